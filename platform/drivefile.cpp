@@ -1,0 +1,108 @@
+#include "drivefile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Platform {
+
+namespace {
+
+constexpr int kBlockSize = 512;
+
+// Appends the file's blocks until end of file; false on a read error (errno tells which).
+bool ReadBlocks(int fd, QByteArray* out)
+{
+    // Uncached reads need a buffer aligned to the device's block size.
+    alignas(kBlockSize) char block[kBlockSize];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, kBlockSize);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        out->append(block, got);
+        // A short block is the end of the file. Reading on would start an uncached read at an
+        // unaligned offset, which some file systems refuse.
+        if (got < kBlockSize)
+            return true;
+    }
+}
+
+// The whole file, opened with O_RDONLY plus extraFlags. 0 on success, else the errno value;
+// data is only changed on success.
+int ReadWhole(const QString& path, int extraFlags, QByteArray* data)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | extraFlags);
+    if (fd < 0)
+        return errno;
+    QByteArray bytes;
+    const int error = ReadBlocks(fd, &bytes) ? 0 : errno;
+    ::close(fd);
+    if (error == 0)
+        *data = bytes;
+    return error;
+}
+
+// Writes all of data, going on after partial writes.
+bool WriteAll(int fd, const QByteArray& data)
+{
+    const char* next = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t done = ::write(fd, next, size_t(left));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        next += done;
+        left -= done;
+    }
+    return true;
+}
+
+// Unbuffered write from offset 0, flushed to the device before the file is closed: the logger
+// reacts to the file, so the bytes must be there before the next command or re-read.
+bool WriteWhole(const QString& path, int extraFlags, const QByteArray& data)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | extraFlags, 0666);
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    return written && closed;
+}
+
+} // namespace
+
+QString StagingPath(const QString& name)
+{
+    return QDir::homePath() + "/" + name;
+}
+
+bool ReadFileUncached(const QString& path, QByteArray* data)
+{
+    const int error = ReadWhole(path, O_DIRECT, data);
+    // A file system that refuses uncached access (at the open or at the first block) is read
+    // the ordinary way.
+    return error == 0 || (error == EINVAL && ReadWhole(path, 0, data) == 0);
+}
+
+bool WriteFileStaged(const QString& stagingName, const QString& target, const QByteArray& data, WriteMode mode)
+{
+    // Stage and read back first, so that a failure here never touches the drive.
+    const QString staging = StagingPath(stagingName);
+    QByteArray staged;
+    if (!WriteWhole(staging, O_TRUNC, data) || ReadWhole(staging, 0, &staged) != 0 || staged != data)
+        return false;
+    if (!WriteWhole(target, mode == WriteMode::Truncate ? O_TRUNC : 0, staged))
+        return false;
+    QFile::remove(staging);
+    return true;
+}
+
+} // namespace Platform

@@ -1,0 +1,1 @@
+// Holds the embedded pictures and translations; the resource compiler adds the data.

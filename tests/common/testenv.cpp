@@ -1,0 +1,39 @@
+#include "testenv.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace QuorvTest {
+
+namespace {
+QTemporaryDir& Root()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+} // namespace
+
+QString HomeDir() { return Root().filePath("home"); }
+QString SystemConfigDir() { return Root().filePath("etc-xdg"); }
+
+void IsolateEnvironment()
+{
+    QDir().mkpath(HomeDir());
+    QDir().mkpath(Root().filePath("config"));
+    QDir().mkpath(SystemConfigDir());
+    QDir().mkpath(Root().filePath("tmp"));
+    qputenv("HOME", HomeDir().toUtf8());
+    qputenv("XDG_CONFIG_HOME", Root().filePath("config").toUtf8());
+    qputenv("XDG_CONFIG_DIRS", SystemConfigDir().toUtf8());
+    qputenv("TMPDIR", Root().filePath("tmp").toUtf8());
+    qunsetenv("QUORV_DRIVES");
+}
+
+void SetInstallationCipherKey(const QString& value)
+{
+    QSettings install(SystemConfigDir() + "/Quorv/QuorvManagerInstall.conf", QSettings::IniFormat);
+    install.setValue("stringCipherKey", value);
+}
+
+} // namespace QuorvTest
