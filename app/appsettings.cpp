@@ -1,0 +1,6 @@
+#include "appsettings.h"
+
+AppSettings::AppSettings()
+    : templateButtons(TemplateButtonCount)
+{
+}

@@ -1,0 +1,177 @@
+#pragma once
+// The one settings record of the program: loaded at start by CFile::LoadSettings,
+// edited in place and saved whole after each change. Field names are the store's keys.
+
+#include <QColor>
+#include <QDate>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// One button of the Template tab.
+struct TemplateButton
+{
+    qint32 enabled = 0;
+    QString text;
+    QString picture;
+    QString templateFile;
+    bool operator==(const TemplateButton& o) const
+    {
+        return enabled == o.enabled && text == o.text && picture == o.picture && templateFile == o.templateFile;
+    }
+};
+
+// One configuration profile.
+struct LoggerProfile
+{
+    QString name;
+    QString id;
+    QColor color;
+    QString templateFile;
+    bool operator==(const LoggerProfile& o) const
+    {
+        return name == o.name && id == o.id && color == o.color && templateFile == o.templateFile;
+    }
+};
+
+// Calibration data of the logger being calibrated; 32 points per set at most.
+struct CalibrationPoints
+{
+    static constexpr int MaxPoints = 32;
+    using Values = std::array<double, MaxPoints>;
+
+    QString sensorId;
+    QDate calDate;
+    QDate calDue;
+
+    qint32 calNbPoint = 0;
+    Values calRef{}, calLogg{}, calCoeff{}, calAdj{}, calNewErr{}, calNewVal{};
+
+    qint32 calTableNbPoint = 0;
+    Values calTableRef{}, calTableLogg{};
+
+    qint32 calNbPointSecond = 0;
+    Values calRefSecond{}, calLoggSecond{}, calCoeffSecond{}, calAdjSecond{}, calNewErrSecond{},
+        calNewValSecond{};
+
+    qint32 calNbPointAmbient = 0;
+    Values calRefAmbient{}, calLoggAmbient{}, calCoeffAmbient{}, calAdjAmbient{}, calNewErrAmbient{},
+        calNewValAmbient{};
+
+    qint32 calNbPointHum = 0;
+    Values calRefHum{}, calLoggHum{};
+    double calCoeffHumC0 = 0.0;
+    double calCoeffHumC1 = 0.0;
+    Values calAdjHum{}, calNewErrHum{}, calNewValHum{};
+};
+
+struct AppSettings
+{
+    static constexpr int TemplateButtonCount = 30;
+
+    AppSettings();
+
+    // General
+    QString appVersion;
+    QString HomePath;
+    bool modeCelsius = true;
+    QString timeZone;
+    qint32 GMT = 0;
+    qint32 autoSetTab = 0;
+    qint32 language = 0;
+    double mktActivationEvergy = 0.0; // kJ/mol
+    qint32 startButtonDelay = 12;     // seconds, 0 to 12
+    bool flagAutoUpgradeDisable = false;
+    bool flagItalianTimeZone = false;
+    qint32 apparenceConfFrame = 0;
+    quint8 subFolder = 0;
+    quint16 automtion = 0;
+
+    // Graph
+    qint32 curveWidth = 0, curveWidth2 = 0, gridWidth = 0, textSize = 0;
+    QColor backgroundColor, curveColor, curveColor2, textColor, gridColor;
+    QColor alarmHHColor, alarmHColor, alarmLColor, alarmLLColor;
+    qint32 alarmWidthHH = 0, alarmWidthH = 0, alarmWidthL = 0, alarmWidthLL = 0;
+    qint32 alarmStyle = 0;
+    bool zoomFitToScreen = false, showTitle = false, showStatistics = false, showLegends = false,
+         showStatisticsTable = false, showLegendSerial = false, showLegendDescription = false;
+    qint32 currentGraphTheme = 0;
+
+    // PDF reports
+    QColor curveLogPdfColor, curveLog2PdfColor;
+    qint32 curveLogPdfWidth = 0, curveLog2PdfWidth = 0;
+    QColor logPdfAlarmColorHH, logPdfAlarmColorH, logPdfAlarmColorL, logPdfAlarmColorLL;
+    qint32 logPdfAlarmWidthHH = 0, logPdfAlarmWidthH = 0, logPdfAlarmWidthL = 0, logPdfAlarmWidthLL = 0;
+    quint16 pdfstatus = 0;
+
+    // Export
+    qint32 csvSepIndex = 0;
+    qint32 csvDecIndex = 0;
+
+    // Production
+    QString prodPath;
+    QString prodSerial; // not stored
+    QString prodDeviceName, prodTemplate, prodFirmwarePath, prodDescription, prodVersion, prodNbRecMin,
+        prodBattMin, prodNbReset, prodTempMin, prodTempMax, prodHumMin, prodHumMax, prodDescriptionNumber;
+    quint32 prodStatus = 0;
+
+    // Data tab
+    quint16 dataStatus = 0;
+
+    // Calibration report
+    QString calRepLoggerPath, calRepPdfPath, calRepRefFile, calRepRefFileHum;
+    double calRepStability = 0.0, calRepAccuracy = 0.0, calRepStabilityHum = 0.0, calRepAccuracyHum = 0.0,
+           calHumTmin = 0.0, calHumTmax = 0.0;
+    qint32 calRepNbPoints = 0, calRepNbPointsHum = 0;
+    // Certificate template values, read from the template file, never stored.
+    QString mainLogoFileName;
+    qint32 calRepPdfMainLogoX = 0, calRepPdfMainLogoY = 0;
+    double calRepPdfMainLogoScale = 0.0;
+    QString SignatureFileName;
+    qint32 calRepPdfSignatureX = 0, calRepPdfSignatureY = 0;
+    double calRepPdfSignatureScale = 0.0;
+    QStringList certificateLines;
+    bool calRepAutoSync = false;
+    qint32 calUpdateCounter = 0; // not stored
+    bool calRawData = false, calExtBrute = false, calForceLcdOn = false; // not stored
+    bool flagSoundEnable = false;
+    bool flagCalAsFound = false;
+    QString CalHomePath;
+    QString calFileName; // not stored
+    CalibrationPoints calibration; // not stored here
+
+    // Merge tool and certificate server
+    QString calMergePathTemp, calMergePathHum, calMergePathFinal;
+    QString calCertServerAddress, calCertFtpUser;
+    QString calCertFtpPass; // clear text in memory, enciphered in the store
+
+    // Template buttons
+    QList<TemplateButton> templateButtons;
+    qint32 modeTemplateEnable = 0;
+    QString templateButtonPass; // cipher text, deciphered only to compare
+
+    // Module switches, 0 off, 1 on
+    qint32 modeCalUpdateEnable = 0;
+    qint32 modeCalDateUpdateEnable = 0;
+    qint32 modeMaintenanceEnable = 0; // not stored
+    qint32 modeUserOffsetEnable = 0;
+    qint32 modeUAEnable = 0;
+    qint32 modeHVTEnable = 0;
+    qint32 modeProfilesEnable = 0;
+
+    // User administration storage
+    QString filePathUA;
+    qint32 modeRemoteFilePathUA = 0;
+
+    // Graph legend: as stored, and as dragged during this run (not stored)
+    QRectF plotLegendPosition{0.8, 0.0, 1.2, 0.4};
+    QRectF currentLegendPosition{0.8, 0.0, 1.2, 0.4};
+
+    // Other
+    qint32 UserAdminLogoutTime = 0; // minutes
+    QString latestProdSerial7S, latestProdSerial7M, latestProdSerialLS, latestProdSerialLM, latestProdSerial8L;
+    quint32 loggerStatus = 0;
+    QList<LoggerProfile> profiles;
+};

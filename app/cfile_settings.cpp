@@ -1,0 +1,613 @@
+// Settings store of CFile: the whole AppSettings record in group "Settings" of the native
+// store, mirrored to ".settings.ini" in the user-administration folder when that is remote.
+
+#include "appsettings.h"
+#include "cfile.h"
+#include "language.h"
+#include "stringcipher.h"
+
+#include <QSettings>
+#include <optional>
+
+namespace {
+
+const QString Group = QStringLiteral("Settings");
+constexpr int MaxStartButtonDelay = 12;              // seconds
+constexpr double DefaultActivationEnergy = 83.1447; // kJ/mol
+constexpr quint16 DataColouringBits = 0x00E0;        // bits 5-7 of dataStatus
+constexpr quint16 DataColouredBackground = 0x0080;
+constexpr int MinCipherBytes = 3; // version, flags and the enciphered block's random byte
+
+// ---- Value forms --------------------------------------------------------------------------
+
+QString ReadText(const QSettings& store, const QString& key) { return store.value(key).toString(); }
+qint32 ReadInt(const QSettings& store, const QString& key) { return store.value(key).toInt(); }
+quint32 ReadUInt(const QSettings& store, const QString& key) { return store.value(key).toUInt(); }
+bool ReadFlag(const QSettings& store, const QString& key) { return store.value(key).toBool(); }
+double ReadReal(const QSettings& store, const QString& key) { return store.value(key).toDouble(); }
+
+// Colours are kept as 0xAARRGGBB; a signed or an unsigned reading gives the same bits, and the
+// stored alpha is ignored.
+QColor ReadColour(const QSettings& store, const QString& key)
+{
+    return QColor::fromRgb(QRgb(quint32(store.value(key).toLongLong())));
+}
+
+void WriteColour(QSettings& store, const QString& key, const QColor& colour)
+{
+    store.setValue(key, quint32(colour.rgb()));
+}
+
+// These two flags are stored as flags ("true" / "false" in a file) but were read as numbers,
+// any non-zero value being true: both forms are taken.
+bool FlagFromNumberOrText(const QVariant& value, bool isNumber, bool nonZero)
+{
+    if (isNumber)
+        return nonZero;
+    return value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+bool ReadRealFlag(const QSettings& store, const QString& key)
+{
+    const QVariant value = store.value(key);
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    return FlagFromNumberOrText(value, isNumber, number != 0.0);
+}
+
+bool ReadIntFlag(const QSettings& store, const QString& key)
+{
+    const QVariant value = store.value(key);
+    bool isNumber = false;
+    const qint32 number = value.toInt(&isNumber);
+    return FlagFromNumberOrText(value, isNumber, number != 0);
+}
+
+QString Indexed(const char* pattern, qsizetype index) { return QString(pattern).arg(index); }
+
+// ---- Protected values ---------------------------------------------------------------------
+
+std::optional<StringCipher> InstallationCipher()
+{
+    const std::optional<quint64> key = InstallationCipherKey();
+    if (!key)
+        return std::nullopt;
+    return StringCipher(*key);
+}
+
+// The clear text of a stored cipher text; none when the text is no cipher text of this
+// installation's key.
+std::optional<QString> Decipher(const QString& stored)
+{
+    std::optional<StringCipher> cipher = InstallationCipher();
+    const auto decoded = QByteArray::fromBase64Encoding(stored.toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!cipher || !decoded || decoded.decoded.size() < MinCipherBytes)
+        return std::nullopt;
+    const QByteArray plain = cipher->Decrypt(decoded.decoded);
+    if (cipher->m_lastError != StringCipher::ErrorNone)
+        return std::nullopt;
+    return QString::fromUtf8(plain);
+}
+
+// A value that does not decipher was written in the clear by an earlier version: it is the
+// password itself, enciphered at the next save.
+QString ReadProtected(const QSettings& store, const QString& key)
+{
+    const QString stored = ReadText(store, key);
+    if (stored.isEmpty())
+        return stored;
+    return Decipher(stored).value_or(stored);
+}
+
+// Without the installation's key a password cannot be protected, so it is not written at
+// all: the store keeps whatever it held.
+void WriteProtected(QSettings& store, const QString& key, const QString& clear)
+{
+    std::optional<StringCipher> cipher = InstallationCipher();
+    if (!cipher) {
+        static bool warned = false;
+        if (!warned)
+            qWarning() << "No installation cipher key: the password" << key << "is not saved.";
+        warned = true;
+        return;
+    }
+    store.setValue(key, cipher->EncryptToString(clear));
+}
+
+// ---- Writing, in the store's key order ----------------------------------------------------
+
+void WriteGeneral(QSettings& store, const AppSettings& s)
+{
+    store.setValue("appVersion", s.appVersion);
+    store.setValue("HomePath", s.HomePath);
+    store.setValue("language", s.language);
+    store.setValue("modeCelsius", s.modeCelsius);
+    store.setValue("timeZone", s.timeZone);
+    store.setValue("GMT", s.GMT);
+    store.setValue("subFolder", qint32(s.subFolder));
+    store.setValue("automtion", qint32(s.automtion));
+    store.setValue("autoSetTab", s.autoSetTab);
+}
+
+void WriteGraph(QSettings& store, const AppSettings& s)
+{
+    store.setValue("curveWidth", s.curveWidth);
+    store.setValue("curveWidth2", s.curveWidth2);
+    WriteColour(store, "curveColor", s.curveColor);
+    WriteColour(store, "curveColor2", s.curveColor2);
+    WriteColour(store, "alarmHHColor", s.alarmHHColor);
+    WriteColour(store, "alarmHColor", s.alarmHColor);
+    WriteColour(store, "alarmLColor", s.alarmLColor);
+    WriteColour(store, "alarmLLColor", s.alarmLLColor);
+    store.setValue("alarmWidthHH", s.alarmWidthHH);
+    store.setValue("alarmWidthH", s.alarmWidthH);
+    store.setValue("alarmWidthL", s.alarmWidthL);
+    store.setValue("alarmWidthLL", s.alarmWidthLL);
+    store.setValue("alarmStyle", s.alarmStyle);
+    WriteColour(store, "backgroundColor", s.backgroundColor);
+    store.setValue("zoomFitToScreen", s.zoomFitToScreen);
+    store.setValue("showTitle", s.showTitle);
+    store.setValue("showStatistics", s.showStatistics);
+    store.setValue("showLegends", s.showLegends);
+    store.setValue("showStatisticsTable", s.showStatisticsTable);
+    store.setValue("showLegendSerial", s.showLegendSerial);
+    store.setValue("showLegendDescription", s.showLegendDescription);
+    WriteColour(store, "textColor", s.textColor);
+    store.setValue("textSize", s.textSize);
+    WriteColour(store, "gridColor", s.gridColor);
+    store.setValue("gridWidth", s.gridWidth);
+    store.setValue("currentGraphTheme", s.currentGraphTheme);
+}
+
+void WritePdf(QSettings& store, const AppSettings& s)
+{
+    WriteColour(store, "curveLogPdfColor", s.curveLogPdfColor);
+    WriteColour(store, "curveLog2PdfColor", s.curveLog2PdfColor);
+    store.setValue("curveLogPdfWidth", s.curveLogPdfWidth);
+    store.setValue("curveLog2PdfWidth", s.curveLog2PdfWidth);
+    WriteColour(store, "logPdfAlarmColorHH", s.logPdfAlarmColorHH);
+    WriteColour(store, "logPdfAlarmColorH", s.logPdfAlarmColorH);
+    WriteColour(store, "logPdfAlarmColorL", s.logPdfAlarmColorL);
+    WriteColour(store, "logPdfAlarmColorLL", s.logPdfAlarmColorLL);
+    store.setValue("logPdfAlarmWidthHH", s.logPdfAlarmWidthHH);
+    store.setValue("logPdfAlarmWidthH", s.logPdfAlarmWidthH);
+    store.setValue("logPdfAlarmWidthL", s.logPdfAlarmWidthL);
+    store.setValue("logPdfAlarmWidthLL", s.logPdfAlarmWidthLL);
+}
+
+void WriteProduction(QSettings& store, const AppSettings& s)
+{
+    store.setValue("prodPath", s.prodPath);
+    store.setValue("prodFirmwarePath", s.prodFirmwarePath);
+    store.setValue("prodDeviceName", s.prodDeviceName);
+    store.setValue("prodStatus", s.prodStatus);
+    store.setValue("prodDescriptionNumber", s.prodDescriptionNumber);
+    store.setValue("prodVersion", s.prodVersion);
+    store.setValue("prodNbRecMin", s.prodNbRecMin);
+    store.setValue("prodBattMin", s.prodBattMin);
+    store.setValue("prodNbReset", s.prodNbReset);
+    store.setValue("prodTempMin", s.prodTempMin);
+    store.setValue("prodTempMax", s.prodTempMax);
+    store.setValue("prodHumMin", s.prodHumMin);
+    store.setValue("prodHumMax", s.prodHumMax);
+    store.setValue("prodTemplate", s.prodTemplate);
+    store.setValue("prodDescription", s.prodDescription);
+}
+
+void WriteDataAndExport(QSettings& store, const AppSettings& s)
+{
+    store.setValue("pdfstatus", qint32(s.pdfstatus));
+    store.setValue("dataStatus", qint32(s.dataStatus));
+    store.setValue("csvSepIndex", s.csvSepIndex);
+    store.setValue("csvDecIndex", s.csvDecIndex);
+    store.setValue("mktActivationEvergy", s.mktActivationEvergy);
+    store.setValue("startButtonDelay", s.startButtonDelay);
+}
+
+void WriteCalibration(QSettings& store, const AppSettings& s)
+{
+    store.setValue("CalHomePath", s.CalHomePath);
+    store.setValue("calRepLoggerPath", s.calRepLoggerPath);
+    store.setValue("calRepPdfPath", s.calRepPdfPath);
+    store.setValue("calRepRefFile", s.calRepRefFile);
+    store.setValue("calRepRefFileHum", s.calRepRefFileHum);
+    store.setValue("calRepStability", s.calRepStability);
+    store.setValue("calRepNbPoints", s.calRepNbPoints);
+    store.setValue("calRepAccuracy", s.calRepAccuracy);
+    store.setValue("calRepStabilityHum", s.calRepStabilityHum);
+    store.setValue("calHumTmin", s.calHumTmin);
+    store.setValue("calHumTmax", s.calHumTmax);
+    store.setValue("calRepNbPointsHum", s.calRepNbPointsHum);
+    store.setValue("calRepAccuracyHum", s.calRepAccuracyHum);
+    store.setValue("calRepAutoSync", s.calRepAutoSync);
+    store.setValue("calMergePathTemp", s.calMergePathTemp);
+    store.setValue("calMergePathHum", s.calMergePathHum);
+    store.setValue("calMergePathFinal", s.calMergePathFinal);
+    store.setValue("flagSoundEnable", s.flagSoundEnable);
+    store.setValue("calCertServerAddress", s.calCertServerAddress);
+    store.setValue("calCertFtpUser", s.calCertFtpUser);
+    WriteProtected(store, "calCertFtpPass", s.calCertFtpPass);
+    store.setValue("flagAutoUpgradeDisable", s.flagAutoUpgradeDisable);
+    store.setValue("flagItalianTimeZone", s.flagItalianTimeZone);
+}
+
+// The buttons' keys only while the module is on.
+void WriteTemplateButtons(QSettings& store, const AppSettings& s)
+{
+    store.setValue("modeTemplateEnable", s.modeTemplateEnable);
+    store.setValue("templateButtonPass", s.templateButtonPass); // already cipher text
+    if (s.modeTemplateEnable == 0)
+        return;
+    for (qsizetype i = 0; i < s.templateButtons.size(); ++i) {
+        const TemplateButton& button = s.templateButtons[i];
+        store.setValue(Indexed("templateButtonEnable%1", i), button.enabled);
+        store.setValue(Indexed("templateButtonText%1", i), button.text);
+        store.setValue(Indexed("templateButtonPict%1", i), button.picture);
+        store.setValue(Indexed("templateButtonFile%1", i), button.templateFile);
+    }
+}
+
+void WriteModules(QSettings& store, const AppSettings& s)
+{
+    store.setValue("modeCalUpdateEnable", s.modeCalUpdateEnable);
+    store.setValue("modeCalDateUpdateEnable", s.modeCalDateUpdateEnable);
+    store.setValue("modeUserOffsetEnable", s.modeUserOffsetEnable);
+    store.setValue("modeUAEnable", s.modeUAEnable);
+    store.setValue("filePathUA", s.filePathUA);
+    store.setValue("modeRemoteFilePathUA", s.modeRemoteFilePathUA);
+    store.setValue("modeHVTEnable", s.modeHVTEnable);
+    store.setValue("modeProfilesEnable", s.modeProfilesEnable);
+    store.setValue("plotLegendPosition", s.plotLegendPosition);
+    store.setValue("UserAdminLogoutTime", s.UserAdminLogoutTime);
+}
+
+void WriteOther(QSettings& store, const AppSettings& s)
+{
+    store.setValue("latestProdSerial7S", s.latestProdSerial7S);
+    store.setValue("latestProdSerial7M", s.latestProdSerial7M);
+    store.setValue("latestProdSerialLS", s.latestProdSerialLS);
+    store.setValue("latestProdSerialLM", s.latestProdSerialLM);
+    store.setValue("latestProdSerial8L", s.latestProdSerial8L);
+    store.setValue("flagCalAsFound", s.flagCalAsFound);
+    store.setValue("apparenceConfFrame", s.apparenceConfFrame);
+    store.setValue("loggerStatus", s.loggerStatus);
+}
+
+// The count is written also for an empty list, so that removing every profile is kept; the
+// keys of entries past the count stay in the store unread.
+void WriteProfiles(QSettings& store, const AppSettings& s)
+{
+    store.setValue("profilesCount", qint64(s.profiles.size()));
+    for (qsizetype i = 0; i < s.profiles.size(); ++i) {
+        const LoggerProfile& profile = s.profiles[i];
+        store.setValue(Indexed("profileName%1", i), profile.name);
+        store.setValue(Indexed("profileID%1", i), profile.id);
+        WriteColour(store, Indexed("profileColor%1", i), profile.color);
+        store.setValue(Indexed("profileTemplateFile%1", i), profile.templateFile);
+    }
+}
+
+// ---- Reading ------------------------------------------------------------------------------
+
+void ReadGeneral(const QSettings& store, AppSettings& s)
+{
+    s.HomePath = ReadText(store, "HomePath");
+    s.language = ReadInt(store, "language");
+    s.modeCelsius = ReadFlag(store, "modeCelsius");
+    s.timeZone = ReadText(store, "timeZone");
+    s.GMT = ReadInt(store, "GMT");
+    s.subFolder = quint8(ReadInt(store, "subFolder") & 0xFF);
+    s.automtion = quint16(ReadInt(store, "automtion") & 0xFFFF);
+    s.autoSetTab = ReadInt(store, "autoSetTab");
+}
+
+void ReadGraph(const QSettings& store, AppSettings& s)
+{
+    s.curveWidth = ReadInt(store, "curveWidth");
+    s.curveWidth2 = ReadInt(store, "curveWidth2");
+    s.curveColor = ReadColour(store, "curveColor");
+    s.curveColor2 = ReadColour(store, "curveColor2");
+    s.alarmHHColor = ReadColour(store, "alarmHHColor");
+    s.alarmHColor = ReadColour(store, "alarmHColor");
+    s.alarmLColor = ReadColour(store, "alarmLColor");
+    s.alarmLLColor = ReadColour(store, "alarmLLColor");
+    s.alarmWidthHH = ReadInt(store, "alarmWidthHH");
+    s.alarmWidthH = ReadInt(store, "alarmWidthH");
+    s.alarmWidthL = ReadInt(store, "alarmWidthL");
+    s.alarmWidthLL = ReadInt(store, "alarmWidthLL");
+    s.alarmStyle = ReadInt(store, "alarmStyle");
+    s.backgroundColor = ReadColour(store, "backgroundColor");
+    s.zoomFitToScreen = ReadFlag(store, "zoomFitToScreen");
+    s.showTitle = ReadFlag(store, "showTitle");
+    s.showStatistics = ReadFlag(store, "showStatistics");
+    s.showLegends = ReadFlag(store, "showLegends");
+    s.showStatisticsTable = ReadFlag(store, "showStatisticsTable");
+    s.showLegendSerial = ReadFlag(store, "showLegendSerial");
+    s.showLegendDescription = ReadFlag(store, "showLegendDescription");
+    s.textColor = ReadColour(store, "textColor");
+    s.textSize = ReadInt(store, "textSize");
+    s.gridColor = ReadColour(store, "gridColor");
+    s.gridWidth = ReadInt(store, "gridWidth");
+    s.currentGraphTheme = ReadInt(store, "currentGraphTheme");
+}
+
+void ReadPdf(const QSettings& store, AppSettings& s)
+{
+    s.curveLogPdfColor = ReadColour(store, "curveLogPdfColor");
+    s.curveLog2PdfColor = ReadColour(store, "curveLog2PdfColor");
+    s.curveLogPdfWidth = ReadInt(store, "curveLogPdfWidth");
+    s.curveLog2PdfWidth = ReadInt(store, "curveLog2PdfWidth");
+    s.logPdfAlarmColorHH = ReadColour(store, "logPdfAlarmColorHH");
+    s.logPdfAlarmColorH = ReadColour(store, "logPdfAlarmColorH");
+    s.logPdfAlarmColorL = ReadColour(store, "logPdfAlarmColorL");
+    s.logPdfAlarmColorLL = ReadColour(store, "logPdfAlarmColorLL");
+    s.logPdfAlarmWidthHH = ReadInt(store, "logPdfAlarmWidthHH");
+    s.logPdfAlarmWidthH = ReadInt(store, "logPdfAlarmWidthH");
+    s.logPdfAlarmWidthL = ReadInt(store, "logPdfAlarmWidthL");
+    s.logPdfAlarmWidthLL = ReadInt(store, "logPdfAlarmWidthLL");
+}
+
+void ReadProduction(const QSettings& store, AppSettings& s)
+{
+    s.prodPath = ReadText(store, "prodPath");
+    s.prodFirmwarePath = ReadText(store, "prodFirmwarePath");
+    s.prodDeviceName = ReadText(store, "prodDeviceName");
+    s.prodStatus = ReadUInt(store, "prodStatus");
+    s.prodDescriptionNumber = ReadText(store, "prodDescriptionNumber");
+    s.prodVersion = ReadText(store, "prodVersion");
+    s.prodNbRecMin = ReadText(store, "prodNbRecMin");
+    s.prodBattMin = ReadText(store, "prodBattMin");
+    s.prodNbReset = ReadText(store, "prodNbReset");
+    s.prodTempMin = ReadText(store, "prodTempMin");
+    s.prodTempMax = ReadText(store, "prodTempMax");
+    s.prodHumMin = ReadText(store, "prodHumMin");
+    s.prodHumMax = ReadText(store, "prodHumMax");
+    s.prodTemplate = ReadText(store, "prodTemplate");
+    s.prodDescription = ReadText(store, "prodDescription");
+}
+
+void ReadDataAndExport(const QSettings& store, AppSettings& s)
+{
+    s.pdfstatus = quint16(ReadInt(store, "pdfstatus") & 0xFFFF);
+    s.dataStatus = quint16(ReadInt(store, "dataStatus") & 0xFFFF);
+    s.csvSepIndex = ReadInt(store, "csvSepIndex");
+    s.csvDecIndex = ReadInt(store, "csvDecIndex");
+    s.mktActivationEvergy = ReadReal(store, "mktActivationEvergy");
+    if (!(s.mktActivationEvergy > 0.0)) // also an unreadable (NaN) value
+        s.mktActivationEvergy = DefaultActivationEnergy;
+}
+
+// Absent: false.
+bool ReadFlagIfPresent(const QSettings& store, const QString& key)
+{
+    return store.contains(key) && ReadFlag(store, key);
+}
+
+void ReadStartButtonDelay(const QSettings& store, AppSettings& s)
+{
+    s.startButtonDelay = MaxStartButtonDelay;
+    if (store.contains("startButtonDelay"))
+        s.startButtonDelay = ReadInt(store, "startButtonDelay");
+    if (s.startButtonDelay < 0 || s.startButtonDelay > MaxStartButtonDelay)
+        s.startButtonDelay = MaxStartButtonDelay;
+}
+
+void ReadCalibration(const QSettings& store, AppSettings& s)
+{
+    s.CalHomePath = ReadText(store, "CalHomePath");
+    s.calRepLoggerPath = ReadText(store, "calRepLoggerPath");
+    s.calRepPdfPath = ReadText(store, "calRepPdfPath");
+    s.calRepRefFile = ReadText(store, "calRepRefFile");
+    s.calRepRefFileHum = ReadText(store, "calRepRefFileHum");
+    s.calRepStability = ReadReal(store, "calRepStability");
+    s.calRepNbPoints = ReadInt(store, "calRepNbPoints");
+    s.calHumTmin = ReadReal(store, "calHumTmin");
+    s.calHumTmax = ReadReal(store, "calHumTmax");
+    s.calRepAccuracy = ReadReal(store, "calRepAccuracy");
+    s.calRepStabilityHum = ReadReal(store, "calRepStabilityHum");
+    s.calRepNbPointsHum = ReadInt(store, "calRepNbPointsHum");
+    s.calRepAccuracyHum = ReadReal(store, "calRepAccuracyHum");
+    s.calRepAutoSync = ReadRealFlag(store, "calRepAutoSync");
+    s.calMergePathTemp = ReadText(store, "calMergePathTemp");
+    s.calMergePathHum = ReadText(store, "calMergePathHum");
+    s.calMergePathFinal = ReadText(store, "calMergePathFinal");
+    s.flagSoundEnable = ReadFlag(store, "flagSoundEnable");
+    s.calCertServerAddress = ReadText(store, "calCertServerAddress");
+    s.calCertFtpUser = ReadText(store, "calCertFtpUser");
+    s.calCertFtpPass = ReadProtected(store, "calCertFtpPass");
+    ReadStartButtonDelay(store, s);
+    s.flagAutoUpgradeDisable = ReadFlagIfPresent(store, "flagAutoUpgradeDisable");
+    s.flagItalianTimeZone = ReadFlagIfPresent(store, "flagItalianTimeZone");
+}
+
+void ReadTemplateButtonEntries(const QSettings& store, AppSettings& s)
+{
+    for (qsizetype i = 0; i < s.templateButtons.size(); ++i) {
+        TemplateButton& button = s.templateButtons[i];
+        button.enabled = ReadInt(store, Indexed("templateButtonEnable%1", i));
+        button.text = ReadText(store, Indexed("templateButtonText%1", i));
+        button.picture = ReadText(store, Indexed("templateButtonPict%1", i));
+        button.templateFile = ReadText(store, Indexed("templateButtonFile%1", i));
+    }
+}
+
+// The password and the buttons are read only when the module switch is present and valid,
+// even when the module is off.
+void ReadTemplateButtons(const QSettings& store, AppSettings& s)
+{
+    s.modeTemplateEnable = 0;
+    if (!store.contains("modeTemplateEnable"))
+        return;
+    const qint32 mode = ReadInt(store, "modeTemplateEnable");
+    if (mode != 0 && mode != 1)
+        return;
+    s.modeTemplateEnable = mode;
+    s.templateButtonPass = ReadText(store, "templateButtonPass");
+    ReadTemplateButtonEntries(store, s);
+}
+
+qint32 ReadSwitch(const QSettings& store, const QString& key)
+{
+    return store.contains(key) ? ReadInt(store, key) : 0;
+}
+
+void ReadIntIfPresent(const QSettings& store, const QString& key, qint32& field)
+{
+    if (store.contains(key))
+        field = ReadInt(store, key);
+}
+
+void ReadModules(const QSettings& store, AppSettings& s)
+{
+    s.modeCalUpdateEnable = ReadSwitch(store, "modeCalUpdateEnable");
+    s.modeCalDateUpdateEnable = ReadSwitch(store, "modeCalDateUpdateEnable");
+    s.modeUserOffsetEnable = ReadSwitch(store, "modeUserOffsetEnable");
+    s.modeUAEnable = ReadSwitch(store, "modeUAEnable");
+    if (s.modeUAEnable != 0 && s.modeUAEnable != 1)
+        s.modeUAEnable = 0;
+    ReadIntIfPresent(store, "modeHVTEnable", s.modeHVTEnable);
+    ReadIntIfPresent(store, "modeProfilesEnable", s.modeProfilesEnable);
+    if (store.contains("filePathUA"))
+        s.filePathUA = ReadText(store, "filePathUA");
+    ReadIntIfPresent(store, "modeRemoteFilePathUA", s.modeRemoteFilePathUA);
+    s.modeMaintenanceEnable = 0;
+    if (store.contains("plotLegendPosition")) {
+        s.plotLegendPosition = store.value("plotLegendPosition").toRectF();
+        s.currentLegendPosition = s.plotLegendPosition;
+    }
+    ReadIntIfPresent(store, "UserAdminLogoutTime", s.UserAdminLogoutTime);
+}
+
+void ReadOther(const QSettings& store, AppSettings& s)
+{
+    s.latestProdSerial7S = ReadText(store, "latestProdSerial7S");
+    s.latestProdSerial7M = ReadText(store, "latestProdSerial7M");
+    s.latestProdSerialLS = ReadText(store, "latestProdSerialLS");
+    s.latestProdSerialLM = ReadText(store, "latestProdSerialLM");
+    s.latestProdSerial8L = ReadText(store, "latestProdSerial8L");
+    s.flagCalAsFound = ReadIntFlag(store, "flagCalAsFound");
+    s.apparenceConfFrame = ReadInt(store, "apparenceConfFrame");
+    s.loggerStatus = ReadUInt(store, "loggerStatus");
+}
+
+// Every profile this program writes has a name key; reading stops at the first index without
+// one, so a damaged count cannot make up millions of empty profiles.
+void ReadProfiles(const QSettings& store, AppSettings& s)
+{
+    s.profiles.clear();
+    if (!store.contains("profilesCount"))
+        return;
+    const qint64 count = store.value("profilesCount").toLongLong();
+    for (qint64 i = 0; i < count && store.contains(Indexed("profileName%1", i)); ++i) {
+        LoggerProfile profile;
+        profile.name = ReadText(store, Indexed("profileName%1", i));
+        profile.id = ReadText(store, Indexed("profileID%1", i));
+        profile.color = ReadColour(store, Indexed("profileColor%1", i));
+        profile.templateFile = ReadText(store, Indexed("profileTemplateFile%1", i));
+        s.profiles.append(profile);
+    }
+}
+
+void ApplyFixUps(AppSettings& s)
+{
+    if ((s.dataStatus & DataColouringBits) == 0)
+        s.dataStatus |= DataColouredBackground;
+    if (!s.showLegendSerial && !s.showLegendDescription)
+        s.showLegendSerial = true;
+}
+
+bool IsMirror(const QSettings& store)
+{
+    // The native store is never an INI file; the mirror always is.
+    return store.format() == QSettings::IniFormat;
+}
+
+} // namespace
+
+QString CFile::MirrorPath(const AppSettings& settings)
+{
+    return settings.filePathUA + "/.settings.ini";
+}
+
+void CFile::LoadSettings(AppSettings& settings)
+{
+    {
+        QSettings store(Organization, Application);
+        ReadSettings(store, settings);
+    }
+    if (settings.modeUAEnable == 0)
+        settings.modeRemoteFilePathUA = 0;
+    if (settings.modeRemoteFilePathUA == 0)
+        return;
+    // A mirror that is missing or unreadable (shared folder offline) reads without version and
+    // would pass for a first run that wipes the settings: the local store's values stand, and
+    // the next save rewrites the mirror.
+    QSettings mirror(MirrorPath(settings), QSettings::IniFormat);
+    if (mirror.value(Group + "/appVersion").toString().isEmpty()) {
+        qWarning() << "Settings mirror missing or unreadable, local settings kept:" << mirror.fileName();
+        return;
+    }
+    ReadSettings(mirror, settings);
+}
+
+void CFile::ReadSettings(QSettings& store, AppSettings& settings)
+{
+    store.beginGroup(Group);
+    settings.appVersion = ReadText(store, "appVersion");
+    if (settings.appVersion.isEmpty()) {
+        store.endGroup();
+        return;
+    }
+    ReadGeneral(store, settings);
+    ReadGraph(store, settings);
+    ReadPdf(store, settings);
+    ReadProduction(store, settings);
+    ReadDataAndExport(store, settings);
+    ReadCalibration(store, settings);
+    ReadTemplateButtons(store, settings);
+    ReadModules(store, settings);
+    ReadOther(store, settings);
+    ReadProfiles(store, settings);
+    store.endGroup();
+
+    if (settings.appVersion == QLatin1String(OldLanguageNumberingVersion)) {
+        settings.language = LanguageFromOldNumbering(settings.language);
+        // Rewrite at once. The mirror is only rewritten once it has been read itself: written
+        // while the store is read, it would lose its own values to the store's.
+        if (IsMirror(store))
+            SaveSettings(settings);
+        else
+            WriteSettings(store, settings);
+    }
+    ApplyFixUps(settings);
+}
+
+void CFile::SaveSettings(AppSettings& settings)
+{
+    {
+        QSettings store(Organization, Application);
+        WriteSettings(store, settings);
+    }
+    if (settings.modeRemoteFilePathUA != 0) {
+        QSettings mirror(MirrorPath(settings), QSettings::IniFormat);
+        WriteSettings(mirror, settings);
+    }
+}
+
+void CFile::WriteSettings(QSettings& store, AppSettings& settings)
+{
+    settings.appVersion = ProgramVersion;
+    store.beginGroup(Group);
+    WriteGeneral(store, settings);
+    WriteGraph(store, settings);
+    WritePdf(store, settings);
+    WriteProduction(store, settings);
+    WriteDataAndExport(store, settings);
+    WriteCalibration(store, settings);
+    WriteTemplateButtons(store, settings);
+    WriteModules(store, settings);
+    WriteOther(store, settings);
+    WriteProfiles(store, settings);
+    store.endGroup();
+}

@@ -1,0 +1,44 @@
+#include "mktaccumulator.h"
+
+#include <cmath>
+
+namespace {
+// Single precision on purpose (273.1499938964844 as a double): the MKT values that the program
+// has always reported use this offset.
+constexpr float kKelvinOffset = 273.15f;
+constexpr double kGasConstant = 8.3144; // J/(mol·K)
+
+double EnergyOverR(double activationEnergyKJPerMol)
+{
+    return activationEnergyKJPerMol * 1000.0 / kGasConstant;
+}
+} // namespace
+
+MktAccumulator::MktAccumulator(double activationEnergyKJPerMol)
+    : dH(activationEnergyKJPerMol), result(0.0), sum(0.0),
+      dHoverR(EnergyOverR(activationEnergyKJPerMol)), count(0)
+{
+}
+
+double MktAccumulator::Add(double temperatureC)
+{
+    sum += std::exp(-dHoverR / (temperatureC + kKelvinOffset));
+    ++count;
+    return sum;
+}
+
+double MktAccumulator::Result()
+{
+    // The count goes through single precision, exact up to 2^24 samples.
+    const double n = static_cast<float>(count);
+    result = dHoverR / -std::log(sum / n) - kKelvinOffset;
+    return result;
+}
+
+void MktAccumulator::Reset()
+{
+    sum = 0.0;
+    result = 0.0;
+    count = 0;
+    dHoverR = EnergyOverR(dH);
+}
