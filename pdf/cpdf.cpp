@@ -1,0 +1,175 @@
+#include "cpdf.h"
+
+#include "app/appsettings.h"
+
+#include <QFile>
+#include <QtDebug>
+
+namespace {
+
+struct FontSetNames
+{
+    const char* bold;
+    const char* normal;
+    const char* italic; // nullptr: the set has none
+    const char* extra;  // nullptr: the set has none
+    const char* encoding;
+};
+
+// Indexed by CPdf::FontSet.
+constexpr FontSetNames kFontSets[] = {
+    {"Courier-Bold", "Courier", "Times-Italic", nullptr, "WinAnsiEncoding"},
+    {"SimHei", "SimSun", "SimSun", nullptr, "GBK-EUC-H"},
+    {"MS-Mincyo,Bold", "MS-Mincyo", nullptr, nullptr, "90ms-RKSJ-H"},
+    {"Courier-Bold", "Courier", nullptr, nullptr, "CP1258"},
+    {"Helvetica-Bold", "Helvetica", nullptr, "Courier", "WinAnsiEncoding"},
+};
+
+const FontSetNames& NamesOf(CPdf::FontSet set)
+{
+    return kFontSets[static_cast<int>(set)];
+}
+
+// libharu 2.3.0 knows the Japanese fonts only as "MS-Mincho"; our font tables keep the
+// older spelling, which this is the one place to translate.
+const char* LibraryFontName(const char* name)
+{
+    if (qstrcmp(name, "MS-Mincyo") == 0)
+        return "MS-Mincho";
+    if (qstrcmp(name, "MS-Mincyo,Bold") == 0)
+        return "MS-Mincho,Bold";
+    return name;
+}
+
+} // namespace
+
+CPdf::CPdf(QObject* parent, const AppSettings& settings, const QList<TextTableEntry>& textTable)
+    : QObject(parent)
+    , m_settings(&settings)
+    , m_textTable(&textTable)
+    , m_unit(settings.modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F"))
+{
+}
+
+// A job that stopped half-way must not leak its document.
+CPdf::~CPdf()
+{
+    FreeDocument();
+}
+
+CPdf::FontSet CPdf::ChooseFontSet(int offers) const
+{
+    const int language = m_settings->language;
+    if (language == 0 && (offers & OfferChinese))
+        return FontSet::Chinese;
+    if (language == 9 && (offers & OfferJapanese))
+        return FontSet::Japanese;
+    if (language == 11 && (offers & OfferVietnamese))
+        return FontSet::Vietnamese;
+    return FontSet::Standard;
+}
+
+void CPdf::SetDocumentKind(DocumentKind kind)
+{
+    switch (kind) {
+    case DocumentKind::Report:
+        m_fontSize = 10;
+        m_fontSizeSmall = 8;
+        break;
+    case DocumentKind::Listing:
+        m_fontSize = 8;
+        m_fontSizeSmall = 6;
+        break;
+    case DocumentKind::Statement:
+        m_fontSize = 48;
+        m_fontSizeSmall = 12;
+        m_fontSizeExtra = 24;
+        break;
+    }
+}
+
+void CPdf::BeginDocument(DocumentKind kind, FontSet fontSet, bool compressed)
+{
+    SetDocumentKind(kind);
+    FreeDocument();
+    m_libraryErrors = 0;
+    m_doc = HPDF_New(&CPdf::OnLibraryError, this);
+    // Templates stay uncompressed: the drivers search their content streams as text.
+    if (compressed)
+        HPDF_SetCompressionMode(m_doc, HPDF_COMP_ALL);
+    m_fontSet = fontSet;
+    if (fontSet == FontSet::Chinese) {
+        HPDF_UseCNSFonts(m_doc);
+        HPDF_UseCNSEncodings(m_doc);
+    } else if (fontSet == FontSet::Japanese) {
+        HPDF_UseJPEncodings(m_doc);
+        HPDF_UseJPFonts(m_doc);
+    }
+    m_page1 = AddPage();
+}
+
+HPDF_Page CPdf::AddPage()
+{
+    FetchFonts();
+    m_page = HPDF_AddPage(m_doc);
+    HPDF_Page_SetSize(m_page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+    m_pageWidth = static_cast<qint32>(HPDF_Page_GetWidth(m_page));
+    m_pageHeight = static_cast<qint32>(HPDF_Page_GetHeight(m_page));
+    ++m_pageCount;
+    return m_page;
+}
+
+bool CPdf::CloseDocument(const QString& path, Logo logo)
+{
+    for (HPDF_Page page : {m_page1, m_page2}) {
+        if (!page)
+            continue;
+        m_page = page;
+        if (logo == Logo::Maker)
+            DrawLogo(35, m_pageHeight - 40, 85, 60, false);
+        else
+            DrawCustomerLogo(35, m_pageHeight - 40);
+    }
+    m_page = m_page1;
+    // libharu may report a failed save only through the error handler.
+    const int errorsBefore = m_libraryErrors;
+    const bool saved = HPDF_SaveToFile(m_doc, QFile::encodeName(path).constData()) == HPDF_OK
+                       && m_libraryErrors == errorsBefore;
+    FreeDocument();
+    return saved;
+}
+
+HPDF_Font CPdf::GetFont(const char* name, const char* encoding)
+{
+    return HPDF_GetFont(m_doc, LibraryFontName(name), encoding);
+}
+
+void CPdf::FetchFonts()
+{
+    const FontSetNames& names = NamesOf(m_fontSet);
+    m_fontBold = GetFont(names.bold, names.encoding);
+    m_fontItalic = names.italic ? GetFont(names.italic, names.encoding) : nullptr;
+    m_font = GetFont(names.normal, names.encoding);
+    m_fontExtra = names.extra ? GetFont(names.extra, names.encoding) : nullptr;
+}
+
+void CPdf::FreeDocument()
+{
+    if (m_doc)
+        HPDF_Free(m_doc);
+    m_doc = nullptr;
+    m_page = m_page1 = m_page2 = nullptr;
+    m_fontBold = m_font = m_fontExtra = m_fontItalic = nullptr;
+    m_pageCount = 0;
+}
+
+void CPdf::OnLibraryError(HPDF_STATUS error, HPDF_STATUS detail, void* user)
+{
+    auto* pdf = static_cast<CPdf*>(user);
+    ++pdf->m_libraryErrors;
+    qWarning("libharu error 0x%04X, detail %u", static_cast<unsigned>(error), static_cast<unsigned>(detail));
+    // libharu keeps the first error in the document and then refuses every later call, the
+    // save included; clearing it leaves the rejected call without effect and the rest intact.
+    if (pdf->m_doc)
+        HPDF_ResetError(pdf->m_doc);
+}

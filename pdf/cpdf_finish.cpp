@@ -1,0 +1,51 @@
+// Finishing of a saved report: the program's producer text, and showing the file.
+#include "cpdf.h"
+
+#include "app/cfile.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+// What this libharu writes as the document's producer.
+constexpr char kLibraryProducer[] = "Haru Free PDF Library " HPDF_VERSION_TEXT;
+// Rewrites keep the file's length, so the cross-reference offsets stay valid.
+static_assert(sizeof(kLibraryProducer) - 1 == 27, "the producer text is replaced in place");
+
+QByteArray ProgramProducer()
+{
+    return (QByteArray("QuorvManager ") + CFile::ProgramVersion).leftJustified(sizeof(kLibraryProducer) - 1, ' ', true);
+}
+
+} // namespace
+
+void CPdf::ReplaceProducer(QByteArray& pdf)
+{
+    pdf.replace(kLibraryProducer, ProgramProducer());
+}
+
+bool CPdf::PatchProducer(const QString& path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = in.readAll();
+    in.close();
+    bytes.replace("Elapsed", "ELAPSED");
+    ReplaceProducer(bytes);
+    // Through a save file, so that a failed write leaves the saved report as libharu wrote it.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return false;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                    | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}
+
+void CPdf::OpenPdf(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

@@ -1,0 +1,191 @@
+#pragma once
+// Helpers of the PDF tests: the external checkers (qpdf, poppler) run on a written file, and a
+// small reader of the uncompressed content streams that libharu writes, one operator a line,
+// which gives the text runs, rectangles and lines drawn with their position, font and colour.
+
+#include "app/appsettings.h"
+#include "pdf/cpdf.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace PdfTest {
+
+struct ToolResult
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+inline ToolResult RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    ToolResult result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+// qpdf's exit code is 0 only for a file without errors and without warnings (a repaired
+// cross-reference table is a warning).
+inline bool QpdfCheckPasses(const QString& path)
+{
+    const ToolResult r = RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    if (r.exitCode != 0)
+        qWarning().noquote() << "qpdf --check" << path << r.exitCode << r.out << r.err;
+    return r.exitCode == 0;
+}
+
+inline QString PdfText(const QString& path)
+{
+    return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).out);
+}
+
+inline QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Renders the first page at 72 dpi: one pixel per point, y counted from the top.
+inline QImage RenderFirstPage(const QString& path, const QString& folder)
+{
+    const QString prefix = folder + QStringLiteral("/render");
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), path, prefix});
+    return QImage(prefix + QStringLiteral("-1.png"));
+}
+
+struct TextRun
+{
+    double x = 0;
+    double y = 0;
+    QByteArray bytes; // the shown string, escapes resolved
+    QByteArray font;  // resource name, "/F1"
+    double size = 0;
+    QByteArray fill;  // operands of the last "rg", "0 0 0" before any
+};
+
+struct Rect
+{
+    double x, y, w, h;
+    char paint; // 'f' filled, 'S' stroked
+};
+
+struct Segment
+{
+    double x1, y1, x2, y2;
+};
+
+struct Content
+{
+    QList<TextRun> texts;
+    QList<Rect> rects;
+    QList<Segment> lines;
+
+    QList<TextRun> TextsOf(const QByteArray& bytes) const
+    {
+        QList<TextRun> found;
+        for (const TextRun& t : texts) {
+            if (t.bytes == bytes)
+                found.append(t);
+        }
+        return found;
+    }
+};
+
+// Literal strings as libharu writes them: octal escapes for bytes outside 0x20-0x7E and for the
+// delimiters.
+inline QByteArray Unescape(const QByteArray& literal)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < literal.size(); ++i) {
+        if (literal.at(i) != '\\' || i + 1 >= literal.size()) {
+            out += literal.at(i);
+            continue;
+        }
+        const char next = literal.at(++i);
+        if (next >= '0' && next <= '7') {
+            int value = 0;
+            int n = 0;
+            for (; n < 3 && i < literal.size() && literal.at(i) >= '0' && literal.at(i) <= '7'; ++n, ++i)
+                value = value * 8 + (literal.at(i) - '0');
+            --i;
+            out += static_cast<char>(value);
+        } else {
+            static const QByteArray from("nrtbf"), to("\n\r\t\b\f");
+            const qsizetype k = from.indexOf(next);
+            out += k >= 0 ? to.at(k) : next;
+        }
+    }
+    return out;
+}
+
+inline Content ReadContent(const QByteArray& pdf)
+{
+    Content c;
+    QByteArray fill("0 0 0"), font;
+    double size = 0, lineX = 0, lineY = 0, pathX = 0, pathY = 0;
+    QList<Segment> pending;
+    QList<Rect> pendingRects;
+    for (const QByteArray& raw : pdf.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        const QList<QByteArray> op = line.split(' ');
+        const QByteArray name = op.last();
+        if (line.endsWith(" Tj")) {
+            const QByteArray s = line.left(line.size() - 3);
+            TextRun t{lineX, lineY, {}, font, size, fill};
+            t.bytes = s.startsWith('<') ? QByteArray::fromHex(s.mid(1, s.size() - 2)) : Unescape(s.mid(1, s.size() - 2));
+            c.texts.append(t);
+        } else if (name == "BT") {
+            lineX = lineY = 0;
+        } else if (name == "Td" && op.size() == 3) {
+            lineX += op[0].toDouble();
+            lineY += op[1].toDouble();
+        } else if (name == "Tf" && op.size() == 3) {
+            font = op[0];
+            size = op[1].toDouble();
+        } else if (name == "rg" && op.size() == 4) {
+            fill = line.left(line.size() - 3);
+        } else if (name == "m" && op.size() == 3) {
+            pathX = op[0].toDouble();
+            pathY = op[1].toDouble();
+        } else if (name == "l" && op.size() == 3) {
+            pending.append({pathX, pathY, op[0].toDouble(), op[1].toDouble()});
+            pathX = op[0].toDouble();
+            pathY = op[1].toDouble();
+        } else if (name == "re" && op.size() == 5) {
+            pendingRects.append({op[0].toDouble(), op[1].toDouble(), op[2].toDouble(), op[3].toDouble(), 0});
+        } else if (name == "S" || name == "f") {
+            for (Rect r : pendingRects) {
+                r.paint = name.at(0);
+                c.rects.append(r);
+            }
+            if (name == "S")
+                c.lines.append(pending);
+            pending.clear();
+            pendingRects.clear();
+        }
+    }
+    return c;
+}
+
+inline AppSettings EnglishSettings()
+{
+    AppSettings s;
+    s.language = 3;
+    s.modeCelsius = true;
+    return s;
+}
+
+} // namespace PdfTest

@@ -1,0 +1,173 @@
+// Text output in the code page of each font set: the bytes, and what a reader gets back.
+#include "testenv.h"
+#include "pdftools.h"
+
+#include <QStringDecoder>
+
+using namespace PdfTest;
+using FontSet = CPdf::FontSet;
+
+Q_DECLARE_METATYPE(CPdf::FontSet)
+
+class TstPdfText : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    AppSettings m_settings = EnglishSettings();
+    QList<TextTableEntry> m_chinese;
+    QList<TextTableEntry> m_japanese;
+
+    const QList<TextTableEntry>& TableFor(FontSet set) const
+    {
+        static const QList<TextTableEntry> none;
+        return set == FontSet::Chinese ? m_chinese : set == FontSet::Japanese ? m_japanese : none;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TextTable::BuildChineseTexts(m_chinese);
+        TextTable::BuildJapaneseTexts(m_japanese);
+    }
+
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("libharu"))); }
+
+    void nativeText_data()
+    {
+        QTest::addColumn<FontSet>("set");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+
+        const QString summaryCn = QStringLiteral("總結/統計") + QString(31, QLatin1Char(' ')) + QStringLiteral("文件被建於:");
+        const QString summaryJp =
+            QStringLiteral("概要 / 統計データ") + QString(28, QLatin1Char(' ')) + QStringLiteral("ファイル生成日時:");
+
+        QTest::newRow("cn description and value")
+            << FontSet::Chinese << "描述: Freezer 2" << QByteArray("\xC3\xE8\xCA\xF6\xA3\xBA" "Freezer 2");
+        QTest::newRow("cn value ends before a character outside Latin-1")
+            << FontSet::Chinese << "描述: Café 冷庫" << QByteArray("\xC3\xE8\xCA\xF6\xA3\xBA" "Caf\xE9 ");
+        QTest::newRow("cn summary keeps its placeholder run")
+            << FontSet::Chinese << summaryCn + QStringLiteral(" xx            017")
+            << m_chinese.at(27).text + QByteArray("xx            017");
+        QTest::newRow("cn label alone, rest dropped") << FontSet::Chinese << "序列號 LS8A" << QByteArray("\xD0\xF2\xC1\xD0\xCC\x96");
+        QTest::newRow("cn degree moves to the end")
+            << FontSet::Chinese << "+25.00°C" << QByteArray("+25.00\xA1\xE3" "C");
+        QTest::newRow("cn Fahrenheit") << FontSet::Chinese << "-4.0°F" << QByteArray("-4.0\xA1\xE3" "F");
+        QTest::newRow("cn placeholder byte for byte") << FontSet::Chinese << "xxxxxxxxxx010" << QByteArray("xxxxxxxxxx010");
+        QTest::newRow("cn unknown text as Latin-1") << FontSet::Chinese << "q7LcdMu" << QByteArray("q7LcdMu");
+
+        QTest::newRow("jp degree") << FontSet::Japanese << "+25.00°C" << QByteArray("+25.00\x81\x8B" "C");
+        QTest::newRow("jp summer time")
+            << FontSet::Japanese << "GMT:+9 サマータイム" << QByteArray("GMT:+9 \x83\x54\x83\x7D\x81\x5B\x83\x5E\x83\x43\x83\x80");
+        QTest::newRow("jp time zone without summer time") << FontSet::Japanese << "GMT:+9" << QByteArray("GMT:+9");
+        QTest::newRow("jp one-letter row") << FontSet::Japanese << "High" << QByteArray("H");
+        QTest::newRow("jp model name not looked up") << FontSet::Japanese << "LM123456" << QByteArray("LM123456");
+        QTest::newRow("jp serial not looked up") << FontSet::Japanese << "LS8A0001" << QByteArray("LS8A0001");
+        QTest::newRow("jp summary keeps its value")
+            << FontSet::Japanese << summaryJp + QStringLiteral(" 01/02/24 10:00:00")
+            << m_japanese.at(27).text + QByteArray("01/02/24 10:00:00");
+        QTest::newRow("jp description") << FontSet::Japanese << "概要: Truck" << QByteArray("\x8A\x54\x97\x76\x3A" "Truck");
+        QTest::newRow("jp label") << FontSet::Japanese << "停止" << QByteArray("\x92\xE2\x8E\x7E");
+
+        QTest::newRow("standard Latin-1 degree") << FontSet::Standard << "Temperature °C" << QByteArray("Temperature \xB0" "C");
+        QTest::newRow("standard outside Latin-1") << FontSet::Standard << "設備 x" << QByteArray("?? x");
+
+        QTest::newRow("vn tones as combining marks") << FontSet::Vietnamese << "Nhiệt độ" << QByteArray("Nhi\xEA\xF2t \xF0\xF4\xF2");
+        QTest::newRow("vn letters Latin-1 spells otherwise")
+            << FontSet::Vietnamese << "Ghì ngày Ý" << QByteArray("Ghi\xCC ng\xE0y Y\xEC");
+        QTest::newRow("vn horn and breve letters") << FontSet::Vietnamese << "Ơ ư ă Đ" << QByteArray("\xD5 \xFD \xE3 \xD0");
+        QTest::newRow("vn degree") << FontSet::Vietnamese << "+5.0°C" << QByteArray("+5.0\xB0" "C");
+        QTest::newRow("vn no such letter") << FontSet::Vietnamese << "ł€" << QByteArray("?\x80");
+        QTest::newRow("vn placeholder") << FontSet::Vietnamese << "xx005" << QByteArray("xx005");
+    }
+
+    void nativeText()
+    {
+        QFETCH(FontSet, set);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        CPdf pdf(nullptr, m_settings, TableFor(set));
+        pdf.BeginDocument(CPdf::DocumentKind::Report, set);
+        QCOMPARE(pdf.NativeText(text).toHex(' '), bytes.toHex(' '));
+    }
+
+    // Every character that code page 1258 holds (by ICU's table) goes out as its own byte.
+    void vietnameseCodePageIsComplete()
+    {
+        CPdf pdf(nullptr, m_settings, {});
+        pdf.BeginDocument(CPdf::DocumentKind::Report, FontSet::Vietnamese);
+        QStringDecoder decoder("windows-1258");
+        QVERIFY(decoder.isValid());
+        int checked = 0;
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const QString c = decoder.decode(QByteArray(1, static_cast<char>(b)));
+            // The nine unused bytes decode as control characters.
+            if (c.size() != 1 || c.at(0).category() == QChar::Other_Control)
+                continue;
+            QCOMPARE(pdf.NativeText(c), QByteArray(1, static_cast<char>(b)));
+            ++checked;
+        }
+        QCOMPARE(checked, 119);
+    }
+
+    // The fonts and the code pages together: what pdftotext reads from the saved page.
+    void textsReachThePage_data()
+    {
+        QTest::addColumn<FontSet>("set");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("read");
+        QTest::addColumn<QByteArray>("stored");
+
+        QTest::newRow("Chinese") << FontSet::Chinese
+                                 << QStringList{QStringLiteral("描述: Freezer 2"), QStringLiteral("+25.00°C"),
+                                                QStringLiteral("設備名稱")}
+                                 << QStringList{QStringLiteral("描述：Freezer 2"), QStringLiteral("+25.00°C"), QStringLiteral("設備名稱")}
+                                 << QByteArray("<C3E8CAF6A3BA467265657A65722032>");
+        QTest::newRow("Japanese") << FontSet::Japanese
+                                  << QStringList{QStringLiteral("停止"), QStringLiteral("GMT:+9 サマータイム"),
+                                                 QStringLiteral("温度(°C)")}
+                                  << QStringList{QStringLiteral("停止"), QStringLiteral("GMT:+9 サマータイム"),
+                                                 QStringLiteral("温度(°C)")}
+                                  << QByteArray("<92E28E7E>");
+        QTest::newRow("Vietnamese") << FontSet::Vietnamese
+                                    << QStringList{QStringLiteral("Nhiệt độ +5.0°C"), QStringLiteral("Ngày giờ")}
+                                    << QStringList{QStringLiteral("Nhiệt độ +5.0°C"), QStringLiteral("Ngày giờ")}
+                                    << QByteArray("(Nhi\\352\\362t \\360\\364\\362 +5.0\\260C)");
+        QTest::newRow("standard") << FontSet::Standard << QStringList{QStringLiteral("Température °C")}
+                                  << QStringList{QStringLiteral("Température °C")}
+                                  << QByteArray("(Temp\\351rature \\260C)");
+    }
+
+    void textsReachThePage()
+    {
+        QFETCH(FontSet, set);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, read);
+        QFETCH(QByteArray, stored);
+        const QString path = m_dir.filePath(QStringLiteral("text.pdf"));
+        CPdf pdf(nullptr, m_settings, TableFor(set));
+        pdf.BeginDocument(CPdf::DocumentKind::Report, set);
+        HPDF_Page_SetFontAndSize(pdf.m_page, pdf.m_font, 12);
+        for (int i = 0; i < texts.size(); ++i) {
+            HPDF_Page_BeginText(pdf.m_page);
+            HPDF_Page_MoveTextPos(pdf.m_page, 100, 500 - 30 * i);
+            pdf.ShowText(pdf.m_page, texts.at(i));
+            HPDF_Page_EndText(pdf.m_page);
+        }
+        QVERIFY(pdf.CloseDocument(path));
+        QCOMPARE(pdf.m_libraryErrors, 0);
+        QVERIFY(QpdfCheckPasses(path));
+        QVERIFY(FileBytes(path).contains(stored));
+        // Compatibility forms: poppler reads the CID fonts' Latin letters as full-width forms and
+        // gives Vietnamese letters decomposed.
+        const QString shown = PdfText(path).normalized(QString::NormalizationForm_KC);
+        for (const QString& expected : read) {
+            const QString normalized = expected.normalized(QString::NormalizationForm_KC);
+            QVERIFY2(shown.contains(normalized), qPrintable(normalized + QStringLiteral(" in ") + shown));
+        }
+    }
+};
+
+QUORV_TEST_MAIN(TstPdfText)
+#include "tst_pdftext.moc"
