@@ -1,0 +1,87 @@
+#include "cmainapp.h"
+
+#include "calibration/ccal.h"
+#include "calibration/ccalreport.h"
+#include "calibration/cchamber.h"
+#include "cfile.h"
+#include "dataview/ctable.h"
+#include "production/cproduction.h"
+#include "ui/mainwindow.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
+#include <QTimer>
+
+CMainApp::CMainApp(MainWindow* parent)
+    : QObject(parent)
+    , m_parent(parent)
+{
+    qDebug().noquote() << "OS=" + QSysInfo::productType() + " " + QSysInfo::productVersion();
+
+    m_file = new CFile(this);
+    m_file->LoadSettings(m_settings);
+    if (m_settings.HomePath.isEmpty()) {
+        m_settings.HomePath = QDir::homePath();
+        m_settings.timeZone = "America/New_York";
+    }
+    RemoveLeftOverUpgrade();
+
+    m_table = new CTable(this);
+    m_production = new CProduction(this);
+    m_cal = new CCal(this);
+    m_calReport = new CCalReport(this);
+    const std::optional<quint64> key = InstallationCipherKey();
+    m_cipher = key ? new StringCipher(*key) : new StringCipher();
+    m_chamber = new CChamber(this);
+
+    m_timer1Sec = new QTimer(this);
+    connect(m_timer1Sec, SIGNAL(timeout()), this, SLOT(Timer1Sec()));
+    m_timer1Sec->start(1000);
+
+    if (m_settings.language == 0)
+        BuildChineseTexts();
+    else if (m_settings.language == 9)
+        BuildJapaneseTexts();
+
+    m_userAdmin = new CUserAdmin(this);
+    m_userAdmin->m_enabled = m_settings.modeUAEnable != 0;
+    if (m_settings.UserAdminLogoutTime < 1)
+        m_settings.UserAdminLogoutTime = 3;
+    m_userAdmin->m_logoutMinutes = m_settings.UserAdminLogoutTime;
+    m_upgradeCheckCountdown = 5;
+}
+
+CMainApp::~CMainApp()
+{
+    if (m_userAdmin->m_currentUser != -1)
+        m_userAdmin->WriteAudit("Logout");
+
+    const QRectF& now = m_settings.currentLegendPosition;
+    const QRectF& stored = m_settings.plotLegendPosition;
+    const bool moved = !qFuzzyCompare(now.x(), stored.x()) || !qFuzzyCompare(now.y(), stored.y())
+        || !qFuzzyCompare(now.width(), stored.width()) || !qFuzzyCompare(now.height(), stored.height());
+    if (moved) {
+        m_settings.plotLegendPosition = now;
+        m_file->SaveSettings(m_settings);
+    }
+    delete m_cipher;
+}
+
+void CMainApp::RemoveLeftOverUpgrade()
+{
+    const QString path = QDir::tempPath() + "/" + UpgradeProgramName;
+    if (QFile::exists(path))
+        QFile::remove(path);
+}
+
+quint8 CMainApp::GetFileDeviceType(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = file.read(2);
+    return head.size() < 2 ? 0 : quint8(head[1]);
+}

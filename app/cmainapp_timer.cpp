@@ -1,0 +1,210 @@
+// The once-a-second poll: version-check countdown, log-out countdown, logger detection,
+// disconnection, the live reply of the current logger and the reloads of a recording logger.
+#include "cmainapp.h"
+
+#include "devices/driverdispatch.h"
+#include "production/cproduction.h"
+#include "ui/mainwindow.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+// Kinds in the order detection tries them; a kind is taken once DispatchType knows its driver.
+constexpr quint16 kDetectionOrder[] = {DeviceTypeQ7Lcd, DeviceTypeQ7LcdMu, DeviceTypeQ7Mu, DeviceTypeORik};
+
+// Bits of the automtion setting.
+constexpr quint16 kShowStartTab = 1 << 0;
+constexpr quint16 kDoubleCheckOff = 1 << 14;
+constexpr quint16 kPeriodicReload = 1 << 15;
+
+// The reply is read again on every tenth tick.
+constexpr qint32 kStatusTicks = 10;
+
+LoggerRecord* CurrentRecord(CMainApp& app)
+{
+    if (app.m_current < 0 || app.m_current >= app.m_loggers.size())
+        return nullptr;
+    return &app.m_loggers[app.m_current];
+}
+
+bool ShowsStartTab(const CMainApp& app)
+{
+    return (app.m_settings.automtion & kShowStartTab) && !app.m_parent->IsCalReportEnabled()
+        && app.m_currentTemplateButton == -1 && !(app.m_settings.prodStatus & 1);
+}
+
+// A detected logger joins the list, becomes current and the window catches up on its next tick.
+void AdoptLogger(CMainApp& app, const LoggerRecord& record)
+{
+    MainWindow* window = app.m_parent;
+    if (app.m_userAdmin->m_currentUser >= 0)
+        window->AddAuditMessage("Download: " + record.m_serial);
+    app.m_loggers.append(record);
+    app.m_current = qint32(app.m_loggers.size() - 1);
+    if (ShowsStartTab(app))
+        window->ShowStartTab(app.m_settings.autoSetTab);
+    // The box logger is never asked for its password and has no reply to show.
+    if (IsQ7Type(record.m_type))
+        window->ReadLoggerReply();
+    else
+        window->m_askLoggerPassword = 0;
+    window->m_refreshPending = 1;
+    window->m_alarmDelayLimitsPending = 1;
+    window->m_autoSavePending = 1;
+    if (app.m_settings.prodStatus & 1)
+        app.m_production->Step(1);
+    app.m_replyRefreshCountdown = 1;
+}
+
+// At most one new logger per tick, so the event loop runs between two whole-memory reads.
+bool TakeNewLogger(CMainApp& app)
+{
+    for (quint16 kind : kDetectionOrder) {
+        if (app.IsLoggerConnected(kind))
+            continue;
+        LoggerRecord record;
+        if (DetectLogger(kind, &app, &record)) {
+            AdoptLogger(app, record);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The current logger's reply one tick after it was taken, then on every tenth tick.
+void RefreshReply(CMainApp& app)
+{
+    const LoggerRecord* record = CurrentRecord(app);
+    if (!record || !record->m_connected)
+        return;
+    if (app.m_replyRefreshCountdown != 0 && --app.m_replyRefreshCountdown == 0)
+        app.m_parent->ReadLoggerReply();
+    const qint32 next = qMin(app.m_statusCountdown, kStatusTicks);
+    if (next == 0) {
+        app.m_statusCountdown = kStatusTicks - 1;
+        return;
+    }
+    app.m_statusCountdown = next - 1;
+    if (app.m_statusCountdown == 0) {
+        app.m_parent->ReadLoggerReply();
+        app.m_statusCountdown = kStatusTicks;
+    }
+}
+
+// The reload that the window asks for after a Start/Stop command or a "Restart" configuration.
+void PostCommandCountdown(CMainApp& app)
+{
+    if (app.m_reloadCountdown != 0 && --app.m_reloadCountdown == 0)
+        app.ReloadLogger();
+}
+
+// A recording logger is reloaded once per period + 1 calls; the period is the shortest
+// interval seen so far, within 10 to 60 s.
+void PeriodicCountdown(CMainApp& app)
+{
+    const LoggerRecord* record = CurrentRecord(app);
+    if (!record || !(record->m_statusFlags & 1))
+        return;
+    if (record->m_interval < quint32(app.m_reloadPeriod))
+        app.m_reloadPeriod = qint32(record->m_interval);
+    app.m_reloadPeriod = qBound(10, app.m_reloadPeriod, 60);
+
+    if (app.m_reloadTick > app.m_reloadPeriod)
+        app.m_reloadTick = app.m_reloadPeriod;
+    if (app.m_reloadTick != 0) {
+        if (--app.m_reloadTick == 0)
+            app.ReloadLogger();
+    } else if (app.m_settings.automtion & kPeriodicReload) {
+        app.m_reloadTick = app.m_reloadPeriod;
+    }
+}
+
+} // namespace
+
+void CMainApp::Timer1Sec()
+{
+    if (m_upgradeCheckCountdown != 0)
+        --m_upgradeCheckCountdown;
+
+    if (m_settings.modeUAEnable != 0) {
+        if (m_userAdmin->m_enabled && m_userAdmin->m_logoutCountdown != 0 && m_userAdmin->m_currentUser >= 0) {
+            if (--m_userAdmin->m_logoutCountdown == 0) {
+                m_userAdmin->m_logoutPending = 1;
+                m_userAdmin->m_auditAutoLogout = 1;
+            }
+        }
+        if (m_userAdmin->m_currentUser < 0)
+            return;
+    }
+
+    if (TakeNewLogger(*this))
+        return;
+    CheckDisconnected();
+
+    const bool periodicReload = m_settings.automtion & kPeriodicReload;
+    const bool doubleCheck = !(m_settings.automtion & kDoubleCheckOff);
+    if (periodicReload) {
+        RefreshReply(*this);
+        ReloadCountdown();
+    }
+    if (doubleCheck)
+        ReloadCountdown();
+    // Without either option the reload after a command still comes, once per tick.
+    if (!periodicReload && !doubleCheck && m_current != -1)
+        PostCommandCountdown(*this);
+}
+
+bool CMainApp::IsLoggerConnected(quint16 deviceType) const
+{
+    for (const LoggerRecord& record : m_loggers) {
+        if (record.m_connected && record.m_type == deviceType)
+            return true;
+    }
+    return false;
+}
+
+// A logger whose data file is gone was unplugged; a locked one had its password refused.
+void CMainApp::CheckDisconnected()
+{
+    for (int i = 0; i < m_loggers.size();) {
+        const LoggerRecord& record = m_loggers[i];
+        if (record.m_connected && (!QFile::exists(record.m_dataPath) || record.m_locked)) {
+            m_loggers.removeAt(i);
+            m_current = m_loggers.isEmpty() ? -1 : 0;
+            m_parent->RefreshControls();
+            m_parent->UpdateGraph();
+            m_parent->UpdateDataTable(m_current, false);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void CMainApp::ReloadCountdown()
+{
+    if (m_current == -1)
+        return;
+    PostCommandCountdown(*this);
+    PeriodicCountdown(*this);
+}
+
+void CMainApp::ReloadLogger()
+{
+    LoggerRecord* record = CurrentRecord(*this);
+    if (!record || !ReloadFromDrive(*record))
+        return;
+    m_parent->m_refreshPending = 1;
+    m_parent->m_alarmDelayLimitsPending = 1;
+    m_parent->ShowStatusMessage(tr("Reload Logger: ") + record->m_label, 4);
+}
+
+void CMainApp::Wait(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}

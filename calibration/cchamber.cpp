@@ -1,0 +1,9 @@
+#include "cchamber.h"
+
+#include "app/cmainapp.h"
+
+CChamber::CChamber(CMainApp* parent)
+    : QObject(parent)
+    , m_app(parent)
+{
+}
