@@ -1,0 +1,246 @@
+#pragma once
+// The main window: builds the form, owns the application core and hands each user action to
+// the class of its subsystem. Deferred screen work is flagged here and done by the window.
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+
+class CMainApp;
+class QTableWidgetItem;
+class QTreeWidgetItem;
+
+namespace Ui {
+class MainWindow;
+}
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // What the application core calls on the window
+    void RefreshControls();
+    void ShowStatusMessage(const QString& text, int seconds);
+    void ReadLoggerReply();
+    bool IsStatementOfAccuracyChecked() const;
+    bool IsCalReportEnabled() const;
+    void GetCalibration();
+    void ClearCalibration();
+    void SetCalibration();
+    void UpdateGraph();
+    void UpdateDataTable(int recordIndex, bool forced);
+    void AddAuditMessage(const QString& text);
+    void ShowStartTab(int autoSetTab);
+    void OpenCommandLineFile(const QString& path);
+    void OpenFiles(const QStringList& paths);
+
+    Ui::MainWindow* ui;
+    CMainApp* m_app;
+    QString m_homeUrl; // the Home page address, from "url.txt" beside the program
+
+    // Deferred work, taken and cleared by the window's timer
+    quint8 m_askLoggerPassword = 0;
+    quint8 m_refreshPending = 0;
+    quint8 m_alarmDelayLimitsPending = 0;
+    quint8 m_autoSavePending = 0;
+    quint8 m_ignoreReassessmentEdits = 0;
+
+private slots:
+    // Frame: window, tabs, logger tree, help
+    void on_m_actionAbout_triggered();
+    void on_m_actionQuit_triggered();
+    void on_m_actionDeviceList_toggled(bool checked);
+    void on_m_actionDebug_triggered();
+    void on_m_tabWidget_currentChanged(int index);
+    void on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem* item, int column);
+    void on_m_treeWidgetLogger_itemSelectionChanged();
+    void on_m_treeWidgetLogger_pressed(const QModelIndex& index);
+    void on_m_pushButtonRefreshQRV_clicked();
+    void on_m_actionUserGuide_triggered();
+    void on_m_actionHelpPeloraRu_triggered();
+    void on_m_actionHelpPeloraRE_triggered();
+    void on_m_actionHelpPeloraRuTH_triggered();
+    void on_m_actionHelpPeloraMu_triggered();
+    void on_m_actionHelpPeloraMuTH_triggered();
+    void on_m_actionHelpPeloraSu_triggered();
+    void on_m_actionHelpUDek11_triggered();
+    void on_m_actionHelpUDek36_triggered();
+    void on_m_actionHelpProductionTab_triggered();
+    void on_m_actionHelp_q7LcdMuC_RTD_triggered();
+    void on_m_actionCheckForUpdates_triggered();
+
+    // Preferences
+    void on_m_actionPreferences_triggered();
+
+    // Configure tab: configuring, templates, general settings
+    void on_m_actionProgramLogger_triggered();
+    void on_m_actionLoadTemplate_triggered();
+    void on_m_lineEditConfDeviceName_editingFinished();
+    void on_m_lineEditConfDeviceSerial_editingFinished();
+    void on_m_lineEditConfDeviceDescription_editingFinished();
+    void on_m_lineEditConfDeviceDescription_textChanged(const QString& text);
+    void on_m_lineEditConfCurrentTrip_textChanged(const QString& text);
+    void on_m_lineEditConfMaxTrip_textChanged(const QString& text);
+    void on_m_lineEditConfPassword_textChanged(const QString& text);
+    void on_m_pushButtonConfPassword_clicked();
+    void on_m_pushButtonCalDateUpdate_clicked();
+    void on_m_pushButtonSensor_clicked();
+    void on_m_comboBoxConfProfile_currentIndexChanged(int index);
+
+    // Configure tab: alarm levels
+    void on_m_checkBoxConfAlarm_IT_HH_clicked();
+    void on_m_checkBoxConfAlarm_IT_H_clicked();
+    void on_m_checkBoxConfAlarm_IT_L_clicked();
+    void on_m_checkBoxConfAlarm_IT_LL_clicked();
+    void on_m_checkBoxConfAlarm_IH_HH_clicked();
+    void on_m_checkBoxConfAlarm_IH_H_clicked();
+    void on_m_checkBoxConfAlarm_IH_L_clicked();
+    void on_m_checkBoxConfAlarm_IH_LL_clicked();
+    void on_m_checkBoxConfAlarm_ET_HH_clicked();
+    void on_m_checkBoxConfAlarm_ET_H_clicked();
+    void on_m_checkBoxConfAlarm_ET_L_clicked();
+    void on_m_checkBoxConfAlarm_ET_LL_clicked();
+    void on_m_spinBoxConfAlarm_IT_HH_editingFinished();
+    void on_m_spinBoxConfAlarm_IT_H_editingFinished();
+    void on_m_spinBoxConfAlarm_IT_L_editingFinished();
+    void on_m_spinBoxConfAlarm_IT_LL_editingFinished();
+    void on_m_spinBoxConfAlarm_IH_HH_editingFinished();
+    void on_m_spinBoxConfAlarm_IH_H_editingFinished();
+    void on_m_spinBoxConfAlarm_IH_L_editingFinished();
+    void on_m_spinBoxConfAlarm_IH_LL_editingFinished();
+    void on_m_spinBoxConfAlarm_ET_HH_editingFinished();
+    void on_m_spinBoxConfAlarm_ET_H_editingFinished();
+    void on_m_spinBoxConfAlarm_ET_L_editingFinished();
+    void on_m_spinBoxConfAlarm_ET_LL_editingFinished();
+    void on_m_horizontalSlider_IT_HH_valueChanged(int value);
+    void on_m_horizontalSlider_IT_H_valueChanged(int value);
+    void on_m_horizontalSlider_IT_L_valueChanged(int value);
+    void on_m_horizontalSlider_IT_LL_valueChanged(int value);
+    void on_m_horizontalSlider_IH_HH_valueChanged(int value);
+    void on_m_horizontalSlider_IH_H_valueChanged(int value);
+    void on_m_horizontalSlider_IH_L_valueChanged(int value);
+    void on_m_horizontalSlider_IH_LL_valueChanged(int value);
+    void on_m_horizontalSlider_ET_HH_valueChanged(int value);
+    void on_m_horizontalSlider_ET_H_valueChanged(int value);
+    void on_m_horizontalSlider_ET_L_valueChanged(int value);
+    void on_m_horizontalSlider_ET_LL_valueChanged(int value);
+    void on_m_timeEditConfAlarmDelayIntTempHH_editingFinished();
+    void on_m_timeEditConfAlarmDelayIntTempH_editingFinished();
+    void on_m_timeEditConfAlarmDelayIntTempL_editingFinished();
+    void on_m_timeEditConfAlarmDelayIntTempLL_editingFinished();
+    void on_m_timeEditConfAlarmTotalIntTempHH_editingFinished();
+    void on_m_timeEditConfAlarmTotalIntTempH_editingFinished();
+    void on_m_timeEditConfAlarmTotalIntTempL_editingFinished();
+    void on_m_timeEditConfAlarmTotalIntTempLL_editingFinished();
+    void on_m_timeEditConfAlarmDelayHumHH_editingFinished();
+    void on_m_timeEditConfAlarmDelayHumH_editingFinished();
+    void on_m_timeEditConfAlarmDelayHumL_editingFinished();
+    void on_m_timeEditConfAlarmDelayHumLL_editingFinished();
+    void on_m_timeEditConfAlarmTotalHumHH_editingFinished();
+    void on_m_timeEditConfAlarmTotalHumH_editingFinished();
+    void on_m_timeEditConfAlarmTotalHumL_editingFinished();
+    void on_m_timeEditConfAlarmTotalHumLL_editingFinished();
+    void on_m_timeEditConfAlarmDelayExtTempHH_editingFinished();
+    void on_m_timeEditConfAlarmDelayExtTempH_editingFinished();
+    void on_m_timeEditConfAlarmDelayExtTempL_editingFinished();
+    void on_m_timeEditConfAlarmDelayExtTempLL_editingFinished();
+    void on_m_timeEditConfAlarmTotalExtTempHH_editingFinished();
+    void on_m_timeEditConfAlarmTotalExtTempH_editingFinished();
+    void on_m_timeEditConfAlarmTotalExtTempL_editingFinished();
+    void on_m_timeEditConfAlarmTotalExtTempLL_editingFinished();
+
+    // Configure tab: start, stop and recording
+    void on_m_checkBoxConfStartTime_clicked();
+    void on_m_checkBoxConfStartDelay_clicked();
+    void on_m_checkBoxConfStartTemp_clicked();
+    void on_m_checkBoxConfStopTime_clicked();
+    void on_m_checkBoxConfStopDelay_clicked();
+    void on_m_checkBoxConfLcdAlwaysOn_clicked();
+    void on_m_checkBoxConfManualResetAlarms_clicked();
+    void on_m_checkBoxConfManualRestartEnable_clicked();
+    void on_m_checkBoxConfStopButtonEnable_clicked();
+    void on_m_checkBoxConfStatementOfAccuracy_clicked();
+    void on_m_checkBoxConfHVTEnable_clicked();
+    void on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime& dateTime);
+    void on_m_dateTimeEditConfInterval_editingFinished();
+    void on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime& dateTime);
+    void on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime& dateTime);
+    void on_m_dateTimeEditConfStopDelay_editingFinished();
+    void on_m_pushButtonConfMax_clicked();
+    void on_m_pushButtonConfMaxUnder_clicked();
+    void on_m_pushButtonConfLcdMenu_clicked();
+    void on_m_pushButtonConfigureLogger_clicked();
+    void on_m_pushButtonStartStopLogger_clicked();
+
+    // Graph and Data tabs
+    void on_m_pushButtonAddEditText2Graph_clicked();
+    void on_m_tableWidgetTable_itemDoubleClicked(QTableWidgetItem* item);
+
+    // Data files, export, reassessment and recover mode
+    void on_m_actionOpen_triggered();
+    void on_m_actionSave_triggered();
+    void on_m_actionSave_As_triggered();
+    void on_m_actionSaveTextFile_triggered();
+    void on_m_actionSaveExcelFile_triggered();
+    void on_m_actionSavePdfFile_triggered();
+    void on_m_actionCloseCurrentFile_triggered();
+    void on_m_actionCloseAllFiles_triggered();
+    void on_m_actionNew_q7_triggered();
+    void on_m_actionNew_q7Mu_triggered();
+    void on_m_actionNew_q7MuH_triggered();
+    void on_m_actionNew_q7MuV5_triggered();
+    void on_m_actionNew_q7MuHV5_triggered();
+    void on_m_actionNew_q7Lcd_triggered();
+    void on_m_actionNew_q7LcdMu_triggered();
+    void on_m_actionNew_q7LcdMuH_triggered();
+    void on_m_actionNew_q7LcdMuE_triggered();
+    void on_m_actionNew_q7LcdMuEL_triggered();
+    void on_m_actionNew_q7LcdMuC_triggered();
+    void on_m_actionNew_oRik_triggered();
+    void on_m_actionExportBatchText_triggered();
+    void on_m_actionExportBatchExcel_triggered();
+    void on_m_actionExportBatchPdf_triggered();
+    void on_m_actionReassessment_triggered();
+    void on_m_actionRecoverMode_triggered();
+    void on_m_checkBoxReassessmentStart_clicked();
+    void on_m_checkBoxReassessmentStop_clicked();
+    void on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime& dateTime);
+    void on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime& dateTime);
+    void on_m_pushButtonReassessmentUpdateData_clicked();
+    void on_m_pushButtonReassessmentApplyToAll_clicked();
+    void on_m_pushButtonReassessmentOK_clicked();
+    void on_m_pushButtonRecoverMode_clicked();
+    void on_m_pushButtonRecoverModeReassess_clicked();
+    void on_m_tableWidgetRecoverMode_cellChanged(int row, int column);
+
+    // Calibration
+    void on_m_actionCalibrationReport_triggered();
+    void on_m_actionGetCalibrationDates_triggered();
+    void on_m_actionSetAllCalibrationAdjust_triggered();
+    void on_m_actionResetAllCalibrationAdjust_triggered();
+    void on_m_actionSetAllFirstCalibration_triggered();
+    void on_m_actionResetAllFirstCalibration_triggered();
+    void on_m_actionSetAllAsFound_triggered();
+    void on_m_actionResetAllAsFound_triggered();
+    void on_m_actionSetAllAsLeft_triggered();
+    void on_m_actionResetAllAsLeft_triggered();
+    void on_m_actionGetCalibrationFromCloud_triggered();
+    void on_m_actionOpenCalibrationFile_triggered();
+
+    // User administration
+    void on_m_actionUserAdminBackup_triggered();
+    void on_m_actionUserAdminRestore_triggered();
+    void on_m_actionUserAdminLogout_triggered();
+
+    // Firmware upgrade
+    void on_m_actionFirmware_triggered();
+
+private:
+    bool IsFirstRun() const;
+    void ReleaseHomeView();
+};

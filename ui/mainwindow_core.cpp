@@ -1,0 +1,28 @@
+// The window functions that the application core calls.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QStatusBar>
+
+#include <iterator>
+
+void MainWindow::ShowStatusMessage(const QString& text, int seconds)
+{
+    statusBar()->showMessage(text, seconds * 1000);
+}
+
+void MainWindow::AddAuditMessage(const QString& text) { m_app->m_userAdmin->WriteAudit(text); }
+
+void MainWindow::OpenCommandLineFile(const QString& path) { OpenFiles(QStringList{path}); }
+
+// The page chosen by the autoSetTab setting: 0 Configure, 1 Graph, 2 Data, 3 Production,
+// 4 Calibration; any other value changes nothing.
+void MainWindow::ShowStartTab(int autoSetTab)
+{
+    QWidget* const pages[] = {ui->m_configure, ui->m_graph, ui->m_table, ui->m_tabProduction, ui->m_tabCalibration};
+    if (autoSetTab >= 0 && autoSetTab < int(std::size(pages)))
+        ui->m_tabWidget->setCurrentWidget(pages[autoSetTab]);
+}
