@@ -1,0 +1,237 @@
+#include "cq7lcd.h"
+
+#include "drivecommon.h"
+#include "q7lcddecode.h"
+#include "q7lcdfiles.h"
+#include "reassess.h"
+
+#include "app/cmainapp.h"
+#include "app/commandfile.h"
+#include "platform/drivefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// A configuration written to the drive: the sector, then the erased memory of the logger.
+constexpr qsizetype kConfigFileSize = 65520;
+
+const QList<DriveLabel> kDriveLabels = {
+    {"q7Lcd", "*.qrv", ".QRV"},  {"vs4Lcd", "*.jrv", ".JRV"}, {"Vs4Lcd", "*.jrv", ".JRV"},
+    {"Vs4LcdSu", "*.jrv", ".JRV"}, {"Pelora", "*.qrv", ".QRV"},
+};
+
+struct ByteSpan
+{
+    size_t from;
+    size_t count;
+};
+
+// What the read-back must find unchanged: identity, modes, interval, delays, start and stop
+// moments and counts; the alarm levels and delays; the calibration coefficients; the model,
+// serial, description and password. The logger rewrites its statistics and status bits, so
+// those are left out.
+constexpr ByteSpan kVerifiedSpans[] = {
+    {0, 70},
+    {offsetof(Q7LcdConfig, intTemp) + offsetof(AlarmChannel, alarm), offsetof(AlarmChannel, alarmCount)
+         - offsetof(AlarmChannel, alarm)},
+    {offsetof(Q7LcdConfig, calibCoef), sizeof(CalibCoefficients)},
+    {offsetof(Q7LcdConfig, deviceName), offsetof(Q7LcdConfig, configuredBy) - offsetof(Q7LcdConfig, deviceName)},
+};
+
+} // namespace
+
+Cq7Lcd::Cq7Lcd(CMainApp* parent)
+    : QObject(parent)
+    , m_app(parent)
+{
+}
+
+const AppSettings& Cq7Lcd::Settings() const { return m_app->m_settings; }
+
+bool Cq7Lcd::FindDrive()
+{
+    const QString path = FindLoggerDataFile(kDriveLabels, QDir::Name | QDir::IgnoreCase);
+    if (path.isEmpty())
+        return false;
+    m_dataPath = path;
+    return true;
+}
+
+bool Cq7Lcd::ReadDriveFile(QString path)
+{
+    QByteArray bytes;
+    // A file shorter than the sector is not a logger's data file; nothing changes then.
+    if (!Platform::ReadFileUncached(path, &bytes) || bytes.size() < LoggerConfig::Size)
+        return false;
+    m_raw = bytes;
+    Quorv = LayoutFrom<LoggerConfig>(m_raw);
+    Quorv.ClearWindow();
+    m_readTime = QDateTime::currentDateTime();
+    m_fullCount = Quorv.recordCount;
+    m_fullStart = Quorv.firstSampleTime.Get();
+    m_fullEnd = Quorv.endTime.Get();
+    return true;
+}
+
+bool Cq7Lcd::WriteConfig(QString path)
+{
+    QByteArray bytes = LayoutBytes(Quorv);
+    bytes.append(kConfigFileSize - bytes.size(), char(0xFF));
+    return Platform::WriteFileStaged("temp.qrv", path, bytes);
+}
+
+void Cq7Lcd::SnapshotConfig()
+{
+    m_snapshot = Quorv;
+    Quorv.startTime.bytes[DeviceTimeField::HourByte] = 0;
+}
+
+bool Cq7Lcd::Compare_Quorv2QuorvMem() const
+{
+    return std::all_of(std::begin(kVerifiedSpans), std::end(kVerifiedSpans),
+                       [this](const ByteSpan& span) { return SameBytes(Quorv, m_snapshot, span.from, span.count); });
+}
+
+bool Cq7Lcd::ComparePdfFiles(QString dataPath, QString localPdf) const
+{
+    return ComparePdfWithDrive(dataPath, localPdf);
+}
+
+bool Cq7Lcd::CheckLoggerRTC()
+{
+    const bool read = ReadCommandReply(m_dataPath);
+    return read && ClockWithinTolerance(m_loggerClock, QDateTime::currentDateTimeUtc(), Settings().timeZone);
+}
+
+bool Cq7Lcd::ReadCommandReply(QString dataPath)
+{
+    return ReadCommandReplyInto(*this, dataPath, Settings().modeCelsius);
+}
+
+bool Cq7Lcd::SendCommand(const LoggerRecord& record, const QString& line)
+{
+    return WriteCommandFile(record.m_dataPath, line);
+}
+
+bool Cq7Lcd::SendSetClock(const LoggerRecord& record)
+{
+    return SendCommand(record, SetClockCommand(NowInZone(Settings().timeZone)));
+}
+
+bool Cq7Lcd::SendStop(const LoggerRecord& record) { return SendCommand(record, ".2000\r\n"); }
+
+bool Cq7Lcd::SendTurnOff(const LoggerRecord& record) { return SendCommand(record, ".04\r\n"); }
+
+bool Cq7Lcd::CopyPdf(QString localPdf, QString dataPath) { return CopyPdfToDrive(localPdf, dataPath); }
+
+// The production bench's stand-in for CopyPdf where the drive must stay untouched.
+bool Cq7Lcd::CopyPdfNoOp(QString localPdf, QString dataPath)
+{
+    Q_UNUSED(localPdf);
+    Q_UNUSED(dataPath);
+    return true;
+}
+
+void Cq7Lcd::SetPdfFile(QString localPdf)
+{
+    const QFileInfo info(localPdf);
+    m_pdfSize = info.exists() ? quint32(info.size()) : 0;
+    m_pdfPath = localPdf;
+}
+
+QDateTime Cq7Lcd::ReadPdfDate(QString dataPath) const
+{
+    return ReadPdfCreatedAt(LoggerPdfPath(dataPath), tr("File Created at:"));
+}
+
+void Cq7Lcd::ClearCalibration()
+{
+    SetBit(Quorv.intTemp.alarmEnable, 6, false);
+    Quorv.intTemp.alarmStatus &= 0x4F;
+    for (F32LE& coefficient : Quorv.calibCoef)
+        coefficient = 0.0f;
+}
+
+QDateTime Cq7Lcd::RebaseStart(LoggerRecord& record)
+{
+    const qint64 duration = qint64(record.m_sampleCount) * record.m_interval;
+    Quorv.firstSampleTime.Set(QDateTime::currentDateTime().addSecs(-duration));
+    record.m_start = Quorv.firstSampleTime.Get();
+    return record.m_start.addSecs(duration);
+}
+
+qint32 Cq7Lcd::CountSamples()
+{
+    const qsizetype count = CountRecordedWords(m_raw, LoggerConfig::SampleOffset);
+    Quorv.recordCount = quint16(count);
+    return qint32(count);
+}
+
+void Cq7Lcd::FillRecord(LoggerRecord& record) { FillQ7LcdRecord(Quorv, m_dataPath, record); }
+
+void Cq7Lcd::DecodeData(LoggerRecord& record, bool fromStart)
+{
+    DecodeQ7LcdData(Quorv, m_raw, fromStart, Settings(), record);
+}
+
+void Cq7Lcd::Reassess(LoggerRecord& record)
+{
+    ReassessChannel(Quorv.intTemp, record.m_values.value(LoggerRecord::ChannelA), Settings().modeCelsius);
+}
+
+QString Cq7Lcd::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
+{
+    const qint64 seconds = qint64(Quorv.capacity) * interval / qMax(1, wordsPerRecord);
+    return DurationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"), Settings().language == 2);
+}
+
+bool Cq7Lcd::ReadSavedFile(QString path, bool whole)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    Q7LcdSavedFile saved;
+    if (!ParseQ7LcdSavedFile(bytes, whole, &saved))
+        return false;
+    Quorv = saved.sector;
+    m_raw = bytes;
+    m_readTime = saved.readTime;
+    m_graphNote = saved.note;
+    m_fullCount = saved.fullCount;
+    m_fullStart = saved.fullStart;
+    m_fullEnd = saved.fullEnd;
+    return true;
+}
+
+bool Cq7Lcd::SaveLoggerFile(QString path)
+{
+    m_savedPath = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return false;
+    // The file keeps the whole recording and the window both.
+    if (Quorv.WindowOn()) {
+        Quorv.recordCount = m_fullCount;
+        if (m_fullStart.isValid())
+            Quorv.firstSampleTime.Set(m_fullStart);
+        if (m_fullEnd.isValid())
+            Quorv.endTime.Set(m_fullEnd);
+    }
+    const QByteArray bytes = BuildQ7LcdSavedFile(Quorv, m_raw, m_readTime, m_graphNote);
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+void Cq7Lcd::LoadTemplate(QString path)
+{
+    const LoggerConfig logger = Quorv;
+    ReadSavedFile(path, false);
+    Quorv = MergeQ7LcdTemplate(logger, Quorv);
+}
+
+void Cq7Lcd::NewConfig() { Quorv = NewQ7LcdConfig(Settings(), tr("New file...")); }

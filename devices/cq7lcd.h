@@ -1,0 +1,96 @@
+#pragma once
+// Driver of the q7Lcd family (q7Lcd, q7LcdSu, q7LcdC, Pelora, PeloraC, Vs4Lcd, Vs4LcdSu): one
+// logger's or one file's 512-byte configuration sector, its data-file bytes and paths, and the
+// operations on its drive, its files and its commands. Decoding lives in q7lcddecode.h and the
+// file formats in q7lcdfiles.h; this class adds the file and drive access and the settings.
+
+#include "q7lcdsector.h"
+
+#include "app/loggerrecord.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CMainApp;
+struct AppSettings;
+
+class Cq7Lcd : public QObject
+{
+    Q_OBJECT
+public:
+    using LoggerConfig = Q7LcdConfig;
+
+    explicit Cq7Lcd(CMainApp* parent);
+
+    // Drive
+    bool FindDrive();
+    bool ReadDriveFile(QString path);
+    bool WriteConfig(QString path);
+    void SnapshotConfig();
+    bool Compare_Quorv2QuorvMem() const;
+    bool ComparePdfFiles(QString dataPath, QString localPdf) const;
+    bool CheckLoggerRTC();
+    bool ReadCommandReply(QString dataPath);
+    bool SendSetClock(const LoggerRecord& record);
+    bool SendStop(const LoggerRecord& record);
+    bool SendTurnOff(const LoggerRecord& record);
+    bool CopyPdf(QString localPdf, QString dataPath);
+    bool CopyPdfNoOp(QString localPdf, QString dataPath);
+    void SetPdfFile(QString localPdf);
+    QDateTime ReadPdfDate(QString dataPath) const;
+
+    // The logger-resident PDF template: its placeholders recorded in the sector and blanked
+    bool PreparePdfTemplate(QString path);
+    bool StorePdfField(QByteArray& text, const QString& tag, U16LE& position, quint8& length, qsizetype from) const;
+
+    // Sector edits of the calibration tool, the production bench and recover mode
+    void ClearCalibration();
+    QDateTime RebaseStart(LoggerRecord& record);
+    qint32 CountSamples();
+
+    // Decoding
+    void FillRecord(LoggerRecord& record);
+    void DecodeData(LoggerRecord& record, bool fromStart);
+    void Reassess(LoggerRecord& record);
+    QString MaxDurationText(quint32 interval, qint32 wordsPerRecord) const;
+
+    // Files on the computer
+    bool ReadSavedFile(QString path, bool whole);
+    bool SaveLoggerFile(QString path);
+    void LoadTemplate(QString path);
+    void NewConfig();
+
+    CMainApp* m_app;
+    LoggerConfig Quorv{};
+    LoggerConfig m_snapshot{};
+    QByteArray m_raw;
+    QString m_dataPath;
+    QString m_pdfPath;
+    quint32 m_pdfSize = 0;
+    QString m_savedPath;
+    QDateTime m_readTime;
+    QString m_graphNote;
+    QDateTime m_loggerClock;
+    double m_currentTemp = 0.0; // °C
+    QString m_currentTempText;
+    QString m_replyText;
+    // The recording as read, before a reassessment window shortened it.
+    quint16 m_fullCount = 0;
+    QDateTime m_fullStart;
+    QDateTime m_fullEnd;
+    // Left by the PDF template: the operator texts of its graph's curve start, first histogram
+    // bar and first bookmark square, which the template preparation looks up.
+    QStringList m_pdfSnippets;
+    // The Configure tab's stop delay, which the template shows when trips are unlimited.
+    QString m_tripDurationText;
+
+private:
+    const AppSettings& Settings() const;
+    bool SendCommand(const LoggerRecord& record, const QString& line);
+    static QString PdfLabel(const char* source);
+    bool StorePdfFields(QByteArray& text, PdfFieldBlock& block) const;
+    bool StorePdfGraph(const QByteArray& text, PdfFieldBlock& block) const;
+};

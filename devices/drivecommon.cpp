@@ -1,0 +1,169 @@
+#include "drivecommon.h"
+
+#include "sectorbytes.h"
+
+#include "platform/volumes.h"
+
+#include <QFile>
+#include <QTimeZone>
+
+#include <algorithm>
+
+namespace {
+
+// The local PDF is itself the home folder's "temp.pdf" during a configuration, so the copy to
+// the drive is staged under a name of its own.
+constexpr const char* kPdfCopyStaging = "tempcopy.pdf";
+constexpr quint16 kErasedWord = 0xFFFF;
+
+bool ReadWholeFile(const QString& path, QByteArray* bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return true;
+}
+
+// "dd/MM/yy hh:mm:ss" with the century put in after the last "/"; invalid when it doesn't read.
+QDateTime ReadShortYearDateTime(QString text)
+{
+    text.insert(text.lastIndexOf('/') + 1, "20");
+    return QDateTime::fromString(text, "dd/MM/yyyy hh:mm:ss");
+}
+
+} // namespace
+
+QString FindLoggerDataFile(const QList<DriveLabel>& labels, QDir::SortFlags sort)
+{
+    for (const Platform::Volume& volume : Platform::ListVolumes()) {
+        const auto rule = std::find_if(labels.begin(), labels.end(),
+                                       [&](const DriveLabel& l) { return volume.label == QLatin1String(l.label); });
+        if (rule == labels.end())
+            continue;
+        const QDir root(volume.rootPath);
+        const QStringList names = root.entryList({QString::fromLatin1(rule->nameFilter)}, QDir::Files, sort);
+        // Only the first entry counts; a name the file system shows in lower case is not the logger's.
+        if (!names.isEmpty() && names.first().endsWith(QLatin1String(rule->extension)))
+            return root.absoluteFilePath(names.first());
+    }
+    return QString();
+}
+
+QString LoggerPdfPath(const QString& dataPath)
+{
+    QString path = dataPath;
+    return path.replace(".QRV", ".PDF").replace(".JRV", ".PDF");
+}
+
+QString CommandFilePath(const QString& dataPath)
+{
+    return dataPath.left(dataPath.lastIndexOf('/') + 1) + "CMD.TXT";
+}
+
+bool CopyPdfToDrive(const QString& localPdf, const QString& dataPath)
+{
+    QByteArray bytes;
+    return ReadWholeFile(localPdf, &bytes)
+        && Platform::WriteFileStaged(kPdfCopyStaging, LoggerPdfPath(dataPath), bytes, Platform::WriteMode::Truncate);
+}
+
+bool ComparePdfWithDrive(const QString& dataPath, const QString& localPdf)
+{
+    QByteArray onDrive;
+    QByteArray local;
+    if (!ReadWholeFile(LoggerPdfPath(dataPath), &onDrive) || !ReadWholeFile(localPdf, &local))
+        return false;
+    if (local.size() < onDrive.size())
+        onDrive.truncate(local.size());
+    return onDrive == local;
+}
+
+QDateTime ReadPdfCreatedAt(const QString& pdfPath, const QString& label)
+{
+    QByteArray bytes;
+    if (!ReadWholeFile(pdfPath, &bytes))
+        return QDateTime();
+    return ParsePdfCreatedAt(QString::fromUtf8(bytes), label);
+}
+
+QDateTime ParsePdfCreatedAt(const QString& text, const QString& label)
+{
+    const qsizetype at = text.indexOf(label);
+    const qsizetype colon = at < 0 ? -1 : text.indexOf(": ", at);
+    const qsizetype close = colon < 0 ? -1 : text.indexOf(')', colon + 2);
+    if (close < 0)
+        return QDateTime();
+    return ReadShortYearDateTime(text.mid(colon + 2, close - colon - 2));
+}
+
+CommandReply ParseCommandReply(const QString& text, bool celsius)
+{
+    CommandReply reply;
+    if (!text.contains("\\260") && !text.contains("C  ") && !text.contains("C\t"))
+        return reply;
+    QString fields = text;
+    fields.replace("\\260C", "\t").replace("\\260F", "\t").replace("C", "\t").replace("\t\t", "\t");
+    const QStringList parts = fields.trimmed().split('\t');
+    reply.recognised = true;
+    reply.temperature = parts.first().toDouble();
+    const double shown = celsius ? reply.temperature : reply.temperature * 9.0 / 5.0 + 32.0;
+    reply.temperatureText = QString::asprintf("+%3.2f", shown).replace("+-", "-") + (celsius ? "°C" : "°F");
+    if (parts.size() >= 2) {
+        reply.hasClockPart = true;
+        reply.clock = ReadShortYearDateTime(parts.last());
+    }
+    return reply;
+}
+
+QString SetClockCommand(const QDateTime& wallClock)
+{
+    const QDate date = wallClock.date();
+    const QTime time = wallClock.time();
+    return QString::asprintf(".31%02X%02X%02X%02X%02X%02X%02X\r\n", time.hour(), time.minute(), time.second(),
+                             date.dayOfWeek(), date.day(), date.month(), date.year() - 2000);
+}
+
+QDateTime NowInZone(const QString& zoneName)
+{
+    const QTimeZone zone(zoneName.toUtf8());
+    return zone.isValid() ? QDateTime::currentDateTimeUtc().toTimeZone(zone) : QDateTime::currentDateTime();
+}
+
+bool ClockWithinTolerance(const QDateTime& loggerClock, const QDateTime& nowUtc, const QString& zoneName)
+{
+    if (!loggerClock.isValid())
+        return false;
+    const QTimeZone zone(zoneName.toUtf8());
+    QDateTime clock = loggerClock;
+    QDateTime now = nowUtc.toLocalTime();
+    if (zone.isValid()) {
+        if (clock.timeSpec() != Qt::TimeZone || clock.timeZone() != zone)
+            clock = QDateTime(loggerClock.date(), loggerClock.time(), zone);
+        now = nowUtc.toTimeZone(zone);
+    }
+    return qAbs(clock.msecsTo(now)) < 3000;
+}
+
+qsizetype CountRecordedWords(const QByteArray& raw, qsizetype firstWordAt)
+{
+    const qsizetype held = qMax<qsizetype>(0, (raw.size() - firstWordAt) / 2);
+    const qsizetype limit = held - 2;
+    qsizetype count = 0;
+    do {
+        if (count >= held || GetU16BE(raw.constData() + firstWordAt + 2 * count) == kErasedWord)
+            break;
+        ++count;
+    } while (count < limit);
+    return count;
+}
+
+QString DurationMaxText(qint64 seconds, const QString& format, bool german)
+{
+    const QDateTime duration(QDate(int(2000 + seconds / 86400), 1, 1), QTime(0, 0).addSecs(int(seconds % 86400)));
+    QString text = duration.toString(format);
+    if (german && !text.isEmpty())
+        text[text.size() - 1] = 's';
+    text += " max.)";
+    return "(=" + text.mid(1);
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The steps that the logger families share on a logger drive, written once: finding the data
+// file by volume label, the logger's own PDF beside it, the reply in "CMD.TXT", the set-clock
+// line and the clock check, counting recorded words, the longest-duration text and the
+// read-back verification after a configuration. The templates work on any driver class with
+// the shared member names (m_dataPath, m_loggerClock, m_currentTemp, ...).
+
+#include "platform/drivefile.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QList>
+#include <QString>
+
+// A volume label of a family's models, the name filter of its root listing and the extension
+// (upper case) that the first listed name must end in.
+struct DriveLabel
+{
+    const char* label;
+    const char* nameFilter;
+    const char* extension;
+};
+
+// The data file of the first listed drive whose label is one of labels (whole and case-sensitive)
+// and whose first root entry, listed in sort order, ends in the label's extension; empty if none.
+QString FindLoggerDataFile(const QList<DriveLabel>& labels, QDir::SortFlags sort);
+
+// The logger's own PDF: the data file's name with ".PDF" for ".QRV" and ".JRV".
+QString LoggerPdfPath(const QString& dataPath);
+// "CMD.TXT" in the data file's folder.
+QString CommandFilePath(const QString& dataPath);
+
+// Writes the local PDF over the logger's PDF, cutting off whatever a longer old PDF left.
+bool CopyPdfToDrive(const QString& localPdf, const QString& dataPath);
+// True when the logger's PDF, cut to the local PDF's length, equals the local one.
+bool ComparePdfWithDrive(const QString& dataPath, const QString& localPdf);
+// The date-time after label ("File Created at:") in a logger's PDF; invalid when not found.
+QDateTime ReadPdfCreatedAt(const QString& pdfPath, const QString& label);
+QDateTime ParsePdfCreatedAt(const QString& text, const QString& label);
+
+// A logger's answer in "CMD.TXT": the temperature in °C, then its clock as dd/MM/yy hh:mm:ss.
+struct CommandReply
+{
+    bool recognised = false;
+    double temperature = 0.0;  // °C
+    QString temperatureText;   // in the display unit, "+23.45°C"
+    bool hasClockPart = false; // a clock text was there (it may still not read as a date)
+    QDateTime clock;
+};
+CommandReply ParseCommandReply(const QString& text, bool celsius);
+
+// Reads the reply beside dataPath past the cache into the driver's reply members; members that
+// an unrecognised reply does not give keep their values. False when the file cannot be read.
+template <class Driver>
+bool ReadCommandReplyInto(Driver& driver, const QString& dataPath, bool celsius)
+{
+    QByteArray bytes;
+    if (!Platform::ReadFileUncached(CommandFilePath(dataPath), &bytes))
+        return false;
+    driver.m_replyText = QString::fromUtf8(bytes);
+    const CommandReply reply = ParseCommandReply(driver.m_replyText, celsius);
+    if (reply.recognised) {
+        driver.m_currentTemp = reply.temperature;
+        driver.m_currentTempText = reply.temperatureText;
+        if (reply.hasClockPart)
+            driver.m_loggerClock = reply.clock;
+    }
+    return true;
+}
+
+// ".31" and hour, minute, second, day of week, day, month, year - 2000 as hexadecimal pairs.
+QString SetClockCommand(const QDateTime& wallClock);
+// The current wall-clock time in the named zone; the local time when the name is no zone.
+QDateTime NowInZone(const QString& zoneName);
+// The logger clock, a wall-clock time in the named zone, is less than 3 s from now. A clock that
+// could not be read fails.
+bool ClockWithinTolerance(const QDateTime& loggerClock, const QDateTime& nowUtc, const QString& zoneName);
+
+// 16-bit words from firstWordAt up to the first erased word 0xFFFF. The first word is always
+// looked at; counting stops two words short of the end and never reads past it.
+qsizetype CountRecordedWords(const QByteArray& raw, qsizetype firstWordAt);
+
+// "(=ddd'd' hh'h'mm'm'ss's' max.)" for a duration in seconds, with the translated date-time
+// format; German texts end in "s".
+QString DurationMaxText(qint64 seconds, const QString& format, bool german);
+
+// The read-back after a configuration: snapshot, re-read, compare the configuration, the PDF
+// and the clock. A failed re-read fails the comparison.
+template <class Driver>
+bool VerifyConfiguration(Driver& driver, const QString& recordDataPath, const QString& localPdf)
+{
+    driver.SnapshotConfig();
+    const bool reread = driver.ReadDriveFile(driver.m_dataPath);
+    const bool sameConfig = reread && driver.Compare_Quorv2QuorvMem();
+    const bool samePdf = driver.ComparePdfFiles(recordDataPath, localPdf);
+    const bool clockOk = driver.CheckLoggerRTC();
+    qDebug() << "Compare_Quorv2QuorvMem:" << sameConfig;
+    qDebug() << "ComparePdfFiles:" << samePdf;
+    qDebug() << "CheckLoggerRTC:" << clockOk;
+    return sameConfig && samePdf && clockOk;
+}

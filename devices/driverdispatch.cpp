@@ -1,0 +1,44 @@
+#include "driverdispatch.h"
+
+namespace {
+
+template <class Driver>
+bool Detect(CMainApp* app, LoggerRecord* record)
+{
+    auto* driver = new Driver(app);
+    LoggerRecord fresh;
+    fresh.*DriverTraits<Driver>::Slot = driver;
+    if (!driver->FindDrive() || !ReadDriveIntoRecord(*driver, fresh)) {
+        delete driver;
+        return false;
+    }
+    *record = fresh;
+    return true;
+}
+
+} // namespace
+
+bool IsQ7Type(quint16 type)
+{
+    bool q7 = false;
+    DispatchType(type, [&](auto tag) { q7 = DriverTraits<typename decltype(tag)::Type>::Q7Family; });
+    return q7;
+}
+
+bool DetectLogger(quint16 kind, CMainApp* app, LoggerRecord* record)
+{
+    bool found = false;
+    DispatchType(kind, [&](auto tag) { found = Detect<typename decltype(tag)::Type>(app, record); });
+    return found;
+}
+
+bool ReloadFromDrive(LoggerRecord& record)
+{
+    bool read = false;
+    WithDriver(record, [&](auto& driver) {
+        using Driver = std::decay_t<decltype(driver)>;
+        if constexpr (DriverTraits<Driver>::Q7Family)
+            read = ReadDriveIntoRecord(driver, record);
+    });
+    return read;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The one place that turns a device type into a driver class. Each family has one traits entry
+// (its record pointer and whether it is a q7 family) and one case in DispatchType; everything
+// that acts on "the driver of this record or kind" goes through here. The classes share
+// operations by name, not by a base class, so the generic code below is templates.
+
+#include "cq7lcd.h"
+
+#include "app/loggerrecord.h"
+
+#include <utility>
+
+class CMainApp;
+
+template <class Driver>
+struct DriverTraits;
+
+template <>
+struct DriverTraits<Cq7Lcd>
+{
+    static constexpr Cq7Lcd* LoggerRecord::*Slot = &LoggerRecord::m_q7Lcd;
+    static constexpr bool Q7Family = true;
+};
+
+template <class Driver>
+struct DriverTag
+{
+    using Type = Driver;
+};
+
+// Calls fn(DriverTag<Class>{}) for the class of the type; false for a type without a class.
+template <class Fn>
+bool DispatchType(quint16 type, Fn&& fn)
+{
+    switch (type) {
+    case DeviceTypeQ7Lcd:
+        fn(DriverTag<Cq7Lcd>{});
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Calls fn(driver) with the record's driver object; false when the record has none.
+template <class Fn>
+bool WithDriver(const LoggerRecord& record, Fn&& fn)
+{
+    bool called = false;
+    DispatchType(record.m_type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        if (Driver* driver = record.*DriverTraits<Driver>::Slot) {
+            fn(*driver);
+            called = true;
+        }
+    });
+    return called;
+}
+
+// The q7 families: read without the cache, verified after a configuration, reloaded while they
+// record, and they keep a PDF with its creation time.
+bool IsQ7Type(quint16 type);
+
+// Reads the driver's data file and fills the record from it: FillRecord, DecodeData from the
+// window's start and the creation time of the logger's PDF. False when the file cannot be read.
+template <class Driver>
+bool ReadDriveIntoRecord(Driver& driver, LoggerRecord& record)
+{
+    if (!driver.ReadDriveFile(driver.m_dataPath))
+        return false;
+    driver.FillRecord(record);
+    driver.DecodeData(record, false);
+    if constexpr (DriverTraits<Driver>::Q7Family)
+        record.m_pdfCreatedAt = driver.ReadPdfDate(driver.m_dataPath);
+    return true;
+}
+
+// Detection of one kind: a new driver object (child of app) looks for its drive and reads it
+// into a fresh record. When nothing is found the object is deleted again and false returned.
+bool DetectLogger(quint16 kind, CMainApp* app, LoggerRecord* record);
+
+// Reads a connected q7 record's logger again into the same record; false (record unchanged)
+// for other kinds or when the drive cannot be read.
+bool ReloadFromDrive(LoggerRecord& record);

@@ -1,0 +1,114 @@
+#pragma once
+// Blocks that several logger families place in their sectors at a base offset of their own:
+// the alarm channel (statistics, four alarm levels with their delays and counters), the seven
+// calibration coefficients and the table of placeholder positions of the logger-resident PDF.
+
+#include "sectorbytes.h"
+
+#include <cstddef>
+
+// Level indexes of the four alarm arrays.
+enum AlarmLevel { LevelEH = 0, LevelH = 1, LevelL = 2, LevelEL = 3, AlarmLevelCount = 4 };
+
+// One measuring channel. Values in hundredths of the channel's unit, ranges in whole units,
+// delays and counters in samples.
+struct AlarmChannel
+{
+    U16LE head;  // family-specific: q7Lcd 1, oRik 20, multi-use q7 sensor flags in the low byte
+    U16LE spare;
+    S16LE lastValue;
+    S16LE rangeLow;
+    S16LE rangeHigh;
+    S16LE minValue;
+    S16LE avgValue;
+    S16LE maxValue;
+    S16LE mkt;
+    std::array<S16LE, AlarmLevelCount> alarm; // thresholds EH, H, L, EL
+    std::array<U16LE, AlarmLevelCount> alarmDelay; // consecutive samples beyond the level
+    std::array<U16LE, AlarmLevelCount> alarmTotal; // samples beyond the level in all
+    std::array<S16LE, AlarmLevelCount> alarmCount; // samples counted in alarm
+    quint8 alarmEnable; // bits 0-3 levels enabled
+    quint8 alarmStatus; // bits 0-3 levels reached
+
+    bool LevelEnabled(int level) const { return TestBit(alarmEnable, level); }
+};
+static_assert(sizeof(AlarmChannel) == 52);
+static_assert(offsetof(AlarmChannel, lastValue) == 4);
+static_assert(offsetof(AlarmChannel, rangeLow) == 6);
+static_assert(offsetof(AlarmChannel, rangeHigh) == 8);
+static_assert(offsetof(AlarmChannel, minValue) == 10);
+static_assert(offsetof(AlarmChannel, avgValue) == 12);
+static_assert(offsetof(AlarmChannel, maxValue) == 14);
+static_assert(offsetof(AlarmChannel, mkt) == 16);
+static_assert(offsetof(AlarmChannel, alarm) == 18);
+static_assert(offsetof(AlarmChannel, alarmDelay) == 26);
+static_assert(offsetof(AlarmChannel, alarmTotal) == 34);
+static_assert(offsetof(AlarmChannel, alarmCount) == 42);
+static_assert(offsetof(AlarmChannel, alarmEnable) == 50);
+static_assert(offsetof(AlarmChannel, alarmStatus) == 51);
+
+// Coefficients c0 to c6 of the sensor's calibration polynomial.
+using CalibCoefficients = std::array<F32LE, 7>;
+static_assert(sizeof(CalibCoefficients) == 28);
+
+// Where the logger writes its values into its own PDF: 16-bit character positions of the
+// placeholders, then their lengths; the geometry of the report graph.
+struct PdfFieldBlock
+{
+    U16LE graphStartPos;
+    U16LE graphEndPos;
+    U16LE graphX;
+    U16LE graphY;
+    U16LE graphHeight;
+    std::array<U16LE, 4> graphRowPos;
+    std::array<U16LE, 18> fieldPos;
+    std::array<U16LE, 13> gdPos;
+    std::array<U16LE, 13> gtPos;
+    std::array<U16LE, 13> gyPos;
+    U16LE graphBoxPos;
+    U16LE graphColumns;
+    U16LE hMaxPos;
+    U16LE hRangePos;
+    U16LE graphTickPos;
+    std::array<U16LE, 5> colourPos;
+    U16LE alrPos;
+    U16LE colour6Pos;
+    std::array<U16LE, 4> fieldPos2; // "Status:", "File Created at:", "Trip Number:", "Trips Remaining:"
+    std::array<quint8, 4> graphRowWidth;
+    std::array<quint8, 18> fieldLen;
+    quint8 gdLen;
+    quint8 gtLen;
+    quint8 gyLen;
+    quint8 graphBoxWidth;
+    quint8 hMaxLen;
+    quint8 hRangeLen;
+    quint8 graphTickLen;
+    quint8 graphTickValue;
+    quint8 colourLen;
+    quint8 alrLen;
+    quint8 colour6Len;
+    std::array<quint8, 4> fieldLen2;
+};
+static_assert(sizeof(PdfFieldBlock) == 201);
+static_assert(offsetof(PdfFieldBlock, graphHeight) == 8);
+static_assert(offsetof(PdfFieldBlock, graphRowPos) == 10);
+static_assert(offsetof(PdfFieldBlock, fieldPos) == 18);
+static_assert(offsetof(PdfFieldBlock, gdPos) == 54);
+static_assert(offsetof(PdfFieldBlock, gtPos) == 80);
+static_assert(offsetof(PdfFieldBlock, gyPos) == 106);
+static_assert(offsetof(PdfFieldBlock, graphBoxPos) == 132);
+static_assert(offsetof(PdfFieldBlock, graphColumns) == 134);
+static_assert(offsetof(PdfFieldBlock, hMaxPos) == 136);
+static_assert(offsetof(PdfFieldBlock, hRangePos) == 138);
+static_assert(offsetof(PdfFieldBlock, graphTickPos) == 140);
+static_assert(offsetof(PdfFieldBlock, colourPos) == 142);
+static_assert(offsetof(PdfFieldBlock, alrPos) == 152);
+static_assert(offsetof(PdfFieldBlock, colour6Pos) == 154);
+static_assert(offsetof(PdfFieldBlock, fieldPos2) == 156);
+static_assert(offsetof(PdfFieldBlock, graphRowWidth) == 164);
+static_assert(offsetof(PdfFieldBlock, fieldLen) == 168);
+static_assert(offsetof(PdfFieldBlock, gdLen) == 186);
+static_assert(offsetof(PdfFieldBlock, graphTickValue) == 193);
+static_assert(offsetof(PdfFieldBlock, colourLen) == 194);
+static_assert(offsetof(PdfFieldBlock, colour6Len) == 196);
+static_assert(offsetof(PdfFieldBlock, fieldLen2) == 197);
