@@ -9,21 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-
-bool WriteTestFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadTestFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-} // namespace
+using QuorvTest::ReadTestFile;
+using QuorvTest::WriteTestFile;
 
 class TstCommandFile : public QObject
 {

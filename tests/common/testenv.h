@@ -15,6 +15,11 @@ QString SystemConfigDir(); // the private system configuration folder (XDG_CONFI
 // Writes the installation's stringCipherKey into the private system configuration.
 void SetInstallationCipherKey(const QString& value);
 
+// Whole-file helpers for fixtures: the write reports success, an unreadable file reads as
+// "<unreadable>" so a comparison with expected bytes fails visibly.
+bool WriteTestFile(const QString& path, const QByteArray& bytes);
+QByteArray ReadTestFile(const QString& path);
+
 } // namespace QuorvTest
 
 #define QUORV_TEST_MAIN_WITH(AppClass, TestObject)                                                 \

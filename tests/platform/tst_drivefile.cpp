@@ -23,17 +23,8 @@ QByteArray Pattern(qsizetype size, char seed)
     return bytes;
 }
 
-bool WriteTestFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadTestFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using QuorvTest::ReadTestFile;
+using QuorvTest::WriteTestFile;
 
 // Points HOME elsewhere for one test and restores it.
 class HomeOverride
