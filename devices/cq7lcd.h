@@ -16,6 +16,9 @@
 
 class CMainApp;
 struct AppSettings;
+namespace Ui {
+class MainWindow;
+}
 
 class Cq7Lcd : public QObject
 {
@@ -57,6 +60,13 @@ public:
     void Reassess(LoggerRecord& record);
     QString MaxDurationText(quint32 interval, qint32 wordsPerRecord) const;
 
+    // The Configure tab of the main window
+    void ConfigToUi(Ui::MainWindow* form, LoggerRecord& record);
+    void ConfigFromUi(Ui::MainWindow* form, bool connected);
+    void ConfigFromSettings(LoggerRecord& record);
+    void UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& record);
+    void UpdateQualityReportLabel(Ui::MainWindow* form, LoggerRecord& record);
+
     // Files on the computer
     bool ReadSavedFile(QString path, bool whole);
     bool SaveLoggerFile(QString path);
@@ -89,6 +99,12 @@ public:
 
 private:
     const AppSettings& Settings() const;
+    void GeneralToUi(Ui::MainWindow* form);
+    void AlarmsToUi(Ui::MainWindow* form, bool celsius, const QString& model);
+    void StartStopToUi(Ui::MainWindow* form, bool celsius);
+    void StatusToUi(Ui::MainWindow* form, const LoggerRecord& record);
+    void AlarmsFromUi(Ui::MainWindow* form, bool celsius);
+    void StartStopFromUi(Ui::MainWindow* form, bool celsius);
     bool SendCommand(const LoggerRecord& record, const QString& line);
     static QString PdfLabel(const char* source);
     bool StorePdfFields(QByteArray& text, PdfFieldBlock& block) const;

@@ -15,6 +15,7 @@
 
 struct AppSettings;
 struct LoggerRecord;
+struct Q7LcdConfig;
 class QColor;
 class QDateTime;
 
@@ -77,6 +78,15 @@ public:
     double ValueAtTime(const LoggerRecord& record, const QDateTime& time) const;
     double ValueAtTime2(const LoggerRecord& record, const QDateTime& time) const;
 
+    // Logger-resident templates: a report page whose variable parts are placeholders that the
+    // driver records in the configuration sector and the logger's firmware later overwrites.
+    QString CreateTemplateLcd(LoggerRecord* record, const QString& path);
+    QStringList DrawTemplateGraphLcd(int x, int top, int width, int height, const QString& title, int* work,
+                                     int count, int minimum, int maximum);
+    void DrawAlarmLedsTemplate(int x, int top, int width, int height);
+    static QString TemplateLabel(const QString& translated, const char* source);
+    static QString TemplateText(const char* source);
+
     // Finishing of a saved report.
     static void ReplaceProducer(QByteArray& pdf);
     static bool PatchProducer(const QString& path);
@@ -119,6 +129,7 @@ private:
     void Line(double x1, double y1, double x2, double y2);
     void DrawLogoMark(int x, int y, int width, int height);
     void AddLink(double left, double bottom, double right, double top);
+    void AddLink(double left, double bottom, double right, double top, const QByteArray& uri);
     void DrawBox(int x, int y, int width, int height, int titleBarHeight, const QList<int>& rules);
     void DrawTitledBox(int x, int y, int width, int height, const QString& title, const QList<int>& rules);
     bool HasBoxLegend(const QString& title, int deviceType) const;
@@ -129,6 +140,22 @@ private:
     void DrawRgbRow(int x, double y, const QString& row, const QList<int>& offsets);
     void SelectCellFont(bool bold, QString& cell);
     double RowY(int y, int row) const;
+
+    QStringList TemplateLcdSpecificationRows(const Q7LcdConfig& config, const QString& tripDuration) const;
+    QStringList TemplateLcdAlarmRows(const Q7LcdConfig& config) const;
+    QStringList TemplateLcdSummaryRows(const Q7LcdConfig& config) const;
+    QString TemperatureRangeText(const Q7LcdConfig& config) const;
+    QString CurrentUserInitials() const;
+    void DrawTemplateLcdFooter(const LoggerRecord& record, const Q7LcdConfig& config);
+    void ShowLinkedSerial(const QString& serial, const QByteArray& uri);
+    void DrawTemplateGraphCaptions(int x, int bottom, int base, int width);
+    void DrawTemplateValueAxis(int x, int left, int right, int base);
+    void DrawTemplateTimeAxis(int left, int base);
+    void DrawTemplateAlarmLines(int left, int right, int y);
+    QString DrawTemplateCurve(int left, int base, int* work, int count, int minimum, int maximum);
+    QString DrawTemplateHistogram(int x, int base);
+    QString DrawTemplateMarkers(int left, int y0);
+    void ShowLatin(const QString& text);
 
     double DisplayUnit(double celsius) const;
     double SampleAt(const LoggerRecord& record, int channel, const QDateTime& time) const;

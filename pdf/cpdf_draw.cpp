@@ -292,9 +292,15 @@ void CPdf::DrawCustomerLogo(int x, int y)
 
 void CPdf::AddLink(double left, double bottom, double right, double top)
 {
+    AddLink(left, bottom, right, top, MakerWebAddress);
+}
+
+// A borderless link over the rectangle.
+void CPdf::AddLink(double left, double bottom, double right, double top, const QByteArray& uri)
+{
     const HPDF_Rect rect = {static_cast<HPDF_REAL>(left), static_cast<HPDF_REAL>(bottom),
                             static_cast<HPDF_REAL>(right), static_cast<HPDF_REAL>(top)};
-    HPDF_Annotation link = HPDF_Page_CreateURILinkAnnot(m_page, rect, MakerWebAddress);
+    HPDF_Annotation link = HPDF_Page_CreateURILinkAnnot(m_page, rect, uri.constData());
     HPDF_LinkAnnot_SetBorderStyle(link, 0, 0, 0);
 }
 

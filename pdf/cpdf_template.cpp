@@ -1,0 +1,76 @@
+// What the logger-resident templates share: their texts and the alarm indicator.
+#include "cpdf.h"
+
+#include "app/appsettings.h"
+
+namespace {
+
+struct Lamp
+{
+    CPdf::Rgb outer;
+    double marker; // blue component of the lamp's near-white marker colour
+    const char* label;
+};
+
+// Left to right; the firmware finds each inner disc by its marker colour.
+const Lamp kLamps[] = {
+    {{0, 0, 0.9}, 0.995, QT_TRANSLATE_NOOP("CPdf", "EL")}, {{0, 0, 0.9}, 0.994, QT_TRANSLATE_NOOP("CPdf", "L")},
+    {{0, 0.5, 0}, 0.993, QT_TRANSLATE_NOOP("CPdf", "N")},  {{0.9, 0, 0}, 0.992, QT_TRANSLATE_NOOP("CPdf", "H")},
+    {{0.9, 0, 0}, 0.991, QT_TRANSLATE_NOOP("CPdf", "EH")},
+};
+
+const char kAlarmRun[] = "ALR05";
+
+} // namespace
+
+// Templates are set in the standard fonts whatever the interface language, and the driver
+// searches the file for the same labels: a translation those fonts cannot show (Chinese,
+// Japanese) gives way to the text as written, in both places alike.
+QString CPdf::TemplateLabel(const QString& translated, const char* source)
+{
+    for (QChar c : translated) {
+        if (c.unicode() > 0xFF)
+            return QString::fromLatin1(source);
+    }
+    return translated;
+}
+
+QString CPdf::TemplateText(const char* source)
+{
+    return TemplateLabel(tr(source), source);
+}
+
+void CPdf::DrawAlarmLedsTemplate(int x, int top, int width, int height)
+{
+    const bool chinese = m_settings->language == 0;
+    HPDF_Page_SetFontAndSize(m_page, m_fontBold, m_fontSize);
+    SetFill({0, 0, 0});
+    const int r = width / 14;
+    for (int i = 1; i <= 5; ++i) {
+        const Lamp& lamp = kLamps[i - 1];
+        const int cx = x + width * i / 6;
+        SetFill(lamp.outer);
+        HPDF_Page_Circle(m_page, cx, top - r, r);
+        HPDF_Page_Fill(m_page);
+        SetFill({0.99, 0.99, lamp.marker});
+        HPDF_Page_Circle(m_page, cx, top - r, r - 2);
+        HPDF_Page_Fill(m_page);
+        SetFill({0, 0, 0});
+        const QString label = TemplateText(lamp.label);
+        const int half = static_cast<int>(HPDF_Page_TextWidth(m_page, NativeText(label).constData()) / 2);
+        TextAt(cx - half + (chinese ? 5 : 0), top - 2 * r - m_fontSize, label);
+    }
+    SetFill({0.99, 0.99, 0.996});
+    HPDF_Page_BeginText(m_page);
+    HPDF_Page_SetFontAndSize(m_page, m_fontBold, chinese ? 28 : 32);
+    const int half = static_cast<int>(HPDF_Page_TextWidth(m_page, kAlarmRun) / 2);
+    HPDF_Page_MoveTextPos(m_page, x + width / 2 - half + (chinese ? 13 : 0), top - height + (chinese ? 3 : 4));
+    ShowText(m_page, QLatin1String(kAlarmRun));
+    HPDF_Page_EndText(m_page);
+}
+
+// Shown as Latin-1 bytes in the current text object, whatever the font set.
+void CPdf::ShowLatin(const QString& text)
+{
+    HPDF_Page_ShowText(m_page, text.toLatin1().constData());
+}
