@@ -2,5 +2,6 @@
 # Builds everything (installing the Debian packages it needs when missing) and runs every test.
 source "$(dirname "$0")/scripts/common.sh"
 install_missing_packages
-build_tree "$ROOT/build/test" -DCMAKE_BUILD_TYPE=Debug
+# Every test runs under AddressSanitizer and UBSan, so file readers fed bad bytes are checked too.
+build_tree "$ROOT/build/test" -DCMAKE_BUILD_TYPE=Debug -DQUORV_ASAN=ON
 (cd "$ROOT/build/test" && ctest --output-on-failure --parallel "$(nproc)")

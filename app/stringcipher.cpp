@@ -1,5 +1,7 @@
 #include "stringcipher.h"
 
+#include "installation.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -96,20 +98,6 @@ bool Uncompress(QByteArray& payload)
         return false;
     payload = plain;
     return true;
-}
-
-// The system configuration folders of the XDG base directory rules, most important first.
-QStringList SystemConfigDirs()
-{
-    QStringList dirs;
-    const QStringList listed = qEnvironmentVariable("XDG_CONFIG_DIRS").split(':', Qt::SkipEmptyParts);
-    for (const QString& dir : listed) {
-        if (QDir::isAbsolutePath(dir))
-            dirs.append(dir);
-    }
-    if (dirs.isEmpty())
-        dirs.append(QStringLiteral("/etc/xdg"));
-    return dirs;
 }
 
 bool IsDigit(QChar c, int base)
@@ -225,18 +213,8 @@ QString StringCipher::DecryptToString(const QString& text)
 
 std::optional<quint64> InstallationCipherKey()
 {
-    const QString key = QStringLiteral("stringCipherKey");
-    for (const QString& dir : SystemConfigDirs()) {
-        const QString path = dir + QStringLiteral("/Quorv/QuorvManagerInstall.conf");
-        if (!QFileInfo::exists(path))
-            continue;
-        const QSettings install(path, QSettings::IniFormat);
-        if (!install.contains(key))
-            continue;
-        const QVariant value = install.value(key);
-        if (value.typeId() != QMetaType::QString)
-            return std::nullopt;
-        return ParseKey(value.toString());
-    }
-    return std::nullopt;
+    const QVariant value = InstallationValue(QStringLiteral("stringCipherKey"));
+    if (!value.isValid() || value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return ParseKey(value.toString());
 }

@@ -31,11 +31,13 @@ void IsolateEnvironment()
     qunsetenv("QUORV_DRIVES");
 }
 
-void SetInstallationCipherKey(const QString& value)
+void SetInstallationValue(const QString& key, const QString& value)
 {
     QSettings install(SystemConfigDir() + "/Quorv/QuorvManagerInstall.conf", QSettings::IniFormat);
-    install.setValue("stringCipherKey", value);
+    install.setValue(key, value);
 }
+
+void SetInstallationCipherKey(const QString& value) { SetInstallationValue("stringCipherKey", value); }
 
 bool WriteTestFile(const QString& path, const QByteArray& bytes)
 {

@@ -12,7 +12,8 @@ namespace QuorvTest {
 void IsolateEnvironment();
 QString HomeDir();         // the private home folder
 QString SystemConfigDir(); // the private system configuration folder (XDG_CONFIG_DIRS)
-// Writes the installation's stringCipherKey into the private system configuration.
+// Writes a value of the installation into the private system configuration.
+void SetInstallationValue(const QString& key, const QString& value);
 void SetInstallationCipherKey(const QString& value);
 
 // Whole-file helpers for fixtures: the write reports success, an unreadable file reads as
