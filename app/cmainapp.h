@@ -37,6 +37,10 @@ public:
     void ReloadLogger();
     void Wait(int milliseconds);
 
+    // Saving after a download
+    QString GetSaveFolder();
+    void AutoSave();
+
     // Status pictures and network identity
     QPixmap MakeLedStrip(qint32 alarmBits) const;
     QPixmap MakeLedColumn(qint32 alarmBits, quint8 noGreen) const;

@@ -5,11 +5,16 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
 class CMainApp;
+struct LoggerRecord;
+class QProgressBar;
+class QTabWidget;
 class QTableWidgetItem;
+class QTimer;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -39,9 +44,25 @@ public:
     void OpenCommandLineFile(const QString& path);
     void OpenFiles(const QStringList& paths);
 
+    // Shell: status bar, dock, logger tree and status box
+    void SetProgress(int value, int countdown);
+    void ApplyDockLayout();
+    void UpdateLoggerTree(int current);
+    void TreeSelectionChanged();
+    void UpdateStatusBox();
+
+    // Configure tab: the configuration road and the tab's record exchange
+    void ConfigureLogger(bool removeTemplate);
+    void ConfigurationDone(bool force);
+    void ApplyConfigureTab();
+    void ApplyConfigureCheckBoxes();
+    void ClearConfigureTab();
+    void ClampAlarmTimes();
+    void SetConfPassword(const QString& text);
+    void SetConfSerial(const QString& text);
+
     Ui::MainWindow* ui;
     CMainApp* m_app;
-    QString m_homeUrl; // the Home page address, from "url.txt" beside the program
 
     // Deferred work, taken and cleared by the window's timer
     quint8 m_askLoggerPassword = 0;
@@ -49,8 +70,24 @@ public:
     quint8 m_alarmDelayLimitsPending = 0;
     quint8 m_autoSavePending = 0;
     quint8 m_ignoreReassessmentEdits = 0;
+    bool m_maxDurationPending = false;
+
+    QTimer* m_timer = nullptr;   // 10 ms: the deferred work above
+    QTimer* m_timer1s = nullptr; // 1 s: start-up resize and countdowns
+    QProgressBar* m_progressBar = nullptr;
+    bool m_updating = false;   // widgets are being filled by code; their slots ignore it
+    bool m_treeFrozen = false; // the caller rebuilds the logger tree itself
+    bool m_textEditMode = false;
+    qint32 m_configCountdown = 0; // seconds before a configuration is reported done
+    bool m_intervalEdited = false; // the interval changed; its editing-finished clamps the alarm times
+    // The configuration waiting for its "Ready" report: the logger's data file and label.
+    QString m_configuredPath;
+    QString m_configuredLabel;
 
 private slots:
+    void Timer();
+    void Timer1s();
+
     // Frame: window, tabs, logger tree, help
     void on_m_actionAbout_triggered();
     void on_m_actionQuit_triggered();
@@ -241,6 +278,46 @@ private slots:
     void on_m_actionFirmware_triggered();
 
 private:
+    // Configure tab
+    bool StartStopTimesAhead();
+    void ReportConfigurationFailed(const QString& text, const QString& label);
+    void AlarmPairClicked(int channel, bool upperPair);
+    void AlarmSliderMoved(int channel, int level, int value);
+    void AlarmSpinEdited(int channel, int level);
+    void StartModeClicked(int mode);
+    void StopModeClicked(bool stopTimeClicked);
     bool IsFirstRun() const;
     void ReleaseHomeView();
+    static void RemovePage(QTabWidget* tabs, QWidget* page);
+    void SetUpFixedWidgets();
+    void StartTimers();
+    void SetUpStartTempControls();
+    void SetUpHomePage();
+
+    // Deferred work
+    void RunAutoSave();
+    void LogoutWhenDue();
+    void CloseAllRecords();
+
+    // Control refresh, by area
+    void RefreshGeneralStates();
+    void RefreshRecordControls();
+    void ShowRecordOnConfigureTab(LoggerRecord* record);
+    void RefreshDeviceActions(const LoggerRecord& record);
+    void RefreshAlarmEditors();
+    void RefreshUserAdminActions();
+    void RefreshRights();
+    void RefreshStartStopOptions();
+    void RefreshViews();
+
+    // Logger tree and status box
+    QTreeWidgetItem* MakeTreeItem(const LoggerRecord& record) const;
+    void DisableRecordViews();
+    void ShowSelectedRecords(bool childSelected);
+    void TakeChannelTick(LoggerRecord& record, QTreeWidgetItem* item, int channel);
+    void ClearStatusBox();
+    void ShowStartStopButton(quint32 flags);
+    QPixmap LedColumn(quint8 raisedBits, bool off) const;
+    void ShowReadings(const LoggerRecord& record);
+    bool ReadCurrentReply();
 };

@@ -1,113 +1,251 @@
-// Controls of the Configure tab and the logger status box.
+// The configuration road: the Configure tab written to a plugged-in logger by its driver, the
+// read-back check and the report on the status-bar progress bar; and the Start / Stop command.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-// Enables and fills the controls for the current record; the Configure tab's controls
-// arrive with the full form.
-void MainWindow::RefreshControls() {}
+#include "app/cmainapp.h"
+#include "app/commandfile.h"
+#include "devices/drivecommon.h"
+#include "devices/driverdispatch.h"
+#include "pdf/cpdf.h"
+#include "useradmin/cuseradmin.h"
 
-// The live readings of the current q7 logger from its command file.
-void MainWindow::ReadLoggerReply() {}
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QVariant>
 
-bool MainWindow::IsStatementOfAccuracyChecked() const { return false; }
+namespace {
 
-// Configure tab: configuring, templates, general settings
-void MainWindow::on_m_actionProgramLogger_triggered() {}
-void MainWindow::on_m_actionLoadTemplate_triggered() {}
-void MainWindow::on_m_lineEditConfDeviceName_editingFinished() {}
-void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished() {}
-void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished() {}
-void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString&) {}
-void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString&) {}
-void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString&) {}
-void MainWindow::on_m_lineEditConfPassword_textChanged(const QString&) {}
-void MainWindow::on_m_pushButtonConfPassword_clicked() {}
-void MainWindow::on_m_pushButtonCalDateUpdate_clicked() {}
-// The icon beside the device name does nothing when clicked.
-void MainWindow::on_m_pushButtonSensor_clicked() {}
-void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int) {}
+constexpr quint16 kNoVerification = 1 << 14; // settings "automtion": the Double Check option is off
+constexpr int kReadyCountdown = 4;         // seconds from the last write to "Ready" without the check
+constexpr int kDoneCountdown = 5;
+constexpr int kVerifyDelayMs = 200;         // the logger takes its new files before the re-read
+constexpr int kPastToleranceSecs = 10;
 
-// Configure tab: alarm levels
-void MainWindow::on_m_checkBoxConfAlarm_IT_HH_clicked() {}
-void MainWindow::on_m_checkBoxConfAlarm_IT_H_clicked() {}
-void MainWindow::on_m_checkBoxConfAlarm_IT_L_clicked() {}
-void MainWindow::on_m_checkBoxConfAlarm_IT_LL_clicked() {}
-void MainWindow::on_m_checkBoxConfAlarm_IH_HH_clicked() {}
-void MainWindow::on_m_checkBoxConfAlarm_IH_H_clicked() {}
-void MainWindow::on_m_checkBoxConfAlarm_IH_L_clicked() {}
-void MainWindow::on_m_checkBoxConfAlarm_IH_LL_clicked() {}
-void MainWindow::on_m_checkBoxConfAlarm_ET_HH_clicked() {}
-void MainWindow::on_m_checkBoxConfAlarm_ET_H_clicked() {}
-void MainWindow::on_m_checkBoxConfAlarm_ET_L_clicked() {}
-void MainWindow::on_m_checkBoxConfAlarm_ET_LL_clicked() {}
-void MainWindow::on_m_spinBoxConfAlarm_IT_HH_editingFinished() {}
-void MainWindow::on_m_spinBoxConfAlarm_IT_H_editingFinished() {}
-void MainWindow::on_m_spinBoxConfAlarm_IT_L_editingFinished() {}
-void MainWindow::on_m_spinBoxConfAlarm_IT_LL_editingFinished() {}
-void MainWindow::on_m_spinBoxConfAlarm_IH_HH_editingFinished() {}
-void MainWindow::on_m_spinBoxConfAlarm_IH_H_editingFinished() {}
-void MainWindow::on_m_spinBoxConfAlarm_IH_L_editingFinished() {}
-void MainWindow::on_m_spinBoxConfAlarm_IH_LL_editingFinished() {}
-void MainWindow::on_m_spinBoxConfAlarm_ET_HH_editingFinished() {}
-void MainWindow::on_m_spinBoxConfAlarm_ET_H_editingFinished() {}
-void MainWindow::on_m_spinBoxConfAlarm_ET_L_editingFinished() {}
-void MainWindow::on_m_spinBoxConfAlarm_ET_LL_editingFinished() {}
-void MainWindow::on_m_horizontalSlider_IT_HH_valueChanged(int) {}
-void MainWindow::on_m_horizontalSlider_IT_H_valueChanged(int) {}
-void MainWindow::on_m_horizontalSlider_IT_L_valueChanged(int) {}
-void MainWindow::on_m_horizontalSlider_IT_LL_valueChanged(int) {}
-void MainWindow::on_m_horizontalSlider_IH_HH_valueChanged(int) {}
-void MainWindow::on_m_horizontalSlider_IH_H_valueChanged(int) {}
-void MainWindow::on_m_horizontalSlider_IH_L_valueChanged(int) {}
-void MainWindow::on_m_horizontalSlider_IH_LL_valueChanged(int) {}
-void MainWindow::on_m_horizontalSlider_ET_HH_valueChanged(int) {}
-void MainWindow::on_m_horizontalSlider_ET_H_valueChanged(int) {}
-void MainWindow::on_m_horizontalSlider_ET_L_valueChanged(int) {}
-void MainWindow::on_m_horizontalSlider_ET_LL_valueChanged(int) {}
-void MainWindow::on_m_timeEditConfAlarmDelayIntTempHH_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmDelayIntTempH_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmDelayIntTempL_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmDelayIntTempLL_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmTotalIntTempHH_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmTotalIntTempH_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmTotalIntTempL_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmTotalIntTempLL_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmDelayHumHH_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmDelayHumH_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmDelayHumL_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmDelayHumLL_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmTotalHumHH_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmTotalHumH_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmTotalHumL_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmTotalHumLL_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmDelayExtTempHH_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmDelayExtTempH_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmDelayExtTempL_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmDelayExtTempLL_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmTotalExtTempHH_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmTotalExtTempH_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmTotalExtTempL_editingFinished() {}
-void MainWindow::on_m_timeEditConfAlarmTotalExtTempLL_editingFinished() {}
+QString MessageTitle() { return QStringLiteral("%1 %2").arg("QuorvManager", "1.26.02"); }
 
-// Configure tab: start, stop and recording
-void MainWindow::on_m_checkBoxConfStartTime_clicked() {}
-void MainWindow::on_m_checkBoxConfStartDelay_clicked() {}
-void MainWindow::on_m_checkBoxConfStartTemp_clicked() {}
-void MainWindow::on_m_checkBoxConfStopTime_clicked() {}
-void MainWindow::on_m_checkBoxConfStopDelay_clicked() {}
-void MainWindow::on_m_checkBoxConfLcdAlwaysOn_clicked() {}
-void MainWindow::on_m_checkBoxConfManualResetAlarms_clicked() {}
-void MainWindow::on_m_checkBoxConfManualRestartEnable_clicked() {}
-void MainWindow::on_m_checkBoxConfStopButtonEnable_clicked() {}
-void MainWindow::on_m_checkBoxConfStatementOfAccuracy_clicked() {}
-void MainWindow::on_m_checkBoxConfHVTEnable_clicked() {}
-void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime&) {}
-void MainWindow::on_m_dateTimeEditConfInterval_editingFinished() {}
-void MainWindow::on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime&) {}
-void MainWindow::on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime&) {}
-void MainWindow::on_m_dateTimeEditConfStopDelay_editingFinished() {}
-void MainWindow::on_m_pushButtonConfMax_clicked() {}
-void MainWindow::on_m_pushButtonConfMaxUnder_clicked() {}
-void MainWindow::on_m_pushButtonConfLcdMenu_clicked() {}
-void MainWindow::on_m_pushButtonConfigureLogger_clicked() {}
-void MainWindow::on_m_pushButtonStartStopLogger_clicked() {}
+QString TemplatePath() { return QDir::homePath() + "/temp.pdf"; }
+
+// The logger-resident template of the driver's family; false when no file came out.
+bool CreateTemplate(CPdf& pdf, Cq7Lcd&, LoggerRecord& record, const QString& path)
+{
+    QFile::remove(path);
+    pdf.CreateTemplateLcd(&record, path);
+    return QFile::exists(path);
+}
+
+// The settings' time-zone code into the family's sector.
+void SetTimeZoneCode(Cq7Lcd& driver, qint32 gmt) { driver.Quorv.gmtCode = quint8(gmt); }
+
+// A step of the road that reaches the drive: its failure stops the road and is logged.
+bool Step(bool ok, const char* tag)
+{
+    if (!ok)
+        qDebug() << tag << false;
+    return ok;
+}
+
+enum class RoadResult { WriteFailed, Written, Verified, VerifyFailed };
+
+// Tab, settings and clock into the logger, then the PDF and the data file; nothing more is
+// written once a step failed. With the check on, everything is read back.
+template <class Driver>
+RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& record)
+{
+    CMainApp& app = *window.m_app;
+    const AppSettings& settings = app.m_settings;
+    driver.ConfigFromUi(window.ui, record.m_connected);
+    SetTimeZoneCode(driver, settings.GMT);
+    const QString pdfPath = TemplatePath();
+    window.SetProgress(25, 0);
+
+    CPdf pdf(&app, settings, app.m_textTable);
+    bool ok = Step(CreateTemplate(pdf, driver, record, pdfPath), "CreateTemplate:");
+    driver.SetPdfFile(pdfPath);
+    ok = ok && Step(driver.PreparePdfTemplate(pdfPath), "PreparePdfTemplate:");
+    driver.SetPdfFile(pdfPath);
+    driver.ConfigFromSettings(record);
+    ok = ok && Step(driver.SendSetClock(record), "SendSetClock:");
+    window.SetProgress(50, 0);
+    ok = ok && Step(driver.CopyPdf(pdfPath, driver.m_dataPath), "CopyPdf:");
+    ok = ok && Step(driver.WriteConfig(driver.m_dataPath), "WriteConfig:");
+    window.SetProgress(75, 0);
+    if (!ok)
+        return RoadResult::WriteFailed;
+    if (settings.automtion & kNoVerification)
+        return RoadResult::Written;
+
+    const QString label = record.m_label;
+    window.ShowStatusMessage(MainWindow::tr("Verifying Logger: ") + label, 4);
+    window.m_progressBar->setFormat(MainWindow::tr("Verifying Logger: ") + label);
+    window.m_progressBar->setStyleSheet(window.m_progressBar->property("defaultStyleSheet").toString()
+                                        + " QProgressBar::chunk { background: rgb(200,165,0); }");
+    QCoreApplication::processEvents();
+    app.Wait(kVerifyDelayMs);
+    if (!VerifyConfiguration(driver, record.m_dataPath, pdfPath))
+        return RoadResult::VerifyFailed;
+    driver.FillRecord(record);
+    return RoadResult::Verified;
+}
+
+} // namespace
+
+bool MainWindow::IsStatementOfAccuracyChecked() const { return ui->m_checkBoxConfStatementOfAccuracy->isChecked(); }
+
+// An enabled start or stop time 10 s or more in the past is refused before anything is written.
+bool MainWindow::StartStopTimesAhead()
+{
+    const QDateTime limit = QDateTime::currentDateTime().addSecs(-kPastToleranceSecs);
+    const struct
+    {
+        QCheckBox* box;
+        QDateTimeEdit* edit;
+        QString text;
+    } moments[] = {
+        {ui->m_checkBoxConfStartTime, ui->m_dateTimeEditConfStartTime, tr("The autostart timer is past.")},
+        {ui->m_checkBoxConfStopTime, ui->m_dateTimeEditConfStopTime, tr("The autostop timer is past.")},
+    };
+    for (const auto& moment : moments) {
+        if (moment.box->isChecked() && moment.edit->dateTime() <= limit) {
+            QMessageBox::warning(this, MessageTitle(), moment.text);
+            moment.edit->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void MainWindow::ConfigureLogger(bool removeTemplate)
+{
+    if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size() || !StartStopTimesAhead())
+        return;
+    LoggerRecord& record = m_app->m_loggers[m_app->m_current];
+    const QString label = record.m_label;
+    // A report still pending from an earlier configuration must not land on this one.
+    m_configCountdown = 0;
+    m_configuredPath.clear();
+
+    if (record.m_type == DeviceTypeQ8) {
+        ApplyConfigureTab();
+        return;
+    }
+    if (!record.m_connected) {
+        QMessageBox::warning(this, MessageTitle(), tr("Only a connected logger can be configured: ") + label);
+        return;
+    }
+    if (!IsQ7Type(record.m_type))
+        return;
+
+    ShowStatusMessage(tr("Configure Logger: ") + label, 4);
+    m_progressBar->setFormat(tr("Configure Logger: ") + label);
+    SetProgress(0, 0);
+    if (m_app->m_userAdmin->m_currentUser >= 0)
+        AddAuditMessage("Configure: " + label);
+
+    RoadResult result = RoadResult::WriteFailed;
+    const QString dataPath = record.m_dataPath;
+    WithDriver(record, [&](auto& driver) {
+        result = WriteConfiguration(*this, driver, record);
+        if (removeTemplate)
+            QFile::remove(TemplatePath());
+        // The turn-off comes after the read-back, which needs the logger's clock reply.
+        if (result != RoadResult::WriteFailed && ui->m_checkBoxConfTurnOff->isChecked()
+            && !Step(driver.SendTurnOff(record), "SendTurnOff:"))
+            result = RoadResult::WriteFailed;
+    });
+
+    switch (result) {
+    case RoadResult::WriteFailed:
+        ReportConfigurationFailed(tr("Configuration Failed, Logger: "), label);
+        break;
+    case RoadResult::VerifyFailed:
+        ReportConfigurationFailed(tr("Verification Failed, Logger: "), label);
+        break;
+    case RoadResult::Written:
+        // Reported when the countdown runs out, counted from the last write.
+        m_configuredPath = dataPath;
+        m_configuredLabel = label;
+        SetProgress(75, kReadyCountdown);
+        break;
+    case RoadResult::Verified:
+        m_configuredPath = dataPath;
+        m_configuredLabel = label;
+        m_progressBar->setValue(99);
+        ConfigurationDone(true);
+        break;
+    }
+}
+
+void MainWindow::ReportConfigurationFailed(const QString& text, const QString& label)
+{
+    SetProgress(100, 0);
+    ShowStatusMessage(text + label, 4);
+    m_progressBar->setFormat(text + label);
+    m_progressBar->setStyleSheet(m_progressBar->property("defaultStyleSheet").toString()
+                                 + " QProgressBar::chunk { background: rgb(200,0,0); }");
+    QCoreApplication::processEvents();
+}
+
+// "Ready" only for the configuration that armed it, and only once; the record that was
+// configured is found by its data file, whichever record is selected now.
+void MainWindow::ConfigurationDone(bool force)
+{
+    if (m_configCountdown == 0 && !force)
+        return;
+    --m_configCountdown;
+    if (m_configCountdown > 0 && !force)
+        return;
+    m_configCountdown = 0;
+    if (m_configuredPath.isEmpty() || m_progressBar->value() == 100)
+        return;
+    const QString path = m_configuredPath;
+    m_configuredPath.clear();
+    SetProgress(100, kDoneCountdown);
+    m_progressBar->setFormat(tr("Ready, please disconnect logger: ") + m_configuredLabel);
+    QCoreApplication::processEvents();
+    for (LoggerRecord& record : m_app->m_loggers) {
+        if (record.m_connected && record.m_dataPath == path)
+            record.m_sampleCount = 0;
+    }
+    m_refreshPending = 1;
+}
+
+void MainWindow::on_m_pushButtonConfigureLogger_clicked()
+{
+    if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()) {
+        const auto answer = QMessageBox::question(
+            this, MessageTitle(),
+            tr("Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, "
+               "which ends the recording."),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok)
+            return;
+    }
+    ConfigureLogger(true);
+    if (ui->m_pushButtonStartStopLogger->text() == QLatin1String("Restart"))
+        m_app->m_reloadCountdown = 5;
+}
+
+void MainWindow::on_m_actionProgramLogger_triggered() { ConfigureLogger(true); }
+
+// Stop a recording logger, start an armed or stopped one; the logger is read again next second.
+void MainWindow::on_m_pushButtonStartStopLogger_clicked()
+{
+    if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size())
+        return;
+    const LoggerRecord& record = m_app->m_loggers[m_app->m_current];
+    const quint32 flags = record.m_statusFlags;
+    QString command;
+    if (flags & (1u << 0))
+        command = QString::asprintf(".%02X%02X\r\n", 0x0E, 0);
+    else if (flags & ((1u << 5) | (1u << 6) | (1u << 13)))
+        command = QString::asprintf(".%02X%02X\r\n", 0x0E, 1);
+    // A record opened from a file has no logger to take the command.
+    if (!command.isEmpty() && record.m_connected && IsQ7Type(record.m_type))
+        WithDriver(record, [&](auto& driver) { WriteCommandFile(driver.m_dataPath, command); });
+    m_app->m_reloadCountdown = 1;
+}

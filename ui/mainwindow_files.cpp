@@ -2,6 +2,9 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/cmainapp.h"
+#include "useradmin/cuseradmin.h"
+
 // Each file is opened by the driver class of its device type; files of other types are ignored.
 void MainWindow::OpenFiles(const QStringList& paths) { Q_UNUSED(paths); }
 
@@ -13,7 +16,23 @@ void MainWindow::on_m_actionSaveTextFile_triggered() {}
 void MainWindow::on_m_actionSaveExcelFile_triggered() {}
 void MainWindow::on_m_actionSavePdfFile_triggered() {}
 void MainWindow::on_m_actionCloseCurrentFile_triggered() {}
-void MainWindow::on_m_actionCloseAllFiles_triggered() {}
+// Closing needs the Viewer right, also when the action is reached some other way than its
+// enabled menu entry.
+void MainWindow::on_m_actionCloseAllFiles_triggered()
+{
+    if (m_app->m_userAdmin->CanView())
+        CloseAllRecords();
+}
+
+void MainWindow::CloseAllRecords()
+{
+    m_app->m_loggers.clear();
+    m_app->m_current = -1;
+    m_app->m_selection.clear();
+    RefreshControls();
+    UpdateGraph();
+    UpdateDataTable(m_app->m_current, false);
+}
 void MainWindow::on_m_actionNew_q7_triggered() {}
 void MainWindow::on_m_actionNew_q7Mu_triggered() {}
 void MainWindow::on_m_actionNew_q7MuH_triggered() {}

@@ -1,18 +1,12 @@
-// The window frame: menus and actions of the window itself, the main tabs, the logger tree
-// and the Help menu.
+// The window frame: menus and actions of the window itself, the main tabs and the Help menu.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
 // Frame: window, tabs, logger tree, help
 void MainWindow::on_m_actionAbout_triggered() {}
 void MainWindow::on_m_actionQuit_triggered() { close(); }
-void MainWindow::on_m_actionDeviceList_toggled(bool) {}
 void MainWindow::on_m_actionDebug_triggered() {}
 void MainWindow::on_m_tabWidget_currentChanged(int) {}
-void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem*, int) {}
-void MainWindow::on_m_treeWidgetLogger_itemSelectionChanged() {}
-void MainWindow::on_m_treeWidgetLogger_pressed(const QModelIndex&) {}
-void MainWindow::on_m_pushButtonRefreshQRV_clicked() {}
 void MainWindow::on_m_actionUserGuide_triggered() {}
 void MainWindow::on_m_actionHelpPeloraRu_triggered() {}
 void MainWindow::on_m_actionHelpPeloraRE_triggered() {}

@@ -35,3 +35,21 @@ void CUserAdmin::WriteAudit(const QString& text)
 QString CUserAdmin::CurrentUserInitials() const { return QString(); }
 
 void CUserAdmin::ResetLogoutCountdown() { m_logoutCountdown = m_logoutMinutes * 60; }
+
+bool CUserAdmin::HasRight(quint16 flag) const
+{
+    if (!m_enabled)
+        return true;
+    if (m_currentUser < 0 || m_currentUser >= m_users.size())
+        return false;
+    const quint16 flags = m_users[m_currentUser].flags;
+    return flags & (flag | UserRecord::Admin);
+}
+
+bool CUserAdmin::IsAdmin() const { return HasRight(UserRecord::Admin); }
+
+bool CUserAdmin::CanConfigure() const { return HasRight(UserRecord::Configure); }
+
+bool CUserAdmin::CanDownload() const { return HasRight(UserRecord::Download); }
+
+bool CUserAdmin::CanView() const { return HasRight(UserRecord::Viewer); }

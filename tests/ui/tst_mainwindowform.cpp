@@ -74,6 +74,9 @@ private:
     }
 
     MainWindow* m_window = nullptr;
+    // The form alone, without what the window's constructor and refresh change in it.
+    QMainWindow* m_bare = nullptr;
+    Ui::MainWindow m_bareForm;
 };
 
 void TestMainWindowForm::initTestCase()
@@ -82,10 +85,13 @@ void TestMainWindowForm::initTestCase()
     m_window = new MainWindow;
     // No logger polling and no server version check while the tests run the event loop.
     m_window->m_app->m_timer1Sec->stop();
+    m_bare = new QMainWindow;
+    m_bareForm.setupUi(m_bare);
 }
 
 void TestMainWindowForm::cleanupTestCase()
 {
+    delete m_bare;
     delete m_window; // the Home view's tear-down runs here
     qInstallMessageHandler(g_previousHandler);
 }
@@ -228,7 +234,7 @@ void TestMainWindowForm::menusAndToolBar()
 
 void TestMainWindowForm::mainPagesInOrder()
 {
-    const QTabWidget* tabs = m_window->ui->m_tabWidget;
+    const QTabWidget* tabs = m_bareForm.m_tabWidget;
     const QList<QPair<QString, QString>> expected{
         {"m_tabHome", "Home"},        {"m_configure", "Configure"},     {"m_graph", "Graph"},
         {"m_table", "Data"},          {"m_tabTemplate", "Template"},    {"m_tabUserAdmin", "User / Admin"},
@@ -395,8 +401,8 @@ void TestMainWindowForm::configureControls()
     QFETCH(QByteArray, property);
     QFETCH(QVariant, expected);
 
-    const QObject* widget = Find<QObject>(object);
-    QVERIFY(widget);
+    const QObject* widget = m_bare->findChild<QObject*>(object);
+    QVERIFY2(widget, qPrintable(object));
     QVariant actual = widget->property(property);
     QVERIFY2(actual.isValid(), property.constData());
     if (expected.typeId() == QMetaType::Double) {
@@ -435,8 +441,8 @@ void TestMainWindowForm::durationEditorsShowDayCounts()
     QFETCH(QDateTime, value);
     QFETCH(QString, text);
 
-    auto* widget = Find<QDateTimeEdit>(editor);
-    QVERIFY(widget);
+    auto* widget = m_bare->findChild<QDateTimeEdit*>(editor);
+    QVERIFY2(widget, qPrintable(editor));
     const QDateTime before = widget->dateTime();
     widget->setDateTime(value);
     QCOMPARE(widget->text(), text);
@@ -521,7 +527,7 @@ void TestMainWindowForm::formPicturesAreEmbedded()
     QVERIFY(!ui->m_pushButtonSensor->icon().pixmap(20).isNull());
     QVERIFY(!ui->m_pushButtonConfigureLogger->icon().pixmap(48).isNull());
     QVERIFY(!ui->m_pushButtonStartStopLogger->icon().pixmap(48).isNull());
-    QVERIFY(!ui->m_labelStatusIcon->pixmap().isNull());
+    QVERIFY(!m_bareForm.m_labelStatusIcon->pixmap().isNull());
     QVERIFY(!ui->m_labelHVT->pixmap().isNull());
     // Pictures named only by style sheets or set by the window at run time.
     for (const char* name : {"batt0", "batt1", "batt2", "batt3", "batt4"})

@@ -1,0 +1,493 @@
+// The q7Lcd configuration on the main window's Configure tab: the sector shown in the tab's
+// widgets, the tab written back into the sector, what the settings and the user add before a
+// configuration is written, and the links to the logger's calibration documents.
+#include "cq7lcd.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "app/commandfile.h"
+#include "pdf/cpdf.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QSignalBlocker>
+#include <QUrl>
+
+#include <cmath>
+#include <list>
+
+namespace {
+
+// Status byte 0 (sector byte 8)
+constexpr int kRecordingBit = 0;
+constexpr int kStartDelayBit = 1;
+constexpr int kStopDelayBit = 2;
+constexpr int kStartTimeBit = 3;
+constexpr int kStopTimeBit = 4;
+constexpr int kArmedBit = 5;
+constexpr int kStoppedBit = 6;
+constexpr int kInDelayBit = 7;
+// Status byte 1 (sector byte 9)
+constexpr int kFahrenheitBit = 0;
+constexpr int kStartTempBit = 2;
+constexpr int kStartTempAboveBit = 3; // start at or above the temperature, else at or below
+// Status byte 3 (sector byte 11): the alarm pages the model has, options
+constexpr int kIntTempPageBit = 0;
+constexpr int kExtTempPageBit = 1;
+constexpr int kHumPageBit = 2;
+constexpr int kWideRangeBit = 3; // "C" models, down to -100 °C
+constexpr int kStopButtonBit = 5;
+constexpr int kForceLcdOnBit = 7;
+// Alarm enable byte (sector byte 118) and alarm status byte (119)
+constexpr int kStatementBit = 5; // statement of accuracy instead of a calibration report
+constexpr int kNewConfigBit = 7;
+constexpr int kRawDataBit = 6;
+constexpr int kDefaultCoefficientsBit = 7;
+
+constexpr quint16 kUnlimitedTrips = 0xFFFF;
+constexpr quint16 kCalibratedFirmware = 0x0102; // older firmware takes the default coefficients
+constexpr quint16 kLcdMenuFirmware = 0x0402;
+constexpr int kLastStartDelayYear = 2099;
+constexpr int kSecondsPerDay = 86400;
+
+// Coefficients of the sensor polynomial for loggers whose firmware keeps none of its own.
+constexpr float kDefaultCoefficients[7] = {132.516479f,      -0.0290623922f,   3.10420228e-06f,
+                                           -4.87982328e-11f, -2.66117593e-14f, 2.42411089e-18f,
+                                           -6.61383318e-23f};
+
+struct AlarmWidgets
+{
+    QCheckBox* enable;
+    QDoubleSpinBox* threshold;
+    QSlider* slider;
+    QDateTimeEdit* delay;
+    QDateTimeEdit* total;
+};
+
+// The internal-temperature level widgets in the sector's level order EH, H, L, EL.
+std::array<AlarmWidgets, AlarmLevelCount> IntTempAlarms(Ui::MainWindow* form)
+{
+    return {{
+        {form->m_checkBoxConfAlarm_IT_HH, form->m_spinBoxConfAlarm_IT_HH, form->m_horizontalSlider_IT_HH,
+         form->m_timeEditConfAlarmDelayIntTempHH, form->m_timeEditConfAlarmTotalIntTempHH},
+        {form->m_checkBoxConfAlarm_IT_H, form->m_spinBoxConfAlarm_IT_H, form->m_horizontalSlider_IT_H,
+         form->m_timeEditConfAlarmDelayIntTempH, form->m_timeEditConfAlarmTotalIntTempH},
+        {form->m_checkBoxConfAlarm_IT_L, form->m_spinBoxConfAlarm_IT_L, form->m_horizontalSlider_IT_L,
+         form->m_timeEditConfAlarmDelayIntTempL, form->m_timeEditConfAlarmTotalIntTempL},
+        {form->m_checkBoxConfAlarm_IT_LL, form->m_spinBoxConfAlarm_IT_LL, form->m_horizontalSlider_IT_LL,
+         form->m_timeEditConfAlarmDelayIntTempLL, form->m_timeEditConfAlarmTotalIntTempLL},
+    }};
+}
+
+// A shown temperature (°C or °F) in hundredths of a degree Celsius. Only the binary
+// representation error is kept from the truncation: 2.3 °C is 230, not 229.
+qint16 TemperatureToSector(double shown, bool celsius)
+{
+    const double c = celsius ? shown : (shown - 32.0) * 5.0 / 9.0;
+    const double hundredths = c * 100.0;
+    return TruncateToInt16(hundredths + std::copysign(1e-6, hundredths));
+}
+
+double TemperatureToTab(qint16 hundredths, bool celsius)
+{
+    const double c = hundredths / 100.0;
+    return celsius ? c : c * 9.0 / 5.0 + 32.0;
+}
+
+// A duration editor's value for any number of seconds: the days in the year, the rest in the
+// time of day. Unlike a time of day this keeps delays of a day and more.
+QDateTime DurationOf(qint64 seconds)
+{
+    return QDateTime(QDate(2000 + int(seconds / kSecondsPerDay), 1, 1),
+                     QTime(0, 0).addSecs(int(seconds % kSecondsPerDay)));
+}
+
+// Seconds of a duration editor, days counted from the year 2000.
+qint64 EditorSeconds(const QDateTimeEdit* editor)
+{
+    return DurationEditToSeconds(editor->dateTime());
+}
+
+quint16 SecondsToSamples(qint64 seconds, quint32 interval)
+{
+    return quint16(qMin<qint64>(seconds / interval, 0xFFFF));
+}
+
+// The recording-duration editor keeps its days (0 to 999) in the milliseconds.
+QDateTime StopDelayEditorValue(qint64 seconds)
+{
+    const int days = int(qMin<qint64>(seconds / kSecondsPerDay, 999));
+    const int rest = int(seconds % kSecondsPerDay);
+    return QDateTime(QDate(2000, 1, 1), QTime(rest / 3600, rest / 60 % 60, rest % 60, days));
+}
+
+qint64 StopDelayEditorSeconds(const QDateTimeEdit* editor)
+{
+    const QTime time = editor->time();
+    return qint64(time.msec()) * kSecondsPerDay + time.hour() * 3600 + time.minute() * 60 + time.second();
+}
+
+// Signals of the widgets the exchange fills stay blocked meanwhile, so that their slots do not
+// take the fill for the user's edits.
+class FormFill
+{
+public:
+    explicit FormFill(Ui::MainWindow* form)
+    {
+        for (QWidget* page : {form->m_configure, static_cast<QWidget*>(form->m_groupBoxReassessment)})
+            for (QWidget* widget : page->findChildren<QWidget*>())
+                m_blockers.emplace_back(widget);
+    }
+
+private:
+    std::list<QSignalBlocker> m_blockers;
+};
+
+// The year of a logger's documents: base plus the serial's third character read as a hexadecimal digit.
+int SerialYear(const QString& serial, int base)
+{
+    bool ok = false;
+    const int digit = serial.mid(2, 1).toInt(&ok, 16);
+    return ok ? base + digit : base;
+}
+
+// The maker's address followed by percent-encoded path segments, so that a serial cannot
+// change the target's host, path or query.
+QString MakerAddress(const QStringList& segments)
+{
+    QString address = QString::fromLatin1(CPdf::MakerWebAddress);
+    for (const QString& segment : segments)
+        address += '/' + QString::fromLatin1(QUrl::toPercentEncoding(segment));
+    return address;
+}
+
+QString LinkHtml(const QString& address, const QString& text)
+{
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+void ShowLinkLabel(QLabel* label, const QString& html)
+{
+    label->setText(html);
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                   | Qt::LinksAccessibleByKeyboard);
+    label->setOpenExternalLinks(true);
+    label->setVisible(true);
+}
+
+QString BatteryPicture(quint16 hundredthsOfVolt)
+{
+    const int level = hundredthsOfVolt >= 290 ? 4
+        : hundredthsOfVolt >= 280            ? 3
+        : hundredthsOfVolt >= 270            ? 2
+        : hundredthsOfVolt >= 260            ? 1
+                                             : 0;
+    return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(level);
+}
+
+bool WideRangeModel(const QString& model)
+{
+    return model.contains(QLatin1String("LcdC")) || model.contains(QLatin1String("PeloraC"));
+}
+
+} // namespace
+
+void Cq7Lcd::ConfigToUi(Ui::MainWindow* form, LoggerRecord& record)
+{
+    const FormFill fill(form);
+    const bool celsius = Settings().modeCelsius;
+    const QString model = Quorv.deviceName.Text();
+    record.m_label = Quorv.serial.Text();
+    record.m_deviceName = model;
+    if (TestBit(Quorv.status[3], kIntTempPageBit)) {
+        Quorv.intTemp.rangeHigh = 80;
+        Quorv.intTemp.rangeLow = WideRangeModel(model) ? -100 : -40;
+    }
+    GeneralToUi(form);
+    AlarmsToUi(form, celsius, model);
+    StartStopToUi(form, celsius);
+    StatusToUi(form, record);
+    UpdateQualityReportLabel(form, record);
+    UpdateCalCertLabel(form, record);
+}
+
+void Cq7Lcd::GeneralToUi(Ui::MainWindow* form)
+{
+    // The sector's text fields hold 16, 16 and 32 characters.
+    form->m_lineEditConfDeviceName->setMaxLength(16);
+    form->m_lineEditConfDeviceSerial->setMaxLength(16);
+    form->m_lineEditConfDeviceDescription->setMaxLength(32);
+    form->m_lineEditConfPassword->setMaxLength(16);
+    form->m_lineEditConfDeviceName->setText(Quorv.deviceName.Text());
+    form->m_lineEditConfDeviceSerial->setText(Quorv.serial.Text());
+    form->m_lineEditConfDeviceDescription->setText(Quorv.description.Text());
+    const quint16 version = Quorv.version;
+    form->m_lineEditConfFirmwareVersion->setText(
+        QString::asprintf("%d.%02d%c", version >> 8, version & 0xFF, Quorv.versionLetter));
+    form->m_lineEditConfPassword->clear();
+    if (!Quorv.password.IsEmpty())
+        form->m_lineEditConfPassword->setText(UnscrambleText(Quorv.password.Bytes()));
+    form->m_lineEditConfCurrentTrip->setText(QString::number(Quorv.tripNumber));
+    form->m_lineEditConfMaxTrip->setText(QString::number(Quorv.tripMax));
+    form->m_checkBoxConfStatementOfAccuracy->setVisible(true);
+    form->m_checkBoxConfStatementOfAccuracy->setChecked(TestBit(Quorv.intTemp.alarmEnable, kStatementBit));
+    form->m_dateEditConfCalDate->setDate(Quorv.calDate.Get());
+    form->m_dateEditConfCalDue->setDate(Quorv.calDue.Get());
+    form->m_lineEditAddEditText2Graph->setText(m_graphNote);
+}
+
+void Cq7Lcd::AlarmsToUi(Ui::MainWindow* form, bool celsius, const QString& model)
+{
+    const int low = WideRangeModel(model) ? (celsius ? -100 : -148) : -40;
+    const int high = celsius ? 80 : 176;
+    const quint32 interval = Quorv.interval;
+    const auto alarms = IntTempAlarms(form);
+    for (int level = 0; level < AlarmLevelCount; ++level) {
+        const AlarmWidgets& w = alarms[level];
+        w.enable->setChecked(Quorv.intTemp.LevelEnabled(level));
+        w.threshold->setRange(low, high);
+        w.slider->setRange(low, high);
+        w.threshold->setValue(TemperatureToTab(Quorv.intTemp.alarm[level], celsius));
+        w.slider->setValue(int(w.threshold->value()));
+        w.delay->setDateTime(DurationOf(qint64(Quorv.intTemp.alarmDelay[level]) * interval));
+        w.total->setDateTime(DurationOf(qint64(Quorv.intTemp.alarmTotal[level]) * interval));
+    }
+    const quint8 pages = Quorv.status[3];
+    QTabWidget* tabs = form->m_tabWidgetAlarm;
+    tabs->setTabEnabled(tabs->indexOf(form->m_tabIntTemp), TestBit(pages, kIntTempPageBit));
+    tabs->setTabEnabled(tabs->indexOf(form->m_tabExtTemp), TestBit(pages, kExtTempPageBit));
+    tabs->setTabEnabled(tabs->indexOf(form->m_tabIntHum), TestBit(pages, kHumPageBit));
+    tabs->setTabText(tabs->indexOf(form->m_tabIntTemp), QCoreApplication::translate("MainWindow", "Int. Temp."));
+}
+
+void Cq7Lcd::StartStopToUi(Ui::MainWindow* form, bool celsius)
+{
+    const quint8 modes = Quorv.status[0];
+    form->m_dateTimeEditConfInterval->setDateTime(DurationOf(Quorv.interval));
+    form->m_checkBoxConfStartDelay->setChecked(TestBit(modes, kStartDelayBit));
+    if (DurationOf(Quorv.startDelay).date().year() > kLastStartDelayYear)
+        Quorv.startDelay = 0;
+    form->m_dateTimeEditConfStartDelay->setDateTime(DurationOf(Quorv.startDelay));
+    form->m_checkBoxConfStopDelay->setChecked(TestBit(modes, kStopDelayBit));
+    form->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditorValue(qint64(Quorv.interval) * Quorv.stopDelay));
+    m_tripDurationText = form->m_dateTimeEditConfStopDelay->text();
+    form->m_checkBoxConfStartTime->setChecked(TestBit(modes, kStartTimeBit));
+    form->m_dateTimeEditConfStartTime->setDateTime(Quorv.startTime.Get());
+    form->m_checkBoxConfStopTime->setChecked(TestBit(modes, kStopTimeBit));
+    form->m_dateTimeEditConfStopTime->setDateTime(Quorv.stopTime.Get());
+
+    const quint8 options = Quorv.status[1];
+    form->m_checkBoxConfStartTemp->setChecked(TestBit(options, kStartTempBit));
+    form->m_comboBoxConfStartTemp->setCurrentIndex(TestBit(options, kStartTempAboveBit) ? 0 : 1);
+    form->m_spinBoxConfStartTemp->setRange(-40, celsius ? 80 : 176);
+    form->m_spinBoxConfStartTemp->setValue(TemperatureToTab(Quorv.startTemp, celsius));
+    form->m_dateTimeEditConfStartTempDelay->setDateTime(
+        QDateTime(QDate(2000, 1, 1), QTime(0, 0).addSecs(int(Quorv.startTempDelay % 1440) * 60)));
+    form->m_checkBoxConfStopButtonEnable->setChecked(TestBit(Quorv.status[3], kStopButtonBit));
+}
+
+void Cq7Lcd::StatusToUi(Ui::MainWindow* form, const LoggerRecord& record)
+{
+    form->m_labelConfDurationMax->setText(MaxDurationText(Quorv.interval, record.m_wordsPerRecord));
+    const quint16 capacity = Quorv.capacity;
+    const quint16 count = Quorv.recordCount;
+    form->m_progressBarMem->setMaximum(capacity);
+    form->m_progressBarMem->setValue(qMin(count, capacity));
+    QString memory = QCoreApplication::translate("MainWindow", "Memory Used:");
+    if (capacity != 0)
+        memory += QString::asprintf(" %d%% %d/%d", count * 100 / capacity, count, capacity);
+    form->m_progressBarMem->setFormat(memory);
+    form->m_labelBatt->setVisible(true);
+    form->m_labelBatt->setStyleSheet(BatteryPicture(Quorv.battery));
+
+    const bool window = Quorv.WindowOn();
+    form->m_checkBoxReassessmentStart->setChecked(window && Quorv.reassessmentStart != 0);
+    form->m_checkBoxReassessmentStop->setChecked(window && Quorv.reassessmentStop != 0);
+    if (window) {
+        form->m_dateTimeEditReassessmentStart->setDateTime(
+            record.m_start.addSecs(qint64(Quorv.reassessmentStart) * record.m_interval));
+        form->m_dateTimeEditReassessmentStop->setDateTime(
+            record.m_start.addSecs(qint64(Quorv.reassessmentStop) * record.m_interval));
+    }
+
+    form->m_pushButtonConfLcdMenu->setVisible(Quorv.version > kLcdMenuFirmware);
+    const bool tripsLeft = Quorv.tripMax == kUnlimitedTrips || Quorv.tripNumber < Quorv.tripMax;
+    const bool startChosen = form->m_checkBoxConfStartTime->isChecked() || form->m_checkBoxConfStartDelay->isChecked()
+        || form->m_checkBoxConfStartTemp->isChecked();
+    form->m_pushButtonConfigureLogger->setText(Quorv.tripNumber < Quorv.tripMax
+                                                   ? QCoreApplication::translate("MainWindow", "Configure")
+                                                   : tr("No more trip available."));
+    form->m_pushButtonConfigureLogger->setEnabled(startChosen && tripsLeft);
+    form->m_pushButtonStartStopLogger->setEnabled(startChosen && tripsLeft);
+    form->m_actionProgramLogger->setEnabled(startChosen && tripsLeft);
+    for (QWidget* widget : {static_cast<QWidget*>(form->m_checkBoxConfStartDelay),
+                            static_cast<QWidget*>(form->m_dateTimeEditConfStartDelay),
+                            static_cast<QWidget*>(form->m_checkBoxConfManualRestartEnable),
+                            static_cast<QWidget*>(form->m_checkBoxConfStopButtonEnable),
+                            static_cast<QWidget*>(form->m_checkBoxConfLedOnDemand)})
+        widget->setEnabled(true);
+    form->m_checkBoxConfLoopMode->setVisible(false);
+    form->m_checkBoxConfManualRestartEnable->setVisible(false);
+    form->m_checkBoxConfManualResetAlarms->setVisible(false);
+}
+
+void Cq7Lcd::ConfigFromUi(Ui::MainWindow* form, bool connected)
+{
+    Q_UNUSED(connected);
+    const bool celsius = Settings().modeCelsius;
+    const QString model = form->m_lineEditConfDeviceName->text();
+    Quorv.deviceName.SetText(model);
+    Quorv.serial.SetText(form->m_lineEditConfDeviceSerial->text());
+    Quorv.description.SetText(form->m_lineEditConfDeviceDescription->text());
+    const QString password = form->m_lineEditConfPassword->text().left(16);
+    Quorv.password.SetBytes(password.isEmpty() ? QByteArray() : ScrambleText(password));
+    Quorv.tripNumber = quint16(form->m_lineEditConfCurrentTrip->text().toUInt());
+    Quorv.tripMax = quint16(form->m_lineEditConfMaxTrip->text().toUInt());
+    SetBit(Quorv.intTemp.alarmEnable, kStatementBit, form->m_checkBoxConfStatementOfAccuracy->isChecked());
+    Quorv.calDate.Set(form->m_dateEditConfCalDate->date());
+    Quorv.calDue.Set(form->m_dateEditConfCalDue->date());
+    AlarmsFromUi(form, celsius);
+    StartStopFromUi(form, celsius);
+
+    quint8& options = Quorv.status[3];
+    options = quint8((options | (1u << kIntTempPageBit)) & ~0x1Eu);
+    SetBit(options, kStopButtonBit, form->m_checkBoxConfStopButtonEnable->isChecked());
+    if (WideRangeModel(model))
+        SetBit(options, kWideRangeBit, true);
+    Quorv.unused290 = 0;
+    Quorv.intTemp.head = 1;
+    SetBit(Quorv.intTemp.alarmEnable, kNewConfigBit, true);
+}
+
+void Cq7Lcd::AlarmsFromUi(Ui::MainWindow* form, bool celsius)
+{
+    // The delays count samples; without an interval they cannot be converted and stay.
+    const quint32 interval = DurationToSeconds(form->m_dateTimeEditConfInterval->dateTime());
+    const auto alarms = IntTempAlarms(form);
+    for (int level = 0; level < AlarmLevelCount; ++level) {
+        const AlarmWidgets& w = alarms[level];
+        SetBit(Quorv.intTemp.alarmEnable, level, w.enable->isChecked());
+        Quorv.intTemp.alarm[level] = TemperatureToSector(w.threshold->value(), celsius);
+        if (interval != 0) {
+            Quorv.intTemp.alarmDelay[level] = SecondsToSamples(EditorSeconds(w.delay), interval);
+            Quorv.intTemp.alarmTotal[level] = SecondsToSamples(EditorSeconds(w.total), interval);
+        }
+    }
+}
+
+void Cq7Lcd::StartStopFromUi(Ui::MainWindow* form, bool celsius)
+{
+    const quint32 interval = DurationToSeconds(form->m_dateTimeEditConfInterval->dateTime());
+    Quorv.interval = interval;
+    quint8& modes = Quorv.status[0];
+    SetBit(modes, kStartDelayBit, form->m_checkBoxConfStartDelay->isChecked());
+    Quorv.startDelay = quint32(DurationToSeconds(form->m_dateTimeEditConfStartDelay->dateTime()));
+    SetBit(modes, kStopDelayBit, form->m_checkBoxConfStopDelay->isChecked());
+    m_tripDurationText = form->m_dateTimeEditConfStopDelay->text();
+    if (interval != 0)
+        Quorv.stopDelay = quint32(StopDelayEditorSeconds(form->m_dateTimeEditConfStopDelay) / interval);
+    SetBit(modes, kStartTimeBit, form->m_checkBoxConfStartTime->isChecked());
+    Quorv.startTime.Set(form->m_dateTimeEditConfStartTime->dateTime());
+    SetBit(modes, kStopTimeBit, form->m_checkBoxConfStopTime->isChecked());
+    Quorv.stopTime.Set(form->m_dateTimeEditConfStopTime->dateTime());
+
+    quint8& options = Quorv.status[1];
+    SetBit(options, kStartTempBit, form->m_checkBoxConfStartTemp->isChecked());
+    SetBit(options, kStartTempAboveBit, form->m_comboBoxConfStartTemp->currentIndex() == 0);
+    Quorv.startTemp = TemperatureToSector(form->m_spinBoxConfStartTemp->value(), celsius);
+    const QTime delay = form->m_dateTimeEditConfStartTempDelay->time();
+    Quorv.startTempDelay = quint16(delay.hour() * 60 + delay.minute());
+}
+
+void Cq7Lcd::ConfigFromSettings(LoggerRecord& record)
+{
+    Q_UNUSED(record);
+    LoggerConfig& sector = Quorv;
+    const AppSettings& settings = Settings();
+
+    // A new recording: armed, nothing recorded, no statistics.
+    quint8& modes = sector.status[0];
+    SetBit(modes, kArmedBit, true);
+    SetBit(modes, kRecordingBit, false);
+    SetBit(modes, kStoppedBit, false);
+    SetBit(modes, kInDelayBit, false);
+    sector.status[2] = 0;
+    sector.recordCount = 0;
+    sector.intTemp.alarmStatus &= 0xF0;
+    sector.bookmarkCount = 0;
+    sector.intTemp.maxValue = 0;
+    sector.intTemp.avgValue = 0;
+    sector.intTemp.minValue = 0;
+
+    sector.pdfSize = m_pdfSize;
+    SetBit(sector.status[1], kFahrenheitBit, !settings.modeCelsius);
+    static const char kSeparators[] = {'\t', ';', ',', ' '};
+    const qint32 separator = settings.csvSepIndex;
+    sector.csvSeparator = separator >= 0 && separator < 4 ? kSeparators[separator] : ';';
+    sector.decimalSign = settings.csvDecIndex == 1 ? ',' : '.';
+    sector.activationEnergy = float(settings.mktActivationEvergy);
+    sector.startButtonDelay = quint8(settings.startButtonDelay);
+    sector.language = quint8(settings.language);
+
+    quint8& calibration = sector.intTemp.alarmStatus;
+    const quint16 version = sector.version;
+    if (version < kCalibratedFirmware) {
+        for (int i = 0; i < 7; ++i)
+            sector.calibCoef[i] = kDefaultCoefficients[i];
+        SetBit(calibration, kDefaultCoefficientsBit, true);
+    } else if (TestBit(calibration, kDefaultCoefficientsBit) && sector.calibCoef[0].Get() == kDefaultCoefficients[0]) {
+        SetBit(calibration, kDefaultCoefficientsBit, false);
+    }
+    SetBit(calibration, kRawDataBit, settings.calRawData);
+    if (version < kCalibratedFirmware)
+        SetBit(calibration, kDefaultCoefficientsBit, !settings.calRawData);
+    SetBit(sector.status[3], kForceLcdOnBit, settings.calForceLcdOn);
+    sector.resetCount = 0;
+
+    if (settings.modeUAEnable) {
+        sector.configuredBy.SetText(m_app->m_userAdmin->CurrentUserInitials().left(10));
+        sector.configuredOn.Set(QDate::currentDate());
+    }
+}
+
+void Cq7Lcd::UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& record)
+{
+    const QString serial = Quorv.serial.Text();
+    record.m_label = serial;
+    record.m_deviceName = Quorv.deviceName.Text();
+    const bool statement = form->m_checkBoxConfStatementOfAccuracy->isChecked();
+    SetBit(Quorv.intTemp.alarmEnable, kStatementBit, statement);
+    if (!statement) {
+        ShowLinkLabel(form->m_labelCalCert,
+                      LinkHtml(MakerAddress({"Quorv", "calCert", "CalCert_" + serial + "_Latest.pdf"}),
+                               tr("Calibration Report")));
+        return;
+    }
+    QString folder = QStringLiteral("calCert");
+    QString name = QStringLiteral("q7Lcd");
+    const QString& model = record.m_deviceName;
+    bool ok = false;
+    const int batch = serial.mid(2, 2).toInt(&ok, 16);
+    // Later loggers have a statement of their own, filed by the year their serial gives.
+    if ((model == "q7Lcd" || model == "q7LcdSu" || model == "Pelora") && serial.startsWith("LS") && ok && batch > 134) {
+        folder = QString::number(SerialYear(serial, 2010)).rightJustified(4, '0');
+        name = serial;
+    }
+    ShowLinkLabel(form->m_labelCalCert,
+                  LinkHtml(MakerAddress({"Quorv", folder, "QuorvStatementOfAccuracy_" + name + ".pdf"}),
+                           tr("Statement of Accuracy")));
+}
+
+void Cq7Lcd::UpdateQualityReportLabel(Ui::MainWindow* form, LoggerRecord& record)
+{
+    const QString serial = Quorv.serial.Text();
+    record.m_label = serial;
+    record.m_deviceName = Quorv.deviceName.Text();
+    // Serials whose third character is 9 to F were made from 2019 to 2025.
+    const QChar third = serial.size() > 2 ? serial.at(2) : QChar();
+    const int year = QStringLiteral("9ABCDEF").contains(third) && !third.isNull() ? SerialYear(serial, 2010) : 2018;
+    ShowLinkLabel(form->m_labelQualityReport,
+                  LinkHtml(MakerAddress({"Quorv", QString::number(year), "QualityReport_" + serial + ".pdf"}),
+                           tr("Quality Report")));
+}

@@ -1,0 +1,842 @@
+// The Configure tab and the configuration road through the real window, offscreen, against the
+// logger double: what the tab shows of a plugged-in q7Lcd, what the Configure button writes to
+// its drive, the read-back check, failed writes, and the tab's own rules.
+#include <QApplication>
+
+#include "testenv.h"
+
+#include "../devices/loggerdouble.h"
+
+#include "app/cmainapp.h"
+#include "app/devicetime.h"
+#include "devices/cq7lcd.h"
+#include "ui/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstddef>
+#include <functional>
+
+namespace {
+
+const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
+constexpr quint16 kDoubleCheckOff = 1 << 14;
+const QString kSerial = "LS9A123456";
+
+QByteArray LoggerFile(bool recording = false)
+{
+    Q7LcdConfig sector = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 3);
+    sector.version = 0x0201;
+    sector.versionLetter = 'b';
+    sector.capacity = 32000;
+    sector.battery = 285;
+    sector.description.SetText("Fridge 4");
+    sector.intTemp.alarm[LevelH] = 2500;
+    sector.intTemp.alarmDelay[LevelH] = 5;
+    sector.intTemp.alarmTotal[LevelH] = 10;
+    SetBit(sector.intTemp.alarmEnable, LevelH, true);
+    SetBit(sector.status[0], 0, recording);
+    SetBit(sector.status[0], 6, !recording);
+    SetBit(sector.status[0], 1, true); // manual start with delay
+    SetBit(sector.status[0], 2, true); // recording duration
+    sector.stopDelay = 1440;
+    return LoggerDouble::DataFile(sector, {LoggerDouble::Word14(20.0), LoggerDouble::Word14(21.0),
+                                           LoggerDouble::Word14(22.0)});
+}
+
+QDateTime Duration(qint64 seconds)
+{
+    return QDateTime(QDate(2000 + int(seconds / 86400), 1, 1), QTime(0, 0).addSecs(int(seconds % 86400)));
+}
+
+// Answers the message boxes the window opens with the chosen button and keeps their texts.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
+        : m_answer(answer)
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            m_texts << box->text();
+            QAbstractButton* button = box->button(m_answer);
+            button ? button->click() : box->reject();
+        });
+        m_poll.start(5);
+    }
+    QStringList m_texts;
+
+private:
+    QMessageBox::StandardButton m_answer;
+    QTimer m_poll;
+};
+
+// Runs fn every few milliseconds, also inside the program's nested event loops, until it
+// returns true.
+class Saboteur : public QObject
+{
+public:
+    explicit Saboteur(std::function<bool()> fn)
+        : m_fn(std::move(fn))
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            if (m_fn())
+                m_poll.stop();
+        });
+        m_poll.start(2);
+    }
+
+private:
+    std::function<bool()> m_fn;
+    QTimer m_poll;
+};
+
+} // namespace
+
+class TstConfigure : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp* m_app = nullptr;
+    Ui::MainWindow* ui = nullptr;
+
+    LoggerRecord& Record() { return m_app->m_loggers[m_app->m_current]; }
+    Cq7Lcd& Driver() { return *Record().m_q7Lcd; }
+    QString Format() const { return m_window->m_progressBar->format(); }
+    static Q7LcdConfig DriveSector(const LoggerDouble& logger)
+    {
+        return LayoutFrom<Q7LcdConfig>(logger.ReadFile("LOGGER.QRV"));
+    }
+
+    void Plug(LoggerDouble& logger, bool recording = false)
+    {
+        logger.WriteDataFile(LoggerFile(recording));
+        logger.WritePdf(kStart);
+        QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        m_window->RefreshControls();
+    }
+
+    // The seconds the window's 1 s timer would give the countdown.
+    void Seconds(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_window->ConfigurationDone(false);
+    }
+
+    void SetQuietly(const std::function<void()>& fn)
+    {
+        m_window->m_updating = true;
+        fn();
+        m_window->m_updating = false;
+    }
+
+private slots:
+    void init()
+    {
+        qunsetenv("QUORV_DRIVES");
+        m_window = std::make_unique<MainWindow>();
+        m_app = m_window->m_app;
+        ui = m_window->ui;
+        // The test plays the timers' part itself.
+        m_app->m_timer1Sec->stop();
+        if (m_window->m_timer)
+            m_window->m_timer->stop();
+        if (m_window->m_timer1s)
+            m_window->m_timer1s->stop();
+        AppSettings& s = m_app->m_settings;
+        s.automtion = kDoubleCheckOff;
+        s.modeUAEnable = 0;
+        s.modeCelsius = true;
+        s.mktActivationEvergy = 83.1447;
+        s.timeZone = "Europe/Paris";
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        QFile::remove(QDir::homePath() + "/temp.pdf");
+    }
+
+    void tabShowsTheLogger()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString("q7Lcd"));
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), kSerial);
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), QString("Fridge 4"));
+        QCOMPARE(ui->m_lineEditConfFirmwareVersion->text(), QString("2.01b"));
+        QCOMPARE(DurationEditToSeconds(ui->m_dateTimeEditConfInterval->dateTime()), 60);
+        QVERIFY(ui->m_checkBoxConfAlarm_IT_H->isChecked());
+        QVERIFY(!ui->m_checkBoxConfAlarm_IT_HH->isChecked());
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 25.0);
+        QCOMPARE(ui->m_horizontalSlider_IT_H->value(), 25);
+        QCOMPARE(DurationEditToSeconds(ui->m_timeEditConfAlarmDelayIntTempH->dateTime()), 300);
+        QCOMPARE(DurationEditToSeconds(ui->m_timeEditConfAlarmTotalIntTempH->dateTime()), 600);
+        QVERIFY(ui->m_checkBoxConfStartDelay->isChecked());
+        QVERIFY(ui->m_checkBoxConfStopDelay->isChecked());
+        QCOMPARE(ui->m_dateTimeEditConfStopDelay->text(), QString("001d 00h00m00s"));
+        QCOMPARE(ui->m_progressBarMem->format(), QString("Memory Used: 0% 3/32000"));
+        QCOMPARE(ui->m_labelBatt->styleSheet(), QString("image: url(:/Pictures/batt3.png)"));
+        QVERIFY(ui->m_labelQualityReport->text().contains("/Quorv/2019/QualityReport_LS9A123456.pdf"));
+        QCOMPARE(Record().m_label, kSerial);
+    }
+
+    // Double check off: the drive gets what was entered, the PDF beside the data file and the
+    // set-clock command; "Ready" comes four seconds after the last write.
+    void configureWritesWhatWasEntered()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        ui->m_lineEditConfDeviceDescription->setText("Cold room 2");
+        SetQuietly([&] {
+            ui->m_dateTimeEditConfInterval->setDateTime(Duration(120));
+            ui->m_checkBoxConfAlarm_IT_HH->setChecked(true);
+            ui->m_spinBoxConfAlarm_IT_HH->setValue(30.5);
+            ui->m_spinBoxConfAlarm_IT_H->setValue(25.3);
+            ui->m_checkBoxConfAlarm_IT_L->setChecked(true);
+            ui->m_spinBoxConfAlarm_IT_L->setValue(2.3);
+            ui->m_timeEditConfAlarmDelayIntTempH->setDateTime(Duration(600));
+            ui->m_timeEditConfAlarmTotalIntTempL->setDateTime(Duration(2 * 86400 + 3600));
+            ui->m_checkBoxConfStartTemp->setChecked(true);
+            ui->m_comboBoxConfStartTemp->setCurrentIndex(1);
+            ui->m_spinBoxConfStartTemp->setValue(-5.5);
+        });
+        ui->m_pushButtonConfigureLogger->click();
+
+        const Q7LcdConfig sector = DriveSector(logger);
+        QCOMPARE(logger.ReadFile("LOGGER.QRV").size(), LoggerDouble::DataFileSize);
+        QCOMPARE(sector.description.Text(), QString("Cold room 2"));
+        QCOMPARE(sector.serial.Text(), kSerial);
+        QCOMPARE(quint32(sector.interval), 120u);
+        QCOMPARE(int(sector.intTemp.alarm[LevelEH]), 3050);
+        QCOMPARE(int(sector.intTemp.alarm[LevelH]), 2530);
+        QCOMPARE(int(sector.intTemp.alarm[LevelL]), 230);
+        QCOMPARE(sector.intTemp.alarmEnable & 0x0F, 0x07);
+        QCOMPARE(int(sector.intTemp.alarmDelay[LevelH]), 5);
+        QCOMPARE(int(sector.intTemp.alarmTotal[LevelL]), (2 * 86400 + 3600) / 120);
+        QVERIFY(TestBit(sector.status[1], 2));
+        QVERIFY(!TestBit(sector.status[1], 3)); // at or below
+        QCOMPARE(int(sector.startTemp), -550);
+        QVERIFY(TestBit(sector.status[0], 5)); // armed
+        QCOMPARE(int(sector.recordCount), 0);
+        QCOMPARE(int(sector.gmtCode), m_app->m_settings.GMT & 0xFF);
+
+        const QByteArray pdf = logger.ReadFile("LOGGER.PDF");
+        QVERIFY(pdf.startsWith("%PDF"));
+        QCOMPARE(quint32(pdf.size()), quint32(sector.pdfSize));
+        QVERIFY(logger.ReadFile("CMD.TXT").startsWith(".31"));
+        QVERIFY(!QFile::exists(QDir::homePath() + "/temp.pdf"));
+
+        Seconds(3);
+        QVERIFY(!Format().startsWith("Ready"));
+        QCOMPARE(Record().m_sampleCount, 3);
+        Seconds(1);
+        QCOMPARE(Format(), "Ready, please disconnect logger: " + kSerial);
+        QCOMPARE(m_window->m_progressBar->value(), 100);
+        QCOMPARE(Record().m_sampleCount, 0);
+        // The stopped logger's button read "Restart": it is read again five seconds later.
+        QCOMPARE(m_app->m_reloadCountdown, 5);
+    }
+
+    // "Ready" belongs to the logger that was configured, whichever record is selected when the
+    // countdown ends.
+    void readyReportsTheConfiguredLogger()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        ui->m_pushButtonConfigureLogger->click();
+        LoggerRecord opened;
+        opened.m_label = "OPENED";
+        opened.m_sampleCount = 7;
+        m_app->m_loggers.prepend(opened);
+        m_app->m_current = 0;
+        Seconds(4);
+        QCOMPARE(Format(), "Ready, please disconnect logger: " + kSerial);
+        QCOMPARE(m_app->m_loggers[0].m_sampleCount, 7);
+        QCOMPARE(m_app->m_loggers[1].m_sampleCount, 0);
+        // Reported once: the later countdown of the report itself changes nothing.
+        m_window->m_progressBar->setValue(50);
+        Seconds(10);
+        QCOMPARE(m_window->m_progressBar->value(), 50);
+    }
+
+    // Double check on: a correct logger reports at once; a re-read that differs, a clock that is
+    // off or missing fails, and the turn-off is still sent.
+    void verification_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("correct logger") << "" << "Ready, please disconnect logger: ";
+        QTest::newRow("re-read differs") << "sector" << "Verification Failed, Logger: ";
+        QTest::newRow("clock off by 10 s") << "clock" << "Verification Failed, Logger: ";
+        QTest::newRow("logger does not answer") << "silent" << "Verification Failed, Logger: ";
+    }
+    void verification()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, report);
+        m_app->m_settings.automtion = 0;
+        LoggerDouble logger;
+        Plug(logger);
+        if (fault != "silent")
+            logger.StartAnswering(1);
+        std::unique_ptr<Saboteur> saboteur;
+        if (fault == "sector") {
+            saboteur = std::make_unique<Saboteur>([&] {
+                QByteArray bytes = logger.ReadFile("LOGGER.QRV");
+                const Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(bytes);
+                if (sector.description.Text() != "Verified")
+                    return false;
+                bytes[offsetof(Q7LcdConfig, intTemp) + offsetof(AlarmChannel, alarm) + 2] ^= 0x01;
+                logger.WriteFile("LOGGER.QRV", bytes);
+                return true;
+            });
+        } else if (fault == "clock") {
+            saboteur = std::make_unique<Saboteur>([&] {
+                if (logger.Commands().isEmpty() || logger.ReadFile("CMD.TXT").startsWith('.'))
+                    return false;
+                logger.WriteFile("CMD.TXT", LoggerDouble::ReplyText(23.45, logger.Clock().addSecs(10)));
+                return true;
+            });
+        }
+        ui->m_lineEditConfDeviceDescription->setText("Verified");
+        ui->m_checkBoxConfTurnOff->setChecked(true);
+        ui->m_pushButtonConfigureLogger->click();
+        QCOMPARE(Format(), report + kSerial);
+        QCOMPARE(m_window->m_progressBar->value(), 100);
+        // The turn-off is the last command either way.
+        QTRY_VERIFY(logger.ReadFile("CMD.TXT") == ".04\r\n" || logger.Commands().value(logger.Commands().size() - 1)
+                    == ".04");
+        Seconds(6);
+        QCOMPARE(Format(), report + kSerial);
+    }
+
+    // A write that fails stops the road: nothing after it reaches the drive and "Ready" never
+    // comes, with the double check on or off.
+    void failedWriteNeverReportsReady_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<quint16>("automtion");
+        for (const char* file : {"CMD.TXT", "LOGGER.PDF", "LOGGER.QRV"}) {
+            QTest::addRow("%s, no check", file) << QString(file) << kDoubleCheckOff;
+            QTest::addRow("%s, double check", file) << QString(file) << quint16(0);
+        }
+    }
+    void failedWriteNeverReportsReady()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(quint16, automtion);
+        m_app->m_settings.automtion = automtion;
+        LoggerDouble logger;
+        Plug(logger);
+        const QByteArray before = logger.ReadFile("LOGGER.QRV");
+        // A folder in the file's place: the drive refuses the write.
+        QFile::remove(logger.FilePath(blocked));
+        QVERIFY(QDir().mkpath(logger.FilePath(blocked)));
+        ui->m_lineEditConfDeviceDescription->setText("Never written");
+        ui->m_pushButtonConfigureLogger->click();
+        QCOMPARE(Format(), "Configuration Failed, Logger: " + kSerial);
+        if (blocked != "LOGGER.QRV")
+            QCOMPARE(logger.ReadFile("LOGGER.QRV"), before);
+        Seconds(10);
+        QCOMPARE(Format(), "Configuration Failed, Logger: " + kSerial);
+        QCOMPARE(Record().m_sampleCount, 3);
+    }
+
+    // Only a plugged-in logger is written; a record opened from a file is refused.
+    void notConnectedRecordIsRefused()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        const QByteArray before = logger.ReadFile("LOGGER.QRV");
+        Record().m_connected = 0;
+        BoxAnswerer boxes;
+        ui->m_pushButtonConfigureLogger->click();
+        QCOMPARE(boxes.m_texts, QStringList{"Only a connected logger can be configured: " + kSerial});
+        QCOMPARE(logger.ReadFile("LOGGER.QRV"), before);
+        QVERIFY(!QFile::exists(logger.FilePath("CMD.TXT")));
+        Seconds(10);
+        QVERIFY(!Format().startsWith("Ready"));
+    }
+
+    // A start time that passed while the tab was open is refused; so is an earlier stop time
+    // chosen without a start time when the question is cancelled.
+    void refusedBeforeWriting_data()
+    {
+        QTest::addColumn<bool>("startTime");
+        QTest::addColumn<bool>("stopTime");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start time past") << true << false << int(QMessageBox::Ok) << "The autostart timer is past.";
+        QTest::newRow("stop time past") << false << true << int(QMessageBox::Ok)
+                                        << "Be aware that you have chosen Start option(s) that may occur after the "
+                                           "Auto Stop Time is reached, which ends the recording.";
+        QTest::newRow("question cancelled") << false << true << int(QMessageBox::Cancel)
+                                            << "Be aware that you have chosen Start option(s) that may occur after "
+                                               "the Auto Stop Time is reached, which ends the recording.";
+    }
+    void refusedBeforeWriting()
+    {
+        QFETCH(bool, startTime);
+        QFETCH(bool, stopTime);
+        QFETCH(int, answer);
+        QFETCH(QString, text);
+        LoggerDouble logger;
+        Plug(logger);
+        const QByteArray before = logger.ReadFile("LOGGER.QRV");
+        const QDateTime past = QDateTime::currentDateTime().addSecs(-60);
+        SetQuietly([&] {
+            ui->m_checkBoxConfStartTime->setChecked(startTime);
+            ui->m_dateTimeEditConfStartTime->setDateTime(past);
+            ui->m_checkBoxConfStopTime->setChecked(stopTime);
+            ui->m_checkBoxConfStopDelay->setChecked(!stopTime);
+            ui->m_dateTimeEditConfStopTime->setDateTime(past);
+        });
+        BoxAnswerer boxes{QMessageBox::StandardButton(answer)};
+        ui->m_pushButtonConfigureLogger->click();
+        QCOMPARE(boxes.m_texts.value(0), text);
+        if (answer == QMessageBox::Ok && stopTime)
+            QCOMPARE(boxes.m_texts.value(1), QString("The autostop timer is past."));
+        QCOMPARE(logger.ReadFile("LOGGER.QRV"), before);
+    }
+
+    void startStop_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("recording: stop") << true << QByteArray(".0E00\r\n");
+        QTest::newRow("stopped: start") << false << QByteArray(".0E01\r\n");
+    }
+    void startStop()
+    {
+        QFETCH(bool, recording);
+        LoggerDouble logger;
+        Plug(logger, recording);
+        ui->m_pushButtonStartStopLogger->click();
+        QTEST(logger.ReadFile("CMD.TXT"), "command");
+        QCOMPARE(m_app->m_reloadCountdown, 1);
+    }
+
+    // Tab → sector → tab keeps every value's meaning.
+    void thresholdRoundTrip_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<double>("shown");
+        QTest::addColumn<int>("hundredths");
+        QTest::newRow("25.3 °C") << true << 25.3 << 2530;
+        QTest::newRow("2.3 °C, not 2.29") << true << 2.3 << 230;
+        QTest::newRow("-39.9 °C") << true << -39.9 << -3990;
+        QTest::newRow("86.0 °F") << false << 86.0 << 3000;
+        QTest::newRow("-4.0 °F") << false << -4.0 << -2000;
+        QTest::newRow("35.6 °F") << false << 35.6 << 200;
+    }
+    void thresholdRoundTrip()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(double, shown);
+        QFETCH(int, hundredths);
+        LoggerDouble logger;
+        Plug(logger);
+        m_app->m_settings.modeCelsius = celsius;
+        m_window->RefreshControls();
+        SetQuietly([&] {
+            ui->m_spinBoxConfAlarm_IT_L->setValue(shown);
+            ui->m_spinBoxConfStartTemp->setValue(shown);
+        });
+        Driver().ConfigFromUi(ui, true);
+        QCOMPARE(int(Driver().Quorv.intTemp.alarm[LevelL]), hundredths);
+        QCOMPARE(int(Driver().Quorv.startTemp), hundredths);
+        m_window->ClearConfigureTab();
+        m_window->RefreshControls();
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_L->value(), shown);
+        QCOMPARE(ui->m_spinBoxConfStartTemp->value(), shown);
+    }
+
+    // Delays of a day and more survive the round trip (they are not cut to a time of day);
+    // editing rounds both durations to the interval.
+    void alarmDurationRoundTrip_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("delayShown");
+        QTest::addColumn<int>("totalShown");
+        QTest::newRow("25 h delay") << 60 << 90000 << 600 << 90000 << 600;
+        QTest::newRow("3 days total") << 300 << 0 << 3 * 86400 << 0 << 3 * 86400;
+        QTest::newRow("90 s on 60 s: up to 120 s") << 60 << 90 << 600 << 120 << 600;
+        QTest::newRow("both zero: total one interval") << 60 << 0 << 20 << 0 << 60;
+        QTest::newRow("29 s on 60 s: down to 0") << 60 << 29 << 600 << 0 << 600;
+    }
+    void alarmDurationRoundTrip()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, delay);
+        QFETCH(int, total);
+        LoggerDouble logger;
+        Plug(logger);
+        SetQuietly([&] {
+            ui->m_dateTimeEditConfInterval->setDateTime(Duration(interval));
+            ui->m_timeEditConfAlarmDelayIntTempH->setDateTime(Duration(delay));
+            ui->m_timeEditConfAlarmTotalIntTempH->setDateTime(Duration(total));
+        });
+        m_window->ClampAlarmTimes();
+        m_window->ClearConfigureTab();
+        m_window->RefreshControls();
+        QTEST(DurationEditToSeconds(ui->m_timeEditConfAlarmDelayIntTempH->dateTime()), "delayShown");
+        QTEST(DurationEditToSeconds(ui->m_timeEditConfAlarmTotalIntTempH->dateTime()), "totalShown");
+    }
+
+    void startStopModes_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QList<bool>>("before"); // start delay, start time, start temp, stop time, duration
+        QTest::addColumn<QList<bool>>("after");
+        QTest::addColumn<quint8>("byte8");
+        QTest::newRow("only start mode stays ticked") << "StartDelay" << QList<bool>{false, false, false, false, true}
+                                                      << QList<bool>{true, false, false, false, true} << quint8(0x06);
+        QTest::newRow("start time joins delay") << "StartTime" << QList<bool>{true, true, false, false, true}
+                                                << QList<bool>{true, true, false, false, true} << quint8(0x0E);
+        QTest::newRow("stop time unticks duration") << "StopTime" << QList<bool>{true, false, false, true, true}
+                                                    << QList<bool>{true, false, false, true, false} << quint8(0x12);
+        QTest::newRow("no stop mode: duration ticked") << "StopTime" << QList<bool>{true, false, false, false, false}
+                                                       << QList<bool>{true, false, false, false, true} << quint8(0x06);
+    }
+    void startStopModes()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(QList<bool>, before);
+        LoggerDouble logger;
+        Plug(logger);
+        QCheckBox* boxes[] = {ui->m_checkBoxConfStartDelay, ui->m_checkBoxConfStartTime, ui->m_checkBoxConfStartTemp,
+                              ui->m_checkBoxConfStopTime, ui->m_checkBoxConfStopDelay};
+        SetQuietly([&] {
+            for (int i = 0; i < 5; ++i)
+                boxes[i]->setChecked(before[i]);
+            ui->m_dateTimeEditConfStopTime->setDateTime(QDateTime::currentDateTime().addDays(2));
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), qPrintable("on_m_checkBoxConf" + clicked + "_clicked")));
+        QList<bool> after;
+        for (QCheckBox* box : boxes)
+            after << box->isChecked();
+        QTEST(after, "after");
+        QTEST(quint8(Driver().Quorv.status[0] & 0x1E), "byte8");
+        // Reaches the logger as ticked and comes back to the tab so.
+        m_window->ConfigureLogger(true);
+        QTEST(quint8(DriveSector(logger).status[0] & 0x1E), "byte8");
+        m_window->ClearConfigureTab();
+        m_window->RefreshControls();
+        after.clear();
+        for (QCheckBox* box : boxes)
+            after << box->isChecked();
+        QTEST(after, "after");
+    }
+
+    // The schedule's editors: start delay, recording duration, start temperature with its
+    // comparison and delay, start and stop moments.
+    void scheduleRoundTrip()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        const QDateTime start = QDateTime(QDate::currentDate().addDays(3), QTime(6, 30));
+        SetQuietly([&] {
+            ui->m_dateTimeEditConfInterval->setDateTime(Duration(300));
+            ui->m_dateTimeEditConfStartDelay->setDateTime(Duration(2 * 86400 + 5400));
+            ui->m_dateTimeEditConfStopDelay->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(3, 0, 0, 12)));
+            ui->m_checkBoxConfStartTemp->setChecked(true);
+            ui->m_comboBoxConfStartTemp->setCurrentIndex(0);
+            ui->m_dateTimeEditConfStartTempDelay->setTime(QTime(1, 30));
+            ui->m_checkBoxConfStartTime->setChecked(true);
+            ui->m_dateTimeEditConfStartTime->setDateTime(start);
+            ui->m_dateTimeEditConfStopTime->setDateTime(start.addDays(7));
+        });
+        Driver().ConfigFromUi(ui, true);
+        const Q7LcdConfig& sector = Driver().Quorv;
+        QCOMPARE(quint32(sector.startDelay), quint32(2 * 86400 + 5400));
+        QCOMPARE(quint32(sector.stopDelay), quint32((12 * 86400 + 3 * 3600) / 300));
+        QCOMPARE(int(sector.startTempDelay), 90);
+        QVERIFY(TestBit(sector.status[1], 3)); // at or above
+        m_window->ClearConfigureTab();
+        m_window->RefreshControls();
+        QCOMPARE(DurationEditToSeconds(ui->m_dateTimeEditConfStartDelay->dateTime()), 2 * 86400 + 5400);
+        QCOMPARE(ui->m_dateTimeEditConfStopDelay->text(), QString("012d 03h00m00s"));
+        QCOMPARE(ui->m_comboBoxConfStartTemp->currentIndex(), 0);
+        QCOMPARE(ui->m_dateTimeEditConfStartTempDelay->time(), QTime(1, 30));
+        QCOMPARE(ui->m_dateTimeEditConfStartTime->dateTime(), start);
+        QCOMPARE(ui->m_dateTimeEditConfStopTime->dateTime(), start.addDays(7));
+    }
+
+    // Without an interval the durations cannot be counted in samples; the sector keeps them.
+    void zeroIntervalKeepsTheDelays()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        SetQuietly([&] {
+            ui->m_dateTimeEditConfInterval->setDateTime(Duration(0));
+            ui->m_timeEditConfAlarmDelayIntTempH->setDateTime(Duration(900));
+        });
+        Driver().ConfigFromUi(ui, true);
+        QCOMPARE(int(Driver().Quorv.intTemp.alarmDelay[LevelH]), 5);
+        QCOMPARE(quint32(Driver().Quorv.stopDelay), 1440u);
+    }
+
+    // What the settings add just before the sector is written.
+    void fromSettings_data()
+    {
+        QTest::addColumn<quint16>("version");
+        QTest::addColumn<bool>("rawData");
+        QTest::addColumn<float>("firstCoefficient");
+        QTest::addColumn<bool>("bit7");
+        QTest::newRow("old firmware: default coefficients") << quint16(0x0101) << false << 132.516479f << true;
+        QTest::newRow("old firmware, raw data") << quint16(0x0101) << true << 132.516479f << false;
+        QTest::newRow("calibrated firmware keeps its own") << quint16(0x0200) << false << 1.5f << false;
+    }
+    void fromSettings()
+    {
+        QFETCH(quint16, version);
+        QFETCH(bool, rawData);
+        LoggerDouble logger;
+        Plug(logger, true);
+        AppSettings& s = m_app->m_settings;
+        s.calRawData = rawData;
+        s.modeCelsius = false;
+        s.csvSepIndex = 2;
+        s.csvDecIndex = 1;
+        Q7LcdConfig& sector = Driver().Quorv;
+        sector.version = version;
+        sector.calibCoef[0] = 1.5f;
+        sector.bookmarkCount = 2;
+        Driver().m_pdfSize = 1234;
+        Driver().ConfigFromSettings(Record());
+        QTEST(sector.calibCoef[0].Get(), "firstCoefficient");
+        QTEST(TestBit(sector.intTemp.alarmStatus, 7), "bit7");
+        QCOMPARE(TestBit(sector.intTemp.alarmStatus, 6), rawData);
+        QCOMPARE(sector.status[0] & 0xE1, 0x20); // armed, not recording, stopped or in delay
+        QCOMPARE(int(sector.recordCount), 0);
+        QCOMPARE(int(sector.bookmarkCount), 0);
+        QCOMPARE(quint32(sector.pdfSize), 1234u);
+        QVERIFY(TestBit(sector.status[1], 0)); // Fahrenheit
+        QCOMPARE(sector.csvSeparator, ',');
+        QCOMPARE(sector.decimalSign, ',');
+    }
+
+    void intervalLimits_data()
+    {
+        QTest::addColumn<int>("entered");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("0 s becomes 5 s") << 0 << 5;
+        QTest::newRow("2 days become 1 day") << 2 * 86400 << 86400;
+        QTest::newRow("1 day stays") << 86400 << 86400;
+    }
+    void intervalLimits()
+    {
+        QFETCH(int, entered);
+        LoggerDouble logger;
+        Plug(logger);
+        ui->m_dateTimeEditConfInterval->setDateTime(Duration(entered));
+        QTEST(DurationEditToSeconds(ui->m_dateTimeEditConfInterval->dateTime()), "kept");
+        QTEST(int(Driver().Quorv.interval), "kept");
+    }
+
+    void maximumDuration_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("wordsPerRecord");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("60 s, 2 words") << 60 << 2 << "011d 02h40m00s";
+        QTest::newRow("60 s, 1 word") << 60 << 1 << "022d 05h20m00s";
+        QTest::newRow("1 day: capped at 365 days") << 86400 << 1 << "365d 00h00m00s";
+    }
+    void maximumDuration()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, wordsPerRecord);
+        LoggerDouble logger;
+        Plug(logger);
+        Record().m_wordsPerRecord = wordsPerRecord;
+        SetQuietly([&] { ui->m_dateTimeEditConfInterval->setDateTime(Duration(interval)); });
+        ui->m_pushButtonConfMax->click();
+        QTEST(ui->m_dateTimeEditConfStopDelay->text(), "shown");
+    }
+
+    void recordingDurationRoundsToInterval()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        SetQuietly([&] {
+            ui->m_dateTimeEditConfStopDelay->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 1, 30, 0)));
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_m_dateTimeEditConfStopDelay_editingFinished"));
+        QCOMPARE(ui->m_dateTimeEditConfStopDelay->text(), QString("000d 00h02m00s"));
+        Driver().ConfigFromUi(ui, true);
+        QCOMPARE(quint32(Driver().Quorv.stopDelay), 2u);
+    }
+
+    // Slider moves keep the enabled thresholds in order.
+    void alarmOrder_data()
+    {
+        QTest::addColumn<QList<bool>>("enabled"); // HH, H, L, LL
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("moveTo");
+        QTest::addColumn<int>("result");
+        QTest::newRow("H against enabled HH") << QList<bool>{true, true, false, false} << QList<int>{35, 30, 10, 0} << 1
+                                              << 36 << 34;
+        QTest::newRow("HH above disabled H") << QList<bool>{true, false, false, false} << QList<int>{35, 30, 10, 0}
+                                             << 0 << 25 << 31;
+        QTest::newRow("L past disabled H") << QList<bool>{false, false, true, false} << QList<int>{35, 30, 10, 0} << 2
+                                           << 40 << 40;
+        QTest::newRow("LL below L") << QList<bool>{false, false, false, true} << QList<int>{35, 30, 10, 0} << 3 << 12
+                                    << 9;
+    }
+    void alarmOrder()
+    {
+        QFETCH(QList<bool>, enabled);
+        QFETCH(QList<int>, values);
+        QFETCH(int, level);
+        QFETCH(int, moveTo);
+        LoggerDouble logger;
+        Plug(logger);
+        QCheckBox* boxes[] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
+                              ui->m_checkBoxConfAlarm_IT_LL};
+        QDoubleSpinBox* spins[] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H,
+                                   ui->m_spinBoxConfAlarm_IT_L, ui->m_spinBoxConfAlarm_IT_LL};
+        QSlider* sliders[] = {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
+                              ui->m_horizontalSlider_IT_LL};
+        SetQuietly([&] {
+            for (int i = 0; i < 4; ++i) {
+                boxes[i]->setChecked(enabled[i]);
+                spins[i]->setValue(values[i]);
+                sliders[i]->setValue(values[i]);
+            }
+        });
+        sliders[level]->setValue(moveTo);
+        QTEST(int(spins[level]->value()), "result");
+        QTEST(sliders[level]->value(), "result");
+    }
+
+    // HH cannot be on without H, nor LL without L.
+    void alarmPairs_data()
+    {
+        QTest::addColumn<QString>("untick");
+        QTest::addColumn<QList<bool>>("after"); // HH, H, L, LL
+        QTest::newRow("H off takes HH") << "H" << QList<bool>{false, false, true, true};
+        QTest::newRow("L off takes LL") << "L" << QList<bool>{true, true, false, false};
+        QTest::newRow("HH off alone") << "HH" << QList<bool>{false, true, true, true};
+    }
+    void alarmPairs()
+    {
+        QFETCH(QString, untick);
+        LoggerDouble logger;
+        Plug(logger);
+        QCheckBox* boxes[] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
+                              ui->m_checkBoxConfAlarm_IT_LL};
+        SetQuietly([&] {
+            for (QCheckBox* box : boxes)
+                box->setChecked(true);
+        });
+        m_window->findChild<QCheckBox*>("m_checkBoxConfAlarm_IT_" + untick)->click();
+        QList<bool> after;
+        for (QCheckBox* box : boxes)
+            after << box->isChecked();
+        QTEST(after, "after");
+        quint8 bits = 0;
+        for (int level = 0; level < 4; ++level)
+            bits |= after[level] ? 1 << level : 0;
+        QCOMPARE(Driver().Quorv.intTemp.alarmEnable & 0x0F, int(bits));
+    }
+
+    // Typed decimals stay on the internal channel and go to the sector; the external channel
+    // takes whole degrees.
+    void spinBoxDecimals()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        ui->m_spinBoxConfAlarm_IT_H->setValue(25.5);
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_m_spinBoxConfAlarm_IT_H_editingFinished"));
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 25.5);
+        QCOMPARE(ui->m_horizontalSlider_IT_H->value(), 25);
+        QCOMPARE(int(Driver().Quorv.intTemp.alarm[LevelH]), 2550);
+        SetQuietly([&] { ui->m_spinBoxConfAlarm_ET_L->setValue(-20); });
+        ui->m_spinBoxConfAlarm_ET_H->setValue(25.5);
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_m_spinBoxConfAlarm_ET_H_editingFinished"));
+        QCOMPARE(ui->m_spinBoxConfAlarm_ET_H->value(), 25.0);
+    }
+
+    // The sector's text fields take 16, 16 and 32 characters; a longer entry never reaches the
+    // next field.
+    void textFieldsBounded()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        QCOMPARE(ui->m_lineEditConfDeviceName->maxLength(), 16);
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->maxLength(), 16);
+        ui->m_lineEditConfDeviceDescription->setText(QString(40, 'd'));
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), QString(32, 'd'));
+        // The password editor is read-only; only code fills it.
+        ui->m_lineEditConfPassword->setMaxLength(32767);
+        SetQuietly([&] { ui->m_lineEditConfPassword->setText(QString(20, 'p')); });
+        QCOMPARE(ui->m_lineEditConfPassword->text(), QString(16, 'p'));
+        ui->m_lineEditConfMaxTrip->setText("70000");
+        QCOMPARE(ui->m_lineEditConfMaxTrip->text(), QString("65535"));
+        QCOMPARE(int(Driver().Quorv.tripMax), 65535);
+
+        ui->m_lineEditConfDeviceName->setMaxLength(32767); // as if the editor had no limit
+        ui->m_lineEditConfDeviceName->setText(QString(20, 'n'));
+        Driver().ConfigFromUi(ui, true);
+        QCOMPARE(Driver().Quorv.deviceName.Text(), QString(16, 'n'));
+        QCOMPARE(Driver().Quorv.serial.Text(), kSerial);
+    }
+
+    // A serial from a drive is outside input: it cannot add markup or leave the maker's path.
+    void documentLinksEscapeTheSerial()
+    {
+        LoggerDouble logger;
+        logger.WriteDataFile(LoggerFile());
+        QByteArray bytes = logger.ReadFile("LOGGER.QRV");
+        Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(bytes);
+        sector.serial.SetText("X\"><b>/../?q#");
+        logger.WriteDataFile(LoggerDouble::DataFile(sector, {}));
+        QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
+        m_window->RefreshControls();
+        for (QLabel* label : {ui->m_labelCalCert, ui->m_labelQualityReport}) {
+            const QString html = label->text();
+            QVERIFY2(!html.contains("\"><b>"), qPrintable(html));
+            QVERIFY2(html.contains("X%22%3E%3Cb%3E%2F..%2F%3Fq%23"), qPrintable(html));
+            QVERIFY(html.startsWith("<a href=\"https://quorv.com/Quorv/"));
+        }
+    }
+
+    void statementLink_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("later logger") << "LS9A123456" << "/Quorv/2019/QuorvStatementOfAccuracy_LS9A123456.pdf";
+        QTest::newRow("earlier logger") << "LS80123456" << "/Quorv/calCert/QuorvStatementOfAccuracy_q7Lcd.pdf";
+    }
+    void statementLink()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, address);
+        LoggerDouble logger;
+        Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(LoggerFile());
+        sector.serial.SetText(serial);
+        SetBit(sector.intTemp.alarmEnable, 5, true);
+        logger.WriteDataFile(LoggerDouble::DataFile(sector, {}));
+        QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
+        m_window->RefreshControls();
+        QVERIFY(ui->m_checkBoxConfStatementOfAccuracy->isChecked());
+        QVERIFY2(ui->m_labelCalCert->text().contains(address), qPrintable(ui->m_labelCalCert->text()));
+    }
+};
+
+QUORV_TEST_WIDGETS_MAIN(TstConfigure)
+#include "tst_configure.moc"

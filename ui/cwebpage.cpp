@@ -1,0 +1,53 @@
+#include "cwebpage.h"
+
+#include "app/installation.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QMetaEnum>
+
+CWebPage::CWebPage(QObject* parent)
+    : QWebEnginePage(parent)
+{
+}
+
+QUrl CWebPage::HomeAddress(const QString& urlFileText)
+{
+    const QUrl url(urlFileText.trimmed(), QUrl::StrictMode);
+    if (url.isValid() && url.scheme() == "https" && !url.host().isEmpty())
+        return url;
+    return MakerServerAddress();
+}
+
+bool CWebPage::OpenInBrowser(const QUrl& url)
+{
+    if (url.scheme() != "http" && url.scheme() != "https") {
+        qDebug().noquote() << "Link refused:" << url.toString();
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+// The engine loads the new window's first address into the page it gets here; that address
+// goes to the browser instead and the page is dropped.
+QWebEnginePage* CWebPage::createWindow(WebWindowType type)
+{
+    Q_UNUSED(type);
+    auto* page = new CWebPage(this);
+    connect(page, &QWebEnginePage::urlChanged, page, [page](const QUrl& url) {
+        OpenInBrowser(url);
+        page->deleteLater();
+    });
+    return page;
+}
+
+bool CWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    qDebug().noquote() << "Navigation requested:" << url.toString() << "type:"
+                       << QMetaEnum::fromType<NavigationType>().valueToKey(type);
+    if (type == NavigationTypeLinkClicked) {
+        OpenInBrowser(url);
+        return false;
+    }
+    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+}

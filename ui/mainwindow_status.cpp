@@ -1,0 +1,163 @@
+// The logger status box of the dock: recording state, alarm word, LED columns of the two
+// channels, the logger's latest readings and the Start / Stop button.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "devices/driverdispatch.h"
+
+namespace {
+
+// Low status byte (configuration byte 8) and the restart bit of byte 9.
+constexpr quint32 Recording = 1 << 0;
+constexpr quint32 Armed = 1 << 5;
+constexpr quint32 Stopped = 1 << 6;
+constexpr quint32 InDelay = 1 << 7;
+constexpr quint32 RestartPossible = 1 << 13;
+
+// Channel blocks of LoggerRecord::m_alarms: the first temperature and the humidity channel.
+constexpr int FirstChannel = 0;
+constexpr int HumidityChannel = 2;
+
+struct State
+{
+    const char* picture;
+    const char* text;
+};
+
+// First match wins. The words are not translated.
+State StateOf(quint32 flags)
+{
+    if ((flags & Armed) && (flags & Stopped))
+        return {":/Pictures/statusStopPause.png", "Stopped, Ready to Restart"};
+    if (flags & Armed)
+        return {":/Pictures/statusPause.png", flags & InDelay ? "in Delay" : "Ready"};
+    if (flags & Recording)
+        return {":/Pictures/statusRecPlay.png", "Recording"};
+    if (flags & Stopped)
+        return {":/Pictures/statusStop.png", "Stopped"};
+    return {nullptr, ""};
+}
+
+quint8 RaisedBits(const ChannelAlarms& alarms) { return quint8(alarms.flags >> 8); }
+
+} // namespace
+
+void MainWindow::UpdateStatusBox()
+{
+    QLabel* icon = ui->m_labelStatusIcon;
+    icon->clear();
+    icon->setFrameShape(QFrame::NoFrame);
+    icon->setStyleSheet(QString());
+    icon->setScaledContents(true);
+
+    const CMainApp& app = *m_app;
+    if (app.m_current < 0 || app.m_current >= app.m_loggers.size()) {
+        ClearStatusBox();
+        return;
+    }
+    const LoggerRecord& record = app.m_loggers[app.m_current];
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->m_labelStatusT, ui->m_labelStatusH,
+                                                      ui->m_labelStatusAlarmT, ui->m_labelStatusAlarmH})
+        w->setEnabled(true);
+
+    const quint32 flags = record.m_statusFlags;
+    const State state = StateOf(flags & 0xFF);
+    if (state.picture)
+        icon->setStyleSheet(QString("image: url(%1)").arg(state.picture));
+    QString text = state.text;
+    if (!record.m_connected)
+        text += " (file)";
+
+    const bool twoChannels = record.m_wordsPerRecord > 1;
+    const bool alarm = (RaisedBits(record.m_alarms[FirstChannel]) & 0x0F)
+        || (twoChannels && (RaisedBits(record.m_alarms[HumidityChannel]) & 0x0F));
+    ui->m_labelStatusAlarm->setText(alarm ? tr("ALARM") : tr("OK"));
+    ui->m_labelStatusAlarm->setStyleSheet(alarm ? "color: red" : "color: green");
+
+    ShowStartStopButton(flags);
+    ui->m_labelStatusAlarmT->setPixmap(LedColumn(RaisedBits(record.m_alarms[FirstChannel]), false));
+    if (twoChannels) {
+        ui->m_labelStatusAlarmH->setPixmap(LedColumn(RaisedBits(record.m_alarms[HumidityChannel]), false));
+    } else {
+        ui->m_labelStatusH->setEnabled(false);
+        ui->m_labelStatusAlarmH->setEnabled(false);
+        ui->m_labelStatusAlarmH->setPixmap(LedColumn(0, true));
+    }
+    ui->m_labelStatusInfo->setText(text);
+    ShowReadings(record);
+}
+
+void MainWindow::ClearStatusBox()
+{
+    ui->m_labelStatusInfo->clear();
+    ui->m_labelStatusAlarm->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->m_labelStatusT, ui->m_labelStatusH,
+                                                      ui->m_labelStatusAlarmT, ui->m_labelStatusAlarmH})
+        w->setEnabled(false);
+    ui->m_labelStatusAlarmT->setPixmap(LedColumn(0, true));
+    ui->m_labelStatusAlarmH->setPixmap(LedColumn(0, true));
+    ui->m_pushButtonStartStopLogger->hide();
+    ui->m_labelStatusCurrentT->clear();
+    ui->m_labelStatusCurrentH->clear();
+}
+
+// The Configure button compares the text with "Restart", so the texts are not translated.
+void MainWindow::ShowStartStopButton(quint32 flags)
+{
+    QPushButton* button = ui->m_pushButtonStartStopLogger;
+    const bool visible = (flags & (Recording | Armed | Stopped)) || (flags & RestartPossible);
+    button->setVisible(visible);
+    if (!visible)
+        return;
+    if (flags & Recording) {
+        button->setText("Stop");
+        button->setIcon(QIcon(":/Pictures/statusStop.png"));
+    } else if (flags & Armed) {
+        button->setText("Start");
+        button->setIcon(QIcon(":/Pictures/statusPlay.png"));
+    } else {
+        button->setText("Restart");
+        button->setIcon(QIcon(":/Pictures/statusPlay.png"));
+    }
+}
+
+QPixmap MainWindow::LedColumn(quint8 raisedBits, bool off) const
+{
+    return m_app->MakeLedColumn(off ? 0 : raisedBits, off)
+        .scaled(15, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// The readings always belong to the record shown: a file, or a logger that has not answered
+// yet, shows none rather than those of the logger shown before.
+void MainWindow::ShowReadings(const LoggerRecord& record)
+{
+    QString temperature;
+    if (record.m_connected) {
+        WithDriver(record, [&](const auto& driver) {
+            if constexpr (DriverTraits<std::decay_t<decltype(driver)>>::Q7Family)
+                temperature = driver.m_currentTempText;
+        });
+    }
+    ui->m_labelStatusCurrentT->setText(temperature);
+    // The single-channel q7Lcd reports no humidity; the two-channel families bring theirs.
+    ui->m_labelStatusCurrentH->clear();
+}
+
+// Asks the current q7 logger's driver to read the reply the logger left in "CMD.TXT" beside
+// its data file. False when the current record is not a q7 logger.
+bool MainWindow::ReadCurrentReply()
+{
+    if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size())
+        return false;
+    const LoggerRecord& record = m_app->m_loggers[m_app->m_current];
+    if (!IsQ7Type(record.m_type))
+        return false;
+    return WithDriver(record, [](auto& driver) { driver.ReadCommandReply(driver.m_dataPath); });
+}
+
+void MainWindow::ReadLoggerReply()
+{
+    if (ReadCurrentReply())
+        UpdateStatusBox();
+}

@@ -1,0 +1,101 @@
+// The window's two timers: the 10 ms tick that runs the work slots and the core defer to it,
+// the 1 s tick with the start-up resize; and the progress bar that long operations report to.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QVariant>
+
+namespace {
+
+// The window is laid out again on its first two visible seconds, once the dock has its size.
+int s_initialResizeTicks = 2;
+
+// Takes a deferred-work flag: true once per request, however often it was raised.
+template <class Flag>
+bool Take(Flag& flag)
+{
+    if (!flag)
+        return false;
+    flag = 0;
+    return true;
+}
+
+} // namespace
+
+// One step per flag, in this order: the refresh first, so that the alarm limits and the
+// automatic save see the controls of the new record.
+void MainWindow::Timer()
+{
+    // Nothing raises the logger-password request yet; taking it keeps a stale one from lingering.
+    Take(m_askLoggerPassword);
+    if (Take(m_refreshPending)) {
+        RefreshControls();
+        TreeSelectionChanged();
+    }
+    if (Take(m_maxDurationPending))
+        on_m_pushButtonConfMax_clicked();
+    if (Take(m_alarmDelayLimitsPending))
+        ClampAlarmTimes();
+    if (Take(m_autoSavePending))
+        RunAutoSave();
+    LogoutWhenDue();
+}
+
+// The downloads go under the home path; a missing one is reported once per download.
+void MainWindow::RunAutoSave()
+{
+    const QString folder = m_app->GetSaveFolder();
+    if (QDir(folder).exists()) {
+        m_app->AutoSave();
+        return;
+    }
+    QMessageBox::warning(this, QString("%1 %2").arg("QuorvManager", "1.26.02"),
+                         tr("This home path doesn't exist: ") + folder);
+}
+
+// The logout that the inactivity countdown or the Logout action asked for: the records go
+// before the next user can see them.
+void MainWindow::LogoutWhenDue()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    if (m_app->m_settings.modeUAEnable == 0 || !users->m_logoutPending)
+        return;
+    if (users->m_auditAutoLogout)
+        users->WriteAudit("Auto Logout");
+    CloseAllRecords();
+    users->m_currentUser = -1;
+    users->m_logoutPending = 0;
+    users->m_auditAutoLogout = 0;
+}
+
+void MainWindow::Timer1s()
+{
+    if (s_initialResizeTicks != 0 && isVisible()) {
+        --s_initialResizeTicks;
+        resize(1000, 800);
+    }
+    ConfigurationDone(false);
+}
+
+// Red while an operation runs, green when it is complete, plain when idle.
+void MainWindow::SetProgress(int value, int countdown)
+{
+    const QString base = m_progressBar->property("defaultStyleSheet").toString();
+    if (value == 100)
+        m_progressBar->setStyleSheet(base + " QProgressBar::chunk { background: rgb(0,200,0); }");
+    else if (value != 0 && value < 100)
+        m_progressBar->setStyleSheet(base + " QProgressBar::chunk { background: red; }");
+    else
+        m_progressBar->setStyleSheet(QString());
+    m_progressBar->setValue(value);
+    if (countdown != 0)
+        m_configCountdown = countdown;
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,217 @@
+// The logger dock: the tree of open records with their channels, its selection, clicks and
+// context menu, and the status box's Refresh button.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "devices/driverdispatch.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QMenu>
+
+namespace {
+
+// Tree columns: model, serial, alarm LEDs of the first channel.
+constexpr int ColumnCount = 7;
+constexpr int ColumnWidths[] = {106, 80, 80};
+constexpr QSize LedStripSize(75, 15);
+
+struct ChannelItem
+{
+    QString text;
+    bool hasLeds;
+    quint8 alarmBits; // alarm-raised bits of the channel, bit 0 extra high to bit 3 extra low
+};
+
+quint8 RaisedBits(const ChannelAlarms& alarms) { return quint8((alarms.flags >> 8) & 0x0F); }
+
+// The channels a record offers for drawing; the other families add theirs with their drivers.
+QList<ChannelItem> Channels(const LoggerRecord& record)
+{
+    if (record.m_type == DeviceTypeQ7Lcd)
+        return {{"intTemp.", true, RaisedBits(record.m_alarms[0])}};
+    return {};
+}
+
+QIcon LedIcon(const CMainApp& app, quint8 bits)
+{
+    return QIcon(app.MakeLedStrip(bits).scaled(LedStripSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// High-temperature models draw one of their two probes at a time.
+bool ShowsOneProbe(const QString& model) { return model.endsWith("HT") || model.endsWith("Ardor Plus"); }
+
+} // namespace
+
+void MainWindow::UpdateLoggerTree(int current)
+{
+    if (m_treeFrozen)
+        return;
+    QTreeWidget* tree = ui->m_treeWidgetLogger;
+    tree->clear();
+    tree->setColumnCount(ColumnCount);
+    tree->setIconSize(LedStripSize);
+    for (int column = 0; column < int(std::size(ColumnWidths)); ++column)
+        tree->setColumnWidth(column, ColumnWidths[column]);
+    for (const LoggerRecord& record : m_app->m_loggers)
+        tree->addTopLevelItem(MakeTreeItem(record));
+    // The channel boxes stay in reach after every rebuild.
+    tree->expandAll();
+
+    // With several records selected the graph keeps them; the rebuilt tree shows no selection.
+    // The calibration report works on the first record.
+    if (current != -1 && m_app->m_selection.size() <= 1)
+        tree->setCurrentItem(tree->topLevelItem(IsCalReportEnabled() ? 0 : current));
+}
+
+// A record's LEDs show only once its logger has recorded something.
+QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerRecord& record) const
+{
+    const bool recorded = record.m_sampleCount != 0;
+    auto* item = new QTreeWidgetItem;
+    if (record.m_type == DeviceTypeQ8) {
+        item->setText(0, "q8");
+        return item;
+    }
+    item->setText(0, record.m_deviceName);
+    item->setText(1, record.m_serial);
+    if (recorded)
+        item->setIcon(2, LedIcon(*m_app, RaisedBits(record.m_alarms[0])));
+    const QList<ChannelItem> channels = Channels(record);
+    for (int j = 0; j < channels.size(); ++j) {
+        auto* child = new QTreeWidgetItem(item);
+        child->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        child->setText(1, channels[j].text);
+        child->setCheckState(0, record.m_channelShown[size_t(j)] ? Qt::Checked : Qt::Unchecked);
+        if (recorded && channels[j].hasLeds)
+            child->setIcon(2, LedIcon(*m_app, channels[j].alarmBits));
+    }
+    return item;
+}
+
+// The tree's selection becomes the application's: the last selected record is current.
+void MainWindow::TreeSelectionChanged()
+{
+    CMainApp& app = *m_app;
+    QTreeWidget* tree = ui->m_treeWidgetLogger;
+    app.m_selectedTrip = -1;
+    app.m_current = -1;
+    app.m_selection.clear();
+    bool childSelected = false;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = tree->topLevelItem(i);
+        if (item->isSelected()) {
+            app.m_selection.append(i);
+            app.m_current = i;
+        }
+        for (int j = 0; j < item->childCount(); ++j) {
+            if (item->child(j)->isSelected()) {
+                app.m_selectedTrip = j;
+                app.m_selection.append(i);
+                app.m_current = i;
+                childSelected = true;
+            }
+        }
+    }
+    if (app.m_selection.isEmpty())
+        DisableRecordViews();
+    else
+        ShowSelectedRecords(childSelected);
+    qDebug("TreeSelectionChanged: %d - %d", app.m_current, app.m_selectedTrip);
+}
+
+void MainWindow::DisableRecordViews()
+{
+    m_updating = true;
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->m_groupBoxConfGeneral, ui->m_groupBoxConfAlarm,
+                                                      ui->m_widgetGraph, ui->m_tableWidgetTable})
+        w->setEnabled(false);
+    m_updating = false;
+}
+
+// The refresh at the end must not rebuild the tree that is being read.
+void MainWindow::ShowSelectedRecords(bool childSelected)
+{
+    m_treeFrozen = true;
+    UpdateGraph();
+    if (childSelected || ui->m_tabWidget->currentWidget() == ui->m_table)
+        UpdateDataTable(m_app->m_current, false);
+    ui->m_treeWidgetLogger->setFocus();
+    ui->m_widgetGraph->setEnabled(true);
+    ui->m_tableWidgetTable->setEnabled(true);
+    RefreshControls();
+    m_treeFrozen = false;
+}
+
+// Ticks in column 0 choose the channels drawn; the record keeps them.
+void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem*, int column)
+{
+    if (m_updating || column != 0)
+        return;
+    QTreeWidget* tree = ui->m_treeWidgetLogger;
+    const int count = qMin(tree->topLevelItemCount(), int(m_app->m_loggers.size()));
+    for (int i = 0; i < count; ++i) {
+        LoggerRecord& record = m_app->m_loggers[i];
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        const int channels = qMin(item->childCount(), int(record.m_channelShown.size()));
+        for (int j = 0; j < channels; ++j)
+            TakeChannelTick(record, item, j);
+    }
+    UpdateGraph();
+}
+
+void MainWindow::TakeChannelTick(LoggerRecord& record, QTreeWidgetItem* item, int channel)
+{
+    const bool ticked = item->child(channel)->checkState(0) == Qt::Checked;
+    bool& shown = record.m_channelShown[size_t(channel)];
+    if (ShowsOneProbe(record.m_deviceName)) {
+        // Ticking one of the two probes unticks the other; unticking changes nothing.
+        if (!ticked || shown || channel > 1)
+            return;
+        const int other = channel == 0 ? 1 : 0;
+        m_updating = true;
+        shown = true;
+        record.m_channelShown[size_t(other)] = false;
+        if (other < item->childCount())
+            item->child(other)->setCheckState(0, Qt::Unchecked);
+        m_updating = false;
+        return;
+    }
+    // The customer mode's trip view keeps the channels as configured.
+    if (!ui->m_checkBoxConfHVTEnable->isChecked())
+        shown = ticked;
+}
+
+void MainWindow::on_m_treeWidgetLogger_itemSelectionChanged()
+{
+    if (m_updating || m_app->m_loggers.isEmpty())
+        return;
+    TreeSelectionChanged();
+}
+
+// The right button opens the record menu; each entry keeps the state the refresh gave it.
+void MainWindow::on_m_treeWidgetLogger_pressed(const QModelIndex&)
+{
+    if (QApplication::mouseButtons() != Qt::RightButton)
+        return;
+    QMenu menu(ui->m_treeWidgetLogger);
+    menu.addActions({ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionCalibrationReport,
+                     ui->m_actionSetAllCalibrationAdjust, ui->m_actionResetAllCalibrationAdjust,
+                     ui->m_actionSetAllFirstCalibration, ui->m_actionResetAllFirstCalibration,
+                     ui->m_actionSetAllAsFound, ui->m_actionResetAllAsFound, ui->m_actionSetAllAsLeft,
+                     ui->m_actionResetAllAsLeft, ui->m_actionRecoverMode, ui->m_actionGetCalibrationFromCloud,
+                     ui->m_actionOpenCalibrationFile});
+    if (m_app->m_selection.size() > 1)
+        menu.addActions({ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf});
+    menu.exec(QCursor::pos());
+}
+
+// The logger's latest reply first, then the whole logger again from its drive.
+void MainWindow::on_m_pushButtonRefreshQRV_clicked()
+{
+    if (ReadCurrentReply())
+        UpdateStatusBox();
+    m_app->ReloadLogger();
+}
