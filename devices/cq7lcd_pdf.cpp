@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr quint16 kUnlimitedTrips = 0xFFFF;
 constexpr quint16 kPlotHeight = 312; // points
 constexpr quint16 kLargestBarWidth = 60; // points
 
@@ -120,7 +119,7 @@ bool Cq7Lcd::StorePdfFields(QByteArray& text, PdfFieldBlock& block) const
 {
     qsizetype from = 0;
     for (const LabelledField& field : kLabelledFields) {
-        if (field.limitedTripsOnly && Quorv.tripMax == kUnlimitedTrips)
+        if (field.limitedTripsOnly && Quorv.tripMax == Q7LcdConfig::UnlimitedTrips)
             continue;
         const bool first = field.table == Table::Fields;
         U16LE& position = first ? block.fieldPos[field.index] : block.fieldPos2[field.index];

@@ -18,33 +18,6 @@
 
 namespace {
 
-// Status byte 0 (sector byte 8)
-constexpr int kRecordingBit = 0;
-constexpr int kStartDelayBit = 1;
-constexpr int kStopDelayBit = 2;
-constexpr int kStartTimeBit = 3;
-constexpr int kStopTimeBit = 4;
-constexpr int kArmedBit = 5;
-constexpr int kStoppedBit = 6;
-constexpr int kInDelayBit = 7;
-// Status byte 1 (sector byte 9)
-constexpr int kFahrenheitBit = 0;
-constexpr int kStartTempBit = 2;
-constexpr int kStartTempAboveBit = 3; // start at or above the temperature, else at or below
-// Status byte 3 (sector byte 11): the alarm pages the model has, options
-constexpr int kIntTempPageBit = 0;
-constexpr int kExtTempPageBit = 1;
-constexpr int kHumPageBit = 2;
-constexpr int kWideRangeBit = 3; // "C" models, down to -100 °C
-constexpr int kStopButtonBit = 5;
-constexpr int kForceLcdOnBit = 7;
-// Alarm enable byte (sector byte 118) and alarm status byte (119)
-constexpr int kStatementBit = 5; // statement of accuracy instead of a calibration report
-constexpr int kNewConfigBit = 7;
-constexpr int kRawDataBit = 6;
-constexpr int kDefaultCoefficientsBit = 7;
-
-constexpr quint16 kUnlimitedTrips = 0xFFFF;
 constexpr quint16 kCalibratedFirmware = 0x0102; // older firmware takes the default coefficients
 constexpr quint16 kLcdMenuFirmware = 0x0402;
 constexpr int kLastStartDelayYear = 2099;
@@ -200,7 +173,7 @@ void Cq7Lcd::ConfigToUi(Ui::MainWindow* form, LoggerRecord& record)
     const QString model = Quorv.deviceName.Text();
     record.m_label = Quorv.serial.Text();
     record.m_deviceName = model;
-    if (TestBit(Quorv.status[3], kIntTempPageBit)) {
+    if (TestBit(Quorv.status[3], Q7LcdBit::IntTempPage)) {
         Quorv.intTemp.rangeHigh = 80;
         Quorv.intTemp.rangeLow = WideRangeModel(model) ? -100 : -40;
     }
@@ -231,7 +204,7 @@ void Cq7Lcd::GeneralToUi(Ui::MainWindow* form)
     form->m_lineEditConfCurrentTrip->setText(QString::number(Quorv.tripNumber));
     form->m_lineEditConfMaxTrip->setText(QString::number(Quorv.tripMax));
     form->m_checkBoxConfStatementOfAccuracy->setVisible(true);
-    form->m_checkBoxConfStatementOfAccuracy->setChecked(TestBit(Quorv.intTemp.alarmEnable, kStatementBit));
+    form->m_checkBoxConfStatementOfAccuracy->setChecked(TestBit(Quorv.intTemp.alarmEnable, Q7LcdBit::Statement));
     form->m_dateEditConfCalDate->setDate(Quorv.calDate.Get());
     form->m_dateEditConfCalDue->setDate(Quorv.calDue.Get());
     form->m_lineEditAddEditText2Graph->setText(m_graphNote);
@@ -255,9 +228,9 @@ void Cq7Lcd::AlarmsToUi(Ui::MainWindow* form, bool celsius, const QString& model
     }
     const quint8 pages = Quorv.status[3];
     QTabWidget* tabs = form->m_tabWidgetAlarm;
-    tabs->setTabEnabled(tabs->indexOf(form->m_tabIntTemp), TestBit(pages, kIntTempPageBit));
-    tabs->setTabEnabled(tabs->indexOf(form->m_tabExtTemp), TestBit(pages, kExtTempPageBit));
-    tabs->setTabEnabled(tabs->indexOf(form->m_tabIntHum), TestBit(pages, kHumPageBit));
+    tabs->setTabEnabled(tabs->indexOf(form->m_tabIntTemp), TestBit(pages, Q7LcdBit::IntTempPage));
+    tabs->setTabEnabled(tabs->indexOf(form->m_tabExtTemp), TestBit(pages, Q7LcdBit::ExtTempPage));
+    tabs->setTabEnabled(tabs->indexOf(form->m_tabIntHum), TestBit(pages, Q7LcdBit::HumPage));
     tabs->setTabText(tabs->indexOf(form->m_tabIntTemp), QCoreApplication::translate("MainWindow", "Int. Temp."));
 }
 
@@ -265,26 +238,26 @@ void Cq7Lcd::StartStopToUi(Ui::MainWindow* form, bool celsius)
 {
     const quint8 modes = Quorv.status[0];
     form->m_dateTimeEditConfInterval->setDateTime(DurationOf(Quorv.interval));
-    form->m_checkBoxConfStartDelay->setChecked(TestBit(modes, kStartDelayBit));
+    form->m_checkBoxConfStartDelay->setChecked(TestBit(modes, Q7LcdBit::StartDelay));
     if (DurationOf(Quorv.startDelay).date().year() > kLastStartDelayYear)
         Quorv.startDelay = 0;
     form->m_dateTimeEditConfStartDelay->setDateTime(DurationOf(Quorv.startDelay));
-    form->m_checkBoxConfStopDelay->setChecked(TestBit(modes, kStopDelayBit));
+    form->m_checkBoxConfStopDelay->setChecked(TestBit(modes, Q7LcdBit::StopDelay));
     form->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditorValue(qint64(Quorv.interval) * Quorv.stopDelay));
     m_tripDurationText = form->m_dateTimeEditConfStopDelay->text();
-    form->m_checkBoxConfStartTime->setChecked(TestBit(modes, kStartTimeBit));
+    form->m_checkBoxConfStartTime->setChecked(TestBit(modes, Q7LcdBit::StartTime));
     form->m_dateTimeEditConfStartTime->setDateTime(Quorv.startTime.Get());
-    form->m_checkBoxConfStopTime->setChecked(TestBit(modes, kStopTimeBit));
+    form->m_checkBoxConfStopTime->setChecked(TestBit(modes, Q7LcdBit::StopTime));
     form->m_dateTimeEditConfStopTime->setDateTime(Quorv.stopTime.Get());
 
     const quint8 options = Quorv.status[1];
-    form->m_checkBoxConfStartTemp->setChecked(TestBit(options, kStartTempBit));
-    form->m_comboBoxConfStartTemp->setCurrentIndex(TestBit(options, kStartTempAboveBit) ? 0 : 1);
+    form->m_checkBoxConfStartTemp->setChecked(TestBit(options, Q7LcdBit::StartTemp));
+    form->m_comboBoxConfStartTemp->setCurrentIndex(TestBit(options, Q7LcdBit::StartTempAbove) ? 0 : 1);
     form->m_spinBoxConfStartTemp->setRange(-40, celsius ? 80 : 176);
     form->m_spinBoxConfStartTemp->setValue(TemperatureToTab(Quorv.startTemp, celsius));
     form->m_dateTimeEditConfStartTempDelay->setDateTime(
         QDateTime(QDate(2000, 1, 1), QTime(0, 0).addSecs(int(Quorv.startTempDelay % 1440) * 60)));
-    form->m_checkBoxConfStopButtonEnable->setChecked(TestBit(Quorv.status[3], kStopButtonBit));
+    form->m_checkBoxConfStopButtonEnable->setChecked(TestBit(Quorv.status[3], Q7LcdBit::StopButton));
 }
 
 void Cq7Lcd::StatusToUi(Ui::MainWindow* form, const LoggerRecord& record)
@@ -312,7 +285,7 @@ void Cq7Lcd::StatusToUi(Ui::MainWindow* form, const LoggerRecord& record)
     }
 
     form->m_pushButtonConfLcdMenu->setVisible(Quorv.version > kLcdMenuFirmware);
-    const bool tripsLeft = Quorv.tripMax == kUnlimitedTrips || Quorv.tripNumber < Quorv.tripMax;
+    const bool tripsLeft = Quorv.tripMax == Q7LcdConfig::UnlimitedTrips || Quorv.tripNumber < Quorv.tripMax;
     const bool startChosen = form->m_checkBoxConfStartTime->isChecked() || form->m_checkBoxConfStartDelay->isChecked()
         || form->m_checkBoxConfStartTemp->isChecked();
     form->m_pushButtonConfigureLogger->setText(Quorv.tripNumber < Quorv.tripMax
@@ -344,20 +317,20 @@ void Cq7Lcd::ConfigFromUi(Ui::MainWindow* form, bool connected)
     Quorv.password.SetBytes(password.isEmpty() ? QByteArray() : ScrambleText(password));
     Quorv.tripNumber = quint16(form->m_lineEditConfCurrentTrip->text().toUInt());
     Quorv.tripMax = quint16(form->m_lineEditConfMaxTrip->text().toUInt());
-    SetBit(Quorv.intTemp.alarmEnable, kStatementBit, form->m_checkBoxConfStatementOfAccuracy->isChecked());
+    SetBit(Quorv.intTemp.alarmEnable, Q7LcdBit::Statement, form->m_checkBoxConfStatementOfAccuracy->isChecked());
     Quorv.calDate.Set(form->m_dateEditConfCalDate->date());
     Quorv.calDue.Set(form->m_dateEditConfCalDue->date());
     AlarmsFromUi(form, celsius);
     StartStopFromUi(form, celsius);
 
     quint8& options = Quorv.status[3];
-    options = quint8((options | (1u << kIntTempPageBit)) & ~0x1Eu);
-    SetBit(options, kStopButtonBit, form->m_checkBoxConfStopButtonEnable->isChecked());
+    options = quint8((options | (1u << Q7LcdBit::IntTempPage)) & ~0x1Eu);
+    SetBit(options, Q7LcdBit::StopButton, form->m_checkBoxConfStopButtonEnable->isChecked());
     if (WideRangeModel(model))
-        SetBit(options, kWideRangeBit, true);
+        SetBit(options, Q7LcdBit::WideRange, true);
     Quorv.unused290 = 0;
     Quorv.intTemp.head = 1;
-    SetBit(Quorv.intTemp.alarmEnable, kNewConfigBit, true);
+    SetBit(Quorv.intTemp.alarmEnable, Q7LcdBit::NewConfig, true);
 }
 
 void Cq7Lcd::AlarmsFromUi(Ui::MainWindow* form, bool celsius)
@@ -381,20 +354,20 @@ void Cq7Lcd::StartStopFromUi(Ui::MainWindow* form, bool celsius)
     const quint32 interval = DurationToSeconds(form->m_dateTimeEditConfInterval->dateTime());
     Quorv.interval = interval;
     quint8& modes = Quorv.status[0];
-    SetBit(modes, kStartDelayBit, form->m_checkBoxConfStartDelay->isChecked());
+    SetBit(modes, Q7LcdBit::StartDelay, form->m_checkBoxConfStartDelay->isChecked());
     Quorv.startDelay = quint32(DurationToSeconds(form->m_dateTimeEditConfStartDelay->dateTime()));
-    SetBit(modes, kStopDelayBit, form->m_checkBoxConfStopDelay->isChecked());
+    SetBit(modes, Q7LcdBit::StopDelay, form->m_checkBoxConfStopDelay->isChecked());
     m_tripDurationText = form->m_dateTimeEditConfStopDelay->text();
     if (interval != 0)
         Quorv.stopDelay = quint32(StopDelayEditorSeconds(form->m_dateTimeEditConfStopDelay) / interval);
-    SetBit(modes, kStartTimeBit, form->m_checkBoxConfStartTime->isChecked());
+    SetBit(modes, Q7LcdBit::StartTime, form->m_checkBoxConfStartTime->isChecked());
     Quorv.startTime.Set(form->m_dateTimeEditConfStartTime->dateTime());
-    SetBit(modes, kStopTimeBit, form->m_checkBoxConfStopTime->isChecked());
+    SetBit(modes, Q7LcdBit::StopTime, form->m_checkBoxConfStopTime->isChecked());
     Quorv.stopTime.Set(form->m_dateTimeEditConfStopTime->dateTime());
 
     quint8& options = Quorv.status[1];
-    SetBit(options, kStartTempBit, form->m_checkBoxConfStartTemp->isChecked());
-    SetBit(options, kStartTempAboveBit, form->m_comboBoxConfStartTemp->currentIndex() == 0);
+    SetBit(options, Q7LcdBit::StartTemp, form->m_checkBoxConfStartTemp->isChecked());
+    SetBit(options, Q7LcdBit::StartTempAbove, form->m_comboBoxConfStartTemp->currentIndex() == 0);
     Quorv.startTemp = TemperatureToSector(form->m_spinBoxConfStartTemp->value(), celsius);
     const QTime delay = form->m_dateTimeEditConfStartTempDelay->time();
     Quorv.startTempDelay = quint16(delay.hour() * 60 + delay.minute());
@@ -408,10 +381,10 @@ void Cq7Lcd::ConfigFromSettings(LoggerRecord& record)
 
     // A new recording: armed, nothing recorded, no statistics.
     quint8& modes = sector.status[0];
-    SetBit(modes, kArmedBit, true);
-    SetBit(modes, kRecordingBit, false);
-    SetBit(modes, kStoppedBit, false);
-    SetBit(modes, kInDelayBit, false);
+    SetBit(modes, Q7LcdBit::Armed, true);
+    SetBit(modes, Q7LcdBit::Recording, false);
+    SetBit(modes, Q7LcdBit::Stopped, false);
+    SetBit(modes, Q7LcdBit::InDelay, false);
     sector.status[2] = 0;
     sector.recordCount = 0;
     sector.intTemp.alarmStatus &= 0xF0;
@@ -421,7 +394,7 @@ void Cq7Lcd::ConfigFromSettings(LoggerRecord& record)
     sector.intTemp.minValue = 0;
 
     sector.pdfSize = m_pdfSize;
-    SetBit(sector.status[1], kFahrenheitBit, !settings.modeCelsius);
+    SetBit(sector.status[1], Q7LcdBit::Fahrenheit, !settings.modeCelsius);
     static const char kSeparators[] = {'\t', ';', ',', ' '};
     const qint32 separator = settings.csvSepIndex;
     sector.csvSeparator = separator >= 0 && separator < 4 ? kSeparators[separator] : ';';
@@ -435,14 +408,14 @@ void Cq7Lcd::ConfigFromSettings(LoggerRecord& record)
     if (version < kCalibratedFirmware) {
         for (int i = 0; i < 7; ++i)
             sector.calibCoef[i] = kDefaultCoefficients[i];
-        SetBit(calibration, kDefaultCoefficientsBit, true);
-    } else if (TestBit(calibration, kDefaultCoefficientsBit) && sector.calibCoef[0].Get() == kDefaultCoefficients[0]) {
-        SetBit(calibration, kDefaultCoefficientsBit, false);
+        SetBit(calibration, Q7LcdBit::DefaultCoefficients, true);
+    } else if (TestBit(calibration, Q7LcdBit::DefaultCoefficients) && sector.calibCoef[0].Get() == kDefaultCoefficients[0]) {
+        SetBit(calibration, Q7LcdBit::DefaultCoefficients, false);
     }
-    SetBit(calibration, kRawDataBit, settings.calRawData);
+    SetBit(calibration, Q7LcdBit::RawData, settings.calRawData);
     if (version < kCalibratedFirmware)
-        SetBit(calibration, kDefaultCoefficientsBit, !settings.calRawData);
-    SetBit(sector.status[3], kForceLcdOnBit, settings.calForceLcdOn);
+        SetBit(calibration, Q7LcdBit::DefaultCoefficients, !settings.calRawData);
+    SetBit(sector.status[3], Q7LcdBit::ForceLcdOn, settings.calForceLcdOn);
     sector.resetCount = 0;
 
     if (settings.modeUAEnable) {
@@ -457,7 +430,7 @@ void Cq7Lcd::UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& record)
     record.m_label = serial;
     record.m_deviceName = Quorv.deviceName.Text();
     const bool statement = form->m_checkBoxConfStatementOfAccuracy->isChecked();
-    SetBit(Quorv.intTemp.alarmEnable, kStatementBit, statement);
+    SetBit(Quorv.intTemp.alarmEnable, Q7LcdBit::Statement, statement);
     if (!statement) {
         ShowLinkLabel(form->m_labelCalCert,
                       LinkHtml(MakerAddress({"Quorv", "calCert", "CalCert_" + serial + "_Latest.pdf"}),

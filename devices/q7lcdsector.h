@@ -6,9 +6,41 @@
 
 #include "sharedlayouts.h"
 
+// Bit numbers in the status bytes (sector bytes 8 to 11) and in the alarm enable and status
+// bytes of the channel (118 and 119).
+namespace Q7LcdBit {
+// status[0], sector byte 8: the start and stop modes and the logger's state
+constexpr int Recording = 0;
+constexpr int StartDelay = 1;
+constexpr int StopDelay = 2;
+constexpr int StartTime = 3;
+constexpr int StopTime = 4;
+constexpr int Armed = 5;
+constexpr int Stopped = 6;
+constexpr int InDelay = 7;
+// status[1], sector byte 9
+constexpr int Fahrenheit = 0;
+constexpr int StartTemp = 2;
+constexpr int StartTempAbove = 3; // start at or above the temperature, else at or below
+// status[3], sector byte 11: the alarm pages the model has, and options
+constexpr int IntTempPage = 0;
+constexpr int ExtTempPage = 1;
+constexpr int HumPage = 2;
+constexpr int WideRange = 3; // "C" models, down to -100 °C
+constexpr int StopButton = 5;
+constexpr int ForceLcdOn = 7;
+// intTemp.alarmEnable, sector byte 118
+constexpr int Statement = 5; // statement of accuracy instead of a calibration certificate
+constexpr int NewConfig = 7;
+// intTemp.alarmStatus, sector byte 119
+constexpr int RawData = 6;
+constexpr int DefaultCoefficients = 7;
+} // namespace Q7LcdBit
+
 struct Q7LcdConfig
 {
     static constexpr int Size = 512;
+    static constexpr quint16 UnlimitedTrips = 0xFFFF; // tripMax
     static constexpr qsizetype SampleOffset = Size; // first sample word in a data file
 
     quint8 marker; // 0xAA
@@ -62,8 +94,8 @@ struct Q7LcdConfig
     PdfFieldBlock pdf;
     quint8 unused511;
 
-    // alarm status bit 6: samples stored as raw words, not hundredths of a degree
-    bool RawData() const { return TestBit(intTemp.alarmStatus, 6); }
+    // Samples stored as raw words, not hundredths of a degree.
+    bool RawData() const { return TestBit(intTemp.alarmStatus, Q7LcdBit::RawData); }
     bool WindowOn() const { return TestBit(reassessmentFlags, 0); }
     // Status bytes 8-11 as one number; bit 0 recording.
     quint32 StatusFlags() const { return GetU32LE(status.data()); }

@@ -16,10 +16,6 @@ namespace {
 
 const QString kCell = QStringLiteral("\t|\t");
 const QString kRed = QStringLiteral("[R][B]");
-constexpr quint16 kUnlimitedTrips = 0xFFFF;
-constexpr int kStartTimeSetBit = 3; // status byte 0
-constexpr int kStopTimeSetBit = 4;
-constexpr int kStatementBit = 5; // alarm enable byte: statement of accuracy instead of a certificate
 
 QString Cells(const QStringList& cells)
 {
@@ -28,7 +24,7 @@ QString Cells(const QStringList& cells)
 
 bool StatementMode(const Q7LcdConfig& config)
 {
-    return TestBit(config.intTemp.alarmEnable, kStatementBit);
+    return TestBit(config.intTemp.alarmEnable, Q7LcdBit::Statement);
 }
 
 QDateTime DurationOf(qint64 seconds)
@@ -139,7 +135,7 @@ QStringList CPdf::TemplateLcdSpecificationRows(const Q7LcdConfig& config, const 
                 QString::asprintf("%d.%02d%c", version >> 8, version & 0xFF, config.versionLetter))
          << row(QT_TR_NOOP("Software Version:"), TemplateText(QT_TR_NOOP("%1 Admin")).arg(CFile::ProgramVersion))
          << row(QT_TR_NOOP("Trip Number:"), QStringLiteral("xx005"));
-    if (config.tripMax < kUnlimitedTrips)
+    if (config.tripMax < Q7LcdConfig::UnlimitedTrips)
         rows << row(QT_TR_NOOP("Trips Remaining:"), QStringLiteral("xx005"));
     else
         rows << row(QT_TR_NOOP("Conf. Trip Dur.:"), tripDuration);
@@ -151,8 +147,8 @@ QStringList CPdf::TemplateLcdSpecificationRows(const Q7LcdConfig& config, const 
          << row(QT_TR_NOOP("Total Records:"), QStringLiteral("xx005"))
          << row(QT_TR_NOOP("Sampling Rate:"), FormatDuration(DurationOf(config.interval)))
          << row(QT_TR_NOOP("Start Delay:"), FormatDuration(DurationOf(config.startDelay)))
-         << row(QT_TR_NOOP("Start Time:"), MomentText(config.startTime, TestBit(config.status[0], kStartTimeSetBit)))
-         << row(QT_TR_NOOP("Stop Time:"), MomentText(config.stopTime, TestBit(config.status[0], kStopTimeSetBit)));
+         << row(QT_TR_NOOP("Start Time:"), MomentText(config.startTime, TestBit(config.status[0], Q7LcdBit::StartTime)))
+         << row(QT_TR_NOOP("Stop Time:"), MomentText(config.stopTime, TestBit(config.status[0], Q7LcdBit::StopTime)));
     if (userAdmin) {
         rows << row(QT_TR_NOOP("Configured by:"), CurrentUserInitials())
              << row(QT_TR_NOOP("Configured on:"), QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));

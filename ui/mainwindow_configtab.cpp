@@ -243,7 +243,7 @@ void MainWindow::on_m_checkBoxConfStatementOfAccuracy_clicked()
         return;
     if (m_app->m_current >= 0)
         WithDriver(m_app->m_loggers[m_app->m_current],
-                   [](auto& driver) { SetBit(driver.Quorv.intTemp.alarmEnable, 5, false); });
+                   [](auto& driver) { SetBit(driver.Quorv.intTemp.alarmEnable, Q7LcdBit::Statement, false); });
     GetCalibration();
 }
 
@@ -440,11 +440,11 @@ void MainWindow::StartModeClicked(int mode)
     WithDriver(m_app->m_loggers[m_app->m_current], [&](auto& driver) {
         auto& status = driver.Quorv.status;
         if (mode == StartDelay)
-            SetBit(status[0], 1, on);
+            SetBit(status[0], Q7LcdBit::StartDelay, on);
         else if (mode == StartTemp)
-            SetBit(status[1], 2, on);
+            SetBit(status[1], Q7LcdBit::StartTemp, on);
         else {
-            SetBit(status[0], 3, on);
+            SetBit(status[0], Q7LcdBit::StartTime, on);
             if (on)
                 driver.Quorv.startTime.Set(QDateTime::currentDateTime());
         }
