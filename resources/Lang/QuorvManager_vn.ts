@@ -9,6 +9,323 @@
     </message>
 </context>
 <context>
+    <name>CPass</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new Password again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPassAsk</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This logger / file is password protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPdf</name>
+    <message>
+        <source>EL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single use Int.Temp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conf. Trip Dur.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement of accuracy: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CUserAdmin</name>
     <message>
         <source>%1 - User: %2
@@ -28,6 +345,102 @@
     </message>
     <message>
         <source>New file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -651,6 +1064,61 @@
     </message>
     <message>
         <source>Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying Logger: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a connected logger can be configured: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification Failed, Logger: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready, please disconnect logger: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>No more trip available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
