@@ -3,6 +3,8 @@
 // files, recursive listing, line search, recognising a data file's device type, and loading
 // and saving the settings record (native store plus the ".settings.ini" mirror).
 
+#include "version.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -18,7 +20,7 @@ public:
 
     static constexpr const char* Organization = "Quorv";
     static constexpr const char* Application = "QuorvManagerAdmin";
-    static constexpr const char* ProgramVersion = "1.26.02";
+    static constexpr const char* ProgramVersion = ::ProgramVersion;
 
     // Settings store
     void LoadSettings(AppSettings& settings);

@@ -1,7 +1,6 @@
 // Finishing of a saved report: the program's producer text, and showing the file.
 #include "cpdf.h"
-
-#include "app/cfile.h"
+#include "app/version.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -17,7 +16,7 @@ static_assert(sizeof(kLibraryProducer) - 1 == 27, "the producer text is replaced
 
 QByteArray ProgramProducer()
 {
-    return (QByteArray("QuorvManager ") + CFile::ProgramVersion).leftJustified(sizeof(kLibraryProducer) - 1, ' ', true);
+    return (QByteArray(ProgramName) + " " + ProgramVersion).leftJustified(sizeof(kLibraryProducer) - 1, ' ', true);
 }
 
 } // namespace

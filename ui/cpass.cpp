@@ -1,5 +1,6 @@
 #include "cpass.h"
 #include "ui_cpass.h"
+#include "app/version.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,7 +13,7 @@ CPass::CPass(QWidget* parent, const QString& password, bool requirePassword)
     , ui(new Ui::CPass)
 {
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("%1 %2").arg("QuorvManager", "1.26.02"));
+    setWindowTitle(ProgramTitle());
     ui->m_labelPass->setText(QString());
     ui->m_labelPass->hide();
     (password.isEmpty() ? ui->m_radioButtonNoPass : ui->m_radioButtonPass)->setChecked(true);

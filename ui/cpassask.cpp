@@ -1,5 +1,6 @@
 #include "cpassask.h"
 #include "ui_cpassask.h"
+#include "app/version.h"
 
 CPassAsk::CPassAsk(QWidget* parent, Check check, bool hideTitle)
     : QDialog(parent)
@@ -8,7 +9,7 @@ CPassAsk::CPassAsk(QWidget* parent, Check check, bool hideTitle)
     , ui(new Ui::CPassAsk)
 {
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("%1 %2").arg("QuorvManager", "1.26.02"));
+    setWindowTitle(ProgramTitle());
     CheckPassword();
 }
 

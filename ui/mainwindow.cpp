@@ -6,6 +6,7 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "preferences/csettings.h"
+#include "app/version.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr const char* ProductName = "QuorvManager";
-constexpr const char* ProductVersion = "1.26.02";
 constexpr int HomePageDelayMs = 2000;
 
 } // namespace
@@ -38,7 +37,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_progressBar->setAlignment(Qt::AlignCenter);
 
     m_app = new CMainApp(this);
-    QString title = QString("%1 Admin %2 QLib:%3").arg(ProductName, ProductVersion, qVersion());
+    QString title = QString("%1 Admin %2 QLib:%3").arg(ProgramName, ProgramVersion, qVersion());
     if (m_app->m_settings.modeHVTEnable != 0)
         title += " for Hemvale Transfusion Service";
     setWindowTitle(title);

@@ -9,6 +9,7 @@
 #include "devices/driverdispatch.h"
 #include "pdf/cpdf.h"
 #include "useradmin/cuseradmin.h"
+#include "app/version.h"
 
 #include <QDebug>
 #include <QDir>
@@ -25,8 +26,6 @@ constexpr int kReadyCountdown = 4;         // seconds from the last write to "Re
 constexpr int kDoneCountdown = 5;
 constexpr int kVerifyDelayMs = 200;         // the logger takes its new files before the re-read
 constexpr int kPastToleranceSecs = 10;
-
-QString MessageTitle() { return QStringLiteral("%1 %2").arg("QuorvManager", "1.26.02"); }
 
 QString TemplatePath() { return QDir::homePath() + "/temp.pdf"; }
 
@@ -111,7 +110,7 @@ bool MainWindow::StartStopTimesAhead()
     };
     for (const auto& moment : moments) {
         if (moment.box->isChecked() && moment.edit->dateTime() <= limit) {
-            QMessageBox::warning(this, MessageTitle(), moment.text);
+            QMessageBox::warning(this, ProgramTitle(), moment.text);
             moment.edit->setFocus();
             return false;
         }
@@ -123,7 +122,9 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
 {
     if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size() || !StartStopTimesAhead())
         return;
-    LoggerRecord& record = m_app->m_loggers[m_app->m_current];
+    // The road runs nested event loops in which the 1 s poll may drop or add records, so it
+    // works on a copy and writes it back to the record of the same logger afterwards.
+    LoggerRecord record = m_app->m_loggers[m_app->m_current];
     const QString label = record.m_label;
     // A report still pending from an earlier configuration must not land on this one.
     m_configCountdown = 0;
@@ -134,7 +135,7 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
         return;
     }
     if (!record.m_connected) {
-        QMessageBox::warning(this, MessageTitle(), tr("Only a connected logger can be configured: ") + label);
+        QMessageBox::warning(this, ProgramTitle(), tr("Only a connected logger can be configured: ") + label);
         return;
     }
     if (!IsQ7Type(record.m_type))
@@ -157,6 +158,11 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
             && !Step(driver.SendTurnOff(record), "SendTurnOff:"))
             result = RoadResult::WriteFailed;
     });
+
+    for (LoggerRecord& listed : m_app->m_loggers) {
+        if (listed.m_connected && listed.m_dataPath == dataPath)
+            listed = record;
+    }
 
     switch (result) {
     case RoadResult::WriteFailed:
@@ -218,7 +224,7 @@ void MainWindow::on_m_pushButtonConfigureLogger_clicked()
 {
     if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()) {
         const auto answer = QMessageBox::question(
-            this, MessageTitle(),
+            this, ProgramTitle(),
             tr("Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, "
                "which ends the recording."),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);

@@ -5,6 +5,7 @@
 
 #include "app/cmainapp.h"
 #include "useradmin/cuseradmin.h"
+#include "app/version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,7 +57,7 @@ void MainWindow::RunAutoSave()
         m_app->AutoSave();
         return;
     }
-    QMessageBox::warning(this, QString("%1 %2").arg("QuorvManager", "1.26.02"),
+    QMessageBox::warning(this, ProgramTitle(),
                          tr("This home path doesn't exist: ") + folder);
 }
 

@@ -320,6 +320,27 @@ private slots:
         QCOMPARE(Format(), report + kSerial);
     }
 
+    // Unplugged while the road waits for the read-back: the poll drops the record in the middle of
+    // the configuration, which must neither crash nor write into another record.
+    void unpluggedDuringVerification()
+    {
+        m_app->m_settings.automtion = 0;
+        LoggerDouble logger;
+        Plug(logger);
+        logger.StartAnswering(1);
+        Saboteur saboteur([&] {
+            if (LayoutFrom<Q7LcdConfig>(logger.ReadFile("LOGGER.QRV")).description.Text() != "Unplugged")
+                return false;
+            logger.Unplug();
+            return QMetaObject::invokeMethod(m_app, "Timer1Sec");
+        });
+        ui->m_lineEditConfDeviceDescription->setText("Unplugged");
+        ui->m_pushButtonConfigureLogger->click();
+        QCOMPARE(m_app->m_loggers.size(), 0);
+        QCOMPARE(m_app->m_current, -1);
+        QCOMPARE(Format(), QString("Verification Failed, Logger: ") + kSerial);
+    }
+
     // A write that fails stops the road: nothing after it reaches the drive and "Ready" never
     // comes, with the double check on or off.
     void failedWriteNeverReportsReady_data()
