@@ -88,6 +88,10 @@ struct AppSettings
     qint32 apparenceConfFrame = 0;
     quint8 subFolder = 0;
     quint16 automtion = 0;
+    // Bits of automtion (1 to 7: what the automatic save writes)
+    static constexpr quint16 AutoShowStartTab = 1 << 0;
+    static constexpr quint16 AutoDoubleCheckOff = 1 << 14; // configurations are not read back
+    static constexpr quint16 AutoPeriodicReload = 1 << 15;
 
     // Graph
     qint32 curveWidth = 0, curveWidth2 = 0, gridWidth = 0, textSize = 0;

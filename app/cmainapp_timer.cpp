@@ -16,11 +16,6 @@ namespace {
 // Kinds in the order detection tries them; a kind is taken once DispatchType knows its driver.
 constexpr quint16 kDetectionOrder[] = {DeviceTypeQ7Lcd, DeviceTypeQ7LcdMu, DeviceTypeQ7Mu, DeviceTypeORik};
 
-// Bits of the automtion setting.
-constexpr quint16 kShowStartTab = 1 << 0;
-constexpr quint16 kDoubleCheckOff = 1 << 14;
-constexpr quint16 kPeriodicReload = 1 << 15;
-
 // The reply is read again on every tenth tick.
 constexpr qint32 kStatusTicks = 10;
 
@@ -33,7 +28,7 @@ LoggerRecord* CurrentRecord(CMainApp& app)
 
 bool ShowsStartTab(const CMainApp& app)
 {
-    return (app.m_settings.automtion & kShowStartTab) && !app.m_parent->IsCalReportEnabled()
+    return (app.m_settings.automtion & AppSettings::AutoShowStartTab) && !app.m_parent->IsCalReportEnabled()
         && app.m_currentTemplateButton == -1 && !(app.m_settings.prodStatus & 1);
 }
 
@@ -118,7 +113,7 @@ void PeriodicCountdown(CMainApp& app)
     if (app.m_reloadTick != 0) {
         if (--app.m_reloadTick == 0)
             app.ReloadLogger();
-    } else if (app.m_settings.automtion & kPeriodicReload) {
+    } else if (app.m_settings.automtion & AppSettings::AutoPeriodicReload) {
         app.m_reloadTick = app.m_reloadPeriod;
     }
 }
@@ -145,8 +140,8 @@ void CMainApp::Timer1Sec()
         return;
     CheckDisconnected();
 
-    const bool periodicReload = m_settings.automtion & kPeriodicReload;
-    const bool doubleCheck = !(m_settings.automtion & kDoubleCheckOff);
+    const bool periodicReload = m_settings.automtion & AppSettings::AutoPeriodicReload;
+    const bool doubleCheck = !(m_settings.automtion & AppSettings::AutoDoubleCheckOff);
     if (periodicReload) {
         RefreshReply(*this);
         ReloadCountdown();

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr quint16 kNoVerification = 1 << 14; // settings "automtion": the Double Check option is off
 constexpr int kReadyCountdown = 4;         // seconds from the last write to "Ready" without the check
 constexpr int kDoneCountdown = 5;
 constexpr int kVerifyDelayMs = 200;         // the logger takes its new files before the re-read
@@ -75,7 +74,7 @@ RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& 
     window.SetProgress(75, 0);
     if (!ok)
         return RoadResult::WriteFailed;
-    if (settings.automtion & kNoVerification)
+    if (settings.automtion & AppSettings::AutoDoubleCheckOff)
         return RoadResult::Written;
 
     const QString label = record.m_label;
