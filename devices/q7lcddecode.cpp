@@ -96,14 +96,17 @@ void DecodeQ7LcdData(Q7LcdConfig& sector, const QByteArray& raw, bool fromStart,
     double sum = 0.0;
     QList<double> times = TakeEmptied(record.m_times);
     QList<double> values = TakeEmptied(record.m_values);
-    times.reserve(count + 1);
-    values.reserve(count + 1);
+    // Sized once and written through plain pointers: this loop runs over whole logger memories.
+    times.resize(count);
+    values.resize(count);
+    double* timeAt = times.data();
+    double* valueAt = values.data();
     for (qsizetype i = 0; i < count; ++i) {
         const double v = SampleCelsius(GetU16BE(words + 2 * i), form);
         mkt.Add(v);
         const double shown = celsius ? v : v * 9.0 / 5.0 + 32.0;
-        values.append(shown);
-        times.append(t0 + double(i) * interval);
+        valueAt[i] = shown;
+        timeAt[i] = t0 + double(i) * interval;
         if (v > highest) {
             highest = v;
             highestAt = qint32(i);
