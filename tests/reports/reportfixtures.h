@@ -65,19 +65,31 @@ inline Q7LcdConfig LcdSector(quint32 interval, qsizetype count)
     return sector;
 }
 
+// The logger keeps its statistics in °C whatever the display shows, so they are worked out
+// with the display in °C and the recording is then decoded for the settings given.
 inline LcdRecording DecodedRecording(const AppSettings& settings, const Q7LcdConfig& sector,
                                      const QList<double>& celsius)
 {
-    LcdRecording r;
-    r.driver = std::make_unique<Cq7Lcd>(nullptr, settings);
     QList<quint16> words;
     for (double c : celsius)
         words.append(LoggerDouble::Word14(c));
-    r.driver->Quorv = sector;
-    r.driver->m_raw = LoggerDouble::DataFile(sector, words);
+    const QByteArray raw = LoggerDouble::DataFile(sector, words);
+    AppSettings logger = settings;
+    logger.modeCelsius = true;
+    Cq7Lcd reassessed(nullptr, logger);
+    reassessed.Quorv = sector;
+    reassessed.m_raw = raw;
+    LoggerRecord scratch;
+    reassessed.FillRecord(scratch);
+    reassessed.DecodeData(scratch, false);
+    reassessed.Reassess(scratch);
+
+    LcdRecording r;
+    r.driver = std::make_unique<Cq7Lcd>(nullptr, settings);
+    r.driver->Quorv = reassessed.Quorv;
+    r.driver->m_raw = raw;
     r.driver->FillRecord(r.record);
     r.driver->DecodeData(r.record, false);
-    r.driver->Reassess(r.record);
     r.record.m_q7Lcd = r.driver.get();
     r.driver->m_tripDurationText = QStringLiteral("030d 12h00m00s");
     return r;
