@@ -39,6 +39,7 @@ public:
     void SetCalibration();
     void UpdateGraph();
     void UpdateDataTable(int recordIndex, bool forced);
+    void FillDataTable();
     void AddAuditMessage(const QString& text);
     void ShowStartTab(int autoSetTab);
     void OpenCommandLineFile(const QString& path);
@@ -62,7 +63,7 @@ public:
     void SetConfSerial(const QString& text);
 
     Ui::MainWindow* ui;
-    CMainApp* m_app;
+    CMainApp* m_app = nullptr;
 
     // Deferred work, taken and cleared by the window's timer
     quint8 m_askLoggerPassword = 0;
@@ -83,6 +84,12 @@ public:
     // The configuration waiting for its "Ready" report: the logger's data file and label.
     QString m_configuredPath;
     QString m_configuredLabel;
+    // The Data tab as last filled: its current record, that record's sample count and the
+    // selection; stale when a refill was skipped while another tab showed.
+    qint32 m_lastTableRecord = -1;
+    qint32 m_lastTableCount = -1;
+    QList<qint32> m_lastTableSelection;
+    bool m_dataTableStale = false;
 
 private slots:
     void Timer();
@@ -216,7 +223,7 @@ private slots:
 
     // Graph and Data tabs
     void on_m_pushButtonAddEditText2Graph_clicked();
-    void on_m_tableWidgetTable_itemDoubleClicked(QTableWidgetItem* item);
+    void on_m_tableWidgetTable_doubleClicked(const QModelIndex& index);
 
     // Data files, export, reassessment and recover mode
     void on_m_actionOpen_triggered();
@@ -309,6 +316,9 @@ private:
     void RefreshRights();
     void RefreshStartStopOptions();
     void RefreshViews();
+
+    // Data tab
+    void ResetTableCounter(LoggerRecord& record, const QString& text);
 
     // Logger tree and status box
     QTreeWidgetItem* MakeTreeItem(const LoggerRecord& record) const;
