@@ -18,7 +18,11 @@
 struct AlarmChannel;
 struct AppSettings;
 struct ListingLayout;
+struct LoggerColumns;
 struct MultiListingEntry;
+struct SampleCell;
+struct SampleColumn;
+struct TableSource;
 struct TripSector;
 struct LoggerRecord;
 struct Q7LcdConfig;
@@ -104,9 +108,11 @@ public:
     QList<TrendGraph::AlarmLine> FirstChannelAlarmLines(const AlarmChannel& channel, const GraphAxis& axis,
                                                         int scaleHeight) const;
 
-    // Trip reports (reports/): the frame that the families share and the q7Lcd report. A
-    // report writes the whole file or nothing and tells which.
-    bool CreateReportLcd(LoggerRecord* record, const QString& path);
+    // Trip reports (reports/): the report of a record's family from the data table's columns
+    // of it, the frame that the families share and the q7Lcd report. A report writes the whole
+    // file or nothing and tells which.
+    bool CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, const QString& path);
+    bool CreateReportLcd(LoggerRecord* record, const SampleColumn& rows, const QString& path);
     void DrawTripReportPage(const TripSector& sector, const TrendGraph& graph, int deviceType, int indicatorX);
     QStringList TripSpecificationRows(const TripSector& sector) const;
     QStringList TripAlarmRows(const TripSector& sector) const;
@@ -115,11 +121,20 @@ public:
     void DrawAlarmLeds(int x, int top, int width, int height, bool eh, bool h, bool l, bool el);
     bool SaveReport(const QString& path, Logo logo = Logo::Maker);
 
-    // Raw-data listing pages after a report's own pages: columns of 92 readings.
+    // Raw-data listing pages after a report's own pages (reports/listing.h): columns of 92
+    // readings as the data table shows them, for one logger of each family or several loggers.
     void AddListingPages(const ListingLayout& layout, qsizetype rows, const QString& header, const QString& footer,
                          const std::function<QString(qsizetype)>& rowText);
     QString ListingHeader(bool dutchVariant, const QString& valueColumns) const;
-    QString ListingFooter(const char* format, const QStringList& fields, const QString& dateFormat) const;
+    QString ListingFooter(const QString& identity, const QString& dateFormat) const;
+    void AddDataPagesLcd(const TableSource& source, const SampleColumn& rows);
+    void AddDataPagesSmart(const TableSource& source, const SampleColumn& internal, const SampleColumn& external);
+    void AddDataPagesLcdMu(const TableSource& source, const LoggerColumns& entry);
+    void AddDataPagesMu(const TableSource& source, const LoggerColumns& entry);
+    static QString FormatDataRowLcd(const SampleCell& row, qsizetype i);
+    static QString FormatDataRowLcdMu(const TableSource& source, const LoggerColumns& entry, qsizetype i);
+    static QString FormatDataRowMu(const TableSource& source, const LoggerColumns& entry, qsizetype i);
+    static QString FormatDataRowSmart(const SampleCell& first, const SampleCell& second, qsizetype i);
     bool AddDataPagesMulti(const QList<int>& selection, const QList<LoggerRecord>& loggers);
     static QString MultiDataHeader(const QList<MultiListingEntry>& group);
 

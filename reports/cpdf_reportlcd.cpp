@@ -1,6 +1,8 @@
 // The q7Lcd trip report: the shared frame filled from the 512-byte sector, the q7Lcd trend
 // graph, the model's accuracy sentence and certificate or statement link, then the listing.
 #include "app/appsettings.h"
+#include "dataview/tablerows.h"
+#include "dataview/tablesource.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "pdf/cpdf.h"
 #include "pdf/makerlinks.h"
@@ -44,7 +46,17 @@ TripSector LcdTripSector(const Q7LcdConfig& c, const QString& tripDuration)
 
 } // namespace
 
-bool CPdf::CreateReportLcd(LoggerRecord* record, const QString& path)
+bool CPdf::CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, const QString& path)
+{
+    switch (record->m_type) {
+    case DeviceTypeQ7Lcd:
+        return record->m_q7Lcd && CreateReportLcd(record, columns.cells[LoggerColumns::First], path);
+    default:
+        return false;
+    }
+}
+
+bool CPdf::CreateReportLcd(LoggerRecord* record, const SampleColumn& rows, const QString& path)
 {
     const Cq7Lcd& driver = *record->m_q7Lcd;
     BeginDocument(DocumentKind::Report, ChooseFontSet(OfferChinese | OfferJapanese | OfferVietnamese));
@@ -55,5 +67,7 @@ bool CPdf::CreateReportLcd(LoggerRecord* record, const QString& path)
                                 "+176°F) and a resolution of 0.01°C (°F).");
     DrawTripFooter(QString(sentence).replace(QLatin1String("q7Lcd"), sector.deviceName), sector.serial,
                    sector.statement ? MakerLinks::LcdStatementUri(*record) : MakerLinks::CertificateUri(sector.serial));
+    if (m_settings->pdfstatus & 1)
+        AddDataPagesLcd({record, ConfigView(DeviceTypeQ7Lcd, LayoutBytes(driver.Quorv)), {}, {}}, rows);
     return SaveReport(path);
 }

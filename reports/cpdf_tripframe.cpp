@@ -5,6 +5,7 @@
 #include "app/appsettings.h"
 #include "app/devicetime.h"
 #include "app/version.h"
+#include "dataview/ctable.h"
 #include "pdf/cpdf.h"
 #include "reports/tripsector.h"
 
@@ -25,16 +26,6 @@ QString Cells(const QStringList& cells)
 QDateTime DurationOf(qint64 seconds)
 {
     return SecondsToDuration(qint32(qBound(qint64(0), seconds, qint64(std::numeric_limits<qint32>::max()))));
-}
-
-// "%02dd %02d:%02d:%02d" from one day on, "%02d:%02d:%02d" below: the data table's form of a
-// time within specification.
-QString TableDuration(qint64 seconds)
-{
-    const qint64 days = seconds / 86400;
-    const int rest = int(seconds % 86400);
-    const QString clock = QString::asprintf("%02d:%02d:%02d", rest / 3600, rest / 60 % 60, rest % 60);
-    return days > 0 ? QString::asprintf("%02lldd ", days) + clock : clock;
 }
 
 QString TimeText(const QDateTime& time)
@@ -205,9 +196,11 @@ QStringList CPdf::TripSummaryRows(const TripSector& s) const
     const auto temperature = [this](qint16 hundredths) { return FormatTemperature2(hundredths) + m_unit; };
     const bool none = s.records == 0;
     const qint64 outside = qint64(c.alarmCount[LevelH]) + c.alarmCount[LevelL];
-    const QString tripDuration = none ? QString() : FormatElapsed(DurationOf(qint64(s.records - 1) * s.interval));
-    // Never below nothing, whatever the counters hold.
-    const QString withinSpec = none ? QString() : TableDuration(qMax<qint64>(0, s.records - outside - 1) * s.interval);
+    // Every record stands for one interval, as in the data table and the multi-use families'
+    // reports (whose count holds one closing record more); never below nothing, whatever the
+    // counters hold.
+    const QString tripDuration = none ? QString() : FormatElapsed(DurationOf(qint64(s.records) * s.interval));
+    const QString withinSpec = none ? QString() : CTable::FormatDuration(qMax<qint64>(0, s.records - outside), s.interval);
     const quint32 used = s.capacity == 0 ? 0 : quint32(s.records) * 100 / s.capacity;
 
     QStringList rows{

@@ -6,8 +6,13 @@
 #include "../devices/loggerdouble.h"
 
 #include "app/appsettings.h"
+#include "app/cmainapp.h"
 #include "app/loggerrecord.h"
+#include "dataview/ctable.h"
+#include "dataview/tablesource.h"
 #include "devices/q7lcd/cq7lcd.h"
+
+#include <QTimer>
 
 #include <QList>
 #include <memory>
@@ -30,6 +35,11 @@ inline AppSettings ReportSettings(int language = 3, bool celsius = true)
     s.logPdfAlarmColorHH = s.logPdfAlarmColorH = QColor(255, 0, 0);
     s.logPdfAlarmColorL = s.logPdfAlarmColorLL = QColor(0, 0, 255);
     s.logPdfAlarmWidthHH = s.logPdfAlarmWidthH = s.logPdfAlarmWidthL = s.logPdfAlarmWidthLL = 1;
+    s.pdfstatus = 1; // with the listing pages
+    s.alarmHHColor = QColor(255, 0, 0);
+    s.alarmHColor = QColor(255, 128, 0);
+    s.alarmLColor = QColor(0, 128, 255);
+    s.alarmLLColor = QColor(0, 0, 255);
     return s;
 }
 
@@ -104,4 +114,28 @@ inline QList<double> FridgeDay(qsizetype count)
         values.append(5.0 + 1.5 * std::sin(double(i) / 25.0) + excursion + (i % 7) * 0.01);
     }
     return values;
+}
+
+// An application object whose data table the reports read, its timer stopped; its settings
+// are the ones the drivers, the table and the PDF writer of a test share.
+inline std::unique_ptr<CMainApp> ReportApp()
+{
+    auto app = std::make_unique<CMainApp>(nullptr);
+    app->m_timer1Sec->stop();
+    return app;
+}
+
+inline TableSource SourceOf(const LcdRecording& r)
+{
+    return {&r.record, ConfigView(DeviceTypeQ7Lcd, LayoutBytes(r.driver->Quorv)), {}, {}};
+}
+
+// The data table filled for one recording with every section, as the export commands fill it
+// before they write a report.
+inline const LoggerColumns& FillTableFor(CMainApp& app, const LcdRecording& r)
+{
+    app.m_settings.dataStatus = 0x0F;
+    app.m_table->FillHeader(QList<TableSource>{SourceOf(r)});
+    app.m_table->FillTable(QList<TableSource>{SourceOf(r)});
+    return app.m_table->m_loggerColumns.first();
 }

@@ -1,10 +1,13 @@
 // The trip report frame and the q7Lcd trip report: the rows of the three boxes worked out from
 // sector values, and whole reports written from recordings made the way a download makes them,
 // read back with qpdf and poppler: texts, figures, footer, link, languages, failed writes.
+#include <QApplication>
+
 #include "testenv.h"
 #include "reportfixtures.h"
 #include "../pdf/pdftools.h"
 
+#include "dataview/tablesheet.h"
 #include "pdf/cpdf.h"
 #include "reports/tripsector.h"
 
@@ -81,6 +84,70 @@ QString ElapsedOf(qint64 seconds)
     return (days > 0 ? QString::asprintf("%02lldd ", days) : QString()) + clock.toString("hh:mm:ss");
 }
 
+// The value of a section row of the data table for the first logger.
+QString TableValue(const TableSheet& sheet, const QString& label)
+{
+    for (int row = 0; row < sheet.RowCount(); ++row) {
+        if (sheet.Text(row, 0) == label)
+            return sheet.Text(row, 3);
+    }
+    return "<no row " + label + ">";
+}
+
+// The line of the report's text that starts with start.
+QString Line(const QString& text, const QString& start)
+{
+    for (const QString& line : text.split('\n')) {
+        if (line.startsWith(start + " "))
+            return line.trimmed();
+    }
+    return "<no line " + start + ">";
+}
+
+// The text after label up to the next label of the summary box.
+QString ValueAfter(const QString& text, const QString& label)
+{
+    const qsizetype at = text.indexOf(label);
+    if (at < 0)
+        return QString();
+    const QString rest = text.mid(at + label.size());
+    static const QRegularExpression value(QStringLiteral("^\\s*((?:\\d+d )?\\d\\d:\\d\\d:\\d\\d)"));
+    return value.match(rest).captured(1);
+}
+
+// "1d 00:55:00", "01d 00:55:00" and "00:55:00" as seconds; -1 for anything else.
+qint64 SecondsOf(const QString& duration)
+{
+    static const QRegularExpression form(QStringLiteral("^(?:(\\d+)d )?(\\d\\d):(\\d\\d):(\\d\\d)$"));
+    const QRegularExpressionMatch m = form.match(duration.trimmed());
+    if (!m.hasMatch())
+        return -1;
+    return m.captured(1).toLongLong() * 86400 + m.captured(2).toLongLong() * 3600 + m.captured(3).toLongLong() * 60
+        + m.captured(4).toLongLong();
+}
+
+// A listing row read back: number, elapsed time, date and time, value.
+struct ListingLine
+{
+    int number = 0;
+    QString elapsed;
+    QString time;
+    QString value;
+};
+
+QList<ListingLine> ListingLines(const QString& text)
+{
+    static const QRegularExpression row(
+        QStringLiteral("^(\\d{5,}) (\\d{3,} \\d\\d:\\d\\d:\\d\\d) (\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d) (.*)$"));
+    QList<ListingLine> lines;
+    for (const QString& line : text.split('\n')) {
+        const QRegularExpressionMatch m = row.match(line.trimmed());
+        if (m.hasMatch())
+            lines.append({m.captured(1).toInt(), m.captured(2), m.captured(3), m.captured(4).trimmed()});
+    }
+    return lines;
+}
+
 QStringList Labels(const QStringList& rows)
 {
     QStringList labels;
@@ -124,6 +191,14 @@ class TstTripReport : public QObject
 
     QTemporaryDir m_dir;
     QList<TextTableEntry> m_table;
+    std::unique_ptr<CMainApp> m_app;
+
+    // The settings that the drivers, the data table and the PDF writer of a test share.
+    const AppSettings& Use(const AppSettings& settings)
+    {
+        m_app->m_settings = settings;
+        return m_app->m_settings;
+    }
 
     struct Written
     {
@@ -141,8 +216,9 @@ class TstTripReport : public QObject
         Written w;
         w.path = m_dir.filePath(name);
         QFile::remove(w.path);
+        const LoggerColumns& columns = FillTableFor(*m_app, r);
         CPdf pdf(nullptr, settings, table ? *table : m_table);
-        w.saved = pdf.CreateReportLcd(&r.record, w.path);
+        w.saved = pdf.CreateTripReport(&r.record, columns, w.path);
         w.libraryErrors = pdf.m_libraryErrors;
         w.pdf = FileBytes(w.path);
         // In the order the page draws its texts: a row's cells on one line.
@@ -159,6 +235,8 @@ class TstTripReport : public QObject
     }
 
 private slots:
+    void initTestCase() { m_app = ReportApp(); }
+    void cleanupTestCase() { m_app.reset(); }
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("libharu"))); }
 
     void specificationRows()
@@ -292,9 +370,9 @@ private slots:
         QCOMPARE(ValueOf(rows, "Average Temperature:"), QStringLiteral("+6.07°C"));
         QCOMPARE(ValueOf(rows, "Mean Kinetic Temp:"), QStringLiteral("+8.80°C"));
         QCOMPARE(ValueOf(rows, "Status:"), QStringLiteral("Stopped"));
-        // 1233 intervals of a minute; 1234 - 14 - 0 - 1 minutes within specification.
-        QCOMPARE(ValueOf(rows, "Trip Duration:"), QStringLiteral("20:33:00"));
-        QCOMPARE(ValueOf(rows, "Time within Spec:"), QStringLiteral("20:19:00"));
+        // 1234 records of a minute, 14 of them beyond H.
+        QCOMPARE(ValueOf(rows, "Trip Duration:"), QStringLiteral("20:34:00"));
+        QCOMPARE(ValueOf(rows, "Time within Spec:"), QStringLiteral("20:20:00"));
         QCOMPARE(ValueOf(rows, "Started Time:"), QStringLiteral("01/03/26 08:00:00"));
         QCOMPARE(ValueOf(rows, "Stopped Time:"), QStringLiteral("02/03/26 04:33:00"));
         QCOMPARE(ValueOf(rows, "Active Bookmarks:"), QStringLiteral("0"));
@@ -324,14 +402,14 @@ private slots:
         QTest::newRow("no memory size") << "Memory Used:" << 1 << Change([](TripSector& s) { s.capacity = 0; })
                                         << "0% 1234/0";
         QTest::newRow("one record") << "Trip Duration:" << 1 << Change([](TripSector& s) { s.records = 1; })
-                                    << "00:00:00";
+                                    << "00:01:00";
         QTest::newRow("long trip") << "Trip Duration:" << 1 << Change([](TripSector& s) { s.interval = 3600; })
-                                   << "51d 09:00:00";
+                                   << "51d 10:00:00";
         QTest::newRow("longer trip") << "Trip Duration:" << 1 << Change([](TripSector& s) { s.interval = 7200; })
-                                     << "102d 18:00:00";
+                                     << "102d 20:00:00";
         QTest::newRow("within spec over a day") << "Time within Spec:" << 1
                                                 << Change([](TripSector& s) { s.interval = 3600; })
-                                                << "50d 19:00:00";
+                                                << "50d 20:00:00";
         QTest::newRow("counters beyond the records") << "Time within Spec:" << 1
                                                      << Change([](TripSector& s) { s.channel.alarmCount[LevelL] = 5000; })
                                                      << "00:00:00";
@@ -405,6 +483,8 @@ private slots:
         QTest::newRow("one sample") << QList<double>{4.5} << quint32(60) << true << 0 << "OK";
         QTest::newRow("largest recording") << FridgeDay(32504) << quint32(60) << true << 8 << "ALARM";
     }
+    // The report's figures are the data table's, box by box, and its listing is the table's
+    // Data section row by row.
     void fixtureRecordings()
     {
         QFETCH(QList<double>, celsius);
@@ -412,7 +492,7 @@ private slots:
         QFETCH(bool, celsiusShown);
         QFETCH(int, bookmarks);
         QFETCH(QString, verdict);
-        const AppSettings settings = ReportSettings(3, celsiusShown);
+        const AppSettings& settings = Use(ReportSettings(3, celsiusShown));
         Q7LcdConfig sector = LcdSector(interval, celsius.size());
         sector.bookmarkCount = quint8(bookmarks);
         for (int k = 0; k < bookmarks; ++k)
@@ -422,7 +502,7 @@ private slots:
         QVERIFY(w.saved);
         QCOMPARE(w.libraryErrors, 0);
         QVERIFY(QpdfCheckPasses(w.path));
-        QCOMPARE(w.pages, 1);
+        QCOMPARE(w.pages, 1 + int((celsius.size() + 367) / 368));
 
         const auto shown = [&](double c) {
             const double v = celsiusShown ? c : c * 9 / 5 + 32;
@@ -438,16 +518,58 @@ private slots:
         QVERIFY(text.contains(verdict));
         QVERIFY(text.contains("Description: Cold room 4"));
         QVERIFY(text.contains(celsiusShown ? "Temp. Unit: Celsius" : "Temp. Unit: Fahrenheit"));
-        // Samples beyond H: each a minute or five of out-of-specification time.
         const qint64 beyondH = std::count_if(celsius.begin(), celsius.end(), [](double c) { return c > 25.0; });
-        const QString outOfSpec = ElapsedOf(beyondH * interval);
-        QVERIFY2(text.contains("H: " + shown(25.0) + " 00:") && text.contains(outOfSpec), qPrintable(outOfSpec));
+        QVERIFY(Line(w.text, "H:").endsWith(ElapsedOf(beyondH * interval)));
+
+        const TableSheet& sheet = m_app->m_table->m_sheet;
+        const auto table = [&](const char* label) { return TableValue(sheet, QString::fromLatin1(label)); };
+        const std::pair<const char*, const char*> same[] = {
+            {"Maximum Temperature:", "Maximum Temperature:"}, {"Minimum Temperature:", "Minimum Temperature:"},
+            {"Average Temperature:", "Average Temperature:"}, {"Mean Kinetic Temp:", "Mean Kinetic Temperature:"},
+            {"Active Bookmarks:", "Active Bookmarks:"},       {"Status:", "Status:"},
+            {"Time within Spec:", "Time within Specifications:"}, {"Started Time:", "Started Time:"},
+            {"Stopped Time:", "Stopped Time:"},               {"Started by:", "Started by:"},
+            {"Memory Used:", "Memory Used:"},                 {"Stopped by:", "Stopped by:"},
+        };
+        for (const auto& [reportLabel, tableLabel] : same) {
+            const QString expected = QString::fromLatin1(reportLabel) + " " + table(tableLabel);
+            QVERIFY2(text.contains(expected), qPrintable(expected));
+        }
+        // The trip duration in the table's short form ("1d 00:55:00") and the report's.
+        QCOMPARE(SecondsOf(ValueAfter(w.text, "Trip Duration:")), SecondsOf(table("Trip Duration:")));
+        const char* const levels[] = {"Extra High", "High", "Low", "Extra Low"};
+        const char* const labels[] = {"EH:", "H:", "L:", "EL:"};
+        for (int level = 0; level < 4; ++level) {
+            const QString name = QString::fromLatin1(levels[level]);
+            QString outOfSpec = TableValue(sheet, name + " Out of Specification:");
+            if (outOfSpec.isEmpty()) // a level not reached shows no time in the table
+                outOfSpec = QStringLiteral("00:00:00");
+            const QString expected = QString::fromLatin1(labels[level]) + " " + TableValue(sheet, name + " Alarm:") + " "
+                + TableValue(sheet, name + " Consecutive delay before alarm:") + " "
+                + TableValue(sheet, name + " Total delay before alarm:") + " " + outOfSpec;
+            QCOMPARE(Line(w.text, labels[level]), expected);
+        }
+
+        if (qEnvironmentVariableIsSet("QUORV_KEEP_REPORTS"))
+            QFile::copy(w.path, qEnvironmentVariable("QUORV_KEEP_REPORTS") + "/" + QTest::currentDataTag() + ".pdf");
+        // Every reading, numbered on across columns and pages, as the Data tab shows it.
+        const SampleColumn& rows = m_app->m_table->m_loggerColumns.first().cells[LoggerColumns::First];
+        const QList<ListingLine> listed = ListingLines(w.text);
+        QCOMPARE(listed.size(), celsius.size());
+        for (int i = 0; i < listed.size(); ++i) {
+            const ListingLine& line = listed.at(i);
+            QCOMPARE(line.number, i + 1);
+            const SampleCell cell = rows.Cell(i);
+            QCOMPARE(line.time, cell.time.toString("dd/MM/yyyy hh:mm:ss"));
+            QCOMPARE(line.value, QString(cell.texts.first()).remove("-->").remove(" <--").trimmed());
+        }
     }
 
     void listingOffGivesOnePage()
     {
-        AppSettings settings = ReportSettings();
-        settings.pdfstatus = 0;
+        AppSettings plain = ReportSettings();
+        plain.pdfstatus = 0;
+        const AppSettings& settings = Use(plain);
         LcdRecording r = DecodedRecording(settings, LcdSector(60, 400), FridgeDay(400));
         const Written w = Write(settings, r);
         QVERIFY(w.saved);
@@ -458,7 +580,7 @@ private slots:
     // says so.
     void unwritablePathFails()
     {
-        const AppSettings settings = ReportSettings();
+        const AppSettings& settings = Use(ReportSettings());
         LcdRecording r = DecodedRecording(settings, LcdSector(60, 10), QList<double>(10, 5.0));
         const Written missing = Write(settings, r, QStringLiteral("no such folder/report.pdf"));
         QVERIFY(!missing.saved);
@@ -473,7 +595,7 @@ private slots:
     // at its final name (no temporary file left beside it).
     void finishedInOneWrite()
     {
-        const AppSettings settings = ReportSettings();
+        const AppSettings& settings = Use(ReportSettings());
         LcdRecording r = DecodedRecording(settings, LcdSector(60, 10), QList<double>(10, 5.0));
         const Written w = Write(settings, r, QStringLiteral("finished.pdf"));
         QVERIFY(w.saved);
@@ -514,7 +636,7 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(bool, statement);
         QFETCH(QByteArray, uri);
-        const AppSettings settings = ReportSettings();
+        const AppSettings& settings = Use(ReportSettings());
         Q7LcdConfig sector = LcdSector(60, 10);
         sector.deviceName.SetText(model);
         sector.serial.SetText(serial);
@@ -584,7 +706,7 @@ private slots:
             TextTable::BuildChineseTexts(table);
         if (language == 9)
             TextTable::BuildJapaneseTexts(table);
-        const AppSettings settings = ReportSettings(language);
+        const AppSettings& settings = Use(ReportSettings(language));
         LcdRecording r = DecodedRecording(settings, LcdSector(300, 300), FridgeDay(300));
         const Written w = Write(settings, r, QStringLiteral("language.pdf"), &table);
         QCoreApplication::removeTranslator(&translator);
@@ -621,5 +743,5 @@ private slots:
     }
 };
 
-QUORV_TEST_MAIN(TstTripReport)
+QUORV_TEST_WIDGETS_MAIN(TstTripReport)
 #include "tst_tripreport.moc"
