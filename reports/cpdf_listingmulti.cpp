@@ -25,6 +25,27 @@ QList<int> GroupWidths(const QList<MultiListingEntry>& group)
     return widths;
 }
 
+// The group header's tabs as blanks up to the next column, so that each serial stands over its
+// own column. The box draws the header from its second character on, and a fixed-pitch
+// character is 0.6 of the font size wide.
+QString TabsToColumns(const QString& header, const QList<int>& widths, int size)
+{
+    const double pitch = 0.6 * size;
+    const QStringList parts = header.mid(1).split(QLatin1Char('\t'));
+    QString shown = parts.first();
+    int next = 0; // where the next column starts
+    int k = 0;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+        while (k < widths.size() && next < shown.size() * pitch)
+            next += widths.at(k++);
+        shown += QString(qMax(1, int(std::lround((next - shown.size() * pitch) / pitch))), QLatin1Char(' '));
+        shown += parts.at(i);
+    }
+    return header.left(1) + shown;
+}
+
 } // namespace
 
 MultiListingGrid MultiListingGrid::Of(const QList<MultiListingEntry>& entries)
@@ -136,7 +157,7 @@ bool CPdf::AddDataPagesMulti(const QList<int>& selection, const QList<LoggerReco
                 DrawPageNumber();
                 left = 35;
             }
-            DrawDataColumnRgb(left, m_pageHeight - 40, 550, ShownTabs(MultiDataHeader(group)), rows,
+            DrawDataColumnRgb(left, m_pageHeight - 40, 550, TabsToColumns(MultiDataHeader(group), widths, 8), rows,
                               widths.constData(), int(widths.size()), DeviceTypeQ7LcdMu);
             left += width + 10;
         }

@@ -48,7 +48,7 @@ struct MultiListingGrid
     static MultiListingGrid Of(const QList<MultiListingEntry>& entries);
 };
 
-// A tab of a listing's footer or group header shows as four blanks.
+// A tab of a listing's footer shows as four blanks.
 QString ShownTabs(QString text);
 
 // Loggers packed into column groups of at most 17 value columns, in order.
