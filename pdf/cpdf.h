@@ -20,7 +20,6 @@ struct AppSettings;
 struct ListingLayout;
 struct LoggerColumns;
 struct MultiListingEntry;
-struct SampleCell;
 struct SampleColumn;
 struct TableSource;
 struct TripSector;
@@ -131,10 +130,10 @@ public:
     void AddDataPagesSmart(const TableSource& source, const SampleColumn& internal, const SampleColumn& external);
     void AddDataPagesLcdMu(const TableSource& source, const LoggerColumns& entry);
     void AddDataPagesMu(const TableSource& source, const LoggerColumns& entry);
-    static QString FormatDataRowLcd(const SampleCell& row, qsizetype i);
+    static QString FormatDataRowLcd(const SampleColumn& rows, qsizetype i);
     static QString FormatDataRowLcdMu(const TableSource& source, const LoggerColumns& entry, qsizetype i);
     static QString FormatDataRowMu(const TableSource& source, const LoggerColumns& entry, qsizetype i);
-    static QString FormatDataRowSmart(const SampleCell& first, const SampleCell& second, qsizetype i);
+    static QString FormatDataRowSmart(const SampleColumn& internal, const SampleColumn& external, qsizetype i);
     bool AddDataPagesMulti(const QList<int>& selection, const QList<LoggerRecord>& loggers);
     static QString MultiDataHeader(const QList<MultiListingEntry>& group);
 
@@ -189,7 +188,16 @@ private:
     void DrawBoxLegend(int x, int y, const Rgb& first, double firstWidth, const Rgb& second, double secondWidth);
     void DrawFixedBoxLegend(int x, int y);
     void DrawTableRow(int x, double y, const QString& row, const QList<int>& offsets);
-    void DrawListingRow(int x, double y, QString row, const QList<int>& offsets, int (&first)[3], int (&second)[3]);
+    // What a listing column box has set last, and the row colours that carry over.
+    struct ListingState
+    {
+        int first[3] = {0, 0, 0};
+        int second[3] = {0, 0, 0};
+        HPDF_Font font = nullptr;
+        Rgb fill;
+        bool fillSet = false;
+    };
+    void DrawListingRow(int x, double y, QString row, const QList<int>& offsets, ListingState& state);
     void DrawRgbRow(int x, double y, const QString& row, const QList<int>& offsets);
     void SelectCellFont(bool bold, QString& cell);
     double RowY(int y, int row) const;

@@ -7,26 +7,165 @@
 #include "pdf/cpdf.h"
 #include "reports/listing.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const QString kCell = QStringLiteral("\t|\t");
 
-// The number, the elapsed time, the date and the value of a row, and the fifth cell.
-QString ListingLine(qsizetype i, const SampleCell& row, const QString& dateFormat, const QString& fifth)
+// The last count decimal digits of a value of 0 or more, with leading zeros.
+char* Digits(char* at, qint64 value, int count)
 {
-    return QString::asprintf("%05lld", qint64(i) + 1) + kCell + ElapsedText(row.elapsed) + kCell
-        + row.time.toString(dateFormat) + kCell + row.texts.value(0) + kCell + fifth;
+    for (int k = count - 1; k >= 0; --k, value /= 10)
+        at[k] = char('0' + value % 10);
+    return at + count;
+}
+
+// "ddd hh:mm:ss": the data table's elapsed form (at least three digits of days), written digit
+// by digit for the same reason as the clock's.
+QString Elapsed(qint64 seconds)
+{
+    const qint64 days = seconds / 86400;
+    const qint64 rest = seconds % 86400;
+    char text[32];
+    const int dayDigits = qMax(3, int(QByteArray::number(days).size()));
+    char* p = Digits(text, days, dayDigits);
+    *p++ = ' ';
+    p = Digits(p, rest / 3600, 2);
+    *p++ = ':';
+    p = Digits(p, rest / 60 % 60, 2);
+    *p++ = ':';
+    p = Digits(p, rest % 60, 2);
+    return QString::fromLatin1(text, p - text);
+}
+
+const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// The local date and time of the readings, many thousand a listing: the zone's offset is looked
+// up at the start and the end of each hour of UTC and taken for the whole hour when both agree
+// (a zone changes its offset months apart), else for each reading of that hour, which spares a
+// time-zone lookup for every reading.
+class ListingClock
+{
+public:
+    enum class Form { Numeric, MonthName }; // "dd/MM/yyyy hh:mm:ss", "dd-MMM-yyyy hh:mm:ss"
+
+    explicit ListingClock(Form form)
+        : m_form(form)
+    {
+    }
+
+    QString Text(qint64 utc)
+    {
+        const qint64 bucket = utc >= 0 ? utc / kBucket : (utc - kBucket + 1) / kBucket;
+        if (bucket != m_bucket) {
+            m_bucket = bucket;
+            m_startOffset = Offset(bucket * kBucket);
+            m_endOffset = Offset(bucket * kBucket + kBucket - 1);
+        }
+        const int offset = m_startOffset == m_endOffset ? m_startOffset : Offset(utc);
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(utc + offset, Qt::UTC);
+        const QDate d = local.date();
+        const QTime t = local.time();
+        // Written digit by digit: QString::asprintf would cost more than the rest of the row.
+        char text[24];
+        char* p = Digits(text, d.day(), 2);
+        if (m_form == Form::MonthName) {
+            *p++ = '-';
+            p = std::copy_n(kMonths[d.month() - 1], 3, p);
+            *p++ = '-';
+        } else {
+            *p++ = '/';
+            p = Digits(p, d.month(), 2);
+            *p++ = '/';
+        }
+        p = Digits(p, d.year(), 4);
+        *p++ = ' ';
+        p = Digits(p, t.hour(), 2);
+        *p++ = ':';
+        p = Digits(p, t.minute(), 2);
+        *p++ = ':';
+        p = Digits(p, t.second(), 2);
+        return QString::fromLatin1(text, p - text);
+    }
+
+private:
+    static constexpr qint64 kBucket = 3600;
+    static int Offset(qint64 utc) { return QDateTime::fromSecsSinceEpoch(utc).offsetFromUtc(); }
+
+    Form m_form;
+    qint64 m_bucket = std::numeric_limits<qint64>::min();
+    int m_startOffset = 0;
+    int m_endOffset = 0;
+};
+
+// The number, the elapsed time, the date and the value of reading i, and the fifth cell.
+QString Line(qsizetype i, const SampleColumn& column, ListingClock& clock, const QString& fifth)
+{
+    QString line;
+    line.reserve(64);
+    line += QString::number(qint64(i) + 1).rightJustified(5, QLatin1Char('0'));
+    for (const QString& cell : {Elapsed(qint64(i) * column.interval), clock.Text(column.Time(i)), column.Text(i), fifth}) {
+        line += kCell;
+        line += cell;
+    }
+    return line;
 }
 
 // The value's colour as six hexadecimal digits; black ("000000") draws as no colour.
-QString ColourText(const SampleCell& row)
+QString ColourText(const SampleColumn& column, qsizetype i)
 {
-    const QColor colour = row.colours.value(0, Qt::black);
-    return QString::asprintf("%02X%02X%02X", colour.red(), colour.green(), colour.blue());
+    const QColor& colour = column.palette[size_t(column.Colour(i))];
+    const char hex[] = "0123456789ABCDEF";
+    char text[6];
+    for (int k = 0; k < 3; ++k) {
+        const int c = k == 0 ? colour.red() : k == 1 ? colour.green() : colour.blue();
+        text[2 * k] = hex[c >> 4];
+        text[2 * k + 1] = hex[c & 15];
+    }
+    return QString::fromLatin1(text, 6);
 }
 
-const QString kLcdMuDate = QStringLiteral("dd-MMM-yyyy hh:mm:ss");
-const QString kLcdDate = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+QString LcdLine(const SampleColumn& rows, qsizetype i, ListingClock& clock)
+{
+    return Line(i, rows, clock, ColourText(rows, i));
+}
+
+// A q7Mu lists its ambient probe where it has one, else its humidity where it has that; a
+// q7LcdMu its humidity.
+bool ListsSecond(const TableSource& source)
+{
+    return source.config.Bit(ConfigAt::Channels, 2) || source.HasSecondProbe();
+}
+
+// The multi-use families: the first channel, then the second one's value and colour.
+QString MultiUseLine(const LoggerColumns& entry, qsizetype i, ListingClock& clock, bool second, int slot)
+{
+    const SampleColumn& first = entry.cells[LoggerColumns::First];
+    QString line = Line(i, first, clock, ColourText(first, i));
+    if (second) {
+        const SampleColumn& other = entry.cells[size_t(slot)];
+        line += kCell + other.Text(i) + kCell + ColourText(other, i);
+    }
+    return line;
+}
+
+QString LcdMuLine(const TableSource& source, const LoggerColumns& entry, qsizetype i, ListingClock& clock)
+{
+    return MultiUseLine(entry, i, clock, source.config.Bit(ConfigAt::Channels, 2), LoggerColumns::Second);
+}
+
+QString MuLine(const TableSource& source, const LoggerColumns& entry, qsizetype i, ListingClock& clock)
+{
+    return MultiUseLine(entry, i, clock, ListsSecond(source), entry.SecondSlot());
+}
+
+QString SmartLine(const SampleColumn& internal, const SampleColumn& external, qsizetype i, ListingClock& clock)
+{
+    return Line(i, internal, clock, external.Text(i));
+}
 
 // The rows to list: the recorded count (per sample record for the multi-use families), no more
 // than the data table's lists hold.
@@ -45,13 +184,6 @@ QString Identity(const TableSource& source, const QString& description)
 {
     return source.config.DeviceName() + QStringLiteral(" #") + source.config.Serial() + QLatin1Char(' ')
         + CPdf::tr("Description:") + description;
-}
-
-// A q7Mu lists its ambient probe where it has one, else its humidity where it has that; a
-// q7LcdMu its humidity.
-bool ListsSecond(const TableSource& source)
-{
-    return source.config.Bit(ConfigAt::Channels, 2) || source.HasSecondProbe();
 }
 
 } // namespace
@@ -135,7 +267,9 @@ void CPdf::AddDataPagesLcd(const TableSource& source, const SampleColumn& rows)
     const ListingLayout layout = ListingLayout::Of(DeviceTypeQ7Lcd, false, 1);
     AddListingPages(layout, RowsToList(source, {&rows}), ListingHeader(false, QStringLiteral("      T°C")),
                     ListingFooter(Identity(source, source.config.Description()), layout.footerDateFormat),
-                    [&](qsizetype i) { return FormatDataRowLcd(rows.Cell(i), i); });
+                    [&, clock = ListingClock(ListingClock::Form::Numeric)](qsizetype i) mutable {
+                        return LcdLine(rows, i, clock);
+                    });
 }
 
 void CPdf::AddDataPagesSmart(const TableSource& source, const SampleColumn& internal, const SampleColumn& external)
@@ -148,7 +282,9 @@ void CPdf::AddDataPagesSmart(const TableSource& source, const SampleColumn& inte
     AddListingPages(layout, RowsToList(source, {&internal, &external}),
                     ListingHeader(false, QStringLiteral("     iT°C  eT°C")),
                     ListingFooter(identity, layout.footerDateFormat),
-                    [&](qsizetype i) { return FormatDataRowSmart(internal.Cell(i), external.Cell(i), i); });
+                    [&, clock = ListingClock(ListingClock::Form::Numeric)](qsizetype i) mutable {
+                        return SmartLine(internal, external, i, clock);
+                    });
 }
 
 void CPdf::AddDataPagesLcdMu(const TableSource& source, const LoggerColumns& entry)
@@ -161,7 +297,9 @@ void CPdf::AddDataPagesLcdMu(const TableSource& source, const LoggerColumns& ent
     AddListingPages(layout, rows,
                     ListingHeader(true, QStringLiteral("      T°C") + (second ? QStringLiteral("  %RH") : QString())),
                     ListingFooter(Identity(source, source.config.Description()), layout.footerDateFormat),
-                    [&](qsizetype i) { return FormatDataRowLcdMu(source, entry, i); });
+                    [&, clock = ListingClock(ListingClock::Form::MonthName)](qsizetype i) mutable {
+                        return LcdMuLine(source, entry, i, clock);
+                    });
 }
 
 void CPdf::AddDataPagesMu(const TableSource& source, const LoggerColumns& entry)
@@ -175,37 +313,31 @@ void CPdf::AddDataPagesMu(const TableSource& source, const LoggerColumns& entry)
     AddListingPages(layout, second ? RowsToList(source, {&first, &other}) : RowsToList(source, {&first}),
                     ListingHeader(true, columns),
                     ListingFooter(Identity(source, source.config.Description()), layout.footerDateFormat),
-                    [&](qsizetype i) { return FormatDataRowMu(source, entry, i); });
+                    [&, clock = ListingClock(ListingClock::Form::MonthName)](qsizetype i) mutable {
+                        return MuLine(source, entry, i, clock);
+                    });
 }
 
-QString CPdf::FormatDataRowLcd(const SampleCell& row, qsizetype i)
+QString CPdf::FormatDataRowLcd(const SampleColumn& rows, qsizetype i)
 {
-    return ListingLine(i, row, kLcdDate, ColourText(row));
+    ListingClock clock(ListingClock::Form::Numeric);
+    return LcdLine(rows, i, clock);
 }
 
 QString CPdf::FormatDataRowLcdMu(const TableSource& source, const LoggerColumns& entry, qsizetype i)
 {
-    const SampleCell row = entry.cells[LoggerColumns::First].Cell(i);
-    QString line = ListingLine(i, row, kLcdMuDate, ColourText(row));
-    if (source.config.Bit(ConfigAt::Channels, 2)) {
-        const SampleCell humidity = entry.cells[LoggerColumns::Second].Cell(i);
-        line += kCell + humidity.texts.value(0) + kCell + ColourText(humidity);
-    }
-    return line;
+    ListingClock clock(ListingClock::Form::MonthName);
+    return LcdMuLine(source, entry, i, clock);
 }
 
 QString CPdf::FormatDataRowMu(const TableSource& source, const LoggerColumns& entry, qsizetype i)
 {
-    const SampleCell row = entry.cells[LoggerColumns::First].Cell(i);
-    QString line = ListingLine(i, row, kLcdMuDate, ColourText(row));
-    if (ListsSecond(source)) {
-        const SampleCell second = entry.cells[size_t(entry.SecondSlot())].Cell(i);
-        line += kCell + second.texts.value(0) + kCell + ColourText(second);
-    }
-    return line;
+    ListingClock clock(ListingClock::Form::MonthName);
+    return MuLine(source, entry, i, clock);
 }
 
-QString CPdf::FormatDataRowSmart(const SampleCell& first, const SampleCell& second, qsizetype i)
+QString CPdf::FormatDataRowSmart(const SampleColumn& internal, const SampleColumn& external, qsizetype i)
 {
-    return ListingLine(i, first, kLcdDate, second.texts.value(0));
+    ListingClock clock(ListingClock::Form::Numeric);
+    return SmartLine(internal, external, i, clock);
 }

@@ -314,7 +314,7 @@ private slots:
         const TableSource source = f.Source();
         switch (type) {
         case DeviceTypeQ7Lcd:
-            QCOMPARE(CPdf::FormatDataRowLcd(columns.cells[0].Cell(index), index), line);
+            QCOMPARE(CPdf::FormatDataRowLcd(columns.cells[0], index), line);
             break;
         case DeviceTypeQ7LcdMu:
             QCOMPARE(CPdf::FormatDataRowLcdMu(source, columns, index), line);
@@ -323,8 +323,8 @@ private slots:
             QCOMPARE(CPdf::FormatDataRowMu(source, columns, index), line);
             break;
         default:
-            QCOMPARE(CPdf::FormatDataRowSmart(columns.cells[LoggerColumns::First].Cell(index),
-                                              columns.cells[LoggerColumns::SecondProbe].Cell(index), index),
+            QCOMPARE(CPdf::FormatDataRowSmart(columns.cells[LoggerColumns::First],
+                                              columns.cells[LoggerColumns::SecondProbe], index),
                      line);
         }
     }
@@ -332,11 +332,42 @@ private slots:
     // Elapsed days and row numbers beyond their usual widths, and a bookmarked reading.
     void rowTextsOfLongRecordings()
     {
-        SampleCell cell{kStart.addDays(36), 36 * 86400 + 3600, {QStringLiteral("--> 21.50 <--")}, {QColor(255, 0, 0)}};
-        QCOMPARE(CPdf::FormatDataRowLcd(cell, 99999),
-                 QStringLiteral("100000\t|\t036 01:00:00\t|\t10/04/2024 14:07:30\t|\t--> 21.50 <--\t|\tFF0000"));
-        cell.elapsed = 1000 * 86400;
-        QVERIFY(CPdf::FormatDataRowLcd(cell, 0).contains(QStringLiteral("\t1000 00:00:00\t")));
+        SampleColumn column;
+        column.values = QList<double>(100001, 21.5);
+        column.colours = QByteArray(100001, char(ColourHH));
+        column.count = 100001;
+        column.start = kStart.toSecsSinceEpoch();
+        column.interval = 3600;
+        column.bookmarks = {99999};
+        column.palette[ColourHH] = QColor(255, 0, 0);
+        // Sample 99,999: 11 years and a bit, its number six digits long.
+        const QDateTime time = kStart.addSecs(qint64(99999) * 3600);
+        QCOMPARE(CPdf::FormatDataRowLcd(column, 99999),
+                 QStringLiteral("100000\t|\t4166 15:00:00\t|\t") + time.toString("dd/MM/yyyy hh:mm:ss")
+                     + QStringLiteral("\t|\t--> 21.50 <--\t|\tFF0000"));
+        QVERIFY(CPdf::FormatDataRowLcd(column, 876).contains(QStringLiteral("\t036 12:00:00\t")));
+    }
+
+    // The listing reckons local times with the zone's offset once a quarter hour; across the
+    // change to summer time every reading still shows its own local time.
+    void localTimesAcrossSummerTime()
+    {
+        qputenv("TZ", "Europe/Paris");
+        tzset();
+        SampleColumn column;
+        const QDateTime start(QDate(2024, 3, 31), QTime(0, 0));
+        column.count = 5 * 60;
+        column.values = QList<double>(column.count, 5.0);
+        column.colours = QByteArray(column.count, char(ColourNone));
+        column.start = start.toSecsSinceEpoch();
+        column.interval = 60;
+        for (qsizetype i = 0; i < column.count; ++i) {
+            const QString expected = QDateTime::fromSecsSinceEpoch(column.Time(i)).toString("dd/MM/yyyy hh:mm:ss");
+            QVERIFY2(CPdf::FormatDataRowLcd(column, i).contains(expected), qPrintable(expected));
+        }
+        QVERIFY(CPdf::FormatDataRowLcd(column, 120).contains(QStringLiteral("31/03/2024 03:00:00")));
+        qunsetenv("TZ");
+        tzset();
     }
 
     // The grid of the several-logger listing: from the earliest start to the latest last
