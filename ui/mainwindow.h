@@ -348,7 +348,7 @@ private:
     void RefreshViews();
 
     // Data tab
-    void ResetTableCounter(LoggerRecord& record, const QString& text);
+    void ResetTableCounters(LoggerRecord& record, const QStringList& counters);
 
     // Logger tree and status box
     QTreeWidgetItem* MakeTreeItem(const LoggerRecord& record) const;
