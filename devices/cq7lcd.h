@@ -4,6 +4,7 @@
 // operations on its drive, its files and its commands. Decoding lives in q7lcddecode.h and the
 // file formats in q7lcdfiles.h; this class adds the file and drive access and the settings.
 
+#include "pdfgraphranges.h"
 #include "q7lcdsector.h"
 
 #include "app/loggerrecord.h"
@@ -20,7 +21,7 @@ namespace Ui {
 class MainWindow;
 }
 
-class Cq7Lcd : public QObject
+class Cq7Lcd : public QObject, public PdfGraphRanges
 {
     Q_OBJECT
 public:
@@ -59,6 +60,9 @@ public:
     void DecodeData(LoggerRecord& record, bool fromStart);
     void Reassess(LoggerRecord& record);
     QString MaxDurationText(quint32 interval, qint32 wordsPerRecord) const;
+
+    // The PDF graph's value axis into m_axisMin, m_axisMax and m_axisStep
+    void GraphAxisRange();
 
     // The Configure tab of the main window
     void ConfigToUi(Ui::MainWindow* form, LoggerRecord& record);
