@@ -55,6 +55,7 @@ void MainWindow::RefreshControls()
     RefreshRights();
     RefreshStartStopOptions();
     RefreshViews();
+    FillProfileCombo();
     UpdateStatusBox();
     m_updating = false;
 }
