@@ -11,7 +11,7 @@
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
-#include "devices/cq7lcd.h"
+#include "devices/q7lcd/cq7lcd.h"
 #include "devices/driverdispatch.h"
 #include "preferences/csettings.h"
 #include "ui/mainwindow.h"
@@ -380,7 +380,7 @@ class TstCSettings : public QObject
         sector.intTemp.rangeHigh = 85;
         logger.WriteDataFile(LoggerDouble::DataFile(
             sector, {LoggerDouble::Word14(20.0), LoggerDouble::Word14(21.5), LoggerDouble::Word14(23.0)}));
-        auto* driver = new Cq7Lcd(m_app);
+        auto* driver = new Cq7Lcd(m_app, m_app->m_settings);
         LoggerRecord record;
         driver->m_dataPath = logger.DataPath();
         if (!ReadDriveIntoRecord(*driver, record))
