@@ -207,12 +207,7 @@ QString CSettings::ColorText(const QColor& color)
 
 void CSettings::on_m_buttonBox_accepted()
 {
-    if (m_settings->modeUAEnable != 0
-        && (m_settings->modeRemoteFilePathUA != m_saved.modeRemoteFilePathUA
-            || m_settings->filePathUA != m_saved.filePathUA))
-        AuditUserAdminChange(m_settings->modeRemoteFilePathUA != 0
-                                 ? "User / Admin settings path: Remote path " + m_settings->filePathUA
-                                 : QString("User / Admin settings path: Local machine"));
+    KeepUserAdminChange();
     accept();
 }
 

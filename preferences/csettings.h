@@ -248,7 +248,7 @@ private:
 
     // User / Admin
     bool MayChangeUserAdmin();
-    void AuditUserAdminChange(const QString& what);
+    void KeepUserAdminChange();
 
     // Profiles
     LoggerProfile* SelectedProfile();

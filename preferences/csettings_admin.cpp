@@ -33,13 +33,22 @@ void CSettings::ShowUserAdminPage()
 bool CSettings::MayChangeUserAdmin()
 {
     const CUserAdmin* users = m_parent ? m_parent->m_app->m_userAdmin : nullptr;
-    return users && users->m_currentUser >= 0 && users->IsAdmin();
+    return users && users->IsActive() && users->m_currentUser >= 0 && users->IsAdmin();
 }
 
-void CSettings::AuditUserAdminChange(const QString& what)
+// A change of the folder stands only with its audit entry; without one the folder stays.
+void CSettings::KeepUserAdminChange()
 {
-    if (MayChangeUserAdmin())
-        m_parent->AddAuditMessage(what);
+    AppSettings& s = *m_settings;
+    if (s.modeUAEnable == 0
+        || (s.modeRemoteFilePathUA == m_saved.modeRemoteFilePathUA && s.filePathUA == m_saved.filePathUA))
+        return;
+    const QString entry = s.modeRemoteFilePathUA != 0 ? "User / Admin settings path: Remote path " + s.filePathUA
+                                                      : QString("User / Admin settings path: Local machine");
+    if (MayChangeUserAdmin() && m_parent->Authorize(UserRecord::Admin, entry, entry))
+        return;
+    s.modeRemoteFilePathUA = m_saved.modeRemoteFilePathUA;
+    s.filePathUA = m_saved.filePathUA;
 }
 
 void CSettings::on_m_lineEditSettingsCalHomePath_editingFinished()

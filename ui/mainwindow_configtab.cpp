@@ -627,7 +627,8 @@ void MainWindow::WarnTemplateMismatch(quint16 recordType, quint8 fileType)
 // writes it. Only a file of the logger's own device type is taken.
 void MainWindow::on_m_actionLoadTemplate_triggered()
 {
-    if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size() || !m_app->m_userAdmin->CanConfigure())
+    if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size()
+        || !Authorize(UserRecord::Configure, "Load Template"))
         return;
     QPointer<QObject> driver;
     WithDriver(m_app->m_loggers[m_app->m_current], [&](auto& d) { driver = &d; });

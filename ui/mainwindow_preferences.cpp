@@ -24,7 +24,7 @@ void MainWindow::on_m_actionPreferences_triggered() { RunPreferences(); }
 // (a cancelled dialog has put the record back).
 void MainWindow::RunPreferences()
 {
-    if (!m_app->m_userAdmin->IsAdmin())
+    if (!Authorize(UserRecord::Admin, "Preferences", "Preferences"))
         return;
     AppSettings& settings = m_app->m_settings;
     const bool celsius = settings.modeCelsius;

@@ -347,13 +347,19 @@ class TstCSettings : public QObject
     CMainApp* m_app = nullptr;
     AppSettings m_initial;
 
-    // A logged-in administrator, so that the User / Admin page can be changed.
-    void LogInAdministrator()
+    // A logged-in user with these rights, whose audit entries can be written.
+    void LogIn(quint16 rights)
     {
         CUserAdmin* users = m_app->m_userAdmin;
-        users->m_enabled = 1;
-        users->m_users = {UserRecord{"admin", UserRecord::Admin}};
+        UserRecord user;
+        user.login = "lab";
+        user.firstName = "Mara";
+        user.lastName = "Olsen";
+        user.flags = rights | UserRecord::Active;
+        users->m_enabled = true;
+        users->m_users = {user};
         users->m_currentUser = 0;
+        QDir().mkpath(users->m_folder);
     }
 
     std::unique_ptr<CSettings> Dialog(const LoggerRecord* record = nullptr)
@@ -423,7 +429,7 @@ private slots:
         AppSettings& s = m_app->m_settings;
         s.modeUAEnable = 1;
         s.modeProfilesEnable = 1;
-        LogInAdministrator();
+        LogIn(UserRecord::Admin);
         binding.load(s);
         auto dialog = Dialog();
         auto* control = Control<QWidget>(*dialog, binding.control);
@@ -1015,21 +1021,19 @@ private slots:
         s.modeUAEnable = 1;
         s.modeRemoteFilePathUA = 0;
         CUserAdmin* users = m_app->m_userAdmin;
-        users->m_enabled = 1;
-        users->m_users = {UserRecord{"viewer", UserRecord::Viewer}};
-        users->m_currentUser = 0;
+        LogIn(UserRecord::Viewer);
         auto dialog = Dialog();
         QVERIFY(!dialog->ui->m_radioButtonUARemote->isEnabled());
         dialog->ui->m_radioButtonUARemote->click();
         QCOMPARE(s.modeRemoteFilePathUA, 0);
 
-        LogInAdministrator();
+        LogIn(UserRecord::Admin);
         dialog = Dialog();
         dialog->ui->m_radioButtonUARemote->click();
         FinishEditing(dialog->ui->m_lineEditUARemotePath, QuorvTest::HomeDir() + "/shared-ua");
         dialog->ui->m_buttonBox->button(QDialogButtonBox::Ok)->click();
-        const QString audit = QString::fromUtf8(
-            QuorvTest::ReadTestFile(users->AuditFilePath(QDate::currentDate())));
+        QCOMPARE(s.modeRemoteFilePathUA, 1);
+        const QString audit = users->ReadAudit(QDate::currentDate());
         QVERIFY2(audit.contains("User / Admin settings path: Remote path " + QuorvTest::HomeDir() + "/shared-ua"),
                  qPrintable(audit));
     }
@@ -1049,7 +1053,7 @@ private slots:
         s.profiles = {{"Cold room", "CR1", QColor(40, 120, 220), "/home/lab/Templates/coldroom.qrv"},
                       {"Freezer -20", "FZ20", QColor(120, 200, 255), "/home/lab/Templates/freezer.qrv"},
                       {"Transport", "TR", QColor(230, 140, 30), ""}};
-        LogInAdministrator();
+        LogIn(UserRecord::Admin);
         LoggerDouble logger;
         LoggerRecord record = ReadLogger(logger);
         auto dialog = Dialog(&record);
