@@ -1,11 +1,14 @@
 #include "citaliantimezone.h"
 #include "ui_citaliantimezone.h"
 
+#include "app/version.h"
+
 CItalianTimeZone::CItalianTimeZone(QWidget*)
     : QDialog(nullptr)
     , ui(new Ui::CItalianTimeZone)
 {
     ui->setupUi(this);
+    setWindowTitle(ProgramTitle());
 }
 
 CItalianTimeZone::~CItalianTimeZone() { delete ui; }

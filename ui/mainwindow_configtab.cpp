@@ -681,8 +681,10 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
         return;
     const LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     const LoggerProfile& profile = profiles[index - 1];
+    if (profile.templateFile.isEmpty())
+        return;
     const quint8 fileType = CMainApp::GetFileDeviceType(profile.templateFile);
-    if (!profile.templateFile.isEmpty() && fileType != record.m_type) {
+    if (fileType != record.m_type) {
         WarnTemplateMismatch(record.m_type, fileType);
         FillProfileCombo();
     }
