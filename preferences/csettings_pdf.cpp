@@ -8,6 +8,8 @@
 
 #include <QColorDialog>
 
+#include <qcustomplot.h>
+
 #include <cmath>
 
 namespace {
@@ -16,6 +18,27 @@ constexpr quint16 kSections = 0x0F;   // bits 0-3: specification, alarms, statis
 constexpr quint16 kDataRows = 1 << 3;
 constexpr quint16 kFirstRecord = 1 << 4;
 constexpr quint16 kColoring = 0xE0;   // bits 5-7: colours off, coloured text, coloured background
+
+// The PDF window of a graph's visible window (times in seconds since 1970, values in the
+// display unit): whole sample steps from the first sample and whole values, both outward.
+struct PdfWindow
+{
+    QDateTime start, end;
+    double min = 0.0, max = 0.0;
+};
+
+PdfWindow PdfWindowOfGraph(double timeLower, double timeUpper, double valueLower, double valueUpper,
+                           const QDateTime& firstSample, quint32 interval)
+{
+    const double first = double(firstSample.toSecsSinceEpoch());
+    const double step = qMax<quint32>(1, interval);
+    PdfWindow window;
+    window.start = firstSample.addSecs(qint64(std::floor((timeLower - first) / step)) * qint64(step));
+    window.end = firstSample.addSecs(qint64(std::ceil((timeUpper - first) / step)) * qint64(step));
+    window.min = std::floor(valueLower);
+    window.max = std::ceil(valueUpper);
+    return window;
+}
 
 } // namespace
 
@@ -282,10 +305,29 @@ void CSettings::on_m_spinBoxPdfRangeMinY2_valueChanged(int value)
 void CSettings::on_m_pushButtonPdfRangeGetFromGraph1_clicked() { TakeRangeFromGraph(1); }
 void CSettings::on_m_pushButtonPdfRangeGetFromGraph2_clicked() { TakeRangeFromGraph(2); }
 
-// The graph's visible window, taken outward to whole units so that the PDF axis holds all that
-// the screen shows.
+// The graph's visible window, taken outward to whole samples and whole units so that the PDF
+// holds all that the screen shows. Without a drawn graph there is nothing to take.
 void CSettings::TakeRangeFromGraph(int range)
 {
-    Q_UNUSED(range);
+    PdfGraphRanges* r = Ranges();
+    const auto* graph = m_parent ? m_parent->findChild<QCustomPlot*>("m_widgetGraph") : nullptr;
+    if (r && graph && graph->graphCount() > 0) {
+        const PdfWindow window = PdfWindowOfGraph(graph->xAxis->range().lower, graph->xAxis->range().upper,
+                                                  graph->yAxis->range().lower, graph->yAxis->range().upper,
+                                                  m_record->m_start, m_record->m_interval);
+        if (range == 1) {
+            r->m_pdfManualRange1 = 1;
+            r->m_pdfRangeMax1 = RangeFromDisplay(1, window.max);
+            r->m_pdfRangeMin1 = RangeFromDisplay(1, window.min);
+            r->m_pdfRangeStart1 = window.start;
+            r->m_pdfRangeEnd1 = window.end;
+        } else {
+            r->m_pdfManualRange2 = 1;
+            r->m_pdfRangeMax2 = window.max;
+            r->m_pdfRangeMin2 = window.min;
+            r->m_pdfRangeStart2 = window.start;
+            r->m_pdfRangeEnd2 = window.end;
+        }
+    }
     UpdateUi();
 }

@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <qcustomplot.h>
 #include <memory>
 
 namespace {
@@ -945,6 +946,55 @@ private slots:
         dialog = Dialog(&record);
         QCOMPARE(driver.m_pdfRangeMax1, storedMax);
         QCOMPARE(dialog->ui->m_spinBoxPdfRangeMaxY1->value(), typedMax);
+    }
+
+    // The visible window outward: -3.7 to 25.6 gives -4 to 26, a start two intervals before
+    // the first sample stays two intervals before it.
+    void rangeFromGraph_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<int>("shownMin");
+        QTest::addColumn<int>("shownMax");
+        QTest::addColumn<double>("storedMin");
+        QTest::newRow("Celsius") << true << -3.7 << 25.6 << -4 << 26 << -4.0;
+        QTest::newRow("Fahrenheit") << false << 68.3 << 73.2 << 68 << 74 << 20.0;
+    }
+    void rangeFromGraph()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(int, shownMin);
+        QFETCH(int, shownMax);
+        QFETCH(double, storedMin);
+        m_app->m_settings.modeCelsius = celsius;
+        LoggerDouble logger;
+        LoggerRecord record = ReadLogger(logger);
+        auto dialog = Dialog(&record);
+        auto* graph = m_window->findChild<QCustomPlot*>("m_widgetGraph");
+        QVERIFY(graph);
+        graph->clearGraphs();
+        dialog->ui->m_pushButtonPdfRangeGetFromGraph1->click(); // nothing drawn: nothing taken
+        QVERIFY(!record.m_q7Lcd->m_pdfManualRange1);
+
+        graph->addGraph();
+        const double first = double(kStart.toSecsSinceEpoch());
+        graph->xAxis->setRange(first - 1200, first + 1230);
+        graph->yAxis->setRange(low, high);
+        dialog->ui->m_tabWidgetPdfRange->setCurrentIndex(1);
+        dialog->ui->m_pushButtonPdfRangeGetFromGraph1->click();
+        graph->clearGraphs();
+        const Cq7Lcd& driver = *record.m_q7Lcd;
+        QVERIFY(driver.m_pdfManualRange1);
+        QCOMPARE(driver.m_pdfRangeStart1, kStart.addSecs(-1200));
+        QCOMPARE(driver.m_pdfRangeEnd1, kStart.addSecs(1800));
+        QCOMPARE(driver.m_pdfRangeMin1, storedMin);
+        QCOMPARE(dialog->ui->m_spinBoxPdfRangeMinY1->value(), shownMin);
+        QCOMPARE(dialog->ui->m_spinBoxPdfRangeMaxY1->value(), shownMax);
+        QVERIFY(dialog->ui->m_checkBoxManualRange1->isChecked());
+        QCOMPARE(dialog->ui->m_tabWidgetPdfRange->currentIndex(), 0);
     }
 
     void pdfRangesWithoutRecord()
