@@ -200,6 +200,36 @@ private slots:
         QCOMPARE(int(LayoutFrom<Q7LcdConfig>(logger.ReadFile("LOGGER.QRV")).gmtCode), 0x90);
     }
 
+    // The logger options of the General and Calibration pages reach the next configuration.
+    void loggerOptionsReachTheConfiguration()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        Operator op;
+        op.m_edit = [](CSettings& dialog) {
+            FinishEditing(dialog.ui->m_lineEditSettingsMktActivationEnergy, "91,25");
+            dialog.ui->m_comboBoxStartButtonDelay->setCurrentIndex(7);
+            dialog.ui->m_comboBoxExcelCsvSeparator->setCurrentIndex(2);
+            dialog.ui->m_comboBoxExcelCsvDecimal->setCurrentIndex(1);
+            dialog.ui->m_comboBoxTemperatureUnit->setCurrentIndex(1);
+            dialog.ui->m_checkBoxRawData->click();
+            dialog.ui->m_checkBoxForceLcdOn->click();
+        };
+        RunPreferences(op);
+        CoreTick(); // the logger, read again in °F
+        CoreTick();
+        m_window->RefreshControls();
+        ui->m_pushButtonConfigureLogger->click();
+        const Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(logger.ReadFile("LOGGER.QRV"));
+        QCOMPARE(sector.activationEnergy.Get(), 91.25f);
+        QCOMPARE(int(sector.startButtonDelay), 7);
+        QCOMPARE(sector.csvSeparator, ',');
+        QCOMPARE(sector.decimalSign, ',');
+        QVERIFY(TestBit(sector.status[1], Q7LcdBit::Fahrenheit));
+        QVERIFY(TestBit(sector.intTemp.alarmStatus, Q7LcdBit::RawData));
+        QVERIFY(TestBit(sector.status[3], Q7LcdBit::ForceLcdOn));
+    }
+
     // Opened files are decoded again in the new unit at once; the connected logger is read
     // again from its drive.
     void unitChangeShowsEveryRecordAgain()
