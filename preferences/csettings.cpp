@@ -5,7 +5,6 @@
 #include "zonecode.h"
 
 #include "app/cmainapp.h"
-#include "app/devicetime.h"
 #include "app/version.h"
 #include "devices/driverdispatch.h"
 #include "ui/mainwindow.h"
@@ -111,16 +110,32 @@ void CSettings::FillCombos()
     ui->m_comboBoxExcelCsvDecimal->addItems({".", ","});
 }
 
-// The range spin boxes reach as far as the logger measures; a range left automatic shows the
-// axis the PDF would get now, between the configured start and stop.
+// A range left automatic shows the axis the PDF would get now, between the configured start
+// and stop.
 void CSettings::SetUpPdfRanges()
 {
     PdfGraphRanges* ranges = Ranges();
-    if (!ranges)
+    if (!ranges || ranges->m_pdfManualRange1)
         return;
+    DispatchType(m_record->m_type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        auto* driver = qobject_cast<Driver*>(m_driver.data());
+        if (!driver)
+            return;
+        ranges->m_pdfRangeStart1 = driver->Quorv.firstSampleTime.Get();
+        ranges->m_pdfRangeEnd1 = driver->Quorv.endTime.Get();
+        driver->GraphAxisRange();
+        ranges->m_pdfRangeMax1 = RangeFromDisplay(1, ranges->m_axisMax);
+        ranges->m_pdfRangeMin1 = RangeFromDisplay(1, ranges->m_axisMin);
+    });
+}
+
+// Both bounds may lie anywhere in the logger's measuring range, in the unit shown: a freezer's
+// top is below zero.
+void CSettings::ShowRangeLimits()
+{
     const LoggerRecord& record = *m_record;
     const bool celsius = m_settings->modeCelsius;
-    // Both bounds may lie anywhere in the measuring range: a freezer's top is below zero.
     for (QSpinBox* spin : {ui->m_spinBoxPdfRangeMaxY1, ui->m_spinBoxPdfRangeMinY1})
         spin->setRange(qRound(DisplayTemperature(record.m_range[0], celsius)),
                        qRound(DisplayTemperature(record.m_range[1], celsius)));
@@ -130,21 +145,6 @@ void CSettings::SetUpPdfRanges()
         for (QSpinBox* spin : {ui->m_spinBoxPdfRangeMaxY2, ui->m_spinBoxPdfRangeMinY2})
             spin->setRange(record.m_range[2], record.m_range[3]);
     }
-    DispatchType(record.m_type, [&](auto tag) {
-        using Driver = typename decltype(tag)::Type;
-        auto* driver = qobject_cast<Driver*>(m_driver.data());
-        if (!driver)
-            return;
-        const QDateTime start = driver->Quorv.firstSampleTime.Get();
-        const QDateTime stop = driver->Quorv.endTime.Get();
-        if (!ranges->m_pdfManualRange1) {
-            ranges->m_pdfRangeStart1 = start;
-            ranges->m_pdfRangeEnd1 = stop;
-            driver->GraphAxisRange();
-            ranges->m_pdfRangeMax1 = RangeFromDisplay(1, ranges->m_axisMax);
-            ranges->m_pdfRangeMin1 = RangeFromDisplay(1, ranges->m_axisMin);
-        }
-    });
 }
 
 void CSettings::UpdateUi()

@@ -217,6 +217,7 @@ private:
     void ShowPdfColors();
     void ShowPathsPages();
     void ShowPdfRanges();
+    void ShowRangeLimits();
     void ShowBeepBoxes();
     void ShowUserAdminPage();
 

@@ -218,6 +218,7 @@ void CSettings::ShowPdfRanges()
     for (QWidget* editor : editors)
         editor->setEnabled(m_record.has_value());
     if (const PdfGraphRanges* r = Ranges()) {
+        ShowRangeLimits();
         ui->m_checkBoxManualRange1->setChecked(r->m_pdfManualRange1);
         ui->m_checkBoxManualRange2->setChecked(r->m_pdfManualRange2);
         ui->m_dateTimeEditPdfRangeStartX1->setDateTime(r->m_pdfRangeStart1);
