@@ -8,6 +8,7 @@
 #include "testenv.h"
 
 #include "../devices/loggerdouble.h"
+#include "../ui/modalanswerer.h"
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
@@ -18,10 +19,8 @@
 #include "ui_csettings.h"
 #include "useradmin/cuseradmin.h"
 
-#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMessageBox>
@@ -35,58 +34,6 @@
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 2), QTime(8, 0));
-
-// Answers the modal dialogs the program opens: colour dialogs get a colour, message boxes a
-// button, file dialogs a path or a cancel. Texts of message boxes are kept.
-class ModalAnswerer : public QObject
-{
-public:
-    ModalAnswerer()
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this] { Answer(); });
-        m_poll.start(5);
-    }
-    QColor m_color;                     // invalid: the colour dialog is cancelled
-    QMessageBox::StandardButton m_button = QMessageBox::Ok;
-    QString m_path;                     // empty: the file dialog is cancelled
-    QStringList m_texts;
-    int m_answered = 0;
-
-private:
-    void Answer()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        ++m_answered;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            m_texts << box->text();
-            QAbstractButton* button = box->button(m_button);
-            button ? button->click() : box->reject();
-        } else if (auto* colors = qobject_cast<QColorDialog*>(modal)) {
-            if (m_color.isValid()) {
-                colors->setCurrentColor(m_color);
-                colors->accept();
-            } else {
-                colors->reject();
-            }
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            if (m_path.isEmpty()) {
-                files->reject();
-            } else {
-                files->selectFile(m_path);
-                QMetaObject::invokeMethod(files, "accept");
-            }
-        }
-    }
-    QTimer m_poll;
-};
-
-void FinishEditing(QLineEdit* edit, const QString& text)
-{
-    edit->setText(text);
-    emit edit->editingFinished();
-}
 
 // A stored store without the enciphered password, which is written anew at each save.
 QByteArray WithoutCipherText(const QByteArray& store)

@@ -8,6 +8,7 @@
 #include "testenv.h"
 
 #include "../devices/loggerdouble.h"
+#include "modalanswerer.h"
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
@@ -26,7 +27,6 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -49,58 +49,31 @@ QByteArray LoggerFile(double firstCelsius = 20.0)
 }
 
 // Answers whatever the window opens modally: the preferences dialog gets `edit` and then OK or
-// Cancel, the time-zone notice its picture button or Cancel, message boxes OK, file dialogs
-// a path or a cancel. It counts what it saw.
-class Operator : public QObject
+// Cancel, the time-zone notice its picture button or Cancel, message boxes OK, file dialogs a
+// path or a cancel. It counts what it saw.
+class Operator : public ModalAnswerer
 {
 public:
     Operator()
     {
-        connect(&m_poll, &QTimer::timeout, this, [this] { Answer(); });
-        m_poll.start(5);
+        m_other = [this](QWidget* modal) {
+            if (auto* settings = qobject_cast<CSettings*>(modal)) {
+                ++m_preferences;
+                if (m_edit)
+                    m_edit(*settings);
+                settings->ui->m_buttonBox->button(m_ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            } else if (auto* notice = qobject_cast<CItalianTimeZone*>(modal)) {
+                ++m_notices;
+                m_acceptNotice ? notice->findChild<QPushButton*>("m_pushButtonSettings")->click() : notice->reject();
+            }
+        };
     }
     std::function<void(CSettings&)> m_edit;
     bool m_ok = true;
     bool m_acceptNotice = true;
-    QString m_path;
-    QStringList m_boxes;
     int m_preferences = 0;
     int m_notices = 0;
-    int m_fileDialogs = 0;
-
-private:
-    void Answer()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* settings = qobject_cast<CSettings*>(modal)) {
-            ++m_preferences;
-            if (m_edit)
-                m_edit(*settings);
-            settings->ui->m_buttonBox->button(m_ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
-        } else if (auto* notice = qobject_cast<CItalianTimeZone*>(modal)) {
-            ++m_notices;
-            m_acceptNotice ? notice->findChild<QPushButton*>("m_pushButtonSettings")->click() : notice->reject();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            m_boxes << box->text();
-            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            ++m_fileDialogs;
-            if (m_path.isEmpty()) {
-                files->reject();
-            } else {
-                files->selectFile(m_path);
-                QMetaObject::invokeMethod(files, "accept");
-            }
-        }
-    }
-    QTimer m_poll;
 };
-
-void FinishEditing(QLineEdit* edit, const QString& text)
-{
-    edit->setText(text);
-    emit edit->editingFinished();
-}
 
 // The hour and minute of a set-clock line ".31HHMMSS..." (hexadecimal pairs).
 QTime SetClockTime(const QByteArray& line)
@@ -296,7 +269,7 @@ private slots:
         Plug(logger);
         QVERIFY(m_window->m_autoSavePending);
         WindowTick();
-        QVERIFY(op.m_boxes.isEmpty());
+        QVERIFY(op.m_texts.isEmpty());
         QVERIFY(QFileInfo(home).isDir());
         QCOMPARE(m_app->GetSaveFolder(), home);
     }
@@ -348,7 +321,7 @@ private slots:
 
         op.m_path = folder + "/mu.qrv";
         ui->m_actionLoadTemplate->trigger();
-        QCOMPARE(op.m_boxes, QStringList{"The selected template doesn't match the curent device: 11 - 12"});
+        QCOMPARE(op.m_texts, QStringList{"The selected template doesn't match the curent device: 11 - 12"});
         QCOMPARE(Record().m_interval, 60u);
 
         op.m_path = folder + "/fridge.qrv";
@@ -387,10 +360,10 @@ private slots:
                  QColor(200, 0, 0));
         Operator op;
         ui->m_comboBoxConfProfile->setCurrentIndex(1);
-        QCOMPARE(op.m_boxes, QStringList{"The selected template doesn't match the curent device: 11 - 12"});
+        QCOMPARE(op.m_texts, QStringList{"The selected template doesn't match the curent device: 11 - 12"});
         QCOMPARE(ui->m_comboBoxConfProfile->currentIndex(), 0);
         ui->m_comboBoxConfProfile->setCurrentIndex(2);
-        QCOMPARE(op.m_boxes.size(), 1);
+        QCOMPARE(op.m_texts.size(), 1);
     }
 
     // Once a run, for the Italian interface, unless the zone is one hour east of UTC.
