@@ -398,6 +398,47 @@ private slots:
             QVERIFY2(!binding.holds(reloaded), "a value that is never stored came back from the store");
     }
 
+    // A cancelled picker changes nothing; a chosen folder or file is stored and shown.
+    void pickers_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("file");
+        QTest::newRow("home path") << "m_pushButtonHomePath" << "m_lineEditSettingsHomePath" << false;
+        QTest::newRow("calibration path") << "m_pushButtonCalHomePath" << "m_lineEditSettingsCalHomePath" << false;
+        QTest::newRow("user administration path") << "m_pushButtonUAPath" << "m_lineEditUARemotePath" << false;
+        QTest::newRow("profile template") << "m_pushButtonProfilePath" << "m_lineEditProfilesTemplateFile" << true;
+    }
+    void pickers()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, edit);
+        QFETCH(bool, file);
+        AppSettings& s = m_app->m_settings;
+        s.modeUAEnable = 1;
+        s.modeRemoteFilePathUA = 1;
+        s.modeProfilesEnable = 1;
+        s.profiles = {{"Fridge", "", Qt::white, ""}};
+        LogIn(UserRecord::Admin);
+        const QString chosen = QuorvTest::HomeDir() + "/picked";
+        QDir().mkpath(chosen);
+        const QString path = file ? chosen + "/template.qrv" : chosen;
+        if (file)
+            QVERIFY(QuorvTest::WriteTestFile(path, "template"));
+        auto dialog = Dialog();
+        auto* lineEdit = Control<QLineEdit>(*dialog, qPrintable(edit));
+        const QString before = lineEdit->text();
+        ModalAnswerer answer;
+        Control<QPushButton>(*dialog, qPrintable(button))->click();
+        QCOMPARE(answer.m_fileDialogs, 1);
+        QCOMPARE(lineEdit->text(), before);
+        answer.m_path = path;
+        Control<QPushButton>(*dialog, qPrintable(button))->click();
+        QCOMPARE(lineEdit->text(), path);
+        const QStringList fields{s.HomePath, s.CalHomePath, s.filePathUA, s.profiles[0].templateFile};
+        QVERIFY(fields.contains(path));
+    }
+
     void pagesByModule_data()
     {
         QTest::addColumn<int>("ua");
