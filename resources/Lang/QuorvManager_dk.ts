@@ -39,6 +39,57 @@
     </message>
 </context>
 <context>
+    <name>CCal</name>
+    <message>
+        <source>Logger Error (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger Error (%%R.H.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend Error (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend Error (%%R.H.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error after adjustment (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error after adjustment (%%R.H.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (%%R.H.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity (%%R.H.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error (%%R.H.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -1723,6 +1774,190 @@
     </message>
     <message>
         <source>Access denied: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chamber Lookup Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lvl:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTD / PT100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect the logger to refresh the data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the logger in Admin mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the logger in User mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This calibration file cannot be read or is damaged: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder for calibration files does not exist: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This ID cannot name a file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration file could not be written: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
