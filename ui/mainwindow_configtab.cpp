@@ -652,8 +652,7 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
     m_refreshPending = 1;
 }
 
-// "None", then each profile with its colour; a q7LcdMu logger shows the profile whose
-// identifier its configuration carries.
+// "None", then each profile with its colour.
 void MainWindow::FillProfileCombo()
 {
     const bool updating = m_updating;
