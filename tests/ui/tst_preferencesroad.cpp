@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -119,6 +120,21 @@ class TstPreferencesRoad : public QObject
     {
         ui->m_actionPreferences->trigger();
         QCOMPARE(op.m_preferences, 1);
+    }
+
+    // Every cell text of the Data tab, one a line.
+    QString TableText() const
+    {
+        const QAbstractItemModel* model = ui->m_tableWidgetTable->model();
+        QString text = "\n";
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QString cell = model->index(row, column).data().toString();
+                if (!cell.isEmpty())
+                    text += cell + "\n";
+            }
+        }
+        return text;
     }
 
     QVariant Stored(const QString& key) const
@@ -232,6 +248,44 @@ private slots:
         CoreTick(); // and read again from its drive
         QCOMPARE(m_app->m_loggers.size(), 2);
         QCOMPARE(m_app->m_loggers.last().m_values[0][0], 68.0);
+    }
+
+    // The Data tab shows the unit and the sections chosen, on OK; Cancel puts back what it showed.
+    void dataTabFollowsThePreferences_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void dataTabFollowsThePreferences()
+    {
+        QFETCH(bool, ok);
+        m_app->m_settings.dataStatus = 0x8F;
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        LoggerDouble logger;
+        Plug(logger);
+        WindowTick();
+        const QString before = TableText();
+        QVERIFY(before.contains("\n20.00\n") && before.contains("\n+21.03°C\n") && !before.contains("°F"));
+        QVERIFY(before.contains("\nAlarms (Time above / below Alarms)\n"));
+
+        Operator op;
+        op.m_ok = ok;
+        op.m_edit = [](CSettings& dialog) {
+            dialog.ui->m_comboBoxTemperatureUnit->setCurrentIndex(1);
+            dialog.ui->m_checkBoxDataAddAlarms->click();
+        };
+        RunPreferences(op);
+        CoreTick(); // a connected logger in a new unit is read again
+        CoreTick();
+        WindowTick();
+        const QString after = TableText();
+        if (!ok) {
+            QCOMPARE(after, before);
+            return;
+        }
+        QVERIFY(after.contains("\n68.00\n") && after.contains("\n+69.85°F\n") && !after.contains("°C"));
+        QVERIFY(!after.contains("Alarms (Time above / below Alarms)"));
     }
 
     void cancelKeepsTheRecords()
