@@ -40,7 +40,9 @@ bool IsTemplateType(quint8 type)
 QString ProfileProblem(const LoggerProfile& profile)
 {
     if (profile.id.toUtf8().size() > LoggerProfile::IdBytes)
-        return CSettings::tr("the identifier is longer than %1 bytes").arg(LoggerProfile::IdBytes);
+        return CSettings::tr("the identifier is longer than %1 bytes and is cut to \"%2\"")
+            .arg(LoggerProfile::IdBytes)
+            .arg(FitProfileId(profile.id));
     if (profile.templateFile.isEmpty())
         return QString();
     const QFileInfo file(profile.templateFile);
@@ -213,7 +215,7 @@ bool CSettings::ExportProfiles(const QString& path)
 
 // The file's profiles replace the list. A file that cannot be read or holds no profile list
 // leaves the list alone; template files and identifiers that a logger cannot take are shown
-// before anything is replaced.
+// before anything is replaced, and an identifier is cut as the edit cuts it.
 bool CSettings::ImportProfiles(const QString& path)
 {
     QFile file(path);
@@ -244,6 +246,8 @@ bool CSettings::ImportProfiles(const QString& path)
             != QMessageBox::Yes)
             return false;
     }
+    for (LoggerProfile& profile : imported)
+        profile.id = FitProfileId(profile.id);
     m_settings->profiles = imported;
     UpdateProfiles(-1);
     return true;

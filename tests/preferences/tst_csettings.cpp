@@ -878,6 +878,7 @@ private slots:
         for (const char* name : {"Gone: ", "Notes: ", "Long: "})
             QVERIFY2(answer.m_texts[0].contains(name), qPrintable(answer.m_texts[0]));
         QCOMPARE(s.profiles.size(), count);
+        QCOMPARE(s.profiles.last().id, QString(count == 3 ? "1234567" : ""));
     }
 
     // The range of a q7Lcd record: set up from the recording while automatic, edited in the
