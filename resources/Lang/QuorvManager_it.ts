@@ -926,10 +926,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the identifier is longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the template file is missing or is not a logger data file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -965,6 +961,377 @@
     </message>
     <message>
         <source>Import them anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTable</name>
+    <message>
+        <source>Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal T.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External T.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal R.H.%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Lux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ext. T.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Amb. T.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient T.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Int. T.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra High Alarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra High Consecutive delay before alarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra High Total delay before alarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra High Out of Specification:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Alarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Consecutive delay before alarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Total delay before alarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Out of Specification:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Alarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Consecutive delay before alarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Total delay before alarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Out of Specification:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Low Alarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Low Consecutive delay before alarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Low Total delay before alarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Low Out of Specification:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusted Calibration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%R.H.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hum. Unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lux Unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time within Specifications:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F0:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odometer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1958,6 +2325,18 @@
     </message>
     <message>
         <source>The calibration file could not be written: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odometer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
