@@ -1,5 +1,7 @@
 #include "reportgraph.h"
 
+#include "pdfgraphranges.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -7,15 +9,8 @@ namespace ReportGraph {
 
 namespace {
 
-// Whole display units taken outward, so that no reading lies beyond the axis: the minimum
-// rounded down, the maximum up, after the conversion to Fahrenheit where there is one. A value
-// that is whole already stays whole (hundredths turned into °F come out a hair off).
-double Shown(qint32 hundredthsCelsius, bool fahrenheit)
-{
-    const double celsius = hundredthsCelsius / 100.0;
-    return fahrenheit ? celsius * 9.0 / 5.0 + 32.0 : celsius;
-}
-
+// Whole units taken outward, so that no reading lies beyond the axis: the minimum rounded down,
+// the maximum up.
 qint32 FloorUnits(double value)
 {
     return qint32(std::floor(value + 1e-6));
@@ -64,24 +59,11 @@ GraphAxis RangeAxis(qint32 low, qint32 high, int steps)
     return axis;
 }
 
-GraphAxis TemperatureAxisOf(qint32 low, qint32 high)
-{
-    const qint32 d = high - low;
-    if (d > 58) {
-        GraphAxis axis{low, high, d / TemperatureSteps};
-        if (low + TemperatureSteps * axis.step < high) {
-            ++axis.step;
-            axis.high = low + TemperatureSteps * axis.step;
-        }
-        return axis;
-    }
-    const qint32 step = d > 48 ? 5 : d >= 37 ? 4 : d >= 25 ? 3 : d >= 13 ? 2 : 1;
-    return CentredAxis(low, high, step, TemperatureSteps / 2);
-}
-
+// One temperature rule for the PDF graphs: the one the PDF ranges of the preferences show.
 GraphAxis TemperatureAxis(qint32 minHundredths, qint32 maxHundredths, bool fahrenheit)
 {
-    return TemperatureAxisOf(FloorUnits(Shown(minHundredths, fahrenheit)), CeilUnits(Shown(maxHundredths, fahrenheit)));
+    const ::GraphAxis axis = ::TemperatureAxis(minHundredths / 100.0, maxHundredths / 100.0, !fahrenheit);
+    return {axis.min, axis.max, axis.step};
 }
 
 GraphAxis SecondAxisOf(qint32 low, qint32 high, qint32 rangeLow, qint32 rangeHigh, bool spanAboveFifty)
@@ -99,7 +81,7 @@ GraphAxis SecondAxisOf(qint32 low, qint32 high, qint32 rangeLow, qint32 rangeHig
 GraphAxis SecondAxis(qint32 minHundredths, qint32 maxHundredths, qint32 rangeLow, qint32 rangeHigh,
                      bool spanAboveFifty)
 {
-    return SecondAxisOf(FloorUnits(Shown(minHundredths, false)), CeilUnits(Shown(maxHundredths, false)), rangeLow,
+    return SecondAxisOf(FloorUnits(minHundredths / 100.0), CeilUnits(maxHundredths / 100.0), rangeLow,
                         rangeHigh, spanAboveFifty);
 }
 

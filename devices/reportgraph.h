@@ -57,11 +57,9 @@ QDateTime GraphTimeTick(const QDateTime& start, const QDateTime& end, int i);
 // The sensor's own range with (high - low) / steps between lines; a range too narrow for one
 // unit per step gets a step of 1.
 GraphAxis RangeAxis(qint32 low, qint32 high, int steps);
-// The temperature rules on whole units: above 58 units the data's own span in 12 steps, else
-// 12 steps of 1 to 5 units centred on the data.
-GraphAxis TemperatureAxisOf(qint32 low, qint32 high);
-// The same from the recorded extremes in hundredths of °C, in the display unit and taken
-// outward to whole degrees.
+// The temperature rules from the recorded extremes in hundredths of °C, in the display unit and
+// taken outward to whole degrees: above 58 units the data's own span in 12 steps, else 12 steps
+// of 1 to 5 units centred on the data.
 GraphAxis TemperatureAxis(qint32 minHundredths, qint32 maxHundredths, bool fahrenheit);
 // The humidity rules on whole units: above 50 units the sensor's range (or, where a family says
 // so, the data's own span) in 10 steps, else 10 steps of 1 to 5 units centred on the data.

@@ -1,5 +1,5 @@
 // The q7Lcd family's report trend graph: one temperature channel drawn through the highest
-// reading of each column, its axis from the extremes the logger recorded.
+// reading of each column, its axis the driver's (recorded extremes or the user's PDF range).
 #include "pdf/cpdf.h"
 
 #include "app/appsettings.h"
@@ -30,18 +30,19 @@ void CPdf::DrawGraphLcd(const LoggerRecord& record, int x, int y, int width, int
 
 TrendGraph CPdf::LcdTrendGraph(const LoggerRecord& record, int x) const
 {
-    const Q7LcdConfig& c = record.m_q7Lcd->Quorv;
+    Cq7Lcd& driver = *record.m_q7Lcd;
+    const Q7LcdConfig& c = driver.Quorv;
     const AlarmChannel& channel = c.intTemp;
-    const bool fahrenheit = !m_settings->modeCelsius;
     const qsizetype records = c.recordCount;
     const QList<double> values = record.m_values.value(0);
 
     TrendGraph g;
     g.axisTitle = tr("Temperature") + QLatin1Char(' ') + m_unit;
-    // Without samples the sensor's range, in the display unit like the data would be.
-    const auto shown = [this](qint16 celsius) { return qRound(DisplayUnit(celsius)); };
-    g.axis = records == 0 ? RangeAxis(shown(channel.rangeLow), shown(channel.rangeHigh), TemperatureSteps)
-                          : TemperatureAxis(channel.minValue, channel.maxValue, fahrenheit);
+    // The driver's axis: the PDF range the user set, the sensor's range without samples, else
+    // the recorded extremes. An erased sector's range has no step: one unit a step instead.
+    driver.GraphAxisRange();
+    g.axis = driver.m_axisStep > 0 ? ReportGraph::GraphAxis{driver.m_axisMin, driver.m_axisMax, driver.m_axisStep}
+                                   : RangeAxis(driver.m_axisMin, driver.m_axisMax, TemperatureSteps);
     for (int i = 0; i <= TimeSteps; ++i)
         g.ticks[i] = GraphTimeTick(c.firstSampleTime.Get(), c.endTime.Get(), i);
     g.alarms = FirstChannelAlarmLines(channel, g.axis, OrTemplate(c.pdf.graphHeight, kPlotHeight, kPlotHeight));
@@ -75,7 +76,7 @@ TrendGraph CPdf::LcdTrendGraph(const LoggerRecord& record, int x) const
 
 // The four thresholds of a first channel, each drawn when enabled and, in whole display units,
 // on the axis.
-QList<TrendGraph::AlarmLine> CPdf::FirstChannelAlarmLines(const AlarmChannel& channel, const GraphAxis& axis,
+QList<TrendGraph::AlarmLine> CPdf::FirstChannelAlarmLines(const AlarmChannel& channel, const ReportGraph::GraphAxis& axis,
                                                          int scaleHeight) const
 {
     QList<TrendGraph::AlarmLine> lines;

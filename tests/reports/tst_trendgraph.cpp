@@ -11,6 +11,8 @@
 
 using namespace PdfTest;
 using namespace ReportGraph;
+// The PDF ranges have a value axis of their own at global scope.
+using Axis = ReportGraph::GraphAxis;
 
 namespace {
 
@@ -46,7 +48,7 @@ QList<QByteArray> TextsAtX(const Content& c, double x)
     return bytes;
 }
 
-TrendGraph PlainGraph(const GraphAxis& axis)
+TrendGraph PlainGraph(const Axis& axis)
 {
     TrendGraph g;
     g.axis = axis;
@@ -127,28 +129,54 @@ private slots:
         QCOMPARE(dates.last().y, double(kBase - 8 - 15));
     }
 
+    // The axis is the driver's: a PDF range set in the preferences (kept in °C) replaces the
+    // recorded extremes, in the unit shown.
+    void lcdAxisFromTheDriver_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<Axis>("axis");
+        QTest::newRow("recorded 5.00: around 5") << false << true << Axis{-1, 11, 1};
+        QTest::newRow("recorded 5.00 is 41 °F") << false << false << Axis{35, 47, 1};
+        QTest::newRow("range -10 to 30: span 40, step 4") << true << true << Axis{-16, 32, 4};
+        QTest::newRow("range -10 to 30 is 14 to 86 °F") << true << false << Axis{14, 86, 6};
+    }
+    void lcdAxisFromTheDriver()
+    {
+        QFETCH(bool, manual);
+        QFETCH(bool, celsius);
+        QFETCH(Axis, axis);
+        const AppSettings settings = ReportSettings(3, celsius);
+        LcdRecording r = DecodedRecording(settings, LcdSector(60, 10), QList<double>(10, 5.0));
+        r.driver->m_pdfManualRange1 = manual;
+        r.driver->m_pdfRangeMin1 = -10;
+        r.driver->m_pdfRangeMax1 = 30;
+        CPdf pdf(nullptr, settings, m_table);
+        QCOMPARE(pdf.LcdTrendGraph(r.record, kX).axis, axis);
+    }
+
     void valueLabels_data()
     {
-        QTest::addColumn<GraphAxis>("axis");
+        QTest::addColumn<Axis>("axis");
         QTest::addColumn<int>("plusUpTo");
         QTest::addColumn<QList<QByteArray>>("labels");
         QTest::newRow("from -10 in steps of 3")
-            << GraphAxis{-10, 26, 3} << 99
+            << Axis{-10, 26, 3} << 99
             << QList<QByteArray>{"-10", "-7", "-4", "-1", "+2", "+5", "+8", "+11", "+14", "+17", "+20", "+23", "+26"};
-        QTest::newRow("zero without a sign") << GraphAxis{0, 12, 1} << 99
+        QTest::newRow("zero without a sign") << Axis{0, 12, 1} << 99
                                              << QList<QByteArray>{" 0", "+1", "+2", "+3", "+4", "+5", "+6", "+7",
                                                                   "+8", "+9", "+10", "+11", "+12"};
-        QTest::newRow("q7Lcd: 100 unsigned") << GraphAxis{40, 100, 5} << 99
+        QTest::newRow("q7Lcd: 100 unsigned") << Axis{40, 100, 5} << 99
                                              << QList<QByteArray>{"+40", "+45", "+50", "+55", "+60", "+65", "+70",
                                                                   "+75", "+80", "+85", "+90", "+95", "100"};
-        QTest::newRow("q7LcdMu: signed up to 139") << GraphAxis{60, 120, 5} << 139
+        QTest::newRow("q7LcdMu: signed up to 139") << Axis{60, 120, 5} << 139
                                                    << QList<QByteArray>{"+60", "+65", "+70", "+75", "+80", "+85",
                                                                         "+90", "+95", "+100", "+105", "+110", "+115",
                                                                         "+120"};
     }
     void valueLabels()
     {
-        QFETCH(GraphAxis, axis);
+        QFETCH(Axis, axis);
         QFETCH(int, plusUpTo);
         QFETCH(QList<QByteArray>, labels);
         TrendGraph g = PlainGraph(axis);
@@ -169,7 +197,7 @@ private slots:
         channel.alarm[LevelL] = 1400;
         channel.alarm[LevelEL] = 1300;
         channel.alarmEnable = 0x07; // EL off
-        const QList<TrendGraph::AlarmLine> lines = pdf.FirstChannelAlarmLines(channel, GraphAxis{13, 25, 1}, 312);
+        const QList<TrendGraph::AlarmLine> lines = pdf.FirstChannelAlarmLines(channel, Axis{13, 25, 1}, 312);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(0).level, int(LevelH));
         QCOMPARE(lines.at(0).height, (2550 - 1300) * 312 / 1200);
@@ -184,10 +212,10 @@ private slots:
         AlarmChannel channel{};
         channel.alarm[LevelH] = 2500; // 77 °F
         channel.alarmEnable = 0x02;
-        QCOMPARE(pdf.FirstChannelAlarmLines(channel, GraphAxis{58, 82, 2}, 312).size(), 1);
-        QCOMPARE(pdf.FirstChannelAlarmLines(channel, GraphAxis{58, 82, 2}, 312).first().height,
+        QCOMPARE(pdf.FirstChannelAlarmLines(channel, Axis{58, 82, 2}, 312).size(), 1);
+        QCOMPARE(pdf.FirstChannelAlarmLines(channel, Axis{58, 82, 2}, 312).first().height,
                  (7700 - 5800) * 312 / 2400);
-        QVERIFY(pdf.FirstChannelAlarmLines(channel, GraphAxis{20, 32, 1}, 312).isEmpty());
+        QVERIFY(pdf.FirstChannelAlarmLines(channel, Axis{20, 32, 1}, 312).isEmpty());
     }
 
     void alarmLineOfWidthZeroHasNoLength()
