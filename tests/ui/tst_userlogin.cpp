@@ -9,7 +9,7 @@
 #include "dialogdriver.h"
 #include "uafixture.h"
 
-#include "devices/cq7lcd.h"
+#include "devices/q7lcd/cq7lcd.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
