@@ -106,6 +106,7 @@ private slots:
     void generalGroup();
     void withoutAdminRightNothingChanges();
     void backupAndRestoreActions();
+    void formPage();
     void screenshots();
 };
 
@@ -320,6 +321,47 @@ void TstUserAdminTab::backupAndRestoreActions()
     QVERIFY(!m_window->isVisible());
     QCOMPARE(NewMessages().mid(2), QStringList({"Restore Audit Trail: (MAC:" + mac + ")",
                                                 "Restore Audit Trail: (MAC:" + mac + ")"}));
+}
+
+// The page's limits and its place at the head of the window's focus chain.
+void TstUserAdminTab::formPage()
+{
+    StartAsAdmin();
+    for (QLineEdit* field : {ui->m_lineEditUserAdminUserName, ui->m_lineEditUserAdminFirstName,
+                             ui->m_lineEditUserAdminLastName, ui->m_lineEditUserAdminPassword,
+                             ui->m_lineEditUserAdminPassword2})
+        QCOMPARE(field->maxLength(), 16);
+    QCOMPARE(ui->m_lineEditUserAdminTimeOut->maxLength(), 4);
+    QCOMPARE(ui->m_lineEditUserAdminTimeOut->maximumWidth(), 64);
+    QCOMPARE(ui->m_listWidgetUserAdminList->maximumWidth(), 186);
+    QCOMPARE(ui->m_spinBoxUserAdminPassDuration->minimum(), 0);
+    QCOMPARE(ui->m_spinBoxUserAdminPassDuration->maximum(), 365);
+    QCOMPARE(ui->m_dateTimeEditUserAdminPassExp->displayFormat(), QString("hh:mm dd/MM/yyyy"));
+    QCOMPARE(ui->m_dateEditUserAdminDate->displayFormat(), QString("dd/MM/yyyy"));
+    QVERIFY(ui->m_plainTextEditUserAdminAudit->isReadOnly());
+    QVERIFY(ui->m_plainTextEditUserAdminAudit->centerOnScroll());
+    QVERIFY(!ui->m_radioButtonUserAdminActiveYes->autoExclusive());
+    QVERIFY(!ui->m_radioButtonUserAdminUnlockAdmin->autoExclusive());
+    QCOMPARE(ui->m_tabWidget->tabText(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin)), QString("User / Admin"));
+
+    const QStringList expected{
+        "m_lineEditUserAdminUserName",       "m_lineEditUserAdminFirstName",     "m_listWidgetUserAdminList",
+        "m_lineEditUserAdminLastName",       "m_lineEditUserAdminPassword",      "m_lineEditUserAdminPassword2",
+        "m_comboBoxUserAdminEmployeeNb",     "m_dateTimeEditUserAdminPassExp",   "m_spinBoxUserAdminPassDuration",
+        "m_checkBoxUserAdminAccessAdmin",    "m_checkBoxUserAdminAccessViewer",  "m_checkBoxUserAdminAccessDownload",
+        "m_checkBoxUserAdminAccessConfigure", "m_radioButtonUserAdminActiveYes", "m_radioButtonUserAdminActiveNo",
+        "m_radioButtonUserAdminUnlockUser",  "m_radioButtonUserAdminUnlockAdmin", "m_pushButtonUserAdminNew",
+        "m_pushButtonUserAdminRemove",       "m_lineEditUserAdminTimeOut",       "m_plainTextEditUserAdminMessage",
+        "m_pushButtonUserAdminAddAuditMessage", "m_dateEditUserAdminDate",      "m_plainTextEditUserAdminAudit",
+        "m_timeEditConfAlarmDelayIntTempLL"};
+    QStringList chain;
+    QWidget* widget = m_window->ui->m_lineEditUserAdminUserName;
+    while (chain.size() < 200 && (chain.isEmpty() || widget != m_window->ui->m_lineEditUserAdminUserName)) {
+        if (expected.contains(widget->objectName()))
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    }
+    QCOMPARE(chain.mid(0, expected.size()), expected);
 }
 
 // For looking at the dialogs and the tab: with QUORV_FORM_SHOTS naming a folder, saves their
