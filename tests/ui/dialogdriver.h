@@ -77,8 +77,14 @@ private:
 
 namespace UaSteps {
 
+// On a real display a dialog not yet active takes no focus, and its edits would never
+// finish; the offscreen platform activates it at once.
 inline void Type(QWidget* dialog, const char* field, const QString& text)
 {
+    if (!dialog->isActiveWindow()) {
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+    }
     auto* edit = dialog->findChild<QLineEdit*>(field);
     edit->setFocus();
     edit->selectAll();

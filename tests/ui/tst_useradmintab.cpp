@@ -128,7 +128,9 @@ void TstUserAdminTab::newUserIsNamedAndGivenRights()
 
     AnswerBox();
     Enter(ui->m_lineEditUserAdminUserName, "admin");
-    QCOMPARE(m_boxes, QStringList({"This user name is taken: admin"}));
+    AnswerBox();
+    Enter(ui->m_lineEditUserAdminUserName, "New Users"); // the user file would never keep it
+    QCOMPARE(m_boxes, QStringList({"This user name is taken: admin", "This user name is taken: New Users"}));
     Enter(ui->m_lineEditUserAdminUserName, "anna");
     QVERIFY(!ui->m_lineEditUserAdminUserName->isEnabled());
     Enter(ui->m_lineEditUserAdminFirstName, "Anna");
