@@ -39,7 +39,10 @@ public:
     void SetCalibration();
     void UpdateGraph();
     void UpdateDataTable(int recordIndex, bool forced);
-    void AddAuditMessage(const QString& text);
+    bool AddAuditMessage(const QString& text);
+    // The rights check inside an operation (CUserAdmin::Authorize), told to the user when it
+    // refuses; the audit view follows.
+    bool Authorize(quint16 rights, const QString& operation, const QString& entry = QString());
     void ShowStartTab(int autoSetTab);
     void OpenCommandLineFile(const QString& path);
     void OpenFiles(const QStringList& paths);
