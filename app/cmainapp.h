@@ -40,6 +40,8 @@ public:
     // Saving after a download
     QString GetSaveFolder();
     void AutoSave();
+    // The audit entry of a file written (error empty) or not, while a user is logged in.
+    void AuditFileWrite(const QString& path, const QString& error);
 
     // Status pictures and network identity
     QPixmap MakeLedStrip(qint32 alarmBits) const;

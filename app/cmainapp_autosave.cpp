@@ -1,15 +1,104 @@
-// Where downloads are saved, and the saving that follows each download.
+// Where a record's files are saved, and the saving that follows each download: the data file
+// and the exports that the automation bits ask for, under names that the logger's own texts
+// cannot lead out of the home path.
 #include "cmainapp.h"
 
-#include <QDir>
+#include "version.h"
 
-// The home path, its last level created when missing; a failure shows at the caller's test.
+#include "export/recordfiles.h"
+#include "export/savenames.h"
+#include "export/sectorfields.h"
+#include "ui/mainwindow.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kStatusSeconds = 10;
+
+// The automatic save's files in the order they are written: the bit of automtion and the
+// extension. The text exports, the trip report (bit 4, opened by bit 6) and the graph image
+// (bit 5) join here with their writers.
+struct AutoSaveFile
+{
+    quint16 bit;
+    const char* extension;
+};
+constexpr AutoSaveFile kAutoSaveFiles[] = {
+    {AppSettings::AutoSaveQrv, ".qrv"},
+};
+
+} // namespace
+
 QString CMainApp::GetSaveFolder()
 {
-    const QString folder = m_settings.HomePath;
-    QDir().mkdir(folder);
+    const LoggerRecord* record = m_current >= 0 && m_current < m_loggers.size() ? &m_loggers[m_current] : nullptr;
+    const QString sub = SaveSubFolder(m_settings.subFolder, record, QDate::currentDate());
+    QString folder = m_settings.HomePath;
+    if (!sub.isEmpty())
+        folder += "/" + sub;
+    // One level only: a missing home path stays missing, and the callers say so.
+    if (!QFileInfo::exists(folder))
+        QDir().mkdir(folder);
     return folder;
 }
 
-// The data file and the exports that the settings ask for come with the data-file commands.
-void CMainApp::AutoSave() {}
+void CMainApp::AuditFileWrite(const QString& path, const QString& error)
+{
+    if (!m_userAdmin->IsActive() || m_userAdmin->m_currentUser < 0)
+        return;
+    m_userAdmin->WriteAudit(error.isEmpty() ? "Save file: " + path : "Save file failed: " + path + " (" + error + ")");
+}
+
+void CMainApp::AutoSave()
+{
+    if (m_current < 0 || m_current >= m_loggers.size())
+        return;
+    const LoggerRecord& record = m_loggers[m_current];
+    const quint16 bits = m_settings.automtion;
+    QStringList extensions;
+    for (const AutoSaveFile& file : kAutoSaveFiles) {
+        if (bits & file.bit)
+            extensions << file.extension;
+    }
+    if (!SavesDataFile(record) || extensions.isEmpty())
+        return;
+    const QByteArray sector = SectorOf(record);
+    const QString serial = SectorSerial(sector);
+    if (!m_userAdmin->Authorize(UserRecord::Viewer | UserRecord::Download, "Automatic save: " + serial))
+        return;
+
+    // A name from the description holds for the whole set; the default names read the clock
+    // file by file.
+    QString described = DescriptionFileBase(m_settings.subFolder, record.m_description);
+    if (!described.isEmpty()) {
+        bool renamed = false;
+        described = UnsharedFileBase(GetSaveFolder(), described, serial, extensions, &renamed);
+        if (renamed)
+            m_parent->ShowStatusMessage(tr("Another logger's description names these files; saved as: ") + described,
+                                        kStatusSeconds);
+    }
+    QStringList failures;
+    for (const AutoSaveFile& file : kAutoSaveFiles) {
+        if (!(bits & file.bit))
+            continue;
+        const QString base = !described.isEmpty()
+            ? described
+            : SanitizeFileName(TripFileBase(serial, SectorTrip(sector), bits & AppSettings::AutoNameStamp,
+                                            QDateTime::currentDateTime()));
+        const QString path = GetSaveFolder() + "/" + base + file.extension;
+        QString error;
+        if (!IsWithinHome(path, m_settings.HomePath))
+            error = tr("its name leads out of the home path");
+        else if (SaveRecordFile(record, path, &error))
+            m_parent->ShowStatusMessage(tr("Files have successfully been saved:") + path, kStatusSeconds);
+        AuditFileWrite(path, error);
+        if (!error.isEmpty())
+            failures << path + ": " + error;
+    }
+    if (!failures.isEmpty())
+        QMessageBox::warning(m_parent, ProgramTitle(),
+                             tr("These files of the automatic save were not written:") + "\n" + failures.join('\n'));
+}
