@@ -96,4 +96,5 @@ private slots:
 
 private:
     void RemoveLeftOverUpgrade();
+    void DataFileSaved(LoggerRecord& record, const QString& path, bool renamed);
 };

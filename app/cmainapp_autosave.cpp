@@ -52,11 +52,21 @@ void CMainApp::AuditFileWrite(const QString& path, const QString& error)
     m_userAdmin->WriteAudit(error.isEmpty() ? "Save file: " + path : "Save file failed: " + path + " (" + error + ")");
 }
 
+void CMainApp::DataFileSaved(LoggerRecord& record, const QString& path, bool renamed)
+{
+    record.m_savedSamples = record.m_sampleCount;
+    m_parent->ShowStatusMessage((renamed ? tr("Files saved under the logger's serial, another logger's description "
+                                              "names the same files:")
+                                         : tr("Files have successfully been saved:"))
+                                    + path,
+                                kStatusSeconds);
+}
+
 void CMainApp::AutoSave()
 {
     if (m_current < 0 || m_current >= m_loggers.size())
         return;
-    const LoggerRecord& record = m_loggers[m_current];
+    LoggerRecord& record = m_loggers[m_current];
     const quint16 bits = m_settings.automtion;
     QStringList extensions;
     for (const AutoSaveFile& file : kAutoSaveFiles) {
@@ -73,13 +83,9 @@ void CMainApp::AutoSave()
     // A name from the description holds for the whole set; the default names read the clock
     // file by file.
     QString described = DescriptionFileBase(m_settings.subFolder, record.m_description);
-    if (!described.isEmpty()) {
-        bool renamed = false;
+    bool renamed = false;
+    if (!described.isEmpty())
         described = UnsharedFileBase(GetSaveFolder(), described, serial, extensions, &renamed);
-        if (renamed)
-            m_parent->ShowStatusMessage(tr("Another logger's description names these files; saved as: ") + described,
-                                        kStatusSeconds);
-    }
     QStringList failures;
     for (const AutoSaveFile& file : kAutoSaveFiles) {
         if (!(bits & file.bit))
@@ -93,7 +99,7 @@ void CMainApp::AutoSave()
         if (!IsWithinHome(path, m_settings.HomePath))
             error = tr("its name leads out of the home path");
         else if (SaveRecordFile(record, path, &error))
-            m_parent->ShowStatusMessage(tr("Files have successfully been saved:") + path, kStatusSeconds);
+            DataFileSaved(record, path, renamed);
         AuditFileWrite(path, error);
         if (!error.isEmpty())
             failures << path + ": " + error;

@@ -11,6 +11,8 @@
 
 class CMainApp;
 struct LoggerRecord;
+class QDragEnterEvent;
+class QDropEvent;
 class QProgressBar;
 class QTabWidget;
 class QTableWidgetItem;
@@ -86,6 +88,10 @@ public:
     // The configuration waiting for its "Ready" report: the logger's data file and label.
     QString m_configuredPath;
     QString m_configuredLabel;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void Timer();
@@ -301,6 +307,15 @@ private:
     void RunAutoSave();
     void LogoutWhenDue();
     void CloseAllRecords();
+
+    // Data files
+    bool OpenFile(const QString& path, QString* reason);
+    bool OpenQ8File(const QString& path, QString* reason);
+    bool SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed);
+    bool WriteDataFile(LoggerRecord& record, const QString& path, QString* error);
+    void ReportNotSaved(const QString& path, const QString& reason);
+    int IndexOfDriver(const QObject* driver) const;
+    bool SaveBeforeErasing();
 
     // Control refresh, by area
     void RefreshGeneralStates();
