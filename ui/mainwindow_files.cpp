@@ -124,16 +124,16 @@ bool MainWindow::OpenQ8File(const QString& path, QString* reason)
     record.m_q8 = driver;
     MarkOpenedFile(record, path);
     QList<LoggerRecord>& loggers = m_app->m_loggers;
-    const auto same = std::find_if(loggers.begin(), loggers.end(), [&](const LoggerRecord& open) {
-        return open.m_type == DeviceTypeQ8 && open.m_dataPath == path;
-    });
-    if (same != loggers.end())
-        *same = record;
+    qint32 index = 0;
+    while (index < loggers.size() && !(loggers[index].m_type == DeviceTypeQ8 && loggers[index].m_dataPath == path))
+        ++index;
+    if (index < loggers.size())
+        loggers[index] = record;
     else
         loggers.append(record);
-    m_app->m_current = qint32(same != loggers.end() ? same - loggers.begin() : loggers.size() - 1);
+    m_app->m_current = index;
     m_updating = true;
-    ConfigTab(*driver).ConfigToUi(ui, loggers[m_app->m_current]);
+    ConfigTab(*driver).ConfigToUi(ui, loggers[index]);
     RefreshControls();
     UpdateLoggerTree(m_app->m_current);
     return true;
