@@ -227,17 +227,23 @@ void MainWindow::ConfigurationDone(bool force)
     m_refreshPending = 1;
 }
 
+// A stop time without a start time may end the recording before it starts: the user confirms.
+bool MainWindow::ConfirmStopWithoutStart()
+{
+    if (ui->m_checkBoxConfStartTime->isChecked() || !ui->m_checkBoxConfStopTime->isChecked())
+        return true;
+    const auto answer = QMessageBox::question(
+        this, ProgramTitle(),
+        tr("Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, "
+           "which ends the recording."),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Ok;
+}
+
 void MainWindow::on_m_pushButtonConfigureLogger_clicked()
 {
-    if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()) {
-        const auto answer = QMessageBox::question(
-            this, ProgramTitle(),
-            tr("Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, "
-               "which ends the recording."),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok)
-            return;
-    }
+    if (!ConfirmStopWithoutStart())
+        return;
     ConfigureLogger(true);
     if (ui->m_pushButtonStartStopLogger->text() == QLatin1String("Restart"))
         m_app->m_reloadCountdown = 5;
