@@ -139,6 +139,10 @@ struct AppSettings
 
     // Data tab
     quint16 dataStatus = 0;
+    // Sections of the Data tab's table in dataStatus
+    static constexpr quint16 DataSpecification = 1 << 0;
+    static constexpr quint16 DataAlarms = 1 << 1;
+    static constexpr quint16 DataStatistics = 1 << 2;
 
     // Calibration report
     QString calRepLoggerPath, calRepPdfPath, calRepRefFile, calRepRefFileHum;

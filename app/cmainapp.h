@@ -97,4 +97,5 @@ private slots:
 private:
     void RemoveLeftOverUpgrade();
     void DataFileSaved(LoggerRecord& record, const QString& path, bool renamed);
+    void AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, bool renamed, QString* error);
 };

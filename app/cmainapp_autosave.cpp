@@ -7,7 +7,8 @@
 
 #include "export/recordfiles.h"
 #include "export/savenames.h"
-#include "export/sectorfields.h"
+#include "dataview/configview.h"
+#include "devices/driverdispatch.h"
 #include "ui/mainwindow.h"
 #include "useradmin/cuseradmin.h"
 
@@ -19,15 +20,17 @@ namespace {
 constexpr int kStatusSeconds = 10;
 
 // The automatic save's files in the order they are written: the bit of automtion and the
-// extension. The text exports, the trip report (bit 4, opened by bit 6) and the graph image
-// (bit 5) join here with their writers.
-struct AutoSaveFile
+// extension. The trip report (bit 4, opened by bit 6) and the graph image (bit 5) join here
+// with their writers, CPdf's report of the family and MainWindow::SaveGraphJpg.
+struct AutoSaveStep
 {
     quint16 bit;
     const char* extension;
 };
-constexpr AutoSaveFile kAutoSaveFiles[] = {
+constexpr AutoSaveStep kAutoSaveFiles[] = {
     {AppSettings::AutoSaveQrv, ".qrv"},
+    {AppSettings::AutoSaveTxt, ".txt"},
+    {AppSettings::AutoSaveCsv, ".csv"},
 };
 
 } // namespace
@@ -62,6 +65,15 @@ void CMainApp::DataFileSaved(LoggerRecord& record, const QString& path, bool ren
                                 kStatusSeconds);
 }
 
+// The text exports carry the summary rows as their label lines.
+void CMainApp::AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, bool renamed, QString* error)
+{
+    if (bit != AppSettings::AutoSaveQrv)
+        m_parent->ExportSelectionText(path, true, error);
+    else if (SaveRecordFile(record, path, error))
+        DataFileSaved(record, path, renamed);
+}
+
 void CMainApp::AutoSave()
 {
     if (m_current < 0 || m_current >= m_loggers.size())
@@ -69,14 +81,14 @@ void CMainApp::AutoSave()
     LoggerRecord& record = m_loggers[m_current];
     const quint16 bits = m_settings.automtion;
     QStringList extensions;
-    for (const AutoSaveFile& file : kAutoSaveFiles) {
+    for (const AutoSaveStep& file : kAutoSaveFiles) {
         if (bits & file.bit)
             extensions << file.extension;
     }
     if (!SavesDataFile(record) || extensions.isEmpty())
         return;
-    const QByteArray sector = SectorOf(record);
-    const QString serial = SectorSerial(sector);
+    const ConfigView sector(record.m_type, FactsOf(record).config);
+    const QString serial = sector.Serial();
     if (!m_userAdmin->Authorize(UserRecord::Viewer | UserRecord::Download, "Automatic save: " + serial))
         return;
 
@@ -87,19 +99,19 @@ void CMainApp::AutoSave()
     if (!described.isEmpty())
         described = UnsharedFileBase(GetSaveFolder(), described, serial, extensions, &renamed);
     QStringList failures;
-    for (const AutoSaveFile& file : kAutoSaveFiles) {
+    for (const AutoSaveStep& file : kAutoSaveFiles) {
         if (!(bits & file.bit))
             continue;
         const QString base = !described.isEmpty()
             ? described
-            : SanitizeFileName(TripFileBase(serial, SectorTrip(sector), bits & AppSettings::AutoNameStamp,
+            : SanitizeFileName(TripFileBase(serial, sector.U16(ConfigAt::TripNumber), bits & AppSettings::AutoNameStamp,
                                             QDateTime::currentDateTime()));
         const QString path = GetSaveFolder() + "/" + base + file.extension;
         QString error;
         if (!IsWithinHome(path, m_settings.HomePath))
             error = tr("its name leads out of the home path");
-        else if (SaveRecordFile(record, path, &error))
-            DataFileSaved(record, path, renamed);
+        else
+            AutoSaveFile(record, file.bit, path, renamed, &error);
         AuditFileWrite(path, error);
         if (!error.isEmpty())
             failures << path + ": " + error;

@@ -1,23 +1,16 @@
 #include "loggertree.h"
 
-#include "sectorfields.h"
-
 #include "app/loggerrecord.h"
+#include "dataview/configview.h"
 
 namespace {
 
-// Sector bytes the tree reads (bits 0 to 3 of an alarm byte are its alarm bits).
-constexpr int kChannelsByte = 11;      // bit 2 humidity, bit 3 light
-constexpr int kIntTempAlarms = 119;
-constexpr int kHumAlarmsLcdMu = 563;
-constexpr int kLightAlarmsLcdMu = 643;
-constexpr int kSecondAlarmsMu = 199;
-constexpr int kProbeByteMu = 148;      // bit 2: ambient probe fitted
-constexpr int kFlagsLcdMu = 248;       // bit 5: listed by trips in the customer mode
+// Listed by trips in the customer mode: bit 5 of this q7LcdMu byte (the Configure tab's "HVT
+// Enable").
+constexpr int kFlagsLcdMu = 248;
 
-quint8 AlarmBits(const QByteArray& sector, int offset) { return SectorByte(sector, offset) & 0x0F; }
-
-bool Bit(const QByteArray& sector, int offset, int bit) { return SectorByte(sector, offset) & (1 << bit); }
+// The alarm bits a channel reached: bits 0 to 3 of its status byte.
+quint8 AlarmBits(const AlarmChannel& channel) { return channel.alarmStatus & 0x0F; }
 
 LoggerTreeChild Channel(const QString& text, bool leds, quint8 bits = 0, bool checked = true)
 {
@@ -54,41 +47,40 @@ LoggerTreeItem TreeItemOf(const LoggerRecord& record, const QByteArray& sector, 
         item.model = QStringLiteral("q8");
         return item;
     }
-    const bool named = !sector.isEmpty();
-    item.model = named ? SectorModel(sector) : record.m_deviceName;
-    item.serial = named ? SectorSerial(sector) : record.m_serial;
+    const ConfigView config(type, sector);
+    const bool named = !config.IsEmpty();
+    item.model = named ? config.DeviceName() : record.m_deviceName;
+    item.serial = named ? config.Serial() : record.m_serial;
     const QString& model = record.m_deviceName;
     const bool secondShown = record.m_channelShown[1];
     // LEDs only once the logger has recorded something.
-    const bool leds = SectorRecordCount(sector) != 0;
-    const quint8 intTemp = AlarmBits(sector, kIntTempAlarms);
+    const bool leds = config.U16(ConfigAt::Words) != 0;
+    const quint8 intTemp = AlarmBits(config.FirstChannel());
+    const quint8 second = AlarmBits(config.SecondChannel());
     item.hasLeds = leds;
-    item.ledBits = intTemp;
+    item.ledBits = intTemp | second;
     switch (type) {
     case DeviceTypeQ7Lcd:
         item.children << Channel("intTemp.", leds, intTemp);
         break;
     case DeviceTypeQ7LcdMu:
-        if (hvtMode && Bit(sector, kFlagsLcdMu, 5)) {
+        if (hvtMode && config.Bit(kFlagsLcdMu, 5)) {
             item.hasLeds = false;
             item.children = TripChildren(trips);
             break;
         }
-        item.ledBits |= AlarmBits(sector, kHumAlarmsLcdMu);
         item.children << Channel("intTemp.", leds, intTemp);
-        if (Bit(sector, kChannelsByte, 2))
-            item.children << Channel("intHum.", leds, AlarmBits(sector, kHumAlarmsLcdMu));
-        if (Bit(sector, kChannelsByte, 3))
-            item.children << Channel("intLight", leds, AlarmBits(sector, kLightAlarmsLcdMu));
+        if (config.Bit(ConfigAt::Channels, 2))
+            item.children << Channel("intHum.", leds, second);
+        if (config.Bit(ConfigAt::Channels, 3))
+            item.children << Channel("intLight", leds, AlarmBits(config.LightChannel()));
         break;
     case DeviceTypeQ7Mu: {
-        const quint8 second = AlarmBits(sector, kSecondAlarmsMu);
-        item.ledBits |= second;
         item.children << Channel("intTemp.", leds, intTemp);
         const bool twoProbes = model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("Ardor Plus"));
-        if (Bit(sector, kChannelsByte, 2))
+        if (config.Bit(ConfigAt::Channels, 2))
             item.children << Channel("intHum.", leds, second);
-        else if (twoProbes && Bit(sector, kProbeByteMu, 2))
+        else if (twoProbes && config.Bit(ConfigAt::ProbeFlags, 2))
             item.children << Channel("ambient T.", leds, second, secondShown);
         break;
     }

@@ -44,13 +44,6 @@ const QObject* DriverObject(const LoggerRecord& record)
     return object;
 }
 
-QByteArray SectorOf(const LoggerRecord& record)
-{
-    QByteArray sector;
-    WithDriver(record, [&](const auto& driver) { sector = LayoutBytes(driver.Quorv); });
-    return sector;
-}
-
 bool SavesDataFile(const LoggerRecord& record)
 {
     return WithDriver(record, [](const auto&) {});

@@ -1,7 +1,6 @@
 #pragma once
-// What the file commands take of a record through its family's driver: the configuration
-// sector as bytes (the saved names are made of its serial and trip number), and the writing
-// of the record's data file. A family added to the dispatch of devices/driverdispatch.h is
+// What the file commands do with a record through its family's driver: reading a saved data
+// file into a new record and writing the record's data file. A family added to the dispatch of devices/driverdispatch.h is
 // saved here without further code.
 
 #include <QByteArray>
@@ -21,9 +20,6 @@ bool ReadRecordFile(quint16 type, const QString& path, bool whole, QObject* pare
 // The record's driver object; null without one. Records keep their driver for as long as they
 // are open, so it tells a record again after the list changed.
 const QObject* DriverObject(const LoggerRecord& record);
-
-// The driver's configuration sector; empty for a record without a driver (q8).
-QByteArray SectorOf(const LoggerRecord& record);
 
 // Whether the record's family writes data files.
 bool SavesDataFile(const LoggerRecord& record);

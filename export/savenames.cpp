@@ -1,8 +1,7 @@
 #include "savenames.h"
 
-#include "sectorfields.h"
-
 #include "app/loggerrecord.h"
+#include "dataview/configview.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,7 +111,12 @@ bool IsWithinHome(const QString& path, const QString& home)
 QString SerialOfDataFile(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? SectorSerial(file.read(kNameBlockEnd)) : QString();
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray head = file.read(kNameBlockEnd);
+    if (head.size() < 2 || quint8(head[0]) != SectorMarker)
+        return QString();
+    return ConfigView(quint8(head[1]), head).Serial();
 }
 
 QString UnsharedFileBase(const QString& folder, const QString& base, const QString& serial,

@@ -51,6 +51,9 @@ public:
     void ShowStartTab(int autoSetTab);
     void OpenCommandLineFile(const QString& path);
     void OpenFiles(const QStringList& paths);
+    // The data table refilled for the selection and written as TXT or CSV (by the path), with
+    // the specification rows or the summary rows as label lines.
+    bool ExportSelectionText(const QString& path, bool summaryRows, QString* error);
 
     // Shell: status bar, dock, logger tree and status box
     void SetProgress(int value, int countdown);

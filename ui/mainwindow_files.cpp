@@ -7,12 +7,14 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/version.h"
+#include "dataview/configview.h"
+#include "dataview/ctable.h"
 #include "devices/configtab/configtab.h"
 #include "devices/driverdispatch.h"
 #include "devices/q8/cq8.h"
 #include "export/recordfiles.h"
 #include "export/savenames.h"
-#include "export/sectorfields.h"
+#include "export/tableexport.h"
 #include "useradmin/cuseradmin.h"
 
 #include <QDir>
@@ -194,14 +196,14 @@ bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error
     LoggerRecord& record = m_app->m_loggers[index];
     const AppSettings& s = m_app->m_settings;
     // The name is made before the tab is taken in, of what the record holds.
-    const QByteArray sector = SectorOf(record);
-    const QString serial = SectorSerial(sector);
+    const ConfigView sector(record.m_type, FactsOf(record).config);
+    const QString serial = sector.Serial();
     const QString folder = m_app->GetSaveFolder();
     QString base = DescriptionFileBase(s.subFolder, record.m_description);
     if (!base.isEmpty())
         base = UnsharedFileBase(folder, base, serial, {".qrv"}, renamed);
     else
-        base = SanitizeFileName(TripFileBase(serial, SectorTrip(sector), s.automtion & AppSettings::AutoNameStamp,
+        base = SanitizeFileName(TripFileBase(serial, sector.U16(ConfigAt::TripNumber), s.automtion & AppSettings::AutoNameStamp,
                                              QDateTime::currentDateTime()));
     *path = folder + "/" + base + ".qrv";
     if (takeConfigureTab)
@@ -274,12 +276,35 @@ void MainWindow::on_m_actionSave_As_triggered()
         // A record read from a logger keeps pointing at its drive.
         if (!record.m_connected)
             record.m_dataPath = path;
+    } else if (EndsWith(path, ".txt", Qt::CaseSensitive) || EndsWith(path, ".csv", Qt::CaseSensitive)) {
+        const bool written = ExportSelectionText(path, false, &error);
+        m_app->AuditFileWrite(path, error);
+        if (!written) {
+            ReportNotSaved(path, error);
+            return;
+        }
+        ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);
     } else if (EndsWith(path, ".pdf", Qt::CaseSensitive)) {
         ReportNotSaved(path, tr("no trip report can be written for this logger"));
     } else {
         QMessageBox::warning(this, ProgramTitle(),
                              tr("Nothing was saved: the name must end in .qrv, .txt, .csv or .pdf.") + "\n" + path);
     }
+}
+
+// Label rows only of a section that this fill built: a section switched off keeps another
+// selection's rows.
+bool MainWindow::ExportSelectionText(const QString& path, bool summaryRows, QString* error)
+{
+    FillDataTable();
+    const CTable& table = *m_app->m_table;
+    const AppSettings& s = m_app->m_settings;
+    const quint16 sections = summaryRows ? AppSettings::DataAlarms | AppSettings::DataStatistics
+                                         : AppSettings::DataSpecification;
+    QList<SectionRow> rows;
+    if (s.dataStatus & sections)
+        rows = summaryRows ? table.m_sectionRows : table.m_specRows;
+    return ExportTableText(path, m_app->m_selection, table, rows, s.csvSepIndex, s.csvDecIndex, error);
 }
 
 int MainWindow::IndexOfDriver(const QObject* driver) const

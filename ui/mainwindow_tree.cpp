@@ -6,7 +6,6 @@
 #include "app/cmainapp.h"
 #include "devices/driverdispatch.h"
 #include "export/loggertree.h"
-#include "export/recordfiles.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -62,7 +61,7 @@ void MainWindow::UpdateLoggerTree(int current)
 QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerRecord& record) const
 {
     const LoggerTreeItem shown =
-        TreeItemOf(record, SectorOf(record), TripsOf(record), m_app->m_settings.modeHVTEnable != 0);
+        TreeItemOf(record, FactsOf(record).config, TripsOf(record), m_app->m_settings.modeHVTEnable != 0);
     auto* item = new QTreeWidgetItem;
     item->setText(0, shown.model);
     item->setText(1, shown.serial);

@@ -7,7 +7,6 @@
 #include "app/atomicwrite.h"
 #include "app/loggerrecord.h"
 #include "export/savenames.h"
-#include "export/sectorfields.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -29,8 +28,6 @@ QByteArray SectorWithSerial(const QByteArray& serial)
     QByteArray sector(512, '\0');
     sector[0] = char(0xAA);
     sector[1] = char(17);
-    sector[4] = char(0x39); // trip 12345
-    sector[5] = char(0x30);
     sector.replace(181, serial.size(), serial);
     return sector;
 }
@@ -52,7 +49,7 @@ private slots:
     void descriptionBase();
     void tripAndStampedBases();
     void withinHome();
-    void serialAndTripOfSector();
+    void serialOfDataFile();
     void sharedDescriptionNames();
     void atomicWriteKeepsOldFileAndTellsWhy();
 };
@@ -202,19 +199,19 @@ void TestSaveNames::withinHome()
     QVERIFY(!IsWithinHome(home + "/a.qrv", dir.path() + "/no-such-home"));
 }
 
-void TestSaveNames::serialAndTripOfSector()
+// The serial of a saved file's name block; files that are no data files have none.
+void TestSaveNames::serialOfDataFile()
 {
-    const QByteArray sector = SectorWithSerial("LS9A123456");
-    QCOMPARE(SectorSerial(sector), QString("LS9A123456"));
-    QCOMPARE(SectorTrip(sector), quint16(12345));
-    QByteArray full = sector;
+    QTemporaryDir dir;
+    QVERIFY(QuorvTest::WriteTestFile(dir.path() + "/a.qrv", SectorWithSerial("LS9A123456")));
+    QCOMPARE(SerialOfDataFile(dir.path() + "/a.qrv"), QString("LS9A123456"));
+    QByteArray full = SectorWithSerial("");
     full.replace(181, 17, QByteArray(17, 'S'));
-    QCOMPARE(SectorSerial(full), QString(16, 'S'));
-    QByteArray foreign = sector;
-    foreign[1] = char(32);
-    QVERIFY(SectorSerial(foreign).isEmpty());
-    QVERIFY(SectorSerial(QByteArray()).isEmpty());
-    QCOMPARE(SectorTrip(QByteArray(3, '\1')), quint16(0));
+    QVERIFY(QuorvTest::WriteTestFile(dir.path() + "/full.qrv", full));
+    QCOMPARE(SerialOfDataFile(dir.path() + "/full.qrv"), QString(16, 'S'));
+    QVERIFY(QuorvTest::WriteTestFile(dir.path() + "/text.qrv", "LS9A123456"));
+    QVERIFY(SerialOfDataFile(dir.path() + "/text.qrv").isEmpty());
+    QVERIFY(SerialOfDataFile(dir.path() + "/missing.qrv").isEmpty());
 }
 
 // The description "Plant|Box 3" on two loggers: the first keeps "Box 3", its own later save

@@ -10,6 +10,7 @@
 #include "../devices/loggerdouble.h"
 
 #include "app/cmainapp.h"
+#include "dataview/ctable.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcd/q7lcdfiles.h"
 #include "devices/q8/cq8.h"
@@ -207,6 +208,8 @@ private slots:
     void saveOfQ8DoesNothing();
     void sharedDescriptionKeepsBothFiles();
     void saveAs();
+    void saveAsTextAndCsv();
+    void labelLinesOnlyFromSectionsBuilt();
 
     // Closing
     void closeCurrentOfSeveral();
@@ -219,6 +222,7 @@ private slots:
     void autoSaveHostileNamesStayUnderHome_data();
     void autoSaveHostileNamesStayUnderHome();
     void autoSaveFailureIsToldAndAudited();
+    void autoSaveWritesTheTextExports();
 
     // Configuring a logger with unsaved samples
     void configureSavesUnsavedSamplesFirst();
@@ -680,6 +684,58 @@ void TestDataFiles::saveAs()
     QCOMPARE(QDir(m_files).entryList(QDir::Files), before);
 }
 
+// Save As with a text name writes the selection's table with the specification rows as its
+// label lines, in the form its name chooses.
+void TestDataFiles::saveAsTextAndCsv()
+{
+    m_app->m_settings.dataStatus = 0x0F;
+    m_app->m_settings.csvSepIndex = 1;
+    m_app->m_settings.csvDecIndex = 1;
+    m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(3), Words(3)))});
+    WindowTick();
+    ModalAnswerer answers;
+    answers.file = m_files + "/table.txt";
+    Invoke("on_m_actionSave_As_triggered");
+    const QStringList txt = QString::fromLatin1(QuorvTest::ReadTestFile(m_files + "/table.txt")).split("\r\n");
+    QVERIFY2(txt.value(0).startsWith("File Created at:\t"), qPrintable(txt.value(0)));
+    QCOMPARE(txt.value(1), QString("Device Name:\tq7Lcd"));
+    QCOMPARE(txt.value(2), "Serial Number:\t" + kSerial);
+    QCOMPARE(txt.value(3), QString("Trip Number:\t3"));
+    QCOMPARE(txt.value(4), QString::fromUtf8("#\tElapsed\t\tDate\t\tTime\t\tInternal T.°C\t"));
+    QCOMPARE(txt.value(5), QString("1\t000 00:00:00\t01/01/2026\t00:00:00\t20.00\t"));
+    QCOMPARE(txt.value(7), QString("3\t000 00:02:00\t01/01/2026\t00:02:00\t20.50\t"));
+    QCOMPARE(txt.size(), 9);
+    QCOMPARE(Status(), "Saved:" + m_files + "/table.txt");
+    // Only a data file becomes the record's path.
+    QCOMPARE(m_app->m_loggers[0].m_dataPath, m_files + "/a.qrv");
+
+    answers.file = m_files + "/table.csv";
+    Invoke("on_m_actionSave_As_triggered");
+    const QStringList csv = QString::fromLatin1(QuorvTest::ReadTestFile(m_files + "/table.csv")).split("\r\n");
+    QCOMPARE(csv.value(4), QString::fromUtf8("#;Elapsed;Date;Time;Internal T,°C;"));
+    QCOMPARE(csv.value(6), QString("2;000 00:01:00;01/01/2026;00:01:00;20,25;"));
+    QVERIFY(answers.texts.isEmpty());
+}
+
+// With the specification section switched off, the specification rows of an earlier fill
+// (another logger's) are not written.
+void TestDataFiles::labelLinesOnlyFromSectionsBuilt()
+{
+    m_app->m_settings.dataStatus = 0x0F;
+    m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(3, "first", "FIRST0001"), Words(3)))});
+    WindowTick();
+    m_window->FillDataTable();
+    m_window->OpenFiles({Fixture("b.qrv", SavedFile(Sector(3, "second", "SECOND002"), Words(3)))});
+    WindowTick();
+    m_app->m_settings.dataStatus = 0x08;
+    ModalAnswerer answers;
+    answers.file = m_files + "/b.txt";
+    Invoke("on_m_actionSave_As_triggered");
+    const QString text = QString::fromLatin1(QuorvTest::ReadTestFile(m_files + "/b.txt"));
+    QVERIFY(!text.contains("FIRST0001"));
+    QVERIFY(text.section("\r\n", 1, 1).startsWith("#\tElapsed"));
+}
+
 void TestDataFiles::closeCurrentOfSeveral()
 {
     for (int i = 0; i < 5; ++i)
@@ -812,6 +868,31 @@ void TestDataFiles::autoSaveFailureIsToldAndAudited()
              QStringList{"These files of the automatic save were not written:\n" + path + ": Is a directory"});
     QVERIFY(Audit().contains("\nSave file failed: " + path + " (Is a directory)\n"));
     QVERIFY(!Status().startsWith("Files have"));
+}
+
+// Data file, TXT and CSV of one download with the same name in the save folder; the text
+// exports carry the summary rows.
+void TestDataFiles::autoSaveWritesTheTextExports()
+{
+    m_app->m_settings.automtion = kNoReload | kSaveQrv | (1 << 2) | (1 << 3);
+    m_app->m_settings.dataStatus = 0x0F;
+    m_app->m_settings.subFolder = 0x18;
+    m_app->m_settings.csvSepIndex = 1;
+    LoggerDouble logger;
+    ModalAnswerer answers;
+    Plug(logger, Sector(5, "Cold room 4|Shipment 17"), 5);
+    QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('|')));
+    QCOMPARE(HomeFiles("/Cold room 4"), QStringList({"Shipment 17.csv", "Shipment 17.qrv", "Shipment 17.txt"}));
+    const QStringList txt =
+        QString::fromLatin1(QuorvTest::ReadTestFile(m_home + "/Cold room 4/Shipment 17.txt")).split("\r\n");
+    const QList<SectionRow>& summary = m_app->m_table->m_sectionRows;
+    QVERIFY(summary.size() >= 5);
+    QCOMPARE(txt.value(1), summary[0].label + "\t" + summary[0].values.value(0));
+    QCOMPARE(txt.value(2), summary[1].label + "\t" + summary[1].values.value(0));
+    QCOMPARE(txt.value(3), summary[4].label + "\t" + summary[4].values.value(0));
+    QCOMPARE(txt.size(), 1 + 3 + 1 + 5 + 1);
+    const QString csv = QString::fromLatin1(QuorvTest::ReadTestFile(m_home + "/Cold room 4/Shipment 17.csv"));
+    QVERIFY2(csv.contains("\r\n5;000 00:04:00;01/01/2026;00:04:00;21.00;\r\n"), qPrintable(csv));
 }
 
 // Configuring erases the logger's memory: samples never saved are saved first, as File > Save
