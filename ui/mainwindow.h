@@ -11,6 +11,7 @@
 
 class CMainApp;
 struct LoggerRecord;
+struct LoggerTreeItem;
 class QDragEnterEvent;
 class QDropEvent;
 class QProgressBar;
@@ -60,6 +61,8 @@ public:
     void ApplyDockLayout();
     void UpdateLoggerTree(int current);
     void TreeSelectionChanged();
+    // One record's item of the logger tree, with its channels or trips.
+    QTreeWidgetItem* MakeTreeItem(const LoggerTreeItem& shown) const;
     void UpdateStatusBox();
 
     // Configure tab: the configuration road and the tab's record exchange

@@ -60,8 +60,12 @@ void MainWindow::UpdateLoggerTree(int current)
 
 QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerRecord& record) const
 {
-    const LoggerTreeItem shown =
-        TreeItemOf(record, FactsOf(record).config, TripsOf(record), m_app->m_settings.modeHVTEnable != 0);
+    const bool hvtMode = m_app->m_settings.modeHVTEnable != 0;
+    return MakeTreeItem(TreeItemOf(record, FactsOf(record).config, TripsOf(record), hvtMode));
+}
+
+QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerTreeItem& shown) const
+{
     auto* item = new QTreeWidgetItem;
     item->setText(0, shown.model);
     item->setText(1, shown.serial);
@@ -126,8 +130,8 @@ void MainWindow::ShowSelectedRecords(bool childSelected)
 {
     m_treeFrozen = true;
     UpdateGraph();
-    if (childSelected || ui->m_tabWidget->currentWidget() == ui->m_table)
-        UpdateDataTable(m_app->m_current, false);
+    // A channel or trip picked in the tree refills the table even behind another tab.
+    UpdateDataTable(m_app->m_current, childSelected);
     ui->m_treeWidgetLogger->setFocus();
     ui->m_widgetGraph->setEnabled(true);
     ui->m_tableWidgetTable->setEnabled(true);
