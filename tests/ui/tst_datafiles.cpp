@@ -8,6 +8,7 @@
 #include "testenv.h"
 
 #include "../devices/loggerdouble.h"
+#include "modalanswerer.h"
 
 #include "app/cmainapp.h"
 #include "dataview/ctable.h"
@@ -20,12 +21,10 @@
 #include "useradmin/cuseradmin.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -77,46 +76,6 @@ void StoreSettings()
     store.setValue("flagAutoUpgradeDisable", true);
     store.setValue("apparenceConfFrame", 1);
 }
-
-// Answers the modal dialogs that come up while it lives: message boxes with the button of
-// `answer` when they have it (else their default), file dialogs with `file` (cancelled when
-// empty). Remembers every message box's text.
-class ModalAnswerer : public QObject
-{
-public:
-    ModalAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::Answer);
-        m_timer.start(10);
-    }
-
-    QStringList texts;
-    QString file;
-    QMessageBox::StandardButton answer = QMessageBox::Yes;
-
-private:
-    void Answer()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            texts << box->text();
-            QAbstractButton* button = box->button(answer);
-            if (!button)
-                button = box->defaultButton() ? static_cast<QAbstractButton*>(box->defaultButton())
-                                              : box->buttons().value(0);
-            button->click();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            if (file.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->selectFile(file);
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    }
-
-    QTimer m_timer;
-};
 
 } // namespace
 
@@ -327,7 +286,7 @@ void TestDataFiles::savedFormsOpen()
     const QString path = Fixture("form.qrv", bytes);
     ModalAnswerer answers;
     m_window->OpenFiles({path});
-    QVERIFY(answers.texts.isEmpty());
+    QVERIFY(answers.m_texts.isEmpty());
     QCOMPARE(m_app->m_loggers.size(), 1);
     const LoggerRecord& record = m_app->m_loggers[0];
     QCOMPARE(record.m_sampleCount, samples);
@@ -380,7 +339,7 @@ void TestDataFiles::refusedFilesChangeNothing()
 
     ModalAnswerer answers;
     m_window->OpenFiles({path});
-    QCOMPARE(answers.texts, QStringList{"These files were not opened:\n" + path + ": " + reason});
+    QCOMPARE(answers.m_texts, QStringList{"These files were not opened:\n" + path + ": " + reason});
     QCOMPARE(m_app->m_loggers.size(), 1);
     QCOMPARE(m_app->m_current, 0);
     QVERIFY(!m_window->m_refreshPending);
@@ -444,7 +403,7 @@ void TestDataFiles::q8Files()
     const QString b = Fixture("unmarked.qrv", unmarked);
     ModalAnswerer answers;
     m_window->OpenFiles({a, b, a});
-    QVERIFY(answers.texts.isEmpty());
+    QVERIFY(answers.m_texts.isEmpty());
     QCOMPARE(m_app->m_loggers.size(), 2);
     QCOMPARE(m_app->m_current, 0);
     const LoggerRecord& q8 = m_app->m_loggers[0];
@@ -474,7 +433,7 @@ void TestDataFiles::q8Files()
     // A marked file longer than a block is no q8 file.
     m_window->OpenFiles({Fixture("long.qrv", marked + "x")});
     QCOMPARE(m_app->m_loggers.size(), 2);
-    QCOMPARE(answers.texts.size(), 1);
+    QCOMPARE(answers.m_texts.size(), 1);
 }
 
 // Dropped files open in drop order; a dropped text file is named as refused.
@@ -495,7 +454,7 @@ void TestDataFiles::dropOpensFilesInOrder()
     QCOMPARE(m_app->m_loggers.size(), 2);
     QCOMPARE(m_app->m_loggers[0].m_description, QString("first"));
     QCOMPARE(m_app->m_current, 1);
-    QCOMPARE(answers.texts, QStringList{"These files were not opened:\n" + text + ": not a data file (.qrv)"});
+    QCOMPARE(answers.m_texts, QStringList{"These files were not opened:\n" + text + ": not a data file (.qrv)"});
 
     QMimeData plain;
     plain.setText("a.qrv");
@@ -568,7 +527,7 @@ void TestDataFiles::saveNames()
     m_app->m_settings.subFolder = subFolder;
     ModalAnswerer answers;
     Invoke("on_m_actionSave_triggered");
-    QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('|')));
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
 
     const QString folder = expected.contains('/') ? "/" + expected.section('/', 0, 0) : QString();
     const QStringList files = HomeFiles(folder);
@@ -590,14 +549,14 @@ void TestDataFiles::saveFailuresTellTheirCause()
     ModalAnswerer answers;
     QVERIFY(QDir().mkdir(m_home + "/" + kSerial + "_0003.qrv"));
     Invoke("on_m_actionSave_triggered");
-    QCOMPARE(answers.texts,
+    QCOMPARE(answers.m_texts,
              QStringList{"The file was not saved: " + m_home + "/" + kSerial + "_0003.qrv\nIs a directory"});
     QVERIFY(!Status().startsWith("Saved"));
 
-    answers.texts.clear();
+    answers.m_texts.clear();
     m_app->m_settings.HomePath = m_home + "/gone/deeper";
     Invoke("on_m_actionSave_triggered");
-    QCOMPARE(answers.texts, QStringList{"This home path doesn't exist: " + m_home + "/gone/deeper"});
+    QCOMPARE(answers.m_texts, QStringList{"This home path doesn't exist: " + m_home + "/gone/deeper"});
 }
 
 // With user administration on, the entry follows the outcome: "Save file: " after a file was
@@ -637,7 +596,7 @@ void TestDataFiles::saveOfQ8DoesNothing()
     ModalAnswerer answers;
     Invoke("on_m_actionSave_triggered");
     QVERIFY(HomeFiles().isEmpty());
-    QVERIFY(answers.texts.isEmpty());
+    QVERIFY(answers.m_texts.isEmpty());
 }
 
 // Two loggers whose descriptions name the same file: the second keeps its serial in the name
@@ -665,20 +624,20 @@ void TestDataFiles::saveAs()
     m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(4), Words(4)))});
     WindowTick();
     ModalAnswerer answers;
-    answers.file = m_files + "/copy.qrv";
+    answers.m_path = m_files + "/copy.qrv";
     Invoke("on_m_actionSave_As_triggered");
     QVERIFY(QFile::exists(m_files + "/copy.qrv"));
     QCOMPARE(m_app->m_loggers[0].m_dataPath, m_files + "/copy.qrv");
     QCOMPARE(Status(), "Saved:" + m_files + "/copy.qrv");
 
-    answers.file = m_files + "/copy.CSV";
+    answers.m_path = m_files + "/copy.CSV";
     Invoke("on_m_actionSave_As_triggered");
     QVERIFY(!QFile::exists(m_files + "/copy.CSV"));
-    QCOMPARE(answers.texts.value(0),
+    QCOMPARE(answers.m_texts.value(0),
              "Nothing was saved: the name must end in .qrv, .txt, .csv or .pdf.\n" + m_files + "/copy.CSV");
     QCOMPARE(m_app->m_loggers[0].m_dataPath, m_files + "/copy.qrv");
 
-    answers.file.clear();
+    answers.m_path.clear();
     const QStringList before = QDir(m_files).entryList(QDir::Files);
     Invoke("on_m_actionSave_As_triggered");
     QCOMPARE(QDir(m_files).entryList(QDir::Files), before);
@@ -694,7 +653,7 @@ void TestDataFiles::saveAsTextAndCsv()
     m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(3), Words(3)))});
     WindowTick();
     ModalAnswerer answers;
-    answers.file = m_files + "/table.txt";
+    answers.m_path = m_files + "/table.txt";
     Invoke("on_m_actionSave_As_triggered");
     const QStringList txt = QString::fromLatin1(QuorvTest::ReadTestFile(m_files + "/table.txt")).split("\r\n");
     QVERIFY2(txt.value(0).startsWith("File Created at:\t"), qPrintable(txt.value(0)));
@@ -709,12 +668,12 @@ void TestDataFiles::saveAsTextAndCsv()
     // Only a data file becomes the record's path.
     QCOMPARE(m_app->m_loggers[0].m_dataPath, m_files + "/a.qrv");
 
-    answers.file = m_files + "/table.csv";
+    answers.m_path = m_files + "/table.csv";
     Invoke("on_m_actionSave_As_triggered");
     const QStringList csv = QString::fromLatin1(QuorvTest::ReadTestFile(m_files + "/table.csv")).split("\r\n");
     QCOMPARE(csv.value(4), QString::fromUtf8("#;Elapsed;Date;Time;Internal T,°C;"));
     QCOMPARE(csv.value(6), QString("2;000 00:01:00;01/01/2026;00:01:00;20,25;"));
-    QVERIFY(answers.texts.isEmpty());
+    QVERIFY(answers.m_texts.isEmpty());
 }
 
 // With the specification section switched off, the specification rows of an earlier fill
@@ -729,7 +688,7 @@ void TestDataFiles::labelLinesOnlyFromSectionsBuilt()
     WindowTick();
     m_app->m_settings.dataStatus = 0x08;
     ModalAnswerer answers;
-    answers.file = m_files + "/b.txt";
+    answers.m_path = m_files + "/b.txt";
     Invoke("on_m_actionSave_As_triggered");
     const QString text = QString::fromLatin1(QuorvTest::ReadTestFile(m_files + "/b.txt"));
     QVERIFY(!text.contains("FIRST0001"));
@@ -776,7 +735,7 @@ void TestDataFiles::quitClosesWithoutAsking()
     ModalAnswerer answers;
     Invoke("on_m_actionQuit_triggered");
     QVERIFY(!m_window->isVisible());
-    QVERIFY(answers.texts.isEmpty());
+    QVERIFY(answers.m_texts.isEmpty());
     QVERIFY(HomeFiles().isEmpty());
 }
 
@@ -839,7 +798,7 @@ void TestDataFiles::autoSaveHostileNamesStayUnderHome()
     ModalAnswerer answers;
     LoggerDouble logger;
     Plug(logger, Sector(4, description, serial), 4);
-    QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('|')));
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
     QVERIFY2(Status().startsWith("Files have successfully been saved:" + m_home + "/"), qPrintable(Status()));
     // Nothing beside the home path, nothing deeper than one folder below it.
     QCOMPARE(QDir(QDir::homePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), home);
@@ -864,7 +823,7 @@ void TestDataFiles::autoSaveFailureIsToldAndAudited()
     CoreTick();
     WindowTick();
     const QString path = m_home + "/" + kSerial + "_0003.qrv";
-    QCOMPARE(answers.texts,
+    QCOMPARE(answers.m_texts,
              QStringList{"These files of the automatic save were not written:\n" + path + ": Is a directory"});
     QVERIFY(Audit().contains("\nSave file failed: " + path + " (Is a directory)\n"));
     QVERIFY(!Status().startsWith("Files have"));
@@ -881,7 +840,7 @@ void TestDataFiles::autoSaveWritesTheTextExports()
     LoggerDouble logger;
     ModalAnswerer answers;
     Plug(logger, Sector(5, "Cold room 4|Shipment 17"), 5);
-    QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('|')));
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
     QCOMPARE(HomeFiles("/Cold room 4"), QStringList({"Shipment 17.csv", "Shipment 17.qrv", "Shipment 17.txt"}));
     const QStringList txt =
         QString::fromLatin1(QuorvTest::ReadTestFile(m_home + "/Cold room 4/Shipment 17.txt")).split("\r\n");
@@ -906,8 +865,8 @@ void TestDataFiles::configureSavesUnsavedSamplesFirst()
     ModalAnswerer answers;
     Invoke("on_m_pushButtonConfigureLogger_clicked");
     const QString saved = m_home + "/" + kSerial + "_0003.qrv";
-    QVERIFY2(QFile::exists(saved), qPrintable(answers.texts.join('|')));
-    QVERIFY(answers.texts.isEmpty());
+    QVERIFY2(QFile::exists(saved), qPrintable(answers.m_texts.join('|')));
+    QVERIFY(answers.m_texts.isEmpty());
     QCOMPARE(m_app->m_loggers[0].m_sampleCount, 0);
 
     // The saved file holds the recording as it was read.
@@ -924,15 +883,15 @@ void TestDataFiles::configureAsksWhenTheSamplesCannotBeSaved()
     const QByteArray before = logger.ReadFile("LOGGER.QRV");
     m_app->m_settings.HomePath = m_home + "/missing/deeper";
     ModalAnswerer answers;
-    answers.answer = QMessageBox::No;
+    answers.m_button = QMessageBox::No;
     Invoke("on_m_pushButtonConfigureLogger_clicked");
-    QCOMPARE(answers.texts.size(), 1);
-    QVERIFY2(answers.texts[0].startsWith("The 9 samples of the logger " + kSerial + " could not be saved ("),
-             qPrintable(answers.texts[0]));
+    QCOMPARE(answers.m_texts.size(), 1);
+    QVERIFY2(answers.m_texts[0].startsWith("The 9 samples of the logger " + kSerial + " could not be saved ("),
+             qPrintable(answers.m_texts[0]));
     QCOMPARE(logger.ReadFile("LOGGER.QRV"), before);
     QCOMPARE(m_app->m_loggers[0].m_sampleCount, 9);
 
-    answers.answer = QMessageBox::Yes;
+    answers.m_button = QMessageBox::Yes;
     Invoke("on_m_pushButtonConfigureLogger_clicked");
     QVERIFY(logger.ReadFile("LOGGER.QRV") != before);
     QCOMPARE(m_app->m_loggers[0].m_sampleCount, 0);
