@@ -27,8 +27,10 @@ int main(int argc, char* argv[])
         if (window.m_loginCancelled)
             return 0;
         window.show();
-        if (argc >= 2 && argv[1])
-            window.OpenCommandLineFile(QString::fromUtf8(argv[1]));
+        // The toolkit's own argument list decodes the file name as the system passed it.
+        const QStringList arguments = QCoreApplication::arguments();
+        if (arguments.size() >= 2)
+            window.OpenCommandLineFile(arguments.at(1));
         result = app.exec();
     }
     return result;

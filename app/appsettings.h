@@ -101,6 +101,13 @@ struct AppSettings
     quint16 automtion = 0;
     // Bits of automtion (1 to 7: what the automatic save writes)
     static constexpr quint16 AutoShowStartTab = 1 << 0;
+    static constexpr quint16 AutoSaveQrv = 1 << 1;
+    static constexpr quint16 AutoSaveTxt = 1 << 2;
+    static constexpr quint16 AutoSaveCsv = 1 << 3;
+    static constexpr quint16 AutoSavePdf = 1 << 4;
+    static constexpr quint16 AutoSaveJpg = 1 << 5;
+    static constexpr quint16 AutoOpenPdf = 1 << 6;
+    static constexpr quint16 AutoNameStamp = 1 << 7; // saved names carry "_yyyyMMdd_hhmmss"
     static constexpr quint16 AutoDoubleCheckOff = 1 << 14; // configurations are not read back
     static constexpr quint16 AutoPeriodicReload = 1 << 15;
 
@@ -134,6 +141,10 @@ struct AppSettings
 
     // Data tab
     quint16 dataStatus = 0;
+    // Sections of the Data tab's table in dataStatus
+    static constexpr quint16 DataSpecification = 1 << 0;
+    static constexpr quint16 DataAlarms = 1 << 1;
+    static constexpr quint16 DataStatistics = 1 << 2;
 
     // Calibration report
     QString calRepLoggerPath, calRepPdfPath, calRepRefFile, calRepRefFileHum;

@@ -40,6 +40,8 @@ public:
     // Saving after a download
     QString GetSaveFolder();
     void AutoSave();
+    // The audit entry of a file written (error empty) or not, while a user is logged in.
+    void AuditFileWrite(const QString& path, const QString& error);
 
     // Status pictures and network identity
     QPixmap MakeLedStrip(qint32 alarmBits) const;
@@ -94,4 +96,6 @@ private slots:
 
 private:
     void RemoveLeftOverUpgrade();
+    void DataFileSaved(LoggerRecord& record, const QString& path, bool renamed);
+    void AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, bool renamed, QString* error);
 };

@@ -1,15 +1,122 @@
-// Where downloads are saved, and the saving that follows each download.
+// Where a record's files are saved, and the saving that follows each download: the data file
+// and the exports that the automation bits ask for, under names that the logger's own texts
+// cannot lead out of the home path.
 #include "cmainapp.h"
 
-#include <QDir>
+#include "version.h"
 
-// The home path, its last level created when missing; a failure shows at the caller's test.
+#include "export/recordfiles.h"
+#include "export/savenames.h"
+#include "dataview/configview.h"
+#include "devices/driverdispatch.h"
+#include "ui/mainwindow.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kStatusSeconds = 10;
+
+// The automatic save's files in the order they are written: the bit of automtion and the
+// extension. The trip report (bit 4, opened by bit 6) and the graph image (bit 5) join here
+// with their writers, CPdf's report of the family and MainWindow::SaveGraphJpg.
+struct AutoSaveStep
+{
+    quint16 bit;
+    const char* extension;
+};
+constexpr AutoSaveStep kAutoSaveFiles[] = {
+    {AppSettings::AutoSaveQrv, ".qrv"},
+    {AppSettings::AutoSaveTxt, ".txt"},
+    {AppSettings::AutoSaveCsv, ".csv"},
+};
+
+} // namespace
+
 QString CMainApp::GetSaveFolder()
 {
-    const QString folder = m_settings.HomePath;
-    QDir().mkdir(folder);
+    const LoggerRecord* record = m_current >= 0 && m_current < m_loggers.size() ? &m_loggers[m_current] : nullptr;
+    const QString sub = SaveSubFolder(m_settings.subFolder, record, QDate::currentDate());
+    QString folder = m_settings.HomePath;
+    if (!sub.isEmpty())
+        folder += "/" + sub;
+    // One level only: a missing home path stays missing, and the callers say so.
+    if (!QFileInfo::exists(folder))
+        QDir().mkdir(folder);
     return folder;
 }
 
-// The data file and the exports that the settings ask for come with the data-file commands.
-void CMainApp::AutoSave() {}
+void CMainApp::AuditFileWrite(const QString& path, const QString& error)
+{
+    if (!m_userAdmin->IsActive() || m_userAdmin->m_currentUser < 0)
+        return;
+    m_userAdmin->WriteAudit(error.isEmpty() ? "Save file: " + path : "Save file failed: " + path + " (" + error + ")");
+}
+
+void CMainApp::DataFileSaved(LoggerRecord& record, const QString& path, bool renamed)
+{
+    record.m_savedSamples = record.m_sampleCount;
+    m_parent->ShowStatusMessage((renamed ? tr("Files saved under the logger's serial, another logger's description "
+                                              "names the same files:")
+                                         : tr("Files have successfully been saved:"))
+                                    + path,
+                                kStatusSeconds);
+}
+
+// The text exports carry the summary rows as their label lines.
+void CMainApp::AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, bool renamed, QString* error)
+{
+    if (bit != AppSettings::AutoSaveQrv)
+        m_parent->ExportSelectionText(path, true, error);
+    else if (SaveRecordFile(record, path, error))
+        DataFileSaved(record, path, renamed);
+}
+
+void CMainApp::AutoSave()
+{
+    if (m_current < 0 || m_current >= m_loggers.size())
+        return;
+    LoggerRecord& record = m_loggers[m_current];
+    const quint16 bits = m_settings.automtion;
+    QStringList extensions;
+    for (const AutoSaveStep& file : kAutoSaveFiles) {
+        if (bits & file.bit)
+            extensions << file.extension;
+    }
+    if (!SavesDataFile(record) || extensions.isEmpty())
+        return;
+    const ConfigView sector(record.m_type, FactsOf(record).config);
+    const QString serial = sector.Serial();
+    if (!m_userAdmin->Authorize(UserRecord::Viewer | UserRecord::Download, "Automatic save: " + serial))
+        return;
+
+    // A name from the description holds for the whole set; the default names read the clock
+    // file by file.
+    QString described = DescriptionFileBase(m_settings.subFolder, record.m_description);
+    bool renamed = false;
+    if (!described.isEmpty())
+        described = UnsharedFileBase(GetSaveFolder(), described, serial, extensions, &renamed);
+    QStringList failures;
+    for (const AutoSaveStep& file : kAutoSaveFiles) {
+        if (!(bits & file.bit))
+            continue;
+        const QString base = !described.isEmpty()
+            ? described
+            : SanitizeFileName(TripFileBase(serial, sector.U16(ConfigAt::TripNumber), bits & AppSettings::AutoNameStamp,
+                                            QDateTime::currentDateTime()));
+        const QString path = GetSaveFolder() + "/" + base + file.extension;
+        QString error;
+        if (!IsWithinHome(path, m_settings.HomePath))
+            error = tr("its name leads out of the home path");
+        else
+            AutoSaveFile(record, file.bit, path, renamed, &error);
+        AuditFileWrite(path, error);
+        if (!error.isEmpty())
+            failures << path + ": " + error;
+    }
+    if (!failures.isEmpty())
+        QMessageBox::warning(m_parent, ProgramTitle(),
+                             tr("These files of the automatic save were not written:") + "\n" + failures.join('\n'));
+}

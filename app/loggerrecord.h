@@ -99,4 +99,6 @@ struct LoggerRecord
 
     QDateTime m_pdfCreatedAt;
     qint32 m_selectedTrip = 0;
+    // Samples of the recording when its data file was last written in this session; -1 never.
+    qint32 m_savedSamples = -1;
 };

@@ -14,6 +14,9 @@ struct LoggerRecord;
 class QCheckBox;
 class QLineEdit;
 struct UserRecord;
+struct LoggerTreeItem;
+class QDragEnterEvent;
+class QDropEvent;
 class QProgressBar;
 class QTabWidget;
 class QTableWidgetItem;
@@ -59,12 +62,17 @@ public:
     void ShowStartTab(int autoSetTab);
     void OpenCommandLineFile(const QString& path);
     void OpenFiles(const QStringList& paths);
+    // The data table refilled for the selection and written as TXT or CSV (by the path), with
+    // the specification rows or the summary rows as label lines.
+    bool ExportSelectionText(const QString& path, bool summaryRows, QString* error);
 
     // Shell: status bar, dock, logger tree and status box
     void SetProgress(int value, int countdown);
     void ApplyDockLayout();
     void UpdateLoggerTree(int current);
     void TreeSelectionChanged();
+    // One record's item of the logger tree, with its channels or trips.
+    QTreeWidgetItem* MakeTreeItem(const LoggerTreeItem& shown) const;
     void UpdateStatusBox();
 
     // Configure tab: the configuration road and the tab's record exchange
@@ -115,6 +123,10 @@ public:
     QList<qint32> m_lastTableSelection;
     bool m_dataTableStale = false;
     bool m_fillingCalTab = false; // the Calibration tab is being filled; its slots ignore it
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void Timer();
@@ -398,6 +410,15 @@ private:
     void RunAutoSave();
     void LogoutWhenDue();
     void CloseAllRecords();
+
+    // Data files
+    bool OpenFile(const QString& path, QString* reason);
+    bool OpenQ8File(const QString& path, QString* reason);
+    bool SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed);
+    bool WriteDataFile(LoggerRecord& record, const QString& path, QString* error);
+    void ReportNotSaved(const QString& path, const QString& reason);
+    int IndexOfDriver(const QObject* driver) const;
+    bool SaveBeforeErasing();
 
     // Control refresh, by area
     void RefreshGeneralStates();

@@ -81,6 +81,8 @@ void MainWindow::ApplyConfigureTab()
     if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size())
         return;
     LoggerRecord& record = m_app->m_loggers[m_app->m_current];
+    if (record.m_type == DeviceTypeQ8 && record.m_q8)
+        ConfigTab(*record.m_q8).ConfigFromUi(ui, record);
     WithDriver(record, [&](auto& driver) { ConfigTab(driver).ConfigFromUi(ui, record.m_connected); });
 }
 

@@ -140,7 +140,8 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
         QMessageBox::warning(this, ProgramTitle(), tr("Only a connected logger can be configured: ") + label);
         return;
     }
-    if (!IsQ7Type(record.m_type))
+    // The logger's unsaved samples are dealt with only for a user who may configure.
+    if (!IsQ7Type(record.m_type) || (m_app->m_userAdmin->HasRight(UserRecord::Configure) && !SaveBeforeErasing()))
         return;
     if (!Authorize(UserRecord::Configure, "Configure: " + label, "Configure: " + label))
         return;
@@ -161,9 +162,13 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
             result = RoadResult::WriteFailed;
     });
 
+    // Whatever the road gave, the record shows what the drive holds now.
     for (LoggerRecord& listed : m_app->m_loggers) {
-        if (listed.m_connected && listed.m_dataPath == dataPath)
+        if (listed.m_connected && listed.m_dataPath == dataPath) {
             listed = record;
+            ReloadFromDrive(listed);
+            m_refreshPending = 1;
+        }
     }
 
     switch (result) {

@@ -1,21 +1,367 @@
-// Opening, creating and saving data files.
+// Opening, saving and closing data files: File > Open, files dropped on the window and the
+// command line; Save and Save As; closing one record or all. Reading and writing go through the
+// record's driver; names the logger supplies pass the sanitiser of export/savenames.h.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/version.h"
+#include "dataview/configview.h"
+#include "dataview/ctable.h"
+#include "devices/configtab/configtab.h"
+#include "devices/driverdispatch.h"
+#include "devices/q8/cq8.h"
+#include "export/recordfiles.h"
+#include "export/savenames.h"
+#include "export/tableexport.h"
 #include "useradmin/cuseradmin.h"
 
-// Each file is opened by the driver class of its device type; files of other types are ignored.
-void MainWindow::OpenFiles(const QStringList& paths) { Q_UNUSED(paths); }
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
 
-// Data files, export, reassessment and recover mode
-void MainWindow::on_m_actionOpen_triggered() {}
-void MainWindow::on_m_actionSave_triggered() {}
-void MainWindow::on_m_actionSave_As_triggered() {}
-void MainWindow::on_m_actionSaveTextFile_triggered() {}
-void MainWindow::on_m_actionSaveExcelFile_triggered() {}
-void MainWindow::on_m_actionSavePdfFile_triggered() {}
-void MainWindow::on_m_actionCloseCurrentFile_triggered() {}
+namespace {
+
+constexpr int kStatusSeconds = 10;
+constexpr quint16 kSaveRights = UserRecord::Viewer | UserRecord::Download;
+
+bool EndsWith(const QString& name, const char* suffix, Qt::CaseSensitivity cs)
+{
+    return name.endsWith(QLatin1String(suffix), cs);
+}
+
+// Fields that every opened file gets: not a logger on its drive, recover mode off, and a first
+// calibration for the calibration report.
+void MarkOpenedFile(LoggerRecord& record, const QString& path)
+{
+    record.m_connected = 0;
+    record.m_dataPath = path;
+    record.m_recoverMode = 0;
+    record.m_calAdjust = 0;
+    record.m_firstCal = 1;
+    record.m_asFound = 0;
+    record.m_asLeft = 0;
+}
+
+} // namespace
+
+// Each readable file becomes a record at the end of the list, the last one current; the files
+// that cannot be opened are named afterwards, each with its reason.
+void MainWindow::OpenFiles(const QStringList& paths)
+{
+    if (paths.isEmpty() || !Authorize(UserRecord::Viewer, "Open files"))
+        return;
+    QStringList failures;
+    for (const QString& path : paths) {
+        QString reason;
+        if (!path.isEmpty() && !OpenFile(path, &reason))
+            failures << QDir::toNativeSeparators(path) + ": " + reason;
+    }
+    if (!failures.isEmpty())
+        QMessageBox::warning(this, ProgramTitle(), tr("These files were not opened:") + "\n" + failures.join('\n'));
+}
+
+bool MainWindow::OpenFile(const QString& path, QString* reason)
+{
+    const QString name = path.section('/', -1);
+    if (!EndsWith(name, ".qrv", Qt::CaseInsensitive)) {
+        *reason = EndsWith(name, ".hex", Qt::CaseInsensitive) ? tr("logger memory dumps cannot be opened here")
+                                                              : tr("not a data file (.qrv)");
+        return false;
+    }
+    if (QFileInfo(path).isDir()) {
+        *reason = tr("this is a folder");
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    const QByteArray head = file.read(4);
+    const qint64 size = file.size();
+    file.close();
+    const int type = m_app->m_file->GetFileType(path);
+    if (type == DeviceTypeQ8 || CQ8::IsQ8File(head, size))
+        return OpenQ8File(path, reason);
+
+    LoggerRecord record;
+    if (!ReadRecordFile(quint16(type), path, ui->m_actionReassessment->isChecked(), m_app, m_app->m_settings,
+                        &record)) {
+        *reason = DispatchType(quint16(type), [](auto) {}) ? tr("the file is damaged or cut short")
+                                                            : tr("not a data file of a known logger");
+        return false;
+    }
+    MarkOpenedFile(record, path);
+    m_app->m_loggers.append(record);
+    m_app->m_current = qint32(m_app->m_loggers.size() - 1);
+    m_refreshPending = 1;
+    // The graph of the multi-use display loggers waits for the deferred refresh.
+    if (record.m_type != DeviceTypeQ7LcdMu)
+        UpdateGraph();
+    UpdateDataTable(m_app->m_current, false);
+    if ((m_app->m_settings.automtion & AppSettings::AutoShowStartTab) && !IsCalReportEnabled()
+        && m_app->m_currentTemplateButton == -1)
+        ShowStartTab(m_app->m_settings.autoSetTab);
+    return true;
+}
+
+// A q8 file replaces an open record of the same file; its block goes straight to the
+// Configure tab.
+bool MainWindow::OpenQ8File(const QString& path, QString* reason)
+{
+    auto* driver = new CQ8(m_app);
+    LoggerRecord record;
+    if (!driver->ReadSavedFile(path, record)) {
+        delete driver;
+        *reason = tr("the file cannot be read");
+        return false;
+    }
+    record.m_type = DeviceTypeQ8;
+    record.m_q8 = driver;
+    MarkOpenedFile(record, path);
+    QList<LoggerRecord>& loggers = m_app->m_loggers;
+    qint32 index = 0;
+    while (index < loggers.size() && !(loggers[index].m_type == DeviceTypeQ8 && loggers[index].m_dataPath == path))
+        ++index;
+    if (index < loggers.size())
+        loggers[index] = record;
+    else
+        loggers.append(record);
+    m_app->m_current = index;
+    m_updating = true;
+    ConfigTab(*driver).ConfigToUi(ui, loggers[index]);
+    RefreshControls();
+    UpdateLoggerTree(m_app->m_current);
+    return true;
+}
+
+void MainWindow::on_m_actionOpen_triggered()
+{
+    const QString filter = QString("%1 (*%2);;hex (*.hex)").arg(ProgramName, ".qrv");
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("%1 File Open").arg(ProgramName),
+                                                            m_app->GetSaveFolder(), filter);
+    OpenFiles(paths);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+// Dropped files open in drop order while File > Open is allowed. (Drops on the calibration
+// report's reference-file edits set those files instead; they come with that page.)
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        paths << url.toLocalFile();
+    event->acceptProposedAction();
+    if (ui->m_actionOpen->isEnabled())
+        OpenFiles(paths);
+}
+
+void MainWindow::on_m_actionSave_triggered()
+{
+    if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size()
+        || !SavesDataFile(m_app->m_loggers[m_app->m_current]) || !Authorize(kSaveRights, "Save file"))
+        return;
+    QString path, error;
+    bool renamed = false;
+    if (!SaveRecord(true, &path, &error, &renamed)) {
+        ReportNotSaved(path, error);
+        return;
+    }
+    ShowStatusMessage((renamed ? tr("Saved under the logger's serial, another logger's description names the "
+                                    "same file:")
+                               : tr("Saved:"))
+                          + path,
+                      kStatusSeconds);
+}
+
+// The current record's data file, named by its serial and trip (or its description's part
+// after "|"), in the save folder; the Configure tab taken in first when asked. No message:
+// path, the reason of a failure and whether the serial had to be added are handed back.
+bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed)
+{
+    const int index = m_app->m_current;
+    LoggerRecord& record = m_app->m_loggers[index];
+    const AppSettings& s = m_app->m_settings;
+    // The name is made before the tab is taken in, of what the record holds.
+    const ConfigView sector(record.m_type, FactsOf(record).config);
+    const QString serial = sector.Serial();
+    const QString folder = m_app->GetSaveFolder();
+    QString base = DescriptionFileBase(s.subFolder, record.m_description);
+    if (!base.isEmpty())
+        base = UnsharedFileBase(folder, base, serial, {".qrv"}, renamed);
+    else
+        base = SanitizeFileName(TripFileBase(serial, sector.U16(ConfigAt::TripNumber), s.automtion & AppSettings::AutoNameStamp,
+                                             QDateTime::currentDateTime()));
+    *path = folder + "/" + base + ".qrv";
+    if (takeConfigureTab)
+        ApplyConfigureTab();
+    if (!IsWithinHome(*path, s.HomePath)) {
+        *error = tr("its name leads out of the home path");
+        m_app->AuditFileWrite(*path, *error);
+        return false;
+    }
+    return WriteDataFile(record, *path, error);
+}
+
+bool MainWindow::WriteDataFile(LoggerRecord& record, const QString& path, QString* error)
+{
+    const bool saved = SaveRecordFile(record, path, error);
+    m_app->AuditFileWrite(path, *error);
+    if (saved)
+        record.m_savedSamples = record.m_sampleCount;
+    return saved;
+}
+
+// A missing folder is named as such; any other failure with the system's reason.
+void MainWindow::ReportNotSaved(const QString& path, const QString& reason)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        QMessageBox::warning(this, ProgramTitle(), tr("This home path doesn't exist: ") + folder);
+    else
+        QMessageBox::warning(this, ProgramTitle(), tr("The file was not saved: ") + path + "\n" + reason);
+}
+
+// The chosen name's ending decides what is written; the record is found again afterwards,
+// since the logger list may change while the dialog is open.
+void MainWindow::on_m_actionSave_As_triggered()
+{
+    if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size())
+        return;
+    const LoggerRecord& current = m_app->m_loggers[m_app->m_current];
+    const QObject* driver = DriverObject(current);
+    const AppSettings& s = m_app->m_settings;
+    const QString folder = m_app->GetSaveFolder();
+    QString base = DescriptionFileBase(s.subFolder, current.m_description);
+    if (base.isEmpty())
+        base = SanitizeFileName(StampedFileBase(ui->m_lineEditConfDeviceSerial->text(), QDateTime::currentDateTime()));
+    const QString filter =
+        tr("%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)").arg(ProgramName, ".qrv");
+    const QString path = QFileDialog::getSaveFileName(this, tr("%1 File Save As...").arg(ProgramName),
+                                                      folder + "/" + base + ".qrv", filter);
+    if (path.isEmpty())
+        return;
+    // The Configure tab shows the current record: another one current now is not saved.
+    const int index = IndexOfDriver(driver);
+    if (index < 0 || index != m_app->m_current) {
+        QMessageBox::warning(this, ProgramTitle(), tr("The logger list changed meanwhile; nothing was saved."));
+        return;
+    }
+    if (!SavesDataFile(m_app->m_loggers[index]) || !Authorize(kSaveRights, "Save file: " + path))
+        return;
+    const bool oRik = m_app->m_loggers[index].m_type == DeviceTypeORik;
+    if (!oRik)
+        ApplyConfigureTab();
+    LoggerRecord& record = m_app->m_loggers[index];
+    QString error;
+    if (EndsWith(path, ".qrv", Qt::CaseSensitive)) {
+        if (!WriteDataFile(record, path, &error)) {
+            ReportNotSaved(path, error);
+            return;
+        }
+        ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);
+        // A record read from a logger keeps pointing at its drive.
+        if (!record.m_connected)
+            record.m_dataPath = path;
+    } else if (EndsWith(path, ".txt", Qt::CaseSensitive) || EndsWith(path, ".csv", Qt::CaseSensitive)) {
+        const bool written = ExportSelectionText(path, false, &error);
+        m_app->AuditFileWrite(path, error);
+        if (!written) {
+            ReportNotSaved(path, error);
+            return;
+        }
+        ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);
+    } else if (EndsWith(path, ".pdf", Qt::CaseSensitive)) {
+        ReportNotSaved(path, tr("no trip report can be written for this logger"));
+    } else {
+        QMessageBox::warning(this, ProgramTitle(),
+                             tr("Nothing was saved: the name must end in .qrv, .txt, .csv or .pdf.") + "\n" + path);
+    }
+}
+
+// Label rows only of a section that this fill built: a section switched off keeps another
+// selection's rows.
+bool MainWindow::ExportSelectionText(const QString& path, bool summaryRows, QString* error)
+{
+    FillDataTable();
+    const CTable& table = *m_app->m_table;
+    const AppSettings& s = m_app->m_settings;
+    const quint16 sections = summaryRows ? AppSettings::DataAlarms | AppSettings::DataStatistics
+                                         : AppSettings::DataSpecification;
+    QList<SectionRow> rows;
+    if (s.dataStatus & sections)
+        rows = summaryRows ? table.m_sectionRows : table.m_specRows;
+    return ExportTableText(path, m_app->m_selection, table, rows, s.csvSepIndex, s.csvDecIndex, error);
+}
+
+int MainWindow::IndexOfDriver(const QObject* driver) const
+{
+    const QList<LoggerRecord>& loggers = m_app->m_loggers;
+    for (int i = 0; driver && i < loggers.size(); ++i) {
+        if (DriverObject(loggers[i]) == driver)
+            return i;
+    }
+    return -1;
+}
+
+// Configuring erases the logger's memory: samples not saved in this session are saved first,
+// as File > Save names them (without the Configure tab's edits, which are not what they were
+// recorded with). When that fails the user decides. The production bench configures new
+// loggers and goes on as it always did.
+bool MainWindow::SaveBeforeErasing()
+{
+    if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size() || (m_app->m_settings.prodStatus & 1))
+        return true;
+    const LoggerRecord& record = m_app->m_loggers[m_app->m_current];
+    if (!record.m_connected || record.m_sampleCount <= qMax(0, record.m_savedSamples))
+        return true;
+    const QString label = record.m_label.isEmpty() ? record.m_serial : record.m_label;
+    const qint32 samples = record.m_sampleCount;
+    QString path, error;
+    bool renamed = false;
+    if (!m_app->m_userAdmin->HasRight(kSaveRights)) {
+        error = tr("this user may not save files");
+    } else if (SaveRecord(false, &path, &error, &renamed)) {
+        ShowStatusMessage(tr("Saved before configuring:") + path, kStatusSeconds);
+        return true;
+    }
+    const auto answer = QMessageBox::question(
+        this, ProgramTitle(),
+        tr("The %1 samples of the logger %2 could not be saved (%3). Configuring erases them. Configure anyway?")
+            .arg(samples)
+            .arg(label, error),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
+void MainWindow::on_m_actionCloseCurrentFile_triggered()
+{
+    if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size()
+        || !Authorize(UserRecord::Viewer, "Close file"))
+        return;
+    m_app->m_loggers.removeAt(m_app->m_current);
+    m_app->m_selection.clear();
+    m_app->m_current = m_app->m_loggers.isEmpty() ? -1 : 0;
+    if (m_app->m_current == 0)
+        m_app->m_selection = {0};
+    RefreshControls();
+    UpdateGraph();
+    UpdateDataTable(m_app->m_current, true);
+}
+
 // Closing needs the Viewer right, also when the action is reached some other way than its
 // enabled menu entry.
 void MainWindow::on_m_actionCloseAllFiles_triggered()
@@ -33,6 +379,7 @@ void MainWindow::CloseAllRecords()
     UpdateGraph();
     UpdateDataTable(m_app->m_current, false);
 }
+
 void MainWindow::on_m_actionNew_q7_triggered() {}
 void MainWindow::on_m_actionNew_q7Mu_triggered() {}
 void MainWindow::on_m_actionNew_q7MuH_triggered() {}
@@ -45,6 +392,9 @@ void MainWindow::on_m_actionNew_q7LcdMuE_triggered() {}
 void MainWindow::on_m_actionNew_q7LcdMuEL_triggered() {}
 void MainWindow::on_m_actionNew_q7LcdMuC_triggered() {}
 void MainWindow::on_m_actionNew_oRik_triggered() {}
+void MainWindow::on_m_actionSaveTextFile_triggered() {}
+void MainWindow::on_m_actionSaveExcelFile_triggered() {}
+void MainWindow::on_m_actionSavePdfFile_triggered() {}
 void MainWindow::on_m_actionExportBatchText_triggered() {}
 void MainWindow::on_m_actionExportBatchExcel_triggered() {}
 void MainWindow::on_m_actionExportBatchPdf_triggered() {}

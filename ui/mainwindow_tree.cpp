@@ -5,6 +5,7 @@
 
 #include "app/cmainapp.h"
 #include "devices/driverdispatch.h"
+#include "export/loggertree.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -13,27 +14,10 @@
 
 namespace {
 
-// Tree columns: model, serial, alarm LEDs of the first channel.
+// Tree columns: model, serial, alarm LEDs of the record.
 constexpr int ColumnCount = 7;
 constexpr int ColumnWidths[] = {106, 80, 80};
 constexpr QSize LedStripSize(75, 15);
-
-struct ChannelItem
-{
-    QString text;
-    bool hasLeds;
-    quint8 alarmBits; // alarm-raised bits of the channel, bit 0 extra high to bit 3 extra low
-};
-
-quint8 RaisedBits(const ChannelAlarms& alarms) { return quint8((alarms.flags >> 8) & 0x0F); }
-
-// The channels a record offers for drawing; the other families add theirs with their drivers.
-QList<ChannelItem> Channels(const LoggerRecord& record)
-{
-    if (record.m_type == DeviceTypeQ7Lcd)
-        return {{"intTemp.", true, RaisedBits(record.m_alarms[0])}};
-    return {};
-}
 
 QIcon LedIcon(const CMainApp& app, quint8 bits)
 {
@@ -42,6 +26,14 @@ QIcon LedIcon(const CMainApp& app, quint8 bits)
 
 // High-temperature models draw one of their two probes at a time.
 bool ShowsOneProbe(const QString& model) { return model.endsWith("HT") || model.endsWith("Ardor Plus"); }
+
+// The trips of the record's driver, for families that list them.
+QList<TreeTrip> TripsOf(const LoggerRecord& record)
+{
+    QList<TreeTrip> trips;
+    WithDriver(record, [&](const auto& driver) { trips = TreeTrips(driver); });
+    return trips;
+}
 
 } // namespace
 
@@ -66,27 +58,29 @@ void MainWindow::UpdateLoggerTree(int current)
         tree->setCurrentItem(tree->topLevelItem(IsCalReportEnabled() ? 0 : current));
 }
 
-// A record's LEDs show only once its logger has recorded something.
 QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerRecord& record) const
 {
-    const bool recorded = record.m_sampleCount != 0;
+    const bool hvtMode = m_app->m_settings.modeHVTEnable != 0;
+    return MakeTreeItem(TreeItemOf(record, FactsOf(record).config, TripsOf(record), hvtMode));
+}
+
+QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerTreeItem& shown) const
+{
     auto* item = new QTreeWidgetItem;
-    if (record.m_type == DeviceTypeQ8) {
-        item->setText(0, "q8");
-        return item;
-    }
-    item->setText(0, record.m_deviceName);
-    item->setText(1, record.m_serial);
-    if (recorded)
-        item->setIcon(2, LedIcon(*m_app, RaisedBits(record.m_alarms[0])));
-    const QList<ChannelItem> channels = Channels(record);
-    for (int j = 0; j < channels.size(); ++j) {
+    item->setText(0, shown.model);
+    item->setText(1, shown.serial);
+    if (shown.hasLeds)
+        item->setIcon(2, LedIcon(*m_app, shown.ledBits));
+    for (const LoggerTreeChild& entry : shown.children) {
         auto* child = new QTreeWidgetItem(item);
-        child->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        child->setText(1, channels[j].text);
-        child->setCheckState(0, record.m_channelShown[size_t(j)] ? Qt::Checked : Qt::Unchecked);
-        if (recorded && channels[j].hasLeds)
-            child->setIcon(2, LedIcon(*m_app, channels[j].alarmBits));
+        const int column = entry.isTrip ? 0 : 1;
+        child->setText(column, entry.text);
+        if (!entry.isTrip) {
+            child->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            child->setCheckState(0, entry.checked ? Qt::Checked : Qt::Unchecked);
+        }
+        if (entry.hasLeds)
+            child->setIcon(entry.isTrip ? 1 : 2, LedIcon(*m_app, entry.ledBits));
     }
     return item;
 }
@@ -136,8 +130,8 @@ void MainWindow::ShowSelectedRecords(bool childSelected)
 {
     m_treeFrozen = true;
     UpdateGraph();
-    if (childSelected || ui->m_tabWidget->currentWidget() == ui->m_table)
-        UpdateDataTable(m_app->m_current, false);
+    // A channel or trip picked in the tree refills the table even behind another tab.
+    UpdateDataTable(m_app->m_current, childSelected);
     ui->m_treeWidgetLogger->setFocus();
     ui->m_widgetGraph->setEnabled(true);
     ui->m_tableWidgetTable->setEnabled(true);

@@ -2,6 +2,7 @@
 // widgets, the tab written back into the sector, what the settings and the user add before a
 // configuration is written, and the links to the logger's calibration documents.
 #include "cq7lcdconfigtab.h"
+#include "formfill.h"
 
 #include "ui_mainwindow.h"
 
@@ -10,11 +11,9 @@
 #include "pdf/cpdf.h"
 #include "useradmin/cuseradmin.h"
 
-#include <QSignalBlocker>
 #include <QUrl>
 
 #include <cmath>
-#include <list>
 
 namespace {
 
@@ -99,22 +98,6 @@ qint64 StopDelayEditorSeconds(const QDateTimeEdit* editor)
     const QTime time = editor->time();
     return qint64(time.msec()) * kSecondsPerDay + time.hour() * 3600 + time.minute() * 60 + time.second();
 }
-
-// Signals of the widgets the exchange fills stay blocked meanwhile, so that their slots do not
-// take the fill for the user's edits.
-class FormFill
-{
-public:
-    explicit FormFill(Ui::MainWindow* form)
-    {
-        for (QWidget* page : {form->m_configure, static_cast<QWidget*>(form->m_groupBoxReassessment)})
-            for (QWidget* widget : page->findChildren<QWidget*>())
-                m_blockers.emplace_back(widget);
-    }
-
-private:
-    std::list<QSignalBlocker> m_blockers;
-};
 
 // The year of a logger's documents: base plus the serial's third character read as a hexadecimal digit.
 int SerialYear(const QString& serial, int base)

@@ -3,6 +3,7 @@
 #include "q7lcddecode.h"
 #include "q7lcdfiles.h"
 
+#include "app/atomicwrite.h"
 #include "app/commandfile.h"
 #include "devices/drivecommon.h"
 #include "devices/reassess.h"
@@ -228,19 +229,18 @@ bool Cq7Lcd::ReadSavedFile(QString path, bool whole)
 bool Cq7Lcd::SaveLoggerFile(QString path)
 {
     m_savedPath = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return false;
-    // The file keeps the whole recording and the window both.
-    if (Quorv.WindowOn()) {
-        Quorv.recordCount = m_fullCount;
+    // The file keeps the whole recording and the window both; the sector held here keeps
+    // describing the window the record shows.
+    LoggerConfig sector = Quorv;
+    if (sector.WindowOn()) {
+        sector.recordCount = m_fullCount;
         if (m_fullStart.isValid())
-            Quorv.firstSampleTime.Set(m_fullStart);
+            sector.firstSampleTime.Set(m_fullStart);
         if (m_fullEnd.isValid())
-            Quorv.endTime.Set(m_fullEnd);
+            sector.endTime.Set(m_fullEnd);
     }
-    const QByteArray bytes = BuildQ7LcdSavedFile(Quorv, m_raw, m_readTime, m_graphNote);
-    return file.write(bytes) == bytes.size() && file.flush();
+    m_fileError.clear();
+    return WriteFileAtomic(path, BuildQ7LcdSavedFile(sector, m_raw, m_readTime, m_graphNote), &m_fileError);
 }
 
 void Cq7Lcd::LoadTemplate(QString path)

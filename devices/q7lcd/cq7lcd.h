@@ -78,6 +78,7 @@ public:
     QString m_pdfPath;
     quint32 m_pdfSize = 0;
     QString m_savedPath;
+    QString m_fileError; // why the last SaveLoggerFile failed
     QDateTime m_readTime;
     QString m_graphNote;
     QDateTime m_loggerClock;

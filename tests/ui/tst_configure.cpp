@@ -338,9 +338,10 @@ private slots:
         QVERIFY(logger.ReadFile("CMD.TXT").startsWith(".31"));
         QVERIFY(!QFile::exists(QDir::homePath() + "/temp.pdf"));
 
+        // The record shows what the drive holds at once: nothing recorded.
+        QCOMPARE(Record().m_sampleCount, 0);
         Seconds(3);
         QVERIFY(!Format().startsWith("Ready"));
-        QCOMPARE(Record().m_sampleCount, 3);
         Seconds(1);
         QCOMPARE(Format(), "Ready, please disconnect logger: " + kSerial);
         QCOMPARE(m_window->m_progressBar->value(), 100);

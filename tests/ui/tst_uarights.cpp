@@ -128,6 +128,8 @@ private slots:
         LoggerDouble logger;
         LogIn(UserRecord::Configure);
         Plug(logger, true);
+        // Its samples count as saved, so that configuring asks nothing of this user.
+        m_app->m_loggers[0].m_savedSamples = m_app->m_loggers[0].m_sampleCount;
         const QString label = m_app->m_loggers[0].m_label;
         Invoke("on_m_pushButtonStartStopLogger_clicked");
         QVERIFY(QFile::exists(logger.FilePath("CMD.TXT")));

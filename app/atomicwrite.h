@@ -1,0 +1,35 @@
+#pragma once
+// Whole files written so that a failure at any step leaves the previous file as it was: the
+// bytes go to a temporary file beside the target, which replaces the target only once it is
+// complete. Saves and exports go through here; the reason of a failure is kept for the user.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <QString>
+
+// Writes bytes as the whole file at path. On failure error (when given) receives the reason,
+// as the system gives it ("Permission denied", "No such file or directory", ...).
+bool WriteFileAtomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// For writers that produce their file piece by piece: open, write, then Commit. Nothing reaches
+// path before a successful Commit; a writer that gives up just lets the object go.
+class AtomicFile
+{
+    Q_DECLARE_TR_FUNCTIONS(AtomicFile)
+
+public:
+    explicit AtomicFile(const QString& path);
+
+    bool Open();
+    bool Write(const QByteArray& bytes);
+    bool Commit();
+    // The reason of the first failure; empty while none occurred.
+    QString Error() const { return m_error; }
+
+private:
+    bool Fail();
+
+    QSaveFile m_file;
+    QString m_error;
+};

@@ -1,0 +1,95 @@
+#include "loggertree.h"
+
+#include "app/loggerrecord.h"
+#include "dataview/configview.h"
+
+namespace {
+
+// Listed by trips in the customer mode: bit 5 of this q7LcdMu byte (the Configure tab's "HVT
+// Enable").
+constexpr int kFlagsLcdMu = 248;
+
+// The alarm bits a channel reached: bits 0 to 3 of its status byte.
+quint8 AlarmBits(const AlarmChannel& channel) { return channel.alarmStatus & 0x0F; }
+
+LoggerTreeChild Channel(const QString& text, bool leds, quint8 bits = 0, bool checked = true)
+{
+    LoggerTreeChild child;
+    child.text = text;
+    child.checked = checked;
+    child.hasLeds = leds;
+    child.ledBits = bits;
+    return child;
+}
+
+QList<LoggerTreeChild> TripChildren(const QList<TreeTrip>& trips)
+{
+    QList<LoggerTreeChild> children;
+    for (int i = 0; i < trips.size(); ++i) {
+        LoggerTreeChild child;
+        child.text = QString::number(i + 1);
+        child.isTrip = true;
+        child.hasLeds = trips[i].sampleCount != 0;
+        child.ledBits = quint8((trips[i].alarmStatus >> 8) & 0x0F);
+        children << child;
+    }
+    return children;
+}
+
+} // namespace
+
+LoggerTreeItem TreeItemOf(const LoggerRecord& record, const QByteArray& sector, const QList<TreeTrip>& trips,
+                          bool hvtMode)
+{
+    LoggerTreeItem item;
+    const quint16 type = record.m_type;
+    if (type == DeviceTypeQ8) {
+        item.model = QStringLiteral("q8");
+        return item;
+    }
+    const ConfigView config(type, sector);
+    const bool named = !config.IsEmpty();
+    item.model = named ? config.DeviceName() : record.m_deviceName;
+    item.serial = named ? config.Serial() : record.m_serial;
+    const QString& model = record.m_deviceName;
+    const bool secondShown = record.m_channelShown[1];
+    // LEDs only once the logger has recorded something.
+    const bool leds = config.U16(ConfigAt::Words) != 0;
+    const quint8 intTemp = AlarmBits(config.FirstChannel());
+    const quint8 second = AlarmBits(config.SecondChannel());
+    item.hasLeds = leds;
+    item.ledBits = intTemp | second;
+    switch (type) {
+    case DeviceTypeQ7Lcd:
+        item.children << Channel("intTemp.", leds, intTemp);
+        break;
+    case DeviceTypeQ7LcdMu:
+        if (hvtMode && config.Bit(kFlagsLcdMu, 5)) {
+            item.hasLeds = false;
+            item.children = TripChildren(trips);
+            break;
+        }
+        item.children << Channel("intTemp.", leds, intTemp);
+        if (config.Bit(ConfigAt::Channels, 2))
+            item.children << Channel("intHum.", leds, second);
+        if (config.Bit(ConfigAt::Channels, 3))
+            item.children << Channel("intLight", leds, AlarmBits(config.LightChannel()));
+        break;
+    case DeviceTypeQ7Mu: {
+        item.children << Channel("intTemp.", leds, intTemp);
+        const bool twoProbes = model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("Ardor Plus"));
+        if (config.Bit(ConfigAt::Channels, 2))
+            item.children << Channel("intHum.", leds, second);
+        else if (twoProbes && config.Bit(ConfigAt::ProbeFlags, 2))
+            item.children << Channel("ambient T.", leds, second, secondShown);
+        break;
+    }
+    case DeviceTypeORik:
+        item.children << Channel("intTemp.", leds, intTemp) << Channel("extTemp.", false);
+        break;
+    default:
+        item.hasLeds = false;
+        break;
+    }
+    return item;
+}

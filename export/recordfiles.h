@@ -1,0 +1,29 @@
+#pragma once
+// What the file commands do with a record through its family's driver: reading a saved data
+// file into a new record and writing the record's data file. A family added to the dispatch of devices/driverdispatch.h is
+// saved here without further code.
+
+#include <QByteArray>
+#include <QString>
+
+class QObject;
+struct AppSettings;
+struct LoggerRecord;
+
+// A saved data file of a driver family into a new record: a driver of the type (a child of
+// parent) reads it, fills the record and decodes it, the whole recording or, with whole false,
+// the reassessment window it holds. False when the type has no driver or the file does not
+// read as one of its data files; the driver is deleted again then and record is untouched.
+bool ReadRecordFile(quint16 type, const QString& path, bool whole, QObject* parent, const AppSettings& settings,
+                    LoggerRecord* record);
+
+// The record's driver object; null without one. Records keep their driver for as long as they
+// are open, so it tells a record again after the list changed.
+const QObject* DriverObject(const LoggerRecord& record);
+
+// Whether the record's family writes data files.
+bool SavesDataFile(const LoggerRecord& record);
+
+// Writes the record's data file through its driver's SaveLoggerFile; false with the reason in
+// error when it was not written.
+bool SaveRecordFile(const LoggerRecord& record, const QString& path, QString* error);

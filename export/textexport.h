@@ -1,0 +1,66 @@
+#pragma once
+// The one writer of the text exports: what the data table prepared for the selected recordings,
+// as a tab-separated "Text" file (".txt") or a separated-values "Excel" file (".csv") with the
+// separator and decimal mark of the settings; the file name alone decides which. Latin-1 with
+// CR LF line ends. In a CSV file every field is quoted as RFC 4180 says when it holds the
+// separator, a quote or a line break (so that a separator equal to the decimal mark stays
+// readable), and a text field of the header that a spreadsheet would take for a formula
+// (= + - @ in front, and not a number) gets an apostrophe in front.
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// One line of the Data section.
+struct TextExportLine
+{
+    QDateTime time;
+    qint64 elapsed = 0; // seconds since the first line's sample
+    QStringList first;  // first-channel value texts, one per selected record
+    // Second-channel value texts by record position; an empty text where that record has none.
+    QStringList second;
+};
+
+// A row of the specification or summary section: its label and the first record's value.
+struct TextExportLabel
+{
+    QString label;
+    QString value;
+};
+
+// What the data table prepared for the export.
+struct TextExportTable
+{
+    QStringList columnLabels; // "#", "Elapsed", "Time", then one per record and channel
+    QList<TextExportLabel> labelRows; // rows 0, 1 and 4 are written, those that exist
+    qsizetype lineCount = 0;
+    std::function<TextExportLine(qsizetype)> line; // the lines 0 to lineCount - 1
+};
+
+// The form of the file by its path (both tests anywhere in the path, case-sensitive).
+struct TextExportForm
+{
+    QChar separator = '\t';
+    QChar decimalMark = '.';
+    bool csv = false;     // ".csv": settings' separator and mark, RFC 4180 quoting
+    bool spacing = false; // ".txt": extra separators that line the columns up at tab stops
+
+    static TextExportForm ForPath(const QString& path, int csvSepIndex, int csvDecIndex);
+};
+
+class CTextExport
+{
+    Q_DECLARE_TR_FUNCTIONS(CTextExport)
+
+public:
+    // Writes the file atomically. selectionCount: the number of selected records (one adds the
+    // label lines, several the TXT spacing after each value). created: the moment of the
+    // creation line. False with the reason in error when the file was not written; an older
+    // file of that name is then left as it was.
+    static bool Write(const QString& path, int selectionCount, const TextExportTable& table, int csvSepIndex,
+                      int csvDecIndex, const QDateTime& created, QString* error);
+};

@@ -1,0 +1,188 @@
+// The TXT and CSV exports against golden files typed from the format's description: header
+// lines, separators, decimal marks, the TXT spacing of one and of merged records, the elapsed
+// column past a year, quoting and the formula guard of CSV files; and that a failed export
+// leaves the older file and says why.
+//
+// The golden files are in tests/export/golden/. After an intended change of the format, run
+// this test with QUORV_WRITE_GOLDEN=1 in the environment: it then writes what it produces over
+// the golden files (review the difference before committing it).
+
+#include "testenv.h"
+
+#include "export/textexport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+const QDateTime kCreated(QDate(2026, 2, 1), QTime(10, 20, 30));
+const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
+const QString kGolden = QStringLiteral(QUORV_GOLDEN_DIR);
+
+TextExportTable Table(const QStringList& columns, const QList<TextExportLabel>& labels,
+                      const QList<TextExportLine>& lines)
+{
+    TextExportTable table;
+    table.columnLabels = columns;
+    table.labelRows = labels;
+    table.lineCount = lines.size();
+    table.line = [lines](qsizetype i) { return lines[i]; };
+    return table;
+}
+
+TextExportLine Line(qint64 elapsed, const QStringList& first, const QStringList& second = {})
+{
+    return {kStart.addSecs(elapsed), elapsed, first, second};
+}
+
+const QStringList kLcdColumns = {"#", "Elapsed", "Time", QString::fromUtf8("Internal T.°C")};
+const QList<TextExportLabel> kLcdSpec = {{"Device Name:", "q7LcdSu"},
+                                         {"Serial Number:", "LS9A123456"},
+                                         {"Time Zone:", "UTC+01:00"},
+                                         {"Firmware Version:", "1.02A"},
+                                         {"Trip Number:", "3"}};
+
+TextExportTable LcdTable()
+{
+    return Table(kLcdColumns, kLcdSpec,
+                 {Line(0, {" 23.45"}), Line(60, {"--> -12.30 <--"}), Line(120, {"-----"}), Line(180, {" 0.05"})});
+}
+
+TextExportTable LcdMuTable()
+{
+    return Table({"#", "Elapsed", "Time", QString::fromUtf8("Internal T.°C"), "R.H.%"},
+                 {{"Device Name:", "q7LcdMu"},
+                  {"Serial Number:", "LM9B000002"},
+                  {"Time Zone:", "UTC"},
+                  {"Firmware Version:", "6.01A"},
+                  {"Description:", "Cold room 4|Shipment 17"}},
+                 {Line(0, {" 4.50"}, {"55.20"}), Line(600, {"-----"}, {"  -  "})});
+}
+
+TextExportTable MergedTable()
+{
+    return Table({"#", "Elapsed", "Time", "LS9A000001", QString::fromUtf8("LM9B000002 T.°C"), "LM9B000002 R.H.%"}, {},
+                 {Line(0, {" 20.00", " 4.50"}, {"", "55.20"}), Line(60, {" 20.50", "  -  "}, {"", "  -  "})});
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TextExportTable)
+
+class TestTextExport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void matchesGoldenFile_data();
+    void matchesGoldenFile();
+    void formByPath_data();
+    void formByPath();
+    void failureKeepsOlderFileAndSaysWhy();
+};
+
+void TestTextExport::matchesGoldenFile_data()
+{
+    QTest::addColumn<QString>("golden");
+    QTest::addColumn<TextExportTable>("table");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("sep");
+    QTest::addColumn<int>("dec");
+
+    QTest::newRow("q7Lcd TXT") << "q7lcd.txt" << LcdTable() << 1 << 1 << 1;
+    QTest::newRow("q7Lcd CSV ; and decimal comma") << "q7lcd_semicolon_comma.csv" << LcdTable() << 1 << 1 << 1;
+    QTest::newRow("q7LcdMu TXT") << "q7lcdmu.txt" << LcdMuTable() << 1 << 0 << 0;
+    QTest::newRow("q7LcdMu CSV , and decimal comma") << "q7lcdmu_comma_comma.csv" << LcdMuTable() << 1 << 2 << 1;
+    QTest::newRow("merged TXT") << "merged.txt" << MergedTable() << 2 << 1 << 0;
+    QTest::newRow("merged CSV") << "merged_semicolon.csv" << MergedTable() << 2 << 1 << 0;
+    QTest::newRow("past a year") << "long.txt"
+                                 << Table(kLcdColumns, kLcdSpec,
+                                          {Line(365 * 86400 + 86399, {" 1.00"}), Line(366 * 86400, {" 2.00"}),
+                                           Line(1000 * 86400 + 43200, {" 3.00"})})
+                                 << 1 << 0 << 0;
+    QTest::newRow("no data") << "nodata.csv" << Table(kLcdColumns, kLcdSpec, {}) << 1 << 99 << 7;
+    QTest::newRow("csv and txt in the path") << "both.txt.csv"
+                                             << Table(kLcdColumns, kLcdSpec, {Line(0, {" 23.45"})}) << 1 << 1 << 0;
+    QTest::newRow("neither in the path") << "neither.dat" << Table(kLcdColumns, kLcdSpec, {Line(0, {" 23.45"})})
+                                         << 1 << 1 << 1;
+    QTest::newRow("hostile texts, two label rows")
+        << "hostile.csv"
+        << Table({"#", "Elapsed", "Time", "@SUM(A1)", "+41 22", "-5.50"},
+                 {{"Device Name:", "=HYPERLINK(\"http://x\")"}, {"Serial Number:", "say \"hi\";x"}},
+                 {Line(0, {"-5.50", "+1.00", "-----"})})
+        << 1 << 1 << 0;
+    QTest::newRow("blank separator") << "blank.csv" << Table(kLcdColumns, kLcdSpec, {Line(0, {" 23.45"})}) << 1
+                                     << 3 << 0;
+}
+
+void TestTextExport::matchesGoldenFile()
+{
+    QFETCH(QString, golden);
+    QFETCH(TextExportTable, table);
+    QFETCH(int, selected);
+    QFETCH(int, sep);
+    QFETCH(int, dec);
+
+    const QString path = m_dir.path() + "/" + golden;
+    QString error;
+    QVERIFY(CTextExport::Write(path, selected, table, sep, dec, kCreated, &error));
+    QVERIFY(error.isEmpty());
+    const QByteArray written = QuorvTest::ReadTestFile(path);
+    if (qEnvironmentVariableIsSet("QUORV_WRITE_GOLDEN"))
+        QVERIFY(QuorvTest::WriteTestFile(kGolden + "/" + golden, written));
+    QCOMPARE(written, QuorvTest::ReadTestFile(kGolden + "/" + golden));
+}
+
+void TestTextExport::formByPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("sep");
+    QTest::addColumn<int>("dec");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QChar>("mark");
+    QTest::addColumn<bool>("spacing");
+
+    QTest::newRow("csv tab") << "a.csv" << 0 << 0 << QChar('\t') << QChar('.') << false;
+    QTest::newRow("csv ;") << "a.csv" << 1 << 1 << QChar(';') << QChar(',') << false;
+    QTest::newRow("csv ,") << "a.csv" << 2 << 5 << QChar(',') << QChar('.') << false;
+    QTest::newRow("csv blank") << "a.csv" << 3 << 0 << QChar(' ') << QChar('.') << false;
+    QTest::newRow("csv other index") << "a.csv" << -1 << 0 << QChar(';') << QChar('.') << false;
+    QTest::newRow("txt ignores the settings") << "a.txt" << 2 << 1 << QChar('\t') << QChar('.') << true;
+    QTest::newRow("capital CSV is no csv") << "a.CSV" << 2 << 1 << QChar('\t') << QChar('.') << false;
+    QTest::newRow("folder named .txt") << "/x.txt/a.csv" << 1 << 0 << QChar(';') << QChar('.') << true;
+}
+
+void TestTextExport::formByPath()
+{
+    QFETCH(QString, path);
+    QFETCH(int, sep);
+    QFETCH(int, dec);
+    QFETCH(QChar, separator);
+    QFETCH(QChar, mark);
+    QFETCH(bool, spacing);
+    const TextExportForm form = TextExportForm::ForPath(path, sep, dec);
+    QCOMPARE(form.separator, separator);
+    QCOMPARE(form.decimalMark, mark);
+    QCOMPARE(form.spacing, spacing);
+}
+
+// A folder in the way, a missing folder: nothing written, the reason told, the old file whole.
+void TestTextExport::failureKeepsOlderFileAndSaysWhy()
+{
+    const QString path = m_dir.path() + "/kept.csv";
+    QVERIFY(QuorvTest::WriteTestFile(path, "older export"));
+    QVERIFY(QDir().mkdir(m_dir.path() + "/folder.csv"));
+    QString error;
+    QVERIFY(!CTextExport::Write(m_dir.path() + "/folder.csv", 1, LcdTable(), 1, 0, kCreated, &error));
+    QCOMPARE(error, QString("Is a directory"));
+    QVERIFY(!CTextExport::Write(m_dir.path() + "/missing/kept.csv", 1, LcdTable(), 1, 0, kCreated, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!CTextExport::Write(path + "/below.csv", 1, LcdTable(), 1, 0, kCreated, &error));
+    QCOMPARE(QuorvTest::ReadTestFile(path), QByteArray("older export"));
+}
+
+QUORV_TEST_MAIN(TestTextExport)
+#include "tst_textexport.moc"

@@ -1,0 +1,901 @@
+// The data-file commands of the real window, offscreen, with the logger test double: a logger
+// read, saved, closed and opened again is the same record; saved files of each q7Lcd form open;
+// damaged and foreign files are refused with a message and change nothing; q8 files; drops and
+// the command line; Save and Save As names, failures and audit entries; closing; the automatic
+// save with hostile logger texts; and configuring a logger whose samples were never saved.
+#include <QApplication>
+
+#include "testenv.h"
+
+#include "../devices/loggerdouble.h"
+#include "modalanswerer.h"
+
+#include "app/cmainapp.h"
+#include "dataview/ctable.h"
+#include "devices/q7lcd/cq7lcd.h"
+#include "devices/q7lcd/q7lcdfiles.h"
+#include "devices/q8/cq8.h"
+#include "ui/mainwindow.h"
+#include "ui_mainwindow.h"
+#include "useradmin/audittext.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
+const QString kSerial = "LS9A123456";
+constexpr quint16 kNoReload = 1 << 14;
+constexpr quint16 kSaveQrv = 1 << 1;
+constexpr quint16 kStamp = 1 << 7;
+
+// A recording: 20 °C rising by 0.25 °C a sample, one sample far above 30 °C.
+QList<quint16> Words(int count)
+{
+    QList<quint16> words;
+    for (int i = 0; i < count; ++i)
+        words << LoggerDouble::Word14(i == 5 ? 41.5 : 20.0 + 0.25 * i);
+    return words;
+}
+
+Q7LcdConfig Sector(int count, const QString& description = "Test logger", const QString& serial = kSerial)
+{
+    Q7LcdConfig sector = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, quint16(count));
+    sector.description.SetText(description);
+    sector.serial.SetText(serial);
+    sector.tripNumber = 3;
+    sector.intTemp.alarmEnable = 0x81;
+    sector.intTemp.alarmStatus = 0x01;
+    return sector;
+}
+
+QByteArray SavedFile(const Q7LcdConfig& sector, const QList<quint16>& words, const QString& note = QString())
+{
+    return BuildQ7LcdSavedFile(sector, LoggerDouble::DataFile(sector, words), kStart.addDays(30), note);
+}
+
+// The stored settings a new window starts from: this version, English, °C, nothing online.
+void StoreSettings()
+{
+    QSettings store("Quorv", "QuorvManagerAdmin");
+    store.clear();
+    store.beginGroup("Settings");
+    store.setValue("appVersion", "1.26.02");
+    store.setValue("curveColor", 0xFF000000u);
+    store.setValue("backgroundColor", 0xFFFFFFFFu);
+    store.setValue("language", 3);
+    store.setValue("modeCelsius", true);
+    store.setValue("flagAutoUpgradeDisable", true);
+    store.setValue("apparenceConfFrame", 1);
+}
+
+} // namespace
+
+class TestDataFiles : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp* m_app = nullptr;
+    QString m_home;
+    QString m_files; // fixture files, outside the home path
+
+    void MakeWindow()
+    {
+        StoreSettings();
+        m_window = std::make_unique<MainWindow>();
+        m_app = m_window->m_app;
+        m_app->m_timer1Sec->stop();
+        m_window->m_timer->stop();
+        m_window->m_timer1s->stop();
+        m_app->m_settings.automtion = kNoReload;
+        m_app->m_settings.HomePath = m_home;
+        m_app->m_settings.subFolder = 0;
+    }
+    void CoreTick() { QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec")); }
+    void WindowTick() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer")); }
+    void Invoke(const char* slot) { QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot)); }
+    Ui::MainWindow* Form() const { return m_window->ui; }
+    QString Status() const { return m_window->statusBar()->currentMessage(); }
+    QString Fixture(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_files + "/" + name;
+        QuorvTest::WriteTestFile(path, bytes);
+        return path;
+    }
+    // A logger plugged in and taken by the poll; the window's tick then runs its requests.
+    void Plug(LoggerDouble& logger, const Q7LcdConfig& sector, int count)
+    {
+        logger.WriteDataFile(LoggerDouble::DataFile(sector, Words(count)));
+        logger.WritePdf(kStart);
+        CoreTick();
+        WindowTick();
+    }
+    void LogIn(quint16 flags)
+    {
+        m_app->m_settings.modeUAEnable = 1;
+        UserRecord user;
+        user.login = "olsen";
+        user.firstName = "Mara";
+        user.lastName = "Olsen";
+        user.flags = flags | UserRecord::Active;
+        m_app->m_userAdmin->m_enabled = true;
+        m_app->m_userAdmin->m_users = {user};
+        m_app->m_userAdmin->m_currentUser = 0;
+        QFile::remove(m_app->m_userAdmin->AuditFilePath(QDate::currentDate()));
+    }
+    QString Audit() const
+    {
+        return AuditText::WithoutSeals(m_app->m_userAdmin->ReadAudit(QDate::currentDate()));
+    }
+    QStringList HomeFiles(const QString& sub = QString()) const
+    {
+        return QDir(m_home + sub).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Opening
+    void roundTripThroughSaveAndOpen();
+    void savedFormsOpen_data();
+    void savedFormsOpen();
+    void refusedFilesChangeNothing_data();
+    void refusedFilesChangeNothing();
+    void listOpensEachFileLastCurrent();
+    void startTabAfterOpening();
+    void q8Files();
+    void dropOpensFilesInOrder();
+    void dropNeedsOpenRight();
+    void commandLineOpensOneFile();
+
+    // Save and Save As
+    void saveNames_data();
+    void saveNames();
+    void saveFailuresTellTheirCause();
+    void saveAuditsAfterTheOutcome();
+    void saveNeedsRightInsideTheSlot();
+    void saveOfQ8DoesNothing();
+    void sharedDescriptionKeepsBothFiles();
+    void saveAs();
+    void saveAsTextAndCsv();
+    void labelLinesOnlyFromSectionsBuilt();
+
+    // Closing
+    void closeCurrentOfSeveral();
+    void closeOnlyRecordAndCloseAllWhenEmpty();
+    void quitClosesWithoutAsking();
+
+    // Automatic save
+    void autoSaveFolders_data();
+    void autoSaveFolders();
+    void autoSaveHostileNamesStayUnderHome_data();
+    void autoSaveHostileNamesStayUnderHome();
+    void autoSaveFailureIsToldAndAudited();
+    void autoSaveWritesTheTextExports();
+
+    // Configuring a logger with unsaved samples
+    void configureSavesUnsavedSamplesFirst();
+    void configureAsksWhenTheSamplesCannotBeSaved();
+};
+
+void TestDataFiles::init()
+{
+    qunsetenv("QUORV_DRIVES");
+    m_home = QDir::homePath() + "/saves";
+    m_files = QDir::homePath() + "/fixtures";
+    QDir(m_home).removeRecursively();
+    QDir(m_files).removeRecursively();
+    QDir().mkpath(m_home);
+    QDir().mkpath(m_files);
+    MakeWindow();
+}
+
+void TestDataFiles::cleanup()
+{
+    m_app->m_userAdmin->m_currentUser = -1;
+    m_window.reset();
+    QDir::setCurrent(QDir::homePath());
+}
+
+// A logger read from its drive, saved, closed and opened again: the same series, statistics,
+// alarms and texts; only the ties to the drive differ.
+void TestDataFiles::roundTripThroughSaveAndOpen()
+{
+    LoggerDouble logger;
+    Plug(logger, Sector(12), 12);
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const LoggerRecord downloaded = m_app->m_loggers[0];
+    QVERIFY(downloaded.m_connected);
+    QCOMPARE(downloaded.m_sampleCount, 12);
+
+    Invoke("on_m_actionSave_triggered");
+    const QString saved = m_home + "/" + kSerial + "_0003.qrv";
+    QCOMPARE(Status(), "Saved:" + saved);
+    Invoke("on_m_actionCloseAllFiles_triggered");
+    logger.Unplug();
+    QVERIFY(m_app->m_loggers.isEmpty());
+
+    m_window->OpenFiles({saved});
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const LoggerRecord& opened = m_app->m_loggers[0];
+    QCOMPARE(opened.m_connected, quint8(0));
+    QCOMPARE(opened.m_dataPath, saved);
+    QCOMPARE(opened.m_firstCal, quint8(1));
+    QCOMPARE(opened.m_type, downloaded.m_type);
+    QCOMPARE(opened.m_serial, downloaded.m_serial);
+    QCOMPARE(opened.m_deviceName, downloaded.m_deviceName);
+    QCOMPARE(opened.m_description, downloaded.m_description);
+    QCOMPARE(opened.m_interval, downloaded.m_interval);
+    QCOMPARE(opened.m_start, downloaded.m_start);
+    QCOMPARE(opened.m_sampleCount, downloaded.m_sampleCount);
+    QCOMPARE(opened.m_times, downloaded.m_times);
+    QCOMPARE(opened.m_values, downloaded.m_values);
+    QCOMPARE(opened.m_stats, downloaded.m_stats);
+    QCOMPARE(opened.m_statIndex, downloaded.m_statIndex);
+    for (int channel = 0; channel < 4; ++channel) {
+        QCOMPARE(opened.m_alarms[channel].flags, downloaded.m_alarms[channel].flags);
+        QCOMPARE(opened.m_alarms[channel].thresholds, downloaded.m_alarms[channel].thresholds);
+        QCOMPARE(opened.m_alarms[channel].counters, downloaded.m_alarms[channel].counters);
+    }
+    // The same sector, but for the height a saved file's template graph is given when it has none.
+    Q7LcdConfig openedSector = opened.m_q7Lcd->Quorv;
+    QCOMPARE(int(openedSector.pdf.graphHeight), 312);
+    openedSector.pdf.graphHeight = downloaded.m_q7Lcd->Quorv.pdf.graphHeight;
+    QCOMPARE(LayoutBytes(openedSector), LayoutBytes(downloaded.m_q7Lcd->Quorv));
+}
+
+// A saved file with a reassessment window, one with a note and one of raw words all open; the
+// window applies unless Logger > Reassessment is checked.
+void TestDataFiles::savedFormsOpen_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("reassessment");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<QString>("note");
+
+    Q7LcdConfig windowed = Sector(10);
+    windowed.reassessmentFlags = 1;
+    windowed.reassessmentStart = 2;
+    windowed.reassessmentStop = 6;
+    QTest::newRow("windowed") << SavedFile(windowed, Words(10)) << false << 5 << "";
+    QTest::newRow("windowed, read whole") << SavedFile(windowed, Words(10)) << true << 10 << "";
+    QTest::newRow("with a note") << SavedFile(Sector(4), Words(4), "Door opened at 10:15") << false << 4
+                                 << "Door opened at 10:15";
+    Q7LcdConfig raw = Sector(3);
+    raw.intTemp.alarmStatus |= 1 << Q7LcdBit::RawData;
+    QTest::newRow("raw words") << SavedFile(raw, {0x1234, 0x0042, 0x3FFF}) << false << 3 << "";
+}
+
+void TestDataFiles::savedFormsOpen()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, reassessment);
+    QFETCH(int, samples);
+    QFETCH(QString, note);
+    Form()->m_actionReassessment->setChecked(reassessment);
+    const QString path = Fixture("form.qrv", bytes);
+    ModalAnswerer answers;
+    m_window->OpenFiles({path});
+    QVERIFY(answers.m_texts.isEmpty());
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const LoggerRecord& record = m_app->m_loggers[0];
+    QCOMPARE(record.m_sampleCount, samples);
+    QCOMPARE(record.m_values.value(0).size(), samples);
+    QCOMPARE(record.m_q7Lcd->m_graphNote, note);
+}
+
+// Each refused file is named with its reason; the record list, the current record and the
+// tree stay as they were.
+void TestDataFiles::refusedFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray whole = SavedFile(Sector(10), Words(10));
+    QTest::newRow("truncated") << "cut.qrv" << whole.left(whole.size() - 9) << "the file is damaged or cut short";
+    QTest::newRow("sector only half") << "half.qrv" << whole.left(300) << "the file is damaged or cut short";
+    QByteArray noise(4000, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    noise[0] = char(0xAA);
+    noise[1] = char(17);
+    QTest::newRow("random bytes behind a q7Lcd mark") << "noise.qrv" << noise << "the file is damaged or cut short";
+    noise[0] = char(0x3C);
+    noise[1] = char(0x9C);
+    QTest::newRow("random bytes") << "random.qrv" << noise << "not a data file of a known logger";
+    QTest::newRow("empty") << "empty.qrv" << QByteArray() << "not a data file of a known logger";
+    QTest::newRow("wrong extension") << "data.txt" << whole << "not a data file (.qrv)";
+    QTest::newRow("folder") << "folder.qrv" << QByteArray() << "this is a folder";
+    QTest::newRow("unreadable") << "dangling.qrv" << QByteArray() << "No such file or directory";
+    QTest::newRow("memory dump") << "dump.HEX" << QByteArray(":00000001FF\n") << "logger memory dumps cannot be opened here";
+}
+
+void TestDataFiles::refusedFilesChangeNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString good = Fixture("good.qrv", SavedFile(Sector(4), Words(4)));
+    m_window->OpenFiles({good});
+    WindowTick();
+    QString path = m_files + "/" + name;
+    if (name == "folder.qrv")
+        QVERIFY(QDir().mkdir(path));
+    else if (name == "dangling.qrv")
+        QVERIFY(QFile::link(m_files + "/missing", path));
+    else
+        Fixture(name, bytes);
+
+    ModalAnswerer answers;
+    m_window->OpenFiles({path});
+    QCOMPARE(answers.m_texts, QStringList{"These files were not opened:\n" + path + ": " + reason});
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    QCOMPARE(m_app->m_current, 0);
+    QVERIFY(!m_window->m_refreshPending);
+    QCOMPARE(Form()->m_treeWidgetLogger->topLevelItemCount(), 1);
+}
+
+void TestDataFiles::listOpensEachFileLastCurrent()
+{
+    const QString a = Fixture("a.qrv", SavedFile(Sector(4, "first"), Words(4)));
+    const QString b = Fixture("b.QRV", SavedFile(Sector(6, "second"), Words(6)));
+    m_window->OpenFiles({a, QString(), b});
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QCOMPARE(m_app->m_current, 1);
+    QCOMPARE(m_app->m_loggers[1].m_description, QString("second"));
+    QVERIFY(m_window->m_refreshPending);
+    WindowTick();
+    QTreeWidget* tree = Form()->m_treeWidgetLogger;
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QVERIFY(tree->topLevelItem(1)->isSelected());
+    QCOMPARE(m_app->m_selection, QList<qint32>{1});
+
+    // The same file twice is two records.
+    m_window->OpenFiles({a});
+    QCOMPARE(m_app->m_loggers.size(), 3);
+}
+
+void TestDataFiles::startTabAfterOpening()
+{
+    const QString path = Fixture("a.qrv", SavedFile(Sector(4), Words(4)));
+    m_app->m_settings.automtion = kNoReload | 1;
+    m_app->m_settings.autoSetTab = 2;
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    m_window->OpenFiles({path});
+    QCOMPARE(Form()->m_tabWidget->currentWidget(), Form()->m_table);
+
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    m_app->m_currentTemplateButton = 3;
+    m_window->OpenFiles({path});
+    QCOMPARE(Form()->m_tabWidget->currentWidget(), Form()->m_configure);
+}
+
+// q8 files open with their block mark or without it; the block goes to the Configure tab;
+// the same file again replaces its record.
+void TestDataFiles::q8Files()
+{
+    Q8Config block = LayoutFrom<Q8Config>(QByteArray());
+    block.mark = Q8Config::Mark;
+    block.channels = 0x01;
+    block.interval = 300;
+    block.intTempAlarmEnable = 0x85;
+    block.intTempAlarm[0].Set(2550.0);
+    block.deviceName.SetText("q8 Fridge");
+    block.serial.SetText("Q8000042");
+    block.description.SetText("Pharmacy shelf 2");
+    const QByteArray marked = LayoutBytes(block);
+    QByteArray unmarked = marked;
+    unmarked[0] = 0;
+    unmarked[1] = 0;
+
+    const QString a = Fixture("marked.qrv", marked);
+    const QString b = Fixture("unmarked.qrv", unmarked);
+    ModalAnswerer answers;
+    m_window->OpenFiles({a, b, a});
+    QVERIFY(answers.m_texts.isEmpty());
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QCOMPARE(m_app->m_current, 0);
+    const LoggerRecord& q8 = m_app->m_loggers[0];
+    QCOMPARE(q8.m_type, quint16(DeviceTypeQ8));
+    QCOMPARE(q8.m_dataPath, a);
+    QCOMPARE(q8.m_label, QString("q8 Fridge"));
+    QCOMPARE(qint16(GetU16LE(q8.m_q8Config.constData() + 70)), qint16(-40));
+    QCOMPARE(Form()->m_lineEditConfDeviceSerial->text(), QString("Q8000042"));
+    QCOMPARE(Form()->m_lineEditConfDeviceDescription->text(), QString("Pharmacy shelf 2"));
+    QCOMPARE(Form()->m_spinBoxConfAlarm_IT_HH->value(), 25.5);
+    QVERIFY(Form()->m_checkBoxConfAlarm_IT_HH->isChecked());
+    QVERIFY(Form()->m_checkBoxConfAlarm_IT_L->isChecked());
+    QVERIFY(!Form()->m_checkBoxConfAlarm_IT_H->isChecked());
+    QCOMPARE(Form()->m_treeWidgetLogger->topLevelItem(0)->text(0), QString("q8"));
+
+    // The tab back into the block, in memory only.
+    Form()->m_lineEditConfDeviceDescription->setText("Pharmacy shelf 3");
+    Form()->m_spinBoxConfAlarm_IT_H->setValue(-12.5);
+    m_window->ApplyConfigureTab();
+    const Q8Config taken = CQ8::Block(m_app->m_loggers[0]);
+    QCOMPARE(taken.description.Text(), QString("Pharmacy shelf 3"));
+    QCOMPARE(taken.intTempAlarm[1].Get(), -1250.0);
+    QCOMPARE(taken.interval.Get(), 300u);
+    QCOMPARE(taken.mark, Q8Config::Mark);
+    QCOMPARE(QuorvTest::ReadTestFile(a), marked);
+
+    // A marked file longer than a block is no q8 file.
+    m_window->OpenFiles({Fixture("long.qrv", marked + "x")});
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QCOMPARE(answers.m_texts.size(), 1);
+}
+
+// Dropped files open in drop order; a dropped text file is named as refused.
+void TestDataFiles::dropOpensFilesInOrder()
+{
+    const QString a = Fixture("a.qrv", SavedFile(Sector(4, "first"), Words(4)));
+    const QString b = Fixture("b.qrv", SavedFile(Sector(6, "second"), Words(6)));
+    const QString text = Fixture("notes.txt", "x");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(text), QUrl::fromLocalFile(b)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+
+    ModalAnswerer answers;
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &drop);
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QCOMPARE(m_app->m_loggers[0].m_description, QString("first"));
+    QCOMPARE(m_app->m_current, 1);
+    QCOMPARE(answers.m_texts, QStringList{"These files were not opened:\n" + text + ": not a data file (.qrv)"});
+
+    QMimeData plain;
+    plain.setText("a.qrv");
+    QDragEnterEvent textOnly(QPoint(10, 10), Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
+    textOnly.setAccepted(false);
+    QApplication::sendEvent(m_window.get(), &textOnly);
+    QVERIFY(!textOnly.isAccepted());
+}
+
+// A user without the Viewer right neither drops nor opens files, whichever way the slot is
+// reached.
+void TestDataFiles::dropNeedsOpenRight()
+{
+    LogIn(UserRecord::Configure);
+    m_window->RefreshControls();
+    QVERIFY(!Form()->m_actionOpen->isEnabled());
+    const QString a = Fixture("a.qrv", SavedFile(Sector(4), Words(4)));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(a)});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &drop);
+    m_window->OpenFiles({a});
+    QVERIFY(m_app->m_loggers.isEmpty());
+    QCOMPARE(Audit().count("Access denied: Open files"), 1);
+}
+
+void TestDataFiles::commandLineOpensOneFile()
+{
+    const QString path = Fixture(QString::fromUtf8("Kühlraum ä.qrv"), SavedFile(Sector(4), Words(4)));
+    m_window->OpenCommandLineFile(path);
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    QCOMPARE(m_app->m_loggers[0].m_dataPath, path);
+}
+
+void TestDataFiles::saveNames_data()
+{
+    QTest::addColumn<quint16>("automtion");
+    QTest::addColumn<quint8>("subFolder");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<quint16>("trip");
+    QTest::addColumn<QString>("expected"); // relative to the home path; "*" stands for a time stamp
+
+    QTest::newRow("serial and trip") << kNoReload << quint8(0) << "x" << quint16(3) << kSerial + "_0003.qrv";
+    QTest::newRow("five-digit trip") << kNoReload << quint8(0) << "x" << quint16(12345) << kSerial + "_12345.qrv";
+    QTest::newRow("date and time") << quint16(kNoReload | kStamp) << quint8(0) << "x" << quint16(3)
+                                   << kSerial + "_0003_*.qrv";
+    QTest::newRow("description part") << kNoReload << quint8(0x18) << "Plant A|Fridge 3" << quint16(3)
+                                      << "Plant A/Fridge 3.qrv";
+    QTest::newRow("empty part keeps the default name") << kNoReload << quint8(0x18) << "Plant A|" << quint16(3)
+                                                        << "Plant A/" + kSerial + "_0003.qrv";
+    QTest::newRow("no bar") << kNoReload << quint8(0x18) << "Plant A" << quint16(3) << kSerial + "_0003.qrv";
+    QTest::newRow("hostile description") << kNoReload << quint8(0x18) << "../..|../../x" << quint16(3)
+                                         << ".._/.._.._x.qrv";
+    QTest::newRow("serial folder") << kNoReload << quint8(0x04) << "x" << quint16(3)
+                                   << kSerial + "/" + kSerial + "_0003.qrv";
+}
+
+void TestDataFiles::saveNames()
+{
+    QFETCH(quint16, automtion);
+    QFETCH(quint8, subFolder);
+    QFETCH(QString, description);
+    QFETCH(quint16, trip);
+    QFETCH(QString, expected);
+    Q7LcdConfig sector = Sector(4, description);
+    sector.tripNumber = trip;
+    m_window->OpenFiles({Fixture("a.qrv", SavedFile(sector, Words(4)))});
+    WindowTick();
+    m_app->m_settings.automtion = automtion;
+    m_app->m_settings.subFolder = subFolder;
+    ModalAnswerer answers;
+    Invoke("on_m_actionSave_triggered");
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+
+    const QString folder = expected.contains('/') ? "/" + expected.section('/', 0, 0) : QString();
+    const QStringList files = HomeFiles(folder);
+    QCOMPARE(files.size(), 1);
+    const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(expected.section('/', -1)).replace("\\*", "\\d{8}_\\d{6}")));
+    QVERIFY2(pattern.match(files[0]).hasMatch(), qPrintable(files[0]));
+    QCOMPARE(Status(), "Saved:" + m_home + folder + "/" + files[0]);
+    // The record keeps pointing at the file it was opened from.
+    QCOMPARE(m_app->m_loggers[0].m_dataPath, m_files + "/a.qrv");
+}
+
+// A folder in the way of the file, a missing home path: the cause is told, nothing claims
+// "Saved", the older file stays whole.
+void TestDataFiles::saveFailuresTellTheirCause()
+{
+    m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(4), Words(4)))});
+    WindowTick();
+    ModalAnswerer answers;
+    QVERIFY(QDir().mkdir(m_home + "/" + kSerial + "_0003.qrv"));
+    Invoke("on_m_actionSave_triggered");
+    QCOMPARE(answers.m_texts,
+             QStringList{"The file was not saved: " + m_home + "/" + kSerial + "_0003.qrv\nIs a directory"});
+    QVERIFY(!Status().startsWith("Saved"));
+
+    answers.m_texts.clear();
+    m_app->m_settings.HomePath = m_home + "/gone/deeper";
+    Invoke("on_m_actionSave_triggered");
+    QCOMPARE(answers.m_texts, QStringList{"This home path doesn't exist: " + m_home + "/gone/deeper"});
+}
+
+// With user administration on, the entry follows the outcome: "Save file: " after a file was
+// written, "Save file failed: " with the cause otherwise.
+void TestDataFiles::saveAuditsAfterTheOutcome()
+{
+    m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(4), Words(4)))});
+    WindowTick();
+    LogIn(UserRecord::Download);
+    Invoke("on_m_actionSave_triggered");
+    const QString path = m_home + "/" + kSerial + "_0003.qrv";
+    QVERIFY2(Audit().contains("(olsen)\nSave file: " + path + "\n"), qPrintable(Audit()));
+
+    ModalAnswerer answers;
+    QFile::remove(path);
+    QVERIFY(QDir().mkdir(path));
+    Invoke("on_m_actionSave_triggered");
+    QVERIFY(Audit().contains("\nSave file failed: " + path + " (Is a directory)\n"));
+    QCOMPARE(Audit().count("\nSave file: "), 1);
+}
+
+void TestDataFiles::saveNeedsRightInsideTheSlot()
+{
+    m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(4), Words(4)))});
+    WindowTick();
+    LogIn(UserRecord::Configure);
+    Invoke("on_m_actionSave_triggered");
+    QVERIFY(HomeFiles().isEmpty());
+    QCOMPARE(Audit().count("\nAccess denied: Save file"), 1);
+}
+
+void TestDataFiles::saveOfQ8DoesNothing()
+{
+    QByteArray block(760, '\0');
+    block.replace(0, 4, QByteArray::fromHex("a5a52000"));
+    m_window->OpenFiles({Fixture("q8.qrv", block)});
+    ModalAnswerer answers;
+    Invoke("on_m_actionSave_triggered");
+    QVERIFY(HomeFiles().isEmpty());
+    QVERIFY(answers.m_texts.isEmpty());
+}
+
+// Two loggers whose descriptions name the same file: the second keeps its serial in the name
+// instead of replacing the first; the first's own save replaces its file.
+void TestDataFiles::sharedDescriptionKeepsBothFiles()
+{
+    m_app->m_settings.subFolder = 0x18;
+    m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(4, "Room|Box 3", "A0000001"), Words(4)))});
+    WindowTick();
+    Invoke("on_m_actionSave_triggered");
+    Invoke("on_m_actionSave_triggered");
+    m_window->OpenFiles({Fixture("b.qrv", SavedFile(Sector(6, "Room|Box 3", "B0000002"), Words(6)))});
+    WindowTick();
+    Invoke("on_m_actionSave_triggered");
+    QCOMPARE(HomeFiles("/Room"), QStringList({"Box 3.qrv", "Box 3_B0000002.qrv"}));
+    QVERIFY(Status().contains("another logger's description names the same file"));
+    QCOMPARE(QuorvTest::ReadTestFile(m_home + "/Room/Box 3.qrv").mid(181, 8), QByteArray("A0000001"));
+}
+
+// The chosen name's ending decides; only a written data file becomes the path of a record
+// opened from a file; an ending the program does not write is told, a cancelled dialog does
+// nothing.
+void TestDataFiles::saveAs()
+{
+    m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(4), Words(4)))});
+    WindowTick();
+    ModalAnswerer answers;
+    answers.m_path = m_files + "/copy.qrv";
+    Invoke("on_m_actionSave_As_triggered");
+    QVERIFY(QFile::exists(m_files + "/copy.qrv"));
+    QCOMPARE(m_app->m_loggers[0].m_dataPath, m_files + "/copy.qrv");
+    QCOMPARE(Status(), "Saved:" + m_files + "/copy.qrv");
+
+    answers.m_path = m_files + "/copy.CSV";
+    Invoke("on_m_actionSave_As_triggered");
+    QVERIFY(!QFile::exists(m_files + "/copy.CSV"));
+    QCOMPARE(answers.m_texts.value(0),
+             "Nothing was saved: the name must end in .qrv, .txt, .csv or .pdf.\n" + m_files + "/copy.CSV");
+    QCOMPARE(m_app->m_loggers[0].m_dataPath, m_files + "/copy.qrv");
+
+    answers.m_path.clear();
+    const QStringList before = QDir(m_files).entryList(QDir::Files);
+    Invoke("on_m_actionSave_As_triggered");
+    QCOMPARE(QDir(m_files).entryList(QDir::Files), before);
+}
+
+// Save As with a text name writes the selection's table with the specification rows as its
+// label lines, in the form its name chooses.
+void TestDataFiles::saveAsTextAndCsv()
+{
+    m_app->m_settings.dataStatus = 0x0F;
+    m_app->m_settings.csvSepIndex = 1;
+    m_app->m_settings.csvDecIndex = 1;
+    m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(3), Words(3)))});
+    WindowTick();
+    ModalAnswerer answers;
+    answers.m_path = m_files + "/table.txt";
+    Invoke("on_m_actionSave_As_triggered");
+    const QStringList txt = QString::fromLatin1(QuorvTest::ReadTestFile(m_files + "/table.txt")).split("\r\n");
+    QVERIFY2(txt.value(0).startsWith("File Created at:\t"), qPrintable(txt.value(0)));
+    QCOMPARE(txt.value(1), QString("Device Name:\tq7Lcd"));
+    QCOMPARE(txt.value(2), "Serial Number:\t" + kSerial);
+    QCOMPARE(txt.value(3), QString("Trip Number:\t3"));
+    QCOMPARE(txt.value(4), QString::fromUtf8("#\tElapsed\t\tDate\t\tTime\t\tInternal T.°C\t"));
+    QCOMPARE(txt.value(5), QString("1\t000 00:00:00\t01/01/2026\t00:00:00\t20.00\t"));
+    QCOMPARE(txt.value(7), QString("3\t000 00:02:00\t01/01/2026\t00:02:00\t20.50\t"));
+    QCOMPARE(txt.size(), 9);
+    QCOMPARE(Status(), "Saved:" + m_files + "/table.txt");
+    // Only a data file becomes the record's path.
+    QCOMPARE(m_app->m_loggers[0].m_dataPath, m_files + "/a.qrv");
+
+    answers.m_path = m_files + "/table.csv";
+    Invoke("on_m_actionSave_As_triggered");
+    const QStringList csv = QString::fromLatin1(QuorvTest::ReadTestFile(m_files + "/table.csv")).split("\r\n");
+    QCOMPARE(csv.value(4), QString::fromUtf8("#;Elapsed;Date;Time;Internal T,°C;"));
+    QCOMPARE(csv.value(6), QString("2;000 00:01:00;01/01/2026;00:01:00;20,25;"));
+    QVERIFY(answers.m_texts.isEmpty());
+}
+
+// With the specification section switched off, the specification rows of an earlier fill
+// (another logger's) are not written.
+void TestDataFiles::labelLinesOnlyFromSectionsBuilt()
+{
+    m_app->m_settings.dataStatus = 0x0F;
+    m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(3, "first", "FIRST0001"), Words(3)))});
+    WindowTick();
+    m_window->FillDataTable();
+    m_window->OpenFiles({Fixture("b.qrv", SavedFile(Sector(3, "second", "SECOND002"), Words(3)))});
+    WindowTick();
+    m_app->m_settings.dataStatus = 0x08;
+    ModalAnswerer answers;
+    answers.m_path = m_files + "/b.txt";
+    Invoke("on_m_actionSave_As_triggered");
+    const QString text = QString::fromLatin1(QuorvTest::ReadTestFile(m_files + "/b.txt"));
+    QVERIFY(!text.contains("FIRST0001"));
+    QVERIFY(text.section("\r\n", 1, 1).startsWith("#\tElapsed"));
+}
+
+void TestDataFiles::closeCurrentOfSeveral()
+{
+    for (int i = 0; i < 5; ++i)
+        m_window->OpenFiles({Fixture(QString("f%1.qrv").arg(i), SavedFile(Sector(4, QString::number(i)), Words(4)))});
+    WindowTick();
+    m_app->m_current = 2;
+    m_app->m_selection = {2};
+    Invoke("on_m_actionCloseCurrentFile_triggered");
+    QCOMPARE(m_app->m_loggers.size(), 4);
+    QCOMPARE(m_app->m_loggers[2].m_description, QString("3"));
+    QCOMPARE(m_app->m_current, 0);
+    QCOMPARE(m_app->m_selection, QList<qint32>{0});
+    QCOMPARE(Form()->m_treeWidgetLogger->topLevelItemCount(), 4);
+    QVERIFY(Form()->m_treeWidgetLogger->topLevelItem(0)->isSelected());
+}
+
+void TestDataFiles::closeOnlyRecordAndCloseAllWhenEmpty()
+{
+    m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(4), Words(4)))});
+    WindowTick();
+    Invoke("on_m_actionCloseCurrentFile_triggered");
+    QVERIFY(m_app->m_loggers.isEmpty());
+    QCOMPARE(m_app->m_current, -1);
+    QVERIFY(m_app->m_selection.isEmpty());
+    QCOMPARE(Form()->m_treeWidgetLogger->topLevelItemCount(), 0);
+    Invoke("on_m_actionCloseCurrentFile_triggered");
+    Invoke("on_m_actionCloseAllFiles_triggered");
+    QCOMPARE(m_app->m_current, -1);
+    QVERIFY(!Form()->m_groupBoxConfGeneral->isEnabled());
+}
+
+// Quit asks nothing, unsaved logger samples or not: they stay on the logger.
+void TestDataFiles::quitClosesWithoutAsking()
+{
+    LoggerDouble logger;
+    Plug(logger, Sector(12), 12);
+    m_window->show();
+    ModalAnswerer answers;
+    Invoke("on_m_actionQuit_triggered");
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(answers.m_texts.isEmpty());
+    QVERIFY(HomeFiles().isEmpty());
+}
+
+void TestDataFiles::autoSaveFolders_data()
+{
+    QTest::addColumn<quint8>("subFolder");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("home path") << quint8(0) << "Cold room 4|Shipment 17" << kSerial + "_0003.qrv";
+    QTest::newRow("date") << quint8(0x01) << "x" << QDate::currentDate().toString("yyyyMMdd") + "/" + kSerial + "_0003.qrv";
+    QTest::newRow("device name") << quint8(0x02) << "x" << "q7Lcd/" + kSerial + "_0003.qrv";
+    QTest::newRow("serial") << quint8(0x04) << "x" << kSerial + "/" + kSerial + "_0003.qrv";
+    QTest::newRow("description") << quint8(0x08) << "Cold room 4" << "Cold room 4/" + kSerial + "_0003.qrv";
+    QTest::newRow("description part") << quint8(0x18) << "Cold room 4|Shipment 17" << "Cold room 4/Shipment 17.qrv";
+}
+
+void TestDataFiles::autoSaveFolders()
+{
+    QFETCH(quint8, subFolder);
+    QFETCH(QString, description);
+    QFETCH(QString, expected);
+    m_app->m_settings.automtion = kNoReload | kSaveQrv;
+    m_app->m_settings.subFolder = subFolder;
+    LoggerDouble logger;
+    Plug(logger, Sector(8, description), 8);
+    QVERIFY2(QFile::exists(m_home + "/" + expected), qPrintable(HomeFiles().join(',')));
+    QCOMPARE(Status(), "Files have successfully been saved:" + m_home + "/" + expected);
+    QCOMPARE(m_app->m_loggers[0].m_savedSamples, 8);
+}
+
+// Whatever the logger calls itself, every file lands in the home path or one folder below it.
+void TestDataFiles::autoSaveHostileNamesStayUnderHome_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<quint8>("subFolder");
+
+    for (const char* text : {"../x", "a/b", "CON", "", "..", "/etc", "a\\..\\..\\b"}) {
+        QTest::addRow("serial %s", text) << QString(text) << "Room" << quint8(0x04);
+        QTest::addRow("description %s", text) << kSerial << QString(text) << quint8(0x08);
+        QTest::addRow("description part %s", text) << kSerial << QString("x|") + text << quint8(0x18);
+        QTest::addRow("description folder %s", text) << kSerial << QString(text) + "|y" << quint8(0x18);
+    }
+    QTest::newRow("longest serial") << QString(16, '.') << QString(32, '/') << quint8(0x08);
+}
+
+void TestDataFiles::autoSaveHostileNamesStayUnderHome()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, description);
+    QFETCH(quint8, subFolder);
+    m_app->m_settings.automtion = kNoReload | kSaveQrv;
+    m_app->m_settings.subFolder = subFolder;
+    const auto besideHome = [] {
+        return QDir(QDir::homePath() + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    const QStringList home = QDir(QDir::homePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList beside = besideHome();
+    ModalAnswerer answers;
+    LoggerDouble logger;
+    Plug(logger, Sector(4, description, serial), 4);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QVERIFY2(Status().startsWith("Files have successfully been saved:" + m_home + "/"), qPrintable(Status()));
+    // Nothing beside the home path, nothing deeper than one folder below it.
+    QCOMPARE(QDir(QDir::homePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), home);
+    QCOMPARE(besideHome(), beside);
+    const QString saved = Status().mid(QString("Files have successfully been saved:").size());
+    QVERIFY(QFile::exists(saved));
+    const QString relative = QDir(QFileInfo(m_home).canonicalFilePath())
+                                 .relativeFilePath(QFileInfo(saved).canonicalFilePath());
+    QVERIFY2(!relative.startsWith("../") && relative.count('/') <= 1, qPrintable(relative));
+}
+
+// A save folder that cannot be made, a data file that cannot be written: the user is told
+// which file and why, and the audit trail has the failure.
+void TestDataFiles::autoSaveFailureIsToldAndAudited()
+{
+    m_app->m_settings.automtion = kNoReload | kSaveQrv;
+    LoggerDouble logger;
+    logger.WriteDataFile(LoggerDouble::DataFile(Sector(4), Words(4)));
+    LogIn(UserRecord::Download);
+    QVERIFY(QDir().mkdir(m_home + "/" + kSerial + "_0003.qrv"));
+    ModalAnswerer answers;
+    CoreTick();
+    WindowTick();
+    const QString path = m_home + "/" + kSerial + "_0003.qrv";
+    QCOMPARE(answers.m_texts,
+             QStringList{"These files of the automatic save were not written:\n" + path + ": Is a directory"});
+    QVERIFY(Audit().contains("\nSave file failed: " + path + " (Is a directory)\n"));
+    QVERIFY(!Status().startsWith("Files have"));
+}
+
+// Data file, TXT and CSV of one download with the same name in the save folder; the text
+// exports carry the summary rows.
+void TestDataFiles::autoSaveWritesTheTextExports()
+{
+    m_app->m_settings.automtion = kNoReload | kSaveQrv | (1 << 2) | (1 << 3);
+    m_app->m_settings.dataStatus = 0x0F;
+    m_app->m_settings.subFolder = 0x18;
+    m_app->m_settings.csvSepIndex = 1;
+    LoggerDouble logger;
+    ModalAnswerer answers;
+    Plug(logger, Sector(5, "Cold room 4|Shipment 17"), 5);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(HomeFiles("/Cold room 4"), QStringList({"Shipment 17.csv", "Shipment 17.qrv", "Shipment 17.txt"}));
+    const QStringList txt =
+        QString::fromLatin1(QuorvTest::ReadTestFile(m_home + "/Cold room 4/Shipment 17.txt")).split("\r\n");
+    const QList<SectionRow>& summary = m_app->m_table->m_sectionRows;
+    QVERIFY(summary.size() >= 5);
+    QCOMPARE(txt.value(1), summary[0].label + "\t" + summary[0].values.value(0));
+    QCOMPARE(txt.value(2), summary[1].label + "\t" + summary[1].values.value(0));
+    QCOMPARE(txt.value(3), summary[4].label + "\t" + summary[4].values.value(0));
+    QCOMPARE(txt.size(), 1 + 3 + 1 + 5 + 1);
+    const QString csv = QString::fromLatin1(QuorvTest::ReadTestFile(m_home + "/Cold room 4/Shipment 17.csv"));
+    QVERIFY2(csv.contains("\r\n5;000 00:04:00;01/01/2026;00:04:00;21.00;\r\n"), qPrintable(csv));
+}
+
+// Configuring erases the logger's memory: samples never saved are saved first, as File > Save
+// names them, and the record then shows the drive's empty memory.
+void TestDataFiles::configureSavesUnsavedSamplesFirst()
+{
+    LoggerDouble logger;
+    logger.StartAnswering();
+    Plug(logger, Sector(9), 9);
+    m_app->m_settings.automtion = kNoReload;
+    ModalAnswerer answers;
+    Invoke("on_m_pushButtonConfigureLogger_clicked");
+    const QString saved = m_home + "/" + kSerial + "_0003.qrv";
+    QVERIFY2(QFile::exists(saved), qPrintable(answers.m_texts.join('|')));
+    QVERIFY(answers.m_texts.isEmpty());
+    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 0);
+
+    // The saved file holds the recording as it was read.
+    m_window->OpenFiles({saved});
+    QCOMPARE(m_app->m_loggers.last().m_sampleCount, 9);
+}
+
+// When the samples cannot be saved the user decides; "No" leaves the logger as it was.
+void TestDataFiles::configureAsksWhenTheSamplesCannotBeSaved()
+{
+    LoggerDouble logger;
+    logger.StartAnswering();
+    Plug(logger, Sector(9), 9);
+    const QByteArray before = logger.ReadFile("LOGGER.QRV");
+    m_app->m_settings.HomePath = m_home + "/missing/deeper";
+    ModalAnswerer answers;
+    answers.m_button = QMessageBox::No;
+    Invoke("on_m_pushButtonConfigureLogger_clicked");
+    QCOMPARE(answers.m_texts.size(), 1);
+    QVERIFY2(answers.m_texts[0].startsWith("The 9 samples of the logger " + kSerial + " could not be saved ("),
+             qPrintable(answers.m_texts[0]));
+    QCOMPARE(logger.ReadFile("LOGGER.QRV"), before);
+    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 9);
+
+    answers.m_button = QMessageBox::Yes;
+    Invoke("on_m_pushButtonConfigureLogger_clicked");
+    QVERIFY(logger.ReadFile("LOGGER.QRV") != before);
+    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 0);
+}
+
+QUORV_TEST_WIDGETS_MAIN(TestDataFiles)
+#include "tst_datafiles.moc"
