@@ -4,10 +4,12 @@
 // and "CMD.TXT". Like a logger it answers a command written to "CMD.TXT" by rewriting the file
 // with its temperature (and, for a humidity logger, its humidity) and clock, on request or, once
 // started, from a timer that also runs inside the program's nested event loops. It knows the
-// q7Lcd and the q7LcdMu families' data files: their sectors, sample words, trips and rings.
+// q7Lcd and the q7LcdMu families' data files: their sectors, sample words, trips and rings; and
+// the box logger's, whose commands go to its "SYSTEM" folder.
 
 #include "devices/q7lcd/q7lcdsector.h"
 #include "devices/q7lcdmu/q7lcdmusector.h"
+#include "devices/orik/oriksector.h"
 
 #include "app/appsettings.h"
 
@@ -22,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The settings record for driver tests: settings as a user has them (°C, the usual MKT energy,
 // a named time zone).
@@ -87,10 +90,27 @@ public:
     static quint16 TripMarked(quint16 word) { return quint16(word | 0x8000); }
     static quint16 HumidityWord(double percent); // hundredths
 
+    // oRik, the box logger. Its drive ("oRik" or "uDek") has a "SYSTEM" folder whose "CMD.TXT"
+    // takes the commands, each after the text "CMD.TXT"; the logger answers none and empties
+    // the file once it has taken the command.
+    static constexpr qsizetype ORikDataFileSize = 1024 + 4 * 16000;
+    static constexpr quint16 ORikCapacity = 16000; // records
+    // A sector of a recording of count samples from firstSample, thresholds and texts as a new
+    // logger has them, firmware 2.05.
+    static ORikConfig ORikRecordingSector(const QDateTime& firstSample, quint32 interval, quint16 count);
+    // The sector, erased bytes up to 1024, the records (internal, external word, little-endian),
+    // then erased memory up to size bytes.
+    static QByteArray ORikDataFile(const ORikConfig& sector, const QList<std::pair<quint16, quint16>>& records,
+                                   qsizetype size = ORikDataFileSize);
+    // What is left in "SYSTEM/CMD.TXT" of the commands taken or not yet taken.
+    QByteArray SystemCommandFile() const { return ReadFile("SYSTEM/CMD.TXT"); }
+
 private:
     void Register();
     void Unregister();
     void Obey(const QString& command);
+    bool IsBoxLogger() const;
+    bool AnswerBoxLogger();
 
     QTemporaryDir m_dir;
     QString m_label;
