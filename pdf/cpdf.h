@@ -17,6 +17,7 @@ struct AppSettings;
 struct LoggerRecord;
 struct Q7LcdConfig;
 struct Q7LcdMuConfig;
+struct ORikConfig;
 struct TemplatePage;
 struct TemplatePlot;
 class QColor;
@@ -93,6 +94,10 @@ public:
     QStringList DrawTemplateGraphMu(const LoggerRecord& record, int x, int top, int width, int height,
                                     const QString& title, int* work, int count, int minimum, int maximum, int channel,
                                     const QString& deviceName);
+    // The box logger's page and its two-probe graph; the graph's snippets go to the driver too.
+    QStringList CreateTemplateSmart(LoggerRecord* record, const QString& path);
+    QStringList DrawTemplateGraphSmart(int x, int top, int width, int height, const QString& title, int* work,
+                                       int count, int minimum, int maximum);
     void DrawAlarmLedsTemplate(int x, int top, int width, int height);
     static QString TemplateLabel(const QString& translated, const char* source);
     static QString TemplateText(const char* source);
@@ -162,6 +167,10 @@ private:
     void DrawTemplateLcdFooter(const LoggerRecord& record, const Q7LcdConfig& config);
     void ShowLinkedSerial(const QString& serial, const QByteArray& uri);
     void ShowCertificateLink(const QString& serial);
+    QStringList SmartSpecificationRows(const ORikConfig& config) const;
+    QStringList SmartSummaryRows(const ORikConfig& config) const;
+    void DrawTemplateSmartFooter(const ORikConfig& config);
+    void DrawTemplateFixedAlarmLines(int left, int right, int y);
     TemplatePage LcdMuPage(const Q7LcdMuConfig& config, const QString& tripDuration) const;
     TemplatePage LcdMuHumidityPage(const Q7LcdMuConfig& config) const;
     void DrawTemplateLcdMuFooter(const Q7LcdMuConfig& config, bool humidityPage);

@@ -12,3 +12,13 @@ struct TemplatePlot
     bool native;           // captions through the document's code page, else Latin-1
     bool lightAxis;        // a right axis with the light scale 0, 20, 40, ...
 };
+
+// Height of a value above a template plot's base line, kept inside the plot so that every point
+// has a coordinate text of the same length; 0 for a range without span (erased sector).
+inline int TemplateValueHeight(int value, int minimum, int maximum, int height)
+{
+    if (maximum == minimum)
+        return 0;
+    const int scaled = (value - minimum) * height / (maximum - minimum);
+    return scaled < 0 ? 0 : (scaled > height ? height : scaled);
+}
