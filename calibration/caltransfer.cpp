@@ -151,3 +151,27 @@ void SwitchOffset(Q7LcdMuConfig& config, CalChannel channel, bool on)
         SwitchHumidityOffset(config.intHum.alarmEnable, config.intHum.alarmStatus, config.humCalibCoef[0],
                              config.humCalibCoef[1], on);
 }
+
+// The internal probe's polynomial; its block shares the q7Lcd layout up to the flag bytes, the
+// coefficients lie at 136. The external probe keeps its own.
+void StoreCalibration(ORikConfig& config, const CalibrationPoints& points, const LoggerRecord& record)
+{
+    Q_UNUSED(record);
+    if (points.calNbPoint != 0)
+        StoreCoefficientBlock(config.intTemp.alarmEnable, config.intTemp.alarmStatus, config.calibCoef,
+                              points.calCoeff, points.calNbPoint);
+}
+
+bool LoadCalibration(const ORikConfig& config, CalibrationPoints& points)
+{
+    Q_UNUSED(config);
+    Q_UNUSED(points);
+    return false;
+}
+
+void SwitchOffset(ORikConfig& config, CalChannel channel, bool on)
+{
+    Q_UNUSED(config);
+    Q_UNUSED(channel);
+    Q_UNUSED(on);
+}

@@ -9,6 +9,7 @@
 #include "app/appsettings.h"
 #include "devices/q7lcd/q7lcdsector.h"
 #include "devices/q7lcdmu/q7lcdmusector.h"
+#include "devices/orik/oriksector.h"
 
 #include <QString>
 
@@ -48,3 +49,6 @@ void SwitchOffset(Q7LcdConfig& config, CalChannel channel, bool on);
 void StoreCalibration(Q7LcdMuConfig& config, const CalibrationPoints& points, const LoggerRecord& record);
 bool LoadCalibration(const Q7LcdMuConfig& config, CalibrationPoints& points);
 void SwitchOffset(Q7LcdMuConfig& config, CalChannel channel, bool on);
+void StoreCalibration(ORikConfig& config, const CalibrationPoints& points, const LoggerRecord& record);
+bool LoadCalibration(const ORikConfig& config, CalibrationPoints& points);
+void SwitchOffset(ORikConfig& config, CalChannel channel, bool on);

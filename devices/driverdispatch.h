@@ -6,6 +6,7 @@
 
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
+#include "devices/orik/corik.h"
 
 #include "app/loggerrecord.h"
 
@@ -33,6 +34,13 @@ struct DriverTraits<Cq7LcdMu>
     static constexpr bool Q7Family = true;
 };
 
+template <>
+struct DriverTraits<CoRik>
+{
+    static constexpr CoRik* LoggerRecord::*Slot = &LoggerRecord::m_oRik;
+    static constexpr bool Q7Family = false;
+};
+
 template <class Driver>
 struct DriverTag
 {
@@ -49,6 +57,9 @@ bool DispatchType(quint16 type, Fn&& fn)
         return true;
     case DeviceTypeQ7LcdMu:
         fn(DriverTag<Cq7LcdMu>{});
+        return true;
+    case DeviceTypeORik:
+        fn(DriverTag<CoRik>{});
         return true;
     default:
         return false;

@@ -244,9 +244,14 @@ void MainWindow::on_m_checkBoxConfStatementOfAccuracy_clicked()
 {
     if (m_updating || ui->m_checkBoxConfStatementOfAccuracy->isChecked())
         return;
+    // The box logger keeps it as its calibrated bit.
     if (m_app->m_current >= 0)
-        WithDriver(m_app->m_loggers[m_app->m_current],
-                   [](auto& driver) { SetBit(driver.Quorv.intTemp.alarmEnable, Q7LcdBit::Statement, false); });
+        WithDriver(m_app->m_loggers[m_app->m_current], [](auto& driver) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(driver)>, CoRik>)
+                SetBit(driver.Quorv.intTemp.alarmStatus, ORikBit::Calibrated, true);
+            else
+                SetBit(driver.Quorv.intTemp.alarmEnable, Q7LcdBit::Statement, false);
+        });
     GetCalibration();
 }
 
@@ -540,8 +545,9 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime& 
     if (!IsQ7Type(record.m_type))
         return;
     WithDriver(record, [&](auto& driver) {
-        ui->m_labelConfDurationMax->setText(
-            driver.MaxDurationText(quint32(DurationToSeconds(dateTime)), record.m_wordsPerRecord));
+        if constexpr (DriverTraits<std::decay_t<decltype(driver)>>::Q7Family)
+            ui->m_labelConfDurationMax->setText(
+                driver.MaxDurationText(quint32(DurationToSeconds(dateTime)), record.m_wordsPerRecord));
     });
     on_m_pushButtonConfMax_clicked();
     WithDriver(record, [&](auto& driver) { ConfigTab(driver).ConfigFromUi(ui, record.m_connected); });

@@ -163,7 +163,10 @@ bool MainWindow::ReadCurrentReply()
     const LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     if (!IsQ7Type(record.m_type))
         return false;
-    return WithDriver(record, [](auto& driver) { driver.ReadCommandReply(driver.m_dataPath); });
+    return WithDriver(record, [](auto& driver) {
+        if constexpr (DriverTraits<std::decay_t<decltype(driver)>>::Q7Family)
+            driver.ReadCommandReply(driver.m_dataPath);
+    });
 }
 
 void MainWindow::ReadLoggerReply()
