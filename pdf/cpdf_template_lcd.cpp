@@ -7,6 +7,7 @@
 #include "app/appsettings.h"
 #include "app/cfile.h"
 #include "devices/q7lcd/cq7lcd.h"
+#include "pdf/makerlinks.h"
 
 #include <array>
 #include <limits>
@@ -16,26 +17,6 @@ namespace {
 bool StatementMode(const Q7LcdConfig& config)
 {
     return TestBit(config.intTemp.alarmEnable, Q7LcdBit::Statement);
-}
-
-// Later q7Lcd loggers (serials "LS" + two hexadecimal digits above 0x86) have their statement
-// filed under their own serial in the folder of their year, which the serial's third character
-// counts from 2010.
-QByteArray StatementUri(const LoggerRecord& record)
-{
-    QString folder = QStringLiteral("calCert");
-    QString name = QStringLiteral("q7Lcd");
-    const QString& serial = record.m_serial;
-    if ((record.m_deviceName == QLatin1String("q7Lcd") || record.m_deviceName == QLatin1String("q7LcdSu"))
-        && serial.startsWith(QLatin1String("LS"))) {
-        bool ok = false;
-        const int batch = serial.mid(2, 2).toInt(&ok, 16);
-        if (ok && batch > 0x86) {
-            folder = QString::number(2010 + batch / 16);
-            name = serial;
-        }
-    }
-    return TemplateMakerUri({QStringLiteral("Quorv"), folder, QStringLiteral("QuorvStatementOfAccuracy_%1.pdf").arg(name)});
 }
 
 } // namespace
@@ -240,7 +221,7 @@ void CPdf::DrawTemplateLcdFooter(const LoggerRecord& record, const Q7LcdConfig& 
     HPDF_Page_MoveTextPos(m_page, 39, 40 - 2 * m_fontSizeSmall);
     if (statement) {
         ShowLatin(TemplateText(QT_TR_NOOP("Statement of accuracy: ")));
-        ShowLinkedSerial(config.serial.Text(), StatementUri(record));
+        ShowLinkedSerial(config.serial.Text(), MakerLinks::LcdStatementUri(record));
     } else {
         ShowCertificateLink(config.serial.Text());
     }
@@ -253,7 +234,7 @@ void CPdf::ShowCertificateLink(const QString& serial)
     ShowLatin(TemplateText(QT_TR_NOOP("The reference equipment used is traceable to National Institute of "
                                       "Standards and Technology. Device:"))
               + QLatin1Char(' '));
-    ShowLinkedSerial(serial, TemplateCertificateUri(serial));
+    ShowLinkedSerial(serial, MakerLinks::CertificateUri(serial));
 }
 
 // In blue, in the current text object, with a link over it.

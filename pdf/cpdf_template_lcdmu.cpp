@@ -2,6 +2,7 @@
 // humidity page when the logger has humidity, each laid out as the q7Lcd page. The Chinese
 // interface gets the Chinese font set, whose strings the file holds in hexadecimal.
 #include "cpdf.h"
+#include "makerlinks.h"
 #include "templatepage.h"
 
 #include "app/appsettings.h"
@@ -40,7 +41,7 @@ QByteArray StatementUri(const QString& serial)
     const QString third = serial.mid(2, 1);
     const int digit = third.toInt(&ok, 16);
     const int year = third == QLatin1String("9") ? 2019 : 2010 + (ok ? digit : 0);
-    return TemplateMakerUri({QStringLiteral("Quorv"), QString::number(year),
+    return MakerLinks::MakerUri({QStringLiteral("Quorv"), QString::number(year),
                              QStringLiteral("QuorvStatementOfAccuracy_%1.pdf").arg(serial)});
 }
 

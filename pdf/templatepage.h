@@ -39,8 +39,3 @@ QDateTime TemplateDurationOf(qint64 seconds);
 QString TemplateTimeZoneText(quint8 code);
 // A configured start or stop moment, or the note that none is set.
 QString TemplateMomentText(const DeviceTimeField& moment, bool set);
-// The maker's address followed by path segments that come from the configuration, each
-// percent-encoded so that a serial cannot change the target's path or query.
-QByteArray TemplateMakerUri(const QStringList& segments);
-// The logger's calibration certificate.
-QByteArray TemplateCertificateUri(const QString& serial);
