@@ -127,11 +127,18 @@ public:
     // file or nothing and tells which.
     bool CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, const QString& path);
     bool CreateReportLcd(LoggerRecord* record, const SampleColumn& rows, const QString& path);
+    bool CreateReportSmart(LoggerRecord* record, const SampleColumn& internal, const SampleColumn& external,
+                           const QString& path);
+    QStringList SmartTripSpecificationRows(const TripSector& sector) const;
+    QStringList SmartTripSummaryRows(const TripSector& sector, const ORikConfig& config) const;
+    TrendGraph SmartTrendGraph(const LoggerRecord& record, int x) const;
     void DrawTripReportPage(const TripSector& sector, const TrendGraph& graph, int deviceType, int indicatorX);
     QStringList TripSpecificationRows(const TripSector& sector) const;
     QStringList TripAlarmRows(const TripSector& sector) const;
     QStringList TripSummaryRows(const TripSector& sector) const;
-    void DrawTripFooter(const QString& sentence, const QString& serial, const QByteArray& uri);
+    // programName: the first line ends with "File Created by:" and the program's name.
+    void DrawTripFooter(const QString& sentence, const QString& serial, const QByteArray& uri,
+                        bool programName = true);
     void DrawAlarmLeds(int x, int top, int width, int height, bool eh, bool h, bool l, bool el);
     bool SaveReport(const QString& path, Logo logo = Logo::Maker);
 
