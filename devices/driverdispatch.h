@@ -5,6 +5,8 @@
 // operations by name, not by a base class, so the generic code below is templates.
 
 #include "devices/q7lcd/cq7lcd.h"
+#include "devices/q7lcdmu/cq7lcdmu.h"
+#include "devices/orik/corik.h"
 
 #include "app/loggerrecord.h"
 
@@ -25,6 +27,20 @@ struct DriverTraits<Cq7Lcd>
     static constexpr bool Q7Family = true;
 };
 
+template <>
+struct DriverTraits<Cq7LcdMu>
+{
+    static constexpr Cq7LcdMu* LoggerRecord::*Slot = &LoggerRecord::m_q7LcdMu;
+    static constexpr bool Q7Family = true;
+};
+
+template <>
+struct DriverTraits<CoRik>
+{
+    static constexpr CoRik* LoggerRecord::*Slot = &LoggerRecord::m_oRik;
+    static constexpr bool Q7Family = false;
+};
+
 template <class Driver>
 struct DriverTag
 {
@@ -38,6 +54,12 @@ bool DispatchType(quint16 type, Fn&& fn)
     switch (type) {
     case DeviceTypeQ7Lcd:
         fn(DriverTag<Cq7Lcd>{});
+        return true;
+    case DeviceTypeQ7LcdMu:
+        fn(DriverTag<Cq7LcdMu>{});
+        return true;
+    case DeviceTypeORik:
+        fn(DriverTag<CoRik>{});
         return true;
     default:
         return false;

@@ -76,8 +76,10 @@ static_assert(offsetof(CalTableBlock, reference) == 2);
 static_assert(offsetof(CalTableBlock, reading) == 66);
 
 // Where the logger writes its values into its own PDF: 16-bit character positions of the
-// placeholders, then their lengths; the geometry of the report graph.
-struct PdfFieldBlock
+// placeholders, then their lengths; the geometry of the report graph. The families differ only
+// in the number of labelled fields after the colours (Extra).
+template <int Extra>
+struct PdfFieldBlockOf
 {
     U16LE graphStartPos;
     U16LE graphEndPos;
@@ -97,7 +99,7 @@ struct PdfFieldBlock
     std::array<U16LE, 5> colourPos;
     U16LE alrPos;
     U16LE colour6Pos;
-    std::array<U16LE, 4> fieldPos2; // "Status:", "File Created at:", "Trip Number:", "Trips Remaining:"
+    std::array<U16LE, Extra> fieldPos2; // "Status:", "File Created at:", then the family's own
     std::array<quint8, 4> graphRowWidth;
     std::array<quint8, 18> fieldLen;
     quint8 gdLen;
@@ -111,8 +113,10 @@ struct PdfFieldBlock
     quint8 colourLen;
     quint8 alrLen;
     quint8 colour6Len;
-    std::array<quint8, 4> fieldLen2;
+    std::array<quint8, Extra> fieldLen2;
 };
+// The q7 families: "Status:", "File Created at:", "Trip Number:", "Trips Remaining:".
+using PdfFieldBlock = PdfFieldBlockOf<4>;
 static_assert(sizeof(PdfFieldBlock) == 201);
 static_assert(offsetof(PdfFieldBlock, graphHeight) == 8);
 static_assert(offsetof(PdfFieldBlock, graphRowPos) == 10);
@@ -136,3 +140,21 @@ static_assert(offsetof(PdfFieldBlock, graphTickValue) == 193);
 static_assert(offsetof(PdfFieldBlock, colourLen) == 194);
 static_assert(offsetof(PdfFieldBlock, colour6Len) == 196);
 static_assert(offsetof(PdfFieldBlock, fieldLen2) == 197);
+
+// The same placeholders in a block with another number of extra fields; extras beyond the
+// target's are dropped, missing ones read 0.
+template <int To, int From>
+PdfFieldBlockOf<To> ResizedPdfBlock(const PdfFieldBlockOf<From>& from)
+{
+    PdfFieldBlockOf<To> to{};
+    constexpr size_t head = offsetof(PdfFieldBlockOf<From>, fieldPos2);
+    constexpr size_t lengths = offsetof(PdfFieldBlockOf<From>, fieldLen2) - offsetof(PdfFieldBlockOf<From>, graphRowWidth);
+    constexpr int extra = To < From ? To : From;
+    std::memcpy(BytesOf(to), BytesOf(from), head);
+    std::memcpy(to.graphRowWidth.data(), from.graphRowWidth.data(), lengths);
+    for (int i = 0; i < extra; ++i) {
+        to.fieldPos2[size_t(i)] = from.fieldPos2[size_t(i)];
+        to.fieldLen2[size_t(i)] = from.fieldLen2[size_t(i)];
+    }
+    return to;
+}

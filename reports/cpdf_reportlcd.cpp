@@ -51,6 +51,10 @@ bool CPdf::CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, 
     switch (record->m_type) {
     case DeviceTypeQ7Lcd:
         return record->m_q7Lcd && CreateReportLcd(record, columns.cells[LoggerColumns::First], path);
+    case DeviceTypeORik:
+        return record->m_oRik
+            && CreateReportSmart(record, columns.cells[LoggerColumns::First], columns.cells[LoggerColumns::SecondProbe],
+                                 path);
     default:
         return false;
     }

@@ -228,14 +228,15 @@ QStringList CPdf::TripSummaryRows(const TripSector& s) const
 
 // Two lines in the footer font at 7 points: the model's accuracy sentence with the program's
 // name, then the traceability sentence and the serial in blue over its link.
-void CPdf::DrawTripFooter(const QString& sentence, const QString& serial, const QByteArray& uri)
+void CPdf::DrawTripFooter(const QString& sentence, const QString& serial, const QByteArray& uri, bool programName)
 {
     HPDF_Font footer = m_fontItalic;
     if (m_fontSet == FontSet::Vietnamese)
         footer = GetFont("Times-Italic", "CP1258");
     HPDF_Page_SetFontAndSize(m_page, footer ? footer : m_font, 7);
     SetFill({0, 0, 0});
-    CodePageTextAt(39, 40 - m_fontSizeSmall, sentence + QLatin1Char(' ') + tr("File Created by:") + ProgramName);
+    CodePageTextAt(39, 40 - m_fontSizeSmall,
+                   programName ? sentence + QLatin1Char(' ') + tr("File Created by:") + ProgramName : sentence);
 
     HPDF_Page_BeginText(m_page);
     HPDF_Page_MoveTextPos(m_page, 39, 2 * (20 - m_fontSizeSmall));

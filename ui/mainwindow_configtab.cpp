@@ -161,7 +161,7 @@ void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString& text)
         return;
     LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     record.m_currentTrip = text.toUInt();
-    WithDriver(record, [&](auto& driver) { driver.Quorv.tripNumber = quint16(record.m_currentTrip); });
+    WithDriver(record, [&](auto& driver) { driver.Quorv.TripNumber() = quint16(record.m_currentTrip); });
     RefreshControls();
 }
 
@@ -173,7 +173,7 @@ void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString& text)
         ui->m_lineEditConfMaxTrip->setText(QString::number(kMaxTrips));
     LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     record.m_maxTrip = ui->m_lineEditConfMaxTrip->text().toUInt();
-    WithDriver(record, [&](auto& driver) { driver.Quorv.tripMax = quint16(record.m_maxTrip); });
+    WithDriver(record, [&](auto& driver) { driver.Quorv.TripMax() = quint16(record.m_maxTrip); });
     RefreshControls();
 }
 
@@ -183,7 +183,7 @@ void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
         return;
     LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     const QString text = ui->m_lineEditConfDeviceName->text().left(kNameWidth);
-    if (WithDriver(record, [&](auto& driver) { driver.Quorv.deviceName.SetText(text); }))
+    if (WithDriver(record, [&](auto& driver) { driver.Quorv.ModelText().SetText(text); }))
         record.m_deviceName = text;
 }
 
@@ -194,7 +194,7 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
     LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     const QString text = ui->m_lineEditConfDeviceSerial->text().left(kNameWidth);
     WithDriver(record, [&](auto& driver) {
-        driver.Quorv.serial.SetText(text);
+        driver.Quorv.SerialText().SetText(text);
         record.m_serial = text;
         auto tab = ConfigTab(driver);
         tab.UpdateQualityReportLabel(ui, record);
@@ -210,7 +210,7 @@ void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString& t
         ui->m_lineEditConfDeviceDescription->setText(text.left(kDescriptionWidth));
     const QString kept = ui->m_lineEditConfDeviceDescription->text();
     WithDriver(m_app->m_loggers[m_app->m_current],
-               [&](auto& driver) { driver.Quorv.description.SetText(kept); });
+               [&](auto& driver) { driver.Quorv.DescriptionText().SetText(kept); });
 }
 
 void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished()
@@ -242,7 +242,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     record.m_password = password;
     WithDriver(record, [&](auto& driver) {
-        driver.Quorv.password.SetBytes(password.isEmpty() ? QByteArray() : ScrambleText(password));
+        driver.Quorv.PasswordText().SetBytes(password.isEmpty() ? QByteArray() : ScrambleText(password));
     });
     RefreshControls();
 }
@@ -252,9 +252,14 @@ void MainWindow::on_m_checkBoxConfStatementOfAccuracy_clicked()
 {
     if (m_updating || ui->m_checkBoxConfStatementOfAccuracy->isChecked())
         return;
+    // The box logger keeps it as its calibrated bit.
     if (m_app->m_current >= 0)
-        WithDriver(m_app->m_loggers[m_app->m_current],
-                   [](auto& driver) { SetBit(driver.Quorv.intTemp.alarmEnable, Q7LcdBit::Statement, false); });
+        WithDriver(m_app->m_loggers[m_app->m_current], [](auto& driver) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(driver)>, CoRik>)
+                SetBit(driver.Quorv.intTemp.alarmStatus, ORikBit::Calibrated, true);
+            else
+                SetBit(driver.Quorv.intTemp.alarmEnable, Q7LcdBit::Statement, false);
+        });
     GetCalibration();
 }
 
@@ -548,8 +553,9 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime& 
     if (!IsQ7Type(record.m_type))
         return;
     WithDriver(record, [&](auto& driver) {
-        ui->m_labelConfDurationMax->setText(
-            driver.MaxDurationText(quint32(DurationToSeconds(dateTime)), record.m_wordsPerRecord));
+        if constexpr (DriverTraits<std::decay_t<decltype(driver)>>::Q7Family)
+            ui->m_labelConfDurationMax->setText(
+                driver.MaxDurationText(quint32(DurationToSeconds(dateTime)), record.m_wordsPerRecord));
     });
     on_m_pushButtonConfMax_clicked();
     WithDriver(record, [&](auto& driver) { ConfigTab(driver).ConfigFromUi(ui, record.m_connected); });
@@ -582,7 +588,7 @@ void MainWindow::on_m_pushButtonConfMax_clicked()
     const qint64 interval = DurationToSeconds(ui->m_dateTimeEditConfInterval->dateTime());
     qint64 seconds = 0;
     WithDriver(record, [&](auto& driver) {
-        const qint64 capacity = driver.Quorv.capacity;
+        const qint64 capacity = driver.Quorv.Capacity();
         if (record.m_wordsPerRecord != 0)
             seconds = interval * capacity / record.m_wordsPerRecord;
     });

@@ -29,16 +29,61 @@ constexpr int kPastToleranceSecs = 10;
 
 QString TemplatePath() { return QDir::homePath() + "/temp.pdf"; }
 
-// The logger-resident template of the driver's family; false when no file came out.
-bool CreateTemplate(CPdf& pdf, Cq7Lcd&, LoggerRecord& record, const QString& path)
+// The logger-resident template of the driver's family.
+void WriteTemplate(CPdf& pdf, Cq7Lcd&, LoggerRecord& record, const QString& path)
+{
+    pdf.CreateTemplateLcd(&record, path);
+}
+
+void WriteTemplate(CPdf& pdf, Cq7LcdMu&, LoggerRecord& record, const QString& path)
+{
+    pdf.CreateTemplateLcdMu(&record, path);
+}
+
+void WriteTemplate(CPdf& pdf, CoRik&, LoggerRecord& record, const QString& path)
+{
+    pdf.CreateTemplateSmart(&record, path);
+}
+
+// False when no file came out.
+template <class Driver>
+bool CreateTemplate(CPdf& pdf, Driver& driver, LoggerRecord& record, const QString& path)
 {
     QFile::remove(path);
-    pdf.CreateTemplateLcd(&record, path);
+    WriteTemplate(pdf, driver, record, path);
     return QFile::exists(path);
 }
 
 // The settings' time-zone code into the family's sector.
-void SetTimeZoneCode(Cq7Lcd& driver, qint32 gmt) { driver.Quorv.gmtCode = quint8(gmt); }
+template <class Driver>
+void SetTimeZoneCode(Driver& driver, qint32 gmt)
+{
+    driver.Quorv.gmtCode = quint8(gmt);
+}
+
+// What a family adds between the settings and the clock command: a q7LcdMu logger that asks for
+// a statement of accuracy and holds a calibration gets the Calibration tab's calibration again.
+void ModelExtras(MainWindow&, Cq7Lcd&) {}
+
+void ModelExtras(MainWindow& window, Cq7LcdMu& driver)
+{
+    if (window.IsStatementOfAccuracyChecked() && TestBit(driver.Quorv.intTemp.alarmStatus, Q7LcdMuBit::CoefficientsValid)) {
+        window.ClearCalibration();
+        window.SetCalibration();
+    }
+}
+
+// The box logger in raw-data mode applies no calibration to either probe; the external probe is
+// recorded raw when the calibration options ask for it.
+void ModelExtras(MainWindow& window, CoRik& driver)
+{
+    const AppSettings& settings = window.m_app->m_settings;
+    if (settings.calRawData) {
+        SetBit(driver.Quorv.intTemp.alarmStatus, ORikBit::Calibrated, false);
+        SetBit(driver.Quorv.extTemp.alarmStatus, ORikBit::Calibrated, false);
+    }
+    SetBit(driver.Quorv.intTemp.alarmStatus, ORikBit::ExtTempRaw, settings.calExtBrute);
+}
 
 // A step of the road that reaches the drive: its failure stops the road and is logged.
 bool Step(bool ok, const char* tag)
@@ -50,6 +95,26 @@ bool Step(bool ok, const char* tag)
 
 enum class RoadResult { WriteFailed, Written, Verified, VerifyFailed };
 
+// The tab, the time zone, the template and its preparation, the settings and what the model
+// adds, into the driver's configuration; false when the template could not be made or prepared.
+template <class Driver>
+bool PrepareConfiguration(MainWindow& window, Driver& driver, LoggerRecord& record, CPdf& pdf,
+                          const QString& pdfPath)
+{
+    const AppSettings& settings = window.m_app->m_settings;
+    ConfigTab(driver).ConfigFromUi(window.ui, record.m_connected);
+    SetTimeZoneCode(driver, settings.GMT);
+    window.SetProgress(25, 0);
+    pdf.m_userInitials = window.m_app->m_userAdmin->CurrentUserInitials();
+    bool ok = Step(CreateTemplate(pdf, driver, record, pdfPath), "CreateTemplate:");
+    driver.SetPdfFile(pdfPath);
+    ok = ok && Step(driver.PreparePdfTemplate(pdfPath), "PreparePdfTemplate:");
+    driver.SetPdfFile(pdfPath);
+    ConfigTab(driver).ConfigFromSettings(record);
+    ModelExtras(window, driver);
+    return ok;
+}
+
 // Tab, settings and clock into the logger, then the PDF and the data file; nothing more is
 // written once a step failed. With the check on, everything is read back.
 template <class Driver>
@@ -57,18 +122,9 @@ RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& 
 {
     CMainApp& app = *window.m_app;
     const AppSettings& settings = app.m_settings;
-    ConfigTab(driver).ConfigFromUi(window.ui, record.m_connected);
-    SetTimeZoneCode(driver, settings.GMT);
     const QString pdfPath = TemplatePath();
-    window.SetProgress(25, 0);
-
     CPdf pdf(&app, settings, app.m_textTable);
-    pdf.m_userInitials = app.m_userAdmin->CurrentUserInitials();
-    bool ok = Step(CreateTemplate(pdf, driver, record, pdfPath), "CreateTemplate:");
-    driver.SetPdfFile(pdfPath);
-    ok = ok && Step(driver.PreparePdfTemplate(pdfPath), "PreparePdfTemplate:");
-    driver.SetPdfFile(pdfPath);
-    ConfigTab(driver).ConfigFromSettings(record);
+    bool ok = PrepareConfiguration(window, driver, record, pdf, pdfPath);
     ok = ok && Step(driver.SendSetClock(record), "SendSetClock:");
     window.SetProgress(50, 0);
     ok = ok && Step(driver.CopyPdf(pdfPath, driver.m_dataPath), "CopyPdf:");
@@ -90,6 +146,25 @@ RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& 
         return RoadResult::VerifyFailed;
     driver.FillRecord(record);
     return RoadResult::Verified;
+}
+
+// The box logger takes its data file before its PDF, then the commands that make it read them;
+// it answers nothing, so nothing is read back.
+RoadResult WriteConfiguration(MainWindow& window, CoRik& driver, LoggerRecord& record)
+{
+    CMainApp& app = *window.m_app;
+    const QString pdfPath = TemplatePath();
+    CPdf pdf(&app, app.m_settings, app.m_textTable);
+    bool ok = PrepareConfiguration(window, driver, record, pdf, pdfPath);
+    ok = ok && Step(driver.SendSetClock(record), "SendSetClock:");
+    ok = ok && Step(driver.WriteConfig(driver.m_dataPath), "WriteConfig:");
+    ok = ok && Step(driver.CopyPdf(pdfPath, driver.m_dataPath), "CopyPdf:");
+    window.SetProgress(50, 0);
+    QFile::remove(pdfPath);
+    for (const char* command : {".0C\r\n", ".0B00\r\n"})
+        ok = ok && Step(driver.SendCommand(record, QString::fromLatin1(command)), "SendCommand:");
+    window.SetProgress(75, 0);
+    return ok ? RoadResult::Written : RoadResult::WriteFailed;
 }
 
 } // namespace
@@ -141,7 +216,8 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
         return;
     }
     // The logger's unsaved samples are dealt with only for a user who may configure.
-    if (!IsQ7Type(record.m_type) || (m_app->m_userAdmin->HasRight(UserRecord::Configure) && !SaveBeforeErasing()))
+    if ((!IsQ7Type(record.m_type) && record.m_type != DeviceTypeORik)
+        || (m_app->m_userAdmin->HasRight(UserRecord::Configure) && !SaveBeforeErasing()))
         return;
     if (!Authorize(UserRecord::Configure, "Configure: " + label, "Configure: " + label))
         return;
@@ -156,10 +232,13 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
         result = WriteConfiguration(*this, driver, record);
         if (removeTemplate)
             QFile::remove(TemplatePath());
-        // The turn-off comes after the read-back, which needs the logger's clock reply.
-        if (result != RoadResult::WriteFailed && ui->m_checkBoxConfTurnOff->isChecked()
-            && !Step(driver.SendTurnOff(record), "SendTurnOff:"))
-            result = RoadResult::WriteFailed;
+        // The turn-off comes after the read-back, which needs the logger's clock reply. The box
+        // logger has none.
+        if constexpr (DriverTraits<std::decay_t<decltype(driver)>>::Q7Family) {
+            if (result != RoadResult::WriteFailed && ui->m_checkBoxConfTurnOff->isChecked()
+                && !Step(driver.SendTurnOff(record), "SendTurnOff:"))
+                result = RoadResult::WriteFailed;
+        }
     });
 
     // Whatever the road gave, the record shows what the drive holds now.

@@ -5,3 +5,5 @@
 
 #include "devices/configtab/cq7lcdconfigtab.h"
 #include "devices/configtab/cq8configtab.h"
+#include "devices/configtab/cq7lcdmuconfigtab.h"
+#include "devices/configtab/corikconfigtab.h"

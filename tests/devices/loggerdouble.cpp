@@ -1,6 +1,8 @@
 #include "loggerdouble.h"
 
 #include "devices/q7lcd/q7lcdfiles.h"
+#include "devices/q7lcdmu/q7lcdmufiles.h"
+#include "devices/orik/orikfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +25,12 @@ LoggerDouble::LoggerDouble(const QString& label)
 {
     SetClockOffset(0);
     connect(&m_poll, &QTimer::timeout, this, [this] { Answer(); });
+    if (IsBoxLogger())
+        QDir(m_dir.path()).mkdir("SYSTEM");
     Register();
 }
+
+bool LoggerDouble::IsBoxLogger() const { return m_label == "oRik" || m_label == "uDek"; }
 
 LoggerDouble::~LoggerDouble() { Unregister(); }
 
@@ -85,12 +91,27 @@ void LoggerDouble::StartAnswering(int pollMs) { m_poll.start(pollMs); }
 
 bool LoggerDouble::Answer()
 {
+    if (IsBoxLogger())
+        return AnswerBoxLogger();
     const QString text = QString::fromLatin1(ReadFile("CMD.TXT")).trimmed();
     if (!text.startsWith('.'))
         return false;
     m_commands.append(text);
     Obey(text);
-    WriteFile("CMD.TXT", ReplyText(m_temperature, Clock()));
+    WriteFile("CMD.TXT", ReplyText(m_temperature, Clock(), m_humidity));
+    return true;
+}
+
+// The box logger takes "CMD.TXT" and the command from its "SYSTEM" folder and answers nothing.
+bool LoggerDouble::AnswerBoxLogger()
+{
+    const QByteArray text = ReadFile("SYSTEM/CMD.TXT");
+    if (!text.startsWith("CMD.TXT."))
+        return false;
+    const QString command = QString::fromLatin1(text.mid(7)).trimmed();
+    m_commands.append(command);
+    Obey(command);
+    WriteFile("SYSTEM/CMD.TXT", QByteArray());
     return true;
 }
 
@@ -155,8 +176,88 @@ quint16 LoggerDouble::Word14(double celsius)
 
 quint16 LoggerDouble::Word16(double celsius) { return quint16(qint16(std::lround(celsius * 100.0))); }
 
-QByteArray LoggerDouble::ReplyText(double celsius, const QDateTime& clock)
+QByteArray LoggerDouble::ReplyText(double celsius, const QDateTime& clock, std::optional<double> humidity)
 {
-    return QString::asprintf("%+.2f", celsius).toLatin1() + "\\260C\t" + clock.toString("dd/MM/yy hh:mm:ss").toLatin1()
-        + "\r\n";
+    const QByteArray middle = humidity ? QString::asprintf("%.2f%%\t", *humidity).toLatin1() : QByteArray();
+    return QString::asprintf("%+.2f", celsius).toLatin1() + "\\260C\t" + middle
+        + clock.toString("dd/MM/yy hh:mm:ss").toLatin1() + "\r\n";
+}
+
+Q7LcdMuConfig LoggerDouble::RecordingSectorMu(const QString& model, quint8 channels, const QDateTime& firstSample,
+                                              quint32 interval, quint16 records)
+{
+    AppSettings settings;
+    settings.modeCelsius = true;
+    settings.mktActivationEvergy = 83.1447;
+    Q7LcdMuConfig sector = NewQ7LcdMuConfig(settings, model, "Test logger");
+    sector.version = 0x0508;
+    sector.status[3] = channels;
+    sector.strDeviceSerial.SetText("LM9B000001");
+    sector.interval = interval;
+    sector.memSize = 32000;
+    sector.firstRecTime.Set(firstSample);
+    sector.lastRecTime.Set(firstSample.addSecs(qint64(interval) * qMax(0, records - 1)));
+    sector.nbRec = quint16(records * qMax(1, sector.WordsPerRecord()));
+    return sector;
+}
+
+QByteArray LoggerDouble::DataFileMu(const Q7LcdMuConfig& sector, const QList<quint16>& words, qsizetype size)
+{
+    QByteArray bytes = LayoutBytes(sector);
+    bytes.append(sector.SampleOffset() - qMin(sector.SampleOffset(), bytes.size()), char(0xFF));
+    bytes.truncate(sector.SampleOffset());
+    for (quint16 word : words) {
+        bytes.append(char(word >> 8));
+        bytes.append(char(word & 0xFF));
+    }
+    if (bytes.size() < size)
+        bytes.append(size - bytes.size(), char(0xFF));
+    return bytes;
+}
+
+QList<quint16> LoggerDouble::RingWords(const QList<quint16>& inOrder, int wordsPerRecord, int start)
+{
+    const int records = int(inOrder.size()) / wordsPerRecord;
+    QList<quint16> ring(inOrder.size());
+    for (int r = 0; r < records; ++r) {
+        for (int w = 0; w < wordsPerRecord; ++w)
+            ring[((start + r) % records) * wordsPerRecord + w] = inOrder[r * wordsPerRecord + w];
+    }
+    return ring;
+}
+
+quint16 LoggerDouble::HumidityWord(double percent) { return quint16(std::lround(percent * 100.0)); }
+
+ORikConfig LoggerDouble::ORikRecordingSector(const QDateTime& firstSample, quint32 interval, quint16 count)
+{
+    AppSettings settings;
+    settings.modeCelsius = true;
+    settings.mktActivationEvergy = 83.1447;
+    ORikConfig sector = NewORikConfig(settings, "Test box");
+    sector.version = 0x0205;
+    sector.versionLetter = 'B';
+    sector.deviceName.SetText("oRik");
+    sector.serial.SetText("OR2A000417");
+    sector.capacity = ORikCapacity;
+    sector.interval = interval;
+    sector.firstSampleTime.Set(firstSample);
+    sector.endTime.Set(firstSample.addSecs(qint64(interval) * qMax(0, count - 1)));
+    sector.recordCount = count;
+    return sector;
+}
+
+QByteArray LoggerDouble::ORikDataFile(const ORikConfig& sector, const QList<std::pair<quint16, quint16>>& records,
+                                      qsizetype size)
+{
+    QByteArray bytes = LayoutBytes(sector);
+    bytes.append(ORikConfig::SampleOffset - bytes.size(), char(0xFF));
+    for (const auto& [internal, external] : records) {
+        for (quint16 word : {internal, external}) {
+            bytes.append(char(word & 0xFF));
+            bytes.append(char(word >> 8));
+        }
+    }
+    if (bytes.size() < size)
+        bytes.append(size - bytes.size(), char(0xFF));
+    return bytes;
 }

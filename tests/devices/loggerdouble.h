@@ -1,11 +1,15 @@
 #pragma once
-// A q7Lcd logger for tests: a temporary folder that the program sees as a drive with the
-// logger's volume label (through QUORV_DRIVES), holding the data file a test chooses, the
-// logger's PDF and "CMD.TXT". Like a logger it answers a command written to "CMD.TXT" by
-// rewriting the file with its temperature and clock, on request or, once started, from a timer
-// that also runs inside the program's nested event loops.
+// A logger for tests: a temporary folder that the program sees as a drive with the logger's
+// volume label (through QUORV_DRIVES), holding the data file a test chooses, the logger's PDF
+// and "CMD.TXT". Like a logger it answers a command written to "CMD.TXT" by rewriting the file
+// with its temperature (and, for a humidity logger, its humidity) and clock, on request or, once
+// started, from a timer that also runs inside the program's nested event loops. It knows the
+// q7Lcd and the q7LcdMu families' data files: their sectors, sample words, trips and rings; and
+// the box logger's, whose commands go to its "SYSTEM" folder.
 
 #include "devices/q7lcd/q7lcdsector.h"
+#include "devices/q7lcdmu/q7lcdmusector.h"
+#include "devices/orik/oriksector.h"
 
 #include "app/appsettings.h"
 
@@ -19,6 +23,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 // The settings record for driver tests: settings as a user has them (°C, the usual MKT energy,
 // a named time zone).
@@ -50,6 +56,8 @@ public:
     bool Answer();
     QStringList Commands() const { return m_commands; }
     void SetTemperature(double celsius) { m_temperature = celsius; }
+    // A humidity logger answers with its humidity between the temperature and the clock.
+    void SetHumidity(double percent) { m_humidity = percent; }
     // The logger clock runs this many seconds from the computer's local time until a
     // set-clock command sets it.
     void SetClockOffset(qint64 seconds);
@@ -64,13 +72,45 @@ public:
     static QByteArray DataFile(const Q7LcdConfig& sector, const QList<quint16>& words, qsizetype size = DataFileSize);
     static quint16 Word14(double celsius); // 14-bit two's complement hundredths
     static quint16 Word16(double celsius); // signed 16-bit hundredths ("C" models)
-    // What a logger writes back: "+23.45\260C<tab>dd/MM/yy hh:mm:ss" and CR LF.
-    static QByteArray ReplyText(double celsius, const QDateTime& clock);
+    // What a logger writes back: "+23.45\260C<tab>dd/MM/yy hh:mm:ss" and CR LF; a humidity logger
+    // puts "45.60%<tab>" before the clock.
+    static QByteArray ReplyText(double celsius, const QDateTime& clock, std::optional<double> humidity = {});
+
+    // q7LcdMu. A sector of a recording of records sampling moments: model, channels (status
+    // byte 11), first-sample time and interval; thresholds and texts as a new logger has them,
+    // firmware 5.08 (samples from byte 1024).
+    static Q7LcdMuConfig RecordingSectorMu(const QString& model, quint8 channels, const QDateTime& firstSample,
+                                           quint32 interval, quint16 records);
+    // The sector, erased bytes up to the first sample, the words, then erased memory up to size.
+    static QByteArray DataFileMu(const Q7LcdMuConfig& sector, const QList<quint16>& words,
+                                 qsizetype size = DataFileSize);
+    // Records in recording order as a ring holds them once it has wrapped: record r at
+    // (start + r) modulo their number; words per record as given.
+    static QList<quint16> RingWords(const QList<quint16>& inOrder, int wordsPerRecord, int start);
+    static quint16 TripMarked(quint16 word) { return quint16(word | 0x8000); }
+    static quint16 HumidityWord(double percent); // hundredths
+
+    // oRik, the box logger. Its drive ("oRik" or "uDek") has a "SYSTEM" folder whose "CMD.TXT"
+    // takes the commands, each after the text "CMD.TXT"; the logger answers none and empties
+    // the file once it has taken the command.
+    static constexpr qsizetype ORikDataFileSize = 1024 + 4 * 16000;
+    static constexpr quint16 ORikCapacity = 16000; // records
+    // A sector of a recording of count samples from firstSample, thresholds and texts as a new
+    // logger has them, firmware 2.05.
+    static ORikConfig ORikRecordingSector(const QDateTime& firstSample, quint32 interval, quint16 count);
+    // The sector, erased bytes up to 1024, the records (internal, external word, little-endian),
+    // then erased memory up to size bytes.
+    static QByteArray ORikDataFile(const ORikConfig& sector, const QList<std::pair<quint16, quint16>>& records,
+                                   qsizetype size = ORikDataFileSize);
+    // What is left in "SYSTEM/CMD.TXT" of the commands taken or not yet taken.
+    QByteArray SystemCommandFile() const { return ReadFile("SYSTEM/CMD.TXT"); }
 
 private:
     void Register();
     void Unregister();
     void Obey(const QString& command);
+    bool IsBoxLogger() const;
+    bool AnswerBoxLogger();
 
     QTemporaryDir m_dir;
     QString m_label;
@@ -79,6 +119,7 @@ private:
     QTimer m_poll;
     QStringList m_commands;
     double m_temperature = 23.45;
+    std::optional<double> m_humidity;
     QDateTime m_clockBase;
     QElapsedTimer m_clockRunning;
 };

@@ -1,0 +1,162 @@
+#include "corik.h"
+
+#include "orikdecode.h"
+#include "orikfiles.h"
+
+#include "app/appsettings.h"
+#include "devices/drivecommon.h"
+#include "devices/reassess.h"
+#include "devices/savedfiledriver.h"
+#include "platform/drivefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QList<DriveLabel> kDriveLabels = {
+    {"oRik", "*.qrv", ".QRV"},
+    {"uDek", "*.qrv", ".QRV"},
+};
+
+// The command file in the drive's "SYSTEM" folder beside the data file.
+QString SystemCommandPath(const QString& dataPath)
+{
+    return dataPath.left(dataPath.lastIndexOf('/')) + QStringLiteral("/SYSTEM/CMD.TXT");
+}
+
+} // namespace
+
+CoRik::CoRik(QObject* parent, const AppSettings& settings)
+    : QObject(parent)
+    , m_settings(settings)
+{
+}
+
+const AppSettings& CoRik::Settings() const { return m_settings; }
+
+// The drive's root listed in the file system's own order.
+bool CoRik::FindDrive()
+{
+    const QString path = FindLoggerDataFile(kDriveLabels, QDir::Unsorted);
+    if (path.isEmpty())
+        return false;
+    m_dataPath = path;
+    return true;
+}
+
+bool CoRik::ReadDriveFile(QString path)
+{
+    QByteArray bytes;
+    // A file shorter than the sector is not a logger's data file; nothing changes then.
+    if (!ReadSavedBytes(path, &bytes) || bytes.size() < LoggerConfig::Size)
+        return false;
+    m_raw = bytes;
+    Quorv = LayoutFrom<LoggerConfig>(m_raw);
+    // A logger still recording has recorded up to now.
+    if (TestBit(Quorv.status[0], ORikBit::Recording))
+        Quorv.endTime.Set(QDateTime::currentDateTime());
+    Quorv.ClearWindow();
+    m_readTime = QDateTime::currentDateTime();
+    m_fullCount = Quorv.recordCount;
+    m_fullStart = Quorv.firstSampleTime.Get();
+    m_fullEnd = Quorv.endTime.Get();
+    return true;
+}
+
+// The sector, then erased bytes up to the first sample: the logger's memory is cleared.
+bool CoRik::WriteConfig(QString path)
+{
+    QByteArray bytes = LayoutBytes(Quorv);
+    bytes.append(LoggerConfig::SampleOffset - bytes.size(), char(0xFF));
+    return Platform::WriteFileStaged("temp.qrv", path, bytes);
+}
+
+bool CoRik::CopyPdf(QString localPdf, QString dataPath) { return CopyPdfToDrive(localPdf, dataPath); }
+
+quint32 CoRik::SetPdfFile(QString localPdf)
+{
+    const QFileInfo info(localPdf);
+    m_pdfSize = info.exists() ? quint32(info.size()) : 0;
+    m_pdfPath = localPdf;
+    return m_pdfSize;
+}
+
+// The file holds "CMD.TXT" and the command, staged in the home folder like every drive write.
+bool CoRik::WriteCommandFile(QString commandPath, QString text)
+{
+    return Platform::WriteFileStaged("temp.cmd", commandPath, QByteArrayLiteral("CMD.TXT") + text.toLatin1());
+}
+
+bool CoRik::SendCommand(const LoggerRecord& record, QString text)
+{
+    return WriteCommandFile(SystemCommandPath(record.m_dataPath), text);
+}
+
+// The box logger keeps the computer's local time, not the zone of the settings.
+bool CoRik::SendSetClock(const LoggerRecord& record)
+{
+    return SendCommand(record, SetClockCommand(QDateTime::currentDateTime()));
+}
+
+// The internal probe's coefficients and the flag that they apply.
+void CoRik::ClearCalibration()
+{
+    SetBit(Quorv.intTemp.alarmEnable, CalibFlag::EnableCountBit2, false);
+    Quorv.intTemp.alarmStatus &= 0x4F;
+    for (F32LE& coefficient : Quorv.calibCoef)
+        coefficient = 0.0f;
+}
+
+qint32 CoRik::CountSamples()
+{
+    const qsizetype count = CountORikRecords(m_raw);
+    Quorv.recordCount = quint16(count);
+    return qint32(count);
+}
+
+void CoRik::FillRecord(LoggerRecord& record) { FillORikRecord(Quorv, m_dataPath, record); }
+
+void CoRik::DecodeData(LoggerRecord& record, bool fromStart)
+{
+    DecodeORikData(Quorv, m_raw, fromStart, Settings(), record);
+}
+
+// The internal probe's block has the q7Lcd layout, so its reassessment is the q7Lcd one.
+void CoRik::Reassess(LoggerRecord& record)
+{
+    ReassessChannel(Quorv.intTemp, record.m_values.value(LoggerRecord::ChannelA), Settings().modeCelsius);
+}
+
+bool CoRik::ReadSavedFile(QString path, bool asStored)
+{
+    QByteArray bytes;
+    ORikSavedFile saved;
+    if (!ReadSavedBytes(path, &bytes) || !ParseORikSavedFile(bytes, asStored, &saved))
+        return false;
+    TakeSavedFile(*this, saved, bytes);
+    return true;
+}
+
+// The data path stays the logger's: a configuration after a save must reach the drive, not the
+// saved file.
+bool CoRik::SaveLoggerFile(QString path)
+{
+    m_savedPath = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return false;
+    RestoreWholeRecording(*this);
+    return WriteSavedBytes(file, BuildORikSavedFile(Quorv, m_raw, m_readTime, m_graphNote));
+}
+
+bool CoRik::LoadTemplate(QString path)
+{
+    const LoggerConfig logger = Quorv;
+    if (!ReadSavedFile(path, false))
+        return false;
+    Quorv = MergeORikTemplate(logger, Quorv);
+    return true;
+}
+
+void CoRik::NewConfig() { Quorv = NewORikConfig(Settings(), tr("New oRik file...")); }

@@ -1,0 +1,82 @@
+#pragma once
+// Driver of the box logger (oRik, uDek): one logger's or one file's 796-byte configuration
+// sector with its two probes, its data-file bytes and paths, and the operations on its drive,
+// its files and its commands. Unlike the q7 families the box logger is read through the cache,
+// takes its commands in "SYSTEM/CMD.TXT", answers none of them and is not read back after a
+// configuration. Decoding lives in orikdecode.h and the file formats in orikfiles.h; its
+// Configure-tab exchange is CORikConfigTab, above the drivers in devices/configtab/.
+
+#include "oriksector.h"
+
+#include "app/loggerrecord.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+struct AppSettings;
+
+class CoRik : public QObject
+{
+    Q_OBJECT
+public:
+    using LoggerConfig = ORikConfig;
+
+    // settings: the application's settings record, which outlives the driver.
+    CoRik(QObject* parent, const AppSettings& settings);
+
+    // Drive
+    bool FindDrive();
+    bool ReadDriveFile(QString path);
+    bool WriteConfig(QString path);
+    bool CopyPdf(QString localPdf, QString dataPath);
+    quint32 SetPdfFile(QString localPdf);
+
+    // Commands through the drive's "SYSTEM/CMD.TXT"; the logger answers none.
+    bool WriteCommandFile(QString commandPath, QString text);
+    bool SendCommand(const LoggerRecord& record, QString text);
+    bool SendSetClock(const LoggerRecord& record);
+
+    // The logger-resident PDF template: its placeholders recorded in the sector and blanked
+    bool PreparePdfTemplate(QString path);
+
+    // Sector edits of the calibration tool and recover mode
+    void ClearCalibration();
+    qint32 CountSamples();
+
+    // Decoding
+    void FillRecord(LoggerRecord& record);
+    void DecodeData(LoggerRecord& record, bool fromStart);
+    void Reassess(LoggerRecord& record);
+
+    // Files on the computer
+    bool ReadSavedFile(QString path, bool asStored);
+    bool SaveLoggerFile(QString path);
+    bool LoadTemplate(QString path);
+    void NewConfig();
+
+    const AppSettings& Settings() const;
+
+    LoggerConfig Quorv{};
+    QByteArray m_raw;
+    QString m_dataPath;
+    QString m_pdfPath;
+    quint32 m_pdfSize = 0;
+    QString m_savedPath;
+    QDateTime m_readTime;
+    QString m_graphNote;
+    // The recording as read, before a reassessment window shortened it.
+    quint16 m_fullCount = 0;
+    QDateTime m_fullStart;
+    QDateTime m_fullEnd;
+    // Left by the PDF template: the operator texts of its graph's first curve start, first
+    // histogram bar and marker square, which the template preparation looks up.
+    QStringList m_graphMarkers;
+
+private:
+    bool StorePdfGraph(const QByteArray& text, PdfFieldBlock& block) const;
+
+    const AppSettings& m_settings;
+};

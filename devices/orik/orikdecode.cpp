@@ -1,0 +1,155 @@
+#include "orikdecode.h"
+
+#include "app/commandfile.h"
+#include "app/mktaccumulator.h"
+#include "devices/channelalarms.h"
+#include "devices/samplewords.h"
+
+namespace {
+
+constexpr quint16 kErased = 0xFFFF;
+
+// One probe's series and where its extremes lie. The extremes start at the far ends of the
+// probe's range, so a value has to pass the range to count; comparisons are strict, so the first
+// sample reaching an extreme keeps it.
+struct ProbeSeries
+{
+    QList<double> values; // display unit
+    double highest;       // °C
+    double lowest;        // °C
+    qint32 highestAt = -1;
+    qint32 lowestAt = -1;
+    double sum = 0.0; // display unit
+
+    ProbeSeries(qsizetype count, double rangeLow, double rangeHigh)
+        : highest(rangeLow)
+        , lowest(rangeHigh)
+    {
+        values.reserve(count + 1);
+    }
+
+    void Add(double celsius, double shown, qint32 at)
+    {
+        values.append(shown);
+        sum += shown;
+        if (celsius > highest) {
+            highest = celsius;
+            highestAt = at;
+        }
+        if (celsius < lowest) {
+            lowest = celsius;
+            lowestAt = at;
+        }
+    }
+
+    void Store(LoggerRecord& record, LoggerRecord::Channel channel) const
+    {
+        double* stats = record.m_stats.data() + 4 * channel;
+        stats[LoggerRecord::StatMax] = highest;
+        stats[LoggerRecord::StatMin] = lowest;
+        // A recording without samples has no average; 0 keeps NaN out of the record.
+        stats[LoggerRecord::StatAvg] = values.isEmpty() ? 0.0 : sum / double(values.size());
+        record.m_statIndex[channel][0] = highestAt;
+        record.m_statIndex[channel][1] = lowestAt;
+    }
+};
+
+quint16 WordAt(const QByteArray& raw, qsizetype record, int word)
+{
+    return GetU16LE(raw.constData() + ORikConfig::SampleOffset + ORikConfig::RecordSize * record + 2 * word);
+}
+
+qsizetype RecordsHeld(const QByteArray& raw)
+{
+    return qMax<qsizetype>(0, (raw.size() - ORikConfig::SampleOffset) / ORikConfig::RecordSize);
+}
+
+} // namespace
+
+void FillORikRecord(ORikConfig& sector, const QString& dataPath, LoggerRecord& record)
+{
+    record.m_dataPath = dataPath;
+    sector.marker = SectorMarker;
+    sector.type = DeviceTypeORik;
+    record.m_marker = SectorMarker;
+    record.m_type = DeviceTypeORik;
+    record.m_deviceName = sector.deviceName.Text();
+    record.m_serial = sector.serial.Text();
+    record.m_description = sector.description.Text();
+    record.m_password = sector.password.IsEmpty() ? QString() : UnscrambleText(sector.password.Bytes());
+    record.m_statusFlags = sector.StatusFlags();
+    record.m_firmwareVersion = sector.version;
+
+    record.m_range[0] = sector.intTemp.rangeLow;
+    record.m_range[1] = sector.intTemp.rangeHigh;
+    record.m_sampleCount = sector.recordCount;
+    record.m_wordsPerRecord = 1;
+    FillChannelAlarms(sector.intTemp, record.m_alarms[0]);
+    FillChannelAlarms(sector.extTemp, record.m_alarms[1]);
+
+    record.m_connected = 1;
+    record.m_fromFile = 0;
+    record.m_locked = 0;
+    record.m_recoverMode = 0;
+    record.m_interval = sector.interval;
+    record.m_channelShown[0] = true;
+    record.m_channelShown[1] = true;
+    record.m_bookmarkCount = sector.bookmarkCount;
+    for (int i = 0; i < 8; ++i)
+        record.m_bookmarks[size_t(i)] = sector.bookmarks[size_t(i)];
+    record.m_statIndex[LoggerRecord::ChannelA].fill(-1);
+    record.m_statIndex[LoggerRecord::ChannelC].fill(-1);
+}
+
+void DecodeORikData(ORikConfig& sector, const QByteArray& raw, bool fromStart, const AppSettings& settings,
+                    LoggerRecord& record)
+{
+    const QDateTime start = sector.firstSampleTime.Get();
+    record.m_start = start;
+    const double t0 = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
+    const double interval = sector.interval;
+    const bool celsius = settings.modeCelsius;
+    const auto shown = [celsius](double c) { return celsius ? c : c * 9.0 / 5.0 + 32.0; };
+
+    const qsizetype first = !fromStart && sector.WindowOn() ? sector.reassessmentStart : 0;
+    const qsizetype count = qBound<qsizetype>(0, RecordsHeld(raw) - first, sector.recordCount);
+
+    MktAccumulator mkt(settings.mktActivationEvergy);
+    ProbeSeries internal(count, record.m_range[0], record.m_range[1]);
+    ProbeSeries external(count, sector.extTemp.rangeLow, sector.extTemp.rangeHigh);
+    QList<double> times;
+    times.reserve(count + 1);
+    for (qsizetype i = 0; i < count; ++i) {
+        const double ti = Bits14Celsius(WordAt(raw, first + i, 0));
+        const double te = Bits14Celsius(WordAt(raw, first + i, 1));
+        mkt.Add(ti);
+        internal.Add(ti, shown(ti), qint32(i));
+        external.Add(te, shown(te), qint32(i));
+        times.append(t0 + double(i) * interval);
+    }
+    internal.Store(record, LoggerRecord::ChannelA);
+    external.Store(record, LoggerRecord::ChannelC);
+    sector.intTemp.mkt = count > 0 ? TruncateToInt16(mkt.Result() * 100.0) : qint16(0);
+
+    // A single sample draws as a line.
+    if (count == 1) {
+        times.append(t0 + interval);
+        internal.values.append(internal.values.first());
+        external.values.append(external.values.first());
+    }
+    record.m_times = {times};
+    record.m_values = {internal.values, external.values};
+}
+
+qsizetype CountORikRecords(const QByteArray& raw)
+{
+    const qsizetype held = RecordsHeld(raw);
+    const qsizetype limit = held - 1;
+    qsizetype count = 0;
+    do {
+        if (count >= held || WordAt(raw, count, 0) == kErased || WordAt(raw, count, 1) == kErased)
+            break;
+        ++count;
+    } while (count < limit);
+    return count;
+}
