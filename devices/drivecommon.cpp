@@ -68,11 +68,13 @@ bool CopyPdfToDrive(const QString& localPdf, const QString& dataPath)
         && Platform::WriteFileStaged(kPdfCopyStaging, LoggerPdfPath(dataPath), bytes, Platform::WriteMode::Truncate);
 }
 
-bool ComparePdfWithDrive(const QString& dataPath, const QString& localPdf)
+bool ComparePdfWithDrive(const QString& dataPath, const QString& localPdf, bool pastCache)
 {
     QByteArray onDrive;
     QByteArray local;
-    if (!ReadWholeFile(LoggerPdfPath(dataPath), &onDrive) || !ReadWholeFile(localPdf, &local))
+    const QString drivePdf = LoggerPdfPath(dataPath);
+    const bool read = pastCache ? Platform::ReadFileUncached(drivePdf, &onDrive) : ReadWholeFile(drivePdf, &onDrive);
+    if (!read || !ReadWholeFile(localPdf, &local))
         return false;
     if (local.size() < onDrive.size())
         onDrive.truncate(local.size());
@@ -112,6 +114,12 @@ CommandReply ParseCommandReply(const QString& text, bool celsius)
     if (parts.size() >= 2) {
         reply.hasClockPart = true;
         reply.clock = ReadShortYearDateTime(parts.last());
+    }
+    // Temperature, humidity and clock: the middle part is the humidity.
+    if (parts.size() >= 3 && !parts.at(1).isEmpty()) {
+        reply.hasHumidity = true;
+        reply.humidity = QString(parts.at(1)).remove('%').toDouble();
+        reply.humidityText = QString::asprintf("%3.2f%%", reply.humidity);
     }
     return reply;
 }

@@ -34,18 +34,23 @@ QString CommandFilePath(const QString& dataPath);
 
 // Writes the local PDF over the logger's PDF, cutting off whatever a longer old PDF left.
 bool CopyPdfToDrive(const QString& localPdf, const QString& dataPath);
-// True when the logger's PDF, cut to the local PDF's length, equals the local one.
-bool ComparePdfWithDrive(const QString& dataPath, const QString& localPdf);
+// True when the logger's PDF, cut to the local PDF's length, equals the local one. pastCache reads
+// the logger's copy as the drive holds it now.
+bool ComparePdfWithDrive(const QString& dataPath, const QString& localPdf, bool pastCache = false);
 // The date-time after label ("File Created at:") in a logger's PDF; invalid when not found.
 QDateTime ReadPdfCreatedAt(const QString& pdfPath, const QString& label);
 QDateTime ParsePdfCreatedAt(const QString& text, const QString& label);
 
-// A logger's answer in "CMD.TXT": the temperature in °C, then its clock as dd/MM/yy hh:mm:ss.
+// A logger's answer in "CMD.TXT": the temperature in °C, a humidity logger's humidity in %, then
+// its clock as dd/MM/yy hh:mm:ss.
 struct CommandReply
 {
     bool recognised = false;
     double temperature = 0.0;  // °C
     QString temperatureText;   // in the display unit, "+23.45°C"
+    bool hasHumidity = false;  // a part between the temperature and the clock
+    double humidity = 0.0;     // %
+    QString humidityText;      // "45.60%"
     bool hasClockPart = false; // a clock text was there (it may still not read as a date)
     QDateTime clock;
 };
@@ -53,14 +58,17 @@ CommandReply ParseCommandReply(const QString& text, bool celsius);
 
 // Reads the reply beside dataPath past the cache into the driver's reply members; members that
 // an unrecognised reply does not give keep their values. False when the file cannot be read.
+// parsed receives the reply for what a family reads beyond the temperature and the clock.
 template <class Driver>
-bool ReadCommandReplyInto(Driver& driver, const QString& dataPath, bool celsius)
+bool ReadCommandReplyInto(Driver& driver, const QString& dataPath, bool celsius, CommandReply* parsed = nullptr)
 {
     QByteArray bytes;
     if (!Platform::ReadFileUncached(CommandFilePath(dataPath), &bytes))
         return false;
     driver.m_replyText = QString::fromUtf8(bytes);
     const CommandReply reply = ParseCommandReply(driver.m_replyText, celsius);
+    if (parsed)
+        *parsed = reply;
     if (reply.recognised) {
         driver.m_currentTemp = reply.temperature;
         driver.m_currentTempText = reply.temperatureText;

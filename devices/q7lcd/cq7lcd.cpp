@@ -5,6 +5,7 @@
 
 #include "app/commandfile.h"
 #include "devices/drivecommon.h"
+#include "devices/savedfiledriver.h"
 #include "devices/reassess.h"
 #include "platform/drivefile.h"
 
@@ -191,20 +192,11 @@ QString Cq7Lcd::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
 
 bool Cq7Lcd::ReadSavedFile(QString path, bool whole)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
     Q7LcdSavedFile saved;
-    if (!ParseQ7LcdSavedFile(bytes, whole, &saved))
+    if (!ReadSavedBytes(path, &bytes) || !ParseQ7LcdSavedFile(bytes, whole, &saved))
         return false;
-    Quorv = saved.sector;
-    m_raw = bytes;
-    m_readTime = saved.readTime;
-    m_graphNote = saved.note;
-    m_fullCount = saved.fullCount;
-    m_fullStart = saved.fullStart;
-    m_fullEnd = saved.fullEnd;
+    TakeSavedFile(*this, saved, bytes);
     return true;
 }
 
@@ -214,16 +206,8 @@ bool Cq7Lcd::SaveLoggerFile(QString path)
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
         return false;
-    // The file keeps the whole recording and the window both.
-    if (Quorv.WindowOn()) {
-        Quorv.recordCount = m_fullCount;
-        if (m_fullStart.isValid())
-            Quorv.firstSampleTime.Set(m_fullStart);
-        if (m_fullEnd.isValid())
-            Quorv.endTime.Set(m_fullEnd);
-    }
-    const QByteArray bytes = BuildQ7LcdSavedFile(Quorv, m_raw, m_readTime, m_graphNote);
-    return file.write(bytes) == bytes.size() && file.flush();
+    RestoreWholeRecording(*this);
+    return WriteSavedBytes(file, BuildQ7LcdSavedFile(Quorv, m_raw, m_readTime, m_graphNote));
 }
 
 void Cq7Lcd::LoadTemplate(QString path)

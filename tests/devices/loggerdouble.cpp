@@ -1,6 +1,8 @@
 #include "loggerdouble.h"
 
 #include "devices/q7lcd/q7lcdfiles.h"
+#include "devices/q7mu/q7mudecode.h"
+#include "devices/q7mu/q7mufiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,7 +92,8 @@ bool LoggerDouble::Answer()
         return false;
     m_commands.append(text);
     Obey(text);
-    WriteFile("CMD.TXT", ReplyText(m_temperature, Clock()));
+    WriteFile("CMD.TXT", m_humidity < 0 ? ReplyText(m_temperature, Clock())
+                                        : ReplyText(m_temperature, m_humidity, Clock()));
     return true;
 }
 
@@ -159,4 +162,43 @@ QByteArray LoggerDouble::ReplyText(double celsius, const QDateTime& clock)
 {
     return QString::asprintf("%+.2f", celsius).toLatin1() + "\\260C\t" + clock.toString("dd/MM/yy hh:mm:ss").toLatin1()
         + "\r\n";
+}
+
+QByteArray LoggerDouble::ReplyText(double celsius, double humidity, const QDateTime& clock)
+{
+    return QString::asprintf("%+.2f", celsius).toLatin1() + "\\260C" + QString::asprintf("%.2f%%", humidity).toLatin1()
+        + "\t" + clock.toString("dd/MM/yy hh:mm:ss").toLatin1() + "\r\n";
+}
+
+Q7MuConfig LoggerDouble::MuRecordingSector(const QString& model, const QDateTime& firstSample, quint32 interval,
+                                           quint16 samples)
+{
+    AppSettings settings;
+    settings.mktActivationEvergy = 83.1447;
+    Q7MuConfig sector = NewQ7MuConfig(model, settings, "Test logger");
+    sector.serial.SetText("1M9A123456");
+    sector.interval = interval;
+    sector.firstSampleTime.Set(firstSample);
+    sector.endTime.Set(firstSample.addSecs(qint64(interval) * qMax(0, samples - 1)));
+    sector.recordCount = quint16(samples * LayoutOf(sector).wordsPerSample);
+    return sector;
+}
+
+QByteArray LoggerDouble::MuDataFile(const Q7MuConfig& sector, const QList<quint16>& words, qsizetype size)
+{
+    QByteArray bytes = LayoutBytes(sector);
+    bytes.append(Q7MuConfig::SampleOffset - bytes.size(), char(0xFF));
+    for (quint16 word : words) {
+        bytes.append(char(word >> 8));
+        bytes.append(char(word & 0xFF));
+    }
+    if (bytes.size() < size)
+        bytes.append(size - bytes.size(), char(0xFF));
+    return bytes;
+}
+
+quint16 LoggerDouble::Word15(double celsius)
+{
+    const int hundredths = int(std::lround(celsius * 100.0));
+    return quint16(hundredths < 0 ? hundredths + 0x8000 : hundredths);
 }

@@ -6,6 +6,7 @@
 // that also runs inside the program's nested event loops.
 
 #include "devices/q7lcd/q7lcdsector.h"
+#include "devices/q7mu/q7musector.h"
 
 #include "app/appsettings.h"
 
@@ -50,6 +51,8 @@ public:
     bool Answer();
     QStringList Commands() const { return m_commands; }
     void SetTemperature(double celsius) { m_temperature = celsius; }
+    // A humidity logger's answer carries its humidity between the temperature and the clock.
+    void SetHumidity(double percent) { m_humidity = percent; }
     // The logger clock runs this many seconds from the computer's local time until a
     // set-clock command sets it.
     void SetClockOffset(qint64 seconds);
@@ -66,6 +69,18 @@ public:
     static quint16 Word16(double celsius); // signed 16-bit hundredths ("C" models)
     // What a logger writes back: "+23.45\260C<tab>dd/MM/yy hh:mm:ss" and CR LF.
     static QByteArray ReplyText(double celsius, const QDateTime& clock);
+    // A humidity logger's: "+23.45\260C45.60%<tab>dd/MM/yy hh:mm:ss" and CR LF.
+    static QByteArray ReplyText(double celsius, double humidity, const QDateTime& clock);
+
+    // q7Mu: a new logger of the model (File > New defaults) that has recorded count samples from
+    // firstSample on, with the serial and description of the q7Lcd sector.
+    static Q7MuConfig MuRecordingSector(const QString& model, const QDateTime& firstSample, quint32 interval,
+                                        quint16 samples);
+    // The sector, erased memory up to the first sample at byte 1024, the sample words
+    // (big-endian), then erased memory up to size bytes.
+    static QByteArray MuDataFile(const Q7MuConfig& sector, const QList<quint16>& words,
+                                 qsizetype size = DataFileSize);
+    static quint16 Word15(double celsius); // 15-bit two's complement hundredths
 
 private:
     void Register();
@@ -79,6 +94,7 @@ private:
     QTimer m_poll;
     QStringList m_commands;
     double m_temperature = 23.45;
+    double m_humidity = -1.0; // none
     QDateTime m_clockBase;
     QElapsedTimer m_clockRunning;
 };
