@@ -121,6 +121,18 @@ HPDF_Page CPdf::AddPage()
 
 bool CPdf::CloseDocument(const QString& path, Logo logo)
 {
+    DrawClosingLogos(logo);
+    // libharu may report a failed save only through the error handler.
+    const int errorsBefore = m_libraryErrors;
+    const bool saved = HPDF_SaveToFile(m_doc, QFile::encodeName(path).constData()) == HPDF_OK
+                       && m_libraryErrors == errorsBefore;
+    FreeDocument();
+    return saved;
+}
+
+// The logo on the first page, and on the second where the document keeps one.
+void CPdf::DrawClosingLogos(Logo logo)
+{
     for (HPDF_Page page : {m_page1, m_page2}) {
         if (!page)
             continue;
@@ -131,12 +143,6 @@ bool CPdf::CloseDocument(const QString& path, Logo logo)
             DrawCustomerLogo(35, m_pageHeight - 40);
     }
     m_page = m_page1;
-    // libharu may report a failed save only through the error handler.
-    const int errorsBefore = m_libraryErrors;
-    const bool saved = HPDF_SaveToFile(m_doc, QFile::encodeName(path).constData()) == HPDF_OK
-                       && m_libraryErrors == errorsBefore;
-    FreeDocument();
-    return saved;
 }
 
 HPDF_Font CPdf::GetFont(const char* name, const char* encoding)

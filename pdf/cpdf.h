@@ -5,15 +5,24 @@
 // origin at the bottom left, and a box is placed by its top-left corner.
 
 #include "pdf/texttable.h"
+#include "pdf/trendgraph.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <hpdf.h>
 
+struct AlarmChannel;
 struct AppSettings;
+struct ListingLayout;
+struct LoggerColumns;
+struct MultiListingEntry;
+struct SampleColumn;
+struct TableSource;
+struct TripSector;
 struct LoggerRecord;
 struct Q7LcdConfig;
 class QColor;
@@ -56,6 +65,8 @@ public:
     // Text output in the code page of the document's fonts.
     void ShowText(HPDF_Page page, const QString& text);
     QByteArray NativeText(const QString& text) const;
+    // The same without the native text table: whole sentences such as report footers.
+    QByteArray CodePageText(const QString& text) const;
 
     // Drawing primitives on m_page.
     void DrawPageNumber();
@@ -84,11 +95,51 @@ public:
     QStringList DrawTemplateGraphLcd(int x, int top, int width, int height, const QString& title, int* work,
                                      int count, int minimum, int maximum);
     void DrawAlarmLedsTemplate(int x, int top, int width, int height);
+    void DrawAlarmDiscs(int x, int top, int width, quint8 lit, bool templateLabels);
     static QString TemplateLabel(const QString& translated, const char* source);
     static QString TemplateText(const char* source);
 
+    // Report trend graphs: the shared drawer places what each family's graph computed.
+    void DrawTrendGraph(int x, int y, int width, int height, const QString& title, int deviceType,
+                        const TrendGraph& graph);
+    void DrawGraphLcd(const LoggerRecord& record, int x, int y, int width, int height, const QString& title);
+    TrendGraph LcdTrendGraph(const LoggerRecord& record, int x) const;
+    QList<TrendGraph::AlarmLine> FirstChannelAlarmLines(const AlarmChannel& channel, const GraphAxis& axis,
+                                                        int scaleHeight) const;
+
+    // Trip reports (reports/): the report of a record's family from the data table's columns
+    // of it, the frame that the families share and the q7Lcd report. A report writes the whole
+    // file or nothing and tells which.
+    bool CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, const QString& path);
+    bool CreateReportLcd(LoggerRecord* record, const SampleColumn& rows, const QString& path);
+    void DrawTripReportPage(const TripSector& sector, const TrendGraph& graph, int deviceType, int indicatorX);
+    QStringList TripSpecificationRows(const TripSector& sector) const;
+    QStringList TripAlarmRows(const TripSector& sector) const;
+    QStringList TripSummaryRows(const TripSector& sector) const;
+    void DrawTripFooter(const QString& sentence, const QString& serial, const QByteArray& uri);
+    void DrawAlarmLeds(int x, int top, int width, int height, bool eh, bool h, bool l, bool el);
+    bool SaveReport(const QString& path, Logo logo = Logo::Maker);
+
+    // Raw-data listing pages after a report's own pages (reports/listing.h): columns of 92
+    // readings as the data table shows them, for one logger of each family or several loggers.
+    void AddListingPages(const ListingLayout& layout, qsizetype rows, const QString& header, const QString& footer,
+                         const std::function<QString(qsizetype)>& rowText);
+    QString ListingHeader(bool dutchVariant, const QString& valueColumns) const;
+    QString ListingFooter(const QString& identity, const QString& dateFormat) const;
+    void AddDataPagesLcd(const TableSource& source, const SampleColumn& rows);
+    void AddDataPagesSmart(const TableSource& source, const SampleColumn& internal, const SampleColumn& external);
+    void AddDataPagesLcdMu(const TableSource& source, const LoggerColumns& entry);
+    void AddDataPagesMu(const TableSource& source, const LoggerColumns& entry);
+    static QString FormatDataRowLcd(const SampleColumn& rows, qsizetype i);
+    static QString FormatDataRowLcdMu(const TableSource& source, const LoggerColumns& entry, qsizetype i);
+    static QString FormatDataRowMu(const TableSource& source, const LoggerColumns& entry, qsizetype i);
+    static QString FormatDataRowSmart(const SampleColumn& internal, const SampleColumn& external, qsizetype i);
+    bool AddDataPagesMulti(const QList<int>& selection, const QList<LoggerRecord>& loggers);
+    static QString MultiDataHeader(const QList<MultiListingEntry>& group);
+
     // Finishing of a saved report.
     static void ReplaceProducer(QByteArray& pdf);
+    static void PatchBytes(QByteArray& pdf);
     static bool PatchProducer(const QString& path);
     static void OpenPdf(const QString& path);
 
@@ -137,7 +188,16 @@ private:
     void DrawBoxLegend(int x, int y, const Rgb& first, double firstWidth, const Rgb& second, double secondWidth);
     void DrawFixedBoxLegend(int x, int y);
     void DrawTableRow(int x, double y, const QString& row, const QList<int>& offsets);
-    void DrawListingRow(int x, double y, QString row, const QList<int>& offsets, int (&first)[3], int (&second)[3]);
+    // What a listing column box has set last, and the row colours that carry over.
+    struct ListingState
+    {
+        int first[3] = {0, 0, 0};
+        int second[3] = {0, 0, 0};
+        HPDF_Font font = nullptr;
+        Rgb fill;
+        bool fillSet = false;
+    };
+    void DrawListingRow(int x, double y, QString row, const QList<int>& offsets, ListingState& state);
     void DrawRgbRow(int x, double y, const QString& row, const QList<int>& offsets);
     void SelectCellFont(bool bold, QString& cell);
     double RowY(int y, int row) const;
@@ -156,6 +216,17 @@ private:
     QString DrawTemplateHistogram(int x, int base);
     QString DrawTemplateMarkers(int left, int y0);
     void ShowLatin(const QString& text);
+    void DrawClosingLogos(Logo logo);
+
+    void DrawGraphCaptions(int x, int bottom, int base, int width, const TrendGraph& g);
+    void DrawGraphValueAxis(int x, int base, const TrendGraph& g);
+    void DrawGraphTimeAxis(int left, int bottom, int base, const TrendGraph& g);
+    void DrawGraphAlarmLines(int left, int base, const TrendGraph& g);
+    void DrawGraphCurve(int left, int base, const TrendGraph::Curve& curve);
+    void StrokeColumnLine(int left, int base, const TrendGraph::Curve& curve, qint32 ColumnSpan::*height);
+    void DrawGraphHistogram(int hx, int base, const TrendGraph& g);
+    void CentredTextAt(double cx, double y, const QString& text);
+    void CodePageTextAt(double x, double y, const QString& text);
 
     double DisplayUnit(double celsius) const;
     double SampleAt(const LoggerRecord& record, int channel, const QDateTime& time) const;

@@ -45,7 +45,7 @@ int HexDigitValue(QChar c)
 
 // "\tFF8000": red, green and blue as two hexadecimal digits each, white space before them
 // optional. Stops at the first component it cannot read and leaves that one and the rest.
-void ReadHexColour(const QString& part, int (&rgb)[3])
+void ReadHexColour(QStringView part, int (&rgb)[3])
 {
     qsizetype pos = 0;
     for (int& component : rgb) {
@@ -131,44 +131,52 @@ void CPdf::DrawDataColumn(int x, int y, int width, int height, const QString& ti
     if (HasBoxLegend(title, deviceType))
         DrawFixedBoxLegend(x, y);
     // Colours carry over from row to row where a row's colour part cannot be read.
-    int first[3] = {0, 0, 0};
-    int second[3] = {0, 0, 0};
+    ListingState state;
     for (int t = 0; t < rows.size(); ++t)
-        DrawListingRow(x, RowY(y, t), rows.at(t), offsets, first, second);
+        DrawListingRow(x, RowY(y, t), rows.at(t), offsets, state);
 }
 
 // "index | elapsed | date | value | colour", with a second value and colour for two channels;
-// "--> " marks a bookmarked sample, drawn bold without its arrows.
-void CPdf::DrawListingRow(int x, double y, QString row, const QList<int>& offsets, int (&first)[3],
-                          int (&second)[3])
+// "--> " marks a bookmarked sample, drawn bold without its arrows. A listing shows thousands of
+// cells, so the font and the fill are set only where they change.
+void CPdf::DrawListingRow(int x, double y, QString row, const QList<int>& offsets, ListingState& state)
 {
     const bool bookmark = row.contains(QLatin1String("--> "));
     if (bookmark)
         row.remove(QLatin1String("-->")).remove(QLatin1String(" <--"));
-    QStringList cells = row.split(QLatin1Char('|'));
+    // Views into the row: no copy of a cell until it is shown.
+    QList<QStringView> cells = QStringView(row).split(u'|');
     if (cells.size() >= 6) {
-        ReadHexColour(cells.at(4), first);
-        ReadHexColour(cells.last(), second);
+        ReadHexColour(cells.at(4), state.first);
+        ReadHexColour(cells.last(), state.second);
         cells.removeAt(4);
     } else {
-        ReadHexColour(cells.last(), first);
+        ReadHexColour(cells.last(), state.first);
     }
     cells.removeLast();
     bool bold = bookmark;
     for (int i = 0; i < cells.size(); ++i) {
-        QString cell = cells.at(i).trimmed();
+        QString cell = cells.at(i).trimmed().toString();
         const bool red = cell.startsWith(kRed);
         cell.remove(kRed);
         bold = bold || cell.startsWith(kBold);
-        SelectCellFont(bold, cell);
-        if (red)
-            SetFill({1, 0, 0});
-        else if (i == 3)
-            SetFill(HexColourFill(first));
-        else if (i == 4)
-            SetFill(HexColourFill(second));
+        if (bold)
+            cell.remove(kBold);
+        const Rgb fill = red ? Rgb{1, 0, 0}
+            : i == 3         ? HexColourFill(state.first)
+            : i == 4         ? HexColourFill(state.second)
+                             : Rgb{0, 0, 0};
+        HPDF_Font font = bold ? m_fontBold : m_font;
+        if (font != state.font) {
+            HPDF_Page_SetFontAndSize(m_page, font, m_fontSizeSmall);
+            state.font = font;
+        }
+        if (!state.fillSet || fill.r != state.fill.r || fill.g != state.fill.g || fill.b != state.fill.b) {
+            SetFill(fill);
+            state.fill = fill;
+            state.fillSet = true;
+        }
         TextAt(x + 4 + CellOffset(offsets, i), y, cell);
-        SetFill({0, 0, 0});
     }
 }
 

@@ -26,6 +26,14 @@ void CPdf::ReplaceProducer(QByteArray& pdf)
     pdf.replace(kLibraryProducer, ProgramProducer());
 }
 
+// The listing's column title in capitals and the program as the producer; both keep the
+// file's length.
+void CPdf::PatchBytes(QByteArray& pdf)
+{
+    pdf.replace("Elapsed", "ELAPSED");
+    ReplaceProducer(pdf);
+}
+
 bool CPdf::PatchProducer(const QString& path)
 {
     QFile in(path);
@@ -33,8 +41,7 @@ bool CPdf::PatchProducer(const QString& path)
         return false;
     QByteArray bytes = in.readAll();
     in.close();
-    bytes.replace("Elapsed", "ELAPSED");
-    ReplaceProducer(bytes);
+    PatchBytes(bytes);
     // Through a save file, so that a failed write leaves the saved report as libharu wrote it.
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())

@@ -2,6 +2,7 @@
 #include "cpdf.h"
 
 #include "app/appsettings.h"
+#include "devices/sectorbytes.h"
 
 namespace {
 
@@ -43,6 +44,21 @@ QString CPdf::TemplateText(const char* source)
 void CPdf::DrawAlarmLedsTemplate(int x, int top, int width, int height)
 {
     const bool chinese = m_settings->language == 0;
+    DrawAlarmDiscs(x, top, width, 0, true);
+    SetFill({0.99, 0.99, 0.996});
+    HPDF_Page_BeginText(m_page);
+    HPDF_Page_SetFontAndSize(m_page, m_fontBold, chinese ? 28 : 32);
+    const int half = static_cast<int>(HPDF_Page_TextWidth(m_page, kAlarmRun) / 2);
+    HPDF_Page_MoveTextPos(m_page, x + width / 2 - half + (chinese ? 13 : 0), top - height + (chinese ? 3 : 4));
+    ShowText(m_page, QLatin1String(kAlarmRun));
+    HPDF_Page_EndText(m_page);
+}
+
+// The five zone discs from EL to EH with their labels: a ring around its near-white marker
+// colour, or a solid disc for a zone whose bit (0 EL to 4 EH) is set in lit.
+void CPdf::DrawAlarmDiscs(int x, int top, int width, quint8 lit, bool templateLabels)
+{
+    const bool chinese = m_settings->language == 0;
     HPDF_Page_SetFontAndSize(m_page, m_fontBold, m_fontSize);
     SetFill({0, 0, 0});
     const int r = width / 14;
@@ -52,21 +68,14 @@ void CPdf::DrawAlarmLedsTemplate(int x, int top, int width, int height)
         SetFill(lamp.outer);
         HPDF_Page_Circle(m_page, cx, top - r, r);
         HPDF_Page_Fill(m_page);
-        SetFill({0.99, 0.99, lamp.marker});
+        SetFill(TestBit(lit, i - 1) ? lamp.outer : Rgb{0.99, 0.99, lamp.marker});
         HPDF_Page_Circle(m_page, cx, top - r, r - 2);
         HPDF_Page_Fill(m_page);
         SetFill({0, 0, 0});
-        const QString label = TemplateText(lamp.label);
+        const QString label = templateLabels ? TemplateText(lamp.label) : tr(lamp.label);
         const int half = static_cast<int>(HPDF_Page_TextWidth(m_page, NativeText(label).constData()) / 2);
         TextAt(cx - half + (chinese ? 5 : 0), top - 2 * r - m_fontSize, label);
     }
-    SetFill({0.99, 0.99, 0.996});
-    HPDF_Page_BeginText(m_page);
-    HPDF_Page_SetFontAndSize(m_page, m_fontBold, chinese ? 28 : 32);
-    const int half = static_cast<int>(HPDF_Page_TextWidth(m_page, kAlarmRun) / 2);
-    HPDF_Page_MoveTextPos(m_page, x + width / 2 - half + (chinese ? 13 : 0), top - height + (chinese ? 3 : 4));
-    ShowText(m_page, QLatin1String(kAlarmRun));
-    HPDF_Page_EndText(m_page);
 }
 
 // Shown as Latin-1 bytes in the current text object, whatever the font set.

@@ -6,8 +6,8 @@
 #include "app/appsettings.h"
 #include "app/cfile.h"
 #include "devices/q7lcd/cq7lcd.h"
+#include "pdf/makerlinks.h"
 
-#include <QUrl>
 #include <array>
 #include <limits>
 
@@ -47,42 +47,6 @@ QString MomentText(const DeviceTimeField& moment, bool set)
 {
     return set ? moment.Get().toString(QStringLiteral("dd/MM/yy hh:mm"))
                : CPdf::TemplateText(QT_TRANSLATE_NOOP("CPdf", "Parameter not set"));
-}
-
-// Links are built from the maker's fixed address and path segments that come from the
-// configuration, each percent-encoded so that a serial cannot change the target's path or query.
-QByteArray MakerUri(const QStringList& segments)
-{
-    QByteArray uri = CPdf::MakerWebAddress;
-    for (const QString& segment : segments)
-        uri += '/' + QUrl::toPercentEncoding(segment);
-    return uri;
-}
-
-QByteArray CertificateUri(const QString& serial)
-{
-    return MakerUri(
-        {QStringLiteral("Quorv"), QStringLiteral("calCert"), QStringLiteral("CalCert_%1_Latest.pdf").arg(serial)});
-}
-
-// Later q7Lcd loggers (serials "LS" + two hexadecimal digits above 0x86) have their statement
-// filed under their own serial in the folder of their year, which the serial's third character
-// counts from 2010.
-QByteArray StatementUri(const LoggerRecord& record)
-{
-    QString folder = QStringLiteral("calCert");
-    QString name = QStringLiteral("q7Lcd");
-    const QString& serial = record.m_serial;
-    if ((record.m_deviceName == QLatin1String("q7Lcd") || record.m_deviceName == QLatin1String("q7LcdSu"))
-        && serial.startsWith(QLatin1String("LS"))) {
-        bool ok = false;
-        const int batch = serial.mid(2, 2).toInt(&ok, 16);
-        if (ok && batch > 0x86) {
-            folder = QString::number(2010 + batch / 16);
-            name = serial;
-        }
-    }
-    return MakerUri({QStringLiteral("Quorv"), folder, QStringLiteral("QuorvStatementOfAccuracy_%1.pdf").arg(name)});
 }
 
 } // namespace
@@ -235,12 +199,12 @@ void CPdf::DrawTemplateLcdFooter(const LoggerRecord& record, const Q7LcdConfig& 
     HPDF_Page_MoveTextPos(m_page, 39, 40 - 2 * m_fontSizeSmall);
     if (statement) {
         ShowLatin(TemplateText(QT_TR_NOOP("Statement of accuracy: ")));
-        ShowLinkedSerial(config.serial.Text(), StatementUri(record));
+        ShowLinkedSerial(config.serial.Text(), MakerLinks::LcdStatementUri(record));
     } else {
         ShowLatin(TemplateText(QT_TR_NOOP("The reference equipment used is traceable to National Institute of "
                                           "Standards and Technology. Device:"))
                   + QLatin1Char(' '));
-        ShowLinkedSerial(config.serial.Text(), CertificateUri(config.serial.Text()));
+        ShowLinkedSerial(config.serial.Text(), MakerLinks::CertificateUri(config.serial.Text()));
     }
     HPDF_Page_EndText(m_page);
 }

@@ -1,6 +1,8 @@
 // Text output: translated texts in the code page of the document's fonts.
 #include "cpdf.h"
 
+#include <QStringEncoder>
+
 namespace {
 
 const QString kSummerTime = QStringLiteral("サマータイム");
@@ -109,7 +111,31 @@ bool StartsWithAny(const QString& text, const Labels& labels)
     return false;
 }
 
+// The code pages of the Chinese ("GBK-EUC-H") and Japanese ("90ms-RKSJ-H") fonts through ICU;
+// a character the code page lacks becomes "?".
+QByteArray EncodeWith(const char* codePage, const QString& text)
+{
+    QStringEncoder encoder(codePage, QStringConverter::Flag::Stateless);
+    return encoder.isValid() ? QByteArray(encoder.encode(text)) : text.toLatin1();
+}
+
 } // namespace
+
+QByteArray CPdf::CodePageText(const QString& text) const
+{
+    switch (m_fontSet) {
+    case FontSet::Chinese:
+        return EncodeWith("GBK", text);
+    case FontSet::Japanese:
+        return EncodeWith("windows-31j", text);
+    case FontSet::Vietnamese:
+        return ToCp1258(text);
+    case FontSet::Standard:
+    case FontSet::Statement:
+        break;
+    }
+    return text.toLatin1();
+}
 
 void CPdf::ShowText(HPDF_Page page, const QString& text)
 {
@@ -120,17 +146,9 @@ void CPdf::ShowText(HPDF_Page page, const QString& text)
 // gets Latin-1 whatever the interface language.
 QByteArray CPdf::NativeText(const QString& text) const
 {
-    switch (m_fontSet) {
-    case FontSet::Chinese:
-    case FontSet::Japanese:
+    if (m_fontSet == FontSet::Chinese || m_fontSet == FontSet::Japanese)
         return ChineseJapaneseText(text);
-    case FontSet::Vietnamese:
-        return ToCp1258(text);
-    case FontSet::Standard:
-    case FontSet::Statement:
-        break;
-    }
-    return text.toLatin1();
+    return CodePageText(text);
 }
 
 QByteArray CPdf::ChineseJapaneseText(const QString& text) const
@@ -153,12 +171,13 @@ QByteArray CPdf::ChineseJapaneseText(const QString& text) const
     for (const char* unit : {"C", "F"}) {
         const QString withDegree = QStringLiteral("°") + QLatin1String(unit);
         if (text.contains(withDegree))
-            return QString(text).remove(withDegree).toUtf8() + degree + unit;
+            return CodePageText(QString(text).remove(withDegree)) + degree + unit;
     }
     // Placeholder runs keep their exact bytes.
     if (text.contains(QLatin1String("xx")))
         return TextTable::TextToBytes(text);
-    return text.toLatin1();
+    // A text the table does not hold keeps its characters in the fonts' own code page.
+    return CodePageText(text);
 }
 
 // "GMT:+9 サマータイム": the offset as it stands, then the native text of the second word.

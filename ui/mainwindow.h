@@ -45,6 +45,7 @@ public:
     // The rights check inside an operation (CUserAdmin::Authorize), told to the user when it
     // refuses; the audit view follows.
     bool Authorize(quint16 rights, const QString& operation, const QString& entry = QString());
+    void FillDataTable();
     void ShowStartTab(int autoSetTab);
     void OpenCommandLineFile(const QString& path);
     void OpenFiles(const QStringList& paths);
@@ -67,7 +68,7 @@ public:
     void SetConfSerial(const QString& text);
 
     Ui::MainWindow* ui;
-    CMainApp* m_app;
+    CMainApp* m_app = nullptr;
 
     // Deferred work, taken and cleared by the window's timer
     quint8 m_askLoggerPassword = 0;
@@ -89,6 +90,12 @@ public:
     QString m_configuredPath;
     QString m_configuredLabel;
     bool m_fillingCalTab = false; // the Calibration tab is being filled; its slots ignore it
+    // The Data tab as last filled: its current record, that record's sample count and the
+    // selection; stale when a refill was skipped while another tab showed.
+    qint32 m_lastTableRecord = -1;
+    qint32 m_lastTableCount = -1;
+    QList<qint32> m_lastTableSelection;
+    bool m_dataTableStale = false;
 
 private slots:
     void Timer();
@@ -222,7 +229,7 @@ private slots:
 
     // Graph and Data tabs
     void on_m_pushButtonAddEditText2Graph_clicked();
-    void on_m_tableWidgetTable_itemDoubleClicked(QTableWidgetItem* item);
+    void on_m_tableWidgetTable_doubleClicked(const QModelIndex& index);
 
     // Data files, export, reassessment and recover mode
     void on_m_actionOpen_triggered();
@@ -339,6 +346,9 @@ private:
     void RefreshRights();
     void RefreshStartStopOptions();
     void RefreshViews();
+
+    // Data tab
+    void ResetTableCounter(LoggerRecord& record, const QString& text);
 
     // Logger tree and status box
     QTreeWidgetItem* MakeTreeItem(const LoggerRecord& record) const;

@@ -1,0 +1,20 @@
+// The alarm-zone indicator of the trip reports: five discs from extreme low to extreme high,
+// solid for a zone whose alarm was raised (the middle one when none was), and the verdict.
+#include "app/appsettings.h"
+#include "pdf/cpdf.h"
+
+void CPdf::DrawAlarmLeds(int x, int top, int width, int height, bool eh, bool h, bool l, bool el)
+{
+    const bool alarm = eh || h || l || el;
+    // Disc order EL, L, N, H, EH.
+    const quint8 lit = quint8(el << 0 | l << 1 | !alarm << 2 | h << 3 | eh << 4);
+    DrawAlarmDiscs(x, top, width, lit, false);
+
+    const bool chinese = m_settings->language == 0;
+    const QString verdict = alarm ? tr("ALARM") : tr("OK");
+    SetFill(alarm ? Rgb{0.9, 0, 0} : Rgb{0, 0.5, 0});
+    HPDF_Page_SetFontAndSize(m_page, m_fontBold, chinese ? 28 : 32);
+    const double half = HPDF_Page_TextWidth(m_page, NativeText(verdict).constData()) / 2;
+    const int shift = chinese && alarm ? 13 : 0;
+    TextAt(x + width / 2 - half + shift, top - height + (chinese ? 0 : 4), verdict);
+}

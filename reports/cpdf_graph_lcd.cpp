@@ -1,0 +1,89 @@
+// The q7Lcd family's report trend graph: one temperature channel drawn through the highest
+// reading of each column, its axis from the extremes the logger recorded.
+#include "pdf/cpdf.h"
+
+#include "app/appsettings.h"
+#include "app/loggerrecord.h"
+#include "devices/q7lcd/cq7lcd.h"
+
+namespace {
+
+constexpr int kPlotHeight = 312;
+constexpr int kLargestBar = 60;  // points, the bar of the fullest bin
+constexpr int kHistogramRoom = 75; // points between the box's edge and the histogram's axis
+
+// A sector that never went through the template preparation (a new file, erased fields) takes
+// the template's own graph geometry.
+int OrTemplate(int value, int fallback, int largest)
+{
+    return value > 0 && value <= largest ? value : fallback;
+}
+
+} // namespace
+
+void CPdf::DrawGraphLcd(const LoggerRecord& record, int x, int y, int width, int height, const QString& title)
+{
+    DrawTrendGraph(x, y, width, height, title, DeviceTypeQ7Lcd, LcdTrendGraph(record, x));
+}
+
+TrendGraph CPdf::LcdTrendGraph(const LoggerRecord& record, int x) const
+{
+    const Q7LcdConfig& c = record.m_q7Lcd->Quorv;
+    const AlarmChannel& channel = c.intTemp;
+    const bool fahrenheit = !m_settings->modeCelsius;
+    const qsizetype records = c.recordCount;
+    const QList<double> values = record.m_values.value(0);
+
+    TrendGraph g;
+    g.axisTitle = tr("Temperature") + QLatin1Char(' ') + m_unit;
+    // Without samples the sensor's range, in the display unit like the data would be.
+    const auto shown = [this](qint16 celsius) { return qint32(DisplayUnit(celsius)); };
+    g.axis = records == 0 ? RangeAxis(shown(channel.rangeLow), shown(channel.rangeHigh), ReportGraph::TemperatureSteps)
+                          : TemperatureAxis(channel.minValue, channel.maxValue, fahrenheit);
+    for (int i = 0; i <= ReportGraph::TimeSteps; ++i)
+        g.ticks[i] = GraphTimeTick(c.firstSampleTime.Get(), c.endTime.Get(), i);
+    g.alarms = FirstChannelAlarmLines(channel, g.axis, OrTemplate(c.pdf.graphHeight, kPlotHeight, kPlotHeight));
+
+    g.hasSamples = records > 0 && !values.isEmpty();
+    if (!g.hasSamples)
+        return g;
+    const int scaleHeight = OrTemplate(c.pdf.graphHeight, kPlotHeight, kPlotHeight);
+    g.histogram = BuildHistogram(values, records, g.axis, ReportGraph::TemperatureBins,
+                                 OrTemplate(c.pdf.graphColumns, kLargestBar, kHistogramRoom), m_unit);
+    TrendGraph::Curve curve;
+    curve.columns = GraphColumns(values, records, records, ReportGraph::Columns, g.axis, scaleHeight);
+    g.curves = {curve};
+
+    // Bookmarks on the curve, where the logger's own graph puts them.
+    const qsizetype samples = record.m_wordsPerRecord > 0 ? records / record.m_wordsPerRecord : 0;
+    const int plotLeft = x + g.plotLeft;
+    const int markX = OrTemplate(c.pdf.graphX, plotLeft, 792);
+    const int side = c.pdf.graphTickValue;
+    const int half = samples > 0 && samples < ReportGraph::Columns ? int(ReportGraph::Columns / samples) / 2 : 0;
+    for (int k = 0; samples > 0 && k < qMin<int>(c.bookmarkCount, 8); ++k) {
+        const qsizetype s = c.bookmarks[k];
+        if (s >= values.size())
+            continue;
+        const int bx = int(s * ReportGraph::Columns / samples);
+        const int by = ScaleHundredths(Hundredths(values.at(s)), g.axis, scaleHeight);
+        g.marks.append({bx + half + markX - side / 2, by - side / 2, side});
+    }
+    return g;
+}
+
+// The four thresholds of a first channel, each drawn when enabled and, in whole display units,
+// on the axis.
+QList<TrendGraph::AlarmLine> CPdf::FirstChannelAlarmLines(const AlarmChannel& channel, const GraphAxis& axis,
+                                                         int scaleHeight) const
+{
+    QList<TrendGraph::AlarmLine> lines;
+    for (int level = 0; level < AlarmLevelCount; ++level) {
+        if (!channel.LevelEnabled(level))
+            continue;
+        const double whole = DisplayUnit(channel.alarm[level] / 100);
+        if (whole < axis.low || whole > axis.high)
+            continue;
+        lines.append({level, ScaleToGraph(channel.alarm[level], axis, scaleHeight, !m_settings->modeCelsius)});
+    }
+    return lines;
+}

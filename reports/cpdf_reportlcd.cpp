@@ -1,0 +1,73 @@
+// The q7Lcd trip report: the shared frame filled from the 512-byte sector, the q7Lcd trend
+// graph, the model's accuracy sentence and certificate or statement link, then the listing.
+#include "app/appsettings.h"
+#include "dataview/tablerows.h"
+#include "dataview/tablesource.h"
+#include "devices/q7lcd/cq7lcd.h"
+#include "pdf/cpdf.h"
+#include "pdf/makerlinks.h"
+#include "reports/tripsector.h"
+
+namespace {
+
+TripSector LcdTripSector(const Q7LcdConfig& c, const QString& tripDuration)
+{
+    TripSector s;
+    s.deviceName = c.deviceName.Text();
+    s.serial = c.serial.Text();
+    s.description = c.description.Text();
+    s.deviceType = CPdf::tr("Single use Int.Temp.");
+    s.versionMajor = quint8(c.version >> 8);
+    s.versionMinor = quint8(c.version & 0xFF);
+    s.versionLetter = c.versionLetter;
+    s.tripNumber = c.tripNumber;
+    s.tripsAllowed = c.tripMax;
+    s.tripDuration = tripDuration;
+    s.state = c.status[0];
+    s.causes = c.status[2];
+    s.interval = c.interval;
+    s.startDelay = qint32(quint32(c.startDelay));
+    s.startTime = c.startTime.Get();
+    s.stopTime = c.stopTime.Get();
+    s.firstSample = c.firstSampleTime.Get();
+    s.lastSample = c.endTime.Get();
+    s.records = c.recordCount;
+    s.capacity = c.capacity;
+    s.channel = c.intTemp;
+    s.statement = TestBit(c.intTemp.alarmEnable, Q7LcdBit::Statement);
+    s.calibrationDue = c.calDue;
+    s.configuredBy = c.configuredBy.Text();
+    s.configuredOn = c.configuredOn;
+    s.timeZone = c.gmtCode;
+    s.battery = c.battery;
+    s.bookmarks = c.bookmarkCount;
+    return s;
+}
+
+} // namespace
+
+bool CPdf::CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, const QString& path)
+{
+    switch (record->m_type) {
+    case DeviceTypeQ7Lcd:
+        return record->m_q7Lcd && CreateReportLcd(record, columns.cells[LoggerColumns::First], path);
+    default:
+        return false;
+    }
+}
+
+bool CPdf::CreateReportLcd(LoggerRecord* record, const SampleColumn& rows, const QString& path)
+{
+    const Cq7Lcd& driver = *record->m_q7Lcd;
+    BeginDocument(DocumentKind::Report, ChooseFontSet(OfferChinese | OfferJapanese | OfferVietnamese));
+    const TripSector sector = LcdTripSector(driver.Quorv, driver.m_tripDurationText);
+    DrawTripReportPage(sector, LcdTrendGraph(*record, 35), DeviceTypeQ7Lcd, m_pageWidth - 435);
+
+    const QString sentence = tr("This q7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
+                                "+176°F) and a resolution of 0.01°C (°F).");
+    DrawTripFooter(QString(sentence).replace(QLatin1String("q7Lcd"), sector.deviceName), sector.serial,
+                   sector.statement ? MakerLinks::LcdStatementUri(*record) : MakerLinks::CertificateUri(sector.serial));
+    if (m_settings->pdfstatus & 1)
+        AddDataPagesLcd({record, ConfigView(DeviceTypeQ7Lcd, LayoutBytes(driver.Quorv)), {}, {}}, rows);
+    return SaveReport(path);
+}

@@ -1,0 +1,280 @@
+// The frame of every trip report: the specification, alarms and summary boxes, the alarm-zone
+// indicator and the trend graph on the first page, the two-line footer with its certificate
+// link, and saving the whole file at once. The families' reports fill a TripSector and a
+// TrendGraph and add their footer sentence and link.
+#include "app/appsettings.h"
+#include "app/devicetime.h"
+#include "app/version.h"
+#include "dataview/ctable.h"
+#include "pdf/cpdf.h"
+#include "reports/tripsector.h"
+
+#include <QSaveFile>
+#include <QtDebug>
+#include <limits>
+
+namespace {
+
+const QString kCell = QStringLiteral("\t|\t");
+const QString kRedBold = QStringLiteral("[R][B]");
+
+QString Cells(const QStringList& cells)
+{
+    return cells.join(kCell);
+}
+
+QDateTime DurationOf(qint64 seconds)
+{
+    return SecondsToDuration(qint32(qBound(qint64(0), seconds, qint64(std::numeric_limits<qint32>::max()))));
+}
+
+QString TimeText(const QDateTime& time)
+{
+    return time.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+}
+
+// The last of the words whose bit is set, in the order given.
+QString LastSet(quint8 bits, std::initializer_list<std::pair<int, const char*>> words)
+{
+    QString text;
+    for (const auto& [bit, word] : words) {
+        if (TestBit(bits, bit))
+            text = CPdf::tr(word);
+    }
+    return text;
+}
+
+QString StateWord(quint8 state)
+{
+    return LastSet(state, {{5, QT_TRANSLATE_NOOP("CPdf", "Ready")},
+                           {7, QT_TRANSLATE_NOOP("CPdf", "In start delay")},
+                           {0, QT_TRANSLATE_NOOP("CPdf", "Recording")},
+                           {6, QT_TRANSLATE_NOOP("CPdf", "Stopped")}});
+}
+
+QString StartCause(quint8 causes)
+{
+    return LastSet(causes, {{5, QT_TRANSLATE_NOOP("CPdf", "Manual")},
+                            {6, QT_TRANSLATE_NOOP("CPdf", "Start timer")},
+                            {7, QT_TRANSLATE_NOOP("CPdf", "Temperature")}});
+}
+
+// Nothing while the logger still records; otherwise the first cause that applies.
+QString StopCause(quint8 state, quint8 causes)
+{
+    if (TestBit(state, 0))
+        return QString();
+    if (TestBit(causes, 0))
+        return TestBit(causes, 1) ? CPdf::tr("Low batt.") : CPdf::tr("Manual");
+    if (TestBit(causes, 3))
+        return CPdf::tr("Memory full");
+    if (TestBit(causes, 1))
+        return CPdf::tr("#Records reached");
+    if (TestBit(causes, 4))
+        return CPdf::tr("Reset");
+    if (TestBit(causes, 2))
+        return CPdf::tr("Stop  timer");
+    return QString();
+}
+
+// "GMT:+1", "GMT:-330", "GMT:+10 DST": hours, quarter hours as minutes, daylight saving.
+QString TimeZoneText(quint8 code)
+{
+    QString zone = QString::asprintf("GMT:%c%d", TestBit(code, 2) ? '-' : '+', code >> 4);
+    if (code & 3)
+        zone += QString::asprintf("%02d", (code & 3) * 15);
+    if (TestBit(code, 3))
+        zone += QLatin1Char(' ') + CPdf::tr("DST");
+    return zone;
+}
+
+// Full from 3.00 V, empty below 2.60 V, quarters in between.
+QString BatteryText(quint16 v)
+{
+    const int level = v >= 290 ? 100 : v >= 280 ? 75 : v >= 270 ? 50 : v >= 260 ? 25 : 0;
+    return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, level);
+}
+
+QString FirmwareText(const TripSector& s)
+{
+    QString text = QString::asprintf("%d.%02d", s.versionMajor, s.versionMinor);
+    if (s.versionLetter != 0)
+        text += QLatin1Char(s.versionLetter);
+    return text;
+}
+
+} // namespace
+
+// The first page of a trip report: page number, the three boxes, the trend graph and the
+// indicator, in the order they are drawn.
+void CPdf::DrawTripReportPage(const TripSector& sector, const TrendGraph& graph, int deviceType, int indicatorX)
+{
+    const int W = m_pageWidth;
+    const int H = m_pageHeight;
+    DrawPageNumber();
+    DrawBoxedTable(135, H - 40, 215, 142, tr("Specification & Configuration"), TripSpecificationRows(sector), 100, 0,
+                   0, 0, deviceType);
+    DrawBoxedTable(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), TripAlarmRows(sector), 30, 45,
+                   65, 65, deviceType);
+    const QString title = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')
+        + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+    DrawBoxedTable(W - 435, H - 104, 400, 78, title, TripSummaryRows(sector), 110, 85, 110, 95, deviceType);
+    DrawTrendGraph(35, H - 190, W - 70, 380, tr("Description:") + QLatin1Char(' ') + sector.description, deviceType,
+                   graph);
+    const quint8 reached = sector.channel.alarmStatus;
+    DrawAlarmLeds(indicatorX, H - 40, 125, 55, TestBit(reached, LevelEH), TestBit(reached, LevelH),
+                  TestBit(reached, LevelL), TestBit(reached, LevelEL));
+}
+
+QStringList CPdf::TripSpecificationRows(const TripSector& s) const
+{
+    const bool userAdmin = m_settings->modeUAEnable != 0;
+    const auto row = [](const char* label, const QString& value) { return Cells({tr(label), value}); };
+    QStringList rows;
+    rows << row(QT_TR_NOOP("Device Name:"), s.deviceName);
+    if (!userAdmin)
+        rows << row(QT_TR_NOOP("Device Type:"), s.deviceType);
+    rows << row(QT_TR_NOOP("Serial Number:"), s.serial) << row(QT_TR_NOOP("Time Zone"), TimeZoneText(s.timeZone))
+         << row(QT_TR_NOOP("Firmware Version:"), FirmwareText(s))
+         << row(QT_TR_NOOP("Software Version:"), QStringLiteral("%1 Admin").arg(ProgramVersion))
+         << row(QT_TR_NOOP("Trip Number:"), QString::number(s.tripNumber));
+    if (s.tripsAllowed == TripSector::UnlimitedTrips)
+        rows << row(QT_TR_NOOP("Conf. Trip Dur.:"), s.tripDuration);
+    else
+        rows << row(QT_TR_NOOP("Trips Remaining:"), QString::number(int(s.tripsAllowed) - int(s.tripNumber)));
+    rows << row(QT_TR_NOOP("Temp. Unit:"), m_settings->modeCelsius ? tr("Celsius") : tr("Fahrenheit"));
+    if (!userAdmin) {
+        // Whole display degrees, cut toward zero.
+        const auto shown = [this](qint16 celsius) { return int(DisplayUnit(celsius)); };
+        rows << row(QT_TR_NOOP("Temp. Range:"),
+                    QString::asprintf("%d to +%d°%c", shown(s.channel.rangeLow), shown(s.channel.rangeHigh),
+                                      m_settings->modeCelsius ? 'C' : 'F'));
+    }
+    const auto moment = [](const QDateTime& time, bool set) {
+        return set ? time.toString(QStringLiteral("dd/MM/yy hh:mm")) : tr("Parameter not set");
+    };
+    rows << row(QT_TR_NOOP("Battery:"), BatteryText(s.battery))
+         << row(QT_TR_NOOP("Total Records:"), QString::number(s.records))
+         << row(QT_TR_NOOP("Sampling Rate:"), FormatDuration(DurationOf(s.interval)))
+         << row(QT_TR_NOOP("Start Delay:"), FormatDuration(DurationOf(s.startDelay)))
+         << row(QT_TR_NOOP("Start Time:"), moment(s.startTime, TestBit(s.state, 3)))
+         << row(QT_TR_NOOP("Stop Time:"), moment(s.stopTime, TestBit(s.state, 4)));
+    const DayMonthYear& on = s.configuredOn;
+    if (userAdmin && on.day != 0xFF && on.month != 0xFF && on.year != 0xFF) {
+        rows << row(QT_TR_NOOP("Configured by:"), s.configuredBy)
+             << row(QT_TR_NOOP("Configured on:"), QString::asprintf("%02d/%02d/%02d", on.day, on.month, on.year));
+    }
+    return rows;
+}
+
+// Per level the threshold, the consecutive and total delays and the samples beyond it, the
+// delays and counts as elapsed times.
+QStringList CPdf::TripAlarmRows(const TripSector& s) const
+{
+    static const char* const labels[AlarmLevelCount]
+        = {QT_TR_NOOP("EH:"), QT_TR_NOOP("H:"), QT_TR_NOOP("L:"), QT_TR_NOOP("EL:")};
+    QStringList rows{QStringLiteral("[B]")
+                     + Cells({tr("Type:"), tr("Temp."), tr("Consecutive"), tr("Total"), tr("Out of Spec.")})};
+    const auto elapsed = [&](qint64 samples) { return FormatElapsed(DurationOf(samples * s.interval)); };
+    for (int level = 0; level < AlarmLevelCount; ++level) {
+        if (!s.channel.LevelEnabled(level)) {
+            rows << Cells({tr(labels[level]), tr("not set"), QString(), QString(), QString()});
+            continue;
+        }
+        rows << Cells({tr(labels[level]), FormatTemperature2(s.channel.alarm[level]) + m_unit,
+                       elapsed(s.channel.alarmDelay[level]), elapsed(s.channel.alarmTotal[level]),
+                       elapsed(s.channel.alarmCount[level])});
+    }
+    return rows;
+}
+
+// Statistics as the logger recorded them (or a reassessment rewrote them); only the trip
+// duration, the time within specification and the memory used are worked out, from counts.
+QStringList CPdf::TripSummaryRows(const TripSector& s) const
+{
+    const AlarmChannel& c = s.channel;
+    const auto temperature = [this](qint16 hundredths) { return FormatTemperature2(hundredths) + m_unit; };
+    const bool none = s.records == 0;
+    const qint64 outside = qint64(c.alarmCount[LevelH]) + c.alarmCount[LevelL];
+    // Every record stands for one interval, as in the data table and the multi-use families'
+    // reports (whose count holds one closing record more); never below nothing, whatever the
+    // counters hold.
+    const QString tripDuration = none ? QString() : FormatElapsed(DurationOf(qint64(s.records) * s.interval));
+    const QString withinSpec = none ? QString() : CTable::FormatDuration(qMax<qint64>(0, s.records - outside), s.interval);
+    const quint32 used = s.capacity == 0 ? 0 : quint32(s.records) * 100 / s.capacity;
+
+    QStringList rows{
+        Cells({tr("Maximum Temperature:"), temperature(c.maxValue), tr("Status:"), StateWord(s.state)}),
+        Cells({tr("Minimum Temperature:"), temperature(c.minValue), tr("Trip Duration:"), tripDuration}),
+        Cells({tr("Average Temperature:"), temperature(c.avgValue), tr("Time within Spec:"), withinSpec}),
+        Cells({tr("Mean Kinetic Temp:"), temperature(c.mkt), tr("Started Time:"),
+               none ? QString() : TimeText(s.firstSample)}),
+        Cells({tr("Active Bookmarks:"), QString::number(s.bookmarks), tr("Stopped Time:"),
+               none ? QString() : TimeText(s.lastSample)}),
+        Cells({tr("Started by:"), StartCause(s.causes), tr("Memory Used:"),
+               QString::asprintf("%u%% %u/%u", used, unsigned(s.records), unsigned(s.capacity))}),
+    };
+    QStringList last{tr("Stopped by:"), StopCause(s.state, s.causes)};
+    if (!s.statement) {
+        // Due today or earlier, or no valid date at all: red and bold.
+        const QDate due = s.calibrationDue.Get();
+        const QString prefix = due.isValid() && due > QDate::currentDate() ? QString() : kRedBold;
+        const QString format = m_settings->language == 9 ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("dd/MM/yyyy");
+        last << prefix + tr("Calibration due:") << prefix + due.toString(format);
+    }
+    rows << Cells(last);
+    return rows;
+}
+
+// Two lines in the footer font at 7 points: the model's accuracy sentence with the program's
+// name, then the traceability sentence and the serial in blue over its link.
+void CPdf::DrawTripFooter(const QString& sentence, const QString& serial, const QByteArray& uri)
+{
+    HPDF_Font footer = m_fontItalic;
+    if (m_fontSet == FontSet::Vietnamese)
+        footer = GetFont("Times-Italic", "CP1258");
+    HPDF_Page_SetFontAndSize(m_page, footer ? footer : m_font, 7);
+    SetFill({0, 0, 0});
+    CodePageTextAt(39, 40 - m_fontSizeSmall, sentence + QLatin1Char(' ') + tr("File Created by:") + ProgramName);
+
+    HPDF_Page_BeginText(m_page);
+    HPDF_Page_MoveTextPos(m_page, 39, 2 * (20 - m_fontSizeSmall));
+    HPDF_Page_ShowText(m_page, CodePageText(tr("The reference equipment used is traceable to National Institute of "
+                                               "Standards and Technology. Device:"))
+                                   .constData());
+    ShowLinkedSerial(serial, uri);
+    HPDF_Page_EndText(m_page);
+}
+
+void CPdf::CodePageTextAt(double x, double y, const QString& text)
+{
+    HPDF_Page_BeginText(m_page);
+    HPDF_Page_MoveTextPos(m_page, x, y);
+    HPDF_Page_ShowText(m_page, CodePageText(text).constData());
+    HPDF_Page_EndText(m_page);
+}
+
+// The logos, then the whole document patched in memory and written through a temporary file
+// that replaces the destination only once it is complete: the path holds the old file or the
+// whole new one, never a part. Any call libharu refused makes the report fail.
+bool CPdf::SaveReport(const QString& path, Logo logo)
+{
+    DrawClosingLogos(logo);
+    QByteArray bytes;
+    if (HPDF_SaveToStream(m_doc) == HPDF_OK) {
+        bytes.resize(qsizetype(HPDF_GetStreamSize(m_doc)));
+        HPDF_UINT32 size = HPDF_UINT32(bytes.size());
+        if (HPDF_ReadFromStream(m_doc, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size) != HPDF_OK
+            && size != HPDF_UINT32(bytes.size()))
+            bytes.clear();
+    }
+    const bool complete = m_libraryErrors == 0 && !bytes.isEmpty();
+    FreeDocument();
+    if (!complete) {
+        qWarning() << "report not written:" << path;
+        return false;
+    }
+    PatchBytes(bytes);
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What the trip report frame shows of a configuration sector, read by each family from its own
+// layout: a family's report fills one TripSector and the frame (CPdf::DrawTripReportPage)
+// draws the specification, alarms and summary boxes, the indicator and the trend graph from it.
+// Temperatures in hundredths of a degree Celsius, delays and counts in samples.
+
+#include "devices/sharedlayouts.h"
+
+#include <QDateTime>
+#include <QString>
+
+struct TripSector
+{
+    static constexpr quint16 UnlimitedTrips = 0xFFFF;
+
+    QString deviceName;
+    QString serial;
+    QString description;
+    QString deviceType; // the translated "Device Type:" text of the model
+    quint8 versionMajor = 0;
+    quint8 versionMinor = 0;
+    char versionLetter = 0;
+    quint16 tripNumber = 0;
+    quint16 tripsAllowed = 0;
+    QString tripDuration; // as the Configure tab shows it, for unlimited trips
+    quint8 state = 0;     // 0 recording, 3 start time set, 4 stop time set, 5 ready, 6 stopped, 7 in delay
+    quint8 causes = 0;    // stop causes in bits 0-4, start causes in bits 5-7
+    quint32 interval = 0;  // seconds
+    qint32 startDelay = 0; // seconds
+    QDateTime startTime;
+    QDateTime stopTime;
+    QDateTime firstSample;
+    QDateTime lastSample;
+    quint16 records = 0;
+    quint16 capacity = 0;
+    AlarmChannel channel{}; // range, statistics, thresholds, delays, counts, enable and reached bits
+    bool statement = false; // statement of accuracy instead of a calibration certificate
+    DayMonthYear calibrationDue{};
+    QString configuredBy;   // initials, under user administration
+    DayMonthYear configuredOn{}; // 0xFF bytes: never configured under user administration
+    quint8 timeZone = 0;    // bits 4-7 hours, 3 daylight saving, 2 negative, 0-1 quarter hours
+    quint16 battery = 0;    // hundredths of a volt
+    quint8 bookmarks = 0;
+};

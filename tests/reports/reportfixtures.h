@@ -1,0 +1,141 @@
+#pragma once
+// q7Lcd recordings for the report tests, made the way a download makes them: a sector and
+// sample words as the logger double writes them, decoded by the driver, with the statistics,
+// alarm counters and reached levels recomputed over the samples as the logger keeps them.
+
+#include "../devices/loggerdouble.h"
+
+#include "app/appsettings.h"
+#include "app/cmainapp.h"
+#include "app/loggerrecord.h"
+#include "dataview/ctable.h"
+#include "dataview/tablesource.h"
+#include "devices/q7lcd/cq7lcd.h"
+
+#include <QTimer>
+
+#include <QList>
+#include <memory>
+
+struct LcdRecording
+{
+    std::unique_ptr<Cq7Lcd> driver;
+    LoggerRecord record;
+};
+
+// Settings as a user has them for reports: °C, English, curve and alarm pens that show.
+inline AppSettings ReportSettings(int language = 3, bool celsius = true)
+{
+    AppSettings s = QuietSettings();
+    s.language = language;
+    s.modeCelsius = celsius;
+    s.curveLogPdfColor = QColor(128, 0, 128);
+    s.curveLog2PdfColor = QColor(0, 150, 0);
+    s.curveLogPdfWidth = s.curveLog2PdfWidth = 1;
+    s.logPdfAlarmColorHH = s.logPdfAlarmColorH = QColor(255, 0, 0);
+    s.logPdfAlarmColorL = s.logPdfAlarmColorLL = QColor(0, 0, 255);
+    s.logPdfAlarmWidthHH = s.logPdfAlarmWidthH = s.logPdfAlarmWidthL = s.logPdfAlarmWidthLL = 1;
+    s.pdfstatus = 1; // with the listing pages
+    s.alarmHHColor = QColor(255, 0, 0);
+    s.alarmHColor = QColor(255, 128, 0);
+    s.alarmLColor = QColor(0, 128, 255);
+    s.alarmLLColor = QColor(0, 0, 255);
+    return s;
+}
+
+// A stopped recording of the given temperatures from 1 March 2026 08:00 at interval seconds,
+// every alarm level on at EH 30, H 25, L 2, EL 0 °C with a delay of one sample.
+inline Q7LcdConfig LcdSector(quint32 interval, qsizetype count)
+{
+    Q7LcdConfig sector = LoggerDouble::RecordingSector(QStringLiteral("q7Lcd"),
+                                                       QDateTime(QDate(2026, 3, 1), QTime(8, 0)), interval,
+                                                       quint16(count));
+    sector.serial.SetText(QStringLiteral("LS9A123456"));
+    sector.description.SetText(QStringLiteral("Cold room 4"));
+    sector.version = 0x0508;
+    sector.versionLetter = 'A';
+    sector.tripNumber = 1;
+    sector.status[0] = 0x40; // stopped
+    sector.status[2] = 0x21; // started by hand, stopped by hand
+    sector.gmtCode = 0x10;
+    sector.battery = 312;
+    sector.capacity = 20216;
+    const qint16 levels[AlarmLevelCount] = {3000, 2500, 200, 0};
+    for (int level = 0; level < AlarmLevelCount; ++level) {
+        sector.intTemp.alarm[level] = levels[level];
+        sector.intTemp.alarmDelay[level] = 1;
+        sector.intTemp.alarmTotal[level] = 1;
+    }
+    sector.intTemp.alarmEnable = 0x8F;
+    sector.calDue.Set(QDate::currentDate().addYears(1));
+    sector.pdf.graphX = 135;
+    sector.pdf.graphHeight = 312;
+    sector.pdf.graphColumns = 60;
+    sector.pdf.graphTickValue = 10;
+    return sector;
+}
+
+// The logger keeps its statistics in °C whatever the display shows, so they are worked out
+// with the display in °C and the recording is then decoded for the settings given.
+inline LcdRecording DecodedRecording(const AppSettings& settings, const Q7LcdConfig& sector,
+                                     const QList<double>& celsius)
+{
+    QList<quint16> words;
+    for (double c : celsius)
+        words.append(LoggerDouble::Word14(c));
+    const QByteArray raw = LoggerDouble::DataFile(sector, words);
+    AppSettings logger = settings;
+    logger.modeCelsius = true;
+    Cq7Lcd reassessed(nullptr, logger);
+    reassessed.Quorv = sector;
+    reassessed.m_raw = raw;
+    LoggerRecord scratch;
+    reassessed.FillRecord(scratch);
+    reassessed.DecodeData(scratch, false);
+    reassessed.Reassess(scratch);
+
+    LcdRecording r;
+    r.driver = std::make_unique<Cq7Lcd>(nullptr, settings);
+    r.driver->Quorv = reassessed.Quorv;
+    r.driver->m_raw = raw;
+    r.driver->FillRecord(r.record);
+    r.driver->DecodeData(r.record, false);
+    r.record.m_q7Lcd = r.driver.get();
+    r.driver->m_tripDurationText = QStringLiteral("030d 12h00m00s");
+    return r;
+}
+
+// A day of readings around a fridge's 5 °C, with an excursion above 25 °C in the afternoon.
+inline QList<double> FridgeDay(qsizetype count)
+{
+    QList<double> values;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double excursion = (i > count / 2 && i < count / 2 + count / 20) ? 22.0 : 0.0;
+        values.append(5.0 + 1.5 * std::sin(double(i) / 25.0) + excursion + (i % 7) * 0.01);
+    }
+    return values;
+}
+
+// An application object whose data table the reports read, its timer stopped; its settings
+// are the ones the drivers, the table and the PDF writer of a test share.
+inline std::unique_ptr<CMainApp> ReportApp()
+{
+    auto app = std::make_unique<CMainApp>(nullptr);
+    app->m_timer1Sec->stop();
+    return app;
+}
+
+inline TableSource SourceOf(const LcdRecording& r)
+{
+    return {&r.record, ConfigView(DeviceTypeQ7Lcd, LayoutBytes(r.driver->Quorv)), {}, {}};
+}
+
+// The data table filled for one recording with every section, as the export commands fill it
+// before they write a report.
+inline const LoggerColumns& FillTableFor(CMainApp& app, const LcdRecording& r)
+{
+    app.m_settings.dataStatus = 0x0F;
+    app.m_table->FillHeader(QList<TableSource>{SourceOf(r)});
+    app.m_table->FillTable(QList<TableSource>{SourceOf(r)});
+    return app.m_table->m_loggerColumns.first();
+}
