@@ -104,6 +104,9 @@ public:
                         const TrendGraph& graph);
     void DrawGraphLcd(const LoggerRecord& record, int x, int y, int width, int height, const QString& title);
     TrendGraph LcdTrendGraph(const LoggerRecord& record, int x) const;
+    void DrawGraphMu(const LoggerRecord& record, int x, int y, int width, int height, const QString& title,
+                     int channel);
+    TrendGraph MuTrendGraph(const LoggerRecord& record, int channel, int x) const;
     QList<TrendGraph::AlarmLine> FirstChannelAlarmLines(const AlarmChannel& channel, const GraphAxis& axis,
                                                         int scaleHeight) const;
 
@@ -112,6 +115,8 @@ public:
     // file or nothing and tells which.
     bool CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, const QString& path);
     bool CreateReportLcd(LoggerRecord* record, const SampleColumn& rows, const QString& path);
+    bool CreateReportMu(LoggerRecord* record, const LoggerColumns& columns, const QString& path);
+    void DrawTripFooterMu(const LoggerRecord& record, const TripSector& sector, bool secondPage);
     void DrawTripReportPage(const TripSector& sector, const TrendGraph& graph, int deviceType, int indicatorX);
     QStringList TripSpecificationRows(const TripSector& sector) const;
     QStringList TripAlarmRows(const TripSector& sector) const;

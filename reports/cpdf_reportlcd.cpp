@@ -51,6 +51,8 @@ bool CPdf::CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, 
     switch (record->m_type) {
     case DeviceTypeQ7Lcd:
         return record->m_q7Lcd && CreateReportLcd(record, columns.cells[LoggerColumns::First], path);
+    case DeviceTypeQ7Mu:
+        return record->m_q7Mu && CreateReportMu(record, columns, path);
     default:
         return false;
     }
