@@ -120,3 +120,34 @@ void SwitchOffset(Q7LcdConfig& config, CalChannel channel, bool on)
     Q_UNUSED(channel);
     Q_UNUSED(on);
 }
+
+// The temperature polynomial with the humidity line, and a calibration table whenever the record
+// holds one (loggers that store raw readings are calibrated by table).
+void StoreCalibration(Q7LcdMuConfig& config, const CalibrationPoints& points, const LoggerRecord& record)
+{
+    Q_UNUSED(record);
+    if (points.calNbPoint != 0) {
+        StoreCoefficientBlock(config.intTemp.alarmEnable, config.intTemp.alarmStatus, config.calibCoef,
+                              points.calCoeff, points.calNbPoint);
+        StoreHumidityLine(config.intHum.alarmStatus, config.humCalibCoef[0], config.humCalibCoef[1], points);
+    }
+    // The table shares its bytes with the second PDF block of a humidity or light logger.
+    if (points.calTable.calNbPoint != 0 && !config.HasHumidity() && !config.HasLight())
+        StoreCalTable(config.calTable, points.calTable);
+}
+
+bool LoadCalibration(const Q7LcdMuConfig& config, CalibrationPoints& points)
+{
+    Q_UNUSED(config);
+    Q_UNUSED(points);
+    return false;
+}
+
+void SwitchOffset(Q7LcdMuConfig& config, CalChannel channel, bool on)
+{
+    if (channel == CalChannel::Temperature)
+        SwitchTemperatureOffset(config.intTemp.alarmEnable, config.intTemp.alarmStatus, config.calibCoef, on);
+    else
+        SwitchHumidityOffset(config.intHum.alarmEnable, config.intHum.alarmStatus, config.humCalibCoef[0],
+                             config.humCalibCoef[1], on);
+}

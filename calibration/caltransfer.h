@@ -8,6 +8,7 @@
 
 #include "app/appsettings.h"
 #include "devices/q7lcd/q7lcdsector.h"
+#include "devices/q7lcdmu/q7lcdmusector.h"
 
 #include <QString>
 
@@ -44,3 +45,6 @@ void StoreCalibration(Q7LcdConfig& config, const CalibrationPoints& points, cons
 bool LoadCalibration(const Q7LcdConfig& config, CalibrationPoints& points);
 // The Offset page's switches; a family without offsets keeps its configuration.
 void SwitchOffset(Q7LcdConfig& config, CalChannel channel, bool on);
+void StoreCalibration(Q7LcdMuConfig& config, const CalibrationPoints& points, const LoggerRecord& record);
+bool LoadCalibration(const Q7LcdMuConfig& config, CalibrationPoints& points);
+void SwitchOffset(Q7LcdMuConfig& config, CalChannel channel, bool on);

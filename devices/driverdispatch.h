@@ -5,6 +5,7 @@
 // operations by name, not by a base class, so the generic code below is templates.
 
 #include "devices/q7lcd/cq7lcd.h"
+#include "devices/q7lcdmu/cq7lcdmu.h"
 
 #include "app/loggerrecord.h"
 
@@ -25,6 +26,13 @@ struct DriverTraits<Cq7Lcd>
     static constexpr bool Q7Family = true;
 };
 
+template <>
+struct DriverTraits<Cq7LcdMu>
+{
+    static constexpr Cq7LcdMu* LoggerRecord::*Slot = &LoggerRecord::m_q7LcdMu;
+    static constexpr bool Q7Family = true;
+};
+
 template <class Driver>
 struct DriverTag
 {
@@ -38,6 +46,9 @@ bool DispatchType(quint16 type, Fn&& fn)
     switch (type) {
     case DeviceTypeQ7Lcd:
         fn(DriverTag<Cq7Lcd>{});
+        return true;
+    case DeviceTypeQ7LcdMu:
+        fn(DriverTag<Cq7LcdMu>{});
         return true;
     default:
         return false;

@@ -4,14 +4,16 @@
 
 namespace {
 
-// A literal string as libharu writes it: "(", the content with octal escapes for the
-// delimiters and for bytes outside 0x20-0x7E, ")". It never holds an unescaped parenthesis.
+// A string as libharu writes it: "(", the content with octal escapes for the delimiters and for
+// bytes outside 0x20-0x7E, ")", which never holds an unescaped parenthesis; or "<", two
+// hexadecimal digits a byte, ">".
 struct PdfString
 {
     qsizetype open = -1;
     qsizetype close = -1;
-    QByteArray content; // escapes resolved
+    QByteArray content; // escapes resolved, hexadecimal read
     QList<qsizetype> offsets; // where each content byte starts in the text
+    bool hex = false;
 };
 
 bool IsOctal(char c)
@@ -40,12 +42,52 @@ qsizetype ReadEscape(const QByteArray& text, qsizetype i, qsizetype limit, PdfSt
     return i - 1;
 }
 
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// A hexadecimal string from its "<"; false for anything else ("<<" of a dictionary).
+bool ReadHexString(const QByteArray& text, qsizetype limit, PdfString& s)
+{
+    for (qsizetype i = s.open + 1; i < limit; ++i) {
+        const char c = text.at(i);
+        if (c == '>') {
+            s.close = i;
+            return !s.content.isEmpty() || i == s.open + 1;
+        }
+        if (!IsHexDigit(c) || i + 1 >= limit || !IsHexDigit(text.at(i + 1)))
+            return false;
+        s.offsets.append(i);
+        s.content += char(QByteArray::fromHex(text.mid(i, 2)).at(0));
+        ++i;
+    }
+    return false;
+}
+
 // The first string that opens at or after from and closes before limit.
 bool NextString(const QByteArray& text, qsizetype from, qsizetype limit, PdfString& s)
 {
     s = PdfString();
-    s.open = text.indexOf('(', from);
-    if (s.open < 0 || s.open >= limit)
+    for (qsizetype at = from; at < limit; ++at) {
+        const char c = text.at(at);
+        if (c == '<') {
+            s = PdfString();
+            s.open = at;
+            s.hex = true;
+            if (ReadHexString(text, limit, s))
+                return true;
+            if (at + 1 < limit && text.at(at + 1) == '<')
+                ++at;
+            continue;
+        }
+        if (c != '(')
+            continue;
+        s = PdfString();
+        s.open = at;
+        break;
+    }
+    if (s.open < 0 || s.hex)
         return false;
     for (qsizetype i = s.open + 1; i < limit; ++i) {
         const char c = text.at(i);
@@ -81,16 +123,15 @@ int Number(QByteArray digits)
 // A placeholder that must fit inside its own string.
 PdfPlaceholder Inside(const PdfString& s, qsizetype position, int length)
 {
-    if (length <= 0 || position + length > s.close)
+    if (length <= 0 || position + (s.hex ? 2 : 1) * length > s.close)
         return {};
-    return {position, length};
+    return {position, length, s.hex};
 }
 
 // The run that begins at content index k: "xx", blanks or zeros, its own length in digits.
-PdfPlaceholder RunAt(const QByteArray& text, const PdfString& s, qsizetype k)
+PdfPlaceholder RunAt(const PdfString& s, qsizetype k)
 {
-    const qsizetype position = s.offsets.at(k);
-    return Inside(s, position, Number(text.mid(position + 2, s.close - position - 2)));
+    return Inside(s, s.offsets.at(k), Number(s.content.mid(k + 2)));
 }
 
 QByteArray WithoutTrailingBlanks(QByteArray content)
@@ -106,7 +147,7 @@ PdfPlaceholder RunAfter(const QByteArray& text, const PdfString& cell, qsizetype
     PdfString s;
     for (qsizetype at = cell.close + 1; NextString(text, at, limit, s); at = s.close + 1) {
         if (s.content.startsWith("xx"))
-            return RunAt(text, s, 0);
+            return RunAt(s, 0);
     }
     return {};
 }
@@ -123,20 +164,16 @@ PdfPlaceholder FindCellLabel(const QByteArray& text, const QByteArray& label, qs
     return last.open < 0 ? PdfPlaceholder() : RunAfter(text, last, limit);
 }
 
-// A title ends with the label, blanks and the run.
+// A title holds the label and, after it, the run at its end.
 PdfPlaceholder FindTitleLabel(const QByteArray& text, const QByteArray& label, qsizetype from, qsizetype limit)
 {
     PdfString s;
     for (qsizetype at = from; NextString(text, at, limit, s); at = s.close + 1) {
         const qsizetype k = s.content.indexOf(label);
-        if (k < 0)
+        const qsizetype r = k < 0 ? -1 : s.content.indexOf("xx", k + label.size());
+        if (r < 0)
             continue;
-        qsizetype r = k + label.size();
-        while (r < s.content.size() && s.content.at(r) == ' ')
-            ++r;
-        if (s.content.mid(r, 2) != "xx")
-            continue;
-        const PdfPlaceholder run = RunAt(text, s, r);
+        const PdfPlaceholder run = RunAt(s, r);
         if (run.position >= 0)
             return run;
     }
@@ -154,10 +191,9 @@ PdfPlaceholder FindKey(const QByteArray& text, const QByteArray& key, qsizetype 
             return Inside(s, position, key.size());
         if (key.startsWith("GT") || key.startsWith("GD")) {
             const qsizetype xx = s.content.indexOf("xx", key.size());
-            return xx < 0 ? PdfPlaceholder()
-                          : Inside(s, position, Number(text.mid(s.offsets.at(xx) + 2, s.close - s.offsets.at(xx) - 2)));
+            return xx < 0 ? PdfPlaceholder() : Inside(s, position, Number(s.content.mid(xx + 2)));
         }
-        return Inside(s, position, Number(text.mid(s.close - 2, 2)));
+        return Inside(s, position, Number(s.content.right(2)));
     }
     return {};
 }
@@ -215,9 +251,10 @@ void RestorePdfLetters(QByteArray& text)
         text = ReplacePdfText(text, l.escape, QByteArray(1, l.letter), image);
 }
 
-PdfPlaceholder FindPdfPlaceholder(const QByteArray& text, const QByteArray& tag, qsizetype from, PdfLabelPlace place)
+PdfPlaceholder FindPdfPlaceholder(const QByteArray& text, const QByteArray& tag, qsizetype from, PdfLabelPlace place,
+                                  qsizetype limit)
 {
-    const qsizetype limit = SearchLimit(text);
+    limit = limit < 0 ? SearchLimit(text) : qMin(limit, SearchLimit(text));
     if (tag.startsWith("0.99 "))
         return FindOperator(text, tag, from, limit);
     if (IsKey(tag))
@@ -229,5 +266,7 @@ PdfPlaceholder FindPdfPlaceholder(const QByteArray& text, const QByteArray& tag,
 
 void BlankPdfPlaceholder(QByteArray& text, const PdfPlaceholder& placeholder)
 {
-    text.replace(placeholder.position, placeholder.length, QByteArray(placeholder.length, ' '));
+    const QByteArray blanks = placeholder.hex ? QByteArray("20").repeated(placeholder.length)
+                                              : QByteArray(placeholder.length, ' ');
+    text.replace(placeholder.position, blanks.size(), blanks);
 }

@@ -4,7 +4,9 @@
 // Placeholders are found as whole PDF strings and whole drawing operators, never as a piece of
 // one: libharu escapes the string delimiters and line breaks inside a string, so a user's text
 // (a device name, a serial, a description) cannot end a string and start another, and it can
-// only make up a whole string where it fills a table cell.
+// only make up a whole string where it fills a table cell. Strings in a font of a Chinese or
+// Japanese font set are hexadecimal (<...>), two characters a byte; they are searched by the
+// bytes they hold and blanked with "20" pairs.
 
 #include <QByteArray>
 #include <QList>
@@ -12,7 +14,8 @@
 struct PdfPlaceholder
 {
     qsizetype position = -1; // byte offset of the placeholder's first character
-    int length = 0; // bytes the firmware may overwrite
+    int length = 0; // characters the firmware may overwrite (of a hexadecimal string: its bytes)
+    bool hex = false; // in a hexadecimal string, twice length characters of the file
 };
 
 // Every occurrence of before that begins before limit (-1: anywhere) becomes after; blanks make
@@ -38,9 +41,10 @@ enum class PdfLabelPlace { Cell, Title };
 //   begins with "xx". Values that a user typed (device name, serial) are drawn above every
 //   labelled row, so a value that reads like a label is never the last;
 // - a title label: the first string in which the label is followed by its run.
-// A run's length is its trailing number; a placeholder never reaches past its string.
+// A run's length is its trailing number; a placeholder never reaches past its string. Strings are
+// looked for from from up to limit (-1: the first image); a tag is the bytes the string holds.
 PdfPlaceholder FindPdfPlaceholder(const QByteArray& text, const QByteArray& tag, qsizetype from,
-                                  PdfLabelPlace place = PdfLabelPlace::Cell);
+                                  PdfLabelPlace place = PdfLabelPlace::Cell, qsizetype limit = -1);
 
-// Overwrites the placeholder with blanks.
+// Overwrites the placeholder with blanks (in a hexadecimal string, "20" pairs).
 void BlankPdfPlaceholder(QByteArray& text, const PdfPlaceholder& placeholder);

@@ -46,12 +46,12 @@ void CheckLevel(const AlarmChannel& channel, int level, qint16 value, LevelState
 
 } // namespace
 
-void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool celsius)
+void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool celsius, const ReassessStart& start)
 {
     channel.alarmStatus &= 0xF0;
-    channel.minValue = 10000;
-    channel.avgValue = -10000;
-    channel.maxValue = -10000;
+    channel.minValue = start.startMin;
+    channel.avgValue = start.startMax;
+    channel.maxValue = start.startMax;
     for (S16LE& count : channel.alarmCount)
         count = 0;
     if (values.isEmpty())
@@ -63,12 +63,14 @@ void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool ce
     qint16 highest = channel.maxValue;
     qint16 last = 0;
     qint64 sum = 0;
+    const qint32 floor = start.minimumAboveRangeLow ? qint32(channel.rangeLow) * 100 : std::numeric_limits<qint32>::min();
     for (double x : values) {
         const double c = celsius ? x : (x - 32.0) * 5.0 / 9.0;
         const qint16 h = TruncateToInt16(c * 100.0);
         last = h;
         highest = qMax(highest, h);
-        lowest = qMin(lowest, h);
+        if (h > floor)
+            lowest = qMin(lowest, h);
         sum += h;
         for (int level = 0; level < AlarmLevelCount; ++level) {
             if (channel.LevelEnabled(level))

@@ -7,5 +7,16 @@
 
 #include <QList>
 
-// values in the display unit (°F when celsius is false).
-void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool celsius);
+// Where a family's logger starts the channel's figures, and the lowest value it takes as a
+// minimum. A series without values leaves the start figures (the average at startMax).
+struct ReassessStart
+{
+    qint16 startMin = 10000;
+    qint16 startMax = -10000;
+    bool minimumAboveRangeLow = false; // a value at rangeLow or below is no minimum
+};
+
+// values in the display unit (°F when celsius is false); a channel other than a temperature
+// passes true, its values being taken as they are.
+void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool celsius,
+                     const ReassessStart& start = {});

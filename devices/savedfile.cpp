@@ -21,33 +21,51 @@ bool LoggerMemory(const QByteArray& bytes)
     return false;
 }
 
-// A note that fills bytes exactly.
-bool ReadNote(const QByteArray& bytes, QString* note)
+bool NothingMore(QDataStream& in)
 {
-    if (bytes == kEmptyNote) {
+    return in.status() == QDataStream::Ok && in.atEnd();
+}
+
+// The note where the stream stands: the empty byte string, or a text.
+bool ReadNote(QDataStream& in, QString* note)
+{
+    if (in.device()->peek(kEmptyNote.size()) == kEmptyNote) {
+        in.skipRawData(int(kEmptyNote.size()));
         note->clear();
         return true;
     }
-    QDataStream in(bytes);
     QString text;
     in >> text;
-    if (in.status() != QDataStream::Ok || !in.atEnd())
+    if (in.status() != QDataStream::Ok)
         return false;
     *note = text;
     return true;
 }
 
-// A read time followed by a note.
-bool ReadTimeAndNote(const QByteArray& bytes, QDateTime* readTime, QString* note)
+// A note, then the family's part.
+bool ReadNoteAndRest(const QByteArray& bytes, QString* note, const SavedTrailerRest& rest)
+{
+    QDataStream in(bytes);
+    QString text;
+    if (!ReadNote(in, &text) || !rest(in))
+        return false;
+    *note = text;
+    return true;
+}
+
+// A read time, a note, then the family's part.
+bool ReadTimeNoteAndRest(const QByteArray& bytes, QDateTime* readTime, QString* note, const SavedTrailerRest& rest)
 {
     QDataStream in(bytes);
     QDateTime time;
     in >> time;
     if (in.status() != QDataStream::Ok || !time.isValid())
         return false;
-    if (!ReadNote(bytes.mid(in.device()->pos()), note))
+    QString text;
+    if (!ReadNote(in, &text) || !rest(in))
         return false;
     *readTime = time;
+    *note = text;
     return true;
 }
 
@@ -63,7 +81,8 @@ void WriteSavedTrailer(QDataStream& out, const QDateTime& readTime, const QStrin
         out << note;
 }
 
-bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readTime, QString* note)
+bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readTime, QString* note,
+                      const SavedTrailerRest& rest)
 {
     const QByteArray tail = data.mid(offset);
     if (LoggerMemory(tail)) {
@@ -71,9 +90,10 @@ bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readT
         note->clear();
         return true;
     }
-    if (ReadNote(tail, note)) {
+    const SavedTrailerRest& after = rest ? rest : SavedTrailerRest(NothingMore);
+    if (ReadNoteAndRest(tail, note, after)) {
         *readTime = QDateTime();
         return true;
     }
-    return ReadTimeAndNote(tail, readTime, note);
+    return ReadTimeNoteAndRest(tail, readTime, note, after);
 }

@@ -25,7 +25,11 @@ struct TableSource;
 struct TripSector;
 struct LoggerRecord;
 struct Q7LcdConfig;
+struct Q7LcdMuConfig;
+struct TemplatePage;
+struct TemplatePlot;
 class QColor;
+class QDate;
 class QDateTime;
 
 class CPdf : public QObject
@@ -94,6 +98,12 @@ public:
     QString CreateTemplateLcd(LoggerRecord* record, const QString& path);
     QStringList DrawTemplateGraphLcd(int x, int top, int width, int height, const QString& title, int* work,
                                      int count, int minimum, int maximum);
+    void CreateTemplateLcdMu(LoggerRecord* record, const QString& path);
+    // channel 0 temperature (range in whole °C), 1 humidity (whole %RH); the light curve comes
+    // with the record's light channel.
+    QStringList DrawTemplateGraphMu(const LoggerRecord& record, int x, int top, int width, int height,
+                                    const QString& title, int* work, int count, int minimum, int maximum, int channel,
+                                    const QString& deviceName);
     void DrawAlarmLedsTemplate(int x, int top, int width, int height);
     void DrawAlarmDiscs(int x, int top, int width, quint8 lit, bool templateLabels);
     static QString TemplateLabel(const QString& translated, const char* source);
@@ -207,19 +217,30 @@ private:
     void SelectCellFont(bool bold, QString& cell);
     double RowY(int y, int row) const;
 
-    QStringList TemplateLcdSpecificationRows(const Q7LcdConfig& config, const QString& tripDuration) const;
-    QStringList TemplateLcdAlarmRows(const Q7LcdConfig& config) const;
-    QStringList TemplateLcdSummaryRows(const Q7LcdConfig& config) const;
-    QString TemperatureRangeText(const Q7LcdConfig& config) const;
+    TemplatePage LcdPage(const Q7LcdConfig& config, const QString& tripDuration) const;
+    QStringList DueCells(const QDate& due, bool red) const;
+    void DrawTemplateTables(const TemplatePage& page, int deviceType);
+    QStringList TemplateSpecificationRows(const TemplatePage& page) const;
+    QStringList TemplateAlarmRows(const TemplatePage& page) const;
+    QStringList TemplateSummaryRows(const TemplatePage& page) const;
+    QString TemperatureRangeText(qint16 lowCelsius, qint16 highCelsius) const;
     void DrawTemplateLcdFooter(const LoggerRecord& record, const Q7LcdConfig& config);
     void ShowLinkedSerial(const QString& serial, const QByteArray& uri);
-    void DrawTemplateGraphCaptions(int x, int bottom, int base, int width);
-    void DrawTemplateValueAxis(int x, int left, int right, int base);
-    void DrawTemplateTimeAxis(int left, int base);
+    void ShowCertificateLink(const QString& serial);
+    TemplatePage LcdMuPage(const Q7LcdMuConfig& config, const QString& tripDuration) const;
+    TemplatePage LcdMuHumidityPage(const Q7LcdMuConfig& config) const;
+    void DrawTemplateLcdMuFooter(const Q7LcdMuConfig& config, bool humidityPage);
+    void DrawTemplateGraphCaptions(int x, int bottom, int base, int width, const TemplatePlot& plot,
+                                   const QString& axisTitle);
+    void DrawTemplateValueAxis(const TemplatePlot& plot, int left, int right, int base);
+    void DrawTemplateTimeAxis(int left, int base, int height);
     void DrawTemplateAlarmLines(int left, int right, int y);
-    QString DrawTemplateCurve(int left, int base, int* work, int count, int minimum, int maximum);
-    QString DrawTemplateHistogram(int x, int base);
+    QString DrawTemplateCurve(int left, int base, int* work, int count, int value, int minimum, int maximum,
+                              int height, const QColor& colour, int lineWidth);
+    QString DrawTemplateHistogram(int x, int base, int height, int bars, double pitch);
     QString DrawTemplateMarkers(int left, int y0);
+    void CaptionAt(double x, double y, const QString& text, bool native);
+    double CaptionWidth(const QString& text, bool native) const;
     void ShowLatin(const QString& text);
     void DrawClosingLogos(Logo logo);
 

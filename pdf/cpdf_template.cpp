@@ -1,8 +1,14 @@
-// What the logger-resident templates share: their texts and the alarm indicator.
+// What the logger-resident templates share: their texts, links and the alarm indicator.
 #include "cpdf.h"
+#include "templatepage.h"
 
 #include "app/appsettings.h"
+#include "app/devicetime.h"
 #include "devices/sectorbytes.h"
+
+#include <QUrl>
+
+#include <limits>
 
 namespace {
 
@@ -23,6 +29,46 @@ const Lamp kLamps[] = {
 const char kAlarmRun[] = "ALR05";
 
 } // namespace
+
+QString TemplateCells(const QStringList& cells)
+{
+    return cells.join(QStringLiteral("\t|\t"));
+}
+
+QDateTime TemplateDurationOf(qint64 seconds)
+{
+    return SecondsToDuration(static_cast<qint32>(qMin<qint64>(seconds, std::numeric_limits<qint32>::max())));
+}
+
+QString TemplateTimeZoneText(quint8 code)
+{
+    QString zone = QString::asprintf("%c%d", TestBit(code, 2) ? '-' : '+', code >> 4);
+    if (code & 3)
+        zone += QString::asprintf("%02d", (code & 3) * 15);
+    if (TestBit(code, 3))
+        zone += QLatin1Char(' ') + CPdf::TemplateText(QT_TRANSLATE_NOOP("CPdf", "DST"));
+    return QStringLiteral("GMT:%1 ").arg(zone);
+}
+
+QString TemplateMomentText(const DeviceTimeField& moment, bool set)
+{
+    return set ? moment.Get().toString(QStringLiteral("dd/MM/yy hh:mm"))
+               : CPdf::TemplateText(QT_TRANSLATE_NOOP("CPdf", "Parameter not set"));
+}
+
+QByteArray TemplateMakerUri(const QStringList& segments)
+{
+    QByteArray uri = CPdf::MakerWebAddress;
+    for (const QString& segment : segments)
+        uri += '/' + QUrl::toPercentEncoding(segment);
+    return uri;
+}
+
+QByteArray TemplateCertificateUri(const QString& serial)
+{
+    return TemplateMakerUri(
+        {QStringLiteral("Quorv"), QStringLiteral("calCert"), QStringLiteral("CalCert_%1_Latest.pdf").arg(serial)});
+}
 
 // Templates are set in the standard fonts whatever the interface language, and the driver
 // searches the file for the same labels: a translation those fonts cannot show (Chinese,

@@ -2,6 +2,7 @@
 // configuration, every value the logger measures as a placeholder run that the driver records
 // and the firmware fills in.
 #include "cpdf.h"
+#include "templatepage.h"
 
 #include "app/appsettings.h"
 #include "app/cfile.h"
@@ -13,40 +14,9 @@
 
 namespace {
 
-const QString kCell = QStringLiteral("\t|\t");
-const QString kRed = QStringLiteral("[R][B]");
-
-QString Cells(const QStringList& cells)
-{
-    return cells.join(kCell);
-}
-
 bool StatementMode(const Q7LcdConfig& config)
 {
     return TestBit(config.intTemp.alarmEnable, Q7LcdBit::Statement);
-}
-
-QDateTime DurationOf(qint64 seconds)
-{
-    return SecondsToDuration(static_cast<qint32>(qMin<qint64>(seconds, std::numeric_limits<qint32>::max())));
-}
-
-// "GMT:+1 ", "GMT:-530 DST ": hours, then quarter hours as minutes when there are any.
-QString TimeZoneText(quint8 code)
-{
-    QString zone = QString::asprintf("%c%d", TestBit(code, 2) ? '-' : '+', code >> 4);
-    if (code & 3)
-        zone += QString::asprintf("%02d", (code & 3) * 15);
-    if (TestBit(code, 3))
-        zone += QLatin1Char(' ') + CPdf::TemplateText(QT_TRANSLATE_NOOP("CPdf", "DST"));
-    return QStringLiteral("GMT:%1 ").arg(zone);
-}
-
-// A configured start or stop moment, or the note that none is set.
-QString MomentText(const DeviceTimeField& moment, bool set)
-{
-    return set ? moment.Get().toString(QStringLiteral("dd/MM/yy hh:mm"))
-               : CPdf::TemplateText(QT_TRANSLATE_NOOP("CPdf", "Parameter not set"));
 }
 
 } // namespace
@@ -59,14 +29,7 @@ QString CPdf::CreateTemplateLcd(LoggerRecord* record, const QString& path)
     const int W = m_pageWidth;
     const int H = m_pageHeight;
 
-    DrawBoxedTable(135, H - 40, 215, 142, TemplateText(QT_TR_NOOP("Specification & Configuration")),
-                   TemplateLcdSpecificationRows(config, driver->m_tripDurationText), 100, 0, 0, 0, DeviceTypeQ7Lcd);
-    DrawBoxedTable(W - 310, H - 40, 275, 55, TemplateText(QT_TR_NOOP("Alarms (Time above / below Alarms)")),
-                   TemplateLcdAlarmRows(config), 30, 45, 65, 65, DeviceTypeQ7Lcd);
-    DrawBoxedTable(W - 435, H - 104, 400, 78,
-                   TemplateText(QT_TR_NOOP("Summary / Statistics         File Created at:"))
-                       + QLatin1String(" xx            017"),
-                   TemplateLcdSummaryRows(config), 110, 85, 110, 95, DeviceTypeQ7Lcd);
+    DrawTemplateTables(LcdPage(config, driver->m_tripDurationText), DeviceTypeQ7Lcd);
 
     std::array<int, 600> work{};
     const QStringList snippets = DrawTemplateGraphLcd(
@@ -82,36 +45,82 @@ QString CPdf::CreateTemplateLcd(LoggerRecord* record, const QString& path)
     return QString();
 }
 
-QStringList CPdf::TemplateLcdSpecificationRows(const Q7LcdConfig& config, const QString& tripDuration) const
+// The q7Lcd's one page: its internal temperature.
+TemplatePage CPdf::LcdPage(const Q7LcdConfig& config, const QString& tripDuration) const
+{
+    TemplatePage page;
+    page.deviceName = config.deviceName.Text();
+    page.serial = config.serial.Text();
+    page.deviceType = TemplateText(QT_TR_NOOP("Single use Int.Temp."));
+    page.version = config.version;
+    page.versionLetter = config.versionLetter;
+    page.gmtCode = config.gmtCode;
+    const bool limited = config.tripMax < Q7LcdConfig::UnlimitedTrips;
+    page.tripsLabel = limited ? TemplateText(QT_TR_NOOP("Trips Remaining:")) : TemplateText(QT_TR_NOOP("Conf. Trip Dur.:"));
+    page.tripsValue = limited ? QStringLiteral("xx005") : tripDuration;
+    page.rangeLabel = TemplateText(QT_TR_NOOP("Temp. Range:"));
+    page.rangeValue = TemperatureRangeText(config.intTemp.rangeLow, config.intTemp.rangeHigh);
+    page.interval = config.interval;
+    page.startDelay = config.startDelay;
+    page.startTime = TemplateMomentText(config.startTime, TestBit(config.status[0], Q7LcdBit::StartTime));
+    page.stopTime = TemplateMomentText(config.stopTime, TestBit(config.status[0], Q7LcdBit::StopTime));
+    page.alarms = config.intTemp;
+    if (!StatementMode(config)) {
+        // A due date that is not later than today, or no valid date at all, is shown red.
+        const QDate due = config.calDue.Get();
+        page.dueCells = DueCells(due, !(due.isValid() && due > QDate::currentDate()));
+    }
+    return page;
+}
+
+// The calibration due date's label and date, red and bold when red.
+QStringList CPdf::DueCells(const QDate& due, bool red) const
+{
+    const QString prefix = red ? QStringLiteral("[R][B]") : QString();
+    return {prefix + TemplateText(QT_TR_NOOP("Calibration due:")),
+            prefix + (due.isValid() ? due.toString(QStringLiteral("dd/MM/yyyy")) : QString())};
+}
+
+// The specification, alarm and summary tables of a page, with the summary's title run.
+void CPdf::DrawTemplateTables(const TemplatePage& page, int deviceType)
+{
+    const int W = m_pageWidth;
+    const int H = m_pageHeight;
+    DrawBoxedTable(135, H - 40, 215, 142, TemplateText(QT_TR_NOOP("Specification & Configuration")),
+                   TemplateSpecificationRows(page), 100, 0, 0, 0, deviceType);
+    DrawBoxedTable(W - 310, H - 40, 275, 55, TemplateText(QT_TR_NOOP("Alarms (Time above / below Alarms)")),
+                   TemplateAlarmRows(page), 30, 45, 65, 65, deviceType);
+    DrawBoxedTable(W - 435, H - 104, 400, 78,
+                   TemplateText(QT_TR_NOOP("Summary / Statistics         File Created at:"))
+                       + QLatin1String(" xx            017"),
+                   TemplateSummaryRows(page), 110, 85, 110, 95, DeviceTypeQ7Lcd);
+}
+
+QStringList CPdf::TemplateSpecificationRows(const TemplatePage& page) const
 {
     const bool userAdmin = m_settings->modeUAEnable != 0;
-    const quint16 version = config.version;
-    const auto row = [](const char* label, const QString& value) { return Cells({TemplateText(label), value}); };
+    const auto row = [](const char* label, const QString& value) { return TemplateCells({TemplateText(label), value}); };
 
     QStringList rows;
-    rows << row(QT_TR_NOOP("Device Name:"), config.deviceName.Text());
+    rows << row(QT_TR_NOOP("Device Name:"), page.deviceName);
     if (!userAdmin)
-        rows << row(QT_TR_NOOP("Device Type:"), TemplateText(QT_TR_NOOP("Single use Int.Temp.")));
-    rows << row(QT_TR_NOOP("Serial Number:"), config.serial.Text())
-         << row(QT_TR_NOOP("Time Zone"), TimeZoneText(config.gmtCode))
+        rows << row(QT_TR_NOOP("Device Type:"), page.deviceType);
+    rows << row(QT_TR_NOOP("Serial Number:"), page.serial)
+         << row(QT_TR_NOOP("Time Zone"), TemplateTimeZoneText(page.gmtCode))
          << row(QT_TR_NOOP("Firmware Version:"),
-                QString::asprintf("%d.%02d%c", version >> 8, version & 0xFF, config.versionLetter))
+                QString::asprintf("%d.%02d%c", page.version >> 8, page.version & 0xFF, page.versionLetter))
          << row(QT_TR_NOOP("Software Version:"), TemplateText(QT_TR_NOOP("%1 Admin")).arg(CFile::ProgramVersion))
-         << row(QT_TR_NOOP("Trip Number:"), QStringLiteral("xx005"));
-    if (config.tripMax < Q7LcdConfig::UnlimitedTrips)
-        rows << row(QT_TR_NOOP("Trips Remaining:"), QStringLiteral("xx005"));
-    else
-        rows << row(QT_TR_NOOP("Conf. Trip Dur.:"), tripDuration);
-    rows << row(QT_TR_NOOP("Temp. Unit:"),
+         << row(QT_TR_NOOP("Trip Number:"), QStringLiteral("xx005"))
+         << TemplateCells({page.tripsLabel, page.tripsValue})
+         << row(QT_TR_NOOP("Temp. Unit:"),
                 m_settings->modeCelsius ? TemplateText(QT_TR_NOOP("Celsius")) : TemplateText(QT_TR_NOOP("Fahrenheit")));
     if (!userAdmin)
-        rows << row(QT_TR_NOOP("Temp. Range:"), TemperatureRangeText(config));
+        rows << TemplateCells({page.rangeLabel, page.rangeValue});
     rows << row(QT_TR_NOOP("Battery:"), QStringLiteral("xx       012"))
          << row(QT_TR_NOOP("Total Records:"), QStringLiteral("xx005"))
-         << row(QT_TR_NOOP("Sampling Rate:"), FormatDuration(DurationOf(config.interval)))
-         << row(QT_TR_NOOP("Start Delay:"), FormatDuration(DurationOf(config.startDelay)))
-         << row(QT_TR_NOOP("Start Time:"), MomentText(config.startTime, TestBit(config.status[0], Q7LcdBit::StartTime)))
-         << row(QT_TR_NOOP("Stop Time:"), MomentText(config.stopTime, TestBit(config.status[0], Q7LcdBit::StopTime)));
+         << row(QT_TR_NOOP("Sampling Rate:"), FormatDuration(TemplateDurationOf(page.interval)))
+         << row(QT_TR_NOOP("Start Delay:"), FormatDuration(TemplateDurationOf(page.startDelay)))
+         << row(QT_TR_NOOP("Start Time:"), page.startTime) << row(QT_TR_NOOP("Stop Time:"), page.stopTime);
     if (userAdmin) {
         rows << row(QT_TR_NOOP("Configured by:"), m_userInitials)
              << row(QT_TR_NOOP("Configured on:"), QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
@@ -119,63 +128,76 @@ QStringList CPdf::TemplateLcdSpecificationRows(const Q7LcdConfig& config, const 
     return rows;
 }
 
-// "-40 to +80°C": the sensor range in whole display units, truncated.
-QString CPdf::TemperatureRangeText(const Q7LcdConfig& config) const
+// "-40 to +80°C": a sensor range in whole display units, truncated.
+QString CPdf::TemperatureRangeText(qint16 lowCelsius, qint16 highCelsius) const
 {
     const auto shown = [this](qint16 celsius) { return static_cast<int>(DisplayUnit(celsius)); };
-    return QString::asprintf("%d to +%d", shown(config.intTemp.rangeLow), shown(config.intTemp.rangeHigh))
-        + QStringLiteral("°") + QLatin1Char(m_settings->modeCelsius ? 'C' : 'F');
+    return QString::asprintf("%d to +%d", shown(lowCelsius), shown(highCelsius)) + QStringLiteral("°")
+        + QLatin1Char(m_settings->modeCelsius ? 'C' : 'F');
 }
 
-QStringList CPdf::TemplateLcdAlarmRows(const Q7LcdConfig& config) const
+QStringList CPdf::TemplateAlarmRows(const TemplatePage& page) const
 {
     static const char* const labels[AlarmLevelCount]
         = {QT_TR_NOOP("EH:"), QT_TR_NOOP("H:"), QT_TR_NOOP("L:"), QT_TR_NOOP("EL:")};
-    const AlarmChannel& channel = config.intTemp;
+    const AlarmChannel& channel = page.alarms;
     QStringList rows{QStringLiteral("[B]")
-                     + Cells({TemplateText(QT_TR_NOOP("Type:")), TemplateText(QT_TR_NOOP("Temp.")),
+                     + TemplateCells({TemplateText(QT_TR_NOOP("Type:")),
+                              page.humidity ? TemplateText(QT_TR_NOOP("Hum.")) : TemplateText(QT_TR_NOOP("Temp.")),
                               TemplateText(QT_TR_NOOP("Consecutive")), TemplateText(QT_TR_NOOP("Total")),
                               TemplateText(QT_TR_NOOP("Out of Spec."))})};
     for (int level = 0; level < AlarmLevelCount; ++level) {
         const bool enabled = channel.LevelEnabled(level);
         const auto delay = [&](quint16 samples) {
-            return enabled ? FormatElapsed(DurationOf(qint64(samples) * config.interval)) : QString();
+            return enabled ? FormatElapsed(TemplateDurationOf(qint64(samples) * page.interval)) : QString();
         };
-        rows << Cells(
-            {TemplateText(labels[level]),
-             enabled ? FormatTemperature2(channel.alarm[level]) + m_unit : TemplateText(QT_TR_NOOP("not set")),
-             delay(channel.alarmDelay[level]), delay(channel.alarmTotal[level]), QStringLiteral("xx       012")});
+        const qint16 threshold = channel.alarm[level];
+        const QString value = page.humidity ? FormatValue2(threshold) + QLatin1Char('%')
+                                            : FormatTemperature2(threshold) + m_unit;
+        rows << TemplateCells({TemplateText(labels[level]), enabled ? value : TemplateText(QT_TR_NOOP("not set")),
+                       delay(channel.alarmDelay[level]), delay(channel.alarmTotal[level]),
+                       QStringLiteral("xx       012")});
     }
     return rows;
 }
 
-QStringList CPdf::TemplateLcdSummaryRows(const Q7LcdConfig& config) const
+// Statistics on the left, times on the right; a temperature page adds the MKT and the memory.
+QStringList CPdf::TemplateSummaryRows(const TemplatePage& page) const
 {
     const QString value = QStringLiteral("xx0000000012");
-    const QString status = QStringLiteral("xx           0017");
     const QString duration = QStringLiteral("xx        013");
     const QString moment = QStringLiteral("xx            017");
     const QString user = QStringLiteral("xx           016");
     const auto label = [](const char* text) { return TemplateText(text); };
 
-    QStringList rows{
-        Cells({label(QT_TR_NOOP("Maximum Temperature:")), value, label(QT_TR_NOOP("Status:")), status}),
-        Cells({label(QT_TR_NOOP("Minimum Temperature:")), value, label(QT_TR_NOOP("Trip Duration:")), duration}),
-        Cells({label(QT_TR_NOOP("Average Temperature:")), value, label(QT_TR_NOOP("Time within Spec:")), duration}),
-        Cells({label(QT_TR_NOOP("Mean Kinetic Temp:")), value, label(QT_TR_NOOP("Started Time:")), moment}),
-        Cells({label(QT_TR_NOOP("Active Bookmarks:")), QStringLiteral("xx3"), label(QT_TR_NOOP("Stopped Time:")),
-               moment}),
-        Cells({label(QT_TR_NOOP("Started by:")), user, label(QT_TR_NOOP("Memory Used:")), moment}),
-    };
-    QStringList last{label(QT_TR_NOOP("Stopped by:")), user};
-    if (!StatementMode(config)) {
-        // A due date that is not later than today, or no valid date at all, is shown red.
-        const QDate due = config.calDue.Get();
-        const QString prefix = due.isValid() && due > QDate::currentDate() ? QString() : kRed;
-        last << prefix + label(QT_TR_NOOP("Calibration due:"))
-             << prefix + (due.isValid() ? due.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    QList<QStringList> left;
+    if (page.humidity) {
+        left << QStringList{label(QT_TR_NOOP("Maximum Humidity:")), value}
+             << QStringList{label(QT_TR_NOOP("Minimum Humidity:")), value}
+             << QStringList{label(QT_TR_NOOP("Average Humidity:")), value};
+    } else {
+        left << QStringList{label(QT_TR_NOOP("Maximum Temperature:")), value}
+             << QStringList{label(QT_TR_NOOP("Minimum Temperature:")), value}
+             << QStringList{label(QT_TR_NOOP("Average Temperature:")), value}
+             << QStringList{label(QT_TR_NOOP("Mean Kinetic Temp:")), value};
     }
-    rows << Cells(last);
+    left << QStringList{label(QT_TR_NOOP("Active Bookmarks:")), QStringLiteral("xx3")}
+         << QStringList{label(QT_TR_NOOP("Started by:")), user}
+         << QStringList{label(QT_TR_NOOP("Stopped by:")), user};
+    QList<QStringList> right{
+        {label(QT_TR_NOOP("Status:")), QStringLiteral("xx           0017")},
+        {label(QT_TR_NOOP("Trip Duration:")), duration},
+        {label(QT_TR_NOOP("Time within Spec:")), duration},
+        {label(QT_TR_NOOP("Started Time:")), moment},
+        {label(QT_TR_NOOP("Stopped Time:")), moment},
+    };
+    if (!page.humidity)
+        right << QStringList{label(QT_TR_NOOP("Memory Used:")), moment};
+    right << page.dueCells;
+
+    QStringList rows;
+    for (qsizetype i = 0; i < left.size(); ++i)
+        rows << TemplateCells(left[i] + right.value(i));
     return rows;
 }
 
@@ -201,12 +223,18 @@ void CPdf::DrawTemplateLcdFooter(const LoggerRecord& record, const Q7LcdConfig& 
         ShowLatin(TemplateText(QT_TR_NOOP("Statement of accuracy: ")));
         ShowLinkedSerial(config.serial.Text(), MakerLinks::LcdStatementUri(record));
     } else {
-        ShowLatin(TemplateText(QT_TR_NOOP("The reference equipment used is traceable to National Institute of "
-                                          "Standards and Technology. Device:"))
-                  + QLatin1Char(' '));
-        ShowLinkedSerial(config.serial.Text(), MakerLinks::CertificateUri(config.serial.Text()));
+        ShowCertificateLink(config.serial.Text());
     }
     HPDF_Page_EndText(m_page);
+}
+
+// The second footer line of a calibrated logger, in the current text object.
+void CPdf::ShowCertificateLink(const QString& serial)
+{
+    ShowLatin(TemplateText(QT_TR_NOOP("The reference equipment used is traceable to National Institute of "
+                                      "Standards and Technology. Device:"))
+              + QLatin1Char(' '));
+    ShowLinkedSerial(serial, TemplateCertificateUri(serial));
 }
 
 // In blue, in the current text object, with a link over it.

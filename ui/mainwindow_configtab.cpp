@@ -153,7 +153,7 @@ void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString& text)
         return;
     LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     record.m_currentTrip = text.toUInt();
-    WithDriver(record, [&](auto& driver) { driver.Quorv.tripNumber = quint16(record.m_currentTrip); });
+    WithDriver(record, [&](auto& driver) { driver.Quorv.TripNumber() = quint16(record.m_currentTrip); });
     RefreshControls();
 }
 
@@ -165,7 +165,7 @@ void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString& text)
         ui->m_lineEditConfMaxTrip->setText(QString::number(kMaxTrips));
     LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     record.m_maxTrip = ui->m_lineEditConfMaxTrip->text().toUInt();
-    WithDriver(record, [&](auto& driver) { driver.Quorv.tripMax = quint16(record.m_maxTrip); });
+    WithDriver(record, [&](auto& driver) { driver.Quorv.TripMax() = quint16(record.m_maxTrip); });
     RefreshControls();
 }
 
@@ -175,7 +175,7 @@ void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
         return;
     LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     const QString text = ui->m_lineEditConfDeviceName->text().left(kNameWidth);
-    if (WithDriver(record, [&](auto& driver) { driver.Quorv.deviceName.SetText(text); }))
+    if (WithDriver(record, [&](auto& driver) { driver.Quorv.ModelText().SetText(text); }))
         record.m_deviceName = text;
 }
 
@@ -186,7 +186,7 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
     LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     const QString text = ui->m_lineEditConfDeviceSerial->text().left(kNameWidth);
     WithDriver(record, [&](auto& driver) {
-        driver.Quorv.serial.SetText(text);
+        driver.Quorv.SerialText().SetText(text);
         record.m_serial = text;
         auto tab = ConfigTab(driver);
         tab.UpdateQualityReportLabel(ui, record);
@@ -202,7 +202,7 @@ void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString& t
         ui->m_lineEditConfDeviceDescription->setText(text.left(kDescriptionWidth));
     const QString kept = ui->m_lineEditConfDeviceDescription->text();
     WithDriver(m_app->m_loggers[m_app->m_current],
-               [&](auto& driver) { driver.Quorv.description.SetText(kept); });
+               [&](auto& driver) { driver.Quorv.DescriptionText().SetText(kept); });
 }
 
 void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished()
@@ -234,7 +234,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     record.m_password = password;
     WithDriver(record, [&](auto& driver) {
-        driver.Quorv.password.SetBytes(password.isEmpty() ? QByteArray() : ScrambleText(password));
+        driver.Quorv.PasswordText().SetBytes(password.isEmpty() ? QByteArray() : ScrambleText(password));
     });
     RefreshControls();
 }
@@ -574,7 +574,7 @@ void MainWindow::on_m_pushButtonConfMax_clicked()
     const qint64 interval = DurationToSeconds(ui->m_dateTimeEditConfInterval->dateTime());
     qint64 seconds = 0;
     WithDriver(record, [&](auto& driver) {
-        const qint64 capacity = driver.Quorv.capacity;
+        const qint64 capacity = driver.Quorv.Capacity();
         if (record.m_wordsPerRecord != 0)
             seconds = interval * capacity / record.m_wordsPerRecord;
     });

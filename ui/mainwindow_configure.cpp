@@ -29,16 +29,44 @@ constexpr int kPastToleranceSecs = 10;
 
 QString TemplatePath() { return QDir::homePath() + "/temp.pdf"; }
 
-// The logger-resident template of the driver's family; false when no file came out.
-bool CreateTemplate(CPdf& pdf, Cq7Lcd&, LoggerRecord& record, const QString& path)
+// The logger-resident template of the driver's family.
+void WriteTemplate(CPdf& pdf, Cq7Lcd&, LoggerRecord& record, const QString& path)
+{
+    pdf.CreateTemplateLcd(&record, path);
+}
+
+void WriteTemplate(CPdf& pdf, Cq7LcdMu&, LoggerRecord& record, const QString& path)
+{
+    pdf.CreateTemplateLcdMu(&record, path);
+}
+
+// False when no file came out.
+template <class Driver>
+bool CreateTemplate(CPdf& pdf, Driver& driver, LoggerRecord& record, const QString& path)
 {
     QFile::remove(path);
-    pdf.CreateTemplateLcd(&record, path);
+    WriteTemplate(pdf, driver, record, path);
     return QFile::exists(path);
 }
 
 // The settings' time-zone code into the family's sector.
-void SetTimeZoneCode(Cq7Lcd& driver, qint32 gmt) { driver.Quorv.gmtCode = quint8(gmt); }
+template <class Driver>
+void SetTimeZoneCode(Driver& driver, qint32 gmt)
+{
+    driver.Quorv.gmtCode = quint8(gmt);
+}
+
+// What a family adds between the settings and the clock command: a q7LcdMu logger that asks for
+// a statement of accuracy and holds a calibration gets the Calibration tab's calibration again.
+void ModelExtras(MainWindow&, Cq7Lcd&) {}
+
+void ModelExtras(MainWindow& window, Cq7LcdMu& driver)
+{
+    if (window.IsStatementOfAccuracyChecked() && TestBit(driver.Quorv.intTemp.alarmStatus, Q7LcdMuBit::CoefficientsValid)) {
+        window.ClearCalibration();
+        window.SetCalibration();
+    }
+}
 
 // A step of the road that reaches the drive: its failure stops the road and is logged.
 bool Step(bool ok, const char* tag)
@@ -69,6 +97,7 @@ RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& 
     ok = ok && Step(driver.PreparePdfTemplate(pdfPath), "PreparePdfTemplate:");
     driver.SetPdfFile(pdfPath);
     ConfigTab(driver).ConfigFromSettings(record);
+    ModelExtras(window, driver);
     ok = ok && Step(driver.SendSetClock(record), "SendSetClock:");
     window.SetProgress(50, 0);
     ok = ok && Step(driver.CopyPdf(pdfPath, driver.m_dataPath), "CopyPdf:");

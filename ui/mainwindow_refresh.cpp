@@ -95,6 +95,7 @@ void MainWindow::RefreshRecordControls()
                                                       ui->m_checkBoxConfHVTEnable, ui->m_labelHVT})
         w->hide();
     ui->m_checkBoxConfTurnOff->show();
+    ui->m_tabWidgetAlarm->setTabVisible(ui->m_tabWidgetAlarm->indexOf(ui->m_tabExtTemp), true);
 
     LoggerRecord* current = CurrentRecord(*m_app);
     ShowRecordOnConfigureTab(current);

@@ -41,6 +41,15 @@ State StateOf(quint32 flags)
 
 quint8 RaisedBits(const ChannelAlarms& alarms) { return quint8(alarms.flags >> 8); }
 
+// The humidity the logger last reported; the single-channel families report none.
+template <class Driver>
+QString HumidityReading(const Driver&)
+{
+    return QString();
+}
+
+QString HumidityReading(const Cq7LcdMu& driver) { return driver.m_currentHumText; }
+
 } // namespace
 
 void MainWindow::UpdateStatusBox()
@@ -133,15 +142,16 @@ QPixmap MainWindow::LedColumn(quint8 raisedBits, bool off) const
 void MainWindow::ShowReadings(const LoggerRecord& record)
 {
     QString temperature;
+    QString humidity;
     if (record.m_connected) {
         WithDriver(record, [&](const auto& driver) {
             if constexpr (DriverTraits<std::decay_t<decltype(driver)>>::Q7Family)
                 temperature = driver.m_currentTempText;
+            humidity = HumidityReading(driver);
         });
     }
     ui->m_labelStatusCurrentT->setText(temperature);
-    // The single-channel q7Lcd reports no humidity; the two-channel families bring theirs.
-    ui->m_labelStatusCurrentH->clear();
+    ui->m_labelStatusCurrentH->setText(humidity);
 }
 
 // Asks the current q7 logger's driver to read the reply the logger left in "CMD.TXT" beside

@@ -4,3 +4,4 @@
 // its header here, next to its case in devices/driverdispatch.h.
 
 #include "devices/configtab/cq7lcdconfigtab.h"
+#include "devices/configtab/cq7lcdmuconfigtab.h"

@@ -2,169 +2,19 @@
 // widgets, the tab written back into the sector, what the settings and the user add before a
 // configuration is written, and the links to the logger's calibration documents.
 #include "cq7lcdconfigtab.h"
+#include "configtabfields.h"
+#include "formfill.h"
 
-#include "ui_mainwindow.h"
-
-#include "app/cmainapp.h"
+#include "app/appsettings.h"
 #include "app/commandfile.h"
-#include "pdf/cpdf.h"
-#include "useradmin/cuseradmin.h"
-
-#include <QSignalBlocker>
-#include <QUrl>
-
-#include <cmath>
-#include <list>
+#include "app/devicetime.h"
 
 namespace {
 
 constexpr quint16 kCalibratedFirmware = 0x0102; // older firmware takes the default coefficients
 constexpr quint16 kLcdMenuFirmware = 0x0402;
 constexpr int kLastStartDelayYear = 2099;
-constexpr int kSecondsPerDay = 86400;
-
-// Coefficients of the sensor polynomial for loggers whose firmware keeps none of its own.
-constexpr float kDefaultCoefficients[7] = {132.516479f,      -0.0290623922f,   3.10420228e-06f,
-                                           -4.87982328e-11f, -2.66117593e-14f, 2.42411089e-18f,
-                                           -6.61383318e-23f};
-
-struct AlarmWidgets
-{
-    QCheckBox* enable;
-    QDoubleSpinBox* threshold;
-    QSlider* slider;
-    QDateTimeEdit* delay;
-    QDateTimeEdit* total;
-};
-
-// The internal-temperature level widgets in the sector's level order EH, H, L, EL.
-std::array<AlarmWidgets, AlarmLevelCount> IntTempAlarms(Ui::MainWindow* form)
-{
-    return {{
-        {form->m_checkBoxConfAlarm_IT_HH, form->m_spinBoxConfAlarm_IT_HH, form->m_horizontalSlider_IT_HH,
-         form->m_timeEditConfAlarmDelayIntTempHH, form->m_timeEditConfAlarmTotalIntTempHH},
-        {form->m_checkBoxConfAlarm_IT_H, form->m_spinBoxConfAlarm_IT_H, form->m_horizontalSlider_IT_H,
-         form->m_timeEditConfAlarmDelayIntTempH, form->m_timeEditConfAlarmTotalIntTempH},
-        {form->m_checkBoxConfAlarm_IT_L, form->m_spinBoxConfAlarm_IT_L, form->m_horizontalSlider_IT_L,
-         form->m_timeEditConfAlarmDelayIntTempL, form->m_timeEditConfAlarmTotalIntTempL},
-        {form->m_checkBoxConfAlarm_IT_LL, form->m_spinBoxConfAlarm_IT_LL, form->m_horizontalSlider_IT_LL,
-         form->m_timeEditConfAlarmDelayIntTempLL, form->m_timeEditConfAlarmTotalIntTempLL},
-    }};
-}
-
-// A shown temperature (°C or °F) in hundredths of a degree Celsius. Only the binary
-// representation error is kept from the truncation: 2.3 °C is 230, not 229.
-qint16 TemperatureToSector(double shown, bool celsius)
-{
-    const double c = celsius ? shown : (shown - 32.0) * 5.0 / 9.0;
-    const double hundredths = c * 100.0;
-    return TruncateToInt16(hundredths + std::copysign(1e-6, hundredths));
-}
-
-double TemperatureToTab(qint16 hundredths, bool celsius)
-{
-    const double c = hundredths / 100.0;
-    return celsius ? c : c * 9.0 / 5.0 + 32.0;
-}
-
-// A duration editor's value for any number of seconds: the days in the year, the rest in the
-// time of day. Unlike a time of day this keeps delays of a day and more.
-QDateTime DurationOf(qint64 seconds)
-{
-    return QDateTime(QDate(2000 + int(seconds / kSecondsPerDay), 1, 1),
-                     QTime(0, 0).addSecs(int(seconds % kSecondsPerDay)));
-}
-
-// Seconds of a duration editor, days counted from the year 2000.
-qint64 EditorSeconds(const QDateTimeEdit* editor)
-{
-    return DurationEditToSeconds(editor->dateTime());
-}
-
-quint16 SecondsToSamples(qint64 seconds, quint32 interval)
-{
-    return quint16(qMin<qint64>(seconds / interval, 0xFFFF));
-}
-
-// The recording-duration editor keeps its days (0 to 999) in the milliseconds.
-QDateTime StopDelayEditorValue(qint64 seconds)
-{
-    const int days = int(qMin<qint64>(seconds / kSecondsPerDay, 999));
-    const int rest = int(seconds % kSecondsPerDay);
-    return QDateTime(QDate(2000, 1, 1), QTime(rest / 3600, rest / 60 % 60, rest % 60, days));
-}
-
-qint64 StopDelayEditorSeconds(const QDateTimeEdit* editor)
-{
-    const QTime time = editor->time();
-    return qint64(time.msec()) * kSecondsPerDay + time.hour() * 3600 + time.minute() * 60 + time.second();
-}
-
-// Signals of the widgets the exchange fills stay blocked meanwhile, so that their slots do not
-// take the fill for the user's edits.
-class FormFill
-{
-public:
-    explicit FormFill(Ui::MainWindow* form)
-    {
-        for (QWidget* page : {form->m_configure, static_cast<QWidget*>(form->m_groupBoxReassessment)})
-            for (QWidget* widget : page->findChildren<QWidget*>())
-                m_blockers.emplace_back(widget);
-    }
-
-private:
-    std::list<QSignalBlocker> m_blockers;
-};
-
-// The year of a logger's documents: base plus the serial's third character read as a hexadecimal digit.
-int SerialYear(const QString& serial, int base)
-{
-    bool ok = false;
-    const int digit = serial.mid(2, 1).toInt(&ok, 16);
-    return ok ? base + digit : base;
-}
-
-// The maker's address followed by percent-encoded path segments, so that a serial cannot
-// change the target's host, path or query.
-QString MakerAddress(const QStringList& segments)
-{
-    QString address = QString::fromLatin1(CPdf::MakerWebAddress);
-    for (const QString& segment : segments)
-        address += '/' + QString::fromLatin1(QUrl::toPercentEncoding(segment));
-    return address;
-}
-
-QString LinkHtml(const QString& address, const QString& text)
-{
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), text.toHtmlEscaped());
-}
-
-void ShowLinkLabel(QLabel* label, const QString& html)
-{
-    label->setText(html);
-    label->setTextFormat(Qt::RichText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
-                                   | Qt::LinksAccessibleByKeyboard);
-    label->setOpenExternalLinks(true);
-    label->setVisible(true);
-}
-
-QString BatteryPicture(quint16 hundredthsOfVolt)
-{
-    const int level = hundredthsOfVolt >= 290 ? 4
-        : hundredthsOfVolt >= 280            ? 3
-        : hundredthsOfVolt >= 270            ? 2
-        : hundredthsOfVolt >= 260            ? 1
-                                             : 0;
-    return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(level);
-}
-
-// The initials of the user who configures; the driver's parent is the application object.
-QString ConfiguringUserInitials(const Cq7Lcd& driver)
-{
-    const auto* app = qobject_cast<const CMainApp*>(driver.parent());
-    return app && app->m_userAdmin ? app->m_userAdmin->CurrentUserInitials() : QString();
-}
+constexpr std::array<quint16, 4> kBatterySteps = {290, 280, 270, 260};
 
 bool WideRangeModel(const QString& model)
 {
@@ -233,13 +83,9 @@ void Cq7LcdConfigTab::AlarmsToUi(Ui::MainWindow* form, bool celsius, const QStri
     const auto alarms = IntTempAlarms(form);
     for (int level = 0; level < AlarmLevelCount; ++level) {
         const AlarmWidgets& w = alarms[level];
-        w.enable->setChecked(m_sector.intTemp.LevelEnabled(level));
         w.threshold->setRange(low, high);
         w.slider->setRange(low, high);
-        w.threshold->setValue(TemperatureToTab(m_sector.intTemp.alarm[level], celsius));
-        w.slider->setValue(int(w.threshold->value()));
-        w.delay->setDateTime(DurationOf(qint64(m_sector.intTemp.alarmDelay[level]) * interval));
-        w.total->setDateTime(DurationOf(qint64(m_sector.intTemp.alarmTotal[level]) * interval));
+        AlarmLevelToUi(w, m_sector.intTemp, level, TemperatureToTab(m_sector.intTemp.alarm[level], celsius), interval);
     }
     const quint8 pages = m_sector.status[3];
     QTabWidget* tabs = form->m_tabWidgetAlarm;
@@ -288,7 +134,7 @@ void Cq7LcdConfigTab::StatusToUi(Ui::MainWindow* form, const LoggerRecord& recor
         memory += QString::asprintf(" %d%% %d/%d", count * 100 / capacity, count, capacity);
     form->m_progressBarMem->setFormat(memory);
     form->m_labelBatt->setVisible(true);
-    form->m_labelBatt->setStyleSheet(BatteryPicture(m_sector.battery));
+    form->m_labelBatt->setStyleSheet(BatteryPicture(m_sector.battery, kBatterySteps));
 
     const bool window = m_sector.WindowOn();
     form->m_checkBoxReassessmentStart->setChecked(window && m_sector.reassessmentStart != 0);
@@ -356,12 +202,7 @@ void Cq7LcdConfigTab::AlarmsFromUi(Ui::MainWindow* form, bool celsius)
     const auto alarms = IntTempAlarms(form);
     for (int level = 0; level < AlarmLevelCount; ++level) {
         const AlarmWidgets& w = alarms[level];
-        SetBit(m_sector.intTemp.alarmEnable, level, w.enable->isChecked());
-        m_sector.intTemp.alarm[level] = TemperatureToSector(w.threshold->value(), celsius);
-        if (interval != 0) {
-            m_sector.intTemp.alarmDelay[level] = SecondsToSamples(EditorSeconds(w.delay), interval);
-            m_sector.intTemp.alarmTotal[level] = SecondsToSamples(EditorSeconds(w.total), interval);
-        }
+        AlarmLevelFromUi(w, m_sector.intTemp, level, TemperatureToSector(w.threshold->value(), celsius), interval);
     }
 }
 
@@ -411,10 +252,8 @@ void Cq7LcdConfigTab::ConfigFromSettings(LoggerRecord& record)
 
     sector.pdfSize = m_driver.m_pdfSize;
     SetBit(sector.status[1], Q7LcdBit::Fahrenheit, !settings.modeCelsius);
-    static const char kSeparators[] = {'\t', ';', ',', ' '};
-    const qint32 separator = settings.csvSepIndex;
-    sector.csvSeparator = separator >= 0 && separator < 4 ? kSeparators[separator] : ';';
-    sector.decimalSign = settings.csvDecIndex == 1 ? ',' : '.';
+    sector.csvSeparator = CsvSeparatorOf(settings);
+    sector.decimalSign = DecimalSignOf(settings);
     sector.activationEnergy = float(settings.mktActivationEvergy);
     sector.startButtonDelay = quint8(settings.startButtonDelay);
     sector.language = quint8(settings.language);
@@ -473,10 +312,5 @@ void Cq7LcdConfigTab::UpdateQualityReportLabel(Ui::MainWindow* form, LoggerRecor
     const QString serial = m_sector.serial.Text();
     record.m_label = serial;
     record.m_deviceName = m_sector.deviceName.Text();
-    // Serials whose third character is 9 to F were made from 2019 to 2025.
-    const QChar third = serial.size() > 2 ? serial.at(2) : QChar();
-    const int year = QStringLiteral("9ABCDEF").contains(third) && !third.isNull() ? SerialYear(serial, 2010) : 2018;
-    ShowLinkLabel(form->m_labelQualityReport,
-                  LinkHtml(MakerAddress({"Quorv", QString::number(year), "QualityReport_" + serial + ".pdf"}),
-                           tr("Quality Report")));
+    ShowLinkLabel(form->m_labelQualityReport, QualityReportHtml(serial, tr("Quality Report")));
 }

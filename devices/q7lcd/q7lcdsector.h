@@ -99,6 +99,15 @@ struct Q7LcdConfig
     bool WindowOn() const { return TestBit(reassessmentFlags, 0); }
     // Status bytes 8-11 as one number; bit 0 recording.
     quint32 StatusFlags() const { return GetU32LE(status.data()); }
+    // The fields the Configure tab edits directly, under the names every family's sector gives
+    // them.
+    U16LE& TripNumber() { return tripNumber; }
+    U16LE& TripMax() { return tripMax; }
+    TextField<17>& ModelText() { return deviceName; }
+    TextField<17>& SerialText() { return serial; }
+    TextField<33>& DescriptionText() { return description; }
+    TextField<17>& PasswordText() { return password; }
+    quint16 Capacity() const { return capacity; }
     // Bytes 276-283: the window flags and the first and last sample of the window.
     void ClearWindow()
     {

@@ -3,6 +3,7 @@
 #include "devices/q7lcd/q7lcdfiles.h"
 #include "devices/q7mu/q7mudecode.h"
 #include "devices/q7mu/q7mufiles.h"
+#include "devices/q7lcdmu/q7lcdmufiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,8 +93,7 @@ bool LoggerDouble::Answer()
         return false;
     m_commands.append(text);
     Obey(text);
-    WriteFile("CMD.TXT", m_humidity < 0 ? ReplyText(m_temperature, Clock())
-                                        : ReplyText(m_temperature, m_humidity, Clock()));
+    WriteFile("CMD.TXT", ReplyText(m_temperature, Clock(), m_humidity));
     return true;
 }
 
@@ -158,36 +158,36 @@ quint16 LoggerDouble::Word14(double celsius)
 
 quint16 LoggerDouble::Word16(double celsius) { return quint16(qint16(std::lround(celsius * 100.0))); }
 
-QByteArray LoggerDouble::ReplyText(double celsius, const QDateTime& clock)
+QByteArray LoggerDouble::ReplyText(double celsius, const QDateTime& clock, std::optional<double> humidity)
 {
-    return QString::asprintf("%+.2f", celsius).toLatin1() + "\\260C\t" + clock.toString("dd/MM/yy hh:mm:ss").toLatin1()
-        + "\r\n";
+    const QByteArray middle = humidity ? QString::asprintf("%.2f%%\t", *humidity).toLatin1() : QByteArray();
+    return QString::asprintf("%+.2f", celsius).toLatin1() + "\\260C\t" + middle
+        + clock.toString("dd/MM/yy hh:mm:ss").toLatin1() + "\r\n";
 }
 
-QByteArray LoggerDouble::ReplyText(double celsius, double humidity, const QDateTime& clock)
-{
-    return QString::asprintf("%+.2f", celsius).toLatin1() + "\\260C" + QString::asprintf("%.2f%%", humidity).toLatin1()
-        + "\t" + clock.toString("dd/MM/yy hh:mm:ss").toLatin1() + "\r\n";
-}
-
-Q7MuConfig LoggerDouble::MuRecordingSector(const QString& model, const QDateTime& firstSample, quint32 interval,
-                                           quint16 samples)
+Q7LcdMuConfig LoggerDouble::RecordingSectorMu(const QString& model, quint8 channels, const QDateTime& firstSample,
+                                              quint32 interval, quint16 records)
 {
     AppSettings settings;
+    settings.modeCelsius = true;
     settings.mktActivationEvergy = 83.1447;
-    Q7MuConfig sector = NewQ7MuConfig(model, settings, "Test logger");
-    sector.serial.SetText("1M9A123456");
+    Q7LcdMuConfig sector = NewQ7LcdMuConfig(settings, model, "Test logger");
+    sector.version = 0x0508;
+    sector.status[3] = channels;
+    sector.strDeviceSerial.SetText("LM9B000001");
     sector.interval = interval;
-    sector.firstSampleTime.Set(firstSample);
-    sector.endTime.Set(firstSample.addSecs(qint64(interval) * qMax(0, samples - 1)));
-    sector.recordCount = quint16(samples * LayoutOf(sector).wordsPerSample);
+    sector.memSize = 32000;
+    sector.firstRecTime.Set(firstSample);
+    sector.lastRecTime.Set(firstSample.addSecs(qint64(interval) * qMax(0, records - 1)));
+    sector.nbRec = quint16(records * qMax(1, sector.WordsPerRecord()));
     return sector;
 }
 
-QByteArray LoggerDouble::MuDataFile(const Q7MuConfig& sector, const QList<quint16>& words, qsizetype size)
+QByteArray LoggerDouble::DataFileMu(const Q7LcdMuConfig& sector, const QList<quint16>& words, qsizetype size)
 {
     QByteArray bytes = LayoutBytes(sector);
-    bytes.append(Q7MuConfig::SampleOffset - bytes.size(), char(0xFF));
+    bytes.append(sector.SampleOffset() - qMin(sector.SampleOffset(), bytes.size()), char(0xFF));
+    bytes.truncate(sector.SampleOffset());
     for (quint16 word : words) {
         bytes.append(char(word >> 8));
         bytes.append(char(word & 0xFF));
@@ -201,4 +201,44 @@ quint16 LoggerDouble::Word15(double celsius)
 {
     const int hundredths = int(std::lround(celsius * 100.0));
     return quint16(hundredths < 0 ? hundredths + 0x8000 : hundredths);
+}
+
+QList<quint16> LoggerDouble::RingWords(const QList<quint16>& inOrder, int wordsPerRecord, int start)
+{
+    const int records = int(inOrder.size()) / wordsPerRecord;
+    QList<quint16> ring(inOrder.size());
+    for (int r = 0; r < records; ++r) {
+        for (int w = 0; w < wordsPerRecord; ++w)
+            ring[((start + r) % records) * wordsPerRecord + w] = inOrder[r * wordsPerRecord + w];
+    }
+    return ring;
+}
+
+quint16 LoggerDouble::HumidityWord(double percent) { return quint16(std::lround(percent * 100.0)); }
+
+Q7MuConfig LoggerDouble::Q7MuRecordingSector(const QString& model, const QDateTime& firstSample, quint32 interval,
+                                           quint16 samples)
+{
+    AppSettings settings;
+    settings.mktActivationEvergy = 83.1447;
+    Q7MuConfig sector = NewQ7MuConfig(model, settings, "Test logger");
+    sector.serial.SetText("1M9A123456");
+    sector.interval = interval;
+    sector.firstSampleTime.Set(firstSample);
+    sector.endTime.Set(firstSample.addSecs(qint64(interval) * qMax(0, samples - 1)));
+    sector.recordCount = quint16(samples * LayoutOf(sector).wordsPerSample);
+    return sector;
+}
+
+QByteArray LoggerDouble::Q7MuDataFile(const Q7MuConfig& sector, const QList<quint16>& words, qsizetype size)
+{
+    QByteArray bytes = LayoutBytes(sector);
+    bytes.append(Q7MuConfig::SampleOffset - bytes.size(), char(0xFF));
+    for (quint16 word : words) {
+        bytes.append(char(word >> 8));
+        bytes.append(char(word & 0xFF));
+    }
+    if (bytes.size() < size)
+        bytes.append(size - bytes.size(), char(0xFF));
+    return bytes;
 }

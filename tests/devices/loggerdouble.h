@@ -1,12 +1,14 @@
 #pragma once
-// A q7Lcd logger for tests: a temporary folder that the program sees as a drive with the
-// logger's volume label (through QUORV_DRIVES), holding the data file a test chooses, the
-// logger's PDF and "CMD.TXT". Like a logger it answers a command written to "CMD.TXT" by
-// rewriting the file with its temperature and clock, on request or, once started, from a timer
-// that also runs inside the program's nested event loops.
+// A logger for tests: a temporary folder that the program sees as a drive with the logger's
+// volume label (through QUORV_DRIVES), holding the data file a test chooses, the logger's PDF
+// and "CMD.TXT". Like a logger it answers a command written to "CMD.TXT" by rewriting the file
+// with its temperature (and, for a humidity logger, its humidity) and clock, on request or, once
+// started, from a timer that also runs inside the program's nested event loops. It knows the
+// q7Lcd, q7LcdMu and q7Mu families' data files: their sectors, sample words, trips and rings.
 
 #include "devices/q7lcd/q7lcdsector.h"
 #include "devices/q7mu/q7musector.h"
+#include "devices/q7lcdmu/q7lcdmusector.h"
 
 #include "app/appsettings.h"
 
@@ -20,6 +22,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 // The settings record for driver tests: settings as a user has them (°C, the usual MKT energy,
 // a named time zone).
@@ -51,7 +54,7 @@ public:
     bool Answer();
     QStringList Commands() const { return m_commands; }
     void SetTemperature(double celsius) { m_temperature = celsius; }
-    // A humidity logger's answer carries its humidity between the temperature and the clock.
+    // A humidity logger answers with its humidity between the temperature and the clock.
     void SetHumidity(double percent) { m_humidity = percent; }
     // The logger clock runs this many seconds from the computer's local time until a
     // set-clock command sets it.
@@ -67,18 +70,31 @@ public:
     static QByteArray DataFile(const Q7LcdConfig& sector, const QList<quint16>& words, qsizetype size = DataFileSize);
     static quint16 Word14(double celsius); // 14-bit two's complement hundredths
     static quint16 Word16(double celsius); // signed 16-bit hundredths ("C" models)
-    // What a logger writes back: "+23.45\260C<tab>dd/MM/yy hh:mm:ss" and CR LF.
-    static QByteArray ReplyText(double celsius, const QDateTime& clock);
-    // A humidity logger's: "+23.45\260C45.60%<tab>dd/MM/yy hh:mm:ss" and CR LF.
-    static QByteArray ReplyText(double celsius, double humidity, const QDateTime& clock);
+    // What a logger writes back: "+23.45\260C<tab>dd/MM/yy hh:mm:ss" and CR LF; a humidity logger
+    // puts "45.60%<tab>" before the clock.
+    static QByteArray ReplyText(double celsius, const QDateTime& clock, std::optional<double> humidity = {});
 
-    // q7Mu: a new logger of the model (File > New defaults) that has recorded count samples from
+    // q7LcdMu. A sector of a recording of records sampling moments: model, channels (status
+    // byte 11), first-sample time and interval; thresholds and texts as a new logger has them,
+    // firmware 5.08 (samples from byte 1024).
+    static Q7LcdMuConfig RecordingSectorMu(const QString& model, quint8 channels, const QDateTime& firstSample,
+                                           quint32 interval, quint16 records);
+    // The sector, erased bytes up to the first sample, the words, then erased memory up to size.
+    static QByteArray DataFileMu(const Q7LcdMuConfig& sector, const QList<quint16>& words,
+                                 qsizetype size = DataFileSize);
+    // Records in recording order as a ring holds them once it has wrapped: record r at
+    // (start + r) modulo their number; words per record as given.
+    static QList<quint16> RingWords(const QList<quint16>& inOrder, int wordsPerRecord, int start);
+    static quint16 TripMarked(quint16 word) { return quint16(word | 0x8000); }
+    static quint16 HumidityWord(double percent); // hundredths
+
+    // q7Mu. A new logger of the model (File > New defaults) that has recorded count samples from
     // firstSample on, with the serial and description of the q7Lcd sector.
-    static Q7MuConfig MuRecordingSector(const QString& model, const QDateTime& firstSample, quint32 interval,
+    static Q7MuConfig Q7MuRecordingSector(const QString& model, const QDateTime& firstSample, quint32 interval,
                                         quint16 samples);
     // The sector, erased memory up to the first sample at byte 1024, the sample words
     // (big-endian), then erased memory up to size bytes.
-    static QByteArray MuDataFile(const Q7MuConfig& sector, const QList<quint16>& words,
+    static QByteArray Q7MuDataFile(const Q7MuConfig& sector, const QList<quint16>& words,
                                  qsizetype size = DataFileSize);
     static quint16 Word15(double celsius); // 15-bit two's complement hundredths
 
@@ -94,7 +110,7 @@ private:
     QTimer m_poll;
     QStringList m_commands;
     double m_temperature = 23.45;
-    double m_humidity = -1.0; // none
+    std::optional<double> m_humidity;
     QDateTime m_clockBase;
     QElapsedTimer m_clockRunning;
 };

@@ -48,8 +48,8 @@ class TstCq7MuDrive : public QObject
     Configured Configure(const QString& model = "q7MuH")
     {
         Configured c{std::make_unique<LoggerDouble>("q7Mu"), std::make_unique<Cq7Mu>(nullptr, m_settings)};
-        const Q7MuConfig sector = LoggerDouble::MuRecordingSector(model, kStart, 60, 0);
-        c.logger->WriteDataFile(LoggerDouble::MuDataFile(sector, {}));
+        const Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector(model, kStart, 60, 0);
+        c.logger->WriteDataFile(LoggerDouble::Q7MuDataFile(sector, {}));
         c.logger->SetHumidity(45.6);
         c.logger->StartAnswering();
         c.driver->m_dataPath = c.logger->DataPath();
@@ -108,7 +108,7 @@ private slots:
     void readDriveFile()
     {
         LoggerDouble logger("q7Mu");
-        Q7MuConfig sector = LoggerDouble::MuRecordingSector("q7MuH", kStart, 60, 3);
+        Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector("q7MuH", kStart, 60, 3);
         sector.serial.SetText("LS123456");
         sector.reassessmentEnable = 1;
         sector.reassessmentStart = 1;
@@ -116,7 +116,7 @@ private slots:
         sector.battery = 290;
         sector.batteryResistance = 595;
         sector.endTime.bytes.fill(0xFF);
-        logger.WriteDataFile(LoggerDouble::MuDataFile(sector, {1, 2, 3, 4, 5, 6}));
+        logger.WriteDataFile(LoggerDouble::Q7MuDataFile(sector, {1, 2, 3, 4, 5, 6}));
         Cq7Mu driver(nullptr, m_settings);
         QVERIFY(driver.ReadDriveFile(logger.DataPath()));
         QCOMPARE(driver.m_raw.size(), LoggerDouble::DataFileSize);
@@ -153,7 +153,7 @@ private slots:
         LoggerDouble logger("q7Mu");
         logger.WriteDataFile(QByteArray(140000, '\x01'));
         Cq7Mu driver(nullptr, m_settings);
-        driver.Quorv = LoggerDouble::MuRecordingSector("q7Mu", kStart, 60, 0);
+        driver.Quorv = LoggerDouble::Q7MuRecordingSector("q7Mu", kStart, 60, 0);
         driver.Quorv.version = version;
         QVERIFY(driver.WriteConfig(logger.DataPath()));
         const QByteArray written = logger.ReadFile("LOGGER.QRV");
@@ -229,7 +229,7 @@ private slots:
         Cq7Mu driver(nullptr, m_settings);
         QVERIFY(!driver.ReadCommandReply(logger.DataPath()));
         const QDateTime clock(QDate(2026, 7, 8), QTime(9, 10, 11));
-        logger.WriteFile("CMD.TXT", LoggerDouble::ReplyText(-3.21, 55.5, clock));
+        logger.WriteFile("CMD.TXT", LoggerDouble::ReplyText(-3.21, clock, 55.5));
         QVERIFY(driver.ReadCommandReply(logger.DataPath()));
         QCOMPARE(driver.m_currentHum, 55.5);
         QCOMPARE(driver.m_currentHumText, QString("55.50%"));
@@ -326,7 +326,7 @@ private slots:
     void sectorEdits()
     {
         Cq7Mu driver(nullptr, m_settings);
-        driver.Quorv = LoggerDouble::MuRecordingSector("q7MuH", kStart, 60, 0);
+        driver.Quorv = LoggerDouble::Q7MuRecordingSector("q7MuH", kStart, 60, 0);
         driver.Quorv.intTemp.alarmEnable = 0xFF;
         driver.Quorv.intTemp.alarmStatus = 0xFF;
         driver.Quorv.intHum.alarmEnable = 0xFF;

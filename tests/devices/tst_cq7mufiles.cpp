@@ -55,11 +55,11 @@ class TstCq7MuFiles : public QObject
     std::unique_ptr<Cq7Mu> Recording(const QString& model, int samples)
     {
         auto driver = std::make_unique<Cq7Mu>(nullptr, m_settings);
-        driver->Quorv = LoggerDouble::MuRecordingSector(model, kStart, 60, quint16(samples));
+        driver->Quorv = LoggerDouble::Q7MuRecordingSector(model, kStart, 60, quint16(samples));
         // As a read leaves them.
         driver->Quorv.pdf.graphHeight = 312;
         ComputeBatteryLevel(driver->Quorv);
-        driver->m_raw = LoggerDouble::MuDataFile(driver->Quorv, Ramp(driver->Quorv.recordCount));
+        driver->m_raw = LoggerDouble::Q7MuDataFile(driver->Quorv, Ramp(driver->Quorv.recordCount));
         driver->m_fullCount = driver->Quorv.recordCount;
         driver->m_fullStart = driver->Quorv.firstSampleTime.Get();
         driver->m_fullEnd = driver->Quorv.endTime.Get();
@@ -191,11 +191,11 @@ private slots:
         QFETCH(quint8, modes);
         QFETCH(quint16, count);
         QFETCH(int, expected);
-        Q7MuConfig sector = LoggerDouble::MuRecordingSector("q7Mu", kStart, 60, count);
+        Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector("q7Mu", kStart, 60, count);
         sector.status[0] = modes;
         sector.intTemp.maxValue = 1234;
         sector.version = 0x0501;
-        WriteBytes(Path("RUN.QRV"), LoggerDouble::MuDataFile(sector, QList<quint16>(40, LoggerDouble::Word14(7.5))));
+        WriteBytes(Path("RUN.QRV"), LoggerDouble::Q7MuDataFile(sector, QList<quint16>(40, LoggerDouble::Word14(7.5))));
         Cq7Mu read(nullptr, m_settings);
         QVERIFY(read.ReadSavedFile(Path("RUN.QRV"), false));
         QCOMPARE(int(read.Quorv.recordCount), expected);
@@ -321,7 +321,7 @@ private slots:
         QVERIFY(templ->SaveLoggerFile(Path("template.qrv")));
 
         Cq7Mu logger(nullptr, m_settings);
-        logger.Quorv = LoggerDouble::MuRecordingSector("q7Mu", kStart, 60, 0);
+        logger.Quorv = LoggerDouble::Q7MuRecordingSector("q7Mu", kStart, 60, 0);
         logger.Quorv.serial.SetText(loggerSerial);
         logger.Quorv.version = 0x0501;
         logger.Quorv.versionLetter = 'C';

@@ -40,7 +40,7 @@ double Fahrenheit(double celsius) { return celsius * 9.0 / 5.0 + 32.0; }
 // A sector of the given layout: status byte 11, the two channels' sensor flags, firmware major.
 Q7MuConfig Sector(const QString& model, quint8 layout, quint8 flags1, quint8 flags2, quint8 major, quint16 samples)
 {
-    Q7MuConfig sector = LoggerDouble::MuRecordingSector("q7Mu", kStart, 60, 0);
+    Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector("q7Mu", kStart, 60, 0);
     sector.deviceName.SetText(model);
     sector.status[3] = layout;
     sector.intTemp.head = flags1;
@@ -61,7 +61,7 @@ Decoded Decode(const Q7MuConfig& sector, const QList<quint16>& words, bool fromS
 {
     Decoded d{sector, {}};
     FillQ7MuRecord(d.sector, "/drive/LOGGER.QRV", d.record);
-    d.f0 = DecodeQ7MuData(d.sector, LoggerDouble::MuDataFile(sector, words), fromStart, Settings(celsius), d.record);
+    d.f0 = DecodeQ7MuData(d.sector, LoggerDouble::Q7MuDataFile(sector, words), fromStart, Settings(celsius), d.record);
     return d;
 }
 
@@ -281,7 +281,7 @@ private slots:
         sector.recordCount = 500;
         Decoded d{sector, {}};
         FillQ7MuRecord(d.sector, "/drive/F.QRV", d.record);
-        QByteArray raw = LoggerDouble::MuDataFile(sector, Interleaved(Words14({1.0, 2.0}), Hundredths({10, 20})), 0);
+        QByteArray raw = LoggerDouble::Q7MuDataFile(sector, Interleaved(Words14({1.0, 2.0}), Hundredths({10, 20})), 0);
         raw.chop(1); // the second sample's humidity word is cut
         DecodeQ7MuData(d.sector, raw, false, Settings(), d.record);
         QCOMPARE(d.record.m_values[0], (QList<double>{1.0, 1.0}));
@@ -405,7 +405,7 @@ private slots:
         Cq7Mu driver(nullptr, Settings());
         driver.Quorv = Sector("q7Mu", kOneChannel, 1, 0, 1, 2);
         driver.Quorv.intTemp.maxValue = 0;
-        driver.m_raw = LoggerDouble::MuDataFile(driver.Quorv, Words14({12.0, 14.5}));
+        driver.m_raw = LoggerDouble::Q7MuDataFile(driver.Quorv, Words14({12.0, 14.5}));
         driver.m_reassessNeeded = true;
         LoggerRecord record;
         driver.FillRecord(record);

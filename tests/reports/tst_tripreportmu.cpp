@@ -30,7 +30,7 @@ struct MuRecording
 // °C for an HT model's ambient probe).
 Q7MuConfig MuSector(const QString& model, qsizetype samples)
 {
-    Q7MuConfig s = LoggerDouble::MuRecordingSector(model, kStart, 60, quint16(samples));
+    Q7MuConfig s = LoggerDouble::Q7MuRecordingSector(model, kStart, 60, quint16(samples));
     s.serial.SetText(QStringLiteral("1M9A123456"));
     s.description.SetText(QStringLiteral("Cold room 4"));
     s.version = 0x0508;
@@ -79,7 +79,7 @@ Q7MuConfig HtSector(qsizetype samples)
 // display in °C and the recording is then decoded for the settings given.
 MuRecording Decoded(const AppSettings& settings, const Q7MuConfig& sector, const QList<quint16>& words)
 {
-    const QByteArray raw = LoggerDouble::MuDataFile(sector, words);
+    const QByteArray raw = LoggerDouble::Q7MuDataFile(sector, words);
     AppSettings logger = settings;
     logger.modeCelsius = true;
     Cq7Mu reassessed(nullptr, logger);

@@ -238,7 +238,10 @@ private slots:
         CUserAdmin* admin = m_app->m_userAdmin;
         m_app->m_settings.modeUAEnable = 1;
         admin->m_enabled = 1;
-        admin->m_users = {{"viewer", UserRecord::Viewer}};
+        UserRecord user;
+        user.login = "viewer";
+        user.flags = UserRecord::Viewer | UserRecord::Active;
+        admin->m_users = {user};
         admin->m_currentUser = 0;
         Cq7Lcd* driver = m_app->m_loggers[0].m_q7Lcd;
         const QString audit = admin->AuditFilePath(QDate::currentDate());
@@ -248,7 +251,9 @@ private slots:
         QCOMPARE(quint16(driver->Quorv.tripNumber), quint16(3));
         QVERIFY(!QFile::exists(audit));
 
-        admin->m_users = {{"configurer", UserRecord::Configure}};
+        user.login = "configurer";
+        user.flags = UserRecord::Configure | UserRecord::Active;
+        admin->m_users = {user};
         emit Form()->m_tableWidgetTable->doubleClicked(LabelIndex("Trip Number:"));
         QCOMPARE(quint16(driver->Quorv.tripNumber), quint16(0));
         QFile file(audit);

@@ -1,0 +1,86 @@
+#pragma once
+// What the families' Configure-tab exchanges share: the level widgets of an alarm page, the
+// conversions between the tab's values and a sector's (hundredths, samples, durations), the
+// links to a logger's documents on the maker's server and the battery picture.
+
+#include "devices/sharedlayouts.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class QCheckBox;
+class QDateTimeEdit;
+class QDoubleSpinBox;
+class QLabel;
+class QObject;
+class QSlider;
+namespace Ui {
+class MainWindow;
+}
+struct AppSettings;
+
+struct AlarmWidgets
+{
+    QCheckBox* enable;
+    QDoubleSpinBox* threshold;
+    QSlider* slider;
+    QDateTimeEdit* delay;
+    QDateTimeEdit* total;
+};
+
+// The level widgets of the internal-temperature and humidity pages, in the sector's level order
+// EH, H, L, EL.
+std::array<AlarmWidgets, AlarmLevelCount> IntTempAlarms(Ui::MainWindow* form);
+std::array<AlarmWidgets, AlarmLevelCount> HumidityAlarms(Ui::MainWindow* form);
+
+// A shown temperature (°C or °F) in hundredths of a degree Celsius, and back. Only the binary
+// representation error is kept from the truncation: 2.3 °C is 230, not 229.
+qint16 TemperatureToSector(double shown, bool celsius);
+double TemperatureToTab(qint16 hundredths, bool celsius);
+// A value that needs no unit conversion (humidity) in hundredths, with the same truncation.
+qint16 HundredthsToSector(double shown);
+
+// A duration editor's value for any number of seconds: the days in the year, the rest in the
+// time of day. Unlike a time of day this keeps delays of a day and more.
+QDateTime DurationOf(qint64 seconds);
+// Seconds of a duration editor, days counted from the year 2000.
+qint64 EditorSeconds(const QDateTimeEdit* editor);
+quint16 SecondsToSamples(qint64 seconds, quint32 interval);
+// The recording-duration editor keeps its days (0 to 999) in the milliseconds.
+QDateTime StopDelayEditorValue(qint64 seconds);
+qint64 StopDelayEditorSeconds(const QDateTimeEdit* editor);
+
+// A threshold, its delays and enable bit shown on a level's widgets, and read back; delays in
+// samples at the interval, kept when the interval is 0.
+void AlarmLevelToUi(const AlarmWidgets& w, const AlarmChannel& channel, int level, double shown, quint32 interval);
+void AlarmLevelFromUi(const AlarmWidgets& w, AlarmChannel& channel, int level, qint16 threshold, quint32 interval);
+
+// The year of a logger's documents: base plus the serial's third character read as a
+// hexadecimal digit.
+int SerialYear(const QString& serial, int base);
+// The maker's address followed by percent-encoded path segments, so that a serial cannot change
+// the target's host, path or query.
+QString MakerAddress(const QStringList& segments);
+QString LinkHtml(const QString& address, const QString& text);
+void ShowLinkLabel(QLabel* label, const QString& html);
+// The logger's quality report, filed in the folder of the year its serial gives.
+QString QualityReportHtml(const QString& serial, const QString& linkText);
+
+// The battery picture for a voltage in hundredths of a volt: batt4 from the first step down to
+// batt0 below the last.
+QString BatteryPicture(quint16 hundredthsOfVolt, const std::array<quint16, 4>& steps);
+
+// The initials of the user who configures; the driver's parent is the application object.
+QString ConfiguringUserInitials(const QObject& driver);
+// The export separator and decimal sign the settings give a logger.
+char CsvSeparatorOf(const AppSettings& settings);
+char DecimalSignOf(const AppSettings& settings);
+
+// Coefficients of the sensor polynomial for loggers whose firmware keeps none of its own.
+constexpr float kDefaultCoefficients[7] = {132.516479f,      -0.0290623922f,   3.10420228e-06f,
+                                           -4.87982328e-11f, -2.66117593e-14f, 2.42411089e-18f,
+                                           -6.61383318e-23f};

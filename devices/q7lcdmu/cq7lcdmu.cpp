@@ -1,0 +1,387 @@
+#include "cq7lcdmu.h"
+
+#include "app/appsettings.h"
+#include "app/commandfile.h"
+#include "devices/drivecommon.h"
+#include "devices/reassess.h"
+#include "platform/drivefile.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+using namespace Q7LcdMuBit;
+
+// A configuration written to the drive: the sector, then the erased memory of the logger.
+constexpr qsizetype kConfigFileSize = 65520;
+// A calibration whose constant term is this large is no calibration of this logger.
+constexpr float kImplausibleOffset = 100.0f;
+constexpr quint16 kTripBit = 0x8000;
+
+const QList<DriveLabel> kDriveLabels = {
+    {"q7LcdMu", "*.qrv", ".QRV"},
+    {"brekTx", "*.qrv", ".QRV"},
+    {"vs4LcdMu", "*.jrv", ".JRV"},
+    {"Pelora-R", "*.qrv", ".QRV"},
+};
+
+struct ByteSpan
+{
+    size_t from;
+    size_t count;
+};
+
+constexpr size_t kIntTemp = offsetof(Q7LcdMuConfig, intTemp);
+constexpr size_t kIntHum = offsetof(Q7LcdMuConfig, intHum);
+constexpr size_t kIntLight = offsetof(Q7LcdMuConfig, intLight);
+
+// What the read-back must find unchanged: the first 512 bytes but the sensor byte, and beyond
+// them what the logger works from: the humidity levels, delays, enable bits and coefficients,
+// the light scale and the second page's PDF positions.
+constexpr ByteSpan kVerifiedSpans[] = {
+    {0, kIntTemp},
+    {kIntTemp + 1, 512 - kIntTemp - 1},
+    {kIntHum + offsetof(AlarmChannel, alarm), offsetof(AlarmChannel, alarmCount) - offsetof(AlarmChannel, alarm)},
+    {kIntHum + offsetof(AlarmChannel, alarmEnable), 1},
+    {offsetof(Q7LcdMuConfig, humCalibCoef), sizeof(CalibCoefficients)},
+    {kIntLight + offsetof(AlarmChannel, rangeLow), 4},
+    {offsetof(Q7LcdMuConfig, pdf2), sizeof(PdfFieldBlock)},
+};
+
+bool IsBrekTWithSpace(const QString& name)
+{
+    return name == QLatin1String("brek TE") || name == QLatin1String("brek T1");
+}
+
+} // namespace
+
+Cq7LcdMu::Cq7LcdMu(QObject* parent, const AppSettings& settings)
+    : QObject(parent)
+    , m_settings(settings)
+{
+}
+
+const AppSettings& Cq7LcdMu::Settings() const { return m_settings; }
+
+bool Cq7LcdMu::FindDrive()
+{
+    const QString path = FindLoggerDataFile(kDriveLabels, QDir::Name | QDir::IgnoreCase);
+    if (path.isEmpty())
+        return false;
+    m_dataPath = path;
+    return true;
+}
+
+bool Cq7LcdMu::ReadDriveFile(QString path)
+{
+    QByteArray bytes;
+    // A file shorter than the sector is not a logger's data file; nothing changes then.
+    if (!Platform::ReadFileUncached(path, &bytes) || bytes.size() < LoggerConfig::Size)
+        return false;
+    TakeRead(bytes);
+    Quorv.reassessmentStart = 0;
+    Quorv.reassessmentEnd = 0;
+    m_readTime = QDateTime::currentDateTime();
+    // A save keeps the whole recording as read.
+    m_fullCount = Quorv.nbRec;
+    m_fullStart = Quorv.firstRecTime.Get();
+    ComputeLastRecordTime();
+    m_fullEnd = Quorv.lastRecTime.Get();
+    if (TestBit(Quorv.intTemp.alarmStatus, CoefficientsValid) && Quorv.calibCoef[0].Get() >= kImplausibleOffset)
+        ClearCalibration();
+    NameBrekTModels();
+    qDebug("strDeviceDescription: %s", Quorv.strDeviceDescription.Bytes().constData());
+    qDebug("strName1: %s", Quorv.strName1.Bytes().constData());
+    qDebug("vBatt: %04X", unsigned(Quorv.vBatt));
+    qDebug("RtdRef: %X", unsigned(Quorv.RtdRef));
+    qDebug("RtdCur: %X", unsigned(Quorv.RtdCur));
+    qDebug("nbReset: %d", Quorv.nbReset);
+    qDebug("Quorv.status.bits.detectIntLight: %d", int(Quorv.HasLight()));
+    qDebug("Quorv.status2.bits.loopMode: %d", int(TestBit(Quorv.status2, LoopMode)));
+    qDebug("Quorv.status2.bits.flagLoop: %d", int(Quorv.Wrapped()));
+    qDebug("Quorv.recNbLoop: %d", int(Quorv.recNbLoop));
+    ComputeBatteryLevel();
+    m_notes = Q7LcdMuNotes();
+    return true;
+}
+
+void Cq7LcdMu::TakeRead(const QByteArray& bytes)
+{
+    m_raw = bytes;
+    Quorv = LayoutFrom<LoggerConfig>(m_raw);
+    m_recording = Q7LcdMuRecording();
+}
+
+// BrekT loggers with an internal thermistor carry a blank in their model name; older firmware
+// did not say which sensor it has.
+void Cq7LcdMu::NameBrekTModels()
+{
+    const QString name = Quorv.strDeviceName.Text();
+    quint8 sensor = Quorv.Sensor();
+    if ((Quorv.version >> 8) < 5 && IsBrekTWithSpace(name)) {
+        Quorv.intTemp.head = 1;
+        sensor = Quorv.Sensor();
+    } else if (TestBit(sensor, SensorNtcInt) && IsBrekTWithSpace(name)) {
+        SetBit(sensor, SensorNtcInt, false);
+        SetBit(sensor, SensorNtcExt, true);
+        Quorv.SetSensor(sensor);
+    }
+    if (!TestBit(sensor, SensorNtcInt))
+        return;
+    if (name == QLatin1String("brekTE"))
+        Quorv.strDeviceName.SetText("brek TE");
+    else if (name == QLatin1String("brekT1"))
+        Quorv.strDeviceName.SetText("brek T1");
+}
+
+bool Cq7LcdMu::WriteConfig(QString path)
+{
+    QByteArray bytes = LayoutBytes(Quorv);
+    bytes.append(kConfigFileSize - bytes.size(), char(0xFF));
+    return Platform::WriteFileStaged("temp.qrv", path, bytes);
+}
+
+void Cq7LcdMu::SnapshotConfig() { m_snapshot = Quorv; }
+
+bool Cq7LcdMu::Compare_Quorv2QuorvMem() const
+{
+    return std::all_of(std::begin(kVerifiedSpans), std::end(kVerifiedSpans),
+                       [this](const ByteSpan& span) { return SameBytes(Quorv, m_snapshot, span.from, span.count); });
+}
+
+bool Cq7LcdMu::ComparePdfFiles(QString dataPath, QString localPdf) const
+{
+    return ComparePdfWithDrive(dataPath, localPdf, true);
+}
+
+bool Cq7LcdMu::CheckLoggerRTC()
+{
+    const bool read = ReadCommandReply(m_dataPath);
+    return read && ClockWithinTolerance(m_loggerClock, QDateTime::currentDateTimeUtc(), Settings().timeZone);
+}
+
+bool Cq7LcdMu::ReadCommandReply(QString dataPath)
+{
+    CommandReply reply;
+    if (!ReadCommandReplyInto(*this, dataPath, Settings().modeCelsius, &reply))
+        return false;
+    if (reply.recognised) {
+        m_currentHumText.clear();
+        if (reply.hasHumidity) {
+            m_currentHum = reply.humidity;
+            m_currentHumText = reply.humidityText;
+        }
+    }
+    return true;
+}
+
+QDateTime Cq7LcdMu::ReadPdfDate(QString dataPath) const
+{
+    return ReadPdfCreatedAt(LoggerPdfPath(dataPath), tr("File Created at:"));
+}
+
+bool Cq7LcdMu::CopyPdf(QString localPdf, QString dataPath) { return CopyPdfToDrive(localPdf, dataPath); }
+
+void Cq7LcdMu::SetPdfFile(QString localPdf)
+{
+    const QFileInfo info(localPdf);
+    m_pdfSize = info.exists() ? quint32(info.size()) : 0;
+    m_pdfPath = localPdf;
+}
+
+bool Cq7LcdMu::SendCommand(const LoggerRecord& record, const QString& line)
+{
+    return WriteCommandFile(record.m_dataPath, line);
+}
+
+bool Cq7LcdMu::SendSetClock(const LoggerRecord& record)
+{
+    return SendCommand(record, SetClockCommand(NowInZone(Settings().timeZone)));
+}
+
+bool Cq7LcdMu::SendStop(const LoggerRecord& record) { return SendCommand(record, ".2000\r\n"); }
+
+bool Cq7LcdMu::SendTurnOff(const LoggerRecord& record) { return SendCommand(record, ".04\r\n"); }
+
+bool Cq7LcdMu::SendRefresh(const LoggerRecord& record) { return SendCommand(record, ".39\r\n"); }
+
+bool Cq7LcdMu::SendAdminMode(const LoggerRecord& record, bool on)
+{
+    return SendCommand(record, on ? ".3701\r\n" : ".3700\r\n");
+}
+
+bool Cq7LcdMu::SendRtdClear(const LoggerRecord& record, int which)
+{
+    return SendCommand(record, QString::asprintf(".53%02X\r\n", which));
+}
+
+bool Cq7LcdMu::SendRtdCalc(const LoggerRecord& record, int which)
+{
+    return SendCommand(record, QString::asprintf(".52%02X\r\n", which));
+}
+
+void Cq7LcdMu::ClearCalibration()
+{
+    SetBit(Quorv.intTemp.alarmEnable, CalibrationMark, false);
+    Quorv.intTemp.alarmStatus &= 0x4F;
+    for (F32LE& coefficient : Quorv.calibCoef)
+        coefficient = 0.0f;
+    SetBit(Quorv.intHum.alarmStatus, CoefficientsValid, false);
+    Quorv.humCalibCoef[0] = 0.0f;
+    Quorv.humCalibCoef[1] = 0.0f;
+}
+
+// The production bench: the recording ends now. The record counts sample words; the duration
+// is the number of sampling moments times the interval.
+QDateTime Cq7LcdMu::RebaseStart(LoggerRecord& record)
+{
+    const qint64 moments = record.m_sampleCount / qMax(1, record.m_wordsPerRecord);
+    const qint64 duration = moments * record.m_interval;
+    Quorv.firstRecTime.Set(QDateTime::currentDateTime().addSecs(-duration));
+    record.m_start = Quorv.firstRecTime.Get();
+    m_loggerClock = record.m_start;
+    return record.m_start.addSecs(duration);
+}
+
+qint32 Cq7LcdMu::CountSamples()
+{
+    const qsizetype count = CountRecordedWords(m_raw, Quorv.SampleOffset());
+    Quorv.nbRec = quint16(count);
+    return qint32(count);
+}
+
+void Cq7LcdMu::SetDescriptionSuffix(LoggerRecord& record, const QString& suffix)
+{
+    record.m_description = record.m_description.section('|', 0, 0) + '|' + suffix;
+    Quorv.strDeviceDescription.SetText(record.m_description);
+}
+
+void Cq7LcdMu::FillRecord(LoggerRecord& record) { FillQ7LcdMuRecord(Quorv, m_dataPath, record); }
+
+void Cq7LcdMu::CopyAlarmsToRecord(LoggerRecord& record) { CopyQ7LcdMuAlarms(Quorv, record); }
+
+void Cq7LcdMu::DecodeData(LoggerRecord& record, bool fromStart)
+{
+    DecodeQ7LcdMuData(Quorv, m_raw, fromStart, Settings(), record, m_recording);
+}
+
+void Cq7LcdMu::Reassess(LoggerRecord& record)
+{
+    ReassessChannel1(record);
+    ReassessChannel2(record);
+}
+
+void Cq7LcdMu::ReassessChannel1(LoggerRecord& record)
+{
+    ReassessQ7LcdMuTemperature(Quorv, record, Settings().modeCelsius);
+}
+
+void Cq7LcdMu::ReassessChannel2(LoggerRecord& record) { ReassessQ7LcdMuHumidity(Quorv, record); }
+
+void Cq7LcdMu::SelectTrip(LoggerRecord& record, int trip)
+{
+    SelectQ7LcdMuTrip(Quorv, m_recording, Settings(), record, trip);
+}
+
+bool Cq7LcdMu::ComputeLastRecordTime() { return ComputeQ7LcdMuLastRecordTime(Quorv); }
+
+void Cq7LcdMu::ComputeBatteryLevel() { ComputeQ7LcdMuBatteryLevel(Quorv); }
+
+QString Cq7LcdMu::SensorText() const { return Q7LcdMuSensorText(Quorv); }
+
+QString Cq7LcdMu::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
+{
+    const qint64 seconds = qint64(Quorv.memSize) * interval / qMax(1, wordsPerRecord);
+    return DurationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"), Settings().language == 2);
+}
+
+bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    Q7LcdMuSavedFile saved;
+    if (!ParseQ7LcdMuSavedFile(file.readAll(), ignoreWindow, &saved))
+        return false;
+    TakeRead(saved.raw);
+    Quorv = saved.sector;
+    m_readTime = saved.readTime;
+    m_graphNote = saved.note;
+    m_notes = saved.notes;
+    m_fullCount = saved.fullCount;
+    m_fullStart = saved.fullStart;
+    m_fullEnd = saved.fullEnd;
+    return true;
+}
+
+bool Cq7LcdMu::SaveLoggerFile(QString path)
+{
+    m_savedPath = path;
+    // The sector held here keeps describing what the record shows.
+    LoggerConfig sector = Quorv;
+    QByteArray words;
+    const int shown = m_recording.shownTrip;
+    if (sector.TripsMarked() && shown >= 0 && shown < m_recording.trips.size()) {
+        // One trip becomes a recording of its own: its samples in recording order without
+        // their trip mark, in a sector that marks no trips, keeps no window and no ring.
+        const TripRecord& trip = m_recording.trips[shown];
+        const int stride = 2 * m_recording.recordWords;
+        for (qsizetype at : Q7LcdMuRecordOffsets(m_recording, m_raw, trip.startIndex, trip.endIndex)) {
+            QByteArray record = m_raw.mid(at, stride);
+            record[0] = char(quint8(record[0]) & ~(kTripBit >> 8));
+            words += record;
+        }
+        SetBit(sector.status2, HvtMode, false);
+        SetBit(sector.status2, LoopMode, false);
+        SetBit(sector.status2, FlagLoop, false);
+        sector.recNbLoop = 0;
+        sector.nbLoop = 0;
+        sector.ClearWindow();
+        sector.nbRec = quint16(words.size() / 2);
+    } else {
+        // The file keeps the whole recording and the window both, and the first-sample time
+        // as the logger wrote it.
+        if (sector.WindowOn()) {
+            sector.nbRec = m_fullCount;
+            if (m_fullStart.isValid())
+                sector.firstRecTime.Set(m_fullStart);
+            if (m_fullEnd.isValid())
+                sector.lastRecTime.Set(m_fullEnd);
+        } else if (m_recording.ringBaseKnown) {
+            sector.firstRecTime = m_recording.ringBase;
+        }
+        words = Q7LcdMuWords(m_raw, sector.SampleOffset(), sector.nbRec);
+    }
+    QSaveFile file(path);
+    const QByteArray bytes = BuildQ7LcdMuSavedFile(sector, words, m_readTime, m_graphNote, m_notes);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void Cq7LcdMu::ApplyReassessmentWindow()
+{
+    if (Quorv.WindowOn())
+        ApplyQ7LcdMuWindow(Quorv);
+}
+
+bool Cq7LcdMu::LoadTemplate(QString path)
+{
+    const LoggerConfig logger = Quorv;
+    if (!ReadSavedFile(path, false))
+        return false;
+    Quorv = MergeQ7LcdMuTemplate(logger, Quorv);
+    return true;
+}
+
+void Cq7LcdMu::NewConfig(const QString& model)
+{
+    Quorv = NewQ7LcdMuConfig(Settings(), model, tr("New file..."));
+    m_raw.clear();
+    m_recording = Q7LcdMuRecording();
+    m_notes = Q7LcdMuNotes();
+}

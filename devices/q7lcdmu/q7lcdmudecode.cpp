@@ -1,0 +1,621 @@
+#include "q7lcdmudecode.h"
+
+#include "app/commandfile.h"
+#include "app/f0calculator.h"
+#include "app/mktaccumulator.h"
+#include "devices/reassess.h"
+
+namespace {
+
+using namespace Q7LcdMuBit;
+
+constexpr double kNoReadingBelow = -300.0; // °C: a word that converts here or below is no reading
+constexpr quint16 kTripBit = 0x8000;
+constexpr double kF0Reference = 121.0; // °C
+constexpr double kF0Z = 10.0;          // °C
+// The logger keeps its temperature figures from these, and no minimum at its range's low end.
+constexpr ReassessStart kTemperatureStart{20000, -20000, true};
+constexpr ReassessStart kHumidityStart{10000, 0, false};
+
+bool EndsWith(const QString& name, const char* tail)
+{
+    return name.endsWith(QLatin1String(tail));
+}
+
+double Shown(double celsius, bool inCelsius)
+{
+    return inCelsius ? celsius : celsius * 9.0 / 5.0 + 32.0;
+}
+
+double ToCelsius(double shown, bool inCelsius)
+{
+    return inCelsius ? shown : (shown - 32.0) * 5.0 / 9.0;
+}
+
+// A series of the record emptied for refilling. A reload refills the record's own lists in place
+// when nothing else shares them, instead of allocating and touching them anew.
+QList<double> TakeEmptied(QList<QList<double>>& series, int index)
+{
+    QList<double> list;
+    if (index < series.size())
+        list.swap(series[index]);
+    list.clear();
+    return list;
+}
+
+// Samples of BrekT loggers with an internal sensor: bit 14 set in any recorded word means the
+// 15-bit form.
+bool AnyWordWithBit14(const Q7LcdMuConfig& sector, const QByteArray& raw)
+{
+    const qsizetype first = sector.WindowOn() ? sector.reassessmentStart : 0;
+    const qsizetype from = sector.SampleOffset() + 2 * first;
+    const qsizetype end = qMin<qsizetype>(raw.size() - 1, from + 2 * qsizetype(sector.nbRec));
+    for (qsizetype at = from; at < end; at += 2) {
+        if (GetU16BE(raw.constData() + at) & 0x4000)
+            return true;
+    }
+    return false;
+}
+
+bool Wide15(const QString& name, const Q7LcdMuConfig& sector, const QByteArray& raw)
+{
+    if (EndsWith(name, "E") && name != QLatin1String("brek TE"))
+        return sector.version >= 0x0120;
+    if (EndsWith(name, "T1") || EndsWith(name, "TE"))
+        return TestBit(sector.status[3], IntTempChannel) && AnyWordWithBit14(sector, raw);
+    return false;
+}
+
+// Where the records of one decoding lie in the data file: one after the other from the first
+// decoded, or in loop mode from the ring's oldest record on, wrapping at the ring's end. Only
+// records that the file holds are ever addressed.
+struct RecordPlaces
+{
+    const char* base = nullptr;
+    qsizetype stride = 0; // bytes per record
+    qsizetype first = 0;
+    qsizetype ringStart = 0;
+    qsizetype ringRecords = 0; // 0 without a ring
+    qsizetype count = 0;       // records to decode
+
+    const char* At(qsizetype r) const
+    {
+        qsizetype j = first + r;
+        if (ringRecords > 0)
+            j = (j + ringStart) % ringRecords;
+        return base + stride * j;
+    }
+};
+
+RecordPlaces PlacesOf(const Q7LcdMuConfig& sector, const QByteArray& raw, qsizetype first, int words)
+{
+    RecordPlaces places;
+    places.stride = 2 * qsizetype(words);
+    if (words == 0)
+        return places;
+    const qsizetype offset = sector.SampleOffset();
+    places.base = raw.constData() + offset;
+    const qsizetype held = qMax<qsizetype>(0, (raw.size() - offset) / places.stride);
+    const qsizetype records = sector.nbRec / words;
+    if (TestBit(sector.status2, LoopMode)) {
+        places.ringRecords = qMin(records, held);
+        places.ringStart = sector.recNbLoop / words;
+        places.first = first;
+        places.count = qBound<qsizetype>(0, places.ringRecords - first, records);
+        if (places.ringRecords == 0)
+            places.count = 0;
+    } else {
+        places.first = first;
+        places.count = qBound<qsizetype>(0, held - first, records);
+    }
+    return places;
+}
+
+// Running extremes of one channel with the index of the first occurrence.
+struct Extremes
+{
+    double highest;
+    double lowest;
+    qint32 highestAt = -1;
+    qint32 lowestAt = -1;
+
+    void Take(double v, qint32 at)
+    {
+        if (v > highest) {
+            highest = v;
+            highestAt = at;
+        }
+        if (v < lowest) {
+            lowest = v;
+            lowestAt = at;
+        }
+    }
+    void Store(LoggerRecord& record, int channel, double average) const
+    {
+        double* stats = record.m_stats.data() + 4 * channel;
+        stats[LoggerRecord::StatMax] = highest;
+        stats[LoggerRecord::StatMin] = lowest;
+        stats[LoggerRecord::StatAvg] = average;
+        record.m_statIndex[channel][0] = highestAt;
+        record.m_statIndex[channel][1] = lowestAt;
+    }
+};
+
+// The series of one decoding before they go into the record.
+struct Series
+{
+    QList<double> times;
+    QList<double> values;
+    QList<double> humidity;
+    QList<double> light;
+    QList<double> marks;
+};
+
+QDateTime AddSeconds(const QDateTime& start, qint64 seconds)
+{
+    return start.isValid() ? start.addSecs(seconds) : start;
+}
+
+void OpenTrip(QList<TripRecord>& trips, qint32 r, double t0, const QDateTime& start, quint32 interval)
+{
+    TripRecord trip;
+    trip.startIndex = r;
+    trip.startSeconds = t0 + double(r) * interval;
+    trip.start = AddSeconds(start, qint64(r) * interval);
+    trips.append(trip);
+}
+
+void CloseTrip(TripRecord& trip, qint32 r, double t0, const QDateTime& start, quint32 interval)
+{
+    trip.endIndex = r;
+    trip.endSeconds = t0 + double(r) * interval;
+    trip.end = AddSeconds(start, qint64(r) * interval);
+}
+
+// Loop mode, once wrapped: the first sample kept is as many intervals after the first-sample
+// time as the logger has written records since.
+qint64 RingShiftSeconds(const Q7LcdMuConfig& sector, int words)
+{
+    if (!sector.Wrapped() || words == 0)
+        return 0;
+    const qint64 written = qint64(sector.nbLoop) * sector.memSize + sector.recNbLoop;
+    return written * qint64(sector.interval) / words;
+}
+
+void StoreSeries(LoggerRecord& record, Series& series, bool humidity, bool light, const QList<qint32>& kinds)
+{
+    // A single sample draws as a line.
+    if (series.times.size() == 1) {
+        series.times.append(series.times.first() + record.m_interval);
+        series.values.append(series.values.first());
+        if (series.humidity.size() == 1)
+            series.humidity.append(series.humidity.first());
+        if (series.light.size() == 1)
+            series.light.append(series.light.first());
+    }
+    record.m_channelKinds = kinds;
+    record.m_times = {std::move(series.times)};
+    record.m_values = {std::move(series.values)};
+    if (humidity)
+        record.m_values.append(std::move(series.humidity));
+    if (light)
+        record.m_values.append(std::move(series.light));
+}
+
+void TripStatistics(Q7LcdMuRecording& recording, const AppSettings& settings)
+{
+    const QList<double>& values = recording.allValues.value(0);
+    for (TripRecord& trip : recording.trips) {
+        const qsizetype from = qBound(qsizetype(0), qsizetype(trip.startIndex), values.size());
+        const qsizetype to = qBound(from, qsizetype(trip.endIndex), values.size());
+        trip.times = recording.allTimes.mid(from, to - from);
+        trip.values = values.mid(from, to - from);
+        MktAccumulator mkt(settings.mktActivationEvergy);
+        for (double v : std::as_const(trip.values)) {
+            const double c = ToCelsius(v, settings.modeCelsius);
+            if (c > kNoReadingBelow)
+                mkt.Add(c);
+        }
+        trip.mkt = mkt.count > 0 ? mkt.Result() : 0.0;
+    }
+}
+
+// The trip's extremes and average over its series, in the display unit; the record's channel A
+// takes them, its extremes in °C as the decoding leaves them.
+void TripExtremes(TripRecord& trip, LoggerRecord& record, bool celsius)
+{
+    trip.min = 20000;
+    trip.max = -20000;
+    trip.average = 0;
+    const QList<double>& values = trip.values;
+    if (values.isEmpty())
+        return;
+    double sum = 0.0;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (values[i] > trip.max) {
+            trip.max = values[i];
+            trip.maxIndex = qint32(i);
+        }
+        if (values[i] < trip.min) {
+            trip.min = values[i];
+            trip.minIndex = qint32(i);
+        }
+        sum += values[i];
+    }
+    trip.average = sum / double(values.size());
+    double* stats = record.m_stats.data() + 4 * LoggerRecord::ChannelA;
+    stats[LoggerRecord::StatMax] = ToCelsius(trip.max, celsius);
+    stats[LoggerRecord::StatMin] = ToCelsius(trip.min, celsius);
+    stats[LoggerRecord::StatAvg] = trip.average;
+    record.m_statIndex[LoggerRecord::ChannelA][0] = trip.maxIndex;
+    record.m_statIndex[LoggerRecord::ChannelA][1] = trip.minIndex;
+}
+
+} // namespace
+
+QList<qsizetype> Q7LcdMuRecordOffsets(const Q7LcdMuRecording& recording, const QByteArray& raw, qsizetype from,
+                                      qsizetype to)
+{
+    const RecordPlaces places = PlacesOf(recording.fullConfig, raw, recording.firstRecord, recording.recordWords);
+    QList<qsizetype> offsets;
+    for (qsizetype r = qMax<qsizetype>(0, from); r < qMin(to, places.count); ++r)
+        offsets.append(places.At(r) - raw.constData());
+    return offsets;
+}
+
+Q7LcdMuSampleForm Q7LcdMuSampleFormOf(const QString& deviceName, const Q7LcdMuConfig& sector, const QByteArray& raw)
+{
+    if (sector.RawData())
+        return Q7LcdMuSampleForm::Raw;
+    if (EndsWith(deviceName, "EC"))
+        return Q7LcdMuSampleForm::EC;
+    if (EndsWith(deviceName, "EL"))
+        return Q7LcdMuSampleForm::EL;
+    if (EndsWith(deviceName, "C") || EndsWith(deviceName, "TB") || EndsWith(deviceName, "-D"))
+        return Q7LcdMuSampleForm::Signed16;
+    if (EndsWith(deviceName, "E") || EndsWith(deviceName, "T1"))
+        return Wide15(deviceName, sector, raw) ? Q7LcdMuSampleForm::Wide15 : Q7LcdMuSampleForm::Guessed14;
+    return Q7LcdMuSampleForm::Bits14;
+}
+
+double Q7LcdMuTemperature::Celsius(quint16 word)
+{
+    if (m_form == Q7LcdMuSampleForm::Raw)
+        return word;
+    return Hundredths(word) / 100.0;
+}
+
+int Q7LcdMuTemperature::Hundredths(int w)
+{
+    const bool bit13 = w & 0x2000;
+    switch (m_form) {
+    case Q7LcdMuSampleForm::EC:
+        return bit13 || w >= 0x1508 ? w - 0x4000 : w;
+    case Q7LcdMuSampleForm::EL:
+    case Q7LcdMuSampleForm::Bits14:
+        return bit13 || w >= 0x1C00 ? w - 0x4000 : w;
+    case Q7LcdMuSampleForm::Signed16:
+        return qint16(w);
+    case Q7LcdMuSampleForm::Wide15: {
+        const int v = (w & 0x4000) ? w - 0x8000 : w;
+        return v < -4100 ? w : v;
+    }
+    case Q7LcdMuSampleForm::Guessed14: {
+        // Between -41 and -32 °C a word reads as a deep cold or as a hot value above 100 °C;
+        // the previous value decides.
+        const int v = bit13 ? w - 0x4000 : w;
+        if (v == -5000)
+            return v;
+        int result = v;
+        if (v < -4100)
+            result = w;
+        else if (v < -3200)
+            result = m_previousHigh ? w : v;
+        m_previousHigh = result > 25;
+        return result;
+    }
+    case Q7LcdMuSampleForm::Raw:
+        break;
+    }
+    return w;
+}
+
+double HumidityPercent(quint16 word, bool rawData)
+{
+    if (rawData)
+        return word;
+    const double percent = word / 100.0;
+    return percent > 100.0 ? 0.0 : percent;
+}
+
+void CopyQ7LcdMuAlarms(const Q7LcdMuConfig& sector, LoggerRecord& record)
+{
+    const auto copy = [&](const AlarmChannel& channel, int block) {
+        ChannelAlarms& alarms = record.m_alarms[size_t(block)];
+        alarms.flags = quint16(channel.alarmEnable | (channel.alarmStatus << 8));
+        for (int level = 0; level < AlarmLevelCount; ++level) {
+            alarms.thresholds[size_t(level)] = channel.alarm[size_t(level)] / 100.0;
+            alarms.counters[size_t(level)] = channel.alarmCount[size_t(level)];
+        }
+    };
+    copy(sector.intTemp, LoggerRecord::ChannelA);
+    if (sector.HasHumidity())
+        copy(sector.intHum, LoggerRecord::ChannelC);
+}
+
+void FillQ7LcdMuRecord(Q7LcdMuConfig& sector, const QString& dataPath, LoggerRecord& record)
+{
+    sector.marker = SectorMarker;
+    sector.type = DeviceTypeQ7LcdMu;
+    record.m_dataPath = dataPath;
+    record.m_marker = SectorMarker;
+    record.m_type = DeviceTypeQ7LcdMu;
+    record.m_deviceName = sector.strDeviceName.Text();
+    record.m_serial = sector.strDeviceSerial.Text();
+    record.m_description = sector.strDeviceDescription.Text();
+    record.m_password = sector.strPassword.IsEmpty() ? QString() : UnscrambleText(sector.strPassword.Bytes());
+
+    record.m_range = {sector.intTemp.rangeLow, sector.intTemp.rangeHigh, sector.intHum.rangeLow,
+                      sector.intHum.rangeHigh};
+    ChannelAlarms& temperature = record.m_alarms[LoggerRecord::ChannelA];
+    temperature.rangeLow = sector.intTemp.rangeLow;
+    temperature.rangeHigh = sector.intTemp.rangeHigh;
+    ChannelAlarms& humidity = record.m_alarms[LoggerRecord::ChannelC];
+    humidity.rangeLow = sector.intHum.rangeLow;
+    humidity.rangeHigh = sector.intHum.rangeHigh;
+
+    record.m_sampleCount = sector.nbRec;
+    record.m_wordsPerRecord = sector.WordsPerRecord();
+    record.m_statusFlags = sector.StatusFlags();
+    record.m_firmwareVersion = sector.version;
+    record.m_interval = sector.interval;
+    record.m_bookmarkCount = sector.bookmarkCount;
+    for (size_t i = 0; i < record.m_bookmarks.size(); ++i)
+        record.m_bookmarks[i] = sector.bookmarks[i];
+    CopyQ7LcdMuAlarms(sector, record);
+
+    record.m_connected = 1;
+    record.m_fromFile = 0;
+    record.m_locked = 0;
+    record.m_recoverMode = 0;
+    record.m_channelShown[0] = true;
+    record.m_channelShown[1] = sector.HasHumidity() || sector.HasLight();
+    for (int channel : {LoggerRecord::ChannelA, LoggerRecord::ChannelC, LoggerRecord::ChannelD})
+        record.m_statIndex[size_t(channel)].fill(-1);
+}
+
+void DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool fromStart, const AppSettings& settings,
+                       LoggerRecord& record, Q7LcdMuRecording& recording)
+{
+    const bool celsius = settings.modeCelsius;
+    const quint32 interval = sector.interval;
+    const QString& name = record.m_deviceName;
+    const int words = sector.WordsPerRecord();
+
+    // The sector then holds the ring's start; the shift is counted from the time as read, so a
+    // second decoding does not move it again.
+    QDateTime start = sector.firstRecTime.Get();
+    if (const qint64 shift = RingShiftSeconds(sector, words); shift != 0) {
+        if (!recording.ringBaseKnown) {
+            recording.ringBase = sector.firstRecTime;
+            recording.ringBaseKnown = true;
+        }
+        start = recording.ringBase.Get();
+        if (start.isValid()) {
+            start = start.addSecs(shift);
+            sector.firstRecTime.Set(start);
+        }
+    }
+    record.m_start = start;
+    const double t0 = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
+
+    const bool oneChannel = TestBit(sector.status[3], IntTempChannel) || TestBit(sector.Sensor(), SensorSts40Ext);
+    const bool humidity = !oneChannel && sector.HasHumidity();
+    const bool light = oneChannel ? (sector.HasLight() || (EndsWith(name, "L") && !EndsWith(name, "EL")))
+                                  : humidity && sector.HasLight();
+    const int stride = oneChannel ? 1 + (light ? 1 : 0) : humidity ? words : 0;
+    const qsizetype first = !fromStart && sector.WindowOn() ? sector.reassessmentStart : 0;
+    const RecordPlaces places = PlacesOf(sector, raw, first, stride);
+    const qsizetype count = places.count;
+    const bool marked = oneChannel && sector.TripsMarked();
+
+    recording.trips.clear();
+    recording.allTimes.clear();
+    recording.allValues.clear();
+    recording.shownTrip = -1;
+    recording.firstRecord = first;
+    recording.recordWords = stride;
+    Series series{TakeEmptied(record.m_times, 0), TakeEmptied(record.m_values, 0), {}, {}, {}};
+    series.times.resize(count);
+    series.values.resize(count);
+    if (humidity)
+        series.humidity.resize(count);
+    if (light)
+        series.light.resize(count);
+    if (marked)
+        series.marks.resize(count);
+
+    MktAccumulator mkt(settings.mktActivationEvergy);
+    F0Calculator f0(interval, kF0Reference, kF0Z);
+    Q7LcdMuTemperature temperature(oneChannel ? Q7LcdMuSampleFormOf(name, sector, raw)
+                                              : sector.RawData() ? Q7LcdMuSampleForm::Raw
+                                                                 : Q7LcdMuSampleForm::Bits14);
+    Extremes a{double(record.m_range[0]), double(record.m_range[1])};
+    Extremes c{double(record.m_range[2]), double(record.m_range[3])};
+    double sumA = 0.0;
+    double sumC = 0.0;
+    qsizetype readings = 0;
+    bool tripOpen = false;
+    // Written through plain pointers: this loop runs over whole logger memories.
+    double* timeAt = series.times.data();
+    double* valueAt = series.values.data();
+    for (qsizetype r = 0; r < count; ++r) {
+        const char* at = places.At(r);
+        quint16 word = GetU16BE(at);
+        if (marked) {
+            if (word & kTripBit) {
+                word &= ~kTripBit;
+                if (!tripOpen)
+                    OpenTrip(recording.trips, qint32(r), t0, start, interval);
+                tripOpen = true;
+            } else if (tripOpen) {
+                CloseTrip(recording.trips.last(), qint32(r), t0, start, interval);
+                tripOpen = false;
+            }
+            series.marks[r] = tripOpen ? double(recording.trips.size()) : 0.0;
+        }
+        // In the humidity form the temperature word has the common 14-bit form.
+        const double t = oneChannel ? temperature.Celsius(word)
+                                    : sector.RawData() ? word : (((word & 0x2000) ? int(word) - 0x4000 : int(word)) / 100.0);
+        const double shown = Shown(t, celsius);
+        valueAt[r] = shown;
+        timeAt[r] = t0 + double(r) * interval;
+        if (!oneChannel || t > kNoReadingBelow) {
+            mkt.Add(t);
+            f0.AddSample(t);
+            a.Take(t, qint32(r));
+            sumA += shown;
+            ++readings;
+        }
+        if (humidity) {
+            const double h = HumidityPercent(GetU16BE(at + 2), sector.RawData());
+            series.humidity[r] = h;
+            sumC += h;
+            c.Take(h, qint32(r));
+        }
+        if (light)
+            series.light[r] = GetU16BE(at + places.stride - 2);
+    }
+    // A trip still open at the end takes the recording's last sample with it.
+    if (tripOpen)
+        CloseTrip(recording.trips.last(), qint32(count), t0, start, interval);
+
+    a.Store(record, LoggerRecord::ChannelA, readings > 0 ? sumA / double(readings) : 0.0);
+    if (humidity)
+        c.Store(record, LoggerRecord::ChannelC, count > 0 ? sumC / double(count) : 0.0);
+    sector.intTemp.mkt = readings > 0 ? TruncateToInt16(mkt.Result() * 100.0) : qint16(0);
+    recording.f0 = f0.Compute();
+    record.m_tripMarks = std::move(series.marks);
+
+    QList<qint32> kinds;
+    if (oneChannel) {
+        const bool probe16 = EndsWith(name, "C") || EndsWith(name, "TB") || EndsWith(name, "-D");
+        kinds << (probe16 ? 3 : EndsWith(name, "E") || EndsWith(name, "T1") ? 2 : 1);
+    } else if (humidity) {
+        kinds << 4 << 5;
+    }
+    if (light)
+        kinds << 6;
+    StoreSeries(record, series, humidity, light, kinds);
+
+    ReassessQ7LcdMuTemperature(sector, record, celsius);
+    ReassessQ7LcdMuHumidity(sector, record);
+
+    if (!recording.trips.isEmpty()) {
+        recording.fullConfig = sector;
+        recording.allTimes = record.m_times.value(0);
+        recording.allValues = record.m_values;
+        recording.fullStats = {record.m_stats[0], record.m_stats[1], record.m_stats[2], record.m_stats[3]};
+        recording.fullStatIndex = record.m_statIndex[LoggerRecord::ChannelA];
+        recording.fullSampleCount = record.m_sampleCount;
+        TripStatistics(recording, settings);
+        for (int trip = 0; trip < recording.trips.size(); ++trip)
+            SelectQ7LcdMuTrip(sector, recording, settings, record, trip);
+        SelectQ7LcdMuTrip(sector, recording, settings, record, -1);
+    }
+}
+
+void ReassessQ7LcdMuTemperature(Q7LcdMuConfig& sector, const LoggerRecord& record, bool celsius)
+{
+    ReassessChannel(sector.intTemp, record.m_values.value(0), celsius, kTemperatureStart);
+}
+
+// Only a humidity logger's second series is humidity; a light logger's intHum stays as it is.
+void ReassessQ7LcdMuHumidity(Q7LcdMuConfig& sector, const LoggerRecord& record)
+{
+    if (!sector.HasHumidity() || record.m_values.size() < 2 || record.m_values[1].isEmpty())
+        return;
+    ReassessChannel(sector.intHum, record.m_values[1], true, kHumidityStart);
+}
+
+void SelectQ7LcdMuTrip(Q7LcdMuConfig& sector, Q7LcdMuRecording& recording, const AppSettings& settings,
+                       LoggerRecord& record, int trip)
+{
+    if (trip >= recording.trips.size() || (trip < 0 && recording.allValues.isEmpty()))
+        return;
+    recording.shownTrip = trip < 0 ? -1 : trip;
+    if (trip < 0) {
+        sector = recording.fullConfig;
+        record.m_times = {recording.allTimes};
+        record.m_values = recording.allValues;
+        std::copy(recording.fullStats.begin(), recording.fullStats.end(), record.m_stats.begin());
+        record.m_statIndex[LoggerRecord::ChannelA] = recording.fullStatIndex;
+        record.m_sampleCount = recording.fullSampleCount;
+        return;
+    }
+    TripRecord& shown = recording.trips[trip];
+    const qsizetype from = qBound(qsizetype(0), qsizetype(shown.startIndex), recording.allTimes.size());
+    const qsizetype to = qBound(from, qsizetype(shown.endIndex), recording.allTimes.size());
+    // Every series shows the trip's samples, so that all lists keep one length.
+    record.m_times = {shown.times};
+    record.m_values.clear();
+    for (const QList<double>& series : std::as_const(recording.allValues))
+        record.m_values.append(series.mid(from, to - from));
+    const qint32 n = qint32(shown.times.size());
+    record.m_sampleCount = n;
+    shown.sampleCount = n;
+    sector.nbRec = quint16(qMin(n * recording.recordWords, 0xFFFF));
+    sector.firstRecTime.Set(shown.start);
+    sector.lastRecTime.Set(shown.end);
+    sector.intTemp.mkt = TruncateToInt16(shown.mkt * 100.0);
+    ReassessQ7LcdMuTemperature(sector, record, settings.modeCelsius);
+    ReassessQ7LcdMuHumidity(sector, record);
+    shown.alarmStatus = quint16(sector.intTemp.alarmEnable | (sector.intTemp.alarmStatus << 8));
+    TripExtremes(shown, record, settings.modeCelsius);
+}
+
+bool ComputeQ7LcdMuLastRecordTime(Q7LcdMuConfig& sector)
+{
+    const bool stopped = TestBit(sector.status[0], Stopped);
+    if (sector.nbRec == 0 || (stopped && sector.lastRecTime.Get().isValid()))
+        return false;
+    const int words = sector.WordsPerRecord();
+    const QDateTime first = sector.firstRecTime.Get();
+    if (words == 0 || !first.isValid())
+        return false;
+    const qint64 records = sector.nbRec / words;
+    sector.lastRecTime.Set(first.addSecs((records - 1) * qint64(sector.interval)));
+    return true;
+}
+
+void ComputeQ7LcdMuBatteryLevel(Q7LcdMuConfig& sector)
+{
+    const int volts = sector.vBatt;
+    const int ohms = sector.rBatt;
+    const int byVoltage = volts > 250 ? 2 * (volts - 250) : 0;
+    const int byResistance = ohms < 7006 ? (7006 - ohms) * 100 / 6411 : 0;
+    sector.battLevel = quint8(qMin((byVoltage + byResistance) / 2, 255));
+}
+
+QString Q7LcdMuSensorText(const Q7LcdMuConfig& sector)
+{
+    static const struct
+    {
+        int bit;
+        const char* lines;
+    } kSensors[] = {
+        {SensorSts40Int, "\r\nTemperature Int.:\tSTS40 - Accuracy:±0.2°C\tRange:-40 +80°C"},
+        {SensorSts40Ext, "\r\nTemperature Ext.:\tSTS40 - Accuracy:±0.2°C\tRange:-40 +130°C"},
+        {SensorSht40Int, "\r\nTemperature Int.:\tSHT40 - Accuracy:±0.2°C\t\tRange:-40 +80°C"
+                         "\r\nHumidity Int.:\tSHT40 - Accuracy:±1.8%R.H.\tRange:0 +100%"},
+        {SensorNtcInt, "\r\nTemperature Int.:\tNTC - Accuracy:±0.3°C\tRange:-40 +80°C"},
+        {SensorNtcExt, "\r\nTemperature Ext.:\tNTC - Accuracy:±0.3°C\tRange:-40 +130°C"},
+        {SensorRtdExt, "\r\nTemperature Ext.:\tRTD - Accuracy:±0.5°C\tRange:-200 +200°C"},
+    };
+    QString text = sector.strDeviceName.Text();
+    for (const auto& sensor : kSensors) {
+        if (TestBit(sector.Sensor(), sensor.bit))
+            text += QString::fromUtf8(sensor.lines);
+    }
+    return text;
+}

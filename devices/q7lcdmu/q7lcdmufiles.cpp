@@ -1,0 +1,226 @@
+#include "q7lcdmufiles.h"
+
+#include "q7lcdmudecode.h"
+
+#include "app/loggerrecord.h"
+#include "devices/savedfile.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+namespace {
+
+using namespace Q7LcdMuBit;
+
+constexpr quint16 kErased = 0xFFFF;
+constexpr quint16 kGraphHeight = 312; // points, the first page's plot
+constexpr quint8 kKeptEnableBits = 0x60; // statement of accuracy, calibration mark
+constexpr quint8 kKeptStatusBits = 0xB0; // calibration marks, coefficients valid
+
+// An erased first byte (0xFF) of a text reads as an empty text from here on.
+void ClearErasedTexts(Q7LcdMuConfig& sector)
+{
+    for (quint8* first : {&sector.strDeviceDescription.bytes[0], &sector.strDeviceName.bytes[0],
+                          &sector.strDeviceSerial.bytes[0]}) {
+        if (*first == 0xFF)
+            *first = 0;
+    }
+}
+
+// Files carry their channels in the model's name: "H" humidity, "C" a probe, "L" light.
+void ChannelsFromName(Q7LcdMuConfig& sector)
+{
+    const QString name = sector.strDeviceName.Text();
+    quint8& channels = sector.status[3];
+    if (name.endsWith('H'))
+        channels = quint8((channels & 0xF4) | 0x04);
+    else if (name.endsWith('C'))
+        channels = quint8((channels & 0xF1) | 0x01);
+    else if (name.endsWith('L') && !name.endsWith(QLatin1String("EL")))
+        channels = quint8((channels & 0xF9) | 0x09);
+}
+
+// The annotations after the note: their count, then text, x and y of each. A count above the
+// limit means no annotations, and nothing after it is read.
+bool ReadNotes(QDataStream& in, Q7LcdMuNotes* notes)
+{
+    *notes = Q7LcdMuNotes();
+    qint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (count < 0 || count > Q7LcdMuNotes::MaxCount)
+        return true;
+    for (qint32 i = 0; i < count; ++i) {
+        QString text;
+        double x = 0.0;
+        double y = 0.0;
+        in >> text >> x >> y;
+        notes->texts.append(text);
+        notes->x.append(x);
+        notes->y.append(y);
+    }
+    return in.status() == QDataStream::Ok && in.atEnd();
+}
+
+// A saved file holds its samples after the 1024-byte head whatever the firmware; a logger
+// before 2.76 records from byte 512, where the decoder will look for them.
+QByteArray SamplesWhereTheLoggerHasThem(const QByteArray& bytes, const Q7LcdMuConfig& sector)
+{
+    const qsizetype offset = sector.SampleOffset();
+    if (offset == Q7LcdMuConfig::HeadSize)
+        return bytes;
+    return bytes.left(offset) + bytes.mid(Q7LcdMuConfig::HeadSize);
+}
+
+} // namespace
+
+QByteArray Q7LcdMuWords(const QByteArray& raw, qsizetype offset, qsizetype count)
+{
+    QByteArray words;
+    words.reserve(2 * count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype at = offset + 2 * i;
+        const quint16 word = at >= 0 && at + 2 <= raw.size() ? GetU16BE(raw.constData() + at) : kErased;
+        words.append(char(word >> 8));
+        words.append(char(word & 0xFF));
+    }
+    return words;
+}
+
+QByteArray BuildQ7LcdMuSavedFile(const Q7LcdMuConfig& sector, const QByteArray& words, const QDateTime& readTime,
+                                 const QString& note, const Q7LcdMuNotes& notes)
+{
+    QByteArray file = LayoutBytes(sector);
+    file.append(Q7LcdMuConfig::HeadSize - Q7LcdMuConfig::Size, char(0xFF));
+    file.append(words);
+    QDataStream out(&file, QIODevice::WriteOnly | QIODevice::Append);
+    WriteSavedTrailer(out, readTime, note);
+    const qint32 count = qint32(qMin<qsizetype>(notes.texts.size(), Q7LcdMuNotes::MaxCount));
+    out << count;
+    for (qint32 i = 0; i < count; ++i)
+        out << notes.texts.at(i) << notes.x.value(i) << notes.y.value(i);
+    return file;
+}
+
+bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSavedFile* file)
+{
+    if (bytes.size() < Q7LcdMuConfig::Size)
+        return false;
+    Q7LcdMuSavedFile parsed;
+    parsed.sector = LayoutFrom<Q7LcdMuConfig>(bytes);
+    Q7LcdMuConfig& sector = parsed.sector;
+    const qsizetype trailerAt = Q7LcdMuConfig::HeadSize + 2 * qsizetype(sector.nbRec);
+    Q7LcdMuNotes notes;
+    const auto readNotes = [&notes](QDataStream& in) { return ReadNotes(in, &notes); };
+    if (bytes.size() < trailerAt || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes))
+        return false;
+    parsed.notes = notes;
+
+    ClearErasedTexts(sector);
+    parsed.fullCount = sector.nbRec;
+    parsed.fullStart = sector.firstRecTime.Get();
+    parsed.fullEnd = sector.lastRecTime.Get();
+    if (ComputeQ7LcdMuLastRecordTime(sector))
+        parsed.fullEnd = sector.lastRecTime.Get();
+    ChannelsFromName(sector);
+    if (sector.pdf.graphHeight == 0)
+        sector.pdf.graphHeight = kGraphHeight;
+    if (!IsQ7LcdMuWindowValid(sector))
+        sector.ClearWindow();
+    else if (!ignoreWindow && sector.WindowOn())
+        ApplyQ7LcdMuWindow(sector);
+    ComputeQ7LcdMuBatteryLevel(sector);
+    parsed.raw = SamplesWhereTheLoggerHasThem(bytes, sector);
+    *file = parsed;
+    return true;
+}
+
+bool IsQ7LcdMuWindowValid(const Q7LcdMuConfig& sector)
+{
+    const quint16 start = sector.reassessmentStart;
+    const quint16 end = sector.reassessmentEnd;
+    const int words = sector.WordsPerRecord();
+    const qsizetype records = words == 0 ? 0 : sector.nbRec / words;
+    const bool erased = GetU32LE(BytesOf(sector) + offsetof(Q7LcdMuConfig, status2)) == 0xFFFFFFFF;
+    return !erased && start != kErased && end != kErased && end != 0 && start < end && end < records;
+}
+
+void ApplyQ7LcdMuWindow(Q7LcdMuConfig& sector)
+{
+    const quint16 first = sector.reassessmentStart;
+    const quint16 last = sector.reassessmentEnd;
+    const qint64 interval = sector.interval;
+    sector.nbRec = quint16(sector.WordsPerRecord() * (last - first + 1));
+    const QDateTime start = sector.firstRecTime.Get().addSecs(first * interval);
+    sector.firstRecTime.Set(start);
+    sector.lastRecTime.Set(start.addSecs((last - first) * interval));
+}
+
+Q7LcdMuConfig NewQ7LcdMuConfig(const AppSettings& settings, const QString& model, const QString& description)
+{
+    Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(QByteArray());
+    sector.marker = SectorMarker;
+    sector.type = DeviceTypeQ7LcdMu;
+    sector.version = 0x0101;
+    sector.maxTrip = Q7LcdMuConfig::UnlimitedTrips;
+    sector.status = {0x06, quint8(0x20 | (settings.modeCelsius ? 0 : 1)), 0x00, 0x21};
+    if (model.endsWith('H')) {
+        SetBit(sector.status[3], IntTempChannel, false);
+        SetBit(sector.status[3], HumidityChannel, true);
+    }
+    sector.interval = 60;
+    sector.mktEnergy = float(settings.mktActivationEvergy);
+    sector.memSize = 0xADFF; // the bytes FF AD
+
+    const qint16 temperatureLevels[AlarmLevelCount] = {3200, 3000, 2000, 1800};
+    const qint16 humidityLevels[AlarmLevelCount] = {9000, 8000, 2000, 1000};
+    const auto newChannel = [](AlarmChannel& channel, qint16 low, qint16 high, const qint16* levels) {
+        channel.head.bytes[0] = quint8((channel.head.bytes[0] & 0xBF) | 0x04);
+        channel.rangeLow = low;
+        channel.rangeHigh = high;
+        for (int level = 0; level < AlarmLevelCount; ++level) {
+            channel.alarm[size_t(level)] = levels[level];
+            channel.alarmDelay[size_t(level)] = 1;
+        }
+        channel.alarmTotal = {1, 1, 1, 0};
+        channel.alarmEnable = 0x80;
+    };
+    newChannel(sector.intTemp, -40, 80, temperatureLevels);
+    newChannel(sector.intHum, 0, 100, humidityLevels);
+
+    sector.lcdMode = 0xFF;
+    sector.lcdOptions = 0x23;
+    sector.strDeviceName.SetText(model);
+    sector.strDeviceSerial.SetText("00000000");
+    sector.strDeviceDescription.SetText(description);
+    sector.vBatt = 290;
+    return sector;
+}
+
+Q7LcdMuConfig MergeQ7LcdMuTemplate(const Q7LcdMuConfig& logger, const Q7LcdMuConfig& templ)
+{
+    Q7LcdMuConfig sector = templ;
+    sector.marker = logger.marker;
+    sector.type = logger.type;
+    sector.version = logger.version;
+    sector.versionLetter = logger.versionLetter;
+    // A logger without a serial of its own takes the template's.
+    if (!logger.strDeviceSerial.Text().endsWith(QLatin1String("000000")))
+        sector.strDeviceSerial = logger.strDeviceSerial;
+    const auto keep = [](quint8 mine, quint8 theirs, quint8 kept) { return quint8((mine & kept) | (theirs & ~kept)); };
+    sector.intTemp.alarmEnable = keep(logger.intTemp.alarmEnable, templ.intTemp.alarmEnable, kKeptEnableBits);
+    sector.intTemp.alarmStatus = keep(logger.intTemp.alarmStatus, templ.intTemp.alarmStatus, kKeptStatusBits);
+    sector.intHum.alarmEnable = keep(logger.intHum.alarmEnable, templ.intHum.alarmEnable, kKeptEnableBits);
+    sector.intHum.alarmStatus = keep(logger.intHum.alarmStatus, templ.intHum.alarmStatus, kKeptStatusBits);
+    sector.calibCoef = logger.calibCoef;
+    sector.humCalibCoef[0] = logger.humCalibCoef[0];
+    sector.humCalibCoef[1] = logger.humCalibCoef[1];
+    sector.calDate = logger.calDate;
+    sector.calDue = logger.calDue;
+    if (logger.strDeviceName.Text().endsWith(QLatin1String("EL")))
+        sector.calTable = logger.calTable;
+    sector.ClearWindow();
+    sector.nbRec = 0;
+    return sector;
+}

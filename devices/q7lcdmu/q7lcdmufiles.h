@@ -1,0 +1,65 @@
+#pragma once
+// q7LcdMu files on the computer, as bytes: the saved data file (the sector padded to 1024 bytes,
+// the sample words, the trailer with the graph's text annotations), its reassessment window,
+// the new-logger sector and a template taken into a logger's sector. The driver class does the
+// file access.
+
+#include "q7lcdmusector.h"
+
+#include "app/appsettings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The text annotations of the graph, saved with the recording: text and position (time in epoch
+// seconds, value in the display unit).
+struct Q7LcdMuNotes
+{
+    static constexpr qint32 MaxCount = 31;
+    QStringList texts;
+    QList<double> x;
+    QList<double> y;
+};
+
+struct Q7LcdMuSavedFile
+{
+    Q7LcdMuConfig sector{};
+    // The file's bytes with the samples where the logger's own data file has them, so that one
+    // decoder reads both.
+    QByteArray raw;
+    QDateTime readTime;
+    QString note;
+    Q7LcdMuNotes notes;
+    // The recording as stored, before a window shortened it.
+    quint16 fullCount = 0;
+    QDateTime fullStart;
+    QDateTime fullEnd;
+};
+
+// The sector, padding to 1024 bytes, the words (big-endian pairs, as many as the sector's
+// nbRec), the read time when known, the note and the annotations.
+QByteArray BuildQ7LcdMuSavedFile(const Q7LcdMuConfig& sector, const QByteArray& words, const QDateTime& readTime,
+                                 const QString& note, const Q7LcdMuNotes& notes);
+
+// The words count words from offset in raw; words beyond raw's end are written as erased.
+QByteArray Q7LcdMuWords(const QByteArray& raw, qsizetype offset, qsizetype count);
+
+// False for a file shorter than the sector, one that holds fewer words than its count or whose
+// trailer is cut or garbled. Unless ignoreWindow, a valid window is applied to the sector.
+bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSavedFile* file);
+
+// The window (first and last sample of the reassessment) can be applied: not erased, in order
+// and inside the recording, so that it never reaches into the bytes after the samples.
+bool IsQ7LcdMuWindowValid(const Q7LcdMuConfig& sector);
+// The sector then describes only the window; sample i of the window keeps its true time.
+void ApplyQ7LcdMuWindow(Q7LcdMuConfig& sector);
+
+// A new logger of the model; the description is the translated "New file...".
+Q7LcdMuConfig NewQ7LcdMuConfig(const AppSettings& settings, const QString& model, const QString& description);
+
+// A template's configuration with the logger's identity, calibration and calibration dates put
+// back, and nothing recorded.
+Q7LcdMuConfig MergeQ7LcdMuTemplate(const Q7LcdMuConfig& logger, const Q7LcdMuConfig& templ);
