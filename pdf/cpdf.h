@@ -99,6 +99,7 @@ public:
     QStringList DrawTemplateGraphLcd(int x, int top, int width, int height, const QString& title, int* work,
                                      int count, int minimum, int maximum);
     void CreateTemplateLcdMu(LoggerRecord* record, const QString& path);
+    QString CreateTemplateMu(LoggerRecord* record, const QString& path);
     // channel 0 temperature (range in whole °C), 1 humidity (whole %RH); the light curve comes
     // with the record's light channel.
     QStringList DrawTemplateGraphMu(const LoggerRecord& record, int x, int top, int width, int height,
@@ -230,6 +231,8 @@ private:
     TemplatePage LcdMuPage(const Q7LcdMuConfig& config, const QString& tripDuration) const;
     TemplatePage LcdMuHumidityPage(const Q7LcdMuConfig& config) const;
     void DrawTemplateLcdMuFooter(const Q7LcdMuConfig& config, bool humidityPage);
+    TemplatePage MuPage(const LoggerRecord& record, bool secondPage) const;
+    void DrawTemplateMuFooter(const LoggerRecord& record, bool secondPage);
     void DrawTemplateGraphCaptions(int x, int bottom, int base, int width, const TemplatePlot& plot,
                                    const QString& axisTitle);
     void DrawTemplateValueAxis(const TemplatePlot& plot, int left, int right, int base);

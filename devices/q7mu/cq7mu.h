@@ -104,4 +104,6 @@ private:
 
     bool SendCommand(const LoggerRecord& record, const QString& line);
     static QString PdfLabel(const char* source);
+    bool StorePdfGraph(const QByteArray& text, const QStringList& markers, qsizetype from, quint16 height,
+                       PdfFieldBlock& block) const;
 };

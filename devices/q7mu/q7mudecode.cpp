@@ -97,7 +97,7 @@ Q7MuLayout LayoutOf(const Q7MuConfig& sector)
         words = SensorBit(sector.intHum, Q7MuBit::Sht40) ? 2 : 1;
     }
     layout.wordsPerSample = words == 0 ? 1 : words;
-    layout.twoChannels = humidity || (ht && SensorBit(sector.intHum, Q7MuBit::Sts40));
+    layout.twoChannels = sector.HasSecondChannel();
 
     if (sector.Layout(Q7MuBit::OneChannel))
         layout.format = Q7MuFormat::A;

@@ -48,6 +48,13 @@ constexpr int RawData = 6;
 constexpr int Calibrated = 7;
 } // namespace Q7MuBit
 
+// A model whose first channel is an external high-temperature probe and whose second is the
+// ambient temperature: the name ends with "HT" or "Ardor Plus" (case-sensitive).
+inline bool IsHighTemperatureModel(const QString& deviceName)
+{
+    return deviceName.endsWith(QLatin1String("HT")) || deviceName.endsWith(QLatin1String("Ardor Plus"));
+}
+
 struct Q7MuConfig
 {
     static constexpr int Size = 784;
@@ -114,11 +121,26 @@ struct Q7MuConfig
     bool SecondGeneration() const { return Major() > SecondGenerationMajor; }
     bool Layout(int bit) const { return TestBit(status[3], bit); }
     static quint8 SensorFlags(const AlarmChannel& channel) { return quint8(channel.head & 0xFF); }
+    // A second channel is recorded: humidity, or the ambient probe of an HT model.
+    bool HasSecondChannel() const
+    {
+        return Layout(Q7MuBit::Humidity)
+            || (IsHighTemperatureModel(deviceName.Text()) && TestBit(SensorFlags(intHum), Q7MuBit::Sts40));
+    }
     // Samples stored as raw words, not hundredths of a degree.
     bool RawData() const { return TestBit(intTemp.alarmStatus, Q7MuBit::RawData); }
     bool WindowOn() const { return TestBit(quint8(reassessmentEnable & 0xFF), 0); }
     // Status bytes 8-11 as one number; bit 0 recording.
     quint32 StatusFlags() const { return GetU32LE(status.data()); }
+    // The fields the Configure tab edits directly, under the names every family's sector gives
+    // them.
+    U16LE& TripNumber() { return tripNumber; }
+    U16LE& TripMax() { return tripMax; }
+    TextField<17>& ModelText() { return deviceName; }
+    TextField<17>& SerialText() { return serial; }
+    TextField<33>& DescriptionText() { return description; }
+    TextField<17>& PasswordText() { return password; }
+    quint16 Capacity() const { return capacity; }
     // Bytes 756-763: the window flags and the first and last sample of the window.
     void ClearWindow()
     {
@@ -188,10 +210,3 @@ static_assert(offsetof(Q7MuConfig, reassessmentStop) == 762);
 static_assert(offsetof(Q7MuConfig, configuredBy) == 764);
 static_assert(offsetof(Q7MuConfig, configuredOn) == 776);
 static_assert(offsetof(Q7MuConfig, batteryLevel) == 782);
-
-// A model whose first channel is an external high-temperature probe and whose second is the
-// ambient temperature: the name ends with "HT" or "Ardor Plus" (case-sensitive).
-inline bool IsHighTemperatureModel(const QString& deviceName)
-{
-    return deviceName.endsWith(QLatin1String("HT")) || deviceName.endsWith(QLatin1String("Ardor Plus"));
-}
