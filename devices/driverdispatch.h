@@ -6,6 +6,7 @@
 
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
+#include "devices/q7mu/cq7mu.h"
 
 #include "app/loggerrecord.h"
 
@@ -33,6 +34,13 @@ struct DriverTraits<Cq7LcdMu>
     static constexpr bool Q7Family = true;
 };
 
+template <>
+struct DriverTraits<Cq7Mu>
+{
+    static constexpr Cq7Mu* LoggerRecord::*Slot = &LoggerRecord::m_q7Mu;
+    static constexpr bool Q7Family = true;
+};
+
 template <class Driver>
 struct DriverTag
 {
@@ -49,6 +57,9 @@ bool DispatchType(quint16 type, Fn&& fn)
         return true;
     case DeviceTypeQ7LcdMu:
         fn(DriverTag<Cq7LcdMu>{});
+        return true;
+    case DeviceTypeQ7Mu:
+        fn(DriverTag<Cq7Mu>{});
         return true;
     default:
         return false;

@@ -32,6 +32,16 @@ QList<ChannelItem> Channels(const LoggerRecord& record)
 {
     if (record.m_type == DeviceTypeQ7Lcd)
         return {{"intTemp.", true, RaisedBits(record.m_alarms[0])}};
+    // A q7Mu's second channel: its humidity, or the ambient probe of an HT model.
+    if (record.m_type == DeviceTypeQ7Mu && record.m_q7Mu) {
+        const Q7MuConfig& sector = record.m_q7Mu->Quorv;
+        QList<ChannelItem> channels{{"intTemp.", true, RaisedBits(record.m_alarms[0])}};
+        if (sector.HasSecondChannel()) {
+            channels.append({sector.Layout(Q7MuBit::Humidity) ? "intHum." : "ambient T.", true,
+                             RaisedBits(record.m_alarms[LoggerRecord::ChannelC])});
+        }
+        return channels;
+    }
     return {};
 }
 
@@ -77,8 +87,10 @@ QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerRecord& record) const
     }
     item->setText(0, record.m_deviceName);
     item->setText(1, record.m_serial);
+    // A q7Mu's strip shows the levels either of its channels reached.
+    const quint8 secondChannel = record.m_type == DeviceTypeQ7Mu ? RaisedBits(record.m_alarms[LoggerRecord::ChannelC]) : 0;
     if (recorded)
-        item->setIcon(2, LedIcon(*m_app, RaisedBits(record.m_alarms[0])));
+        item->setIcon(2, LedIcon(*m_app, RaisedBits(record.m_alarms[0]) | secondChannel));
     const QList<ChannelItem> channels = Channels(record);
     for (int j = 0; j < channels.size(); ++j) {
         auto* child = new QTreeWidgetItem(item);

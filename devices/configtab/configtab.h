@@ -5,3 +5,4 @@
 
 #include "devices/configtab/cq7lcdconfigtab.h"
 #include "devices/configtab/cq7lcdmuconfigtab.h"
+#include "devices/configtab/cq7muconfigtab.h"

@@ -46,6 +46,20 @@ std::array<AlarmWidgets, AlarmLevelCount> HumidityAlarms(Ui::MainWindow* form)
     }};
 }
 
+std::array<AlarmWidgets, AlarmLevelCount> ExtTempAlarms(Ui::MainWindow* form)
+{
+    return {{
+        {form->m_checkBoxConfAlarm_ET_HH, form->m_spinBoxConfAlarm_ET_HH, form->m_horizontalSlider_ET_HH,
+         form->m_timeEditConfAlarmDelayExtTempHH, form->m_timeEditConfAlarmTotalExtTempHH},
+        {form->m_checkBoxConfAlarm_ET_H, form->m_spinBoxConfAlarm_ET_H, form->m_horizontalSlider_ET_H,
+         form->m_timeEditConfAlarmDelayExtTempH, form->m_timeEditConfAlarmTotalExtTempH},
+        {form->m_checkBoxConfAlarm_ET_L, form->m_spinBoxConfAlarm_ET_L, form->m_horizontalSlider_ET_L,
+         form->m_timeEditConfAlarmDelayExtTempL, form->m_timeEditConfAlarmTotalExtTempL},
+        {form->m_checkBoxConfAlarm_ET_LL, form->m_spinBoxConfAlarm_ET_LL, form->m_horizontalSlider_ET_LL,
+         form->m_timeEditConfAlarmDelayExtTempLL, form->m_timeEditConfAlarmTotalExtTempLL},
+    }};
+}
+
 qint16 TemperatureToSector(double shown, bool celsius)
 {
     return HundredthsToSector(celsius ? shown : (shown - 32.0) * 5.0 / 9.0);

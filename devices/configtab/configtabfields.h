@@ -36,6 +36,8 @@ struct AlarmWidgets
 // EH, H, L, EL.
 std::array<AlarmWidgets, AlarmLevelCount> IntTempAlarms(Ui::MainWindow* form);
 std::array<AlarmWidgets, AlarmLevelCount> HumidityAlarms(Ui::MainWindow* form);
+// The external-temperature page, an HT model's ambient probe.
+std::array<AlarmWidgets, AlarmLevelCount> ExtTempAlarms(Ui::MainWindow* form);
 
 // A shown temperature (°C or °F) in hundredths of a degree Celsius, and back. Only the binary
 // representation error is kept from the truncation: 2.3 °C is 230, not 229.
