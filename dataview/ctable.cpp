@@ -23,11 +23,6 @@ constexpr quint16 StatisticsBit = 1 << 2;
 constexpr quint16 TextColourBit = 1 << 6;
 constexpr quint16 BackgroundBit = 1 << 7;
 
-bool HasFixedColumns(quint16 type)
-{
-    return type == DeviceTypeQ7Mu || type == DeviceTypeQ7Lcd || type == DeviceTypeQ7LcdMu || type == DeviceTypeORik;
-}
-
 // "hh:mm:ss", after the days when there are any; the parts keep their signs.
 QString SplitDuration(qint64 total, const char* dayFormat)
 {
@@ -101,7 +96,7 @@ void CTable::FillHeader(const QList<TableSource>& sources)
         m_dataRows.clear();
         SetUnits();
         m_loggerColumns.clear();
-        const bool fixedColumns = HasFixedColumns(sources.first().Type());
+        const bool fixedColumns = sources.first().HasTableRules();
         for (const TableSource& source : sources) {
             LoggerColumns columns;
             if (fixedColumns)

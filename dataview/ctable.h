@@ -50,7 +50,8 @@ public:
     void FillTable(const QList<int>& selection);
     void FillHeader(const QList<TableSource>& sources);
     void FillTable(const QList<TableSource>& sources);
-    // The sections, each from the first free row; they return the next free row.
+    // The sections, each from the first free row; they return the next free row. They read the
+    // records of the last fill, so they run as part of one (the records must still be there).
     int AddSpecification(int firstRow);
     int AddAlarms(int firstRow);
     int AddStatistics(int firstRow);

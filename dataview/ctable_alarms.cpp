@@ -4,10 +4,8 @@
 #include "ctable.h"
 
 #include "app/cmainapp.h"
-#include "app/devicetime.h"
 #include "pdf/cpdf.h"
 
-#include <climits>
 
 namespace {
 
@@ -60,12 +58,9 @@ public:
         }
         return m_pdf->FormatValue2(word) + m_table->m_luxUnit;
     }
-    // A delay counts samples.
-    QString Delay(quint16 samples) const
-    {
-        const qint64 seconds = qint64(samples) * m_interval;
-        return m_pdf->FormatElapsed(SecondsToDuration(qint32(qMin<qint64>(seconds, INT_MAX)))).trimmed();
-    }
+    // A delay counts samples. The text is the PDF engine's elapsed time with its blanks
+    // trimmed ("hh:mm:ss", "DDd hh:mm:ss"), made from the seconds without a date-time.
+    QString Delay(quint16 samples) const { return CTable::FormatDuration(samples, m_interval); }
     QString OutOfSpec(const AlarmChannel& block, int level) const
     {
         return CTable::FormatDuration(block.alarmCount[level], m_interval);
@@ -101,11 +96,6 @@ bool LcdMuSecondBlock(const TableSource& source, AlarmChannel* block, Kind* kind
     default:
         return false;
     }
-}
-
-bool HasAlarmRules(quint16 type)
-{
-    return type == DeviceTypeQ7Lcd || type == DeviceTypeQ7LcdMu || type == DeviceTypeQ7Mu || type == DeviceTypeORik;
 }
 
 // A record's second value column in this section: a q7LcdMu or q7Mu with a second channel.
@@ -171,7 +161,7 @@ void CTable::BuildAlarmRows()
     m_sectionRows.clear();
     const TableSource& first = m_sources.first();
     const quint16 type = first.Type();
-    if (!HasAlarmRules(type))
+    if (!first.HasTableRules())
         return;
     CPdf pdf(nullptr, Settings(), m_app->m_textTable);
     const bool firstProbe = first.HasSecondProbe();
@@ -247,7 +237,7 @@ int CTable::AddAlarms(int firstRow)
     layout.font = TableSheet::Font::Widget;
     layout.spans = [oRik](int) { return oRik; };
     WriteRows(m_sectionRows, firstRow, layout);
-    const bool known = HasAlarmRules(last.Type());
+    const bool known = last.HasTableRules();
     WriteClosing(firstRow + rows + 1, !known ? 0 : oRik || second ? 5 : 4);
     return firstRow + rows + 2;
 }

@@ -175,7 +175,7 @@ int CTable::AddData(int firstRow)
     WriteTitle(firstRow, tr("Data"), TitleSpan(last, lastTwo));
 
     const bool onFirstRecord = status & OnFirstRecordBit;
-    m_dataRows = DataRows::Merge(m_loggerColumns, onFirstRecord, last.config.U32(ConfigAt::Interval));
+    m_dataRows.Merge(m_loggerColumns, onFirstRecord, last.config.U32(ConfigAt::Interval));
     const int lines = int(m_dataRows.size());
     m_sheet.SetRowCount(firstRow + lines + 1);
 

@@ -3,16 +3,19 @@
 #include "ctable.h"
 
 #include "app/cmainapp.h"
-#include "app/devicetime.h"
 #include "pdf/cpdf.h"
 
-#include <climits>
 #include <functional>
 
 namespace {
 
-// Seconds as a duration value, for the PDF engine's duration texts; beyond an int it stops.
-QDateTime Duration(qint64 seconds) { return SecondsToDuration(qint32(qBound(qint64(INT_MIN), seconds, qint64(INT_MAX)))); }
+// Seconds as a duration value for the PDF engine's duration texts: the days as years from 2000
+// and the rest as the time of day. Made in UTC, which needs no time-zone look-up.
+QDateTime Duration(qint64 seconds)
+{
+    const QDate date(2000 + int(seconds / 86400), 1, 1);
+    return QDateTime(date, QTime(0, 0).addSecs(int(seconds % 86400)), Qt::UTC);
+}
 
 QString TimeZoneText(quint8 code)
 {
@@ -143,7 +146,7 @@ void CTable::BuildSpecRows()
     const TableSource& first = m_sources.first();
     const quint16 type = first.Type();
     const bool multiUse = type == DeviceTypeQ7LcdMu || type == DeviceTypeQ7Mu;
-    if (!multiUse && type != DeviceTypeQ7Lcd && type != DeviceTypeORik)
+    if (!first.HasTableRules())
         return;
     CPdf pdf(nullptr, Settings(), m_app->m_textTable);
 
@@ -255,8 +258,6 @@ int CTable::AddSpecification(int firstRow)
         return type == DeviceTypeORik || (spanOneChannelRows && !bothChannels);
     };
     WriteRows(m_specRows, firstRow, layout);
-    const bool known = type == DeviceTypeQ7Lcd || type == DeviceTypeQ7LcdMu || type == DeviceTypeQ7Mu
-        || type == DeviceTypeORik;
-    WriteClosing(firstRow + rows + 1, !known ? 0 : twoColumns ? 5 : 4);
+    WriteClosing(firstRow + rows + 1, !first.HasTableRules() ? 0 : twoColumns ? 5 : 4);
     return firstRow + rows + 2;
 }

@@ -137,7 +137,7 @@ void CTable::BuildSummaryRows()
     m_sectionRows.clear();
     const TableSource& first = m_sources.first();
     const quint16 type = first.Type();
-    if (!IsMultiUse(type) && type != DeviceTypeQ7Lcd && type != DeviceTypeORik)
+    if (!first.HasTableRules())
         return;
     CPdf pdf(nullptr, Settings(), m_app->m_textTable);
     const bool firstProbe = first.HasSecondProbe();

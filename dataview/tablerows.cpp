@@ -62,22 +62,41 @@ SampleCell SampleColumn::Cell(qsizetype i) const
     return {QDateTime::fromSecsSinceEpoch(Time(i)), qint64(i) * interval, {Text(i)}, {palette[Colour(i)]}};
 }
 
-DataRows DataRows::Merge(const QList<LoggerColumns>& columns, bool onFirstRecord, qint64 interval)
+void DataRows::clear()
 {
-    DataRows rows;
-    rows.m_columns = columns;
-    rows.m_interval = interval;
-    const int positions = int(columns.size());
-    if (positions == 0)
-        return rows;
-    if (positions == 1 || onFirstRecord) {
-        for (const LoggerColumns& c : columns)
-            rows.m_rowCount = qMax(rows.m_rowCount, c.cells[0].count);
-        if (positions == 1)
-            rows.m_interval = columns[0].cells[0].interval;
-        return rows;
-    }
+    m_columns.clear();
+    m_rowCount = 0;
+    m_direct = true;
+    m_rowStart.clear();
+    m_entrySample.clear();
+    m_entryPosition.clear();
+    m_earliest = 0;
+    m_interval = 0;
+}
 
+void DataRows::Merge(const QList<LoggerColumns>& columns, bool onFirstRecord, qint64 interval)
+{
+    clear();
+    m_columns = columns;
+    m_interval = interval;
+    if (columns.size() == 1)
+        m_interval = columns[0].cells[0].interval;
+    if (columns.size() > 1 && !onFirstRecord) {
+        MergeOnTime(columns);
+    } else {
+        for (const LoggerColumns& c : columns)
+            m_rowCount = qMax(m_rowCount, c.cells[0].count);
+    }
+    // Memory kept from a much larger table before goes back.
+    if (m_rowStart.capacity() > 2 * m_rowStart.size()) {
+        m_rowStart.squeeze();
+        m_entrySample.squeeze();
+        m_entryPosition.squeeze();
+    }
+}
+
+void DataRows::MergeOnTime(const QList<LoggerColumns>& columns)
+{
     // The pending sample of every record, earliest first; at equal times the record that comes
     // first in the selection first, so a line lists its records in selection order.
     struct Head
@@ -86,6 +105,7 @@ DataRows DataRows::Merge(const QList<LoggerColumns>& columns, bool onFirstRecord
         int position;
         bool operator>(const Head& o) const { return time != o.time ? time > o.time : position > o.position; }
     };
+    const int positions = int(columns.size());
     std::vector<Head> heap;
     std::vector<qsizetype> cursor(size_t(positions), 0);
     qsizetype total = 0;
@@ -96,21 +116,32 @@ DataRows DataRows::Merge(const QList<LoggerColumns>& columns, bool onFirstRecord
             heap.push_back({first.Time(0), p});
     }
     std::priority_queue<Head, std::vector<Head>, std::greater<Head>> pending(std::greater<Head>(), std::move(heap));
-    rows.m_direct = false;
-    rows.m_entrySample.reserve(total);
-    rows.m_entryPosition.reserve(total);
-    rows.m_earliest = pending.empty() ? 0 : pending.top().time;
+    m_direct = false;
+    m_earliest = pending.empty() ? 0 : pending.top().time;
+    // Sized for one line per sample and written through plain pointers.
+    m_rowStart.reserve(total + 1);
+    m_entrySample.reserve(total);
+    m_entryPosition.reserve(total);
+    m_rowStart.resize(total + 1);
+    m_entrySample.resize(total);
+    m_entryPosition.resize(total);
+    quint32* rowStart = m_rowStart.data();
+    quint32* entrySample = m_entrySample.data();
+    quint16* entryPosition = m_entryPosition.data();
+    qsizetype line = 0;
+    quint32 entry = 0;
     std::vector<int> taken;
     while (!pending.empty()) {
         // Every record whose pending sample has the line's time gives it once, then moves on.
         const qint64 time = pending.top().time;
-        rows.m_rowStart.append(quint32(rows.m_entrySample.size()));
+        rowStart[line++] = entry;
         taken.clear();
         while (!pending.empty() && pending.top().time == time) {
             const int p = pending.top().position;
             pending.pop();
-            rows.m_entrySample.append(quint32(cursor[size_t(p)]));
-            rows.m_entryPosition.append(quint16(p));
+            entrySample[entry] = quint32(cursor[size_t(p)]);
+            entryPosition[entry] = quint16(p);
+            ++entry;
             taken.push_back(p);
         }
         for (int p : taken) {
@@ -119,9 +150,9 @@ DataRows DataRows::Merge(const QList<LoggerColumns>& columns, bool onFirstRecord
                 pending.push({first.Time(cursor[size_t(p)]), p});
         }
     }
-    rows.m_rowCount = rows.m_rowStart.size();
-    rows.m_rowStart.append(quint32(rows.m_entrySample.size()));
-    return rows;
+    rowStart[line] = entry;
+    m_rowCount = line;
+    m_rowStart.resize(line + 1);
 }
 
 qsizetype DataRows::SampleAt(qsizetype row, int position) const

@@ -110,15 +110,15 @@ class DataRows
 public:
     static const QString Placeholder; // "  -  "
 
-    // One record, or several merged line by line from their first samples (onFirstRecord), or
-    // merged on their sample times: a k-way merge on epoch seconds in which every line takes at
-    // least one sample, so it always ends. interval: the elapsed time per line when merged on
-    // the first samples.
-    static DataRows Merge(const QList<LoggerColumns>& columns, bool onFirstRecord, qint64 interval);
+    // The lines of one record, or of several merged line by line from their first samples
+    // (onFirstRecord), or merged on their sample times: a k-way merge on epoch seconds in which
+    // every line takes at least one sample, so it always ends. interval: the elapsed time per
+    // line when merged on the first samples. A rebuild reuses the memory of the lines before.
+    void Merge(const QList<LoggerColumns>& columns, bool onFirstRecord, qint64 interval);
 
     qsizetype size() const { return m_rowCount; }
     bool isEmpty() const { return m_rowCount == 0; }
-    void clear() { *this = DataRows(); }
+    void clear();
     DataRow at(qsizetype row) const;
 
     int Positions() const { return int(m_columns.size()); }
@@ -137,6 +137,7 @@ public:
 
 private:
     QList<int> ShownSlots(int position) const;
+    void MergeOnTime(const QList<LoggerColumns>& columns);
 
     QList<LoggerColumns> m_columns;
     qsizetype m_rowCount = 0;

@@ -41,11 +41,11 @@ public:
     void AddCalInfo(const QString& text);
     void UpdateGraph();
     void UpdateDataTable(int recordIndex, bool forced);
+    void FillDataTable();
     bool AddAuditMessage(const QString& text);
     // The rights check inside an operation (CUserAdmin::Authorize), told to the user when it
     // refuses; the audit view follows.
     bool Authorize(quint16 rights, const QString& operation, const QString& entry = QString());
-    void FillDataTable();
     void ShowStartTab(int autoSetTab);
     void OpenCommandLineFile(const QString& path);
     void OpenFiles(const QStringList& paths);
@@ -89,13 +89,13 @@ public:
     // The configuration waiting for its "Ready" report: the logger's data file and label.
     QString m_configuredPath;
     QString m_configuredLabel;
-    bool m_fillingCalTab = false; // the Calibration tab is being filled; its slots ignore it
     // The Data tab as last filled: its current record, that record's sample count and the
     // selection; stale when a refill was skipped while another tab showed.
     qint32 m_lastTableRecord = -1;
     qint32 m_lastTableCount = -1;
     QList<qint32> m_lastTableSelection;
     bool m_dataTableStale = false;
+    bool m_fillingCalTab = false; // the Calibration tab is being filled; its slots ignore it
 
 private slots:
     void Timer();
@@ -348,7 +348,7 @@ private:
     void RefreshViews();
 
     // Data tab
-    void ResetTableCounter(LoggerRecord& record, const QString& text);
+    void ResetTableCounters(LoggerRecord& record, const QStringList& counters);
 
     // Logger tree and status box
     QTreeWidgetItem* MakeTreeItem(const LoggerRecord& record) const;

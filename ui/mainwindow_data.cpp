@@ -58,6 +58,7 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
 {
     if (!m_app)
         return;
+    ui->m_pushButtonCalSet->setChecked(false);
     if (index == -1) {
         m_lastTableRecord = -1;
         m_lastTableCount = -1;
@@ -75,56 +76,61 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->currentItem());
 }
 
+namespace {
+
+// The counters a double-click on text resets in a record of type: trip number and trips
+// remaining for the q7 families, the odometer for the oRik.
+QStringList CountersIn(quint16 type, const QString& text)
+{
+    QStringList counters;
+    if (IsQ7Kind(type)) {
+        if (text.contains(MainWindow::tr("Trip Number:")))
+            counters << "Trip Number";
+        if (text.contains(MainWindow::tr("Trips Remaining:")))
+            counters << "Trips Remaining";
+    }
+    if (type == DeviceTypeORik && text.contains(MainWindow::tr("Odometer")))
+        counters << "Odometer";
+    return counters;
+}
+
+} // namespace
+
 // Double-clicking the label of a counter resets it in the current record's configuration.
-// The configuration right is checked on this road too, and the reset goes to the audit trail.
+// The Configure right is checked on this road too, and the reset goes to the audit trail.
 void MainWindow::on_m_tableWidgetTable_doubleClicked(const QModelIndex& index)
 {
     const int current = m_app->m_current;
     if (current < 0 || current >= m_app->m_loggers.size())
         return;
-    const QString text = index.data().toString();
-    const bool counter = text.contains(tr("Trip Number:")) || text.contains(tr("Trips Remaining:"))
-        || text.contains(tr("Odometer"));
-    if (!counter)
+    LoggerRecord& record = m_app->m_loggers[current];
+    const QStringList counters = CountersIn(record.m_type, index.data().toString());
+    if (counters.isEmpty())
         return;
-    if (!m_app->m_userAdmin->CanConfigure()) {
-        ShowStatusMessage(tr("Resetting a counter needs the Configure right."), 4);
+    const QString entry = "Reset " + counters.join(", ") + ": " + record.m_serial;
+    if (!Authorize(UserRecord::Configure, entry, entry))
         return;
-    }
-    ResetTableCounter(m_app->m_loggers[current], text);
+    ResetTableCounters(record, counters);
+    UpdateDataTable(current, false);
+    if (IsQ7Kind(record.m_type))
+        RefreshControls();
 }
 
-void MainWindow::ResetTableCounter(LoggerRecord& record, const QString& text)
+void MainWindow::ResetTableCounters(LoggerRecord& record, const QStringList& counters)
 {
-    const quint16 type = record.m_type;
-    QStringList done;
     WithConfigBytes(record, [&](quint8* config, size_t size) {
-        if (IsQ7Kind(type) && size >= TripsAllowedAt + 2) {
-            if (text.contains(tr("Trip Number:"))) {
+        if (counters.contains("Trip Number") && size >= TripNumberAt + 2)
+            SetU16LE(config + TripNumberAt, 0);
+        // A multiple-trip logger gets one trip left; any other becomes a multiple-trip logger.
+        if (counters.contains("Trips Remaining") && size >= TripsAllowedAt + 2) {
+            if (GetU16LE(config + TripsAllowedAt) == MultipleTrips) {
                 SetU16LE(config + TripNumberAt, 0);
-                done << "Trip Number";
-            }
-            // A multiple-trip logger gets one trip left; any other becomes a multiple-trip logger.
-            if (text.contains(tr("Trips Remaining:"))) {
-                if (GetU16LE(config + TripsAllowedAt) == MultipleTrips) {
-                    SetU16LE(config + TripNumberAt, 0);
-                    SetU16LE(config + TripsAllowedAt, 1);
-                } else {
-                    SetU16LE(config + TripsAllowedAt, MultipleTrips);
-                }
-                done << "Trips Remaining";
+                SetU16LE(config + TripsAllowedAt, 1);
+            } else {
+                SetU16LE(config + TripsAllowedAt, MultipleTrips);
             }
         }
-        if (type == DeviceTypeORik && size >= OdometerAt + 4 && text.contains(tr("Odometer"))) {
+        if (counters.contains("Odometer") && size >= OdometerAt + 4)
             SetU32LE(config + OdometerAt, 0);
-            done << "Odometer";
-        }
     });
-    if (done.isEmpty())
-        return;
-    if (m_app->m_userAdmin->m_currentUser >= 0)
-        AddAuditMessage("Reset " + done.join(", ") + ": " + record.m_serial);
-    UpdateDataTable(m_app->m_current, false);
-    if (IsQ7Kind(type))
-        RefreshControls();
 }

@@ -20,17 +20,26 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <cmath>
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
 
-QByteArray LoggerFile(const QString& serial, const QList<double>& celsius, quint16 tripMax = 5)
+QByteArray LoggerFile(const QString& serial, const QList<double>& celsius, quint16 tripMax = 5,
+                      const QDateTime& start = kStart)
 {
-    Q7LcdConfig sector = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, quint16(celsius.size()));
+    Q7LcdConfig sector = LoggerDouble::RecordingSector("q7Lcd", start, 60, quint16(celsius.size()));
     sector.serial.SetText(serial);
     sector.status[0] = 0x01;
     sector.tripNumber = 3;
     sector.tripMax = tripMax;
+    // High and Low alarms, and a bookmark beyond the short recordings.
+    sector.intTemp.alarm[LevelH] = 2500;
+    sector.intTemp.alarm[LevelL] = 200;
+    sector.intTemp.alarmEnable = 0x06;
+    sector.bookmarkCount = 1;
+    sector.bookmarks[0] = 5;
     QList<quint16> words;
     for (double c : celsius)
         words << LoggerDouble::Word14(c);
@@ -49,6 +58,11 @@ void StoreSettings()
     store.setValue("modeCelsius", true);
     store.setValue("flagAutoUpgradeDisable", true);
     store.setValue("dataStatus", 0x8F);
+    // The default colours of the alarm levels.
+    store.setValue("alarmHHColor", 0xFFFF0000u);
+    store.setValue("alarmHColor", 0xFFFF6666u);
+    store.setValue("alarmLColor", 0xFF6666FFu);
+    store.setValue("alarmLLColor", 0xFF0000FFu);
 }
 
 } // namespace
@@ -100,12 +114,12 @@ class TestDataPage : public QObject
     }
 
     // A q7Lcd data file opened by its driver, as the files of the open command are.
-    void AddFileRecord(const QString& serial, const QList<double>& celsius)
+    void AddFileRecord(const QString& serial, const QList<double>& celsius, const QDateTime& start = kStart)
     {
         const QString path = m_files.filePath(serial + ".QRV");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(LoggerFile(serial, celsius));
+        file.write(LoggerFile(serial, celsius, 5, start));
         file.close();
         auto* driver = new Cq7Lcd(m_app, m_app->m_settings);
         driver->m_dataPath = path;
@@ -159,8 +173,11 @@ private slots:
         WindowTick();
         QCOMPARE(Model()->rowCount(), 0);
         ShowTab(Form()->m_graph);
+        // Any change of tab releases the Calibration tab's Set button.
+        Form()->m_pushButtonCalSet->setChecked(true);
         ShowTab(Form()->m_table);
         QCOMPARE(Row("Serial Number:"), QStringList{"LS0002"});
+        QVERIFY(!Form()->m_pushButtonCalSet->isChecked());
     }
 
     // Another record selected on another page, or the same current record with one more or one
@@ -225,8 +242,8 @@ private slots:
         QCOMPARE(quint16(driver->Quorv.tripMax), quint16(1));
     }
 
-    // Without the Configure right nothing changes and nothing is written to the audit trail;
-    // with it, the reset is written there.
+    // Without the Configure right nothing changes and the refusal goes to the audit trail; with
+    // it, the reset is written there.
     void counterResetNeedsTheConfigureRight()
     {
         LoggerDouble logger;
@@ -238,27 +255,23 @@ private slots:
         CUserAdmin* admin = m_app->m_userAdmin;
         m_app->m_settings.modeUAEnable = 1;
         admin->m_enabled = 1;
-        UserRecord user;
-        user.login = "viewer";
-        user.flags = UserRecord::Viewer | UserRecord::Active;
-        admin->m_users = {user};
+        UserRecord viewer;
+        viewer.login = "viewer";
+        viewer.flags = UserRecord::Viewer;
+        admin->m_users = {viewer};
         admin->m_currentUser = 0;
         Cq7Lcd* driver = m_app->m_loggers[0].m_q7Lcd;
-        const QString audit = admin->AuditFilePath(QDate::currentDate());
-        QFile::remove(audit);
+        QFile::remove(admin->AuditFilePath(QDate::currentDate()));
 
         emit Form()->m_tableWidgetTable->doubleClicked(LabelIndex("Trip Number:"));
         QCOMPARE(quint16(driver->Quorv.tripNumber), quint16(3));
-        QVERIFY(!QFile::exists(audit));
+        QVERIFY(m_app->m_userAdmin->ReadAudit(QDate::currentDate()).contains("Access denied: Reset Trip Number: LS0006"));
 
-        user.login = "configurer";
-        user.flags = UserRecord::Configure | UserRecord::Active;
-        admin->m_users = {user};
+        admin->m_users[0].flags = UserRecord::Configure;
         emit Form()->m_tableWidgetTable->doubleClicked(LabelIndex("Trip Number:"));
         QCOMPARE(quint16(driver->Quorv.tripNumber), quint16(0));
-        QFile file(audit);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("Reset Trip Number: LS0006"));
+        const QString trail = m_app->m_userAdmin->ReadAudit(QDate::currentDate());
+        QCOMPARE(trail.count("Reset Trip Number: LS0006"), 2);
     }
 
     // Records of several families selected together: each is shown by its own sector.
@@ -284,6 +297,40 @@ private slots:
         QCOMPARE(Row("Serial Number:").mid(0, 2), QStringList({"LS0007", ""}));
         Select({2});
         QCOMPARE(Model()->columnCount(), 0);
+    }
+
+    // For looking at the page: with QUORV_DATA_SHOTS naming a folder, saves the window showing
+    // the Data page for one logger and for three records merged on date and time.
+    void savePagePictures()
+    {
+        const QString folder = qEnvironmentVariable("QUORV_DATA_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("QUORV_DATA_SHOTS not set");
+        QList<double> wave;
+        for (int i = 0; i < 240; ++i)
+            wave << 13.0 + 14.0 * std::sin(i / 12.0);
+        LoggerDouble logger;
+        logger.WriteDataFile(LoggerFile("LS9A123456", wave));
+        MakeWindow();
+        ShowTab(Form()->m_table);
+        CoreTick();
+        WindowTick();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTest::qWait(200);
+        QVERIFY(m_window->grab().save(folder + "/data_one_logger.png"));
+        Form()->m_tableWidgetTable->scrollTo(Model()->index(55, 0), QAbstractItemView::PositionAtTop);
+        QTest::qWait(100);
+        QVERIFY(m_window->grab().save(folder + "/data_one_logger_samples.png"));
+
+        AddFileRecord("LS9A200001", wave.mid(0, 120), kStart.addSecs(20));
+        AddFileRecord("LS9A300002", wave.mid(60, 120), kStart.addSecs(40));
+        Select({0, 1, 2});
+        QTest::qWait(200);
+        QVERIFY(m_window->grab().save(folder + "/data_three_merged.png"));
+        Form()->m_tableWidgetTable->scrollTo(Model()->index(75, 0), QAbstractItemView::PositionAtTop);
+        QTest::qWait(100);
+        QVERIFY(m_window->grab().save(folder + "/data_three_merged_samples.png"));
     }
 };
 
