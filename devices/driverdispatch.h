@@ -9,6 +9,9 @@
 
 #include "app/loggerrecord.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <optional>
 #include <utility>
 
 class CMainApp;
@@ -67,6 +70,14 @@ bool WithDriver(const LoggerRecord& record, Fn&& fn)
     return called;
 }
 
+// Calls fn(bytes, size) with the record's configuration sector as writable bytes; false when the
+// record has no driver. For the fields that every family keeps at the same offset.
+template <class Fn>
+bool WithConfigBytes(const LoggerRecord& record, Fn&& fn)
+{
+    return WithDriver(record, [&](auto& driver) { fn(BytesOf(driver.Quorv), sizeof(driver.Quorv)); });
+}
+
 // The q7 families: read without the cache, verified after a configuration, reloaded while they
 // record, and they keep a PDF with its creation time.
 bool IsQ7Type(quint16 type);
@@ -92,3 +103,15 @@ bool DetectLogger(quint16 kind, CMainApp* app, LoggerRecord* record);
 // Reads a connected q7 record's logger again into the same record; false (record unchanged)
 // for other kinds or when the drive cannot be read.
 bool ReloadFromDrive(LoggerRecord& record);
+
+// What readers outside the drivers (the data table) take of a record's driver: its
+// configuration sector as bytes, read there by offset, the time its data was read from the
+// logger, and the F0 total of the families that accumulate one. Empty for a record without a
+// driver. A family added to DispatchType provides these through its shared member names.
+struct DriverFacts
+{
+    QByteArray config;
+    QDateTime downloadTime;
+    std::optional<double> f0Total; // seconds
+};
+DriverFacts FactsOf(const LoggerRecord& record);
