@@ -178,7 +178,7 @@ bool StorePdfAlarmLines(const QByteArray& text, const QByteArray& snippet, qsize
     const int y = point.at(1).toInt();
     for (int k = 1; k <= 4; ++k) {
         const QByteArray line = '\n' + x + ' ' + QByteArray::number(y - k) + " m\n";
-        const qsizetype at = text.lastIndexOf(line, before);
+        const qsizetype at = text.lastIndexOf(line, before - 2); // the curve's own move is no alarm line
         const qsizetype yAt = at + 1 + x.size() + 1;
         if (at < 0 || !IsPosition(yAt))
             return false;

@@ -360,6 +360,9 @@ void Cq7LcdMuConfigTab::CalibrationToUi(Ui::MainWindow* form)
                                                       form->m_lineEditCalRtdRef, form->m_lineEditCalRtdCur,
                                                       form->m_pushButtonCalRtdRefCalc, form->m_pushButtonCalRtdCurCalc})
         w->setEnabled(rtd);
+    // A clear button stays down while the logger holds a value to clear.
+    for (QPushButton* clear : {form->m_pushButtonCalRtdRefClear, form->m_pushButtonCalRtdCurClear})
+        clear->setCheckable(true);
     form->m_pushButtonCalRtdRefClear->setChecked(rtd && m_sector.RtdRef != 0);
     form->m_pushButtonCalRtdCurClear->setChecked(rtd && m_sector.RtdCur != 0);
     form->m_lineEditCalRtdRef->setText(rtd ? QString::number(quint32(m_sector.RtdRef)) : QString());

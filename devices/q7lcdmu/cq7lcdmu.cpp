@@ -268,7 +268,7 @@ void Cq7LcdMu::CopyAlarmsToRecord(LoggerRecord& record) { CopyQ7LcdMuAlarms(Quor
 
 void Cq7LcdMu::DecodeData(LoggerRecord& record, bool fromStart)
 {
-    DecodeQ7LcdMuData(Quorv, m_raw, fromStart, Settings(), record, m_recording);
+    m_f0Total = DecodeQ7LcdMuData(Quorv, m_raw, fromStart, Settings(), record, m_recording);
 }
 
 void Cq7LcdMu::Reassess(LoggerRecord& record)

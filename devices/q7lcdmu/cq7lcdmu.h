@@ -104,6 +104,7 @@ public:
     Q7LcdMuNotes m_notes; // the graph's text annotations, saved with the recording
     // The trips and the whole recording while one trip is shown.
     Q7LcdMuRecording m_recording;
+    double m_f0Total = 0.0; // F0 of the last decoding, seconds at 121 °C
     QByteArray m_raw;
     double m_currentTemp = 0.0; // °C
     double m_currentHum = 0.0;  // %

@@ -25,11 +25,10 @@ QByteArray PdfLabel(const char* source)
 }
 
 // Where the second page's content begins: each page's content is a stream of its own, in the
-// order of the pages.
-qsizetype SecondPageStart(const QByteArray& text, qsizetype firstPageAt)
+// order of the pages, and the templates write no other stream before them.
+qsizetype SecondPageStart(const QByteArray& text)
 {
-    const qsizetype end = text.indexOf("endstream", firstPageAt);
-    return end < 0 ? -1 : end;
+    return text.indexOf("endstream");
 }
 
 } // namespace
@@ -49,8 +48,7 @@ bool Cq7LcdMu::PreparePdfTemplate(QString path)
     PdfFieldBlock pdf2 = Quorv.pdf2;
     const bool humidity = Quorv.HasHumidity();
     const bool limitedTrips = Quorv.maxTrip != LoggerConfig::UnlimitedTrips;
-    const QByteArray firstCell = PdfLabel(TemperaturePageFields().first().label);
-    const qsizetype pageEnd = humidity ? SecondPageStart(text, FindPdfPlaceholder(text, firstCell, 0).position) : -1;
+    const qsizetype pageEnd = humidity ? SecondPageStart(text) : -1;
     if (humidity && pageEnd < 0)
         return false;
     bool found = StorePdfPage(text, pdf, {&TemperaturePageFields(), limitedTrips, kTemperatureKeys, 0, pageEnd}, PdfLabel);

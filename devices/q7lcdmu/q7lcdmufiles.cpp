@@ -40,9 +40,10 @@ void ChannelsFromName(Q7LcdMuConfig& sector)
         channels = quint8((channels & 0xF9) | 0x09);
 }
 
-// The annotations after the note: their count, then text, x and y of each. A count above the
-// limit means no annotations, and nothing after it is read.
-bool ReadNotes(QDataStream& in, Q7LcdMuNotes* notes)
+// The annotations after the note: their count, then text, x and y of each, which end the file.
+// A count beyond the limit means no annotations and nothing after it is read; that reading is
+// only taken when no reading ends the file exactly, so that it cannot hide a read time.
+bool ReadNotes(QDataStream& in, bool lenient, Q7LcdMuNotes* notes)
 {
     *notes = Q7LcdMuNotes();
     qint32 count = 0;
@@ -50,7 +51,7 @@ bool ReadNotes(QDataStream& in, Q7LcdMuNotes* notes)
     if (in.status() != QDataStream::Ok)
         return false;
     if (count < 0 || count > Q7LcdMuNotes::MaxCount)
-        return true;
+        return lenient;
     for (qint32 i = 0; i < count; ++i) {
         QString text;
         double x = 0.0;
@@ -112,9 +113,15 @@ bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSa
     Q7LcdMuConfig& sector = parsed.sector;
     const qsizetype trailerAt = Q7LcdMuConfig::HeadSize + 2 * qsizetype(sector.nbRec);
     Q7LcdMuNotes notes;
-    const auto readNotes = [&notes](QDataStream& in) { return ReadNotes(in, &notes); };
-    if (bytes.size() < trailerAt || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes))
+    bool lenient = false;
+    const auto readNotes = [&](QDataStream& in) { return ReadNotes(in, lenient, &notes); };
+    if (bytes.size() < trailerAt)
         return false;
+    if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes)) {
+        lenient = true;
+        if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes))
+            return false;
+    }
     parsed.notes = notes;
 
     ClearErasedTexts(sector);
@@ -179,11 +186,12 @@ Q7LcdMuConfig NewQ7LcdMuConfig(const AppSettings& settings, const QString& model
         channel.head.bytes[0] = quint8((channel.head.bytes[0] & 0xBF) | 0x04);
         channel.rangeLow = low;
         channel.rangeHigh = high;
+        // Every delay of one sample; the cumulative delay of the lowest level not used.
         for (int level = 0; level < AlarmLevelCount; ++level) {
             channel.alarm[size_t(level)] = levels[level];
             channel.alarmDelay[size_t(level)] = 1;
+            channel.alarmTotal[size_t(level)] = level == LevelEL ? 0 : 1;
         }
-        channel.alarmTotal = {1, 1, 1, 0};
         channel.alarmEnable = 0x80;
     };
     newChannel(sector.intTemp, -40, 80, temperatureLevels);

@@ -1,0 +1,398 @@
+// q7LcdMu files on the computer: saved data files with their note and annotations read back
+// identical, the reassessment window, one trip saved as a recording of its own, a ring saved and
+// reopened at the same times, templates taken into a logger, new-logger sectors per model and the
+// files that are refused.
+#include "testenv.h"
+
+#include "loggerdouble.h"
+
+#include "devices/q7lcdmu/cq7lcdmu.h"
+
+#include <QDataStream>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace Q7LcdMuBit;
+
+const QDateTime kStart(QDate(2026, 3, 1), QTime(8, 0));
+const QDateTime kRead(QDate(2026, 3, 9), QTime(17, 30, 5));
+
+QList<quint16> Ramp(int records, int wordsPerRecord)
+{
+    QList<quint16> words;
+    for (int r = 0; r < records; ++r) {
+        words << LoggerDouble::Word14(r / 4.0);
+        if (wordsPerRecord == 2)
+            words << LoggerDouble::HumidityWord(40.0 + r % 20);
+    }
+    return words;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TstCq7LcdMuFiles : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    AppSettings m_settings = QuietSettings();
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    // A driver that has read a logger's data file.
+    bool ReadLogger(Cq7LcdMu& driver, const Q7LcdMuConfig& sector, const QList<quint16>& words)
+    {
+        const QString path = Path("LOGGER.QRV");
+        return WriteBytes(path, LoggerDouble::DataFileMu(sector, words)) && driver.ReadDriveFile(path);
+    }
+
+private slots:
+    // Save, reopen, save again: the same bytes; the record decodes the same series; a saved file
+    // is the 1024-byte head, the words and the trailer.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint8>("channels");
+        QTest::addColumn<bool>("readTime");
+        QTest::newRow("temperature and humidity, downloaded") << "q7LcdMuH" << quint8(0x04) << true;
+        QTest::newRow("temperature, no read time (new file)") << "q7LcdMu" << quint8(0x01) << false;
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint8, channels);
+        QFETCH(bool, readTime);
+        const int words = channels == 0x04 ? 2 : 1;
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, channels, kStart, 60, 50);
+        sector.pdf.graphHeight = 312; // as every configured logger has it; a file without it gets it
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(ReadLogger(driver, sector, Ramp(50, words)));
+        driver.m_readTime = readTime ? kRead : QDateTime();
+        driver.m_graphNote = QStringLiteral("Truck 12, door opened at 10:40");
+        driver.m_notes.texts = QStringList{"door", "défrost °C"};
+        driver.m_notes.x = {double(kStart.addSecs(600).toSecsSinceEpoch()), 1.5e9};
+        driver.m_notes.y = {4.25, -18.0};
+        LoggerRecord record;
+        driver.FillRecord(record);
+        driver.DecodeData(record, false);
+        QVERIFY(driver.SaveLoggerFile(Path("first.qrv")));
+        const QByteArray first = FileBytes(Path("first.qrv"));
+        QCOMPARE(first.mid(928, 96), QByteArray(96, char(0xFF)));
+        QByteArray samples;
+        for (quint16 word : Ramp(50, words))
+            samples += char(word >> 8) + QByteArray(1, char(word & 0xFF));
+        QCOMPARE(first.mid(1024, samples.size()), samples);
+
+        Cq7LcdMu reopened(nullptr, m_settings);
+        QVERIFY(reopened.ReadSavedFile(Path("first.qrv"), false));
+        QCOMPARE(reopened.m_readTime, driver.m_readTime);
+        QCOMPARE(reopened.m_graphNote, driver.m_graphNote);
+        QCOMPARE(reopened.m_notes.texts, driver.m_notes.texts);
+        QCOMPARE(reopened.m_notes.x, driver.m_notes.x);
+        QCOMPARE(reopened.m_notes.y, driver.m_notes.y);
+        LoggerRecord again;
+        reopened.FillRecord(again);
+        reopened.DecodeData(again, false);
+        QCOMPARE(again.m_values, record.m_values);
+        QCOMPARE(again.m_times, record.m_times);
+        QVERIFY(reopened.SaveLoggerFile(Path("second.qrv")));
+        QCOMPARE(FileBytes(Path("second.qrv")), first);
+    }
+
+    // The window narrows the sector when a file is opened; saving writes the whole recording back.
+    void window_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("samples 10 to 19") << 10 << 19 << true;
+        QTest::newRow("out of order") << 19 << 10 << false;
+        QTest::newRow("end beyond the recording") << 10 << 40 << false;
+        QTest::newRow("erased") << 0xFFFF << 19 << false;
+    }
+    void window()
+    {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(bool, applied);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 30);
+        SetBit(sector.status2, ReassessmentEnable, true);
+        sector.reassessmentStart = quint16(start);
+        sector.reassessmentEnd = quint16(end);
+        const QByteArray file = LoggerDouble::DataFileMu(sector, Ramp(30, 1)).left(1024 + 60) + QByteArray("\0\0\0\1\0\0\0\0\0", 9);
+        QVERIFY(WriteBytes(Path("window.qrv"), file));
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(driver.ReadSavedFile(Path("window.qrv"), false));
+        QCOMPARE(driver.Quorv.WindowOn(), applied);
+        QCOMPARE(int(driver.Quorv.nbRec), applied ? end - start + 1 : 30);
+        QCOMPARE(driver.Quorv.firstRecTime.Get(), applied ? kStart.addSecs(60 * start) : kStart);
+        if (!applied) {
+            QCOMPARE(int(driver.Quorv.reassessmentStart), 0);
+            return;
+        }
+        QCOMPARE(driver.Quorv.lastRecTime.Get(), kStart.addSecs(60 * end));
+        LoggerRecord record;
+        driver.FillRecord(record);
+        driver.DecodeData(record, false);
+        QCOMPARE(record.m_values.first().first(), start / 4.0);
+        QVERIFY(driver.SaveLoggerFile(Path("window-saved.qrv")));
+        Cq7LcdMu whole(nullptr, m_settings);
+        QVERIFY(whole.ReadSavedFile(Path("window-saved.qrv"), true));
+        QCOMPARE(int(whole.Quorv.nbRec), 30);
+        QCOMPARE(whole.Quorv.firstRecTime.Get(), kStart);
+        // The driver keeps showing the window.
+        QCOMPARE(int(driver.Quorv.nbRec), end - start + 1);
+    }
+
+    // One trip shown is saved as a recording of its own: its samples without the trip mark, a
+    // sector that marks no trips; the driver keeps marking them.
+    void singleTrip()
+    {
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 5);
+        SetBit(sector.status2, HvtMode, true);
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(ReadLogger(driver, sector,
+                           {LoggerDouble::TripMarked(100), LoggerDouble::TripMarked(200), 300,
+                            LoggerDouble::TripMarked(400), LoggerDouble::TripMarked(500)}));
+        LoggerRecord record;
+        driver.FillRecord(record);
+        driver.DecodeData(record, false);
+        driver.SelectTrip(record, 1);
+        QVERIFY(driver.SaveLoggerFile(Path("trip.qrv")));
+        QVERIFY(driver.Quorv.TripsMarked());
+
+        const QByteArray saved = FileBytes(Path("trip.qrv"));
+        const Q7LcdMuConfig header = LayoutFrom<Q7LcdMuConfig>(saved);
+        QVERIFY(!header.TripsMarked());
+        QCOMPARE(int(header.nbRec), 2);
+        QCOMPARE(header.firstRecTime.Get(), kStart.addSecs(180));
+        QCOMPARE(saved.mid(1024, 4), QByteArray("\x01\x90\x01\xF4", 4));
+        Cq7LcdMu reopened(nullptr, m_settings);
+        QVERIFY(reopened.ReadSavedFile(Path("trip.qrv"), false));
+        LoggerRecord trip;
+        reopened.FillRecord(trip);
+        reopened.DecodeData(trip, false);
+        QCOMPARE(trip.m_values.first(), (QList<double>{4.0, 5.0}));
+    }
+
+    // A wrapped ring reopens at the same times: the file keeps the first-sample time as the
+    // logger wrote it.
+    void ringSavedAndReopened()
+    {
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 20);
+        SetBit(sector.status2, LoopMode, true);
+        SetBit(sector.status2, FlagLoop, true);
+        sector.recNbLoop = 5;
+        sector.nbLoop = 1;
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(ReadLogger(driver, sector, LoggerDouble::RingWords(Ramp(20, 1), 1, 5)));
+        LoggerRecord record;
+        driver.FillRecord(record);
+        driver.DecodeData(record, false);
+        QVERIFY(driver.SaveLoggerFile(Path("ring.qrv")));
+        QCOMPARE(LayoutFrom<Q7LcdMuConfig>(FileBytes(Path("ring.qrv"))).firstRecTime.Get(), kStart);
+        Cq7LcdMu reopened(nullptr, m_settings);
+        QVERIFY(reopened.ReadSavedFile(Path("ring.qrv"), false));
+        LoggerRecord again;
+        reopened.FillRecord(again);
+        reopened.DecodeData(again, false);
+        QCOMPARE(again.m_start, record.m_start);
+        QCOMPARE(again.m_values, record.m_values);
+    }
+
+    // A logger before firmware 2.76 records from byte 512; its saved file has the 1024-byte head
+    // all the same and reopens with the same samples.
+    void oldFirmware()
+    {
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 10);
+        sector.version = 0x0113;
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(ReadLogger(driver, sector, Ramp(10, 1)));
+        LoggerRecord record;
+        driver.FillRecord(record);
+        driver.DecodeData(record, false);
+        QCOMPARE(record.m_values.first().last(), 9 / 4.0);
+        QVERIFY(driver.SaveLoggerFile(Path("old.qrv")));
+        QCOMPARE(FileBytes(Path("old.qrv")).mid(1024, 2), QByteArray("\0\0", 2));
+        Cq7LcdMu reopened(nullptr, m_settings);
+        QVERIFY(reopened.ReadSavedFile(Path("old.qrv"), false));
+        LoggerRecord again;
+        reopened.FillRecord(again);
+        reopened.DecodeData(again, false);
+        QCOMPARE(again.m_values, record.m_values);
+    }
+
+    // The model's name tells the channels of a saved file.
+    void channelsFromTheName_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint8>("before");
+        QTest::addColumn<quint8>("after");
+        QTest::newRow("H: humidity") << "q7LcdMuH" << quint8(0x23) << quint8(0x24);
+        QTest::newRow("C: probe") << "q7LcdMuC" << quint8(0x2E) << quint8(0x21);
+        QTest::newRow("L: light") << "q7LcdMuL" << quint8(0x25) << quint8(0x29);
+        QTest::newRow("EL stays") << "q7LcdMuEL" << quint8(0x22) << quint8(0x22);
+    }
+    void channelsFromTheName()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint8, before);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, before, kStart, 60, 0);
+        QVERIFY(WriteBytes(Path("name.qrv"), LoggerDouble::DataFileMu(sector, {}).left(1024) + QByteArray("\0\0\0\1\0\0\0\0\0", 9)));
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(driver.ReadSavedFile(Path("name.qrv"), false));
+        QTEST(driver.Quorv.status[3], "after");
+    }
+
+    // Files that are not whole q7LcdMu data files are refused and change nothing; more than 31
+    // annotations mean none.
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("read");
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 10);
+        const QByteArray head = LoggerDouble::DataFileMu(sector, Ramp(10, 1)).left(1024 + 20);
+        QTest::newRow("shorter than the sector") << head.left(900) << false;
+        QTest::newRow("fewer words than the count") << head.left(1024 + 10) << false;
+        QTest::newRow("garbled trailer") << head + QByteArray(7, 'x') << false;
+        QByteArray notes;
+        QDataStream out(&notes, QIODevice::WriteOnly);
+        out << "" << qint32(32);
+        QTest::newRow("32 annotations: none") << head + notes << true;
+    }
+    void refused()
+    {
+        QFETCH(QByteArray, file);
+        QVERIFY(WriteBytes(Path("bad.qrv"), file));
+        Cq7LcdMu driver(nullptr, m_settings);
+        driver.NewConfig("q7LcdMu");
+        driver.m_notes.texts = {"kept"};
+        const QByteArray before = LayoutBytes(driver.Quorv);
+        QTEST(driver.ReadSavedFile(Path("bad.qrv"), false), "read");
+        QFETCH(bool, read);
+        if (!read) {
+            QCOMPARE(LayoutBytes(driver.Quorv), before);
+            QCOMPARE(driver.m_notes.texts, QStringList{"kept"});
+        } else {
+            QVERIFY(driver.m_notes.texts.isEmpty());
+        }
+    }
+
+    // A template keeps the logger's identity, calibration and dates; a logger without a serial
+    // of its own takes the template's.
+    void loadTemplate_data()
+    {
+        QTest::addColumn<QString>("loggerSerial");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("tableKept");
+        QTest::newRow("logger with a serial") << "LM9B00000042" << "q7LcdMu" << "LM9B00000042" << false;
+        QTest::newRow("logger without one") << "LM9B00000000" << "q7LcdMu" << "TEMPLATE1" << false;
+        QTest::newRow("EL keeps its table") << "LM9B00000042" << "q7LcdMuEL" << "LM9B00000042" << true;
+    }
+    void loadTemplate()
+    {
+        QFETCH(QString, loggerSerial);
+        QFETCH(QString, model);
+        Q7LcdMuConfig templ = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 120, 0);
+        templ.version = 0x0300;
+        templ.strDeviceSerial.SetText("TEMPLATE1");
+        templ.intTemp.alarm[LevelH] = 1234;
+        templ.intTemp.alarmEnable = 0x3F; // levels, offset, statement of accuracy
+        templ.intTemp.alarmStatus = 0x00;
+        templ.calTable.count = 3;
+        QVERIFY(WriteBytes(Path("template.qrv"), LoggerDouble::DataFileMu(templ, {}).left(1024)
+                                                     + QByteArray("\0\0\0\1\0\0\0\0\0", 9)));
+
+        Q7LcdMuConfig logger = LoggerDouble::RecordingSectorMu(model, 0x01, kStart, 60, 10);
+        logger.strDeviceSerial.SetText(loggerSerial);
+        logger.versionLetter = 'C';
+        logger.intTemp.alarmEnable = 0x40; // calibration mark, no statement
+        logger.intTemp.alarmStatus = 0xB0;
+        logger.calibCoef[0] = 0.25f;
+        logger.humCalibCoef[1] = 1.5f;
+        logger.calDue.Set(QDate(2027, 5, 1));
+        logger.calTable.count = 7;
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(ReadLogger(driver, logger, Ramp(10, 1)));
+        QVERIFY(driver.LoadTemplate(Path("template.qrv")));
+
+        const Q7LcdMuConfig& s = driver.Quorv;
+        QCOMPARE(quint16(s.version), quint16(0x0508));
+        QCOMPARE(s.versionLetter, 'C');
+        QTEST(s.strDeviceSerial.Text(), "serial");
+        QCOMPARE(int(s.interval), 120);
+        QCOMPARE(int(s.intTemp.alarm[LevelH]), 1234);
+        // The levels and offset of the template, the statement and calibration mark of the logger.
+        QCOMPARE(int(s.intTemp.alarmEnable), 0x5F);
+        QCOMPARE(int(s.intTemp.alarmStatus), 0xB0);
+        QCOMPARE(s.calibCoef[0].Get(), 0.25f);
+        QCOMPARE(s.humCalibCoef[1].Get(), 1.5f);
+        QCOMPARE(s.calDue.Get(), QDate(2027, 5, 1));
+        QFETCH(bool, tableKept);
+        QCOMPARE(int(s.calTable.count), tableKept ? 7 : 3);
+        QCOMPARE(int(s.nbRec), 0);
+        QVERIFY(!s.WindowOn());
+        QVERIFY(!driver.LoadTemplate(Path("missing.qrv")));
+    }
+
+    void newConfig_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint8>("channels");
+        QTest::newRow("q7LcdMu") << "q7LcdMu" << quint8(0x21);
+        QTest::newRow("q7LcdMuH") << "q7LcdMuH" << quint8(0x24);
+        QTest::newRow("q7LcdMuE") << "q7LcdMuE" << quint8(0x21);
+        QTest::newRow("q7LcdMuEL") << "q7LcdMuEL" << quint8(0x21);
+        QTest::newRow("q7LcdMuC") << "q7LcdMuC" << quint8(0x21);
+    }
+    void newConfig()
+    {
+        QFETCH(QString, model);
+        AppSettings settings = m_settings;
+        settings.modeCelsius = false;
+        Cq7LcdMu driver(nullptr, settings);
+        driver.NewConfig(model);
+        const Q7LcdMuConfig& s = driver.Quorv;
+        QCOMPARE(s.marker, SectorMarker);
+        QCOMPARE(int(s.type), int(DeviceTypeQ7LcdMu));
+        QCOMPARE(quint16(s.version), quint16(0x0101));
+        QCOMPARE(quint16(s.maxTrip), quint16(0xFFFF));
+        QTEST(s.status[3], "channels");
+        QCOMPARE(int(s.status[0]), 0x06);
+        QCOMPARE(int(s.status[1]), 0x21);
+        QCOMPARE(LayoutBytes(s).mid(64, 4), QByteArray("\0\0\xFF\xAD", 4));
+        QCOMPARE(int(s.intTemp.alarm[LevelEH]), 3200);
+        QCOMPARE(int(s.intHum.alarm[LevelEL]), 1000);
+        QCOMPARE(int(s.intTemp.alarmTotal[LevelEL]), 0);
+        QCOMPARE(int(s.intTemp.alarmTotal[LevelL]), 1);
+        QCOMPARE(int(s.Sensor()), 0x04);
+        QCOMPARE(int(s.lcdOptions), 0x23);
+        QCOMPARE(int(s.vBatt), 290);
+        QCOMPARE(s.strDeviceName.Text(), model);
+        QCOMPARE(s.strDeviceSerial.Text(), QString("00000000"));
+        QCOMPARE(s.strDeviceDescription.Text(), QString("New file..."));
+        QCOMPARE(s.mktEnergy.Get(), float(m_settings.mktActivationEvergy));
+        // A new logger's file saves and reopens.
+        QVERIFY(driver.SaveLoggerFile(Path("new.qrv")));
+        Cq7LcdMu reopened(nullptr, settings);
+        QVERIFY(reopened.ReadSavedFile(Path("new.qrv"), false));
+        QCOMPARE(reopened.Quorv.strDeviceName.Text(), model);
+    }
+};
+
+QUORV_TEST_MAIN(TstCq7LcdMuFiles)
+#include "tst_cq7lcdmufiles.moc"
