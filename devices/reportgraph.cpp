@@ -3,22 +3,27 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace ReportGraph {
+
 namespace {
 
-// Whole units: the minimum rounded down, the maximum rounded up.
-qint32 FloorUnits(qint32 hundredths)
+// Whole display units taken outward, so that no reading lies beyond the axis: the minimum
+// rounded down, the maximum up, after the conversion to Fahrenheit where there is one. A value
+// that is whole already stays whole (hundredths turned into °F come out a hair off).
+double Shown(qint32 hundredthsCelsius, bool fahrenheit)
 {
-    return qint32(std::floor(hundredths / 100.0));
+    const double celsius = hundredthsCelsius / 100.0;
+    return fahrenheit ? celsius * 9.0 / 5.0 + 32.0 : celsius;
 }
 
-qint32 CeilUnits(qint32 hundredths)
+qint32 FloorUnits(double value)
 {
-    return qint32(std::ceil(hundredths / 100.0));
+    return qint32(std::floor(value + 1e-6));
 }
 
-qint32 ToFahrenheit(qint32 celsius)
+qint32 CeilUnits(double value)
 {
-    return qint32(celsius * 9.0 / 5.0 + 32.0);
+    return qint32(std::ceil(value - 1e-6));
 }
 
 // Steps of 1 to 5 units around the data's centre (both divisions truncating).
@@ -45,7 +50,7 @@ QDateTime GraphTimeTick(const QDateTime& start, const QDateTime& end, int i)
     if (!start.isValid() || !end.isValid())
         return QDateTime();
     // 64-bit: twelve times a recording of several years does not fit in 32 bits.
-    return start.addSecs(qint64(i) * start.secsTo(end) / ReportGraph::TimeSteps);
+    return start.addSecs(qint64(i) * start.secsTo(end) / TimeSteps);
 }
 
 GraphAxis RangeAxis(qint32 low, qint32 high, int steps)
@@ -63,26 +68,20 @@ GraphAxis TemperatureAxisOf(qint32 low, qint32 high)
 {
     const qint32 d = high - low;
     if (d > 58) {
-        GraphAxis axis{low, high, d / ReportGraph::TemperatureSteps};
-        if (low + ReportGraph::TemperatureSteps * axis.step < high) {
+        GraphAxis axis{low, high, d / TemperatureSteps};
+        if (low + TemperatureSteps * axis.step < high) {
             ++axis.step;
-            axis.high = low + ReportGraph::TemperatureSteps * axis.step;
+            axis.high = low + TemperatureSteps * axis.step;
         }
         return axis;
     }
     const qint32 step = d > 48 ? 5 : d >= 37 ? 4 : d >= 25 ? 3 : d >= 13 ? 2 : 1;
-    return CentredAxis(low, high, step, ReportGraph::TemperatureSteps / 2);
+    return CentredAxis(low, high, step, TemperatureSteps / 2);
 }
 
 GraphAxis TemperatureAxis(qint32 minHundredths, qint32 maxHundredths, bool fahrenheit)
 {
-    qint32 low = FloorUnits(minHundredths);
-    qint32 high = CeilUnits(maxHundredths);
-    if (fahrenheit) {
-        low = ToFahrenheit(low);
-        high = ToFahrenheit(high);
-    }
-    return TemperatureAxisOf(low, high);
+    return TemperatureAxisOf(FloorUnits(Shown(minHundredths, fahrenheit)), CeilUnits(Shown(maxHundredths, fahrenheit)));
 }
 
 GraphAxis SecondAxisOf(qint32 low, qint32 high, qint32 rangeLow, qint32 rangeHigh, bool spanAboveFifty)
@@ -90,17 +89,18 @@ GraphAxis SecondAxisOf(qint32 low, qint32 high, qint32 rangeLow, qint32 rangeHig
     const qint32 d = high - low;
     if (d > 50) {
         if (spanAboveFifty)
-            return {low, high, d / ReportGraph::SecondSteps};
-        return RangeAxis(rangeLow, rangeHigh, ReportGraph::SecondSteps);
+            return {low, high, d / SecondSteps};
+        return RangeAxis(rangeLow, rangeHigh, SecondSteps);
     }
     const qint32 step = d > 40 ? 5 : d >= 31 ? 4 : d >= 21 ? 3 : d >= 11 ? 2 : 1;
-    return CentredAxis(low, high, step, ReportGraph::SecondSteps / 2);
+    return CentredAxis(low, high, step, SecondSteps / 2);
 }
 
 GraphAxis SecondAxis(qint32 minHundredths, qint32 maxHundredths, qint32 rangeLow, qint32 rangeHigh,
                      bool spanAboveFifty)
 {
-    return SecondAxisOf(FloorUnits(minHundredths), CeilUnits(maxHundredths), rangeLow, rangeHigh, spanAboveFifty);
+    return SecondAxisOf(FloorUnits(Shown(minHundredths, false)), CeilUnits(Shown(maxHundredths, false)), rangeLow,
+                        rangeHigh, spanAboveFifty);
 }
 
 qint64 Hundredths(double value)
@@ -200,7 +200,7 @@ QList<ColumnSpan> GraphColumns(const QList<double>& values, qsizetype n, qsizety
 void ClampColumns(QList<ColumnSpan>& columns, qint32 height, bool liftZero)
 {
     for (ColumnSpan& c : columns) {
-        if (!c.valid || (liftZero && c.lowestValue <= ReportGraph::GapValue))
+        if (!c.valid || (liftZero && c.lowestValue <= GapValue))
             continue;
         c.lowest = qBound(0, c.lowest, height);
         c.highest = qBound(0, c.highest, height);
@@ -228,3 +228,5 @@ QList<ColumnSpan> FixedScaleColumns(const QList<double>& values, qsizetype n, qs
     }
     return spans;
 }
+
+} // namespace ReportGraph

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+// In a namespace of its own: the drivers have value axes of their own for other uses.
 namespace ReportGraph {
 
 constexpr int Columns = 600;      // columns of a single logger's graph
@@ -20,8 +21,6 @@ constexpr int SecondSteps = 10;   // humidity axes
 constexpr int TemperatureBins = 24;
 constexpr int SecondBins = 20;
 constexpr qint64 GapValue = -20000; // hundredths: a first-channel value at or below leaves a gap
-
-} // namespace ReportGraph
 
 // The value axis: lowest and highest value and the step between labelled lines, whole units.
 struct GraphAxis
@@ -61,8 +60,8 @@ GraphAxis RangeAxis(qint32 low, qint32 high, int steps);
 // The temperature rules on whole units: above 58 units the data's own span in 12 steps, else
 // 12 steps of 1 to 5 units centred on the data.
 GraphAxis TemperatureAxisOf(qint32 low, qint32 high);
-// The same from the recorded extremes in hundredths of °C, rounded out to whole degrees and
-// turned into Fahrenheit when the display asks for it.
+// The same from the recorded extremes in hundredths of °C, in the display unit and taken
+// outward to whole degrees.
 GraphAxis TemperatureAxis(qint32 minHundredths, qint32 maxHundredths, bool fahrenheit);
 // The humidity rules on whole units: above 50 units the sensor's range (or, where a family says
 // so, the data's own span) in 10 steps, else 10 steps of 1 to 5 units centred on the data.
@@ -109,3 +108,5 @@ void ClampColumns(QList<ColumnSpan>& columns, qint32 height, bool liftZero);
 // Light on its fixed scale of 0 to 240 lux: whole values limited to the scale.
 QList<ColumnSpan> FixedScaleColumns(const QList<double>& values, qsizetype n, qsizetype recordSamples,
                                     int columns, qint32 height);
+
+} // namespace ReportGraph

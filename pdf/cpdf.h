@@ -118,7 +118,7 @@ public:
     void DrawGraphMu(const LoggerRecord& record, int x, int y, int width, int height, const QString& title,
                      int channel);
     TrendGraph MuTrendGraph(const LoggerRecord& record, int channel, int x) const;
-    QList<TrendGraph::AlarmLine> FirstChannelAlarmLines(const AlarmChannel& channel, const GraphAxis& axis,
+    QList<TrendGraph::AlarmLine> FirstChannelAlarmLines(const AlarmChannel& channel, const ReportGraph::GraphAxis& axis,
                                                         int scaleHeight) const;
 
     // Trip reports (reports/): the report of a record's family from the data table's columns
@@ -252,7 +252,7 @@ private:
     void DrawGraphTimeAxis(int left, int bottom, int base, const TrendGraph& g);
     void DrawGraphAlarmLines(int left, int base, const TrendGraph& g);
     void DrawGraphCurve(int left, int base, const TrendGraph::Curve& curve);
-    void StrokeColumnLine(int left, int base, const TrendGraph::Curve& curve, qint32 ColumnSpan::*height);
+    void StrokeColumnLine(int left, int base, const TrendGraph::Curve& curve, qint32 ReportGraph::ColumnSpan::*height);
     void DrawGraphHistogram(int hx, int base, const TrendGraph& g);
     void CentredTextAt(double cx, double y, const QString& text);
     void CodePageTextAt(double x, double y, const QString& text);

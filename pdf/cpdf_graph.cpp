@@ -9,6 +9,8 @@
 #include <QColor>
 #include <cmath>
 
+using namespace ReportGraph;
+
 namespace {
 
 constexpr double kQuarterTurn = 1.5707963267948966;

@@ -23,7 +23,7 @@ struct TrendGraph
 
     struct Curve
     {
-        QList<ColumnSpan> columns;
+        QList<ReportGraph::ColumnSpan> columns;
         Pen pen = Pen::First;
         bool throughLowest = false;  // a polyline through the columns' lowest heights
         bool throughHighest = true;  // a polyline through their highest heights
@@ -58,7 +58,7 @@ struct TrendGraph
     bool histogramShown = true;
     bool rightAxis = false;  // the light scale: ticks and "%d" of 20 k on the right
 
-    GraphAxis axis;
+    ReportGraph::GraphAxis axis;
     ValueLabels valueLabels = ValueLabels::Signed;
     int plusUpTo = 99;
     QString axisTitle;
@@ -67,7 +67,7 @@ struct TrendGraph
 
     // Only a recording with samples gets curves, histogram and bookmarks.
     bool hasSamples = false;
-    GraphHistogram histogram;
+    ReportGraph::GraphHistogram histogram;
     QList<AlarmLine> alarms;
     QList<Curve> curves;
     QList<Mark> marks;

@@ -6,6 +6,8 @@
 #include "app/loggerrecord.h"
 #include "devices/q7lcd/cq7lcd.h"
 
+using namespace ReportGraph;
+
 namespace {
 
 constexpr int kPlotHeight = 312;
@@ -37,10 +39,10 @@ TrendGraph CPdf::LcdTrendGraph(const LoggerRecord& record, int x) const
     TrendGraph g;
     g.axisTitle = tr("Temperature") + QLatin1Char(' ') + m_unit;
     // Without samples the sensor's range, in the display unit like the data would be.
-    const auto shown = [this](qint16 celsius) { return qint32(DisplayUnit(celsius)); };
-    g.axis = records == 0 ? RangeAxis(shown(channel.rangeLow), shown(channel.rangeHigh), ReportGraph::TemperatureSteps)
+    const auto shown = [this](qint16 celsius) { return qRound(DisplayUnit(celsius)); };
+    g.axis = records == 0 ? RangeAxis(shown(channel.rangeLow), shown(channel.rangeHigh), TemperatureSteps)
                           : TemperatureAxis(channel.minValue, channel.maxValue, fahrenheit);
-    for (int i = 0; i <= ReportGraph::TimeSteps; ++i)
+    for (int i = 0; i <= TimeSteps; ++i)
         g.ticks[i] = GraphTimeTick(c.firstSampleTime.Get(), c.endTime.Get(), i);
     g.alarms = FirstChannelAlarmLines(channel, g.axis, OrTemplate(c.pdf.graphHeight, kPlotHeight, kPlotHeight));
 
@@ -48,10 +50,10 @@ TrendGraph CPdf::LcdTrendGraph(const LoggerRecord& record, int x) const
     if (!g.hasSamples)
         return g;
     const int scaleHeight = OrTemplate(c.pdf.graphHeight, kPlotHeight, kPlotHeight);
-    g.histogram = BuildHistogram(values, records, g.axis, ReportGraph::TemperatureBins,
+    g.histogram = BuildHistogram(values, records, g.axis, TemperatureBins,
                                  OrTemplate(c.pdf.graphColumns, kLargestBar, kHistogramRoom), m_unit);
     TrendGraph::Curve curve;
-    curve.columns = GraphColumns(values, records, records, ReportGraph::Columns, g.axis, scaleHeight);
+    curve.columns = GraphColumns(values, records, records, Columns, g.axis, scaleHeight);
     g.curves = {curve};
 
     // Bookmarks on the curve, where the logger's own graph puts them.
@@ -59,12 +61,12 @@ TrendGraph CPdf::LcdTrendGraph(const LoggerRecord& record, int x) const
     const int plotLeft = x + g.plotLeft;
     const int markX = OrTemplate(c.pdf.graphX, plotLeft, 792);
     const int side = c.pdf.graphTickValue;
-    const int half = samples > 0 && samples < ReportGraph::Columns ? int(ReportGraph::Columns / samples) / 2 : 0;
+    const int half = samples > 0 && samples < Columns ? int(Columns / samples) / 2 : 0;
     for (int k = 0; samples > 0 && k < qMin<int>(c.bookmarkCount, 8); ++k) {
         const qsizetype s = c.bookmarks[k];
         if (s >= values.size())
             continue;
-        const int bx = int(s * ReportGraph::Columns / samples);
+        const int bx = int(s * Columns / samples);
         const int by = ScaleHundredths(Hundredths(values.at(s)), g.axis, scaleHeight);
         g.marks.append({bx + half + markX - side / 2, by - side / 2, side});
     }

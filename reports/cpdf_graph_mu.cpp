@@ -7,6 +7,8 @@
 #include "app/loggerrecord.h"
 #include "devices/q7mu/cq7mu.h"
 
+using namespace ReportGraph;
+
 namespace {
 
 constexpr int kPlotHeight = 312;

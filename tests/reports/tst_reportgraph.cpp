@@ -4,7 +4,11 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(GraphAxis)
+using namespace ReportGraph;
+
+using namespace ReportGraph;
+
+Q_DECLARE_METATYPE(ReportGraph::GraphAxis)
 
 class TstReportGraph : public QObject
 {
@@ -62,10 +66,14 @@ private slots:
         QTest::newRow("d 12: step 1") << 0 << 1200 << false << GraphAxis{0, 12, 1};
         // A centre of -13 moves up to the step: -13 % 2 is -1.
         QTest::newRow("negative centre on a step of 2") << -2100 << -600 << false << GraphAxis{-24, 0, 2};
-        // 18 -> 64.4 -> 64 and 25 -> 77: d 13, step 2 around 70.
-        QTest::newRow("Fahrenheit, truncated degrees") << 1837 << 2402 << true << GraphAxis{58, 82, 2};
-        // -3 -> 26.6 -> 26 (not -27 / 5 + 32 = 27 in integers).
+        // 18.37 °C is 65.07 °F, 24.02 °C 75.24 °F: 65 to 76, d 11, step 1 around 70.
+        QTest::newRow("Fahrenheit, outward") << 1837 << 2402 << true << GraphAxis{64, 76, 1};
+        // 27.5 to 31.64 °F: 27 to 32, centre 29.
         QTest::newRow("Fahrenheit below zero") << -250 << -20 << true << GraphAxis{23, 35, 1};
+        // -41 °C is -41.8 °F: the axis goes down to -42, not up to -41 past the reading.
+        QTest::newRow("Fahrenheit below -40") << -4100 << -3500 << true << GraphAxis{-42, -30, 1};
+        // 30 °C is 86 °F exactly (not a hair above it).
+        QTest::newRow("Fahrenheit of whole degrees") << 3000 << 3000 << true << GraphAxis{80, 92, 1};
     }
     void temperatureAxis()
     {
@@ -119,7 +127,7 @@ private slots:
         QFETCH(int, low);
         QFETCH(int, high);
         QFETCH(GraphAxis, axis);
-        QCOMPARE(RangeAxis(low, high, ReportGraph::TemperatureSteps), axis);
+        QCOMPARE(RangeAxis(low, high, TemperatureSteps), axis);
     }
 
     void histogram_data()
@@ -157,8 +165,8 @@ private slots:
         QFETCH(QList<int>, bars);
         QFETCH(QString, maxText);
         QFETCH(QString, rangeText);
-        const GraphHistogram h = BuildHistogram(values, count, axis, ReportGraph::TemperatureBins, 60, "°C");
-        QCOMPARE(h.bars.size(), ReportGraph::TemperatureBins);
+        const GraphHistogram h = BuildHistogram(values, count, axis, TemperatureBins, 60, "°C");
+        QCOMPARE(h.bars.size(), TemperatureBins);
         QList<int> shown;
         for (int k = 0; k < h.bars.size(); ++k) {
             if (h.bars.at(k) != 0)
@@ -172,7 +180,7 @@ private slots:
     void humidityHistogramHasTwentyBins()
     {
         const GraphHistogram h = BuildHistogram({51.0, 51.2, 65.9}, 3, GraphAxis{36, 66, 3},
-                                                ReportGraph::SecondBins, 60, QStringLiteral("%"));
+                                                SecondBins, 60, QStringLiteral("%"));
         QCOMPARE(h.bars.size(), 20);
         QCOMPARE(h.bars.at(10), 60); // (5100 - 3600) / 150
         QCOMPARE(h.bars.at(19), 30);
@@ -227,7 +235,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, first);
         QFETCH(int, last);
-        const ColumnSamples s = GraphColumnSamples(n, n, column, ReportGraph::Columns);
+        const ColumnSamples s = GraphColumnSamples(n, n, column, Columns);
         QCOMPARE(int(s.first), first);
         QCOMPARE(int(s.last), last);
     }

@@ -10,6 +10,7 @@
 #include <functional>
 
 using namespace PdfTest;
+using namespace ReportGraph;
 
 namespace {
 
@@ -56,7 +57,7 @@ TrendGraph PlainGraph(const GraphAxis& axis)
     return g;
 }
 
-QList<ColumnSpan> Columns(std::initializer_list<ColumnSpan> spans)
+QList<ColumnSpan> Spans(std::initializer_list<ColumnSpan> spans)
 {
     return QList<ColumnSpan>(spans);
 }
@@ -283,13 +284,13 @@ private slots:
         g.hasSamples = true;
         g.histogramShown = false;
         TrendGraph::Curve gaps;
-        gaps.columns = Columns({{5, 5, 0, true}, {0, 0, 0, true}, {7, 9, 0, true}, {}, {9, 9, 0, true}});
+        gaps.columns = Spans({{5, 5, 0, true}, {0, 0, 0, true}, {7, 9, 0, true}, {}, {9, 9, 0, true}});
         gaps.throughLowest = true;
         gaps.throughHighest = false;
         gaps.gapBelow = 1;
         TrendGraph::Curve band;
         band.pen = TrendGraph::Pen::Second;
-        band.columns = Columns({{20, 30, 0, true}, {22, 28, 0, true}});
+        band.columns = Spans({{20, 30, 0, true}, {22, 28, 0, true}});
         band.throughLowest = band.throughHighest = band.verticals = true;
         g.curves = {gaps, band};
         const Drawn d = Draw(ReportSettings(), [&](CPdf& pdf) { pdf.DrawTrendGraph(kX, kY, kWidth, kHeight, {}, 17, g); });
