@@ -60,7 +60,7 @@ struct Q7MuConfig
     static constexpr int Size = 784;
     static constexpr quint16 UnlimitedTrips = 0xFFFF; // tripMax
     static constexpr qsizetype SampleOffset = 1024;   // first sample word in a data file
-    static constexpr quint8 SecondGenerationMajor = 5; // a larger memory above this major
+    static constexpr quint8 SecondGenerationMajor = 4; // a larger memory above this major
     static constexpr quint8 NewFormatsMajor = 6;       // newer sample formats from this major
 
     quint8 marker; // 0xAA

@@ -143,8 +143,8 @@ private slots:
         QTest::addColumn<quint16>("version");
         QTest::addColumn<int>("size");
         QTest::newRow("first generation") << quint16(0x0401) << 65520;
-        QTest::newRow("first generation, major 5") << quint16(0x0501) << 65520;
-        QTest::newRow("second generation") << quint16(0x0601) << 135168;
+        QTest::newRow("second generation, major 5 (V5 models)") << quint16(0x0501) << 135168;
+        QTest::newRow("second generation, major 6") << quint16(0x0601) << 135168;
     }
     void writeConfig()
     {
