@@ -52,10 +52,11 @@ const QList<PdfLabelledField>& TwoProbePageFields()
     return fields;
 }
 
-// Each page's content is a stream of its own, in the order of the pages.
-qsizetype PageEnd(const QByteArray& text, qsizetype firstPageAt)
+// Where the second page's content begins: each page's content is a stream of its own, in the
+// order of the pages, and the template writes no other stream before them.
+qsizetype SecondPageStart(const QByteArray& text)
 {
-    return firstPageAt < 0 ? -1 : text.indexOf("endstream", firstPageAt);
+    return text.indexOf("endstream");
 }
 
 } // namespace
@@ -85,8 +86,7 @@ bool Cq7Mu::PreparePdfTemplate(QString path)
     // Recorded into copies: a placeholder that is missing leaves the sector as it was.
     PdfFieldBlock pdf = Quorv.pdf;
     PdfFieldBlock pdf2 = Quorv.pdf2;
-    const qsizetype firstCell = FindPdfPlaceholder(text, TemplateLabel(firstFields.first().label), 0).position;
-    const qsizetype pageEnd = secondPage ? PageEnd(text, firstCell) : -1;
+    const qsizetype pageEnd = secondPage ? SecondPageStart(text) : -1;
     if (secondPage && pageEnd < 0)
         return false;
     bool found = StorePdfPage(text, pdf, {&firstFields, limitedTrips, kTemperatureKeys, 0, pageEnd}, TemplateLabel);

@@ -230,6 +230,23 @@ Q7MuConfig LoggerDouble::Q7MuRecordingSector(const QString& model, const QDateTi
     return sector;
 }
 
+Q7MuConfig LoggerDouble::Q7MuHtRecordingSector(const QDateTime& firstSample, quint32 interval, quint16 samples,
+                                                bool ambient)
+{
+    Q7MuConfig sector = Q7MuRecordingSector(QStringLiteral("q7Mu"), firstSample, interval, samples);
+    sector.deviceName.SetText(QStringLiteral("q7HT"));
+    sector.version = 0x0501;
+    sector.status[3] = 1 << Q7MuBit::StopButton;
+    sector.intTemp.head = 1 << Q7MuBit::Sts40;
+    sector.intHum.head = ambient ? 1 << Q7MuBit::Sts40 : 0;
+    sector.intTemp.rangeLow = -40;
+    sector.intTemp.rangeHigh = 125;
+    sector.intHum.rangeLow = -40;
+    sector.intHum.rangeHigh = 80;
+    sector.recordCount = quint16(samples * LayoutOf(sector).wordsPerSample);
+    return sector;
+}
+
 QByteArray LoggerDouble::Q7MuDataFile(const Q7MuConfig& sector, const QList<quint16>& words, qsizetype size)
 {
     QByteArray bytes = LayoutBytes(sector);

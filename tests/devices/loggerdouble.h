@@ -97,6 +97,10 @@ public:
     static QByteArray Q7MuDataFile(const Q7MuConfig& sector, const QList<quint16>& words,
                                  qsizetype size = DataFileSize);
     static quint16 Word15(double celsius); // 15-bit two's complement hundredths
+    // An HT model ("q7HT") of the same recording: the external probe from -40 to 125 °C and, with
+    // ambient, the ambient probe as the second channel (two 15-bit words a sample).
+    static Q7MuConfig Q7MuHtRecordingSector(const QDateTime& firstSample, quint32 interval, quint16 samples,
+                                            bool ambient = true);
 
 private:
     void Register();
