@@ -92,7 +92,7 @@ TemplatePage CPdf::MuPage(const LoggerRecord& record, bool secondPage) const
                                             : TemplateText(QT_TR_NOOP("Conf. Trip Dur.:"));
     page.tripsValue = limited ? QStringLiteral("xx005")
         : secondPage          ? TemplateText(QT_TR_NOOP("Multiple"))
-                              : record.m_q7Mu->m_tripDurationText;
+                              : record.m_q7Mu->m_stopDelayText;
     page.rangeLabel = TemplateText(QT_TR_NOOP("Temp. Range:"));
     page.rangeValue = TemperatureRangeText(config.intTemp.rangeLow, config.intTemp.rangeHigh);
     page.interval = config.interval;

@@ -88,7 +88,7 @@ bool CPdf::CreateReportMu(LoggerRecord* record, const LoggerColumns& columns, co
     for (int channel = 0; channel < (twoPages ? 2 : 1); ++channel) {
         if (channel == 1)
             m_page2 = AddPage();
-        const TripSector sector = MuTripSector(*record, c, channel == 1, driver.m_tripDurationText);
+        const TripSector sector = MuTripSector(*record, c, channel == 1, driver.m_stopDelayText);
         DrawTripReportPage(sector, MuTrendGraph(*record, channel, 35), DeviceTypeQ7Mu, m_pageWidth - 435);
         DrawTripFooterMu(*record, sector, channel == 1);
     }

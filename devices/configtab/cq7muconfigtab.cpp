@@ -254,7 +254,7 @@ void Cq7MuConfigTab::StartStopToUi(Ui::MainWindow* form, const LoggerRecord& rec
     const int words = record.m_wordsPerRecord;
     const qint64 stopSeconds = words == 0 ? 0 : qint64(m_sector.interval) * m_sector.stopDelay / words;
     form->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditorValue(stopSeconds));
-    m_driver.m_tripDurationText = words == 0 ? QString() : form->m_dateTimeEditConfStopDelay->text();
+    m_driver.m_stopDelayText = words == 0 ? QString() : form->m_dateTimeEditConfStopDelay->text();
 
     form->m_dateTimeEditConfInterval->setDateTime(DurationOf(m_sector.interval));
     form->m_dateTimeEditConfStartTime->setDateTime(m_sector.startTime.Get());
@@ -385,7 +385,7 @@ void Cq7MuConfigTab::StartStopFromUi(Ui::MainWindow* form, bool celsius, quint32
 {
     m_sector.startDelay = quint32(DurationToSeconds(form->m_dateTimeEditConfStartDelay->dateTime()));
     if (interval != 0) {
-        m_driver.m_tripDurationText = form->m_dateTimeEditConfStopDelay->text();
+        m_driver.m_stopDelayText = form->m_dateTimeEditConfStopDelay->text();
         m_sector.stopDelay = quint32(StopDelayWords() * StopDelayEditorSeconds(form->m_dateTimeEditConfStopDelay) / interval);
     }
     m_sector.startTime.Set(form->m_dateTimeEditConfStartTime->dateTime());

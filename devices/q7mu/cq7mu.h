@@ -97,7 +97,7 @@ public:
     QStringList m_graphMarkers2;
     // The Configure tab's stop delay, which the template shows when trips are unlimited; the
     // exchange of devices/configtab/ fills it.
-    QString m_tripDurationText;
+    QString m_stopDelayText;
 
 private:
     const AppSettings& m_settings;

@@ -98,7 +98,7 @@ MuRecording Decoded(const AppSettings& settings, const Q7MuConfig& sector, const
     r.driver->DecodeData(r.record, false);
     r.record.m_q7Mu = r.driver.get();
     r.record.m_label = sector.serial.Text();
-    r.driver->m_tripDurationText = QStringLiteral("030d 12h00m00s");
+    r.driver->m_stopDelayText = QStringLiteral("030d 12h00m00s");
     return r;
 }
 
