@@ -289,6 +289,16 @@ void Cq7LcdMu::SelectTrip(LoggerRecord& record, int trip)
     SelectQ7LcdMuTrip(Quorv, m_recording, Settings(), record, trip);
 }
 
+// The tree's child items are trips only in the customer mode's trips view; elsewhere they are
+// channels, and the whole recording shows. Showing what is shown already leaves the sector be.
+void Cq7LcdMu::ShowTrip(LoggerRecord& record, int trip)
+{
+    const bool tripsView = Settings().modeHVTEnable != 0 && Quorv.TripsMarked() && !record.m_tripMarks.isEmpty();
+    const int shown = tripsView ? trip : -1;
+    if (shown != m_recording.shownTrip)
+        SelectTrip(record, shown);
+}
+
 bool Cq7LcdMu::ComputeLastRecordTime() { return ComputeQ7LcdMuLastRecordTime(Quorv); }
 
 void Cq7LcdMu::ComputeBatteryLevel() { ComputeQ7LcdMuBatteryLevel(Quorv); }

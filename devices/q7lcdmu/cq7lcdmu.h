@@ -70,6 +70,7 @@ public:
     void ReassessChannel1(LoggerRecord& record);
     void ReassessChannel2(LoggerRecord& record);
     void SelectTrip(LoggerRecord& record, int trip);
+    void ShowTrip(LoggerRecord& record, int trip);
     bool ComputeLastRecordTime();
     void ComputeBatteryLevel();
     QString SensorText() const;
