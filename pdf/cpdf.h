@@ -177,6 +177,7 @@ private:
     void CaptionAt(double x, double y, const QString& text, bool native);
     double CaptionWidth(const QString& text, bool native) const;
     void ShowLatin(const QString& text);
+    QByteArray LatinText(const QString& text) const;
 
     double DisplayUnit(double celsius) const;
     double SampleAt(const LoggerRecord& record, int channel, const QDateTime& time) const;

@@ -304,6 +304,25 @@ private slots:
         QCOMPARE(LayoutBytes(rest), LayoutBytes(before));
     }
 
+    // The footer's degree and plus-minus signs in the Chinese form's code page: they read back as
+    // written instead of swallowing the letter after them.
+    void chineseFooterSigns()
+    {
+        m_settings.language = 0;
+        TextTable::BuildChineseTexts(m_table);
+        Cq7LcdMu driver(nullptr, m_settings);
+        driver.Quorv = CannedConfig(0x01, "q7LcdMu");
+        const QString path = m_dir.filePath(QStringLiteral("footer.pdf"));
+        QVERIFY(WriteTemplate(driver, path));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        // Poppler gives the double-byte font's Latin letters as their full-width forms.
+        const QString shown = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        QVERIFY2(shown.contains(QStringLiteral("accuracy of ±0.2°C from -40°C to +80°C")), qPrintable(shown));
+        m_table.clear();
+    }
+
     // A template the preparation cannot read, or one without its graph markers, changes nothing.
     void failureChangesNothing()
     {
