@@ -126,3 +126,8 @@ struct DriverFacts
     std::optional<double> f0Total; // seconds
 };
 DriverFacts FactsOf(const LoggerRecord& record);
+
+// The tree's trip choice (-1: none) copied into the record, which then shows that trip when its
+// family records trips and the tree lists them; otherwise its whole recording. Called before a
+// selection is drawn or tabulated.
+void ShowTrip(LoggerRecord& record, qint32 trip);

@@ -256,6 +256,7 @@ private:
     void DrawGraphHistogram(int hx, int base, const TrendGraph& g);
     void CentredTextAt(double cx, double y, const QString& text);
     void CodePageTextAt(double x, double y, const QString& text);
+    QByteArray LatinText(const QString& text) const;
 
     double DisplayUnit(double celsius) const;
     double SampleAt(const LoggerRecord& record, int channel, const QDateTime& time) const;

@@ -11,6 +11,7 @@
 #include "q7lcdmusector.h"
 
 #include "app/loggerrecord.h"
+#include "devices/pdfgraphranges.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -20,7 +21,7 @@
 
 struct AppSettings;
 
-class Cq7LcdMu : public QObject
+class Cq7LcdMu : public QObject, public PdfGraphRanges
 {
     Q_OBJECT
 public:
@@ -70,10 +71,13 @@ public:
     void ReassessChannel1(LoggerRecord& record);
     void ReassessChannel2(LoggerRecord& record);
     void SelectTrip(LoggerRecord& record, int trip);
+    void ShowTrip(LoggerRecord& record, int trip);
     bool ComputeLastRecordTime();
     void ComputeBatteryLevel();
     QString SensorText() const;
     QString MaxDurationText(quint32 interval, qint32 wordsPerRecord) const;
+    // The value axis of the PDF graph of channel 0 (temperature) or 1 (humidity).
+    void GraphAxisRange(int channel = 0);
 
     // Files on the computer
     bool ReadSavedFile(QString path, bool ignoreWindow);
