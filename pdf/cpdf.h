@@ -56,6 +56,9 @@ public:
 
     // settings and textTable belong to the application object and outlive the job.
     CPdf(QObject* parent, const AppSettings& settings, const QList<TextTableEntry>& textTable);
+    // The writer keeps references: temporaries would be gone before the first page.
+    CPdf(QObject* parent, AppSettings&& settings, const QList<TextTableEntry>& textTable) = delete;
+    CPdf(QObject* parent, const AppSettings& settings, QList<TextTableEntry>&& textTable) = delete;
     ~CPdf() override;
 
     // Document set-up and closing, shared by every template and report.

@@ -156,12 +156,15 @@ void CPdf::DrawListingRow(int x, double y, QString row, const QList<int>& offset
     cells.removeLast();
     bool bold = bookmark;
     for (int i = 0; i < cells.size(); ++i) {
-        QString cell = cells.at(i).trimmed().toString();
-        const bool red = cell.startsWith(kRed);
-        cell.remove(kRed);
-        bold = bold || cell.startsWith(kBold);
-        if (bold)
-            cell.remove(kBold);
+        QStringView view = cells.at(i).trimmed();
+        const bool red = view.startsWith(kRed);
+        if (red)
+            view = view.mid(kRed.size());
+        if (view.startsWith(kBold)) {
+            bold = true;
+            view = view.mid(kBold.size());
+        }
+        const QString cell = view.toString();
         const Rgb fill = red ? Rgb{1, 0, 0}
             : i == 3         ? HexColourFill(state.first)
             : i == 4         ? HexColourFill(state.second)

@@ -22,6 +22,15 @@ char* Digits(char* at, qint64 value, int count)
     return at + count;
 }
 
+// How many digits value has, at least minimum.
+int DigitCount(qint64 value, int minimum)
+{
+    int count = 1;
+    for (; value >= 10; value /= 10)
+        ++count;
+    return qMax(count, minimum);
+}
+
 // "ddd hh:mm:ss": the data table's elapsed form (at least three digits of days), written digit
 // by digit for the same reason as the clock's.
 QString Elapsed(qint64 seconds)
@@ -29,8 +38,7 @@ QString Elapsed(qint64 seconds)
     const qint64 days = seconds / 86400;
     const qint64 rest = seconds % 86400;
     char text[32];
-    const int dayDigits = qMax(3, int(QByteArray::number(days).size()));
-    char* p = Digits(text, days, dayDigits);
+    char* p = Digits(text, days, DigitCount(days, 3));
     *p++ = ' ';
     p = Digits(p, rest / 3600, 2);
     *p++ = ':';
@@ -106,7 +114,8 @@ QString Line(qsizetype i, const SampleColumn& column, ListingClock& clock, const
 {
     QString line;
     line.reserve(64);
-    line += QString::number(qint64(i) + 1).rightJustified(5, QLatin1Char('0'));
+    char number[24];
+    line += QLatin1String(number, Digits(number, qint64(i) + 1, DigitCount(qint64(i) + 1, 5)));
     for (const QString& cell : {Elapsed(qint64(i) * column.interval), clock.Text(column.Time(i)), column.Text(i), fifth}) {
         line += kCell;
         line += cell;

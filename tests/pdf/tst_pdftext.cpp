@@ -95,7 +95,8 @@ private slots:
     // Every character that code page 1258 holds (by ICU's table) goes out as its own byte.
     void vietnameseCodePageIsComplete()
     {
-        CPdf pdf(nullptr, m_settings, {});
+        const QList<TextTableEntry> noTable;
+        CPdf pdf(nullptr, m_settings, noTable);
         pdf.BeginDocument(CPdf::DocumentKind::Report, FontSet::Vietnamese);
         QStringDecoder decoder("windows-1258");
         QVERIFY(decoder.isValid());

@@ -179,7 +179,8 @@ private slots:
 
     void alarmLinesInFahrenheit()
     {
-        CPdf pdf(nullptr, ReportSettings(3, false), m_table);
+        const AppSettings settings = ReportSettings(3, false); // the writer keeps a reference
+        CPdf pdf(nullptr, settings, m_table);
         AlarmChannel channel{};
         channel.alarm[LevelH] = 2500; // 77 °F
         channel.alarmEnable = 0x02;

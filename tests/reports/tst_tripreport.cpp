@@ -565,6 +565,24 @@ private slots:
         }
     }
 
+    // Callers fill the table with the sections the user shows; with the Data section hidden the
+    // listing still holds every reading.
+    void listingWithTheDataSectionHidden()
+    {
+        const AppSettings& settings = Use(ReportSettings());
+        LcdRecording r = DecodedRecording(settings, LcdSector(60, 100), FridgeDay(100));
+        m_app->m_settings.dataStatus = 0;
+        m_app->m_table->FillHeader(QList<TableSource>{SourceOf(r)});
+        m_app->m_table->FillTable(QList<TableSource>{SourceOf(r)});
+        const QString path = m_dir.filePath(QStringLiteral("hidden.pdf"));
+        CPdf pdf(nullptr, settings, m_table);
+        QVERIFY(pdf.CreateTripReport(&r.record, m_app->m_table->m_loggerColumns.first(), path));
+        const QByteArray text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, "-"}).out;
+        const QList<ListingLine> listed = ListingLines(QString::fromUtf8(text));
+        QCOMPARE(listed.size(), 100);
+        QCOMPARE(listed.last().number, 100);
+    }
+
     void listingOffGivesOnePage()
     {
         AppSettings plain = ReportSettings();
