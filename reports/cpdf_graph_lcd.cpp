@@ -75,7 +75,7 @@ TrendGraph CPdf::LcdTrendGraph(const LoggerRecord& record, int x) const
 
 // The four thresholds of a first channel, each drawn when enabled and, in whole display units,
 // on the axis.
-QList<TrendGraph::AlarmLine> CPdf::FirstChannelAlarmLines(const AlarmChannel& channel, const GraphAxis& axis,
+QList<TrendGraph::AlarmLine> CPdf::FirstChannelAlarmLines(const AlarmChannel& channel, const ReportGraph::GraphAxis& axis,
                                                          int scaleHeight) const
 {
     QList<TrendGraph::AlarmLine> lines;

@@ -8,6 +8,8 @@
 
 #include "q7musector.h"
 
+#include "devices/pdfgraphranges.h"
+
 #include "app/loggerrecord.h"
 
 #include <QByteArray>
@@ -18,7 +20,7 @@
 
 struct AppSettings;
 
-class Cq7Mu : public QObject
+class Cq7Mu : public QObject, public PdfGraphRanges
 {
     Q_OBJECT
 public:
@@ -58,6 +60,8 @@ public:
     void Reassess(LoggerRecord& record);
     QString MaxDurationText(quint32 interval, qint32 wordsPerRecord) const;
     QString SensorText() const;
+    // The first channel's PDF graph axis into m_axisMin/Max/Step.
+    void GraphAxisRange();
 
     // Files on the computer
     bool ReadSavedFile(QString path, bool whole);
