@@ -94,11 +94,6 @@ void SwitchHumidityOffset(quint8& enable, quint8& status, F32LE& constant, F32LE
     SetBit(enable, CalibFlag::EnableOffset, on);
 }
 
-bool IsHighTemperatureModel(const QString& deviceName)
-{
-    return deviceName.endsWith(QLatin1String("HT")) || deviceName.endsWith(QLatin1String("Ardor Plus"));
-}
-
 void StoreCalibration(Q7LcdConfig& config, const CalibrationPoints& points, const LoggerRecord& record)
 {
     Q_UNUSED(record);
@@ -169,7 +164,37 @@ bool LoadCalibration(const ORikConfig& config, CalibrationPoints& points)
     return false;
 }
 
+void StoreCalibration(Q7MuConfig& config, const CalibrationPoints& points, const LoggerRecord& record)
+{
+    if (points.calNbPoint == 0)
+        return;
+    if (IsHighTemperatureModel(record.m_deviceName)) {
+        StoreHighTemperatureBlocks(config.intTemp.alarmEnable, config.intTemp.alarmStatus, config.calibCoef,
+                                   config.intHum.alarmEnable, config.intHum.alarmStatus, config.humCalibCoef, points);
+        return;
+    }
+    StoreCoefficientBlock(config.intTemp.alarmEnable, config.intTemp.alarmStatus, config.calibCoef, points.calCoeff,
+                          points.calNbPoint);
+    StoreHumidityLine(config.intHum.alarmStatus, config.humCalibCoef[0], config.humCalibCoef[1], points);
+}
+
+// The q7Mu calibration comes from the maker's server.
+bool LoadCalibration(const Q7MuConfig& config, CalibrationPoints& points)
+{
+    Q_UNUSED(config);
+    Q_UNUSED(points);
+    return false;
+}
+
 void SwitchOffset(ORikConfig& config, CalChannel channel, bool on)
+{
+    Q_UNUSED(config);
+    Q_UNUSED(channel);
+    Q_UNUSED(on);
+}
+
+// The q7Mu family keeps no user offsets.
+void SwitchOffset(Q7MuConfig& config, CalChannel channel, bool on)
 {
     Q_UNUSED(config);
     Q_UNUSED(channel);

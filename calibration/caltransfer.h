@@ -10,6 +10,7 @@
 #include "devices/q7lcd/q7lcdsector.h"
 #include "devices/q7lcdmu/q7lcdmusector.h"
 #include "devices/orik/oriksector.h"
+#include "devices/q7mu/q7musector.h"
 
 #include <QString>
 
@@ -34,10 +35,6 @@ void StoreCalTable(CalTableBlock& block, const CalibrationPoints::CalTable& tabl
 void SwitchTemperatureOffset(quint8& enable, quint8& status, CalibCoefficients& block, bool on);
 void SwitchHumidityOffset(quint8& enable, quint8& status, F32LE& constant, F32LE& slope, bool on);
 
-// A q7Mu-family model whose second channel is a second temperature: the name ends with "HT" or
-// "Ardor Plus" (case-sensitive).
-bool IsHighTemperatureModel(const QString& deviceName);
-
 // Family hooks.
 enum class CalChannel { Temperature, Humidity };
 // "Set": the record's calibration into the configuration record held by the driver.
@@ -52,3 +49,8 @@ void SwitchOffset(Q7LcdMuConfig& config, CalChannel channel, bool on);
 void StoreCalibration(ORikConfig& config, const CalibrationPoints& points, const LoggerRecord& record);
 bool LoadCalibration(const ORikConfig& config, CalibrationPoints& points);
 void SwitchOffset(ORikConfig& config, CalChannel channel, bool on);
+
+// q7Mu: the temperature polynomial and the humidity line, or an HT model's two polynomials.
+void StoreCalibration(Q7MuConfig& config, const CalibrationPoints& points, const LoggerRecord& record);
+bool LoadCalibration(const Q7MuConfig& config, CalibrationPoints& points);
+void SwitchOffset(Q7MuConfig& config, CalChannel channel, bool on);

@@ -15,6 +15,16 @@ struct HasF0Total<Driver, std::void_t<decltype(std::declval<Driver&>().m_f0Total
 {
 };
 
+template <class Driver, class = void>
+struct HasTrips : std::false_type
+{
+};
+template <class Driver>
+struct HasTrips<Driver, std::void_t<decltype(std::declval<Driver&>().ShowTrip(std::declval<LoggerRecord&>(), 0))>>
+    : std::true_type
+{
+};
+
 template <class Driver>
 bool Detect(CMainApp* app, LoggerRecord* record)
 {
@@ -67,4 +77,14 @@ DriverFacts FactsOf(const LoggerRecord& record)
             facts.f0Total = driver.m_f0Total;
     });
     return facts;
+}
+
+void ShowTrip(LoggerRecord& record, qint32 trip)
+{
+    record.m_selectedTrip = trip;
+    WithDriver(record, [&](auto& driver) {
+        using Driver = std::decay_t<decltype(driver)>;
+        if constexpr (HasTrips<Driver>::value)
+            driver.ShowTrip(record, trip);
+    });
 }

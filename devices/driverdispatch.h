@@ -7,6 +7,7 @@
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
 #include "devices/orik/corik.h"
+#include "devices/q7mu/cq7mu.h"
 
 #include "app/loggerrecord.h"
 
@@ -41,6 +42,13 @@ struct DriverTraits<CoRik>
     static constexpr bool Q7Family = false;
 };
 
+template <>
+struct DriverTraits<Cq7Mu>
+{
+    static constexpr Cq7Mu* LoggerRecord::*Slot = &LoggerRecord::m_q7Mu;
+    static constexpr bool Q7Family = true;
+};
+
 template <class Driver>
 struct DriverTag
 {
@@ -60,6 +68,9 @@ bool DispatchType(quint16 type, Fn&& fn)
         return true;
     case DeviceTypeORik:
         fn(DriverTag<CoRik>{});
+        return true;
+    case DeviceTypeQ7Mu:
+        fn(DriverTag<Cq7Mu>{});
         return true;
     default:
         return false;
@@ -126,3 +137,8 @@ struct DriverFacts
     std::optional<double> f0Total; // seconds
 };
 DriverFacts FactsOf(const LoggerRecord& record);
+
+// The tree's trip choice (-1: none) copied into the record, which then shows that trip when its
+// family records trips and the tree lists them; otherwise its whole recording. Called before a
+// selection is drawn or tabulated.
+void ShowTrip(LoggerRecord& record, qint32 trip);

@@ -4,10 +4,14 @@
 // sector before it is saved. The templates work on any driver class with the shared member names
 // (Quorv, m_raw, m_readTime, m_graphNote, m_fullCount, m_fullStart, m_fullEnd).
 
+#include "app/atomicwrite.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QFile>
 #include <QString>
+
+#include <type_traits>
 
 // The bytes of the file at path; false when it cannot be opened.
 inline bool ReadSavedBytes(const QString& path, QByteArray* bytes)
@@ -33,22 +37,26 @@ void TakeSavedFile(Driver& driver, const Saved& saved, const QByteArray& bytes)
 }
 
 // A file keeps the whole recording and the window both: a window that shortened the sector's
-// count and times gives them back before the sector is written.
+// count and times gives them back in the sector that is written. The driver's own sector keeps
+// describing the window the record shows.
 template <class Driver>
-void RestoreWholeRecording(Driver& driver)
+auto WholeRecordingSector(const Driver& driver) -> std::decay_t<decltype(driver.Quorv)>
 {
-    auto& sector = driver.Quorv;
+    auto sector = driver.Quorv;
     if (!sector.WindowOn())
-        return;
+        return sector;
     sector.recordCount = driver.m_fullCount;
     if (driver.m_fullStart.isValid())
         sector.firstSampleTime.Set(driver.m_fullStart);
     if (driver.m_fullEnd.isValid())
         sector.endTime.Set(driver.m_fullEnd);
+    return sector;
 }
 
-// Writes bytes into an opened file; false when they did not all go.
-inline bool WriteSavedBytes(QFile& file, const QByteArray& bytes)
+// The saved file written whole or not at all; the reason of a failure stays in m_fileError.
+template <class Driver>
+bool WriteSavedFile(Driver& driver, const QString& path, const QByteArray& bytes)
 {
-    return file.write(bytes) == bytes.size() && file.flush();
+    driver.m_fileError.clear();
+    return WriteFileAtomic(path, bytes, &driver.m_fileError);
 }

@@ -103,6 +103,7 @@ public:
     QStringList DrawTemplateGraphLcd(int x, int top, int width, int height, const QString& title, int* work,
                                      int count, int minimum, int maximum);
     void CreateTemplateLcdMu(LoggerRecord* record, const QString& path);
+    QString CreateTemplateMu(LoggerRecord* record, const QString& path);
     // channel 0 temperature (range in whole °C), 1 humidity (whole %RH); the light curve comes
     // with the record's light channel.
     QStringList DrawTemplateGraphMu(const LoggerRecord& record, int x, int top, int width, int height,
@@ -122,6 +123,9 @@ public:
                         const TrendGraph& graph);
     void DrawGraphLcd(const LoggerRecord& record, int x, int y, int width, int height, const QString& title);
     TrendGraph LcdTrendGraph(const LoggerRecord& record, int x) const;
+    void DrawGraphMu(const LoggerRecord& record, int x, int y, int width, int height, const QString& title,
+                     int channel);
+    TrendGraph MuTrendGraph(const LoggerRecord& record, int channel, int x) const;
     QList<TrendGraph::AlarmLine> FirstChannelAlarmLines(const AlarmChannel& channel, const ReportGraph::GraphAxis& axis,
                                                         int scaleHeight) const;
 
@@ -135,6 +139,8 @@ public:
     QStringList SmartTripSpecificationRows(const TripSector& sector) const;
     QStringList SmartTripSummaryRows(const TripSector& sector, const ORikConfig& config) const;
     TrendGraph SmartTrendGraph(const LoggerRecord& record, int x) const;
+    bool CreateReportMu(LoggerRecord* record, const LoggerColumns& columns, const QString& path);
+    void DrawTripFooterMu(const LoggerRecord& record, const TripSector& sector, bool secondPage);
     void DrawTripReportPage(const TripSector& sector, const TrendGraph& graph, int deviceType, int indicatorX);
     QStringList TripSpecificationRows(const TripSector& sector) const;
     QStringList TripAlarmRows(const TripSector& sector) const;
@@ -244,6 +250,8 @@ private:
     TemplatePage LcdMuPage(const Q7LcdMuConfig& config, const QString& tripDuration) const;
     TemplatePage LcdMuHumidityPage(const Q7LcdMuConfig& config) const;
     void DrawTemplateLcdMuFooter(const Q7LcdMuConfig& config, bool humidityPage);
+    TemplatePage MuPage(const LoggerRecord& record, bool secondPage) const;
+    void DrawTemplateMuFooter(const LoggerRecord& record, bool secondPage);
     void DrawTemplateGraphCaptions(int x, int bottom, int base, int width, const TemplatePlot& plot,
                                    const QString& axisTitle);
     void DrawTemplateValueAxis(const TemplatePlot& plot, int left, int right, int base);
@@ -267,6 +275,7 @@ private:
     void DrawGraphHistogram(int hx, int base, const TrendGraph& g);
     void CentredTextAt(double cx, double y, const QString& text);
     void CodePageTextAt(double x, double y, const QString& text);
+    QByteArray LatinText(const QString& text) const;
 
     double DisplayUnit(double celsius) const;
     double SampleAt(const LoggerRecord& record, int channel, const QDateTime& time) const;

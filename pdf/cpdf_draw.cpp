@@ -327,7 +327,7 @@ void CPdf::LatinTextAt(double x, double y, const QString& text)
 {
     HPDF_Page_BeginText(m_page);
     HPDF_Page_MoveTextPos(m_page, x, y);
-    HPDF_Page_ShowText(m_page, text.toLatin1().constData());
+    HPDF_Page_ShowText(m_page, LatinText(text).constData());
     HPDF_Page_EndText(m_page);
 }
 

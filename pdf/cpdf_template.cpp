@@ -112,5 +112,27 @@ void CPdf::DrawAlarmDiscs(int x, int top, int width, quint8 lit, bool templateLa
 // Shown as Latin-1 bytes in the current text object, whatever the font set.
 void CPdf::ShowLatin(const QString& text)
 {
-    HPDF_Page_ShowText(m_page, text.toLatin1().constData());
+    HPDF_Page_ShowText(m_page, LatinText(text).constData());
+}
+
+// The double-byte code pages of the Chinese and Japanese font sets would read a Latin-1 degree
+// or plus-minus sign as the first byte of another character, taking the next letter with it:
+// there these two signs take the code page's own form.
+QByteArray CPdf::LatinText(const QString& text) const
+{
+    const bool chinese = m_fontSet == FontSet::Chinese;
+    if (!chinese && m_fontSet != FontSet::Japanese)
+        return text.toLatin1();
+    const char* degree = chinese ? "\xA1\xE3" : "\x81\x8B";
+    const char* plusMinus = chinese ? "\xA1\xC0" : "\x81\x7D";
+    QByteArray bytes;
+    for (const QChar c : text) {
+        if (c == QChar(0xB0))
+            bytes += degree;
+        else if (c == QChar(0xB1))
+            bytes += plusMinus;
+        else
+            bytes += c.toLatin1();
+    }
+    return bytes;
 }

@@ -88,7 +88,8 @@ QStringList CPdf::DrawTemplateGraphMu(const LoggerRecord& record, int x, int top
 {
     const bool twoProbes = EndsWithAny(deviceName, {"HT", "Ardor Plus"});
     const bool humidityPage = channel == 1 && !twoProbes;
-    const bool light = TestBit(quint8(record.m_statusFlags >> 24), 3);
+    // Only the q7LcdMu family has a light channel; bit 3 of a q7Mu's byte 11 is its word layout.
+    const bool light = record.m_type == DeviceTypeQ7LcdMu && TestBit(quint8(record.m_statusFlags >> 24), 3);
     const int bottom = top - height;
     const int base = bottom + 50;
     const int left = x + 100;

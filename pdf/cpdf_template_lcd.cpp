@@ -181,9 +181,12 @@ QStringList CPdf::TemplateSummaryRows(const TemplatePage& page) const
              << QStringList{label(QT_TR_NOOP("Average Temperature:")), value}
              << QStringList{label(QT_TR_NOOP("Mean Kinetic Temp:")), value};
     }
-    left << QStringList{label(QT_TR_NOOP("Active Bookmarks:")), QStringLiteral("xx3")}
-         << QStringList{label(QT_TR_NOOP("Started by:")), user}
-         << QStringList{label(QT_TR_NOOP("Stopped by:")), user};
+    if (!page.twoProbes)
+        left << QStringList{label(QT_TR_NOOP("Active Bookmarks:")), QStringLiteral("xx3")};
+    left << QStringList{label(QT_TR_NOOP("Started by:")), user} << QStringList{label(QT_TR_NOOP("Stopped by:")), user};
+    // The due date of a two-probe page stands in a row of its own.
+    if (page.twoProbes && !page.dueCells.isEmpty())
+        left << QStringList{QString(), QString()};
     QList<QStringList> right{
         {label(QT_TR_NOOP("Status:")), QStringLiteral("xx           0017")},
         {label(QT_TR_NOOP("Trip Duration:")), duration},

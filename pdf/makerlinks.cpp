@@ -41,4 +41,12 @@ QByteArray LcdStatementUri(const LoggerRecord& record)
     return MakerUri({QStringLiteral("Quorv"), folder, QStringLiteral("QuorvStatementOfAccuracy_%1.pdf").arg(name)});
 }
 
+QByteArray MuStatementUri(const QString& label)
+{
+    bool ok = false;
+    const int digit = label.mid(2, 1).toInt(&ok, 16);
+    const QString year = QString::asprintf("%04d", 2010 + (ok ? digit : 0));
+    return MakerUri({QStringLiteral("Quorv"), year, QStringLiteral("QuorvStatementOfAccuracy_%1.pdf").arg(label)});
+}
+
 } // namespace MakerLinks

@@ -15,5 +15,8 @@ QByteArray MakerUri(const QStringList& segments);
 QByteArray CertificateUri(const QString& serial);
 // The q7Lcd statement of accuracy: the model's general one, or, for the later loggers, their own.
 QByteArray LcdStatementUri(const LoggerRecord& record);
+// A q7Mu logger's own statement of accuracy, filed under its label (the serial) in the folder of
+// the year that the label's third character counts from 2010.
+QByteArray MuStatementUri(const QString& label);
 
 } // namespace MakerLinks

@@ -28,6 +28,7 @@ struct TemplatePage
     QString stopTime;
     AlarmChannel alarms{};  // the page's channel
     bool humidity = false;  // a humidity page: thresholds in %, no MKT and memory rows
+    bool twoProbes = false; // a page of a two-probe model: no bookmarks, the causes beside the times
     QStringList dueCells;   // the summary's last cells after "Stopped by:", possibly none
 };
 

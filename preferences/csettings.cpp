@@ -122,8 +122,8 @@ void CSettings::SetUpPdfRanges()
         auto* driver = qobject_cast<Driver*>(m_driver.data());
         if (!driver)
             return;
-        ranges->m_pdfRangeStart1 = driver->Quorv.firstSampleTime.Get();
-        ranges->m_pdfRangeEnd1 = driver->Quorv.endTime.Get();
+        ranges->m_pdfRangeStart1 = driver->Quorv.FirstSampleTime().Get();
+        ranges->m_pdfRangeEnd1 = driver->Quorv.LastSampleTime().Get();
         driver->GraphAxisRange();
         ranges->m_pdfRangeMax1 = RangeFromDisplay(1, ranges->m_axisMax);
         ranges->m_pdfRangeMin1 = RangeFromDisplay(1, ranges->m_axisMin);

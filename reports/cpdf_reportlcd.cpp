@@ -55,6 +55,8 @@ bool CPdf::CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, 
         return record->m_oRik
             && CreateReportSmart(record, columns.cells[LoggerColumns::First], columns.cells[LoggerColumns::SecondProbe],
                                  path);
+    case DeviceTypeQ7Mu:
+        return record->m_q7Mu && CreateReportMu(record, columns, path);
     default:
         return false;
     }

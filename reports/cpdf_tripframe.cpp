@@ -138,7 +138,9 @@ QStringList CPdf::TripSpecificationRows(const TripSector& s) const
          << row(QT_TR_NOOP("Firmware Version:"), FirmwareText(s))
          << row(QT_TR_NOOP("Software Version:"), QStringLiteral("%1 Admin").arg(ProgramVersion))
          << row(QT_TR_NOOP("Trip Number:"), QString::number(s.tripNumber));
-    if (s.tripsAllowed == TripSector::UnlimitedTrips)
+    if (s.tripsAllowed == TripSector::UnlimitedTrips && s.secondPage)
+        rows << row(QT_TR_NOOP("Trips Remaining:"), QStringLiteral("Multiple"));
+    else if (s.tripsAllowed == TripSector::UnlimitedTrips)
         rows << row(QT_TR_NOOP("Conf. Trip Dur.:"), s.tripDuration);
     else
         rows << row(QT_TR_NOOP("Trips Remaining:"), QString::number(int(s.tripsAllowed) - int(s.tripNumber)));
@@ -173,15 +175,19 @@ QStringList CPdf::TripAlarmRows(const TripSector& s) const
 {
     static const char* const labels[AlarmLevelCount]
         = {QT_TR_NOOP("EH:"), QT_TR_NOOP("H:"), QT_TR_NOOP("L:"), QT_TR_NOOP("EL:")};
+    const bool humidity = s.page == TripSector::Page::Humidity;
     QStringList rows{QStringLiteral("[B]")
-                     + Cells({tr("Type:"), tr("Temp."), tr("Consecutive"), tr("Total"), tr("Out of Spec.")})};
+                     + Cells({tr("Type:"), humidity ? tr("Hum.") : tr("Temp."), tr("Consecutive"), tr("Total"),
+                              tr("Out of Spec.")})};
     const auto elapsed = [&](qint64 samples) { return FormatElapsed(DurationOf(samples * s.interval)); };
     for (int level = 0; level < AlarmLevelCount; ++level) {
         if (!s.channel.LevelEnabled(level)) {
             rows << Cells({tr(labels[level]), tr("not set"), QString(), QString(), QString()});
             continue;
         }
-        rows << Cells({tr(labels[level]), FormatTemperature2(s.channel.alarm[level]) + m_unit,
+        const qint16 threshold = s.channel.alarm[level];
+        rows << Cells({tr(labels[level]),
+                       humidity ? FormatValue2(threshold) + QLatin1Char('%') : FormatTemperature2(threshold) + m_unit,
                        elapsed(s.channel.alarmDelay[level]), elapsed(s.channel.alarmTotal[level]),
                        elapsed(s.channel.alarmCount[level])});
     }
@@ -193,36 +199,62 @@ QStringList CPdf::TripAlarmRows(const TripSector& s) const
 QStringList CPdf::TripSummaryRows(const TripSector& s) const
 {
     const AlarmChannel& c = s.channel;
-    const auto temperature = [this](qint16 hundredths) { return FormatTemperature2(hundredths) + m_unit; };
+    const bool humidity = s.page == TripSector::Page::Humidity;
+    const auto value = [&](qint16 hundredths) {
+        return humidity ? FormatValue2(hundredths) + QLatin1Char('%') : FormatTemperature2(hundredths) + m_unit;
+    };
     const bool none = s.records == 0;
     const qint64 outside = qint64(c.alarmCount[LevelH]) + c.alarmCount[LevelL];
     // Every record stands for one interval, as in the data table and the multi-use families'
     // reports (whose count holds one closing record more); never below nothing, whatever the
     // counters hold.
-    const QString tripDuration = none ? QString() : FormatElapsed(DurationOf(qint64(s.records) * s.interval));
-    const QString withinSpec = none ? QString() : CTable::FormatDuration(qMax<qint64>(0, s.records - outside), s.interval);
-    const quint32 used = s.capacity == 0 ? 0 : quint32(s.records) * 100 / s.capacity;
+    const qint64 intervals = qint64(s.records) - (s.closingRecord ? 1 : 0);
+    const QString tripDuration = none ? QString() : FormatElapsed(DurationOf(intervals * s.interval));
+    const QString withinSpec = none ? QString() : CTable::FormatDuration(qMax<qint64>(0, intervals - outside), s.interval);
+    const quint32 words = s.memoryWords != 0 ? s.memoryWords : s.records;
+    const quint32 used = s.capacity == 0 ? 0 : words * 100 / s.capacity;
+    const QString memory = QString::asprintf("%u%% %u/%u", used, words, unsigned(s.capacity));
+    const QString started = none ? QString() : TimeText(s.firstSample);
+    const QString stopped = none ? QString() : TimeText(s.lastSample);
+    const QString bookmarks = QString::number(s.bookmarks);
 
-    QStringList rows{
-        Cells({tr("Maximum Temperature:"), temperature(c.maxValue), tr("Status:"), StateWord(s.state)}),
-        Cells({tr("Minimum Temperature:"), temperature(c.minValue), tr("Trip Duration:"), tripDuration}),
-        Cells({tr("Average Temperature:"), temperature(c.avgValue), tr("Time within Spec:"), withinSpec}),
-        Cells({tr("Mean Kinetic Temp:"), temperature(c.mkt), tr("Started Time:"),
-               none ? QString() : TimeText(s.firstSample)}),
-        Cells({tr("Active Bookmarks:"), QString::number(s.bookmarks), tr("Stopped Time:"),
-               none ? QString() : TimeText(s.lastSample)}),
-        Cells({tr("Started by:"), StartCause(s.causes), tr("Memory Used:"),
-               QString::asprintf("%u%% %u/%u", used, unsigned(s.records), unsigned(s.capacity))}),
-    };
-    QStringList last{tr("Stopped by:"), StopCause(s.state, s.causes)};
+    QStringList due;
     if (!s.statement) {
         // Due today or earlier, or no valid date at all: red and bold.
-        const QDate due = s.calibrationDue.Get();
-        const QString prefix = due.isValid() && due > QDate::currentDate() ? QString() : kRedBold;
+        const QDate date = s.calibrationDue.Get();
+        const QString prefix = date.isValid() && date > QDate::currentDate() ? QString() : kRedBold;
         const QString format = m_settings->language == 9 ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("dd/MM/yyyy");
-        last << prefix + tr("Calibration due:") << prefix + due.toString(format);
+        due << prefix + tr("Calibration due:") << prefix + date.toString(format);
     }
-    rows << Cells(last);
+    const QStringList stoppedBy{tr("Stopped by:"), StopCause(s.state, s.causes)};
+
+    if (humidity) {
+        return {
+            Cells({tr("Maximum Humidity:"), value(c.maxValue), tr("Status:"), StateWord(s.state)}),
+            Cells({tr("Minimum Humidity:"), value(c.minValue), tr("Trip Duration:"), tripDuration}),
+            Cells({tr("Average Humidity:"), value(c.avgValue), tr("Time within Spec:"), withinSpec}),
+            Cells({tr("Active Bookmarks:"), bookmarks, tr("Started Time:"), started}),
+            Cells({tr("Started by:"), StartCause(s.causes), tr("Stopped Time:"), stopped}),
+            Cells(stoppedBy + QStringList{tr("Memory Used:"), memory}),
+        };
+    }
+    QStringList rows{
+        Cells({tr("Maximum Temperature:"), value(c.maxValue), tr("Status:"), StateWord(s.state)}),
+        Cells({tr("Minimum Temperature:"), value(c.minValue), tr("Trip Duration:"), tripDuration}),
+        Cells({tr("Average Temperature:"), value(c.avgValue), tr("Time within Spec:"), withinSpec}),
+        Cells({tr("Mean Kinetic Temp:"), value(c.mkt), tr("Started Time:"), started}),
+    };
+    if (s.page == TripSector::Page::TwoProbe) {
+        rows << Cells({tr("Started by:"), StartCause(s.causes), tr("Stopped Time:"), stopped});
+        // The memory and due rows belong to the loggers the maker calibrates.
+        if (due.isEmpty())
+            return rows << Cells(stoppedBy);
+        return rows << Cells(stoppedBy + QStringList{tr("Memory Used:"), memory})
+                    << Cells(QStringList{QString(), QString()} + due);
+    }
+    rows << Cells({tr("Active Bookmarks:"), bookmarks, tr("Stopped Time:"), stopped})
+         << Cells({tr("Started by:"), StartCause(s.causes), tr("Memory Used:"), memory})
+         << Cells(stoppedBy + due);
     return rows;
 }
 

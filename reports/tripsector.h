@@ -41,4 +41,12 @@ struct TripSector
     quint8 timeZone = 0;    // bits 4-7 hours, 3 daylight saving, 2 negative, 0-1 quarter hours
     quint16 battery = 0;    // hundredths of a volt
     quint8 bookmarks = 0;
+
+    // The pages of the multi-use families: a humidity channel's page, the page of each probe of
+    // a two-probe model, and the rest of the first page's rows.
+    enum class Page { Temperature, Humidity, TwoProbe };
+    Page page = Page::Temperature;
+    bool secondPage = false;   // unlimited trips read "Multiple" there
+    quint16 memoryWords = 0;   // words of all channels in memory; 0: the records
+    bool closingRecord = false; // the count holds a record that closes the trip
 };

@@ -45,6 +45,11 @@ void WriteTemplate(CPdf& pdf, CoRik&, LoggerRecord& record, const QString& path)
     pdf.CreateTemplateSmart(&record, path);
 }
 
+void WriteTemplate(CPdf& pdf, Cq7Mu&, LoggerRecord& record, const QString& path)
+{
+    pdf.CreateTemplateMu(&record, path);
+}
+
 // False when no file came out.
 template <class Driver>
 bool CreateTemplate(CPdf& pdf, Driver& driver, LoggerRecord& record, const QString& path)
@@ -64,6 +69,7 @@ void SetTimeZoneCode(Driver& driver, qint32 gmt)
 // What a family adds between the settings and the clock command: a q7LcdMu logger that asks for
 // a statement of accuracy and holds a calibration gets the Calibration tab's calibration again.
 void ModelExtras(MainWindow&, Cq7Lcd&) {}
+void ModelExtras(MainWindow&, Cq7Mu&) {}
 
 void ModelExtras(MainWindow& window, Cq7LcdMu& driver)
 {

@@ -49,6 +49,7 @@ QString HumidityReading(const Driver&)
 }
 
 QString HumidityReading(const Cq7LcdMu& driver) { return driver.m_currentHumText; }
+QString HumidityReading(const Cq7Mu& driver) { return driver.m_currentHumText; }
 
 } // namespace
 

@@ -128,6 +128,8 @@ void MainWindow::DisableRecordViews()
 // The refresh at the end must not rebuild the tree that is being read.
 void MainWindow::ShowSelectedRecords(bool childSelected)
 {
+    if (const qint32 first = m_app->m_selection.first(); first < m_app->m_loggers.size())
+        ShowTrip(m_app->m_loggers[first], m_app->m_selectedTrip);
     m_treeFrozen = true;
     UpdateGraph();
     // A channel or trip picked in the tree refills the table even behind another tab.

@@ -7,3 +7,4 @@
 #include "devices/configtab/cq8configtab.h"
 #include "devices/configtab/cq7lcdmuconfigtab.h"
 #include "devices/configtab/corikconfigtab.h"
+#include "devices/configtab/cq7muconfigtab.h"

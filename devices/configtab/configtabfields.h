@@ -36,7 +36,7 @@ struct AlarmWidgets
 // EH, H, L, EL.
 std::array<AlarmWidgets, AlarmLevelCount> IntTempAlarms(Ui::MainWindow* form);
 std::array<AlarmWidgets, AlarmLevelCount> HumidityAlarms(Ui::MainWindow* form);
-// The external-temperature page's.
+// The external-temperature page's; an HT model's ambient probe.
 std::array<AlarmWidgets, AlarmLevelCount> ExtTempAlarms(Ui::MainWindow* form);
 
 // A shown temperature (°C or °F) in hundredths of a degree Celsius, and back. Only the binary

@@ -143,11 +143,7 @@ bool CoRik::ReadSavedFile(QString path, bool asStored)
 bool CoRik::SaveLoggerFile(QString path)
 {
     m_savedPath = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return false;
-    RestoreWholeRecording(*this);
-    return WriteSavedBytes(file, BuildORikSavedFile(Quorv, m_raw, m_readTime, m_graphNote));
+    return WriteSavedFile(*this, path, BuildORikSavedFile(WholeRecordingSector(*this), m_raw, m_readTime, m_graphNote));
 }
 
 bool CoRik::LoadTemplate(QString path)

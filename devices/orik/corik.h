@@ -65,6 +65,7 @@ public:
     QString m_pdfPath;
     quint32 m_pdfSize = 0;
     QString m_savedPath;
+    QString m_fileError; // why the last SaveLoggerFile failed
     QDateTime m_readTime;
     QString m_graphNote;
     // The recording as read, before a reassessment window shortened it.

@@ -3,9 +3,9 @@
 #include "q7lcddecode.h"
 #include "q7lcdfiles.h"
 
-#include "app/atomicwrite.h"
 #include "app/commandfile.h"
 #include "devices/drivecommon.h"
+#include "devices/savedfiledriver.h"
 #include "devices/reassess.h"
 #include "platform/drivefile.h"
 
@@ -209,38 +209,19 @@ void Cq7Lcd::GraphAxisRange()
 
 bool Cq7Lcd::ReadSavedFile(QString path, bool whole)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
     Q7LcdSavedFile saved;
-    if (!ParseQ7LcdSavedFile(bytes, whole, &saved))
+    if (!ReadSavedBytes(path, &bytes) || !ParseQ7LcdSavedFile(bytes, whole, &saved))
         return false;
-    Quorv = saved.sector;
-    m_raw = bytes;
-    m_readTime = saved.readTime;
-    m_graphNote = saved.note;
-    m_fullCount = saved.fullCount;
-    m_fullStart = saved.fullStart;
-    m_fullEnd = saved.fullEnd;
+    TakeSavedFile(*this, saved, bytes);
     return true;
 }
 
 bool Cq7Lcd::SaveLoggerFile(QString path)
 {
     m_savedPath = path;
-    // The file keeps the whole recording and the window both; the sector held here keeps
-    // describing the window the record shows.
-    LoggerConfig sector = Quorv;
-    if (sector.WindowOn()) {
-        sector.recordCount = m_fullCount;
-        if (m_fullStart.isValid())
-            sector.firstSampleTime.Set(m_fullStart);
-        if (m_fullEnd.isValid())
-            sector.endTime.Set(m_fullEnd);
-    }
-    m_fileError.clear();
-    return WriteFileAtomic(path, BuildQ7LcdSavedFile(sector, m_raw, m_readTime, m_graphNote), &m_fileError);
+    // The file keeps the whole recording and the window both.
+    return WriteSavedFile(*this, path, BuildQ7LcdSavedFile(WholeRecordingSector(*this), m_raw, m_readTime, m_graphNote));
 }
 
 void Cq7Lcd::LoadTemplate(QString path)

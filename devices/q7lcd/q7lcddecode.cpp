@@ -2,6 +2,7 @@
 
 #include "app/commandfile.h"
 #include "app/mktaccumulator.h"
+#include "devices/channelalarms.h"
 
 namespace {
 
@@ -44,14 +45,7 @@ void FillQ7LcdRecord(Q7LcdConfig& sector, const QString& dataPath, LoggerRecord&
     const AlarmChannel& channel = sector.intTemp;
     record.m_range[0] = channel.rangeLow;
     record.m_range[1] = channel.rangeHigh;
-    ChannelAlarms& alarms = record.m_alarms[LoggerRecord::ChannelA];
-    alarms.rangeLow = channel.rangeLow;
-    alarms.rangeHigh = channel.rangeHigh;
-    alarms.flags = quint16(channel.alarmEnable | (channel.alarmStatus << 8));
-    for (int level = 0; level < AlarmLevelCount; ++level) {
-        alarms.thresholds[level] = channel.alarm[level] / 100.0;
-        alarms.counters[level] = channel.alarmCount[level];
-    }
+    FillChannelAlarms(channel, record.m_alarms[LoggerRecord::ChannelA]);
 
     record.m_sampleCount = sector.recordCount;
     record.m_wordsPerRecord = 1;

@@ -5,6 +5,7 @@
 #include "q7lcdsector.h"
 
 #include "app/appsettings.h"
+#include "devices/samplewords.h"
 #include "app/loggerrecord.h"
 
 #include <QByteArray>
@@ -30,8 +31,7 @@ inline double SampleCelsius(quint16 word, Q7LcdSampleForm form)
     case Q7LcdSampleForm::Bits14:
         break;
     }
-    // Bit 13 is the sign; the upper two bits are not masked.
-    return ((word & 0x2000) ? int(word) - 0x4000 : int(word)) / 100.0;
+    return Bits14Celsius(word);
 }
 
 // Identity, flags, range and alarms of the sector into the record, marked as read from a

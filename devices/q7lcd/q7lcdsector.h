@@ -108,6 +108,8 @@ struct Q7LcdConfig
     TextField<33>& DescriptionText() { return description; }
     TextField<17>& PasswordText() { return password; }
     quint16 Capacity() const { return capacity; }
+    const DeviceTimeField& FirstSampleTime() const { return firstSampleTime; }
+    const DeviceTimeField& LastSampleTime() const { return endTime; }
     // Bytes 276-283: the window flags and the first and last sample of the window.
     void ClearWindow()
     {

@@ -4,14 +4,15 @@
 #include "app/commandfile.h"
 #include "devices/drivecommon.h"
 #include "devices/reassess.h"
+#include "devices/savedfiledriver.h"
 #include "platform/drivefile.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -57,6 +58,21 @@ constexpr ByteSpan kVerifiedSpans[] = {
 bool IsBrekTWithSpace(const QString& name)
 {
     return name == QLatin1String("brek TE") || name == QLatin1String("brek T1");
+}
+
+// The humidity axis of ten steps around the recorded extremes taken outward to whole percent:
+// a span above 50 as it is, a smaller one centred on a step of 1 to 5.
+GraphAxis HumidityAxis(double lowPercent, double highPercent)
+{
+    const auto low = qint32(std::floor(lowPercent));
+    const auto high = qint32(std::ceil(highPercent));
+    const qint32 span = high - low;
+    if (span > 50)
+        return {low, high, span / 10};
+    const qint32 step = span > 40 ? 5 : span >= 31 ? 4 : span >= 21 ? 3 : span >= 11 ? 2 : 1;
+    qint32 centre = (low + high) / 2;
+    centre -= centre % step;
+    return {centre - 5 * step, centre + 5 * step, step};
 }
 
 } // namespace
@@ -268,7 +284,7 @@ void Cq7LcdMu::CopyAlarmsToRecord(LoggerRecord& record) { CopyQ7LcdMuAlarms(Quor
 
 void Cq7LcdMu::DecodeData(LoggerRecord& record, bool fromStart)
 {
-    DecodeQ7LcdMuData(Quorv, m_raw, fromStart, Settings(), record, m_recording);
+    m_f0Total = DecodeQ7LcdMuData(Quorv, m_raw, fromStart, Settings(), record, m_recording);
 }
 
 void Cq7LcdMu::Reassess(LoggerRecord& record)
@@ -289,6 +305,16 @@ void Cq7LcdMu::SelectTrip(LoggerRecord& record, int trip)
     SelectQ7LcdMuTrip(Quorv, m_recording, Settings(), record, trip);
 }
 
+// The tree's child items are trips only in the customer mode's trips view; elsewhere they are
+// channels, and the whole recording shows. Showing what is shown already leaves the sector be.
+void Cq7LcdMu::ShowTrip(LoggerRecord& record, int trip)
+{
+    const bool tripsView = Settings().modeHVTEnable != 0 && Quorv.TripsMarked() && !record.m_tripMarks.isEmpty();
+    const int shown = tripsView ? trip : -1;
+    if (shown != m_recording.shownTrip)
+        SelectTrip(record, shown);
+}
+
 bool Cq7LcdMu::ComputeLastRecordTime() { return ComputeQ7LcdMuLastRecordTime(Quorv); }
 
 void Cq7LcdMu::ComputeBatteryLevel() { ComputeQ7LcdMuBatteryLevel(Quorv); }
@@ -299,6 +325,30 @@ QString Cq7LcdMu::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
 {
     const qint64 seconds = qint64(Quorv.memSize) * interval / qMax(1, wordsPerRecord);
     return DurationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"), Settings().language == 2);
+}
+
+// The configured range when nothing is recorded or the PDF range is "Full" (a humidity axis then
+// spans the humidity range, not the temperature one); else the manual range when it is on, or
+// the recorded extremes.
+void Cq7LcdMu::GraphAxisRange(int channel)
+{
+    const bool celsius = Settings().modeCelsius;
+    const bool configured = Quorv.nbRec == 0 || TestBit(Quorv.status[1], PdfRangeFull);
+    const AlarmChannel& block = channel == 0 ? Quorv.intTemp : Quorv.intHum;
+    GraphAxis axis;
+    if (channel == 0 && configured)
+        axis = ConfiguredAxis(block.rangeLow, block.rangeHigh, celsius);
+    else if (channel == 0)
+        axis = m_pdfManualRange1 ? TemperatureAxis(m_pdfRangeMin1, m_pdfRangeMax1, celsius)
+                                 : TemperatureAxis(block.minValue / 100.0, block.maxValue / 100.0, celsius);
+    else if (configured)
+        axis = {block.rangeLow, block.rangeHigh, (block.rangeHigh - block.rangeLow) / 10};
+    else
+        axis = m_pdfManualRange2 ? HumidityAxis(m_pdfRangeMin2, m_pdfRangeMax2)
+                                 : HumidityAxis(block.minValue / 100.0, block.maxValue / 100.0);
+    m_axisMin = axis.min;
+    m_axisMax = axis.max;
+    m_axisStep = axis.step;
 }
 
 bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
@@ -358,9 +408,7 @@ bool Cq7LcdMu::SaveLoggerFile(QString path)
         }
         words = Q7LcdMuWords(m_raw, sector.SampleOffset(), sector.nbRec);
     }
-    QSaveFile file(path);
-    const QByteArray bytes = BuildQ7LcdMuSavedFile(sector, words, m_readTime, m_graphNote, m_notes);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return WriteSavedFile(*this, path, BuildQ7LcdMuSavedFile(sector, words, m_readTime, m_graphNote, m_notes));
 }
 
 void Cq7LcdMu::ApplyReassessmentWindow()

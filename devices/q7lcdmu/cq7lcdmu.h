@@ -11,6 +11,7 @@
 #include "q7lcdmusector.h"
 
 #include "app/loggerrecord.h"
+#include "devices/pdfgraphranges.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -20,7 +21,7 @@
 
 struct AppSettings;
 
-class Cq7LcdMu : public QObject
+class Cq7LcdMu : public QObject, public PdfGraphRanges
 {
     Q_OBJECT
 public:
@@ -70,10 +71,13 @@ public:
     void ReassessChannel1(LoggerRecord& record);
     void ReassessChannel2(LoggerRecord& record);
     void SelectTrip(LoggerRecord& record, int trip);
+    void ShowTrip(LoggerRecord& record, int trip);
     bool ComputeLastRecordTime();
     void ComputeBatteryLevel();
     QString SensorText() const;
     QString MaxDurationText(quint32 interval, qint32 wordsPerRecord) const;
+    // The value axis of the PDF graph of channel 0 (temperature) or 1 (humidity).
+    void GraphAxisRange(int channel = 0);
 
     // Files on the computer
     bool ReadSavedFile(QString path, bool ignoreWindow);
@@ -87,6 +91,7 @@ public:
     QString m_dataPath;
     QString m_pdfPath;
     QString m_savedPath;
+    QString m_fileError; // why the last SaveLoggerFile failed
     quint32 m_pdfSize = 0;
     // Left by the PDF template for each of its two graphs (page 1; page 2 or the light curve):
     // the operator texts of the curve's start, the first histogram bar and the first bookmark
@@ -104,6 +109,7 @@ public:
     Q7LcdMuNotes m_notes; // the graph's text annotations, saved with the recording
     // The trips and the whole recording while one trip is shown.
     Q7LcdMuRecording m_recording;
+    double m_f0Total = 0.0; // F0 of the last decoding, seconds at 121 °C
     QByteArray m_raw;
     double m_currentTemp = 0.0; // °C
     double m_currentHum = 0.0;  // %

@@ -384,8 +384,8 @@ void FillQ7LcdMuRecord(Q7LcdMuConfig& sector, const QString& dataPath, LoggerRec
         record.m_statIndex[size_t(channel)].fill(-1);
 }
 
-void DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool fromStart, const AppSettings& settings,
-                       LoggerRecord& record, Q7LcdMuRecording& recording)
+double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool fromStart, const AppSettings& settings,
+                         LoggerRecord& record, Q7LcdMuRecording& recording)
 {
     const bool celsius = settings.modeCelsius;
     const quint32 interval = sector.interval;
@@ -426,6 +426,10 @@ void DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool fromSt
     recording.firstRecord = first;
     recording.recordWords = stride;
     Series series{TakeEmptied(record.m_times, 0), TakeEmptied(record.m_values, 0), {}, {}, {}};
+    if (humidity)
+        series.humidity = TakeEmptied(record.m_values, 1);
+    if (light)
+        series.light = TakeEmptied(record.m_values, humidity ? 2 : 1);
     series.times.resize(count);
     series.values.resize(count);
     if (humidity)
@@ -437,6 +441,7 @@ void DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool fromSt
 
     MktAccumulator mkt(settings.mktActivationEvergy);
     F0Calculator f0(interval, kF0Reference, kF0Z);
+    f0.terms.reserve(count);
     Q7LcdMuTemperature temperature(oneChannel ? Q7LcdMuSampleFormOf(name, sector, raw)
                                               : sector.RawData() ? Q7LcdMuSampleForm::Raw
                                                                  : Q7LcdMuSampleForm::Bits14);
@@ -494,7 +499,7 @@ void DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool fromSt
     if (humidity)
         c.Store(record, LoggerRecord::ChannelC, count > 0 ? sumC / double(count) : 0.0);
     sector.intTemp.mkt = readings > 0 ? TruncateToInt16(mkt.Result() * 100.0) : qint16(0);
-    recording.f0 = f0.Compute();
+    const double f0Seconds = f0.Compute();
     record.m_tripMarks = std::move(series.marks);
 
     QList<qint32> kinds;
@@ -523,6 +528,7 @@ void DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool fromSt
             SelectQ7LcdMuTrip(sector, recording, settings, record, trip);
         SelectQ7LcdMuTrip(sector, recording, settings, record, -1);
     }
+    return f0Seconds;
 }
 
 void ReassessQ7LcdMuTemperature(Q7LcdMuConfig& sector, const LoggerRecord& record, bool celsius)

@@ -54,7 +54,6 @@ struct Q7LcdMuRecording
     qint32 shownTrip = -1;    // -1: the whole recording
     qsizetype firstRecord = 0; // the first record decoded (a reassessment window's start)
     int recordWords = 0;       // sample words per decoded record
-    double f0 = 0.0; // seconds at 121 °C
     // Loop mode: the first-sample time as read, from which every decoding counts the ring's
     // start again, and which a saved file keeps.
     DeviceTimeField ringBase{};
@@ -108,8 +107,8 @@ void CopyQ7LcdMuAlarms(const Q7LcdMuConfig& sector, LoggerRecord& record);
 // series with extremes, indexes, averages, MKT and F0, then the logger's own statistics and
 // alarm states recomputed into the sector. Without fromStart a reassessment window starts the
 // series at its first sample. In loop mode the first-sample time moves to the ring's start.
-// Ends with the whole recording shown.
-void DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool fromStart, const AppSettings& settings,
+// Ends with the whole recording shown. Returns the recording's F0, seconds at 121 °C.
+double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool fromStart, const AppSettings& settings,
                        LoggerRecord& record, Q7LcdMuRecording& recording);
 
 // The sector's statistics and alarm states of the temperature channel (first series) and of the

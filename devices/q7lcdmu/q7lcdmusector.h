@@ -28,6 +28,7 @@ constexpr int Stopped = 6; // a valid last-sample time is kept as it is
 constexpr int InDelay = 7;
 // status[1], sector byte 9
 constexpr int Fahrenheit = 0;
+constexpr int PdfRangeFull = 1; // the PDF graph spans the sensor's whole range
 constexpr int StartTemp = 2;
 constexpr int StartTempAbove = 3; // the first choice of the start-temperature list
 constexpr int ExternalModel = 5;  // models ending "E", "EC", "EL", and new configurations
@@ -181,6 +182,8 @@ struct Q7LcdMuConfig
     TextField<33>& DescriptionText() { return strDeviceDescription; }
     TextField<17>& PasswordText() { return strPassword; }
     quint16 Capacity() const { return memSize; }
+    const DeviceTimeField& FirstSampleTime() const { return firstRecTime; }
+    const DeviceTimeField& LastSampleTime() const { return lastRecTime; }
     void ClearWindow()
     {
         SetBit(status2, Q7LcdMuBit::ReassessmentEnable, false);

@@ -1,6 +1,7 @@
 // A calibration's sector edits, checked on the bytes the loggers read: the coefficient block of
 // a q7Lcd sector (flags, count field, floats lowest power first, nothing beyond), the humidity
-// line, the two blocks of a high-temperature model, the calibration table and the offset switches.
+// line, the two blocks of a high-temperature model, the calibration table and the offset switches;
+// then what a q7LcdMu sector takes of them.
 #include "testenv.h"
 
 #include "app/loggerrecord.h"
@@ -224,6 +225,72 @@ private slots:
         QVERIFY(IsHighTemperatureModel("Pelora Ardor Plus"));
         QVERIFY(!IsHighTemperatureModel("q7Muht"));
         QVERIFY(!IsHighTemperatureModel("q7Mu"));
+    }
+
+    // A q7LcdMu logger: with points, the polynomial at 118-147 and the humidity line at 562-571;
+    // the table at 672 whatever the points, but only on a model without a second channel, whose
+    // bytes there are no PDF positions. No other byte changes.
+    void q7LcdMuSet_data()
+    {
+        QTest::addColumn<quint8>("channels"); // status byte 11
+        QTest::addColumn<qint32>("points");
+        QTest::addColumn<bool>("tableStored");
+        QTest::newRow("temperature") << quint8(0x01) << 5 << true;
+        QTest::newRow("temperature, table alone") << quint8(0x01) << 0 << true;
+        QTest::newRow("humidity") << quint8(0x04) << 5 << false;
+        QTest::newRow("light") << quint8(0x09) << 5 << false;
+    }
+    void q7LcdMuSet()
+    {
+        QFETCH(quint8, channels);
+        QFETCH(qint32, points);
+        QFETCH(bool, tableStored);
+        Q7LcdMuConfig sector;
+        std::memset(BytesOf(sector), 0x5A, sizeof sector); // calibrated bits clear
+        sector.status[3] = channels;
+        const QByteArray before = LayoutBytes(sector);
+        CalibrationPoints calibration = Points(points);
+        calibration.calNbPointHum = 3;
+        calibration.calCoeffHumC0 = 1.25;
+        calibration.calCoeffHumC1 = 0.5;
+        calibration.calTable.calNbPoint = 2;
+        calibration.calTable.calRef[0] = -12.5;
+        calibration.calTable.calLogg[0] = 1873.0;
+        StoreCalibration(sector, calibration, LoggerRecord());
+
+        QByteArray after = LayoutBytes(sector);
+        if (points != 0) {
+            QCOMPARE(FloatAt(after, kCoefficients), 4.5f);
+            QCOMPARE(quint8(after[563]) & 0x80, 0x80);
+            QCOMPARE(FloatAt(after, 564), 1.25f);
+            QCOMPARE(FloatAt(after, 568), 0.5f);
+        }
+        if (tableStored) {
+            QCOMPARE(int(sector.calTable.count), 2);
+            QCOMPARE(int(sector.calTable.reference[0]), -1250);
+            QCOMPARE(int(sector.calTable.reading[0]), 1873);
+        }
+        // Every byte outside the fields written is as it was.
+        const auto keep = [&](int from, int to) { after.replace(from, to - from, before.mid(from, to - from)); };
+        if (points != 0) {
+            keep(118, 148);
+            keep(563, 572);
+        }
+        if (tableStored)
+            keep(672, 802);
+        QCOMPARE(after, before);
+    }
+
+    // The Offset page's two switches reach the temperature block and the humidity block.
+    void q7LcdMuOffsets()
+    {
+        Q7LcdMuConfig sector{};
+        SwitchOffset(sector, CalChannel::Temperature, true);
+        QCOMPARE(int(sector.intTemp.alarmEnable), 0x10);
+        QCOMPARE(int(sector.intHum.alarmEnable), 0x00);
+        SwitchOffset(sector, CalChannel::Humidity, true);
+        QCOMPARE(int(sector.intHum.alarmEnable), 0x10);
+        QCOMPARE(int(sector.intTemp.alarmEnable), 0x10);
     }
 };
 

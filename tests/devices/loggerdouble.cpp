@@ -1,6 +1,8 @@
 #include "loggerdouble.h"
 
 #include "devices/q7lcd/q7lcdfiles.h"
+#include "devices/q7mu/q7mudecode.h"
+#include "devices/q7mu/q7mufiles.h"
 #include "devices/q7lcdmu/q7lcdmufiles.h"
 #include "devices/orik/orikfiles.h"
 
@@ -215,6 +217,12 @@ QByteArray LoggerDouble::DataFileMu(const Q7LcdMuConfig& sector, const QList<qui
     return bytes;
 }
 
+quint16 LoggerDouble::Word15(double celsius)
+{
+    const int hundredths = int(std::lround(celsius * 100.0));
+    return quint16(hundredths < 0 ? hundredths + 0x8000 : hundredths);
+}
+
 QList<quint16> LoggerDouble::RingWords(const QList<quint16>& inOrder, int wordsPerRecord, int start)
 {
     const int records = int(inOrder.size()) / wordsPerRecord;
@@ -256,6 +264,50 @@ QByteArray LoggerDouble::ORikDataFile(const ORikConfig& sector, const QList<std:
             bytes.append(char(word & 0xFF));
             bytes.append(char(word >> 8));
         }
+    }
+    if (bytes.size() < size)
+        bytes.append(size - bytes.size(), char(0xFF));
+    return bytes;
+}
+
+Q7MuConfig LoggerDouble::Q7MuRecordingSector(const QString& model, const QDateTime& firstSample, quint32 interval,
+                                           quint16 samples)
+{
+    AppSettings settings;
+    settings.mktActivationEvergy = 83.1447;
+    Q7MuConfig sector = NewQ7MuConfig(model, settings, "Test logger");
+    sector.serial.SetText("1M9A123456");
+    sector.interval = interval;
+    sector.firstSampleTime.Set(firstSample);
+    sector.endTime.Set(firstSample.addSecs(qint64(interval) * qMax(0, samples - 1)));
+    sector.recordCount = quint16(samples * LayoutOf(sector).wordsPerSample);
+    return sector;
+}
+
+Q7MuConfig LoggerDouble::Q7MuHtRecordingSector(const QDateTime& firstSample, quint32 interval, quint16 samples,
+                                                bool ambient)
+{
+    Q7MuConfig sector = Q7MuRecordingSector(QStringLiteral("q7Mu"), firstSample, interval, samples);
+    sector.deviceName.SetText(QStringLiteral("q7HT"));
+    sector.version = 0x0501;
+    sector.status[3] = 1 << Q7MuBit::StopButton;
+    sector.intTemp.head = 1 << Q7MuBit::Sts40;
+    sector.intHum.head = ambient ? 1 << Q7MuBit::Sts40 : 0;
+    sector.intTemp.rangeLow = -40;
+    sector.intTemp.rangeHigh = 125;
+    sector.intHum.rangeLow = -40;
+    sector.intHum.rangeHigh = 80;
+    sector.recordCount = quint16(samples * LayoutOf(sector).wordsPerSample);
+    return sector;
+}
+
+QByteArray LoggerDouble::Q7MuDataFile(const Q7MuConfig& sector, const QList<quint16>& words, qsizetype size)
+{
+    QByteArray bytes = LayoutBytes(sector);
+    bytes.append(Q7MuConfig::SampleOffset - bytes.size(), char(0xFF));
+    for (quint16 word : words) {
+        bytes.append(char(word >> 8));
+        bytes.append(char(word & 0xFF));
     }
     if (bytes.size() < size)
         bytes.append(size - bytes.size(), char(0xFF));

@@ -4,10 +4,11 @@
 // and "CMD.TXT". Like a logger it answers a command written to "CMD.TXT" by rewriting the file
 // with its temperature (and, for a humidity logger, its humidity) and clock, on request or, once
 // started, from a timer that also runs inside the program's nested event loops. It knows the
-// q7Lcd and the q7LcdMu families' data files: their sectors, sample words, trips and rings; and
+// q7Lcd, q7LcdMu and q7Mu families' data files: their sectors, sample words, trips and rings; and
 // the box logger's, whose commands go to its "SYSTEM" folder.
 
 #include "devices/q7lcd/q7lcdsector.h"
+#include "devices/q7mu/q7musector.h"
 #include "devices/q7lcdmu/q7lcdmusector.h"
 #include "devices/orik/oriksector.h"
 
@@ -104,6 +105,20 @@ public:
                                    qsizetype size = ORikDataFileSize);
     // What is left in "SYSTEM/CMD.TXT" of the commands taken or not yet taken.
     QByteArray SystemCommandFile() const { return ReadFile("SYSTEM/CMD.TXT"); }
+
+    // q7Mu. A new logger of the model (File > New defaults) that has recorded count samples from
+    // firstSample on, with the serial and description of the q7Lcd sector.
+    static Q7MuConfig Q7MuRecordingSector(const QString& model, const QDateTime& firstSample, quint32 interval,
+                                        quint16 samples);
+    // The sector, erased memory up to the first sample at byte 1024, the sample words
+    // (big-endian), then erased memory up to size bytes.
+    static QByteArray Q7MuDataFile(const Q7MuConfig& sector, const QList<quint16>& words,
+                                 qsizetype size = DataFileSize);
+    static quint16 Word15(double celsius); // 15-bit two's complement hundredths
+    // An HT model ("q7HT") of the same recording: the external probe from -40 to 125 °C and, with
+    // ambient, the ambient probe as the second channel (two 15-bit words a sample).
+    static Q7MuConfig Q7MuHtRecordingSector(const QDateTime& firstSample, quint32 interval, quint16 samples,
+                                            bool ambient = true);
 
 private:
     void Register();

@@ -304,6 +304,75 @@ private slots:
         QCOMPARE(LayoutBytes(rest), LayoutBytes(before));
     }
 
+    // The value axis of each channel's PDF graph: recorded extremes, the manual range, the
+    // configured range of an empty recording or of a "Full" PDF range, in °C and °F.
+    void graphAxis_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<QList<int>>("axis"); // min, max, step
+        QTest::newRow("temperature, recorded") << 0 << true << 3 << false << false << QList<int>{15, 27, 1};
+        QTest::newRow("temperature, recorded in °F") << 0 << false << 3 << false << false << QList<int>{64, 76, 1};
+        QTest::newRow("temperature, manual") << 0 << true << 3 << false << true << QList<int>{-30, 30, 5};
+        QTest::newRow("temperature, nothing recorded") << 0 << true << 0 << false << true << QList<int>{-40, 80, 10};
+        QTest::newRow("temperature, full range") << 0 << true << 3 << true << false << QList<int>{-40, 80, 10};
+        QTest::newRow("humidity, recorded") << 1 << true << 3 << false << false << QList<int>{36, 66, 3};
+        QTest::newRow("humidity, manual wide") << 1 << true << 3 << false << true << QList<int>{10, 91, 8};
+        QTest::newRow("humidity, nothing recorded") << 1 << false << 0 << false << false << QList<int>{0, 100, 10};
+    }
+    void graphAxis()
+    {
+        QFETCH(int, channel);
+        QFETCH(bool, celsius);
+        QFETCH(int, records);
+        QFETCH(bool, full);
+        QFETCH(bool, manual);
+        QFETCH(QList<int>, axis);
+        m_settings.modeCelsius = celsius;
+        Cq7LcdMu driver(nullptr, m_settings);
+        driver.Quorv = CannedConfig(0x04);
+        driver.Quorv.nbRec = quint16(2 * records);
+        driver.Quorv.intTemp.rangeLow = -40;
+        driver.Quorv.intTemp.rangeHigh = 80;
+        driver.Quorv.intTemp.minValue = 1837;
+        driver.Quorv.intTemp.maxValue = 2402;
+        driver.Quorv.intHum.rangeLow = 0;
+        driver.Quorv.intHum.rangeHigh = 100;
+        driver.Quorv.intHum.minValue = 4050;
+        driver.Quorv.intHum.maxValue = 6230;
+        SetBit(driver.Quorv.status[1], PdfRangeFull, full);
+        driver.m_pdfManualRange1 = driver.m_pdfManualRange2 = manual;
+        driver.m_pdfRangeMin1 = -27.5;
+        driver.m_pdfRangeMax1 = 26.0;
+        driver.m_pdfRangeMin2 = 10.2;
+        driver.m_pdfRangeMax2 = 90.7;
+        driver.GraphAxisRange(channel);
+        m_settings.modeCelsius = true;
+        QCOMPARE((QList<int>{driver.m_axisMin, driver.m_axisMax, driver.m_axisStep}), axis);
+    }
+
+    // The footer's degree and plus-minus signs in the Chinese form's code page: they read back as
+    // written instead of swallowing the letter after them.
+    void chineseFooterSigns()
+    {
+        m_settings.language = 0;
+        TextTable::BuildChineseTexts(m_table);
+        Cq7LcdMu driver(nullptr, m_settings);
+        driver.Quorv = CannedConfig(0x01, "q7LcdMu");
+        const QString path = m_dir.filePath(QStringLiteral("footer.pdf"));
+        QVERIFY(WriteTemplate(driver, path));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        // Poppler gives the double-byte font's Latin letters as their full-width forms.
+        const QString shown = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        QVERIFY2(shown.contains(QStringLiteral("accuracy of ±0.2°C from -40°C to +80°C")), qPrintable(shown));
+        m_table.clear();
+    }
+
     // A template the preparation cannot read, or one without its graph markers, changes nothing.
     void failureChangesNothing()
     {

@@ -334,6 +334,17 @@ private slots:
         QVERIFY(qint16(d.sector.intTemp.mkt) > 0 && qint16(d.sector.intTemp.mkt) < 1000);
     }
 
+    // F0: the trapezoid sum of 10^((T - 121) / 10) over the intervals.
+    void f0()
+    {
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuC", kIntTemp, kStart, 60, 3);
+        const QByteArray file = LoggerDouble::DataFileMu(sector, QList<quint16>(3, LoggerDouble::Word16(121.0)));
+        LoggerRecord record;
+        Q7LcdMuRecording recording;
+        FillQ7LcdMuRecord(sector, QString(), record);
+        QCOMPARE(DecodeQ7LcdMuData(sector, file, false, Settings(), record, recording), 120.0);
+    }
+
     void noAndOneSample()
     {
         const Decoded none = DecodeWords("q7LcdMuH", kTempHum, {}, 0);

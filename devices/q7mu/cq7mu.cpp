@@ -1,0 +1,220 @@
+#include "cq7mu.h"
+
+#include "q7mudecode.h"
+#include "q7mufiles.h"
+
+#include "app/commandfile.h"
+#include "devices/drivecommon.h"
+#include "devices/savedfiledriver.h"
+#include "platform/drivefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A configuration written to the drive: the sector, then the erased memory of the logger.
+constexpr qsizetype kConfigFileSize = 65520;
+constexpr qsizetype kSecondGenerationFileSize = 135168;
+
+const QList<DriveLabel> kDriveLabels = {
+    {"q7Mu", "*.qrv", ".QRV"},     {"vs4Mu", "*.jrv", ".JRV"}, {"Vs4Mu", "*.jrv", ".JRV"},
+    {"PeloraMu", "*.qrv", ".QRV"}, {"q7HT", "*.qrv", ".QRV"},  {"vs4HT", "*.jrv", ".JRV"},
+    {"Vs4HT", "*.jrv", ".JRV"},    {"PeloraHT", "*.qrv", ".QRV"},
+};
+
+} // namespace
+
+Cq7Mu::Cq7Mu(QObject* parent, const AppSettings& settings)
+    : QObject(parent)
+    , m_settings(settings)
+{
+}
+
+const AppSettings& Cq7Mu::Settings() const { return m_settings; }
+
+bool Cq7Mu::FindDrive()
+{
+    const QString path = FindLoggerDataFile(kDriveLabels, QDir::Name | QDir::IgnoreCase);
+    if (path.isEmpty())
+        return false;
+    m_dataPath = path;
+    return true;
+}
+
+bool Cq7Mu::ReadDriveFile(QString path)
+{
+    QByteArray bytes;
+    // A file shorter than the sector is not a logger's data file; nothing changes then.
+    if (!Platform::ReadFileUncached(path, &bytes) || bytes.size() < LoggerConfig::Size)
+        return false;
+    m_raw = bytes;
+    Quorv = LayoutFrom<LoggerConfig>(m_raw);
+    ComputeLastRecordTime(Quorv);
+    RenameOldSerial(Quorv);
+    Quorv.ClearWindow();
+    m_readTime = QDateTime::currentDateTime();
+    ComputeBatteryLevel(Quorv);
+    m_fullCount = Quorv.recordCount;
+    m_fullStart = Quorv.firstSampleTime.Get();
+    m_fullEnd = Quorv.endTime.Get();
+    return true;
+}
+
+bool Cq7Mu::WriteConfig(QString path)
+{
+    QByteArray bytes = LayoutBytes(Quorv);
+    const qsizetype size = Quorv.SecondGeneration() ? kSecondGenerationFileSize : kConfigFileSize;
+    bytes.append(size - bytes.size(), char(0xFF));
+    return Platform::WriteFileStaged("temp.qrv", path, bytes);
+}
+
+void Cq7Mu::SnapshotConfig() { m_snapshot = Quorv; }
+
+// The whole sector as the drive now holds it, before the reading's own corrections.
+bool Cq7Mu::Compare_Quorv2QuorvMem() const
+{
+    return m_raw.size() >= LoggerConfig::Size && m_raw.left(LoggerConfig::Size) == LayoutBytes(m_snapshot);
+}
+
+bool Cq7Mu::ComparePdfFiles(QString dataPath, QString localPdf) const
+{
+    return ComparePdfWithDrive(dataPath, localPdf);
+}
+
+bool Cq7Mu::CheckLoggerRTC()
+{
+    const bool read = ReadCommandReply(m_dataPath);
+    return read && ClockWithinTolerance(m_loggerClock, QDateTime::currentDateTimeUtc(), Settings().timeZone);
+}
+
+bool Cq7Mu::ReadCommandReply(QString dataPath)
+{
+    CommandReply reply;
+    if (!ReadCommandReplyInto(*this, dataPath, Settings().modeCelsius, &reply))
+        return false;
+    if (reply.recognised && reply.hasHumidity) {
+        m_currentHum = reply.humidity;
+        m_currentHumText = reply.humidityText;
+    }
+    return true;
+}
+
+bool Cq7Mu::SendCommand(const LoggerRecord& record, const QString& line)
+{
+    return WriteCommandFile(record.m_dataPath, line);
+}
+
+bool Cq7Mu::SendSetClock(const LoggerRecord& record)
+{
+    return SendCommand(record, SetClockCommand(NowInZone(Settings().timeZone)));
+}
+
+bool Cq7Mu::SendStop(const LoggerRecord& record) { return SendCommand(record, ".2000\r\n"); }
+
+bool Cq7Mu::SendTurnOff(const LoggerRecord& record) { return SendCommand(record, ".04\r\n"); }
+
+bool Cq7Mu::CopyPdf(QString localPdf, QString dataPath) { return CopyPdfToDrive(localPdf, dataPath); }
+
+void Cq7Mu::SetPdfFile(QString localPdf)
+{
+    const QFileInfo info(localPdf);
+    m_pdfSize = info.exists() ? quint32(info.size()) : 0;
+    m_pdfPath = localPdf;
+}
+
+QDateTime Cq7Mu::ReadPdfDate(QString dataPath) const
+{
+    return ReadPdfCreatedAt(LoggerPdfPath(dataPath), PdfLabel(QT_TR_NOOP("File Created at:")));
+}
+
+void Cq7Mu::ClearCalibration()
+{
+    SetBit(Quorv.intTemp.alarmEnable, 6, false);
+    Quorv.intTemp.alarmStatus &= 0x4F;
+    SetBit(Quorv.intHum.alarmStatus, Q7MuBit::Calibrated, false);
+    for (F32LE& coefficient : Quorv.calibCoef)
+        coefficient = 0.0f;
+}
+
+QDateTime Cq7Mu::RebaseStart(LoggerRecord& record)
+{
+    const qint64 duration = qint64(record.m_sampleCount) * record.m_interval;
+    const QDateTime reference(QDate(2020, 1, 1), QTime(0, 0));
+    m_productionOffset = qint32(reference.secsTo(record.m_start) - duration);
+    Quorv.firstSampleTime.Set(QDateTime::currentDateTime().addSecs(-duration));
+    record.m_start = Quorv.firstSampleTime.Get();
+    m_loggerClock = record.m_start;
+    return record.m_start.addSecs(duration);
+}
+
+qint32 Cq7Mu::CountSamples()
+{
+    const qsizetype count = CountRecordedWords(m_raw, LoggerConfig::SampleOffset);
+    Quorv.recordCount = quint16(count);
+    return qint32(count);
+}
+
+void Cq7Mu::FillRecord(LoggerRecord& record) { FillQ7MuRecord(Quorv, m_dataPath, record); }
+
+void Cq7Mu::DecodeData(LoggerRecord& record, bool fromStart)
+{
+    m_f0Total = DecodeQ7MuData(Quorv, m_raw, fromStart, Settings(), record);
+    if (m_reassessNeeded) {
+        m_reassessNeeded = false;
+        Reassess(record);
+    }
+}
+
+void Cq7Mu::Reassess(LoggerRecord& record) { ReassessQ7Mu(Quorv, record, Settings().modeCelsius); }
+
+QString Cq7Mu::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
+{
+    const qint64 seconds = qint64(interval) * Quorv.capacity / qMax(1, wordsPerRecord);
+    return DurationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"), Settings().language == 2);
+}
+
+QString Cq7Mu::SensorText() const { return Q7MuSensorText(Quorv); }
+
+// The manual range when it is on; the configured range of a recording without samples or of a
+// logger set to scale its graphs to the sensor; else the recorded extremes.
+void Cq7Mu::GraphAxisRange()
+{
+    const bool celsius = Settings().modeCelsius;
+    GraphAxis axis;
+    if (m_pdfManualRange1)
+        axis = TemperatureAxis(m_pdfRangeMin1, m_pdfRangeMax1, celsius);
+    else if (Quorv.recordCount == 0 || TestBit(Quorv.status[1], Q7MuBit::SensorRangeAxis))
+        axis = ConfiguredAxis(Quorv.intTemp.rangeLow, Quorv.intTemp.rangeHigh, celsius);
+    else
+        axis = TemperatureAxis(Quorv.intTemp.minValue / 100.0, Quorv.intTemp.maxValue / 100.0, celsius);
+    m_axisMin = axis.min;
+    m_axisMax = axis.max;
+    m_axisStep = axis.step;
+}
+
+bool Cq7Mu::ReadSavedFile(QString path, bool whole)
+{
+    QByteArray bytes;
+    Q7MuSavedFile saved;
+    if (!ReadSavedBytes(path, &bytes) || !ParseQ7MuSavedFile(bytes, whole, &saved))
+        return false;
+    TakeSavedFile(*this, saved, bytes);
+    m_reassessNeeded = saved.reassessNeeded;
+    return true;
+}
+
+bool Cq7Mu::SaveLoggerFile(QString path)
+{
+    m_savedPath = path;
+    return WriteSavedFile(*this, path, BuildQ7MuSavedFile(WholeRecordingSector(*this), m_raw, m_readTime, m_graphNote));
+}
+
+void Cq7Mu::LoadTemplate(QString path)
+{
+    const LoggerConfig logger = Quorv;
+    ReadSavedFile(path, false);
+    Quorv = MergeQ7MuTemplate(logger, Quorv);
+}
+
+void Cq7Mu::NewConfig(const QString& model) { Quorv = NewQ7MuConfig(model, Settings(), tr("New file...")); }

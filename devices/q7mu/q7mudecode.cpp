@@ -1,0 +1,329 @@
+#include "q7mudecode.h"
+
+#include "app/commandfile.h"
+#include "app/f0calculator.h"
+#include "app/mktaccumulator.h"
+#include "devices/channelalarms.h"
+#include "devices/reassess.h"
+#include "devices/samplewords.h"
+
+namespace {
+
+constexpr double kF0Reference = 121.0; // °C
+constexpr double kF0Z = 10.0;          // °C
+
+bool SensorBit(const AlarmChannel& channel, int bit) { return TestBit(Q7MuConfig::SensorFlags(channel), bit); }
+
+// Extremes of one channel with the sample index where each was first reached.
+struct Extremes
+{
+    double highest;
+    double lowest;
+    qint32 highestAt = -1;
+    qint32 lowestAt = -1;
+
+    Extremes(double low, double high)
+        : highest(low)
+        , lowest(high)
+    {
+    }
+    void Take(double v, qint32 i)
+    {
+        if (v > highest) {
+            highest = v;
+            highestAt = i;
+        }
+        if (v < lowest) {
+            lowest = v;
+            lowestAt = i;
+        }
+    }
+};
+
+void StoreStats(LoggerRecord& record, int channel, const Extremes& extremes, double average)
+{
+    double* stats = record.m_stats.data() + 4 * channel;
+    stats[LoggerRecord::StatMax] = extremes.highest;
+    stats[LoggerRecord::StatMin] = extremes.lowest;
+    stats[LoggerRecord::StatAvg] = average;
+    record.m_statIndex[size_t(channel)][0] = extremes.highestAt;
+    record.m_statIndex[size_t(channel)][1] = extremes.lowestAt;
+}
+
+// A record's series emptied for refilling; a reload refills its own lists in place when nothing
+// else shares them.
+QList<double> TakeEmptied(QList<QList<double>>& series, int index)
+{
+    QList<double> list;
+    if (index < series.size())
+        list.swap(series[index]);
+    list.clear();
+    return list;
+}
+
+double ShownTemperature(double celsius, bool celsiusUnit) { return celsiusUnit ? celsius : celsius * 9.0 / 5.0 + 32.0; }
+
+} // namespace
+
+bool IsNewerQ7Mu(const Q7MuConfig& sector)
+{
+    return !IsHighTemperatureModel(sector.deviceName.Text()) && sector.Major() >= Q7MuConfig::NewFormatsMajor;
+}
+
+int LayoutWords(const Q7MuConfig& sector)
+{
+    if (sector.Layout(Q7MuBit::OneChannel) || sector.Layout(Q7MuBit::ExternalChannel))
+        return 1;
+    if (sector.Layout(Q7MuBit::Humidity))
+        return 2;
+    return sector.Layout(Q7MuBit::OneWord) ? 1 : 0;
+}
+
+Q7MuLayout LayoutOf(const Q7MuConfig& sector)
+{
+    Q7MuLayout layout;
+    const bool ht = IsHighTemperatureModel(sector.deviceName.Text());
+    const bool newer = IsNewerQ7Mu(sector);
+    const bool humidity = sector.Layout(Q7MuBit::Humidity);
+
+    // Words per record: the status byte's rule, refined by the sensors that HT and newer models report.
+    int words = sector.Layout(Q7MuBit::OneChannel) ? 1 : humidity ? 2 : sector.Layout(Q7MuBit::OneWord) ? 1 : 0;
+    if (ht) {
+        if (SensorBit(sector.intTemp, Q7MuBit::Sts40))
+            words = 1;
+        if (SensorBit(sector.intHum, Q7MuBit::Sts40))
+            ++words;
+    } else if (newer && (SensorBit(sector.intTemp, Q7MuBit::Sts40) || SensorBit(sector.intTemp, Q7MuBit::Sht40))) {
+        words = SensorBit(sector.intHum, Q7MuBit::Sht40) ? 2 : 1;
+    }
+    layout.wordsPerSample = words == 0 ? 1 : words;
+    layout.twoChannels = sector.HasSecondChannel();
+
+    if (sector.Layout(Q7MuBit::OneChannel))
+        layout.format = Q7MuFormat::A;
+    else if (humidity && !newer)
+        layout.format = Q7MuFormat::B;
+    else if (ht)
+        layout.format = Q7MuFormat::C;
+    else if (newer)
+        layout.format = humidity ? Q7MuFormat::D2 : Q7MuFormat::D1;
+    layout.secondIsTemperature = layout.format == Q7MuFormat::C;
+    return layout;
+}
+
+double Bits14Value(quint16 word, bool raw) { return raw ? word : Bits14Celsius(word); }
+
+double Bits15Value(quint16 word, bool raw) { return raw ? word : Bits15Celsius(word); }
+
+void FillQ7MuRecord(Q7MuConfig& sector, const QString& dataPath, LoggerRecord& record)
+{
+    sector.marker = SectorMarker;
+    sector.type = DeviceTypeQ7Mu;
+    const Q7MuLayout layout = LayoutOf(sector);
+    record.m_dataPath = dataPath;
+    record.m_marker = SectorMarker;
+    record.m_type = DeviceTypeQ7Mu;
+    record.m_deviceName = sector.deviceName.Text();
+    record.m_serial = sector.serial.Text();
+    record.m_description = sector.description.Text();
+    record.m_password = sector.password.IsEmpty() ? QString() : UnscrambleText(sector.password.Bytes());
+    record.m_statusFlags = sector.StatusFlags();
+    record.m_firmwareVersion = sector.version;
+    record.m_interval = sector.interval;
+    record.m_sampleCount = sector.recordCount;
+    record.m_wordsPerRecord = layout.wordsPerSample;
+    record.m_range = {sector.intTemp.rangeLow, sector.intTemp.rangeHigh, sector.intHum.rangeLow,
+                      sector.intHum.rangeHigh};
+    FillChannelAlarms(sector.intTemp, record.m_alarms[LoggerRecord::ChannelA]);
+    if (layout.twoChannels)
+        FillChannelAlarms(sector.intHum, record.m_alarms[LoggerRecord::ChannelC]);
+    record.m_bookmarkCount = sector.bookmarkCount;
+    for (int i = 0; i < 8; ++i)
+        record.m_bookmarks[i] = sector.bookmarks[i];
+    record.m_connected = 1;
+    record.m_channelShown[0] = true;
+    record.m_channelShown[1] = layout.twoChannels;
+    record.m_fromFile = 0;
+    record.m_locked = 0;
+    record.m_recoverMode = 0;
+    record.m_calAdjust = 0;
+    record.m_firstCal = 0;
+    for (auto& indexes : record.m_statIndex)
+        indexes.fill(-1);
+}
+
+double DecodeQ7MuData(Q7MuConfig& sector, const QByteArray& raw, bool fromStart, const AppSettings& settings,
+                      LoggerRecord& record)
+{
+    const Q7MuLayout layout = LayoutOf(sector);
+    const QDateTime start = sector.firstSampleTime.Get();
+    record.m_start = start;
+    const double t0 = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
+    const double interval = sector.interval;
+    const bool celsius = settings.modeCelsius;
+    const bool rawData = sector.RawData();
+    const Q7MuFormat format = layout.format;
+    const bool second = layout.wordsPerSample >= 2 && format != Q7MuFormat::A && format != Q7MuFormat::D1;
+    const bool hasSecondList = layout.twoChannels || IsHighTemperatureModel(sector.deviceName.Text());
+
+    // Only whole samples that the file holds are read, whatever the sector claims.
+    const qsizetype stride = 2 * qsizetype(format == Q7MuFormat::A ? 1 : layout.wordsPerSample);
+    const qsizetype first = !fromStart && sector.WindowOn() ? sector.reassessmentStart : 0;
+    const qsizetype held = qMax<qsizetype>(0, (raw.size() - Q7MuConfig::SampleOffset) / stride);
+    // One word per sample counts every recorded word; the other layouts count words of all channels.
+    const qsizetype claimed = format == Q7MuFormat::None ? 0
+        : format == Q7MuFormat::A                        ? qsizetype(sector.recordCount)
+                                                         : sector.recordCount / layout.wordsPerSample;
+    const qsizetype count = qBound<qsizetype>(0, held - first, claimed);
+    const char* at = raw.constData() + Q7MuConfig::SampleOffset + stride * first;
+
+    MktAccumulator mkt(settings.mktActivationEvergy);
+    MktAccumulator mkt2(settings.mktActivationEvergy);
+    F0Calculator f0(sector.interval, kF0Reference, kF0Z);
+    Extremes channel1(record.m_range[0], record.m_range[1]);
+    // A second temperature starts from the first channel's range, humidity from its own.
+    Extremes channel2 = layout.secondIsTemperature ? Extremes(record.m_range[0], record.m_range[1])
+                                                   : Extremes(sector.intHum.rangeLow, sector.intHum.rangeHigh);
+    double sum1 = 0.0;
+    double sum2 = 0.0;
+    QList<double> times = TakeEmptied(record.m_times, 0);
+    QList<double> values = TakeEmptied(record.m_values, 0);
+    QList<double> values2 = TakeEmptied(record.m_values, 1);
+    // Sized once and written through plain pointers: this loop runs over whole logger memories.
+    times.resize(count);
+    values.resize(count);
+    values2.resize(second ? count : 0);
+    double* timeAt = times.data();
+    double* valueAt = values.data();
+    double* value2At = values2.data();
+    for (qsizetype i = 0; i < count; ++i, at += stride) {
+        const quint16 word = GetU16BE(at);
+        double v = 0.0;
+        if (format == Q7MuFormat::A || format == Q7MuFormat::B)
+            v = Bits14Value(word, rawData);
+        else if (format == Q7MuFormat::C)
+            v = Bits15Value(word, rawData);
+        else
+            v = Bits15Value(word & 0x7FFF, rawData);
+        mkt.Add(v);
+        f0.AddSample(v);
+        timeAt[i] = t0 + double(i) * interval;
+        const double shown = ShownTemperature(v, celsius);
+        valueAt[i] = shown;
+        channel1.Take(v, qint32(i));
+        sum1 += shown;
+        if (!second)
+            continue;
+        const quint16 word2 = GetU16BE(at + 2);
+        if (layout.secondIsTemperature) {
+            const double u = Bits15Value(word2, rawData);
+            mkt2.Add(u);
+            value2At[i] = ShownTemperature(u, celsius);
+            channel2.Take(u, qint32(i));
+            sum2 += value2At[i];
+        } else {
+            // Humidity: hundredths of a percent, never converted to the temperature unit.
+            const double h = format == Q7MuFormat::B ? (rawData ? word2 : word2 / 100.0) : Bits15Value(word2, rawData);
+            value2At[i] = h;
+            channel2.Take(h, qint32(i));
+            sum2 += h;
+        }
+    }
+
+    // A recording without samples has no average or MKT; 0 keeps NaN out of the record and sector.
+    const double n = double(count);
+    StoreStats(record, LoggerRecord::ChannelA, channel1, count > 0 ? sum1 / n : 0.0);
+    const double mktCelsius = count > 0 ? mkt.Result() : 0.0;
+    record.m_stats[LoggerRecord::StatMkt] = count > 0 ? ShownTemperature(mktCelsius, celsius) : 0.0;
+    sector.intTemp.mkt = TruncateToInt16(mktCelsius * 100.0);
+    // The second channel's figures go where the graph and the table read them.
+    for (int channel : {int(LoggerRecord::ChannelB), int(LoggerRecord::ChannelC)})
+        StoreStats(record, channel, channel2, second && count > 0 ? sum2 / n : 0.0);
+    const bool secondMkt = second && layout.secondIsTemperature && count > 0;
+    record.m_stats[4 * LoggerRecord::ChannelC + LoggerRecord::StatMkt]
+        = secondMkt ? ShownTemperature(mkt2.Result(), celsius) : 0.0;
+    sector.intHum.mkt = secondMkt ? TruncateToInt16(mkt2.Result() * 100.0) : qint16(0);
+
+    // A single sample draws as a line.
+    if (count == 1) {
+        times.append(t0 + interval);
+        values.append(values.first());
+        if (values2.size() == 1)
+            values2.append(values2.first());
+    }
+    record.m_times = {std::move(times)};
+    record.m_values = {std::move(values)};
+    if (hasSecondList)
+        record.m_values.append(std::move(values2));
+    return count > 0 ? f0.Compute() : 0.0;
+}
+
+void ReassessQ7Mu(Q7MuConfig& sector, const LoggerRecord& record, bool celsius)
+{
+    const Q7MuLayout layout = LayoutOf(sector);
+    ReassessChannel(sector.intTemp, record.m_values.value(0), celsius);
+    // Humidity values are taken as they are; a second temperature is in the display unit.
+    ReassessChannel(sector.intHum, record.m_values.value(1), layout.secondIsTemperature ? celsius : true);
+}
+
+void ApplyLoopWindow(Q7MuConfig& sector)
+{
+    int words = LayoutWords(sector);
+    const int channel1 = SensorBit(sector.intTemp, Q7MuBit::Sts40) ? 1 : words;
+    if (IsHighTemperatureModel(sector.deviceName.Text()))
+        words = channel1 + (SensorBit(sector.intHum, Q7MuBit::Sts40) ? 1 : 0);
+    else if (IsNewerQ7Mu(sector))
+        words = channel1 + (SensorBit(sector.intHum, Q7MuBit::Sht40) ? 1 : 0);
+    const quint16 first = sector.reassessmentStart;
+    const quint16 last = sector.reassessmentStop;
+    const qint64 interval = sector.interval;
+    const QDateTime start = sector.firstSampleTime.Get().addSecs(first * interval);
+    sector.recordCount = quint16(words * (last - first + 1));
+    sector.firstSampleTime.Set(start);
+    sector.endTime.Set(start.addSecs((last - first) * interval));
+}
+
+void ComputeLastRecordTime(Q7MuConfig& sector)
+{
+    const quint16 words = sector.recordCount;
+    if (words == 0)
+        return;
+    if (TestBit(sector.status[0], Q7MuBit::KeepEndTime) && sector.endTime.Get().isValid())
+        return;
+    const QDateTime first = sector.firstSampleTime.Get();
+    if (!first.isValid())
+        return;
+    const bool pairs = sector.Layout(Q7MuBit::Humidity) && !sector.Layout(Q7MuBit::OneChannel)
+        && !sector.Layout(Q7MuBit::ExternalChannel);
+    const qint64 samples = pairs ? words / 2 : words;
+    sector.endTime.Set(first.addSecs((samples - 1) * qint64(sector.interval)));
+}
+
+void ComputeBatteryLevel(Q7MuConfig& sector)
+{
+    const int volts = sector.battery;
+    const int resistance = sector.batteryResistance;
+    const int a = volts > 250 ? 2 * (volts - 250) : 0;
+    const int b = resistance < 7006 ? (7006 - resistance) * 100 / 6411 : 0;
+    sector.batteryLevel = quint16((a + b) / 2);
+}
+
+QString Q7MuSensorText(const Q7MuConfig& sector)
+{
+    QString text = sector.deviceName.Text();
+    const bool sts40 = SensorBit(sector.intTemp, Q7MuBit::Sts40);
+    if (IsHighTemperatureModel(text)) {
+        if (sts40)
+            text += QString::asprintf("\r\nTemperature Ext.:\tSTS40 - Accuracy:±0.2°C Range:-40 +125°C");
+        if (SensorBit(sector.intHum, Q7MuBit::Sts40))
+            text += QString::asprintf("\r\nTemperature Ambient.:\tSTS40 - Accuracy:±0.2°C Range:-40 +125°C");
+        return text;
+    }
+    if (sts40)
+        text += QString::asprintf("\r\nTemperature Int.:\tSTS40 - Accuracy:±0.2°C Range:-40 +80°C");
+    else if (SensorBit(sector.intTemp, Q7MuBit::Sht40))
+        text += QString::asprintf("\r\nTemperature Int.:\tSHT40 - Accuracy:±0.2°C Range:-40 +80°C");
+    if (SensorBit(sector.intHum, Q7MuBit::Sht40))
+        text += QString::asprintf("\r\nHumidity Int.:\tSHT40 - Accuracy:±1.8%%R.H. Range:0 +100%%");
+    return text;
+}

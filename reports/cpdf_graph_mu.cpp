@@ -1,0 +1,110 @@
+// The q7Mu family's report trend graph, one channel a page: the columns' lowest and highest
+// readings joined by vertical lines, the axis from the figures the logger recorded, humidity on
+// its own scale and a high-temperature model's two probes both as temperatures.
+#include "pdf/cpdf.h"
+
+#include "app/appsettings.h"
+#include "app/loggerrecord.h"
+#include "devices/q7mu/cq7mu.h"
+
+using namespace ReportGraph;
+
+namespace {
+
+constexpr int kPlotHeight = 312;
+constexpr int kHumidityPlotHeight = 310;
+constexpr int kLargestBar = 60;    // points, the bar of the fullest bin
+constexpr int kHistogramRoom = 75; // points between the box's edge and the histogram's axis
+
+// A sector that never went through the template preparation (a new file, erased fields) takes
+// the template's own graph geometry.
+int OrTemplate(int value, int fallback, int largest)
+{
+    return value > 0 && value <= largest ? value : fallback;
+}
+
+} // namespace
+
+void CPdf::DrawGraphMu(const LoggerRecord& record, int x, int y, int width, int height, const QString& title,
+                       int channel)
+{
+    DrawTrendGraph(x, y, width, height, title, DeviceTypeQ7Mu, MuTrendGraph(record, channel, x));
+}
+
+TrendGraph CPdf::MuTrendGraph(const LoggerRecord& record, int channel, int x) const
+{
+    const Q7MuConfig& c = record.m_q7Mu->Quorv;
+    const bool twoProbes = IsHighTemperatureModel(c.deviceName.Text());
+    const bool second = channel == 1;
+    const bool humidity = second && !twoProbes;
+    const AlarmChannel& block = second ? c.intHum : c.intTemp;
+    const PdfFieldBlock& geometry = second ? c.pdf2 : c.pdf;
+    const bool fahrenheit = !m_settings->modeCelsius;
+    const int words = qMax(1, record.m_wordsPerRecord);
+    const qsizetype samples = c.recordCount / words;
+    const QList<double> values = record.m_values.value(channel);
+
+    TrendGraph g;
+    g.plotHeight = humidity ? kHumidityPlotHeight : kPlotHeight;
+    g.valueSteps = humidity ? ReportGraph::SecondSteps : ReportGraph::TemperatureSteps;
+    if (second)
+        g.valueLabels = TrendGraph::ValueLabels::PlusEvery;
+    const QString unit = QLatin1Char(' ') + m_unit;
+    g.axisTitle = !second ? (twoProbes ? tr("External Temperature") : tr("Temperature")) + unit
+        : humidity        ? tr("Humidity %R.H.")
+                          : tr("Ambient Temperature") + unit;
+
+    // The sensor's range when the report asks for it or nothing was recorded (humidity its own);
+    // else the figures the logger keeps. An HT model's ambient probe is a temperature like the
+    // first channel.
+    const auto shown = [this](qint16 celsius) { return qint32(DisplayUnit(celsius)); };
+    if (TestBit(c.status[1], Q7MuBit::SensorRangeAxis) || c.recordCount == 0)
+        g.axis = humidity ? RangeAxis(block.rangeLow, block.rangeHigh, g.valueSteps)
+                          : RangeAxis(shown(c.intTemp.rangeLow), shown(c.intTemp.rangeHigh), g.valueSteps);
+    else if (humidity)
+        g.axis = SecondAxis(block.minValue, block.maxValue, block.rangeLow, block.rangeHigh, false);
+    else
+        g.axis = TemperatureAxis(block.minValue, block.maxValue, fahrenheit);
+    for (int i = 0; i <= ReportGraph::TimeSteps; ++i)
+        g.ticks[i] = GraphTimeTick(c.firstSampleTime.Get(), c.endTime.Get(), i);
+
+    const int scaleHeight = humidity ? g.plotHeight : OrTemplate(c.pdf.graphHeight, kPlotHeight, kPlotHeight);
+    if (humidity) {
+        for (int level = 0; level < AlarmLevelCount; ++level) {
+            const qint16 threshold = block.alarm[level];
+            if (block.LevelEnabled(level) && threshold / 100 >= g.axis.low && threshold / 100 <= g.axis.high)
+                g.alarms.append({level, ScaleToGraphCh2(threshold, g.axis, scaleHeight)});
+        }
+    } else {
+        g.alarms = FirstChannelAlarmLines(block, g.axis, scaleHeight);
+    }
+
+    g.hasSamples = c.recordCount > 0 && !values.isEmpty();
+    if (!g.hasSamples)
+        return g;
+    g.histogram = BuildHistogram(values, samples, g.axis, humidity ? ReportGraph::SecondBins : ReportGraph::TemperatureBins,
+                                 OrTemplate(c.pdf.graphColumns, kLargestBar, kHistogramRoom),
+                                 humidity ? QStringLiteral("%") : m_unit);
+    TrendGraph::Curve curve;
+    curve.pen = second ? TrendGraph::Pen::Second : TrendGraph::Pen::First;
+    curve.throughLowest = true;
+    curve.throughHighest = true;
+    curve.verticals = true;
+    curve.columns = GraphColumns(values, record.m_times.value(0).size(), samples, ReportGraph::Columns, g.axis,
+                                 scaleHeight);
+    g.curves = {curve};
+
+    // Bookmarks on the curve, where the logger's own graph of the page puts them.
+    const int markX = OrTemplate(geometry.graphX, x + g.plotLeft, 792);
+    const int side = geometry.graphTickValue;
+    const int half = samples > 0 && samples < ReportGraph::Columns ? int(ReportGraph::Columns / samples) / 2 : 0;
+    for (int k = 0; samples > 0 && k < qMin<int>(c.bookmarkCount, 8); ++k) {
+        const qsizetype s = c.bookmarks[k];
+        if (s >= values.size())
+            continue;
+        const int bx = int(s * ReportGraph::Columns / samples);
+        const int by = ScaleHundredths(Hundredths(values.at(s)), g.axis, scaleHeight);
+        g.marks.append({bx + half + markX - side / 2, by - side / 2, side});
+    }
+    return g;
+}

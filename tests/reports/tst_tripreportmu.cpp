@@ -1,0 +1,436 @@
+// The q7Mu trip report: one page for a one-channel logger, a humidity page or an HT model's
+// ambient page after it, written from recordings made the way a download makes them and read
+// back with qpdf and poppler: the figures against the data table's, the rows that differ by
+// page, the footers with their statement and certificate links, the listing pages.
+#include <QApplication>
+
+#include "testenv.h"
+#include "reportfixtures.h"
+#include "../pdf/pdftools.h"
+
+#include "dataview/tablesheet.h"
+#include "devices/q7mu/cq7mu.h"
+#include "devices/q7mu/q7mudecode.h"
+#include "pdf/cpdf.h"
+
+using namespace PdfTest;
+
+namespace {
+
+const QDateTime kStart(QDate(2026, 3, 1), QTime(8, 0));
+
+struct MuRecording
+{
+    std::unique_ptr<Cq7Mu> driver;
+    LoggerRecord record;
+};
+
+// A stopped q7Mu-family recording from 1 March 2026 08:00 at 60 s with every alarm level on:
+// temperature EH 30, H 25, L 2, EL 0 °C; the second channel EH 90, H 80, L 20, EL 10 (%RH, or
+// °C for an HT model's ambient probe).
+Q7MuConfig MuSector(const QString& model, qsizetype samples)
+{
+    Q7MuConfig s = LoggerDouble::Q7MuRecordingSector(model, kStart, 60, quint16(samples));
+    s.serial.SetText(QStringLiteral("1M9A123456"));
+    s.description.SetText(QStringLiteral("Cold room 4"));
+    s.version = 0x0508;
+    s.versionLetter = 'B';
+    s.tripNumber = 3;
+    s.status[0] = 0x40; // stopped
+    s.status[2] = 0x21; // started by hand, stopped by hand
+    s.gmtCode = 0x52;
+    s.battery = 285;
+    const qint16 levels[2][AlarmLevelCount] = {{3000, 2500, 200, 0}, {9000, 8000, 2000, 1000}};
+    AlarmChannel* channels[2] = {&s.intTemp, &s.intHum};
+    for (int c = 0; c < 2; ++c) {
+        for (int level = 0; level < AlarmLevelCount; ++level)
+            channels[c]->alarm[level] = levels[c][level];
+        channels[c]->alarmEnable = 0x8F;
+    }
+    s.calDue.Set(QDate::currentDate().addYears(1));
+    s.pdf.graphX = 135;
+    s.pdf.graphHeight = 312;
+    s.pdf.graphColumns = 60;
+    s.pdf.graphTickValue = 10;
+    s.pdf2 = s.pdf;
+    return s;
+}
+
+// An HT model with both probes, 15-bit words.
+Q7MuConfig HtSector(qsizetype samples)
+{
+    Q7MuConfig s = MuSector(QStringLiteral("q7Mu"), 0);
+    s.deviceName.SetText(QStringLiteral("q7HT"));
+    s.status[3] = 0x20;
+    s.intTemp.head = 1 << 2;
+    s.intHum.head = 1 << 2;
+    s.intTemp.rangeHigh = 125;
+    s.intHum.rangeLow = -40;
+    s.intHum.rangeHigh = 80;
+    const qint16 ambient[AlarmLevelCount] = {4000, 3500, 500, -500};
+    for (int level = 0; level < AlarmLevelCount; ++level)
+        s.intHum.alarm[level] = ambient[level];
+    s.recordCount = quint16(2 * samples);
+    s.endTime.Set(kStart.addSecs(60 * (samples - 1)));
+    return s;
+}
+
+// The logger keeps its figures in °C whatever the display shows: they are worked out with the
+// display in °C and the recording is then decoded for the settings given.
+MuRecording Decoded(const AppSettings& settings, const Q7MuConfig& sector, const QList<quint16>& words)
+{
+    const QByteArray raw = LoggerDouble::Q7MuDataFile(sector, words);
+    AppSettings logger = settings;
+    logger.modeCelsius = true;
+    Cq7Mu reassessed(nullptr, logger);
+    reassessed.Quorv = sector;
+    reassessed.m_raw = raw;
+    LoggerRecord scratch;
+    reassessed.FillRecord(scratch);
+    reassessed.DecodeData(scratch, false);
+    reassessed.Reassess(scratch);
+
+    MuRecording r;
+    r.driver = std::make_unique<Cq7Mu>(nullptr, settings);
+    r.driver->Quorv = reassessed.Quorv;
+    r.driver->m_raw = raw;
+    r.driver->FillRecord(r.record);
+    r.driver->DecodeData(r.record, false);
+    r.record.m_q7Mu = r.driver.get();
+    r.record.m_label = sector.serial.Text();
+    r.driver->m_stopDelayText = QStringLiteral("030d 12h00m00s");
+    return r;
+}
+
+QList<quint16> Interleaved(const QList<double>& first, const QList<double>& second, quint16 (*encode2)(double))
+{
+    QList<quint16> words;
+    for (qsizetype i = 0; i < first.size(); ++i)
+        words << LoggerDouble::Word14(first[i]) << encode2(second[i]);
+    return words;
+}
+
+quint16 HumidityWord(double percent) { return quint16(std::lround(percent * 100)); }
+
+QList<double> Humidity(qsizetype count)
+{
+    QList<double> values;
+    for (qsizetype i = 0; i < count; ++i)
+        values.append(55.0 + 30.0 * std::sin(double(i) / 40.0));
+    return values;
+}
+
+MuRecording OneChannel(const AppSettings& settings, const QList<double>& celsius, const QString& model = "q7Mu")
+{
+    QList<quint16> words;
+    for (double c : celsius)
+        words.append(LoggerDouble::Word14(c));
+    return Decoded(settings, MuSector(model, celsius.size()), words);
+}
+
+MuRecording WithHumidity(const AppSettings& settings, const QList<double>& celsius)
+{
+    return Decoded(settings, MuSector(QStringLiteral("q7MuH"), celsius.size()),
+                   Interleaved(celsius, Humidity(celsius.size()), HumidityWord));
+}
+
+MuRecording TwoProbes(const AppSettings& settings, const QList<double>& probe)
+{
+    QList<double> ambient;
+    for (double p : probe)
+        ambient.append(p / 4 + 3);
+    QList<quint16> words;
+    for (qsizetype i = 0; i < probe.size(); ++i)
+        words << LoggerDouble::Word15(probe[i]) << LoggerDouble::Word15(ambient[i]);
+    return Decoded(settings, HtSector(probe.size()), words);
+}
+
+TableSource SourceOf(const MuRecording& r)
+{
+    return {&r.record, ConfigView(DeviceTypeQ7Mu, LayoutBytes(r.driver->Quorv)), {}, r.driver->m_f0Total};
+}
+
+// The value of a section row of the data table: the first logger's first or second column.
+QString TableValue(const TableSheet& sheet, const QString& label, int column = 3)
+{
+    for (int row = 0; row < sheet.RowCount(); ++row) {
+        if (sheet.Text(row, 0) == label)
+            return sheet.Text(row, column);
+    }
+    return "<no row " + label + ">";
+}
+
+// The text of page (1-based) of a PDF, its rows on one line each.
+QString PageText(const QString& path, int page)
+{
+    return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"),
+                                                                  QString::number(page), QStringLiteral("-l"),
+                                                                  QString::number(page), path, "-"})
+                                 .out)
+        .simplified();
+}
+
+} // namespace
+
+class TstTripReportMu : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QList<TextTableEntry> m_table;
+    std::unique_ptr<CMainApp> m_app;
+
+    const AppSettings& Use(const AppSettings& settings)
+    {
+        m_app->m_settings = settings;
+        return m_app->m_settings;
+    }
+
+    struct Written
+    {
+        bool saved = false;
+        int libraryErrors = -1;
+        QString path;
+        QByteArray pdf;
+        int pages = 0;
+    };
+
+    Written Write(MuRecording& r, const QString& name = QStringLiteral("report.pdf"))
+    {
+        Written w;
+        w.path = m_dir.filePath(name);
+        QFile::remove(w.path);
+        m_app->m_settings.dataStatus = 0x0F;
+        m_app->m_table->FillHeader(QList<TableSource>{SourceOf(r)});
+        m_app->m_table->FillTable(QList<TableSource>{SourceOf(r)});
+        CPdf pdf(nullptr, m_app->m_settings, m_table);
+        w.saved = pdf.CreateTripReport(&r.record, m_app->m_table->m_loggerColumns.first(), w.path);
+        w.libraryErrors = pdf.m_libraryErrors;
+        w.pdf = FileBytes(w.path);
+        w.pages = int(w.pdf.count("/Type /Page\r\n") + w.pdf.count("/Type /Page\n"));
+        if (qEnvironmentVariableIsSet("QUORV_KEEP_REPORTS"))
+            QFile::copy(w.path, qEnvironmentVariable("QUORV_KEEP_REPORTS") + "/mu-" + QTest::currentTestFunction() + "-"
+                                    + QTest::currentDataTag() + "-" + name);
+        return w;
+    }
+
+private slots:
+    void initTestCase() { m_app = ReportApp(); }
+    void cleanupTestCase() { m_app.reset(); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("libharu"))); }
+
+    void pagesByModel_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("reportPages");
+        QTest::newRow("one channel") << "q7Mu" << 1;
+        QTest::newRow("humidity") << "q7MuH" << 2;
+        QTest::newRow("two probes") << "q7HT" << 2;
+    }
+    void pagesByModel()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, reportPages);
+        AppSettings settings = ReportSettings();
+        settings.pdfstatus = 0;
+        Use(settings);
+        const QList<double> celsius = FridgeDay(300);
+        MuRecording r = kind == "q7MuH" ? WithHumidity(settings, celsius)
+            : kind == "q7HT"            ? TwoProbes(settings, FridgeDay(300))
+                                        : OneChannel(settings, celsius);
+        const Written w = Write(r, kind + ".pdf");
+        QVERIFY(w.saved);
+        QCOMPARE(w.libraryErrors, 0);
+        QVERIFY(QpdfCheckPasses(w.path));
+        QCOMPARE(w.pages, reportPages);
+        QVERIFY(PageText(w.path, 1).contains("(p.1)"));
+
+        // With the listing on, its pages follow the report's.
+        Use(ReportSettings());
+        const Written listed = Write(r, kind + "-listed.pdf");
+        QVERIFY(QpdfCheckPasses(listed.path));
+        QVERIFY(listed.pages > reportPages);
+    }
+
+    // The report's figures are the data table's, for the first channel and the second.
+    void figuresEqualTheTable_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("celsius");
+        QTest::newRow("one channel") << "q7Mu" << true;
+        QTest::newRow("humidity") << "q7MuH" << true;
+        QTest::newRow("humidity, Fahrenheit") << "q7MuH" << false;
+        QTest::newRow("two probes") << "q7HT" << true;
+        QTest::newRow("two probes, Fahrenheit") << "q7HT" << false;
+    }
+    void figuresEqualTheTable()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, celsius);
+        const AppSettings& settings = Use(ReportSettings(3, celsius));
+        const QList<double> values = FridgeDay(400);
+        MuRecording r = kind == "q7MuH" ? WithHumidity(settings, values)
+            : kind == "q7HT"            ? TwoProbes(settings, values)
+                                        : OneChannel(settings, values);
+        r.driver->Quorv.bookmarkCount = 2;
+        r.driver->Quorv.bookmarks[0] = 10;
+        r.driver->Quorv.bookmarks[1] = 350;
+        const Written w = Write(r);
+        QVERIFY(w.saved);
+        QVERIFY(QpdfCheckPasses(w.path));
+
+        const TableSheet& sheet = m_app->m_table->m_sheet;
+        const QString first = PageText(w.path, 1);
+        const std::pair<const char*, const char*> same[] = {
+            {"Maximum Temperature:", "Maximum Temperature:"}, {"Minimum Temperature:", "Minimum Temperature:"},
+            {"Average Temperature:", "Average Temperature:"}, {"Mean Kinetic Temp:", "Mean Kinetic Temperature:"},
+            {"Active Bookmarks:", "Active Bookmarks:"},       {"Status:", "Status:"},
+            {"Started Time:", "Started Time:"},               {"Stopped Time:", "Stopped Time:"},
+            {"Started by:", "Started by:"},                   {"Memory Used:", "Memory Used:"},
+            {"Stopped by:", "Stopped by:"},
+        };
+        for (const auto& [reportLabel, tableLabel] : same) {
+            // The HT models' pages have no bookmark row.
+            if (kind == "q7HT" && QByteArray(reportLabel) == "Active Bookmarks:")
+                continue;
+            const QString expected = QString::fromLatin1(reportLabel) + " " + TableValue(sheet, tableLabel);
+            QVERIFY2(first.contains(expected), qPrintable(expected + " in " + first));
+        }
+        // Both count one record per interval less the one that closes the trip.
+        const qint64 samples = r.driver->Quorv.recordCount / r.record.m_wordsPerRecord;
+        QVERIFY(first.contains("Total Records: " + QString::number(samples)));
+        if (r.record.m_wordsPerRecord == 2) {
+            QVERIFY(first.contains("Time within Spec: " + TableValue(sheet, "Time within Specifications:")));
+            const QTime duration = QTime(0, 0).addSecs(int((samples - 1) * 60));
+            QVERIFY(TableValue(sheet, "Trip Duration:").endsWith(duration.toString("hh:mm:ss")));
+            QVERIFY(first.contains("Trip Duration: " + duration.toString("hh:mm:ss")));
+        }
+        if (kind == "q7Mu")
+            return;
+
+        // The second channel's figures stand in the table's second column.
+        const QString second = PageText(w.path, 2);
+        const QString name = kind == "q7MuH" ? QStringLiteral("Humidity") : QStringLiteral("Temperature");
+        for (const char* stat : {"Maximum", "Minimum", "Average"}) {
+            const QString expected = QString::fromLatin1(stat) + " " + name + ": "
+                + TableValue(sheet, QString::fromLatin1(stat) + " Temperature:", 4);
+            QVERIFY2(second.contains(expected), qPrintable(expected + " in " + second));
+        }
+        if (kind == "q7HT")
+            QVERIFY(second.contains("Mean Kinetic Temp: " + TableValue(sheet, "Mean Kinetic Temperature:", 4)));
+        else
+            QVERIFY(!second.contains("Mean Kinetic Temp:"));
+    }
+
+    void secondPageRows()
+    {
+        const AppSettings& settings = Use(ReportSettings());
+        MuRecording humidity = WithHumidity(settings, FridgeDay(120));
+        const Written h = Write(humidity, QStringLiteral("humidity.pdf"));
+        const QString page2 = PageText(h.path, 2);
+        // Humidity thresholds in percent under "Hum.", unlimited trips "Multiple".
+        QVERIFY(page2.contains("Type: Hum. Consecutive Total Out of Spec."));
+        QVERIFY(page2.contains("EH: +90.00%"));
+        QVERIFY(page2.contains("EL: +10.00%"));
+        QVERIFY(page2.contains("Trips Remaining: Multiple"));
+        QVERIFY(PageText(h.path, 1).contains("Conf. Trip Dur.: 030d 12h00m00s"));
+        QVERIFY(page2.contains("Device Type: Multi-use Int.Temp/Hum"));
+        QVERIFY(page2.contains("Humidity %R.H."));
+        QVERIFY(!page2.contains("Calibration due:"));
+
+        MuRecording ht = TwoProbes(settings, FridgeDay(120));
+        const Written t = Write(ht, QStringLiteral("ht.pdf"));
+        for (int page : {1, 2}) {
+            const QString text = PageText(t.path, page);
+            QVERIFY(text.contains("Device Type: Multi-use High Temp."));
+            QVERIFY(text.contains("Type: Temp."));
+            QVERIFY(text.contains("Calibration due:"));
+            QVERIFY(!text.contains("Active Bookmarks:"));
+        }
+        QVERIFY(PageText(t.path, 1).contains("External Temperature °C"));
+        QVERIFY(PageText(t.path, 2).contains("Ambient Temperature °C"));
+        QVERIFY(PageText(t.path, 2).contains("EH: +40.00°C"));
+    }
+
+    void deviceTypeAndTrips()
+    {
+        const AppSettings& settings = Use(ReportSettings());
+        MuRecording single = OneChannel(settings, FridgeDay(50), QStringLiteral("q7"));
+        single.driver->Quorv.tripMax = 3;
+        single.driver->Quorv.tripNumber = 5;
+        const QString text = PageText(Write(single).path, 1);
+        QVERIFY(text.contains("Device Type: Single use Int.Temp."));
+        QVERIFY(text.contains("Trips Remaining: -2"));
+        QVERIFY(text.contains("Time Zone GMT:+530"));
+        QVERIFY(text.contains("Firmware Version: 5.08B"));
+        QVERIFY(text.contains("Battery: 2.85V - 75%"));
+    }
+
+    // The footer by firmware and model: the accuracy sentence, the logger's statement of
+    // accuracy for the typical-accuracy and HT loggers, the certificate for those the maker
+    // calibrates.
+    void footers_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint16>("version");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("statement"); // the link's year folder, empty: no link
+        QTest::addColumn<bool>("certificate");
+        QTest::newRow("major 5") << "q7Mu" << quint16(0x0508) << "1M9A123456"
+                                 << "This q7Mu has an accuracy of +/-0.3°C" << "" << true;
+        QTest::newRow("major 6") << "q7Mu" << quint16(0x0601) << "1M9A123456"
+                                 << "This q7Mu with a Typ. temperature accuracy" << "2019" << true;
+        QTest::newRow("year from C") << "q7Mu" << quint16(0x0601) << "1MC0000001"
+                                     << "This q7Mu with a Typ. temperature accuracy" << "2022" << true;
+        QTest::newRow("no year digit") << "q7Mu" << quint16(0x0601) << "1MX0000001"
+                                       << "This q7Mu with a Typ. temperature accuracy" << "2010" << true;
+        QTest::newRow("single use q7") << "q7" << quint16(0x0508) << "1M9A123456"
+                                       << "This q7 has an accuracy of +/-0.3°C" << "" << false;
+        QTest::newRow("partner model") << "PeloraMu" << quint16(0x0601) << "1M9A123456"
+                                       << "This PeloraMu with a Typ." << "2019" << false;
+    }
+    void footers()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint16, version);
+        QFETCH(QString, serial);
+        QFETCH(QString, sentence);
+        QFETCH(QString, statement);
+        QFETCH(bool, certificate);
+        AppSettings settings = ReportSettings();
+        settings.pdfstatus = 0;
+        Use(settings);
+        MuRecording r = OneChannel(settings, FridgeDay(60), model);
+        r.driver->Quorv.version = version;
+        r.driver->Quorv.serial.SetText(serial);
+        r.record.m_label = serial;
+        const Written w = Write(r);
+        QVERIFY(QpdfCheckPasses(w.path));
+        const QString text = PageText(w.path, 1);
+        QVERIFY2(text.contains(sentence), qPrintable(text));
+        QCOMPARE(text.contains("File Created by:QuorvManager"), version < 0x0600);
+        const QByteArray statementUri = "https://quorv.com/Quorv/" + statement.toLatin1()
+            + "/QuorvStatementOfAccuracy_" + serial.toLatin1() + ".pdf";
+        const QByteArray pdf = Unescape(w.pdf);
+        QCOMPARE(pdf.contains("/URI (" + statementUri + ")"), !statement.isEmpty());
+        QCOMPARE(text.contains("Statement of accuracy: #" + serial), !statement.isEmpty());
+        QCOMPARE(pdf.contains("/URI (https://quorv.com/Quorv/calCert/CalCert_" + serial.toLatin1() + "_Latest.pdf)"),
+                 certificate);
+        QCOMPARE(text.contains("traceable to National Institute"), certificate);
+    }
+
+    void unwritablePathFails()
+    {
+        const AppSettings& settings = Use(ReportSettings());
+        MuRecording r = OneChannel(settings, FridgeDay(30));
+        m_app->m_table->FillHeader(QList<TableSource>{SourceOf(r)});
+        m_app->m_table->FillTable(QList<TableSource>{SourceOf(r)});
+        CPdf pdf(nullptr, settings, m_table);
+        QVERIFY(!pdf.CreateTripReport(&r.record, m_app->m_table->m_loggerColumns.first(),
+                                      m_dir.filePath("missing/folder/report.pdf")));
+    }
+};
+
+QUORV_TEST_WIDGETS_MAIN(TstTripReportMu)
+#include "tst_tripreportmu.moc"
