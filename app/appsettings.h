@@ -172,6 +172,7 @@ struct AppSettings
     // Graph legend: as stored, and as dragged during this run (not stored)
     QRectF plotLegendPosition{0.8, 0.0, 1.2, 0.4};
     QRectF currentLegendPosition{0.8, 0.0, 1.2, 0.4};
+    bool legendPlaced = false; // the main graph's legend took plotLegendPosition this run
 
     // Other
     qint32 UserAdminLogoutTime = 0; // minutes
