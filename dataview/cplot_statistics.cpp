@@ -277,7 +277,7 @@ void CPlot::ShowTooltip(const QPoint& mouse, QCustomPlot* plot, QList<LoggerReco
             if (continues) {
                 text += " " + Value2(v) + UnitSuffix(record, 1);
             } else {
-                text += "\r\n" + record.m_serial + " " + LocalTime(t, timeFormat) + Value2(v)
+                text += "\n" + record.m_serial + " " + LocalTime(t, timeFormat) + Value2(v)
                     + (kind == ChannelKind::Temperature ? unit : UnitSuffix(record, 1));
             }
             lineRecord = source.selectionIndex;
@@ -306,13 +306,13 @@ void CPlot::ShowTooltip(const QPoint& mouse, QCustomPlot* plot, QList<LoggerReco
     const int nearestChannel = m_curves[nearest].channel;
 
     if (several) {
-        QStringList lines = text.mid(2).split('\n', Qt::SkipEmptyParts);
+        QStringList lines = text.split('\n', Qt::SkipEmptyParts);
         SortReadOutLines(lines, nearestChannel == 0 ? 3 : 4);
         text = lines.join('\n');
         const qsizetype at = text.indexOf(nearestSerial);
         if (at >= 0)
             text.insert(at, ">");
-        text += "\r\n" + QString::asprintf("deltaT: %3.2f", tempMax - tempMin) + unit;
+        text += "\n" + QString::asprintf("deltaT: %3.2f", tempMax - tempMin) + unit;
         if (humMax >= humMin)
             text += QString::asprintf(" deltaH: %3.2f", humMax - humMin) + "%R.H.";
     } else {
@@ -330,6 +330,14 @@ void CPlot::ShowTooltip(const QPoint& mouse, QCustomPlot* plot, QList<LoggerReco
     m_tracer->setPen(QPen(Qt::green));
     m_tracer->setBrush(QBrush(Qt::green));
     m_tracer->setSize(10);
+    // Next to a gap the curve has no line to follow: the tracer stands on the sample, and on an
+    // invalid sample it has nothing to show.
+    m_tracer->updatePosition();
+    if (std::isnan(m_tracer->position->coords().y())) {
+        m_tracer->setInterpolating(false);
+        m_tracer->updatePosition();
+        m_tracer->setVisible(!std::isnan(m_tracer->position->coords().y()));
+    }
 
     bool calloutsChanged = false;
     if (m_statisticsDirty || nearest != m_nearestGraph) {
