@@ -3,8 +3,8 @@
 // the same arithmetic on the same words), and a detection tick with no logger plugged in.
 // Goals: DecodeData within 2x of the floor; the empty tick under 1 ms. Prints figures only.
 #include "app/cmainapp.h"
-#include "devices/cq7lcd.h"
-#include "devices/q7lcddecode.h"
+#include "devices/q7lcd/cq7lcd.h"
+#include "devices/q7lcd/q7lcddecode.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
         return 1;
     out.close();
 
-    Cq7Lcd driver(app);
+    Cq7Lcd driver(app, app->m_settings);
     const double readUs = MedianMicros(20, [&] { driver.ReadDriveFile(path); });
     LoggerRecord record;
     driver.FillRecord(record);

@@ -1,11 +1,13 @@
 #include "driverdispatch.h"
 
+#include "app/cmainapp.h"
+
 namespace {
 
 template <class Driver>
 bool Detect(CMainApp* app, LoggerRecord* record)
 {
-    auto* driver = new Driver(app);
+    auto* driver = new Driver(app, app->m_settings);
     LoggerRecord fresh;
     fresh.*DriverTraits<Driver>::Slot = driver;
     if (!driver->FindDrive() || !ReadDriveIntoRecord(*driver, fresh)) {

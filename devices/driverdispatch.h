@@ -4,7 +4,7 @@
 // that acts on "the driver of this record or kind" goes through here. The classes share
 // operations by name, not by a base class, so the generic code below is templates.
 
-#include "cq7lcd.h"
+#include "devices/q7lcd/cq7lcd.h"
 
 #include "app/loggerrecord.h"
 

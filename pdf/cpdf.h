@@ -108,6 +108,7 @@ public:
     qint32 m_fontSizeSmall = 0;
     qint32 m_fontSizeExtra = 0;
     QStringList m_graphSnippets;
+    QString m_userInitials; // of the user who configures, for a logger-resident template
     QString m_unit;
     FontSet m_fontSet = FontSet::Standard;
     int m_pageCount = 0;     // pages of the open document
@@ -145,7 +146,6 @@ private:
     QStringList TemplateLcdAlarmRows(const Q7LcdConfig& config) const;
     QStringList TemplateLcdSummaryRows(const Q7LcdConfig& config) const;
     QString TemperatureRangeText(const Q7LcdConfig& config) const;
-    QString CurrentUserInitials() const;
     void DrawTemplateLcdFooter(const LoggerRecord& record, const Q7LcdConfig& config);
     void ShowLinkedSerial(const QString& serial, const QByteArray& uri);
     void DrawTemplateGraphCaptions(int x, int bottom, int base, int width);

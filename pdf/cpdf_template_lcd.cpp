@@ -5,8 +5,7 @@
 
 #include "app/appsettings.h"
 #include "app/cfile.h"
-#include "devices/cq7lcd.h"
-#include "useradmin/cuseradmin.h"
+#include "devices/q7lcd/cq7lcd.h"
 
 #include <QUrl>
 #include <array>
@@ -150,7 +149,7 @@ QStringList CPdf::TemplateLcdSpecificationRows(const Q7LcdConfig& config, const 
          << row(QT_TR_NOOP("Start Time:"), MomentText(config.startTime, TestBit(config.status[0], Q7LcdBit::StartTime)))
          << row(QT_TR_NOOP("Stop Time:"), MomentText(config.stopTime, TestBit(config.status[0], Q7LcdBit::StopTime)));
     if (userAdmin) {
-        rows << row(QT_TR_NOOP("Configured by:"), CurrentUserInitials())
+        rows << row(QT_TR_NOOP("Configured by:"), m_userInitials)
              << row(QT_TR_NOOP("Configured on:"), QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
     }
     return rows;
@@ -214,13 +213,6 @@ QStringList CPdf::TemplateLcdSummaryRows(const Q7LcdConfig& config) const
     }
     rows << Cells(last);
     return rows;
-}
-
-QString CPdf::CurrentUserInitials() const
-{
-    const CUserAdmin* admin
-        = parent() ? parent()->findChild<CUserAdmin*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    return admin ? admin->CurrentUserInitials() : QString();
 }
 
 // Two lines in Times-Italic 7: the accuracy sentence, then the link to the logger's calibration

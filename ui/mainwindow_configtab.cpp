@@ -1,6 +1,7 @@
 // The Configure tab's editors: general fields, the alarm levels, the start and stop modes, the
-// interval and the recording duration. The driver of the current record takes the tab into its
-// configuration (ConfigFromUi); a few fields go into the sector directly as they change.
+// interval and the recording duration. The Configure-tab exchange of the current record's driver
+// takes the tab into its configuration (ConfigFromUi); a few fields go into the sector directly
+// as they change.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -9,6 +10,7 @@
 #include "app/cmainapp.h"
 #include "app/commandfile.h"
 #include "app/devicetime.h"
+#include "devices/configtab/configtab.h"
 #include "devices/driverdispatch.h"
 
 #include <QProgressBar>
@@ -73,7 +75,7 @@ void MainWindow::ApplyConfigureTab()
     if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size())
         return;
     LoggerRecord& record = m_app->m_loggers[m_app->m_current];
-    WithDriver(record, [&](auto& driver) { driver.ConfigFromUi(ui, record.m_connected); });
+    WithDriver(record, [&](auto& driver) { ConfigTab(driver).ConfigFromUi(ui, record.m_connected); });
 }
 
 // The same without q8 records, whose block keeps its own check boxes.
@@ -186,8 +188,9 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
     WithDriver(record, [&](auto& driver) {
         driver.Quorv.serial.SetText(text);
         record.m_serial = text;
-        driver.UpdateQualityReportLabel(ui, record);
-        driver.UpdateCalCertLabel(ui, record);
+        auto tab = ConfigTab(driver);
+        tab.UpdateQualityReportLabel(ui, record);
+        tab.UpdateCalCertLabel(ui, record);
     });
 }
 
@@ -541,7 +544,7 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime& 
             driver.MaxDurationText(quint32(DurationToSeconds(dateTime)), record.m_wordsPerRecord));
     });
     on_m_pushButtonConfMax_clicked();
-    WithDriver(record, [&](auto& driver) { driver.ConfigFromUi(ui, record.m_connected); });
+    WithDriver(record, [&](auto& driver) { ConfigTab(driver).ConfigFromUi(ui, record.m_connected); });
 }
 
 void MainWindow::on_m_dateTimeEditConfInterval_editingFinished()

@@ -5,6 +5,7 @@
 
 #include "app/cmainapp.h"
 #include "app/commandfile.h"
+#include "devices/configtab/configtab.h"
 #include "devices/drivecommon.h"
 #include "devices/driverdispatch.h"
 #include "pdf/cpdf.h"
@@ -56,17 +57,18 @@ RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& 
 {
     CMainApp& app = *window.m_app;
     const AppSettings& settings = app.m_settings;
-    driver.ConfigFromUi(window.ui, record.m_connected);
+    ConfigTab(driver).ConfigFromUi(window.ui, record.m_connected);
     SetTimeZoneCode(driver, settings.GMT);
     const QString pdfPath = TemplatePath();
     window.SetProgress(25, 0);
 
     CPdf pdf(&app, settings, app.m_textTable);
+    pdf.m_userInitials = app.m_userAdmin->CurrentUserInitials();
     bool ok = Step(CreateTemplate(pdf, driver, record, pdfPath), "CreateTemplate:");
     driver.SetPdfFile(pdfPath);
     ok = ok && Step(driver.PreparePdfTemplate(pdfPath), "PreparePdfTemplate:");
     driver.SetPdfFile(pdfPath);
-    driver.ConfigFromSettings(record);
+    ConfigTab(driver).ConfigFromSettings(record);
     ok = ok && Step(driver.SendSetClock(record), "SendSetClock:");
     window.SetProgress(50, 0);
     ok = ok && Step(driver.CopyPdf(pdfPath, driver.m_dataPath), "CopyPdf:");

@@ -5,6 +5,7 @@
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "devices/configtab/configtab.h"
 #include "devices/driverdispatch.h"
 #include "useradmin/cuseradmin.h"
 
@@ -128,7 +129,7 @@ void MainWindow::ShowRecordOnConfigureTab(LoggerRecord* record)
         enable = char((quint8(enable) & 0xF0) | bits);
         return;
     }
-    if (!record || !WithDriver(*record, [&](auto& driver) { driver.ConfigToUi(ui, *record); }))
+    if (!record || !WithDriver(*record, [&](auto& driver) { ConfigTab(driver).ConfigToUi(ui, *record); }))
         ClearConfigureTab();
 }
 

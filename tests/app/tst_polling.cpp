@@ -7,7 +7,7 @@
 #include "../devices/loggerdouble.h"
 
 #include "app/cmainapp.h"
-#include "devices/cq7lcd.h"
+#include "devices/q7lcd/cq7lcd.h"
 #include "ui/mainwindow.h"
 #include "useradmin/cuseradmin.h"
 

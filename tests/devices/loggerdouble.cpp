@@ -1,6 +1,6 @@
 #include "loggerdouble.h"
 
-#include "devices/q7lcdfiles.h"
+#include "devices/q7lcd/q7lcdfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,15 +8,14 @@
 
 #include <cmath>
 
-std::unique_ptr<CMainApp> QuietApp()
+AppSettings QuietSettings()
 {
-    auto app = std::make_unique<CMainApp>(nullptr);
-    app->m_timer1Sec->stop();
-    app->m_settings.modeCelsius = true;
-    app->m_settings.mktActivationEvergy = 83.1447;
-    app->m_settings.timeZone = "Europe/Paris";
-    app->m_settings.language = 3;
-    return app;
+    AppSettings settings;
+    settings.modeCelsius = true;
+    settings.mktActivationEvergy = 83.1447;
+    settings.timeZone = "Europe/Paris";
+    settings.language = 3;
+    return settings;
 }
 
 LoggerDouble::LoggerDouble(const QString& label)

@@ -5,9 +5,9 @@
 // rewriting the file with its temperature and clock, on request or, once started, from a timer
 // that also runs inside the program's nested event loops.
 
-#include "devices/q7lcdsector.h"
+#include "devices/q7lcd/q7lcdsector.h"
 
-#include "app/cmainapp.h"
+#include "app/appsettings.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -20,9 +20,9 @@
 
 #include <memory>
 
-// An application object for driver tests: settings as a user has them (°C, the usual MKT
-// energy, a named time zone), its timer stopped so that detection never runs behind a test.
-std::unique_ptr<CMainApp> QuietApp();
+// The settings record for driver tests: settings as a user has them (°C, the usual MKT energy,
+// a named time zone).
+AppSettings QuietSettings();
 
 class LoggerDouble : public QObject
 {

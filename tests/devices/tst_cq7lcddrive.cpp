@@ -1,14 +1,12 @@
 // q7Lcd on its drive, with the logger double: finding the drive, reading and writing the data
 // file, the logger's PDF, command lines and replies, the clock check and the read-back
 // verification after a configuration; the sector edits of recover mode and the bench.
-#include <QApplication>
-
 #include "testenv.h"
 
 #include "loggerdouble.h"
 
-#include "devices/cq7lcd.h"
 #include "devices/drivecommon.h"
+#include "devices/q7lcd/cq7lcd.h"
 
 #include <QDir>
 #include <QTimeZone>
@@ -43,7 +41,7 @@ class TstCq7LcdDrive : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CMainApp> m_app;
+    AppSettings m_settings = QuietSettings();
 
     QString LocalPdf() const { return QuorvTest::HomeDir() + "/temp.pdf"; }
 
@@ -55,7 +53,7 @@ class TstCq7LcdDrive : public QObject
     };
     Configured Configure()
     {
-        Configured c{std::make_unique<LoggerDouble>(), std::make_unique<Cq7Lcd>(m_app.get())};
+        Configured c{std::make_unique<LoggerDouble>(), std::make_unique<Cq7Lcd>(nullptr, m_settings)};
         c.logger->WriteDataFile(LoggerDouble::DataFile(LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 0), {}));
         c.logger->StartAnswering();
         c.driver->m_dataPath = c.logger->DataPath();
@@ -70,7 +68,6 @@ class TstCq7LcdDrive : public QObject
     }
 
 private slots:
-    void initTestCase() { m_app = QuietApp(); }
     void init() { qunsetenv("QUORV_DRIVES"); }
 
     void findDrive_data()
@@ -95,7 +92,7 @@ private slots:
         QFETCH(bool, found);
         LoggerDouble logger(label);
         logger.WriteDataFile(QByteArray(512, '\0'), name);
-        Cq7Lcd driver(m_app.get());
+        Cq7Lcd driver(nullptr, m_settings);
         driver.m_dataPath = "unchanged";
         QCOMPARE(driver.FindDrive(), found);
         QCOMPARE(driver.m_dataPath, found ? logger.DataPath() : QString("unchanged"));
@@ -107,7 +104,7 @@ private slots:
         LoggerDouble second;
         first.WriteDataFile(QByteArray(512, '\0'), "B.QRV");
         second.WriteDataFile(QByteArray(512, '\0'), "A.QRV");
-        Cq7Lcd driver(m_app.get());
+        Cq7Lcd driver(nullptr, m_settings);
         QVERIFY(driver.FindDrive());
         QCOMPARE(driver.m_dataPath, first.DataPath());
 
@@ -125,7 +122,7 @@ private slots:
         sector.reassessmentStart = 1;
         sector.reassessmentStop = 2;
         logger.WriteDataFile(LoggerDouble::DataFile(sector, {1, 2, 3}));
-        Cq7Lcd driver(m_app.get());
+        Cq7Lcd driver(nullptr, m_settings);
         QVERIFY(driver.ReadDriveFile(logger.DataPath()));
         QCOMPARE(driver.m_raw.size(), LoggerDouble::DataFileSize);
         QCOMPARE(quint16(driver.Quorv.recordCount), quint16(3));
@@ -145,7 +142,7 @@ private slots:
     {
         LoggerDouble logger;
         logger.WriteDataFile(QByteArray(70000, '\x01'));
-        Cq7Lcd driver(m_app.get());
+        Cq7Lcd driver(nullptr, m_settings);
         driver.Quorv = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 0);
         QVERIFY(driver.WriteConfig(logger.DataPath()));
         const QByteArray written = logger.ReadFile("LOGGER.QRV");
@@ -160,7 +157,7 @@ private slots:
     void commandLines()
     {
         LoggerDouble logger;
-        Cq7Lcd driver(m_app.get());
+        Cq7Lcd driver(nullptr, m_settings);
         const LoggerRecord record = RecordAt(logger.DataPath());
         QVERIFY(driver.SendStop(record));
         QCOMPARE(logger.ReadFile("CMD.TXT"), QByteArray(".2000\r\n"));
@@ -174,10 +171,10 @@ private slots:
     void setClockUsesTheZone()
     {
         LoggerDouble logger;
-        Cq7Lcd driver(m_app.get());
-        m_app->m_settings.timeZone = "Asia/Tokyo";
+        Cq7Lcd driver(nullptr, m_settings);
+        m_settings.timeZone = "Asia/Tokyo";
         QVERIFY(driver.SendSetClock(RecordAt(logger.DataPath())));
-        m_app->m_settings.timeZone = "Europe/Paris";
+        m_settings.timeZone = "Europe/Paris";
         QVERIFY(logger.Answer());
         const QDateTime tokyo = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Asia/Tokyo"));
         const QDateTime loggerClock = logger.Clock();
@@ -224,7 +221,7 @@ private slots:
     void readCommandReply()
     {
         LoggerDouble logger;
-        Cq7Lcd driver(m_app.get());
+        Cq7Lcd driver(nullptr, m_settings);
         QVERIFY(!driver.ReadCommandReply(logger.DataPath()));
 
         logger.WriteFile("CMD.TXT", LoggerDouble::ReplyText(-3.21, QDateTime(QDate(2026, 7, 8), QTime(9, 10, 11))));
@@ -266,7 +263,7 @@ private slots:
     void clockCheckNeedsAClock()
     {
         LoggerDouble logger;
-        Cq7Lcd driver(m_app.get());
+        Cq7Lcd driver(nullptr, m_settings);
         driver.m_dataPath = logger.DataPath();
         QVERIFY(!driver.CheckLoggerRTC());
         logger.WriteFile("CMD.TXT", "+20.00\\260C  13/12/26 11:02:58\r\n");
@@ -274,9 +271,9 @@ private slots:
         logger.SetClockOffset(0);
         logger.WriteFile("CMD.TXT", ".04\r\n");
         QVERIFY(logger.Answer());
-        m_app->m_settings.timeZone = "not a zone";
+        m_settings.timeZone = "not a zone";
         QVERIFY(driver.CheckLoggerRTC());
-        m_app->m_settings.timeZone = "Europe/Paris";
+        m_settings.timeZone = "Europe/Paris";
     }
 
     void copyAndComparePdf()
@@ -286,7 +283,7 @@ private slots:
         // An older, longer report on the drive: nothing of it may remain.
         logger.WriteFile("LOGGER.PDF", QByteArray(5000, 'o') + "trailer\n%%EOF\n");
         WriteBytes(LocalPdf(), "%PDF-1.3 new\n%%EOF\n");
-        Cq7Lcd driver(m_app.get());
+        Cq7Lcd driver(nullptr, m_settings);
         QVERIFY(driver.CopyPdf(LocalPdf(), logger.DataPath()));
         QCOMPARE(logger.ReadFile("LOGGER.PDF"), ReadBytes(LocalPdf()));
         QVERIFY(QFile::exists(LocalPdf()));
@@ -316,7 +313,7 @@ private slots:
         QFETCH(QString, name);
         LoggerDouble logger("Vs4Lcd");
         logger.WriteDataFile(QByteArray(512, '\0'), name);
-        Cq7Lcd driver(m_app.get());
+        Cq7Lcd driver(nullptr, m_settings);
         QVERIFY(!driver.ReadPdfDate(logger.DataPath()).isValid());
         const QDateTime created(QDate(2026, 12, 13), QTime(11, 2, 58));
         logger.WritePdf(created);
@@ -359,8 +356,8 @@ private slots:
         if (loggerDoes == "pdf")
             c.logger->WriteFile("LOGGER.PDF", "%PDF-1.3 other report\n%%EOF\n");
 
-        // The program waits in a nested event loop; the logger answers the clock command then.
-        m_app->Wait(200);
+        // The logger answers the clock command meanwhile.
+        QTest::qWait(200);
         QCOMPARE(c.logger->Commands().size(), 1);
         if (loggerDoes == "clock") {
             const QDateTime paris = NowInZone("Europe/Paris");
@@ -380,7 +377,7 @@ private slots:
     {
         Configured c = Configure();
         c.driver->Quorv.startTime.Set(QDateTime(QDate(2026, 5, 1), QTime(0, 30)));
-        m_app->Wait(200);
+        QTest::qWait(200);
         c.logger->WriteDataFile(QByteArray(100, '\0'));
         QVERIFY(c.driver->ComparePdfFiles(c.driver->m_dataPath, LocalPdf()));
         QVERIFY(c.driver->CheckLoggerRTC());
@@ -389,7 +386,7 @@ private slots:
 
     void snapshotClearsTheStartHour()
     {
-        Cq7Lcd driver(m_app.get());
+        Cq7Lcd driver(nullptr, m_settings);
         driver.Quorv = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 0);
         driver.Quorv.startTime.Set(QDateTime(QDate(2026, 5, 1), QTime(8, 30)));
         driver.SnapshotConfig();
@@ -400,7 +397,7 @@ private slots:
 
     void sectorEdits()
     {
-        Cq7Lcd driver(m_app.get());
+        Cq7Lcd driver(nullptr, m_settings);
         driver.Quorv = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 0);
         driver.Quorv.intTemp.alarmEnable = 0xFF;
         driver.Quorv.intTemp.alarmStatus = 0xFF;
@@ -426,7 +423,7 @@ private slots:
 
     void maxDurationText()
     {
-        Cq7Lcd driver(m_app.get());
+        Cq7Lcd driver(nullptr, m_settings);
         driver.Quorv.capacity = 20216;
         QCOMPARE(driver.MaxDurationText(60, 1), QString("(=014d 00h56m00s max.)"));
         QCOMPARE(driver.MaxDurationText(120, 2), QString("(=014d 00h56m00s max.)"));
@@ -434,5 +431,5 @@ private slots:
     }
 };
 
-QUORV_TEST_WIDGETS_MAIN(TstCq7LcdDrive)
+QUORV_TEST_MAIN(TstCq7LcdDrive)
 #include "tst_cq7lcddrive.moc"

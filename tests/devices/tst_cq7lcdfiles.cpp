@@ -1,12 +1,10 @@
 // q7Lcd files on the computer: saved data files written and read back, files that must be
 // refused, the reassessment window, templates taken into a logger and the new-logger sector.
-#include <QApplication>
-
 #include "testenv.h"
 
 #include "loggerdouble.h"
 
-#include "devices/cq7lcd.h"
+#include "devices/q7lcd/cq7lcd.h"
 
 #include <QDataStream>
 #include <QRandomGenerator>
@@ -43,7 +41,7 @@ class TstCq7LcdFiles : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CMainApp> m_app;
+    AppSettings m_settings = QuietSettings();
     QTemporaryDir m_dir;
 
     QString Path(const QString& name) const { return m_dir.filePath(name); }
@@ -51,7 +49,7 @@ class TstCq7LcdFiles : public QObject
     // A driver holding a recording as the drive read left it.
     std::unique_ptr<Cq7Lcd> Recording(int count, const QList<quint16>& words)
     {
-        auto driver = std::make_unique<Cq7Lcd>(m_app.get());
+        auto driver = std::make_unique<Cq7Lcd>(nullptr, m_settings);
         driver->Quorv = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, quint16(count));
         driver->m_raw = LoggerDouble::DataFile(driver->Quorv, words);
         return driver;
@@ -70,17 +68,13 @@ class TstCq7LcdFiles : public QObject
         writer->m_fullStart = kStart;
         writer->m_fullEnd = kStart.addSecs(29 * 60);
         writer->SaveLoggerFile(Path("window.qrv"));
-        auto reader = std::make_unique<Cq7Lcd>(m_app.get());
+        auto reader = std::make_unique<Cq7Lcd>(nullptr, m_settings);
         reader->ReadSavedFile(Path("window.qrv"), whole);
         return reader;
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_app = QuietApp();
-        QVERIFY(m_dir.isValid());
-    }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void savedFileRoundTrip_data()
     {
@@ -115,7 +109,7 @@ private slots:
             QCOMPARE(readTime, saved->m_readTime);
         }
 
-        Cq7Lcd read(m_app.get());
+        Cq7Lcd read(nullptr, m_settings);
         QVERIFY(read.ReadSavedFile(Path("round.qrv"), false));
         QCOMPARE(LayoutBytes(read.Quorv), LayoutBytes(saved->Quorv));
         QCOMPARE(read.m_raw, file);
@@ -140,7 +134,7 @@ private slots:
         QVERIFY(saved->SaveLoggerFile(Path("padded.qrv")));
         const QByteArray file = ReadBytes(Path("padded.qrv"));
         QCOMPARE(file.mid(512, 8), LoggerDouble::DataFile(saved->Quorv, Ramp(1)).mid(512, 2) + QByteArray(6, '\xFF'));
-        Cq7Lcd read(m_app.get());
+        Cq7Lcd read(nullptr, m_settings);
         QVERIFY(read.ReadSavedFile(Path("padded.qrv"), false));
     }
 
@@ -197,7 +191,7 @@ private slots:
         auto driver = Recording(count, QList<quint16>(written, LoggerDouble::Word14(4.0)));
         QCOMPARE(driver->m_raw.size(), LoggerDouble::DataFileSize);
         WriteBytes(Path("LOGGER.QRV"), driver->m_raw);
-        Cq7Lcd read(m_app.get());
+        Cq7Lcd read(nullptr, m_settings);
         QVERIFY(read.ReadSavedFile(Path("LOGGER.QRV"), false));
         QVERIFY(!read.m_readTime.isValid());
         QVERIFY(read.m_graphNote.isEmpty());
@@ -212,7 +206,7 @@ private slots:
         saved->Quorv.description.bytes[0] = 0xFF;
         saved->Quorv.pdf.graphHeight = 0;
         QVERIFY(saved->SaveLoggerFile(Path("erased.qrv")));
-        Cq7Lcd read(m_app.get());
+        Cq7Lcd read(nullptr, m_settings);
         QVERIFY(read.ReadSavedFile(Path("erased.qrv"), false));
         QCOMPARE(read.Quorv.deviceName.bytes[0], quint8(0));
         QCOMPARE(read.Quorv.serial.bytes[0], quint8(0));
@@ -268,7 +262,7 @@ private slots:
         auto windowed = ReadWithWindow(10, 19, false);
         QCOMPARE(quint16(windowed->Quorv.recordCount), quint16(10));
         QVERIFY(windowed->SaveLoggerFile(Path("again.qrv")));
-        Cq7Lcd whole(m_app.get());
+        Cq7Lcd whole(nullptr, m_settings);
         QVERIFY(whole.ReadSavedFile(Path("again.qrv"), true));
         QCOMPARE(quint16(whole.Quorv.recordCount), quint16(30));
         QCOMPARE(whole.Quorv.firstSampleTime.Get(), kStart);
@@ -286,13 +280,13 @@ private slots:
         LoggerDouble logger;
         const Q7LcdConfig sector = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 30);
         logger.WriteDataFile(LoggerDouble::DataFile(sector, Ramp(30)));
-        Cq7Lcd driver(m_app.get());
+        Cq7Lcd driver(nullptr, m_settings);
         QVERIFY(driver.ReadDriveFile(logger.DataPath()));
         driver.Quorv.reassessmentFlags = 1;
         driver.Quorv.reassessmentStart = 2;
         driver.Quorv.reassessmentStop = 5;
         QVERIFY(driver.SaveLoggerFile(Path("fromdrive.qrv")));
-        Cq7Lcd read(m_app.get());
+        Cq7Lcd read(nullptr, m_settings);
         QVERIFY(read.ReadSavedFile(Path("fromdrive.qrv"), true));
         QCOMPARE(quint16(read.Quorv.recordCount), quint16(30));
     }
@@ -324,7 +318,7 @@ private slots:
         templ->m_fullCount = 5;
         QVERIFY(templ->SaveLoggerFile(Path("template.qrv")));
 
-        Cq7Lcd logger(m_app.get());
+        Cq7Lcd logger(nullptr, m_settings);
         logger.Quorv = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 77);
         logger.Quorv.serial.SetText(loggerSerial);
         logger.Quorv.version = 0x0403;
@@ -349,10 +343,10 @@ private slots:
 
     void newConfig()
     {
-        m_app->m_settings.modeCelsius = false;
-        Cq7Lcd driver(m_app.get());
+        m_settings.modeCelsius = false;
+        Cq7Lcd driver(nullptr, m_settings);
         driver.NewConfig();
-        m_app->m_settings.modeCelsius = true;
+        m_settings.modeCelsius = true;
 
         // The new-logger sector, byte by byte.
         QByteArray expected(512, '\0');
@@ -389,5 +383,5 @@ private slots:
     }
 };
 
-QUORV_TEST_WIDGETS_MAIN(TstCq7LcdFiles)
+QUORV_TEST_MAIN(TstCq7LcdFiles)
 #include "tst_cq7lcdfiles.moc"

@@ -4,8 +4,8 @@
 #include "testenv.h"
 
 #include "app/appsettings.h"
-#include "devices/cq7lcd.h"
 #include "devices/pdfplaceholders.h"
+#include "devices/q7lcd/cq7lcd.h"
 #include "pdf/cpdf.h"
 
 #include <QProcess>
@@ -174,7 +174,7 @@ private slots:
 
     void recordsEveryPlaceholderAndBlanksIt()
     {
-        Cq7Lcd driver(nullptr);
+        Cq7Lcd driver(nullptr, m_settings);
         QByteArray original;
         const Q7LcdConfig before = CannedConfig();
         QVERIFY(Prepared(driver, before, QStringLiteral("plain.pdf"), &original));
@@ -207,7 +207,7 @@ private slots:
     // first bar's width, the marker square and the four alarm lines' y.
     void recordsTheGraph()
     {
-        Cq7Lcd driver(nullptr);
+        Cq7Lcd driver(nullptr, m_settings);
         QVERIFY(Prepared(driver, CannedConfig(), QStringLiteral("graph.pdf")));
         const QByteArray f = FileBytes(m_dir.filePath(QStringLiteral("graph.pdf")));
         const PdfFieldBlock& b = driver.Quorv.pdf;
@@ -232,7 +232,7 @@ private slots:
 
     void unlimitedTripsLeaveTripsRemainingAlone()
     {
-        Cq7Lcd driver(nullptr);
+        Cq7Lcd driver(nullptr, m_settings);
         Q7LcdConfig config = CannedConfig();
         config.tripMax = 0xFFFF;
         QVERIFY(Prepared(driver, config, QStringLiteral("unlimited.pdf")));
@@ -281,9 +281,9 @@ private slots:
         QString same = hostile;
         for (QChar& c : same)
             c = c == QLatin1Char('|') ? c : QLatin1Char('a');
-        Cq7Lcd plain(nullptr);
+        Cq7Lcd plain(nullptr, m_settings);
         QVERIFY(Prepared(plain, withText(same), QStringLiteral("plain.pdf")));
-        Cq7Lcd tricked(nullptr);
+        Cq7Lcd tricked(nullptr, m_settings);
         QVERIFY(Prepared(tricked, withText(hostile), QStringLiteral("hostile.pdf")));
         QCOMPARE(LayoutBytes(tricked.Quorv.pdf), LayoutBytes(plain.Quorv.pdf));
         const QByteArray prepared = FileBytes(m_dir.filePath(QStringLiteral("hostile.pdf")));
@@ -315,7 +315,7 @@ private slots:
     {
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
-        Cq7Lcd driver(nullptr);
+        Cq7Lcd driver(nullptr, m_settings);
         driver.Quorv = CannedConfig();
         const QString path = m_dir.filePath(QStringLiteral("broken.pdf"));
         QVERIFY(WriteTemplate(driver, path));
@@ -332,7 +332,7 @@ private slots:
 
     void withoutSnippetsOrFileRecordsNothing()
     {
-        Cq7Lcd driver(nullptr);
+        Cq7Lcd driver(nullptr, m_settings);
         driver.Quorv = CannedConfig();
         const QString path = m_dir.filePath(QStringLiteral("nosnippets.pdf"));
         QVERIFY(WriteTemplate(driver, path));
@@ -361,7 +361,7 @@ private slots:
              QStringLiteral("Résumé / Statistiques         Créé le:")},
         };
         QCoreApplication::installTranslator(&translator);
-        Cq7Lcd driver(nullptr);
+        Cq7Lcd driver(nullptr, m_settings);
         QByteArray original;
         const bool prepared = Prepared(driver, CannedConfig(), QStringLiteral("french.pdf"), &original);
         QCoreApplication::removeTranslator(&translator);
@@ -439,7 +439,7 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(int, position);
         QFETCH(int, length);
-        const Cq7Lcd driver(nullptr);
+        const Cq7Lcd driver(nullptr, m_settings);
         U16LE storedPosition;
         storedPosition = 0x5A5A;
         quint8 storedLength = 0x5A;

@@ -7,7 +7,7 @@
 
 #include "app/commandfile.h"
 #include "devices/drivecommon.h"
-#include "devices/q7lcddecode.h"
+#include "devices/q7lcd/q7lcddecode.h"
 #include "devices/reassess.h"
 
 #include <cmath>

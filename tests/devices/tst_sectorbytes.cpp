@@ -2,7 +2,7 @@
 // the BCD date-time and the safe truncation into 16-bit fields.
 #include "testenv.h"
 
-#include "devices/q7lcdsector.h"
+#include "devices/q7lcd/q7lcdsector.h"
 
 #include <cmath>
 #include <limits>

@@ -1,15 +1,9 @@
 // The q7Lcd logger-resident template, written from a canned configuration sector and read
 // back: what the page shows, the placeholders the driver and the firmware rely on, the links.
-#include <QApplication>
-
 #include "testenv.h"
 #include "pdftools.h"
 
-#include "app/cmainapp.h"
-#include "devices/cq7lcd.h"
-
-#include <QTimer>
-#include <memory>
+#include "devices/q7lcd/cq7lcd.h"
 
 using namespace PdfTest;
 
@@ -76,9 +70,8 @@ class TstPdfTemplateLcd : public QObject
 
     QTemporaryDir m_dir;
     QList<TextTableEntry> m_table;
-    // The PDF job's parent, as in the program: the template asks its user administration for
-    // the logged-in user's initials.
-    std::unique_ptr<CMainApp> m_app;
+    // The initials of the user who configures, as the configuration step gives them.
+    static constexpr const char* kInitials = "QXJ";
 
     struct Written
     {
@@ -92,7 +85,7 @@ class TstPdfTemplateLcd : public QObject
     Written Write(const AppSettings& settings, const Q7LcdConfig& config,
                   const QString& model = QStringLiteral("q7Lcd"), const QString& serial = QStringLiteral("LS8A0001"))
     {
-        Cq7Lcd driver(nullptr);
+        Cq7Lcd driver(nullptr, settings);
         driver.Quorv = config;
         driver.m_tripDurationText = QStringLiteral("010d 00h00m00s");
         LoggerRecord record;
@@ -103,7 +96,8 @@ class TstPdfTemplateLcd : public QObject
         Written w;
         w.path = m_dir.filePath(QStringLiteral("template.pdf"));
         QFile::remove(w.path);
-        CPdf pdf(m_app.get(), settings, m_table);
+        CPdf pdf(nullptr, settings, m_table);
+        pdf.m_userInitials = kInitials;
         const QString result = pdf.CreateTemplateLcd(&record, w.path);
         if (!result.isEmpty() || pdf.m_doc || pdf.m_page)
             return w;
@@ -138,12 +132,6 @@ class TstPdfTemplateLcd : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_app = std::make_unique<CMainApp>(nullptr);
-        m_app->m_timer1Sec->stop();
-    }
-
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("libharu"))); }
 
     // The template stays in the standard fonts whatever the interface language.
@@ -308,9 +296,10 @@ private slots:
         const QByteArray today = QDate::currentDate().toString(QStringLiteral("dd/MM/yy")).toLatin1();
         QTest::newRow("user administration off")
             << false << true << quint16(1) << quint8(0x10) << QByteArrayList{"Device Type:", "Temp. Range:"}
-            << QByteArrayList{"Configured by:", "Configured on:"};
+            << QByteArrayList{"Configured by:", kInitials, "Configured on:"};
         QTest::newRow("user administration on")
-            << true << true << quint16(1) << quint8(0x10) << QByteArrayList{"Configured by:", "Configured on:", today}
+            << true << true << quint16(1) << quint8(0x10)
+            << QByteArrayList{"Configured by:", kInitials, "Configured on:", today}
             << QByteArrayList{"Device Type:", "Temp. Range:"};
         QTest::newRow("unlimited trips") << false << true << quint16(0xFFFF) << quint8(0x10)
                                          << QByteArrayList{"Conf. Trip Dur.:", "010d 00h00m00s"}
@@ -494,5 +483,5 @@ private slots:
     }
 };
 
-QUORV_TEST_WIDGETS_MAIN(TstPdfTemplateLcd)
+QUORV_TEST_MAIN(TstPdfTemplateLcd)
 #include "tst_pdftemplatelcd.moc"

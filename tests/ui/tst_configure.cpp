@@ -9,7 +9,7 @@
 
 #include "app/cmainapp.h"
 #include "app/devicetime.h"
-#include "devices/cq7lcd.h"
+#include "devices/configtab/cq7lcdconfigtab.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -473,7 +473,7 @@ private slots:
             ui->m_spinBoxConfAlarm_IT_L->setValue(shown);
             ui->m_spinBoxConfStartTemp->setValue(shown);
         });
-        Driver().ConfigFromUi(ui, true);
+        ConfigTab(Driver()).ConfigFromUi(ui, true);
         QCOMPARE(int(Driver().Quorv.intTemp.alarm[LevelL]), hundredths);
         QCOMPARE(int(Driver().Quorv.startTemp), hundredths);
         m_window->ClearConfigureTab();
@@ -579,7 +579,7 @@ private slots:
             ui->m_dateTimeEditConfStartTime->setDateTime(start);
             ui->m_dateTimeEditConfStopTime->setDateTime(start.addDays(7));
         });
-        Driver().ConfigFromUi(ui, true);
+        ConfigTab(Driver()).ConfigFromUi(ui, true);
         const Q7LcdConfig& sector = Driver().Quorv;
         QCOMPARE(quint32(sector.startDelay), quint32(2 * 86400 + 5400));
         QCOMPARE(quint32(sector.stopDelay), quint32((12 * 86400 + 3 * 3600) / 300));
@@ -604,7 +604,7 @@ private slots:
             ui->m_dateTimeEditConfInterval->setDateTime(Duration(0));
             ui->m_timeEditConfAlarmDelayIntTempH->setDateTime(Duration(900));
         });
-        Driver().ConfigFromUi(ui, true);
+        ConfigTab(Driver()).ConfigFromUi(ui, true);
         QCOMPARE(int(Driver().Quorv.intTemp.alarmDelay[LevelH]), 5);
         QCOMPARE(quint32(Driver().Quorv.stopDelay), 1440u);
     }
@@ -636,7 +636,7 @@ private slots:
         sector.calibCoef[0] = 1.5f;
         sector.bookmarkCount = 2;
         Driver().m_pdfSize = 1234;
-        Driver().ConfigFromSettings(Record());
+        ConfigTab(Driver()).ConfigFromSettings(Record());
         QTEST(sector.calibCoef[0].Get(), "firstCoefficient");
         QTEST(TestBit(sector.intTemp.alarmStatus, 7), "bit7");
         QCOMPARE(TestBit(sector.intTemp.alarmStatus, 6), rawData);
@@ -697,7 +697,7 @@ private slots:
         });
         QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_m_dateTimeEditConfStopDelay_editingFinished"));
         QCOMPARE(ui->m_dateTimeEditConfStopDelay->text(), QString("000d 00h02m00s"));
-        Driver().ConfigFromUi(ui, true);
+        ConfigTab(Driver()).ConfigFromUi(ui, true);
         QCOMPARE(quint32(Driver().Quorv.stopDelay), 2u);
     }
 
@@ -812,7 +812,7 @@ private slots:
 
         ui->m_lineEditConfDeviceName->setMaxLength(32767); // as if the editor had no limit
         ui->m_lineEditConfDeviceName->setText(QString(20, 'n'));
-        Driver().ConfigFromUi(ui, true);
+        ConfigTab(Driver()).ConfigFromUi(ui, true);
         QCOMPARE(Driver().Quorv.deviceName.Text(), QString(16, 'n'));
         QCOMPARE(Driver().Quorv.serial.Text(), kSerial);
     }

@@ -9,7 +9,7 @@
 #include "../devices/loggerdouble.h"
 
 #include "app/cmainapp.h"
-#include "devices/cq7lcd.h"
+#include "devices/q7lcd/cq7lcd.h"
 #include "ui/cwebpage.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"

@@ -3,6 +3,7 @@
 // logger's or one file's 512-byte configuration sector, its data-file bytes and paths, and the
 // operations on its drive, its files and its commands. Decoding lives in q7lcddecode.h and the
 // file formats in q7lcdfiles.h; this class adds the file and drive access and the settings.
+// Its Configure-tab exchange is Cq7LcdConfigTab, above the drivers in devices/configtab/.
 
 #include "q7lcdsector.h"
 
@@ -14,11 +15,7 @@
 #include <QString>
 #include <QStringList>
 
-class CMainApp;
 struct AppSettings;
-namespace Ui {
-class MainWindow;
-}
 
 class Cq7Lcd : public QObject
 {
@@ -26,7 +23,8 @@ class Cq7Lcd : public QObject
 public:
     using LoggerConfig = Q7LcdConfig;
 
-    explicit Cq7Lcd(CMainApp* parent);
+    // settings: the application's settings record, which outlives the driver.
+    Cq7Lcd(QObject* parent, const AppSettings& settings);
 
     // Drive
     bool FindDrive();
@@ -60,20 +58,14 @@ public:
     void Reassess(LoggerRecord& record);
     QString MaxDurationText(quint32 interval, qint32 wordsPerRecord) const;
 
-    // The Configure tab of the main window
-    void ConfigToUi(Ui::MainWindow* form, LoggerRecord& record);
-    void ConfigFromUi(Ui::MainWindow* form, bool connected);
-    void ConfigFromSettings(LoggerRecord& record);
-    void UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& record);
-    void UpdateQualityReportLabel(Ui::MainWindow* form, LoggerRecord& record);
-
     // Files on the computer
     bool ReadSavedFile(QString path, bool whole);
     bool SaveLoggerFile(QString path);
     void LoadTemplate(QString path);
     void NewConfig();
 
-    CMainApp* m_app;
+    const AppSettings& Settings() const;
+
     LoggerConfig Quorv{};
     LoggerConfig m_snapshot{};
     QByteArray m_raw;
@@ -94,17 +86,13 @@ public:
     // Left by the PDF template: the operator texts of its graph's curve start, first histogram
     // bar and first bookmark square, which the template preparation looks up.
     QStringList m_pdfSnippets;
-    // The Configure tab's stop delay, which the template shows when trips are unlimited.
+    // The Configure tab's stop delay, which the template shows when trips are unlimited; the
+    // exchange of devices/configtab/ fills it.
     QString m_tripDurationText;
 
 private:
-    const AppSettings& Settings() const;
-    void GeneralToUi(Ui::MainWindow* form);
-    void AlarmsToUi(Ui::MainWindow* form, bool celsius, const QString& model);
-    void StartStopToUi(Ui::MainWindow* form, bool celsius);
-    void StatusToUi(Ui::MainWindow* form, const LoggerRecord& record);
-    void AlarmsFromUi(Ui::MainWindow* form, bool celsius);
-    void StartStopFromUi(Ui::MainWindow* form, bool celsius);
+    const AppSettings& m_settings;
+
     bool SendCommand(const LoggerRecord& record, const QString& line);
     static QString PdfLabel(const char* source);
     bool StorePdfFields(QByteArray& text, PdfFieldBlock& block) const;

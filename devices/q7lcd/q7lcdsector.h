@@ -4,7 +4,7 @@
 // firmware version; temperatures in signed hundredths of a degree Celsius, range ends in whole
 // degrees; delays and counters in samples.
 
-#include "sharedlayouts.h"
+#include "devices/sharedlayouts.h"
 
 // Bit numbers in the status bytes (sector bytes 8 to 11) and in the alarm enable and status
 // bytes of the channel (118 and 119).

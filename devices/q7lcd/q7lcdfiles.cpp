@@ -1,8 +1,7 @@
 #include "q7lcdfiles.h"
 
-#include "savedfile.h"
-
 #include "app/loggerrecord.h"
+#include "devices/savedfile.h"
 
 #include <QDataStream>
 #include <QIODevice>

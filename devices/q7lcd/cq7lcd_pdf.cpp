@@ -3,8 +3,7 @@
 // the logger can write its values there; the file keeps its size.
 #include "cq7lcd.h"
 
-#include "pdfplaceholders.h"
-
+#include "devices/pdfplaceholders.h"
 #include "pdf/cpdf.h"
 
 #include <QFile>

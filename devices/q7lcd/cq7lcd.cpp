@@ -1,12 +1,11 @@
 #include "cq7lcd.h"
 
-#include "drivecommon.h"
 #include "q7lcddecode.h"
 #include "q7lcdfiles.h"
-#include "reassess.h"
 
-#include "app/cmainapp.h"
 #include "app/commandfile.h"
+#include "devices/drivecommon.h"
+#include "devices/reassess.h"
 #include "platform/drivefile.h"
 
 #include <QFile>
@@ -45,13 +44,13 @@ constexpr ByteSpan kVerifiedSpans[] = {
 
 } // namespace
 
-Cq7Lcd::Cq7Lcd(CMainApp* parent)
+Cq7Lcd::Cq7Lcd(QObject* parent, const AppSettings& settings)
     : QObject(parent)
-    , m_app(parent)
+    , m_settings(settings)
 {
 }
 
-const AppSettings& Cq7Lcd::Settings() const { return m_app->m_settings; }
+const AppSettings& Cq7Lcd::Settings() const { return m_settings; }
 
 bool Cq7Lcd::FindDrive()
 {

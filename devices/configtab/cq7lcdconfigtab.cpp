@@ -1,7 +1,7 @@
 // The q7Lcd configuration on the main window's Configure tab: the sector shown in the tab's
 // widgets, the tab written back into the sector, what the settings and the user add before a
 // configuration is written, and the links to the logger's calibration documents.
-#include "cq7lcd.h"
+#include "cq7lcdconfigtab.h"
 
 #include "ui_mainwindow.h"
 
@@ -159,6 +159,13 @@ QString BatteryPicture(quint16 hundredthsOfVolt)
     return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(level);
 }
 
+// The initials of the user who configures; the driver's parent is the application object.
+QString ConfiguringUserInitials(const Cq7Lcd& driver)
+{
+    const auto* app = qobject_cast<const CMainApp*>(driver.parent());
+    return app && app->m_userAdmin ? app->m_userAdmin->CurrentUserInitials() : QString();
+}
+
 bool WideRangeModel(const QString& model)
 {
     return model.contains(QLatin1String("LcdC")) || model.contains(QLatin1String("PeloraC"));
@@ -166,16 +173,24 @@ bool WideRangeModel(const QString& model)
 
 } // namespace
 
-void Cq7Lcd::ConfigToUi(Ui::MainWindow* form, LoggerRecord& record)
+Cq7LcdConfigTab::Cq7LcdConfigTab(Cq7Lcd& driver)
+    : m_driver(driver)
+    , m_sector(driver.Quorv)
+{
+}
+
+const AppSettings& Cq7LcdConfigTab::Settings() const { return m_driver.Settings(); }
+
+void Cq7LcdConfigTab::ConfigToUi(Ui::MainWindow* form, LoggerRecord& record)
 {
     const FormFill fill(form);
     const bool celsius = Settings().modeCelsius;
-    const QString model = Quorv.deviceName.Text();
-    record.m_label = Quorv.serial.Text();
+    const QString model = m_sector.deviceName.Text();
+    record.m_label = m_sector.serial.Text();
     record.m_deviceName = model;
-    if (TestBit(Quorv.status[3], Q7LcdBit::IntTempPage)) {
-        Quorv.intTemp.rangeHigh = 80;
-        Quorv.intTemp.rangeLow = WideRangeModel(model) ? -100 : -40;
+    if (TestBit(m_sector.status[3], Q7LcdBit::IntTempPage)) {
+        m_sector.intTemp.rangeHigh = 80;
+        m_sector.intTemp.rangeLow = WideRangeModel(model) ? -100 : -40;
     }
     GeneralToUi(form);
     AlarmsToUi(form, celsius, model);
@@ -185,48 +200,48 @@ void Cq7Lcd::ConfigToUi(Ui::MainWindow* form, LoggerRecord& record)
     UpdateCalCertLabel(form, record);
 }
 
-void Cq7Lcd::GeneralToUi(Ui::MainWindow* form)
+void Cq7LcdConfigTab::GeneralToUi(Ui::MainWindow* form)
 {
     // The sector's text fields hold 16, 16 and 32 characters.
     form->m_lineEditConfDeviceName->setMaxLength(16);
     form->m_lineEditConfDeviceSerial->setMaxLength(16);
     form->m_lineEditConfDeviceDescription->setMaxLength(32);
     form->m_lineEditConfPassword->setMaxLength(16);
-    form->m_lineEditConfDeviceName->setText(Quorv.deviceName.Text());
-    form->m_lineEditConfDeviceSerial->setText(Quorv.serial.Text());
-    form->m_lineEditConfDeviceDescription->setText(Quorv.description.Text());
-    const quint16 version = Quorv.version;
+    form->m_lineEditConfDeviceName->setText(m_sector.deviceName.Text());
+    form->m_lineEditConfDeviceSerial->setText(m_sector.serial.Text());
+    form->m_lineEditConfDeviceDescription->setText(m_sector.description.Text());
+    const quint16 version = m_sector.version;
     form->m_lineEditConfFirmwareVersion->setText(
-        QString::asprintf("%d.%02d%c", version >> 8, version & 0xFF, Quorv.versionLetter));
+        QString::asprintf("%d.%02d%c", version >> 8, version & 0xFF, m_sector.versionLetter));
     form->m_lineEditConfPassword->clear();
-    if (!Quorv.password.IsEmpty())
-        form->m_lineEditConfPassword->setText(UnscrambleText(Quorv.password.Bytes()));
-    form->m_lineEditConfCurrentTrip->setText(QString::number(Quorv.tripNumber));
-    form->m_lineEditConfMaxTrip->setText(QString::number(Quorv.tripMax));
+    if (!m_sector.password.IsEmpty())
+        form->m_lineEditConfPassword->setText(UnscrambleText(m_sector.password.Bytes()));
+    form->m_lineEditConfCurrentTrip->setText(QString::number(m_sector.tripNumber));
+    form->m_lineEditConfMaxTrip->setText(QString::number(m_sector.tripMax));
     form->m_checkBoxConfStatementOfAccuracy->setVisible(true);
-    form->m_checkBoxConfStatementOfAccuracy->setChecked(TestBit(Quorv.intTemp.alarmEnable, Q7LcdBit::Statement));
-    form->m_dateEditConfCalDate->setDate(Quorv.calDate.Get());
-    form->m_dateEditConfCalDue->setDate(Quorv.calDue.Get());
-    form->m_lineEditAddEditText2Graph->setText(m_graphNote);
+    form->m_checkBoxConfStatementOfAccuracy->setChecked(TestBit(m_sector.intTemp.alarmEnable, Q7LcdBit::Statement));
+    form->m_dateEditConfCalDate->setDate(m_sector.calDate.Get());
+    form->m_dateEditConfCalDue->setDate(m_sector.calDue.Get());
+    form->m_lineEditAddEditText2Graph->setText(m_driver.m_graphNote);
 }
 
-void Cq7Lcd::AlarmsToUi(Ui::MainWindow* form, bool celsius, const QString& model)
+void Cq7LcdConfigTab::AlarmsToUi(Ui::MainWindow* form, bool celsius, const QString& model)
 {
     const int low = WideRangeModel(model) ? (celsius ? -100 : -148) : -40;
     const int high = celsius ? 80 : 176;
-    const quint32 interval = Quorv.interval;
+    const quint32 interval = m_sector.interval;
     const auto alarms = IntTempAlarms(form);
     for (int level = 0; level < AlarmLevelCount; ++level) {
         const AlarmWidgets& w = alarms[level];
-        w.enable->setChecked(Quorv.intTemp.LevelEnabled(level));
+        w.enable->setChecked(m_sector.intTemp.LevelEnabled(level));
         w.threshold->setRange(low, high);
         w.slider->setRange(low, high);
-        w.threshold->setValue(TemperatureToTab(Quorv.intTemp.alarm[level], celsius));
+        w.threshold->setValue(TemperatureToTab(m_sector.intTemp.alarm[level], celsius));
         w.slider->setValue(int(w.threshold->value()));
-        w.delay->setDateTime(DurationOf(qint64(Quorv.intTemp.alarmDelay[level]) * interval));
-        w.total->setDateTime(DurationOf(qint64(Quorv.intTemp.alarmTotal[level]) * interval));
+        w.delay->setDateTime(DurationOf(qint64(m_sector.intTemp.alarmDelay[level]) * interval));
+        w.total->setDateTime(DurationOf(qint64(m_sector.intTemp.alarmTotal[level]) * interval));
     }
-    const quint8 pages = Quorv.status[3];
+    const quint8 pages = m_sector.status[3];
     QTabWidget* tabs = form->m_tabWidgetAlarm;
     tabs->setTabEnabled(tabs->indexOf(form->m_tabIntTemp), TestBit(pages, Q7LcdBit::IntTempPage));
     tabs->setTabEnabled(tabs->indexOf(form->m_tabExtTemp), TestBit(pages, Q7LcdBit::ExtTempPage));
@@ -234,37 +249,38 @@ void Cq7Lcd::AlarmsToUi(Ui::MainWindow* form, bool celsius, const QString& model
     tabs->setTabText(tabs->indexOf(form->m_tabIntTemp), QCoreApplication::translate("MainWindow", "Int. Temp."));
 }
 
-void Cq7Lcd::StartStopToUi(Ui::MainWindow* form, bool celsius)
+void Cq7LcdConfigTab::StartStopToUi(Ui::MainWindow* form, bool celsius)
 {
-    const quint8 modes = Quorv.status[0];
-    form->m_dateTimeEditConfInterval->setDateTime(DurationOf(Quorv.interval));
+    const quint8 modes = m_sector.status[0];
+    form->m_dateTimeEditConfInterval->setDateTime(DurationOf(m_sector.interval));
     form->m_checkBoxConfStartDelay->setChecked(TestBit(modes, Q7LcdBit::StartDelay));
-    if (DurationOf(Quorv.startDelay).date().year() > kLastStartDelayYear)
-        Quorv.startDelay = 0;
-    form->m_dateTimeEditConfStartDelay->setDateTime(DurationOf(Quorv.startDelay));
+    if (DurationOf(m_sector.startDelay).date().year() > kLastStartDelayYear)
+        m_sector.startDelay = 0;
+    form->m_dateTimeEditConfStartDelay->setDateTime(DurationOf(m_sector.startDelay));
     form->m_checkBoxConfStopDelay->setChecked(TestBit(modes, Q7LcdBit::StopDelay));
-    form->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditorValue(qint64(Quorv.interval) * Quorv.stopDelay));
-    m_tripDurationText = form->m_dateTimeEditConfStopDelay->text();
+    form->m_dateTimeEditConfStopDelay->setDateTime(
+        StopDelayEditorValue(qint64(m_sector.interval) * m_sector.stopDelay));
+    m_driver.m_tripDurationText = form->m_dateTimeEditConfStopDelay->text();
     form->m_checkBoxConfStartTime->setChecked(TestBit(modes, Q7LcdBit::StartTime));
-    form->m_dateTimeEditConfStartTime->setDateTime(Quorv.startTime.Get());
+    form->m_dateTimeEditConfStartTime->setDateTime(m_sector.startTime.Get());
     form->m_checkBoxConfStopTime->setChecked(TestBit(modes, Q7LcdBit::StopTime));
-    form->m_dateTimeEditConfStopTime->setDateTime(Quorv.stopTime.Get());
+    form->m_dateTimeEditConfStopTime->setDateTime(m_sector.stopTime.Get());
 
-    const quint8 options = Quorv.status[1];
+    const quint8 options = m_sector.status[1];
     form->m_checkBoxConfStartTemp->setChecked(TestBit(options, Q7LcdBit::StartTemp));
     form->m_comboBoxConfStartTemp->setCurrentIndex(TestBit(options, Q7LcdBit::StartTempAbove) ? 0 : 1);
     form->m_spinBoxConfStartTemp->setRange(-40, celsius ? 80 : 176);
-    form->m_spinBoxConfStartTemp->setValue(TemperatureToTab(Quorv.startTemp, celsius));
+    form->m_spinBoxConfStartTemp->setValue(TemperatureToTab(m_sector.startTemp, celsius));
     form->m_dateTimeEditConfStartTempDelay->setDateTime(
-        QDateTime(QDate(2000, 1, 1), QTime(0, 0).addSecs(int(Quorv.startTempDelay % 1440) * 60)));
-    form->m_checkBoxConfStopButtonEnable->setChecked(TestBit(Quorv.status[3], Q7LcdBit::StopButton));
+        QDateTime(QDate(2000, 1, 1), QTime(0, 0).addSecs(int(m_sector.startTempDelay % 1440) * 60)));
+    form->m_checkBoxConfStopButtonEnable->setChecked(TestBit(m_sector.status[3], Q7LcdBit::StopButton));
 }
 
-void Cq7Lcd::StatusToUi(Ui::MainWindow* form, const LoggerRecord& record)
+void Cq7LcdConfigTab::StatusToUi(Ui::MainWindow* form, const LoggerRecord& record)
 {
-    form->m_labelConfDurationMax->setText(MaxDurationText(Quorv.interval, record.m_wordsPerRecord));
-    const quint16 capacity = Quorv.capacity;
-    const quint16 count = Quorv.recordCount;
+    form->m_labelConfDurationMax->setText(m_driver.MaxDurationText(m_sector.interval, record.m_wordsPerRecord));
+    const quint16 capacity = m_sector.capacity;
+    const quint16 count = m_sector.recordCount;
     form->m_progressBarMem->setMaximum(capacity);
     form->m_progressBarMem->setValue(qMin(count, capacity));
     QString memory = QCoreApplication::translate("MainWindow", "Memory Used:");
@@ -272,23 +288,23 @@ void Cq7Lcd::StatusToUi(Ui::MainWindow* form, const LoggerRecord& record)
         memory += QString::asprintf(" %d%% %d/%d", count * 100 / capacity, count, capacity);
     form->m_progressBarMem->setFormat(memory);
     form->m_labelBatt->setVisible(true);
-    form->m_labelBatt->setStyleSheet(BatteryPicture(Quorv.battery));
+    form->m_labelBatt->setStyleSheet(BatteryPicture(m_sector.battery));
 
-    const bool window = Quorv.WindowOn();
-    form->m_checkBoxReassessmentStart->setChecked(window && Quorv.reassessmentStart != 0);
-    form->m_checkBoxReassessmentStop->setChecked(window && Quorv.reassessmentStop != 0);
+    const bool window = m_sector.WindowOn();
+    form->m_checkBoxReassessmentStart->setChecked(window && m_sector.reassessmentStart != 0);
+    form->m_checkBoxReassessmentStop->setChecked(window && m_sector.reassessmentStop != 0);
     if (window) {
         form->m_dateTimeEditReassessmentStart->setDateTime(
-            record.m_start.addSecs(qint64(Quorv.reassessmentStart) * record.m_interval));
+            record.m_start.addSecs(qint64(m_sector.reassessmentStart) * record.m_interval));
         form->m_dateTimeEditReassessmentStop->setDateTime(
-            record.m_start.addSecs(qint64(Quorv.reassessmentStop) * record.m_interval));
+            record.m_start.addSecs(qint64(m_sector.reassessmentStop) * record.m_interval));
     }
 
-    form->m_pushButtonConfLcdMenu->setVisible(Quorv.version > kLcdMenuFirmware);
-    const bool tripsLeft = Quorv.tripMax == Q7LcdConfig::UnlimitedTrips || Quorv.tripNumber < Quorv.tripMax;
+    form->m_pushButtonConfLcdMenu->setVisible(m_sector.version > kLcdMenuFirmware);
+    const bool tripsLeft = m_sector.tripMax == Q7LcdConfig::UnlimitedTrips || m_sector.tripNumber < m_sector.tripMax;
     const bool startChosen = form->m_checkBoxConfStartTime->isChecked() || form->m_checkBoxConfStartDelay->isChecked()
         || form->m_checkBoxConfStartTemp->isChecked();
-    form->m_pushButtonConfigureLogger->setText(Quorv.tripNumber < Quorv.tripMax
+    form->m_pushButtonConfigureLogger->setText(m_sector.tripNumber < m_sector.tripMax
                                                    ? QCoreApplication::translate("MainWindow", "Configure")
                                                    : tr("No more trip available."));
     form->m_pushButtonConfigureLogger->setEnabled(startChosen && tripsLeft);
@@ -305,78 +321,78 @@ void Cq7Lcd::StatusToUi(Ui::MainWindow* form, const LoggerRecord& record)
     form->m_checkBoxConfManualResetAlarms->setVisible(false);
 }
 
-void Cq7Lcd::ConfigFromUi(Ui::MainWindow* form, bool connected)
+void Cq7LcdConfigTab::ConfigFromUi(Ui::MainWindow* form, bool connected)
 {
     Q_UNUSED(connected);
     const bool celsius = Settings().modeCelsius;
     const QString model = form->m_lineEditConfDeviceName->text();
-    Quorv.deviceName.SetText(model);
-    Quorv.serial.SetText(form->m_lineEditConfDeviceSerial->text());
-    Quorv.description.SetText(form->m_lineEditConfDeviceDescription->text());
+    m_sector.deviceName.SetText(model);
+    m_sector.serial.SetText(form->m_lineEditConfDeviceSerial->text());
+    m_sector.description.SetText(form->m_lineEditConfDeviceDescription->text());
     const QString password = form->m_lineEditConfPassword->text().left(16);
-    Quorv.password.SetBytes(password.isEmpty() ? QByteArray() : ScrambleText(password));
-    Quorv.tripNumber = quint16(form->m_lineEditConfCurrentTrip->text().toUInt());
-    Quorv.tripMax = quint16(form->m_lineEditConfMaxTrip->text().toUInt());
-    SetBit(Quorv.intTemp.alarmEnable, Q7LcdBit::Statement, form->m_checkBoxConfStatementOfAccuracy->isChecked());
-    Quorv.calDate.Set(form->m_dateEditConfCalDate->date());
-    Quorv.calDue.Set(form->m_dateEditConfCalDue->date());
+    m_sector.password.SetBytes(password.isEmpty() ? QByteArray() : ScrambleText(password));
+    m_sector.tripNumber = quint16(form->m_lineEditConfCurrentTrip->text().toUInt());
+    m_sector.tripMax = quint16(form->m_lineEditConfMaxTrip->text().toUInt());
+    SetBit(m_sector.intTemp.alarmEnable, Q7LcdBit::Statement, form->m_checkBoxConfStatementOfAccuracy->isChecked());
+    m_sector.calDate.Set(form->m_dateEditConfCalDate->date());
+    m_sector.calDue.Set(form->m_dateEditConfCalDue->date());
     AlarmsFromUi(form, celsius);
     StartStopFromUi(form, celsius);
 
-    quint8& options = Quorv.status[3];
+    quint8& options = m_sector.status[3];
     options = quint8((options | (1u << Q7LcdBit::IntTempPage)) & ~0x1Eu);
     SetBit(options, Q7LcdBit::StopButton, form->m_checkBoxConfStopButtonEnable->isChecked());
     if (WideRangeModel(model))
         SetBit(options, Q7LcdBit::WideRange, true);
-    Quorv.unused290 = 0;
-    Quorv.intTemp.head = 1;
-    SetBit(Quorv.intTemp.alarmEnable, Q7LcdBit::NewConfig, true);
+    m_sector.unused290 = 0;
+    m_sector.intTemp.head = 1;
+    SetBit(m_sector.intTemp.alarmEnable, Q7LcdBit::NewConfig, true);
 }
 
-void Cq7Lcd::AlarmsFromUi(Ui::MainWindow* form, bool celsius)
+void Cq7LcdConfigTab::AlarmsFromUi(Ui::MainWindow* form, bool celsius)
 {
     // The delays count samples; without an interval they cannot be converted and stay.
     const quint32 interval = DurationToSeconds(form->m_dateTimeEditConfInterval->dateTime());
     const auto alarms = IntTempAlarms(form);
     for (int level = 0; level < AlarmLevelCount; ++level) {
         const AlarmWidgets& w = alarms[level];
-        SetBit(Quorv.intTemp.alarmEnable, level, w.enable->isChecked());
-        Quorv.intTemp.alarm[level] = TemperatureToSector(w.threshold->value(), celsius);
+        SetBit(m_sector.intTemp.alarmEnable, level, w.enable->isChecked());
+        m_sector.intTemp.alarm[level] = TemperatureToSector(w.threshold->value(), celsius);
         if (interval != 0) {
-            Quorv.intTemp.alarmDelay[level] = SecondsToSamples(EditorSeconds(w.delay), interval);
-            Quorv.intTemp.alarmTotal[level] = SecondsToSamples(EditorSeconds(w.total), interval);
+            m_sector.intTemp.alarmDelay[level] = SecondsToSamples(EditorSeconds(w.delay), interval);
+            m_sector.intTemp.alarmTotal[level] = SecondsToSamples(EditorSeconds(w.total), interval);
         }
     }
 }
 
-void Cq7Lcd::StartStopFromUi(Ui::MainWindow* form, bool celsius)
+void Cq7LcdConfigTab::StartStopFromUi(Ui::MainWindow* form, bool celsius)
 {
     const quint32 interval = DurationToSeconds(form->m_dateTimeEditConfInterval->dateTime());
-    Quorv.interval = interval;
-    quint8& modes = Quorv.status[0];
+    m_sector.interval = interval;
+    quint8& modes = m_sector.status[0];
     SetBit(modes, Q7LcdBit::StartDelay, form->m_checkBoxConfStartDelay->isChecked());
-    Quorv.startDelay = quint32(DurationToSeconds(form->m_dateTimeEditConfStartDelay->dateTime()));
+    m_sector.startDelay = quint32(DurationToSeconds(form->m_dateTimeEditConfStartDelay->dateTime()));
     SetBit(modes, Q7LcdBit::StopDelay, form->m_checkBoxConfStopDelay->isChecked());
-    m_tripDurationText = form->m_dateTimeEditConfStopDelay->text();
+    m_driver.m_tripDurationText = form->m_dateTimeEditConfStopDelay->text();
     if (interval != 0)
-        Quorv.stopDelay = quint32(StopDelayEditorSeconds(form->m_dateTimeEditConfStopDelay) / interval);
+        m_sector.stopDelay = quint32(StopDelayEditorSeconds(form->m_dateTimeEditConfStopDelay) / interval);
     SetBit(modes, Q7LcdBit::StartTime, form->m_checkBoxConfStartTime->isChecked());
-    Quorv.startTime.Set(form->m_dateTimeEditConfStartTime->dateTime());
+    m_sector.startTime.Set(form->m_dateTimeEditConfStartTime->dateTime());
     SetBit(modes, Q7LcdBit::StopTime, form->m_checkBoxConfStopTime->isChecked());
-    Quorv.stopTime.Set(form->m_dateTimeEditConfStopTime->dateTime());
+    m_sector.stopTime.Set(form->m_dateTimeEditConfStopTime->dateTime());
 
-    quint8& options = Quorv.status[1];
+    quint8& options = m_sector.status[1];
     SetBit(options, Q7LcdBit::StartTemp, form->m_checkBoxConfStartTemp->isChecked());
     SetBit(options, Q7LcdBit::StartTempAbove, form->m_comboBoxConfStartTemp->currentIndex() == 0);
-    Quorv.startTemp = TemperatureToSector(form->m_spinBoxConfStartTemp->value(), celsius);
+    m_sector.startTemp = TemperatureToSector(form->m_spinBoxConfStartTemp->value(), celsius);
     const QTime delay = form->m_dateTimeEditConfStartTempDelay->time();
-    Quorv.startTempDelay = quint16(delay.hour() * 60 + delay.minute());
+    m_sector.startTempDelay = quint16(delay.hour() * 60 + delay.minute());
 }
 
-void Cq7Lcd::ConfigFromSettings(LoggerRecord& record)
+void Cq7LcdConfigTab::ConfigFromSettings(LoggerRecord& record)
 {
     Q_UNUSED(record);
-    LoggerConfig& sector = Quorv;
+    Q7LcdConfig& sector = m_sector;
     const AppSettings& settings = Settings();
 
     // A new recording: armed, nothing recorded, no statistics.
@@ -393,7 +409,7 @@ void Cq7Lcd::ConfigFromSettings(LoggerRecord& record)
     sector.intTemp.avgValue = 0;
     sector.intTemp.minValue = 0;
 
-    sector.pdfSize = m_pdfSize;
+    sector.pdfSize = m_driver.m_pdfSize;
     SetBit(sector.status[1], Q7LcdBit::Fahrenheit, !settings.modeCelsius);
     static const char kSeparators[] = {'\t', ';', ',', ' '};
     const qint32 separator = settings.csvSepIndex;
@@ -419,18 +435,18 @@ void Cq7Lcd::ConfigFromSettings(LoggerRecord& record)
     sector.resetCount = 0;
 
     if (settings.modeUAEnable) {
-        sector.configuredBy.SetText(m_app->m_userAdmin->CurrentUserInitials().left(10));
+        sector.configuredBy.SetText(ConfiguringUserInitials(m_driver).left(10));
         sector.configuredOn.Set(QDate::currentDate());
     }
 }
 
-void Cq7Lcd::UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& record)
+void Cq7LcdConfigTab::UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& record)
 {
-    const QString serial = Quorv.serial.Text();
+    const QString serial = m_sector.serial.Text();
     record.m_label = serial;
-    record.m_deviceName = Quorv.deviceName.Text();
+    record.m_deviceName = m_sector.deviceName.Text();
     const bool statement = form->m_checkBoxConfStatementOfAccuracy->isChecked();
-    SetBit(Quorv.intTemp.alarmEnable, Q7LcdBit::Statement, statement);
+    SetBit(m_sector.intTemp.alarmEnable, Q7LcdBit::Statement, statement);
     if (!statement) {
         ShowLinkLabel(form->m_labelCalCert,
                       LinkHtml(MakerAddress({"Quorv", "calCert", "CalCert_" + serial + "_Latest.pdf"}),
@@ -452,11 +468,11 @@ void Cq7Lcd::UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& record)
                            tr("Statement of Accuracy")));
 }
 
-void Cq7Lcd::UpdateQualityReportLabel(Ui::MainWindow* form, LoggerRecord& record)
+void Cq7LcdConfigTab::UpdateQualityReportLabel(Ui::MainWindow* form, LoggerRecord& record)
 {
-    const QString serial = Quorv.serial.Text();
+    const QString serial = m_sector.serial.Text();
     record.m_label = serial;
-    record.m_deviceName = Quorv.deviceName.Text();
+    record.m_deviceName = m_sector.deviceName.Text();
     // Serials whose third character is 9 to F were made from 2019 to 2025.
     const QChar third = serial.size() > 2 ? serial.at(2) : QChar();
     const int year = QStringLiteral("9ABCDEF").contains(third) && !third.isNull() ? SerialYear(serial, 2010) : 2018;
