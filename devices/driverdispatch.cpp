@@ -2,7 +2,18 @@
 
 #include "app/cmainapp.h"
 
+#include <type_traits>
+
 namespace {
+
+template <class Driver, class = void>
+struct HasF0Total : std::false_type
+{
+};
+template <class Driver>
+struct HasF0Total<Driver, std::void_t<decltype(std::declval<Driver&>().m_f0Total)>> : std::true_type
+{
+};
 
 template <class Driver>
 bool Detect(CMainApp* app, LoggerRecord* record)
@@ -43,4 +54,17 @@ bool ReloadFromDrive(LoggerRecord& record)
             read = ReadDriveIntoRecord(driver, record);
     });
     return read;
+}
+
+DriverFacts FactsOf(const LoggerRecord& record)
+{
+    DriverFacts facts;
+    WithDriver(record, [&](auto& driver) {
+        using Driver = std::decay_t<decltype(driver)>;
+        facts.config = LayoutBytes(driver.Quorv);
+        facts.downloadTime = driver.m_readTime;
+        if constexpr (HasF0Total<Driver>::value)
+            facts.f0Total = driver.m_f0Total;
+    });
+    return facts;
 }

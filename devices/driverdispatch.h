@@ -8,6 +8,9 @@
 
 #include "app/loggerrecord.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <optional>
 #include <utility>
 
 class CMainApp;
@@ -81,3 +84,15 @@ bool DetectLogger(quint16 kind, CMainApp* app, LoggerRecord* record);
 // Reads a connected q7 record's logger again into the same record; false (record unchanged)
 // for other kinds or when the drive cannot be read.
 bool ReloadFromDrive(LoggerRecord& record);
+
+// What readers outside the drivers (the data table) take of a record's driver: its
+// configuration sector as bytes, read there by offset, the time its data was read from the
+// logger, and the F0 total of the families that accumulate one. Empty for a record without a
+// driver. A family added to DispatchType provides these through its shared member names.
+struct DriverFacts
+{
+    QByteArray config;
+    QDateTime downloadTime;
+    std::optional<double> f0Total; // seconds
+};
+DriverFacts FactsOf(const LoggerRecord& record);

@@ -1,0 +1,271 @@
+// The statistics table under the graph.
+#include "ctable.h"
+
+#include "app/cmainapp.h"
+#include "pdf/cpdf.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace {
+
+enum StatRow { RowMax, RowMin, RowAvg, RowMkt, StatRowCount };
+constexpr int ChannelA = LoggerRecord::ChannelA;
+constexpr int ChannelC = LoggerRecord::ChannelC; // humidity or the second probe
+constexpr int ChannelD = LoggerRecord::ChannelD; // light
+constexpr int MaxTableHeight = 128;
+constexpr Qt::Alignment CentredAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+
+QFont StatFont() { return QFont(QStringLiteral("Courier New"), 9, QFont::Bold); }
+
+// Whole-recording statistics of the configuration, hundredths: maximum, minimum, average, MKT.
+constexpr int FirstChannelWords[StatRowCount] = {82, 78, 80, 84};
+constexpr int SecondChannelWords[StatRowCount] = {162, 158, 160, -1};
+
+// The texts of one record: first channel per statistic, and the second channel's three.
+struct StatTexts
+{
+    QString first[StatRowCount];
+    QString second[StatRowCount];
+};
+
+double Stat(const LoggerRecord& record, int channel, int stat) { return record.m_stats[size_t(4 * channel + stat)]; }
+
+qint32 StatIndex(const LoggerRecord& record, int channel, int which)
+{
+    return record.m_statIndex[size_t(channel)][size_t(which)];
+}
+
+// The sample at index in the record's series; false for -1 or an index beyond the series.
+bool SampleAt(const LoggerRecord& record, int series, qint32 index, double* value)
+{
+    if (index < 0 || series >= record.m_values.size() || index >= record.m_values[series].size())
+        return false;
+    *value = record.m_values[series][index];
+    return true;
+}
+
+QString TwoDecimals(double value) { return QString::number(value, 'f', 2); }
+
+// Maximum, minimum and average of a channel from the record's series and statistics, each
+// followed by unit. The minimum and average are shown only under the conditions given.
+void RecordTexts(const LoggerRecord& record, int channel, int series, bool avgNeedsMin, QString* texts,
+                 const QString& unit)
+{
+    const qint32 maxAt = StatIndex(record, channel, 0);
+    const qint32 minAt = StatIndex(record, channel, 1);
+    double value = 0.0;
+    if (SampleAt(record, series, maxAt, &value))
+        texts[RowMax] = TwoDecimals(value) + unit;
+    if (SampleAt(record, series, minAt, &value))
+        texts[RowMin] = TwoDecimals(value) + unit;
+    if (avgNeedsMin ? minAt != -1 : maxAt != -1)
+        texts[RowAvg] = TwoDecimals(Stat(record, channel, LoggerRecord::StatAvg)) + unit;
+}
+
+class StatBuilder
+{
+public:
+    StatBuilder(const CTable& table, const CPdf& pdf, bool multi)
+        : m_table(table)
+        , m_pdf(pdf)
+        , m_multi(multi)
+    {
+    }
+
+    StatTexts Texts(const TableSource& source) const
+    {
+        StatTexts texts;
+        const quint16 type = source.Type();
+        if (type != DeviceTypeQ7Lcd && type != DeviceTypeQ7LcdMu && type != DeviceTypeQ7Mu && type != DeviceTypeORik)
+            return texts;
+        FirstChannel(source, texts.first);
+        SecondChannelTexts(source, texts.second);
+        return texts;
+    }
+
+private:
+    // Several loggers compare their whole recordings, which their sectors hold; one logger
+    // shows the window the graph shows. The q7LcdMu sector keeps no whole-recording MKT.
+    void FirstChannel(const TableSource& source, QString* texts) const
+    {
+        const QString& unit = m_table.m_tempUnit;
+        if (m_multi && source.Type() != DeviceTypeQ7LcdMu) {
+            for (int row = 0; row < StatRowCount; ++row)
+                texts[row] = m_pdf.FormatTemperature2(source.config.S16(FirstChannelWords[row])) + unit;
+            return;
+        }
+        const LoggerRecord& record = *source.record;
+        RecordTexts(record, ChannelA, 0, false, texts, unit);
+        texts[RowAvg] = TwoDecimals(Stat(record, ChannelA, LoggerRecord::StatAvg)) + unit;
+        texts[RowMkt] = TwoDecimals(Stat(record, ChannelA, LoggerRecord::StatMkt)) + unit;
+    }
+
+    void SecondChannelTexts(const TableSource& source, QString* texts) const
+    {
+        const LoggerRecord& record = *source.record;
+        const QString& unit = m_table.m_tempUnit;
+        const SecondChannel second = source.Second();
+        if (source.Type() == DeviceTypeQ7LcdMu) {
+            if (second == SecondChannel::Humidity)
+                RecordTexts(record, ChannelC, 1, true, texts, unit);
+            else if (second == SecondChannel::Light)
+                RecordTexts(record, ChannelD, 1, true, texts, unit);
+            return;
+        }
+        if (second == SecondChannel::None)
+            return;
+        const bool probe = second == SecondChannel::Probe;
+        if (m_multi) {
+            for (int row = RowMax; row <= RowAvg; ++row) {
+                const qint16 word = source.config.S16(SecondChannelWords[row]);
+                texts[row] = probe ? m_pdf.FormatTemperature2(word) + unit : m_pdf.FormatValue2(word) + m_table.m_humUnit;
+            }
+            return;
+        }
+        RecordTexts(record, ChannelC, 1, !probe, texts, unit);
+        // A second probe's minimum needs its maximum too.
+        if (probe && StatIndex(record, ChannelC, 0) == -1)
+            texts[RowMin].clear();
+    }
+
+    const CTable& m_table;
+    const CPdf& m_pdf;
+    bool m_multi;
+};
+
+QString WithoutUnits(QString text, const QStringList& units)
+{
+    for (const QString& unit : units)
+        text.remove(unit);
+    return text;
+}
+
+// A statistic text as a number; an unreadable text counts as 0.
+double StatValue(const QString& text)
+{
+    return WithoutUnits(text, {QStringLiteral("°C"), QStringLiteral("°F"), QStringLiteral("%")}).toDouble();
+}
+
+QTableWidgetItem* StatItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(CentredAlignment);
+    item->setFont(StatFont());
+    return item;
+}
+
+} // namespace
+
+void CTable::FillStatTable(QTableWidget* table, const QList<int>& selection)
+{
+    if (!Settings().showStatisticsTable || m_app->m_loggers.isEmpty())
+        return;
+    FillStatTable(table, Sources(selection));
+}
+
+void CTable::FillStatTable(QTableWidget* table, const QList<TableSource>& sources)
+{
+    if (!Settings().showStatisticsTable)
+        return;
+    SetUnits();
+    if (!BuildStatRows(sources))
+        return;
+    FindStatExtremes(sources);
+    WriteStatTable(table, sources);
+}
+
+// False when a selected logger has no first-channel maximum: the widget keeps what it shows.
+bool CTable::BuildStatRows(const QList<TableSource>& sources)
+{
+    m_sectionRows.clear();
+    m_sectionRows.append({tr("Maximum Temperature:")});
+    m_sectionRows.append({tr("Minimum Temperature:")});
+    m_sectionRows.append({tr("Average Temperature:")});
+    m_sectionRows.append({tr("Mean Kinetic Temperature:")});
+    for (int i = 0; i < 2; ++i) {
+        m_highest[i] = {-10000.0, -1, QString()};
+        m_lowest[i] = {10000.0, -1, QString()};
+    }
+
+    CPdf pdf(nullptr, Settings(), m_app->m_textTable);
+    const StatBuilder builder(*this, pdf, sources.size() > 1);
+    for (const TableSource& source : sources) {
+        const StatTexts texts = builder.Texts(source);
+        const quint16 type = source.Type();
+        const bool hasRules = type == DeviceTypeQ7Lcd || type == DeviceTypeQ7LcdMu || type == DeviceTypeQ7Mu
+            || type == DeviceTypeORik;
+        if (hasRules && StatIndex(*source.record, ChannelA, 0) == -1)
+            return false;
+        for (int row = 0; row < StatRowCount; ++row) {
+            m_sectionRows[row].values.append(texts.first[row]);
+            m_sectionRows[row].values2.append(texts.second[row]);
+        }
+    }
+    return true;
+}
+
+// Strictly above the highest (below the lowest) replaces it, so the first of equal values wins.
+// An empty cell takes no part.
+void CTable::FindStatExtremes(const QList<TableSource>& sources)
+{
+    for (int channel = 0; channel < 2; ++channel) {
+        const SectionRow& maxRow = m_sectionRows[RowMax];
+        const SectionRow& minRow = m_sectionRows[RowMin];
+        const QStringList& highs = channel == 0 ? maxRow.values : maxRow.values2;
+        const QStringList& lows = channel == 0 ? minRow.values : minRow.values2;
+        for (int n = 0; n < sources.size(); ++n) {
+            const QString& serial = sources[n].record->m_serial;
+            if (!highs[n].isEmpty() && StatValue(highs[n]) > m_highest[channel].value)
+                m_highest[channel] = {StatValue(highs[n]), n, serial};
+            if (!lows[n].isEmpty() && StatValue(lows[n]) < m_lowest[channel].value)
+                m_lowest[channel] = {StatValue(lows[n]), n, serial};
+        }
+    }
+}
+
+void CTable::WriteStatTable(QTableWidget* table, const QList<TableSource>& sources) const
+{
+    table->clearContents();
+    table->clear();
+    const bool probe = !sources.isEmpty() && sources.last().HasSecondProbe();
+    const QString second = probe ? "T." + m_tempUnit : "H." + m_humUnit;
+    const QStringList labels = {QStringLiteral("#"), "Max.T." + m_tempUnit, "Min.T." + m_tempUnit,
+                                "Avg.T." + m_tempUnit, "MKT" + m_tempUnit, "Max." + second, "Min." + second,
+                                "Avg." + second};
+    table->setHorizontalHeaderLabels(labels);
+    table->setColumnCount(int(labels.size()));
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setRowCount(int(sources.size()));
+    table->setFont(StatFont());
+    table->verticalHeader()->setDefaultSectionSize(18);
+    table->setHorizontalHeaderLabels(labels);
+
+    for (int n = 0; n < sources.size(); ++n) {
+        table->setItem(n, 0, StatItem(sources[n].record->m_serial));
+        for (int stat = 0; stat < StatRowCount; ++stat) {
+            const SectionRow& row = m_sectionRows[stat];
+            WriteStatCell(table, n, stat, 0, WithoutUnits(row.values[n], {m_tempUnit}));
+            if (stat != RowMkt)
+                WriteStatCell(table, n, stat, 1, WithoutUnits(row.values2[n], {m_humUnit, m_tempUnit}));
+        }
+    }
+
+    const QScrollBar* bar = table->verticalScrollBar();
+    const int width = (bar->isVisible() ? bar->width() : 0) + table->horizontalHeader()->length()
+        + table->verticalHeader()->width();
+    const int height = table->verticalHeader()->length() + table->horizontalHeader()->height() + 2;
+    table->setFixedSize(width, qMin(height, MaxTableHeight));
+}
+
+// The cell of a statistic of a channel: columns 1 to 4 for the first, 5 to 7 for the second.
+void CTable::WriteStatCell(QTableWidget* table, int row, int stat, int channel, const QString& text) const
+{
+    QTableWidgetItem* item = StatItem(text);
+    if (stat == RowMax && m_highest[channel].row == row)
+        item->setForeground(QBrush(Qt::red, Qt::SolidPattern));
+    if (stat == RowMin && m_lowest[channel].row == row)
+        item->setForeground(QBrush(Qt::blue, Qt::SolidPattern));
+    table->setItem(row, stat + (channel == 0 ? 1 : 5), item);
+}

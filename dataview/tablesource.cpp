@@ -1,0 +1,24 @@
+#include "tablesource.h"
+
+bool TableSource::HasSecondProbe() const
+{
+    return Type() == DeviceTypeQ7Mu && (ModelEndsWith("HT") || ModelEndsWith("Ardor Plus"))
+        && config.Bit(ConfigAt::ProbeFlags, 2);
+}
+
+SecondChannel TableSource::Second() const
+{
+    const bool humidity = config.Bit(ConfigAt::Channels, 2);
+    switch (Type()) {
+    case DeviceTypeQ7LcdMu:
+        if (humidity)
+            return SecondChannel::Humidity;
+        return config.Bit(ConfigAt::Channels, 3) ? SecondChannel::Light : SecondChannel::None;
+    case DeviceTypeQ7Mu:
+        if (humidity)
+            return SecondChannel::Humidity;
+        return HasSecondProbe() ? SecondChannel::Probe : SecondChannel::None;
+    default:
+        return SecondChannel::None;
+    }
+}
