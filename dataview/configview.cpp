@@ -1,7 +1,7 @@
 #include "configview.h"
 
 #include "app/loggerrecord.h"
-#include "devices/q7lcdsector.h"
+#include "devices/q7lcd/q7lcdsector.h"
 
 #include <iterator>
 

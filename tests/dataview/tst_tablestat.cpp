@@ -8,8 +8,8 @@
 #include "tablefixtures.h"
 
 #include "dataview/ctable.h"
-#include "devices/cq7lcd.h"
-#include "devices/q7lcddecode.h"
+#include "devices/q7lcd/cq7lcd.h"
+#include "devices/q7lcd/q7lcddecode.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -296,7 +296,7 @@ private slots:
     // sector; indexes outside the list are left out.
     void selectionReadsTheDriversSector()
     {
-        auto* driver = new Cq7Lcd(m_app.get());
+        auto* driver = new Cq7Lcd(m_app.get(), m_app->m_settings);
         driver->Quorv.intTemp.maxValue = 2222;
         driver->Quorv.intTemp.minValue = 1111;
         LoggerRecord record;
