@@ -165,6 +165,7 @@ private:
     void RemoveStatItems(QCustomPlot* plot);
     void RemoveReadOut(QCustomPlot* plot);
     QString UnitSuffix(const LoggerRecord& record, int channel) const;
+    int StatBlock(const LoggerRecord& record, int channel) const;
     bool IsSecondChannelTemperature(const LoggerRecord& record) const;
     const QList<double>& KeysOf(const LoggerRecord& record) const;
 

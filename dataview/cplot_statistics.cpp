@@ -17,11 +17,12 @@ namespace {
 
 constexpr int DataStatusSynchronised = 1 << 4;
 
-double* StatsOf(LoggerRecord& record, int channel) { return record.m_stats.data() + 4 * channel; }
-const double* StatsOf(const LoggerRecord& record, int channel) { return record.m_stats.data() + 4 * channel; }
-
-// Channel 2 keeps its statistics in block C of the record, the humidity or second channel.
-int StatChannel(int channel) { return channel == 0 ? LoggerRecord::ChannelA : LoggerRecord::ChannelC; }
+// One statistic of a block of LoggerRecord::m_stats; the light block holds no minimum or MKT.
+double* StatAt(LoggerRecord& record, int block, int field)
+{
+    const size_t at = size_t(4 * block + field);
+    return at < record.m_stats.size() ? &record.m_stats[at] : nullptr;
+}
 
 QString Value2(double value) { return QString::number(value, 'f', 2); }
 
@@ -117,22 +118,36 @@ void CPlot::ComputeVisibleStatistics(LoggerRecord& record, QCustomPlot*, const A
             if (channel == 0)
                 mkt.Add(m_celsius ? v : (v - 32.0) * 5.0 / 9.0);
         }
-        double* stats = StatsOf(record, StatChannel(channel));
-        stats[LoggerRecord::StatMax] = maximum;
-        stats[LoggerRecord::StatMin] = minimum;
-        record.m_statIndex[size_t(StatChannel(channel))][0] = maxAt;
-        record.m_statIndex[size_t(StatChannel(channel))][1] = minAt;
+        const int block = StatBlock(record, channel);
+        const auto put = [&](int field, double value) {
+            if (double* at = StatAt(record, block, field))
+                *at = value;
+        };
+        put(LoggerRecord::StatMax, maximum);
+        put(LoggerRecord::StatMin, minimum);
+        record.m_statIndex[size_t(block)][0] = maxAt;
+        record.m_statIndex[size_t(block)][1] = minAt;
         // A window without a sample has no average or MKT: the record keeps its last ones and
         // the callouts show none.
         if (count > 0) {
-            stats[LoggerRecord::StatAvg] = sum / double(count);
+            put(LoggerRecord::StatAvg, sum / double(count));
             if (channel == 0)
-                stats[LoggerRecord::StatMkt] = ToDisplayUnit(mkt.Result());
+                put(LoggerRecord::StatMkt, ToDisplayUnit(mkt.Result()));
         }
         m_windowSamples[size_t(channel)] = count;
     }
     m_computed.append({&record, m_window});
     ++m_statisticsVersion;
+}
+
+// Channel 1 in block A; the second value list in block C (humidity or a second temperature),
+// or D for light.
+int CPlot::StatBlock(const LoggerRecord& record, int channel) const
+{
+    if (channel == 0)
+        return LoggerRecord::ChannelA;
+    const bool light = SecondChannelKind(record, m_readDeviceInfo(record)) == ChannelKind::Light;
+    return light ? LoggerRecord::ChannelD : LoggerRecord::ChannelC;
 }
 
 QString CPlot::UnitSuffix(const LoggerRecord& record, int channel) const
@@ -160,8 +175,8 @@ void CPlot::ShowStatistics(const LoggerRecord& record, QCustomPlot* plot, const 
     if (times.isEmpty())
         return;
     const QList<double> values = record.m_values.value(channel);
-    const double* stats = StatsOf(record, StatChannel(channel));
-    const auto& indexes = record.m_statIndex[size_t(StatChannel(channel))];
+    const int block = StatBlock(record, channel);
+    const auto& indexes = record.m_statIndex[size_t(block)];
     const QString unit = UnitSuffix(record, channel);
     const double maxX = settings.showLegends ? 0.6 : 0.85;
     const double avgX = settings.showLegends ? 0.35 : 0.45;
@@ -206,7 +221,7 @@ void CPlot::ShowStatistics(const LoggerRecord& record, QCustomPlot* plot, const 
 
     if (m_windowSamples[size_t(channel)] == 0)
         return;
-    const double average = stats[LoggerRecord::StatAvg];
+    const double average = record.m_stats[size_t(4 * block + LoggerRecord::StatAvg)];
     auto* line = new QCPItemLine(plot);
     line->start->setCoords(times.first(), average);
     line->end->setCoords(times.last(), average);

@@ -5,6 +5,7 @@
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "dataview/cplot.h"
 #include "preferences/csettings.h"
 #include "app/version.h"
 
@@ -43,6 +44,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(title);
     ui->m_dateTimeEditConfStartTime->setDateTime(QDateTime::currentDateTime());
     ui->m_dateTimeEditConfStopTime->setDateTime(QDateTime::currentDateTime());
+    ConnectGraph();
 
     if (m_app->m_settings.modeTemplateEnable == 0)
         RemovePage(ui->m_tabWidget, ui->m_tabTemplate);
@@ -75,6 +77,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     ReleaseHomeView();
+    delete m_plot;
     delete ui;
 }
 

@@ -285,6 +285,9 @@ void TestPlotStatistics::callouts()
 
     const LoggerRecord& out = m_records[0];
     const QList<double>& values = out.m_values[channel];
+    // Where the statistics table reads them: light in the light block, others in C.
+    if (channel == 1)
+        QCOMPARE(out.m_statIndex[kind == 6 ? LoggerRecord::ChannelD : LoggerRecord::ChannelC][0], 1);
     const auto text = [&](CPlot::StatItem item) { return ItemText(m_plot->m_statItems[item]); };
     QCOMPARE(text(CPlot::MaxLabel), "Max:" + Hms(out, 1) + " " + QString::number(values[1], 'f', 2) + unit);
     QCOMPARE(text(CPlot::MinLabel), "Min:" + Hms(out, 2) + " " + QString::number(values[2], 'f', 2) + unit);
