@@ -164,6 +164,7 @@ private:
                                 const AppSettings& settings);
     void RemoveStatItems(QCustomPlot* plot);
     void RemoveReadOut(QCustomPlot* plot);
+    void MakeReadOut(QCustomPlot* plot, QCPLayer* cursor);
     QString UnitSuffix(const LoggerRecord& record, int channel) const;
     int StatBlock(const LoggerRecord& record, int channel) const;
     bool IsSecondChannelTemperature(const LoggerRecord& record) const;

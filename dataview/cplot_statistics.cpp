@@ -239,6 +239,27 @@ void CPlot::ShowStatistics(const LoggerRecord& record, QCustomPlot* plot, const 
         m_statItems[AvgArrow] = arrow(text, times[middle], average);
 }
 
+// The tracer and the label are made once per drawing on the cursor layer and then only moved,
+// shown and hidden: the layer is redrawn alone, the curves are not drawn again for a mouse move.
+void CPlot::MakeReadOut(QCustomPlot* plot, QCPLayer* cursor)
+{
+    if (m_tracer && m_tooltipText)
+        return;
+    RemoveReadOut(plot);
+    QCPLayer* current = plot->currentLayer();
+    plot->setCurrentLayer(cursor);
+    m_tracer = new QCPItemTracer(plot);
+    m_tracer->setStyle(QCPItemTracer::tsCircle);
+    m_tracer->setPen(QPen(Qt::green));
+    m_tracer->setBrush(QBrush(Qt::green));
+    m_tracer->setSize(10);
+    m_tooltipText = new QCPItemText(plot);
+    m_tooltipText->setPen(QPen(Qt::black));
+    m_tooltipText->setBrush(QBrush(Qt::white));
+    m_tooltipText->position->setType(QCPItemPosition::ptAbsolute);
+    plot->setCurrentLayer(current);
+}
+
 void CPlot::ShowTooltip(const QPoint& mouse, QCustomPlot* plot, QList<LoggerRecord>* records,
                         const QList<qint32>* selection, const AppSettings& settings)
 {
@@ -249,8 +270,10 @@ void CPlot::ShowTooltip(const QPoint& mouse, QCustomPlot* plot, QList<LoggerReco
     m_statisticsPending = false;
     if (m_graphsPerRecord == 0)
         return;
-    RemoveReadOut(plot);
     QCPLayer* cursor = CursorLayerOf(plot);
+    MakeReadOut(plot, cursor);
+    m_tracer->setVisible(false);
+    m_tooltipText->setVisible(false);
     const qint32 readOutIndex = selection->first();
     const bool recordExists = readOutIndex >= 0 && readOutIndex < records->size();
     if (!recordExists || !plot->axisRect()->rect().contains(mouse)) {
@@ -336,15 +359,10 @@ void CPlot::ShowTooltip(const QPoint& mouse, QCustomPlot* plot, QList<LoggerReco
             + (temperature ? QString("°C ") : UnitSuffix(readOut, 1));
     }
 
-    m_tracer = new QCPItemTracer(plot);
-    m_tracer->setLayer(cursor);
+    m_tracer->setVisible(true);
     m_tracer->setGraph(plot->graph(nearest));
     m_tracer->setGraphKey(T);
     m_tracer->setInterpolating(true);
-    m_tracer->setStyle(QCPItemTracer::tsCircle);
-    m_tracer->setPen(QPen(Qt::green));
-    m_tracer->setBrush(QBrush(Qt::green));
-    m_tracer->setSize(10);
     // Next to a gap the curve has no line to follow: the tracer stands on the sample, and on an
     // invalid sample it has nothing to show.
     m_tracer->updatePosition();
@@ -372,12 +390,8 @@ void CPlot::ShowTooltip(const QPoint& mouse, QCustomPlot* plot, QList<LoggerReco
         m_statisticsDirty = false;
     }
 
-    m_tooltipText = new QCPItemText(plot);
-    m_tooltipText->setLayer(cursor);
+    m_tooltipText->setVisible(true);
     m_tooltipText->setPositionAlignment(several ? Qt::AlignTop | Qt::AlignLeft : Qt::AlignTop | Qt::AlignHCenter);
-    m_tooltipText->setPen(QPen(Qt::black));
-    m_tooltipText->setBrush(QBrush(Qt::white));
-    m_tooltipText->position->setType(QCPItemPosition::ptAbsolute);
     m_tooltipText->position->setCoords(plot->xAxis->coordToPixel(nearestTime),
                                        plot->yAxis->coordToPixel(nearestValue) - (30 + 16));
     // One record: no reading exists at or below the invalid mark.

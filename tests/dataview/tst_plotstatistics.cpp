@@ -105,6 +105,7 @@ private slots:
     void readOutOneRecord_data();
     void readOutOneRecord();
     void readOutSeveralRecords();
+    void readOutUnitsAndLoggers();
     void readOutLimitedToTenRecords();
     void readOutRefreshesStatisticsOnlyWhenTheWindowChanged();
 };
@@ -341,8 +342,10 @@ void TestPlotStatistics::readOutOneRecord()
     QVERIFY(!m_plot->m_tracer->visible());
 
     // Outside the axis rectangle the read-out goes away.
+    ReadOut(PixelOf(r.m_times[0][1], r.m_values[0][1]), s);
+    QVERIFY(m_plot->m_tooltipText->visible() && m_plot->m_tracer->visible());
     ReadOut(QPoint(0, 0), s);
-    QVERIFY(!m_plot->m_tooltipText && !m_plot->m_tracer);
+    QVERIFY(!m_plot->m_tooltipText->visible() && !m_plot->m_tracer->visible());
 }
 
 // One line per logger, temperature then humidity, sorted largest first by the channel the mouse
@@ -376,6 +379,32 @@ void TestPlotStatistics::readOutSeveralRecords()
                  + "25.00°C 30.00%R.H.\ndeltaT: 6.50°C deltaH: 30.00%R.H.");
     QCOMPARE(m_plot->m_nearestGraph, 5);
     QCOMPARE(m_plot->m_tooltipText->positionAlignment(), Qt::AlignTop | Qt::AlignLeft);
+}
+
+// Light reads in lux, not degrees; a recording with error marks keeps its one curve per channel,
+// so every line carries its own logger's serial.
+void TestPlotStatistics::readOutUnitsAndLoggers()
+{
+    m_records = {TwoChannelQ7LcdMu(6, {20.0, 20.0, 20.0}, {350.0, 350.0, 350.0})};
+    m_facts[m_records[0].m_serial].light = true;
+    AppSettings s = Settings();
+    Draw(s);
+    const double t = m_records[0].m_times[0][1];
+    m_widget->yAxis->setRange(0, 400);
+    ReadOut(PixelOf(t, 349.0), s);
+    QVERIFY2(m_plot->m_tooltipText->text().endsWith(": 350.00Lux"), qPrintable(m_plot->m_tooltipText->text()));
+
+    m_records = {Record(DeviceTypeQ7LcdMu, "q7LcdMu", {-300.0, 21.0, -300.0, 22.0}),
+                 Record(DeviceTypeQ7LcdMu, "q7LcdMu", {15.0, 16.0, 17.0, 18.0})};
+    m_records[0].m_serial = "FIRST";
+    m_records[1].m_serial = "SECOND";
+    Draw(s);
+    QCOMPARE(m_widget->graphCount(), 2);
+    ReadOut(PixelOf(m_records[0].m_times[0][1], 16.0), s);
+    const QStringList lines = m_plot->m_tooltipText->text().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[0].startsWith("FIRST ") && lines[0].endsWith("21.00°C"), qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith(">SECOND ") && lines[1].endsWith("16.00°C"), qPrintable(lines[1]));
 }
 
 void TestPlotStatistics::readOutLimitedToTenRecords()

@@ -421,7 +421,7 @@ void TestGraphPage::mouseMovesRefillTheTableOnlyWhenItChanged()
     const QTableWidgetItem* before = Form()->m_tableWidgetMultiStat->item(0, 1);
     QTest::mouseMove(Graph(), PixelOf(t[40], record.m_values[0][40]).toPoint());
     QTest::mouseMove(Graph(), PixelOf(t[42], record.m_values[0][42]).toPoint());
-    QVERIFY(m_window->m_plot->m_tooltipText);
+    QVERIFY(m_window->m_plot->m_tooltipText->visible());
     QVERIFY(m_window->m_plot->m_tooltipText->text().contains(QString::number(record.m_values[0][42], 'f', 2)));
     QVERIFY(m_window->m_tooltipPending);
     QCOMPARE(Form()->m_tableWidgetMultiStat->item(0, 1), before);
@@ -433,7 +433,7 @@ void TestGraphPage::mouseMovesRefillTheTableOnlyWhenItChanged()
     QTest::mouseMove(Form()->m_treeWidgetLogger);
     WindowTick();
     QVERIFY(!m_window->m_tooltipPending);
-    QVERIFY(!m_window->m_plot->m_tooltipText);
+    QVERIFY(!m_window->m_plot->m_tooltipText->visible());
 }
 
 // The text goes to every selected record; a logger's own file on its drive and a record never
