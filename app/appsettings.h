@@ -123,6 +123,7 @@ struct AppSettings
 
     // Data tab
     quint16 dataStatus = 0;
+    static constexpr quint16 DataSynchronised = 1 << 4; // several records on the first one's time axis
 
     // Calibration report
     QString calRepLoggerPath, calRepPdfPath, calRepRefFile, calRepRefFileHum;

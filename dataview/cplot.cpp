@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int DataStatusSynchronised = 1 << 4;
 
 bool EndsWithAny(const QString& text, std::initializer_list<const char*> endings)
 {
@@ -24,6 +23,12 @@ bool IsTwoProbeModel(const QString& model) { return EndsWithAny(model, {"HT", "A
 QPen CurvePen(const QColor& color, int width)
 {
     return QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// What the second channel measures by the record's channel kinds; 0 when they do not say.
+int SecondKind(const LoggerRecord& record)
+{
+    return record.m_channelKinds.size() >= 2 ? record.m_channelKinds[1] : 0;
 }
 
 // Epoch seconds of 2000-01-01 00:00 local time: the synchronised axis reads as elapsed days.
@@ -66,9 +71,7 @@ void CPlot::BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& 
         return;
     }
     m_recordCount = int(selection.size());
-    m_selectionSize = int(selection.size());
-    m_syncSetting = (settings.dataStatus & DataStatusSynchronised) != 0;
-    m_syncMode = selection.size() >= 2 && m_syncSetting;
+    m_syncMode = selection.size() >= 2 && (settings.dataStatus & AppSettings::DataSynchronised);
     m_syncTimes.clear();
     m_computed.clear();
     m_windowSamples = {-1, -1};
@@ -130,7 +133,7 @@ void CPlot::DrawRecord(const LoggerRecord& record, int k, QCustomPlot* plot, App
     m_lowRangeModel = IsLowRangeModel(record.m_deviceName);
     EnsureCurveLayer(plot);
     const PlotDeviceInfo info = m_readDeviceInfo(record);
-    const bool single = m_selectionSize == 1;
+    const bool single = m_recordCount == 1;
 
     if (record.m_channelShown[0])
         AddChannel1Curve(record, k, plot, settings);
@@ -177,7 +180,7 @@ void CPlot::AddChannel1Curve(const LoggerRecord& record, int k, QCustomPlot* plo
     QCPGraph* graph = AddCurve(record, k, 0, plot, gaps);
     m_graph1 = graph;
     const QString unit = m_celsius ? "(°C)" : "(°F)";
-    if (m_selectionSize == 1) {
+    if (m_recordCount == 1) {
         const bool external = EndsWithAny(record.m_deviceName, {"E", "ET", "T1", "EL", "EC", "HT", "Ardor Plus"});
         graph->setName((external ? tr("External Temperature") : tr("Internal Temperature")) + unit);
         graph->setPen(CurvePen(settings.curveColor, settings.curveWidth));
@@ -202,16 +205,14 @@ void CPlot::AddChannel2Curve(const LoggerRecord& record, int k, QCustomPlot* plo
         name = tr("External Temperature") + unit;
         break;
     case DeviceTypeQ7LcdMu:
-        if (m_selectionSize > 1)
+        if (m_recordCount > 1)
             color = m_palette[size_t((k + 1) % 16)];
-        if (record.m_channelKinds.size() >= 2) {
-            if (record.m_channelKinds[1] == 5)
-                name = tr("Internal Humidity (%RH)");
-            else if (record.m_channelKinds[1] == 6)
-                name = tr("Internal Light (Lux)");
-        } else {
+        if (record.m_channelKinds.size() < 2)
             perRecord = m_graphsPerRecord;
-        }
+        else if (SecondKind(record) == LoggerRecord::KindHumidity)
+            name = tr("Internal Humidity (%RH)");
+        else if (SecondKind(record) == LoggerRecord::KindLight)
+            name = tr("Internal Light (Lux)");
         break;
     case DeviceTypeQ7Mu:
         name = IsTwoProbeModel(record.m_deviceName) ? tr("Ambient Temperature") + unit
@@ -278,12 +279,12 @@ void CPlot::StyleAxes(QCustomPlot* plot, const AppSettings& settings)
 void CPlot::PlaceTitle(const LoggerRecord& record, const PlotDeviceInfo& info, QCustomPlot* plot,
                        const AppSettings& settings)
 {
-    if (!settings.showTitle || m_selectionSize != 1 || m_title)
+    if (!settings.showTitle || m_recordCount != 1 || m_title)
         return;
     QString text;
     if (record.m_type != DeviceTypeQ8) {
         text = info.model + " " + info.serial + " " + info.description;
-        if (!info.graphText.isEmpty() && !(record.m_type == DeviceTypeQ7Mu && text.isEmpty()))
+        if (!info.graphText.isEmpty())
             text += "\n" + info.graphText;
     }
     m_title = new QCPTextElement(plot, text, QFont("Helvetica", 24, QFont::Bold));
@@ -297,9 +298,9 @@ CPlot::ChannelKind CPlot::SecondChannelKind(const LoggerRecord& record, const Pl
 {
     switch (record.m_type) {
     case DeviceTypeQ7LcdMu:
-        if (record.m_channelKinds.size() >= 2 && record.m_channelKinds[1] == 6)
+        if (SecondKind(record) == LoggerRecord::KindLight)
             return ChannelKind::Light;
-        if (record.m_channelKinds.size() >= 2 && record.m_channelKinds[1] == 5)
+        if (SecondKind(record) == LoggerRecord::KindHumidity)
             return ChannelKind::Humidity;
         return info.light && !info.humidity ? ChannelKind::Light : ChannelKind::Humidity;
     case DeviceTypeQ7Mu:
@@ -321,9 +322,9 @@ QString CPlot::YAxisLabel(const LoggerRecord& record, const PlotDeviceInfo& info
     QString label = externalProbe ? tr("External Temperature (°C)") : tr("Temperature (°C)");
     const bool shown2 = record.m_channelShown[1];
     if (record.m_type == DeviceTypeQ7LcdMu && shown2 && record.m_channelKinds.size() >= 2) {
-        if (record.m_channelKinds[1] == 5)
+        if (SecondKind(record) == LoggerRecord::KindHumidity)
             label += " / " + tr("Humidity (%RH)");
-        else if (record.m_channelKinds[1] == 6)
+        else if (SecondKind(record) == LoggerRecord::KindLight)
             label += " / " + tr("Light (Lux)");
     } else if (externalProbe) {
         label += " / " + tr("Ambient Temperature (°C)");
@@ -353,7 +354,7 @@ void CPlot::SetRanges(const LoggerRecord& record, const PlotDeviceInfo& info, QC
     }
     if (!resetRanges)
         return;
-    if (m_selectionSize == 1)
+    if (m_recordCount == 1)
         plot->xAxis->setRange(times.first(), times.last());
     else
         plot->xAxis->setRange(double(m_span[0]), double(m_span[1]));
@@ -365,10 +366,10 @@ void CPlot::SetRanges(const LoggerRecord& record, const PlotDeviceInfo& info, QC
         lo = std::min(lo, double(range[0]));
         hi = std::max(hi, double(range[1]));
     };
-    if (record.m_type == DeviceTypeQ7LcdMu && shown2 && record.m_channelKinds.size() >= 2) {
-        if (record.m_channelKinds[1] == 5)
+    if (record.m_type == DeviceTypeQ7LcdMu && shown2) {
+        if (SecondKind(record) == LoggerRecord::KindHumidity)
             widen(info.humidityRange);
-        else if (record.m_channelKinds[1] == 6)
+        else if (SecondKind(record) == LoggerRecord::KindLight)
             widen(info.lightRange);
     } else if (record.m_type == DeviceTypeQ7Mu && shown2) {
         widen(info.channel2Range);

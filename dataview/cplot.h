@@ -173,8 +173,6 @@ private:
     qint64 m_span[2] = {0, 0}; // time span of the records drawn so far
     bool m_spanSet = false;
     bool m_syncMode = false;
-    bool m_syncSetting = false; // dataStatus bit 4 at the last drawing
-    int m_selectionSize = 0;
     QList<ComputedWindow> m_computed;
 };
 

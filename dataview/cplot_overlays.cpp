@@ -158,7 +158,7 @@ void CPlot::DrawReassessmentMasks(const LoggerRecord& record, const PlotDeviceIn
     const bool q7Mu = type == DeviceTypeQ7Mu && firstRecord;
     if (type != DeviceTypeQ7Lcd && type != DeviceTypeQ7LcdMu && !q7Mu)
         return;
-    const bool synchronised = !m_syncTimes.isEmpty() && (settings.dataStatus & (1 << 4));
+    const bool synchronised = !m_syncTimes.isEmpty() && (settings.dataStatus & AppSettings::DataSynchronised);
     const QList<double> times = synchronised ? m_syncTimes : record.m_times.value(0);
     const qsizetype count = times.size();
     if (!info.reassessmentOn || info.reassessmentStart >= count)

@@ -15,8 +15,6 @@ Q_LOGGING_CATEGORY(lcGraph, "quorv.graph", QtInfoMsg)
 
 namespace {
 
-constexpr int DataStatusSynchronised = 1 << 4;
-
 // One statistic of a block of LoggerRecord::m_stats; the light block holds no minimum or MKT.
 double* StatAt(LoggerRecord& record, int block, int field)
 {
@@ -79,7 +77,7 @@ void CPlot::ComputeVisibleStatistics(LoggerRecord& record, QCustomPlot*, const A
         if (done.record == &record && done.window.left() == m_window.left() && done.window.right() == m_window.right())
             return;
     }
-    const bool synchronised = !m_syncTimes.isEmpty() && (settings.dataStatus & DataStatusSynchronised);
+    const bool synchronised = !m_syncTimes.isEmpty() && (settings.dataStatus & AppSettings::DataSynchronised);
     const QList<double>& times = synchronised ? m_syncTimes : times0;
     const double left = m_window.left();
     const double right = m_window.right();
@@ -283,7 +281,7 @@ void CPlot::ShowTooltip(const QPoint& mouse, QCustomPlot* plot, QList<LoggerReco
     const double T = std::trunc(plot->xAxis->pixelToCoord(mouse.x()));
     const double V = std::trunc(plot->yAxis->pixelToCoord(mouse.y()));
     const bool several = selection->size() > 1;
-    const QString timeFormat = (settings.dataStatus & DataStatusSynchronised) ? "dd hh:mm:ss: " : "dd/MM/yyyy hh:mm:ss: ";
+    const QString timeFormat = (settings.dataStatus & AppSettings::DataSynchronised) ? "dd hh:mm:ss: " : "dd/MM/yyyy hh:mm:ss: ";
 
     QString text;
     int nearest = -1;

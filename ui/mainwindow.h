@@ -354,6 +354,7 @@ private:
     void on_mouseWheel(QWheelEvent* event);
     void GraphTimerWork();
     void RefreshVisibleStatistics();
+    void DrawSelection(const QList<qint32>& selection, bool resetRanges);
     void RedrawGraph();
     void DropPlot();
     void ToggleDisplay(bool& setting, bool save);

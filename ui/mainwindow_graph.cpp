@@ -83,9 +83,10 @@ void MainWindow::UpdateGraph()
         }
         return;
     }
-    ShowSelection(m_app->m_selection, true);
+    DrawSelection(m_app->m_selection, true);
 }
 
+// The tree's trip choice goes to the first selected record before it is drawn.
 void MainWindow::ShowSelection(const QList<qint32>& selection, bool resetRanges)
 {
     if (selection.isEmpty())
@@ -93,6 +94,12 @@ void MainWindow::ShowSelection(const QList<qint32>& selection, bool resetRanges)
     const qint32 first = selection.first();
     if (first >= 0 && first < m_app->m_loggers.size())
         m_app->m_loggers[first].m_selectedTrip = m_app->m_selectedTrip;
+    DrawSelection(selection, resetRanges);
+}
+
+// A new plot object starts from the window of the last one, so a redraw keeps its statistics.
+void MainWindow::DrawSelection(const QList<qint32>& selection, bool resetRanges)
+{
     DropPlot();
     m_plot = new CPlot;
     m_plot->m_window = m_visibleWindow;
