@@ -205,6 +205,7 @@ private slots:
     void jpegAndClipboardPictures();
     void contextMenu();
     void annotationTypedOnTheGraph();
+    void legendDraggedNotAnnotated();
     void savePictures();
 };
 
@@ -534,7 +535,23 @@ void TestGraphPage::contextMenu()
     menu = openMenu();
     QVERIFY(menu);
     QCOMPARE(menu->actions().last()->text(), QString("Add / Edit Text"));
+
+    // Fit to screen works at once and waits for the next save of the settings.
+    menu->actions()[0]->trigger();
     menu->close();
+    QVERIFY(m_app->m_settings.zoomFitToScreen);
+    QCOMPARE(Graph()->yAxis->range().lower, 0.0);
+    QCOMPARE(Graph()->yAxis->range().upper, 10.0);
+    QCOMPARE(QSettings("Quorv", "QuorvManagerAdmin").value("Settings/zoomFitToScreen").toBool(), false);
+
+    // Reset zoom fits the axes to the recording again.
+    const QList<double>& t = m_app->m_loggers[0].m_times[0];
+    Graph()->xAxis->setRange(t[10], t[20]);
+    menu = openMenu();
+    menu->actions()[1]->trigger();
+    menu->close();
+    QCOMPARE(Graph()->xAxis->range().lower, t.first());
+    QCOMPARE(Graph()->xAxis->range().upper, t.last());
 }
 
 // Shift + click adds a note; the keys typed in the window edit it; other keys are dropped.
@@ -559,6 +576,30 @@ void TestGraphPage::annotationTypedOnTheGraph()
     QVERIFY(m_window->m_syncAnnotations);
     QTest::keyClicks(Graph(), "x");
     QCOMPARE(plot->m_annotations[0]->text(), QString("Hi"));
+}
+
+// A press on the legend, with Shift or not, drags the legend: no annotation, no range drag; the
+// moved place is kept for the settings.
+void TestGraphPage::legendDraggedNotAnnotated()
+{
+    LoggerDouble logger;
+    logger.WriteDataFile(LoggerFile(Sector(60), Wave(60)));
+    MakeWindow();
+    CoreTick();
+    WindowTick();
+    const QPoint on = Graph()->legend->outerRect().center();
+    const QRectF before = Graph()->axisRect()->insetLayout()->insetRect(0);
+    QTest::mousePress(Graph(), Qt::LeftButton, Qt::ShiftModifier, on);
+    QVERIFY(m_window->m_draggingLegend);
+    QVERIFY(m_window->m_plot->m_annotations.isEmpty());
+    QVERIFY(!Graph()->interactions().testFlag(QCP::iRangeDrag));
+    QTest::mouseMove(Graph(), on - QPoint(200, -100));
+    const QRectF moved = Graph()->axisRect()->insetLayout()->insetRect(0);
+    QVERIFY(moved.left() < before.left() && moved.top() > before.top());
+    QCOMPARE(m_app->m_settings.currentLegendPosition, moved);
+    QTest::mouseRelease(Graph(), Qt::LeftButton, Qt::ShiftModifier, on - QPoint(200, -100));
+    QVERIFY(!m_window->m_draggingLegend);
+    QVERIFY(Graph()->interactions().testFlag(QCP::iRangeDrag));
 }
 
 // Pictures of the page with one logger, five records overlaid and a zoomed logger with its
