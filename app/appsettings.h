@@ -36,34 +36,43 @@ struct LoggerProfile
     }
 };
 
-// Calibration data of the logger being calibrated; 32 points per set at most.
-struct CalibrationPoints
+// One temperature point set of a calibration: the count of valid leading points, the reference
+// and logger readings at each point, the polynomial coefficients (highest power first) and the
+// fit's correction, remaining error and adjusted reading per point.
+struct CalTabCoef
 {
     static constexpr int MaxPoints = 32;
     using Values = std::array<double, MaxPoints>;
 
+    qint32 calNbPoint = 0;
+    Values calRef{}, calLogg{}, calCoeff{}, calAdj{}, calNewErr{}, calNewVal{};
+};
+
+// Calibration data of the logger being calibrated; 32 points per set at most. The working
+// temperature set is the record's own CalTabCoef part. Lives for one run: the coefficient and
+// table files are its only persistence.
+struct CalibrationPoints : CalTabCoef
+{
+    // The table of a logger calibrated by table: references and raw logger readings.
+    struct CalTable
+    {
+        qint32 calNbPoint = 0;
+        Values calRef{}, calLogg{};
+    };
+
+    QString calFileName; // the calibration file last loaded
     QString sensorId;
     QDate calDate;
     QDate calDue;
 
-    qint32 calNbPoint = 0;
-    Values calRef{}, calLogg{}, calCoeff{}, calAdj{}, calNewErr{}, calNewVal{};
-
-    qint32 calTableNbPoint = 0;
-    Values calTableRef{}, calTableLogg{};
-
-    qint32 calNbPointSecond = 0;
-    Values calRefSecond{}, calLoggSecond{}, calCoeffSecond{}, calAdjSecond{}, calNewErrSecond{},
-        calNewValSecond{};
-
-    qint32 calNbPointAmbient = 0;
-    Values calRefAmbient{}, calLoggAmbient{}, calCoeffAmbient{}, calAdjAmbient{}, calNewErrAmbient{},
-        calNewValAmbient{};
+    CalTable calTable;
+    CalTabCoef calTabCoefIntHT;     // internal channel of a high-temperature model
+    CalTabCoef calTabCoefAmbientHT; // its ambient channel
 
     qint32 calNbPointHum = 0;
     Values calRefHum{}, calLoggHum{};
-    double calCoeffHumC0 = 0.0;
-    double calCoeffHumC1 = 0.0;
+    double calCoeffHumC0 = 0.0; // humidity line: constant term
+    double calCoeffHumC1 = 0.0; // and slope
     Values calAdjHum{}, calNewErrHum{}, calNewValHum{};
 };
 
@@ -144,7 +153,6 @@ struct AppSettings
     bool flagSoundEnable = false;
     bool flagCalAsFound = false;
     QString CalHomePath;
-    QString calFileName; // not stored
     CalibrationPoints calibration; // not stored here
 
     // Merge tool and certificate server

@@ -8,8 +8,10 @@
 #include <QObject>
 #include <QStringList>
 
+class QDate;
 class QSettings;
 struct AppSettings;
+struct CalibrationPoints;
 class StringCipher;
 
 class CFile : public QObject
@@ -36,6 +38,21 @@ public:
     QStringList ListFiles(const QString& folder, const QString& nameFilter, int depth);
     QStringList FindLines(const QString& path, const QString& text);
     int GetFileType(const QString& path);
+
+    // Calibration coefficient files (humidity and ambient variants). A reader changes the record
+    // only when the file exists and reads whole; a damaged value refuses the file. A writer
+    // reports whether the file reached the disk and gives its path.
+    static bool ReadCalFile(const QString& path, CalibrationPoints& points);
+    static bool ReadCalFileAmbient(const QString& path, CalibrationPoints& points);
+    static bool WriteCalFile(const AppSettings& settings, bool timeStamp, QString* writtenPath = nullptr);
+    static bool WriteCalFileAmbient(const AppSettings& settings, bool timeStamp, QString* writtenPath = nullptr);
+    // A calibration file of the record's serial in CalHomePath: the serial, the local time as
+    // "_yyyyMMdd_hhmmss" when asked for, then suffix. Empty when that folder does not exist or the
+    // serial is no plain file name.
+    static QString CalFilePath(const AppSettings& settings, bool timeStamp, const QString& suffix);
+    static QString CalDateText(const QDate& date); // "MM/dd/yyyy", empty for a null date
+    // No folder separator, drive colon or control character: the name stays in its folder.
+    static bool IsPlainFileName(const QString& name);
 
     QObject* m_parent;
 };

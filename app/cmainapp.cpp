@@ -50,7 +50,7 @@ CMainApp::CMainApp(MainWindow* parent)
     m_userAdmin->m_enabled = m_settings.modeUAEnable != 0;
     if (m_settings.UserAdminLogoutTime < 1)
         m_settings.UserAdminLogoutTime = 3;
-    m_userAdmin->m_logoutMinutes = m_settings.UserAdminLogoutTime;
+    m_userAdmin->m_timeoutMinutes = m_settings.UserAdminLogoutTime;
     m_upgradeCheckCountdown = 5;
 }
 

@@ -128,8 +128,8 @@ void CMainApp::Timer1Sec()
     if (m_settings.modeUAEnable != 0) {
         if (m_userAdmin->m_enabled && m_userAdmin->m_logoutCountdown != 0 && m_userAdmin->m_currentUser >= 0) {
             if (--m_userAdmin->m_logoutCountdown == 0) {
-                m_userAdmin->m_logoutPending = 1;
-                m_userAdmin->m_auditAutoLogout = 1;
+                m_userAdmin->m_logoutPending = true;
+                m_userAdmin->m_logoutTimedOut = true;
             }
         }
         if (m_userAdmin->m_currentUser < 0)

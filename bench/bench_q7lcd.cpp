@@ -1,7 +1,8 @@
 // Timing of the q7Lcd road on the largest recording (a 65,520-byte data file, 32,504 samples):
-// the uncached read, DecodeData with its statistics and MKT against a floor (a plain loop doing
-// the same arithmetic on the same words), and a detection tick with no logger plugged in.
-// Goals: DecodeData within 2x of the floor; the empty tick under 1 ms. Prints figures only.
+// the uncached read against a floor (one aligned O_DIRECT read of the same file, open to close),
+// DecodeData with its statistics and MKT against a floor (a plain loop doing the same arithmetic
+// on the same words), and a detection tick with no logger plugged in. Goals: the read and
+// DecodeData within 2x of their floors; the empty tick under 1 ms. Prints figures only.
 #include "app/cmainapp.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcd/q7lcddecode.h"
@@ -16,8 +17,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +87,18 @@ void Floor(const QByteArray& raw)
     g_sink = highest + lowest + sum + energyOverR / -std::log(arrhenius / kSamples);
 }
 
+// One read of the whole file past the cache into an aligned buffer of request bytes; false when
+// the file system refuses uncached reads.
+bool DirectReadOnce(const QByteArray& path, char* buffer, size_t request)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECT | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const ssize_t got = ::read(fd, buffer, request);
+    ::close(fd);
+    return got == kFileSize;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,7 +129,14 @@ int main(int argc, char** argv)
     out.close();
 
     Cq7Lcd driver(app, app->m_settings);
-    const double readUs = MedianMicros(20, [&] { driver.ReadDriveFile(path); });
+    const double readUs = MedianMicros(50, [&] { driver.ReadDriveFile(path); });
+    constexpr size_t kAlignment = 4096;
+    constexpr size_t kRequest = (kFileSize + kAlignment - 1) / kAlignment * kAlignment;
+    char* buffer = static_cast<char*>(std::aligned_alloc(kAlignment, kRequest));
+    const QByteArray encodedPath = QFile::encodeName(path);
+    bool direct = true;
+    const double readFloorUs = MedianMicros(50, [&] { direct = DirectReadOnce(encodedPath, buffer, kRequest) && direct; });
+    std::free(buffer);
     LoggerRecord record;
     driver.FillRecord(record);
 
@@ -128,6 +152,9 @@ int main(int argc, char** argv)
 
     std::printf("q7Lcd largest recording: %lld bytes, %d samples\n", static_cast<long long>(file.size()), kSamples);
     std::printf("  uncached read (ReadDriveFile):        %9.1f us\n", readUs);
+    std::printf("  floor (one aligned O_DIRECT read):    %9.1f us%s\n", readFloorUs,
+                direct ? "" : "  (refused here: not a floor)");
+    std::printf("  uncached read / floor:                %9.2f x   (goal <= 2)\n", readUs / readFloorUs);
     std::printf("  DecodeData (series, stats, MKT):      %9.1f us  (reload: the record's series refilled)\n", decodeUs);
     std::printf("  DecodeData into a new record:         %9.1f us  (detection: series allocated anew)\n", freshUs);
     std::printf("  floor (same arithmetic, plain loop):  %9.1f us\n", floorUs);

@@ -51,6 +51,30 @@ static_assert(offsetof(AlarmChannel, alarmStatus) == 51);
 using CalibCoefficients = std::array<F32LE, 7>;
 static_assert(sizeof(CalibCoefficients) == 28);
 
+// Calibration flags of a channel whose coefficients follow it: bits of its alarm enable byte (F)
+// and alarm status byte (F + 1). The 3-bit count field holds the number of coefficients minus 3.
+namespace CalibFlag {
+constexpr int EnableCountBit2 = 6;
+constexpr int EnableCleared = 5; // cleared whenever a calibration is set
+constexpr int EnableOffset = 4;  // the first coefficient is a plain offset (q7LcdMu)
+constexpr int StatusCalibrated = 7;
+constexpr int StatusCountBit1 = 5;
+constexpr int StatusCountBit0 = 4;
+} // namespace CalibFlag
+
+// The calibration table of a logger calibrated by table (raw samples): the number of points,
+// the reference of each point in signed hundredths of a degree and the logger's raw reading.
+struct CalTableBlock
+{
+    static constexpr int MaxPoints = 32;
+    U16LE count;
+    std::array<S16LE, MaxPoints> reference;
+    std::array<U16LE, MaxPoints> reading;
+};
+static_assert(sizeof(CalTableBlock) == 130);
+static_assert(offsetof(CalTableBlock, reference) == 2);
+static_assert(offsetof(CalTableBlock, reading) == 66);
+
 // Where the logger writes its values into its own PDF: 16-bit character positions of the
 // placeholders, then their lengths; the geometry of the report graph.
 struct PdfFieldBlock

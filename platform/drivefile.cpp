@@ -3,32 +3,64 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
 
 namespace {
 
-constexpr int kBlockSize = 512;
+constexpr qsizetype kBlockSize = 512;
+// Uncached reads need a buffer and request sizes aligned to the device's block size; a page is a
+// multiple of every block size a drive uses.
+constexpr qsizetype kAlignment = 4096;
+// Larger files take several requests, so the buffer stays small.
+constexpr qsizetype kMaxRequest = qsizetype(1) << 20;
 
-// Appends the file's blocks until end of file; false on a read error (errno tells which).
-bool ReadBlocks(int fd, QByteArray* out)
+struct FreeDeleter
 {
-    // Uncached reads need a buffer aligned to the device's block size.
-    alignas(kBlockSize) char block[kBlockSize];
+    void operator()(char* p) const { std::free(p); }
+};
+
+// The file in one request where the file system allows it: one byte more than its size, so that
+// a file read whole ends in a short request rather than an empty one.
+qsizetype RequestSize(qsizetype fileSize)
+{
+    const qsizetype rounded = (fileSize + kAlignment) / kAlignment * kAlignment;
+    return std::clamp(rounded, kAlignment, kMaxRequest);
+}
+
+// Appends the file's bytes until end of file; false on a read error (errno tells which).
+bool ReadRequests(int fd, bool uncached, QByteArray* out)
+{
+    struct stat info {};
+    const qsizetype fileSize = ::fstat(fd, &info) == 0 ? qsizetype(info.st_size) : 0;
+    const qsizetype request = RequestSize(fileSize);
+    const std::unique_ptr<char, FreeDeleter> buffer(static_cast<char*>(std::aligned_alloc(kAlignment, size_t(request))));
+    if (!buffer) {
+        errno = ENOMEM;
+        return false;
+    }
+    out->reserve(fileSize);
     for (;;) {
-        const ssize_t got = ::read(fd, block, kBlockSize);
+        const ssize_t got = ::read(fd, buffer.get(), size_t(request));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return false;
-        out->append(block, got);
-        // A short block is the end of the file. Reading on would start an uncached read at an
-        // unaligned offset, which some file systems refuse.
-        if (got < kBlockSize)
+        out->append(buffer.get(), got);
+        if (got == 0)
+            return true;
+        // A short request is the end of the file once the size seen at the open is in. Past the
+        // cache a short block ends it as well: reading on would start at an unaligned offset,
+        // which some file systems refuse.
+        if (got < request && (out->size() >= fileSize || (uncached && got % kBlockSize != 0)))
             return true;
     }
 }
@@ -41,7 +73,7 @@ int ReadWhole(const QString& path, int extraFlags, QByteArray* data)
     if (fd < 0)
         return errno;
     QByteArray bytes;
-    const int error = ReadBlocks(fd, &bytes) ? 0 : errno;
+    const int error = ReadRequests(fd, (extraFlags & O_DIRECT) != 0, &bytes) ? 0 : errno;
     ::close(fd);
     if (error == 0)
         *data = bytes;

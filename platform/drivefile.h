@@ -12,8 +12,9 @@ enum class WriteMode { Truncate, Overwrite };
 // home folder + "/" + name, for the fixed staging names ("temp.qrv", "temp.cmd", ...).
 QString StagingPath(const QString& name);
 
-// Whole file, read in 512-byte blocks past the cache; a plain read where the file system
-// refuses uncached access. False when the file cannot be opened or read.
+// Whole file, read past the cache in as few aligned requests as the file system allows (one for
+// a logger's data file); a plain read where the file system refuses uncached access. False when
+// the file cannot be opened or read.
 bool ReadFileUncached(const QString& path, QByteArray* data);
 
 // Write data to the staging file, read it back, write it to target through an unbuffered open

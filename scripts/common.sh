@@ -6,6 +6,11 @@ PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqcustomplot-dev libqcustomplot2.1-qt6 libhpdf-dev libgsl-dev zlib1g-dev libgl-dev
   xvfb qpdf poppler-utils)
+# What the tests, the program and the README's commands need at run time, which the packages
+# above only recommend (or not at all): pdftotext's CJK character maps, xvfb-run's X
+# authority tool, the screenshot tool ("import"), the fonts of the window and of the PDF
+# renders (Latin, Vietnamese; Chinese and Japanese), and the opener of saved PDFs and links.
+PACKAGES+=(poppler-data xauth imagemagick fonts-dejavu-core fonts-wqy-microhei xdg-utils)
 
 install_missing_packages() {
   local missing=()
@@ -20,9 +25,10 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build_tree DIR [extra cmake args...]; QUORV_JOBS limits the parallel jobs (default: every core).
+# build_tree DIR TARGET [extra cmake args...]: configures DIR and builds TARGET with what it
+# links ("all": every target). QUORV_JOBS limits the parallel jobs (default: every core).
 build_tree() {
-  local dir="$1"; shift
+  local dir="$1" target="$2"; shift 2
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" --parallel "${QUORV_JOBS:-$(nproc)}"
+  cmake --build "$dir" --parallel "${QUORV_JOBS:-$(nproc)}" --target "$target"
 }

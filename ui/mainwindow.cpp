@@ -58,8 +58,10 @@ MainWindow::MainWindow(QWidget* parent)
     SetUpStartTempControls();
     resize(width(), 900);
     ui->m_treeWidgetLogger->resize(1000, ui->m_treeWidgetLogger->height());
+    SetUpCalibrationTab();
 
     RefreshControls();
+    UpdateCalibrationTab();
     RemovePage(ui->m_tabWidget, ui->m_tabDebug);
     ui->m_actionDebug->setVisible(false);
     ui->m_labelDebugNbReset->hide();

@@ -43,12 +43,17 @@ public:
     bool IsCalReportEnabled() const;
     void GetCalibration();
     void ClearCalibration();
-    void SetCalibration();
+    bool SetCalibration(); // false when no logger took it
+    void UpdateCalibrationTab();
+    void AddCalInfo(const QString& text);
     void UpdateGraph();
     void ShowSelection(const QList<qint32>& selection, bool resetRanges);
     bool SaveGraphJpg(const QString& path);
     void UpdateDataTable(int recordIndex, bool forced);
-    void AddAuditMessage(const QString& text);
+    bool AddAuditMessage(const QString& text);
+    // The rights check inside an operation (CUserAdmin::Authorize), told to the user when it
+    // refuses; the audit view follows.
+    bool Authorize(quint16 rights, const QString& operation, const QString& entry = QString());
     void ShowStartTab(int autoSetTab);
     void OpenCommandLineFile(const QString& path);
     void OpenFiles(const QStringList& paths);
@@ -92,6 +97,7 @@ public:
     // The configuration waiting for its "Ready" report: the logger's data file and label.
     QString m_configuredPath;
     QString m_configuredLabel;
+    bool m_fillingCalTab = false; // the Calibration tab is being filled; its slots ignore it
 
     // Graph tab
     CPlot* m_plot = nullptr; // a new one for every drawing of a selection
@@ -296,6 +302,29 @@ private slots:
     void on_m_actionResetAllAsLeft_triggered();
     void on_m_actionGetCalibrationFromCloud_triggered();
     void on_m_actionOpenCalibrationFile_triggered();
+    void on_m_tabWidgetCalibration_currentChanged(int index);
+    void on_m_pushButtonCalOpen_clicked();
+    void on_m_pushButtonCalSave_clicked();
+    void on_m_pushButtonCalClose_clicked();
+    void on_m_pushButtonCalMatch_clicked();
+    void on_m_pushButtonCalSet_clicked();
+    void on_m_pushButtonCalClear_clicked();
+    void on_m_pushButtonCalculate_clicked();
+    void on_m_radioButtonCalTemp_clicked();
+    void on_m_radioButtonCalHum_clicked();
+    void on_m_spinBoxCalNbPoints_valueChanged(int value);
+    void on_m_lineEditCalId_editingFinished();
+    void on_m_tableWidgetCal_itemChanged(QTableWidgetItem* item);
+    void on_m_checkBoxCalOffsetTempEnable_stateChanged(int state);
+    void on_m_checkBoxCalOffsetHumEnable_stateChanged(int state);
+    void on_m_pushButtonCalOffsetConf_clicked();
+    void on_m_pushButtonRefresh_clicked();
+    void on_m_pushButtonSetAdminMode_clicked();
+    void on_m_pushButtonResetAdminMode_clicked();
+    void on_m_pushButtonCalRtdRefCalc_clicked();
+    void on_m_pushButtonCalRtdCurCalc_clicked();
+    void on_m_pushButtonCalRtdRefClear_clicked();
+    void on_m_pushButtonCalRtdCurClear_clicked();
 
     // User administration
     void on_m_actionUserAdminBackup_triggered();
@@ -308,6 +337,7 @@ private slots:
 private:
     // Configure tab
     bool StartStopTimesAhead();
+    bool ConfirmStopWithoutStart();
     void ReportConfigurationFailed(const QString& text, const QString& label);
     void AlarmPairClicked(int channel, bool upperPair);
     void AlarmSliderMoved(int channel, int level, int value);
@@ -372,4 +402,14 @@ private:
     QPixmap LedColumn(quint8 raisedBits, bool off) const;
     void ShowReadings(const LoggerRecord& record);
     bool ReadCurrentReply();
+
+    // Calibration tab
+    void SetUpCalibrationTab();
+    bool CalReportTakesFit() const;
+    QString CalFilesFolder() const;
+    void FillCalPointsView(bool temperature);
+    void FillCalTableView();
+    bool OpenCalibrationFile(const QString& folder);
+    void SwitchCalOffset(bool humidity, int state);
+    void SendRtdCommand(const QString& line, const QString& operation);
 };

@@ -132,7 +132,8 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
     m_configuredPath.clear();
 
     if (record.m_type == DeviceTypeQ8) {
-        ApplyConfigureTab();
+        if (Authorize(UserRecord::Configure, "Configure: " + label))
+            ApplyConfigureTab();
         return;
     }
     if (!record.m_connected) {
@@ -141,12 +142,12 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
     }
     if (!IsQ7Type(record.m_type))
         return;
+    if (!Authorize(UserRecord::Configure, "Configure: " + label, "Configure: " + label))
+        return;
 
     ShowStatusMessage(tr("Configure Logger: ") + label, 4);
     m_progressBar->setFormat(tr("Configure Logger: ") + label);
     SetProgress(0, 0);
-    if (m_app->m_userAdmin->m_currentUser >= 0)
-        AddAuditMessage("Configure: " + label);
 
     RoadResult result = RoadResult::WriteFailed;
     const QString dataPath = record.m_dataPath;
@@ -221,17 +222,23 @@ void MainWindow::ConfigurationDone(bool force)
     m_refreshPending = 1;
 }
 
+// A stop time without a start time may end the recording before it starts: the user confirms.
+bool MainWindow::ConfirmStopWithoutStart()
+{
+    if (ui->m_checkBoxConfStartTime->isChecked() || !ui->m_checkBoxConfStopTime->isChecked())
+        return true;
+    const auto answer = QMessageBox::question(
+        this, ProgramTitle(),
+        tr("Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, "
+           "which ends the recording."),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Ok;
+}
+
 void MainWindow::on_m_pushButtonConfigureLogger_clicked()
 {
-    if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()) {
-        const auto answer = QMessageBox::question(
-            this, ProgramTitle(),
-            tr("Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, "
-               "which ends the recording."),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok)
-            return;
-    }
+    if (!ConfirmStopWithoutStart())
+        return;
     ConfigureLogger(true);
     if (ui->m_pushButtonStartStopLogger->text() == QLatin1String("Restart"))
         m_app->m_reloadCountdown = 5;
@@ -252,7 +259,12 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
     else if (flags & ((1u << 5) | (1u << 6) | (1u << 13)))
         command = QString::asprintf(".%02X%02X\r\n", 0x0E, 1);
     // A record opened from a file has no logger to take the command.
-    if (!command.isEmpty() && record.m_connected && IsQ7Type(record.m_type))
+    if (!command.isEmpty() && record.m_connected && IsQ7Type(record.m_type)) {
+        const bool stop = flags & (1u << 0);
+        const QString entry = (stop ? "Stop logger: " : "Start logger: ") + record.m_label;
+        if (!Authorize(UserRecord::Configure, "Start/Stop: " + record.m_label, entry))
+            return;
         WithDriver(record, [&](auto& driver) { WriteCommandFile(driver.m_dataPath, command); });
+    }
     m_app->m_reloadCountdown = 1;
 }

@@ -14,7 +14,6 @@ void MainWindow::ShowStatusMessage(const QString& text, int seconds)
     statusBar()->showMessage(text, seconds * 1000);
 }
 
-void MainWindow::AddAuditMessage(const QString& text) { m_app->m_userAdmin->WriteAudit(text); }
 
 void MainWindow::OpenCommandLineFile(const QString& path) { OpenFiles(QStringList{path}); }
 

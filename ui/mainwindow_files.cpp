@@ -20,7 +20,7 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered() {}
 // enabled menu entry.
 void MainWindow::on_m_actionCloseAllFiles_triggered()
 {
-    if (m_app->m_userAdmin->CanView())
+    if (Authorize(UserRecord::Viewer, "Close all files"))
         CloseAllRecords();
 }
 

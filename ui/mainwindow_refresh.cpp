@@ -65,7 +65,8 @@ void MainWindow::RefreshGeneralStates()
     const AppSettings& s = m_app->m_settings;
     const bool records = !m_app->m_loggers.isEmpty();
     const LoggerRecord* current = CurrentRecord(*m_app);
-    SetEnabled({ui->m_groupBoxConfAlarm, ui->m_groupBoxConfGeneral}, records);
+    SetEnabled({ui->m_groupBoxConfAlarm, ui->m_groupBoxConfGeneral, ui->m_groupBoxCalOffset, ui->m_groupBoxCalRtd},
+               records);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->m_pushButtonCalDateUpdate, ui->m_comboBoxCalDateUpdate}) {
         w->setVisible(s.modeCalDateUpdateEnable != 0);
         w->setEnabled(!s.flagAutoUpgradeDisable);

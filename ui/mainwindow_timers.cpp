@@ -69,12 +69,12 @@ void MainWindow::LogoutWhenDue()
     CUserAdmin* users = m_app->m_userAdmin;
     if (m_app->m_settings.modeUAEnable == 0 || !users->m_logoutPending)
         return;
-    if (users->m_auditAutoLogout)
+    if (users->m_logoutTimedOut)
         users->WriteAudit("Auto Logout");
     CloseAllRecords();
     users->m_currentUser = -1;
-    users->m_logoutPending = 0;
-    users->m_auditAutoLogout = 0;
+    users->m_logoutPending = false;
+    users->m_logoutTimedOut = false;
 }
 
 void MainWindow::Timer1s()

@@ -1,9 +1,12 @@
 #include "cuseradmin.h"
 
-#include "app/cfile.h"
+#include "passwordhash.h"
+#include "useractivity.h"
+
 #include "app/cmainapp.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 
 CUserAdmin::CUserAdmin(CMainApp* parent)
@@ -14,36 +17,61 @@ CUserAdmin::CUserAdmin(CMainApp* parent)
     m_folder = settings.modeRemoteFilePathUA != 0 ? settings.filePathUA
                                                   : QDir::homePath() + "/.QuorvManagerUA";
     m_userFile = m_folder + "/.ua.bin";
-    m_logoutCountdown = m_logoutMinutes * 60;
+    qDebug().noquote() << "filePath:" << m_folder;
+    qDebug().noquote() << "fileUA:" << m_userFile;
+    // One level only: a remote folder whose share is missing is not made up locally. The
+    // leading dot hides the local folder.
+    QDir().mkdir(m_folder);
+    ReloadStore();
+    m_logoutCountdown = m_timeoutMinutes * 60;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(new UserActivity(this));
 }
 
-QString CUserAdmin::AuditFilePath(const QDate& day) const
+const UserRecord* CUserAdmin::CurrentUser() const
 {
-    return m_folder + "/.QuorvManagerAudit-" + day.toString("yyMMdd") + ".txt";
+    if (m_currentUser < 0 || m_currentUser >= m_users.size())
+        return nullptr;
+    return &m_users[m_currentUser];
 }
 
-// One entry: a header line with the time and the user, the message, an empty line.
-void CUserAdmin::WriteAudit(const QString& text)
+QString CUserAdmin::CurrentUserName() const
 {
-    QDir().mkpath(m_folder);
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString header = tr("%1 - User: %2\n").arg(now.toString("dd/MM/yy hh:mm:ss"), QString());
-    m_app->m_file->AppendText(AuditFilePath(now.date()), header + text + "\n\n");
+    const UserRecord* user = CurrentUser();
+    return user ? user->login : QString();
 }
 
-// Nobody can log in until the user store exists, so there are no initials yet.
-QString CUserAdmin::CurrentUserInitials() const { return QString(); }
+int CUserAdmin::CurrentEmployeeNumber() const
+{
+    const UserRecord* user = CurrentUser();
+    return user ? user->employeeNumber.toInt() : 0;
+}
 
-void CUserAdmin::ResetLogoutCountdown() { m_logoutCountdown = m_logoutMinutes * 60; }
+void CUserAdmin::SetCurrentUser(int index) { m_currentUser = index; }
 
-bool CUserAdmin::HasRight(quint16 flag) const
+QString CUserAdmin::CurrentUserInitials() const
+{
+    const UserRecord* user = CurrentUser();
+    if (!user)
+        return QString();
+    return user->firstName.left(1) + "." + user->lastName;
+}
+
+void CUserAdmin::ResetLogoutCountdown() { m_logoutCountdown = m_timeoutMinutes * 60; }
+
+QString CUserAdmin::HashPassword(const QString& clear) { return PasswordHash::Hash(clear); }
+
+bool CUserAdmin::VerifyPassword(const QString& stored, const QString& entry)
+{
+    return PasswordHash::Verify(stored, entry);
+}
+
+bool CUserAdmin::HasRight(quint16 rights) const
 {
     if (!m_enabled)
         return true;
-    if (m_currentUser < 0 || m_currentUser >= m_users.size())
-        return false;
-    const quint16 flags = m_users[m_currentUser].flags;
-    return flags & (flag | UserRecord::Admin);
+    const UserRecord* user = CurrentUser();
+    return user && (user->flags & (rights | UserRecord::Admin));
 }
 
 bool CUserAdmin::IsAdmin() const { return HasRight(UserRecord::Admin); }
@@ -53,3 +81,14 @@ bool CUserAdmin::CanConfigure() const { return HasRight(UserRecord::Configure); 
 bool CUserAdmin::CanDownload() const { return HasRight(UserRecord::Download); }
 
 bool CUserAdmin::CanView() const { return HasRight(UserRecord::Viewer); }
+
+bool CUserAdmin::Authorize(quint16 rights, const QString& operation, const QString& entry)
+{
+    if (!m_enabled)
+        return true;
+    if (!HasRight(rights)) {
+        WriteAudit("Access denied: " + operation);
+        return false;
+    }
+    return entry.isEmpty() || WriteAudit(entry);
+}

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(s.HomePath, QDir::homePath());
         QCOMPARE(s.timeZone, QString("America/New_York"));
         QCOMPARE(s.UserAdminLogoutTime, 3);
-        QCOMPARE(window.m_app->m_userAdmin->m_logoutMinutes, 3);
+        QCOMPARE(window.m_app->m_userAdmin->m_timeoutMinutes, 3);
         QCOMPARE(s.templateButtons.size(), 30);
         QCOMPARE(s.language, 3);
         QCOMPARE(window.m_app->m_current, -1);
@@ -113,7 +113,7 @@ private slots:
         MainWindow window;
         const AppSettings& s = window.m_app->m_settings;
         QCOMPARE(s.UserAdminLogoutTime, expectedLogout);
-        QCOMPARE(window.m_app->m_userAdmin->m_logoutMinutes, expectedLogout);
+        QCOMPARE(window.m_app->m_userAdmin->m_timeoutMinutes, expectedLogout);
         QCOMPARE(s.HomePath, QString("/data/loggers"));
         QVERIFY(s.timeZone.isEmpty()); // the time-zone default comes only with an empty home path
     }
@@ -157,7 +157,7 @@ private slots:
         QFile audit(auditPath);
         QVERIFY(audit.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(audit.readAll());
-        QVERIFY(text.contains(" - User: \nLogout\n\n"));
+        QVERIFY(text.contains(" - User: \nLogout\n#"));
     }
 
     void disconnectDropsGoneAndLockedLoggers()

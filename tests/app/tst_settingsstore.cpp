@@ -416,7 +416,7 @@ void TestSettingsStore::runOnlyFieldsStartAfresh()
 {
     AppSettings settings = Filled();
     settings.prodSerial = "1S999";
-    settings.calFileName = "/cal/file.ini";
+    settings.calibration.calFileName = "/cal/file.ini";
     settings.modeMaintenanceEnable = 1;
     settings.currentLegendPosition = QRectF(0.1, 0.2, 0.3, 0.4);
     Save(settings);
@@ -425,7 +425,7 @@ void TestSettingsStore::runOnlyFieldsStartAfresh()
     before.modeMaintenanceEnable = 1;
     const AppSettings loaded = Load(before);
     QCOMPARE(loaded.prodSerial, QString());
-    QCOMPARE(loaded.calFileName, QString());
+    QCOMPARE(loaded.calibration.calFileName, QString());
     QCOMPARE(loaded.modeMaintenanceEnable, 0);
     QCOMPARE(loaded.currentLegendPosition, settings.plotLegendPosition);
 }

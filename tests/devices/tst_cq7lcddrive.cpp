@@ -371,6 +371,40 @@ private slots:
         QTEST(VerifyConfiguration(*c.driver, c.driver->m_dataPath, LocalPdf()), "passes");
     }
 
+    // The bytes the read-back compares: the configuration, alarm levels, delays and totals, the
+    // coefficients, model, serial, description and password; not what the logger rewrites.
+    void comparedBytes_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("compared");
+        QTest::newRow("version") << 2 << true;
+        QTest::newRow("last configuration byte") << 69 << true;
+        QTest::newRow("after the configuration") << 70 << false;
+        QTest::newRow("MKT") << 84 << false;
+        QTest::newRow("first alarm level") << 86 << true;
+        QTest::newRow("last alarm delay") << 101 << true;
+        QTest::newRow("first alarm total") << 102 << true;
+        QTest::newRow("last alarm total") << 109 << true;
+        QTest::newRow("alarm counts") << 110 << false;
+        QTest::newRow("first coefficient") << 120 << true;
+        QTest::newRow("last coefficient") << 147 << true;
+        QTest::newRow("model") << 164 << true;
+        QTest::newRow("password") << 231 << true;
+        QTest::newRow("last password byte") << 247 << true;
+        QTest::newRow("configured by") << 248 << false;
+        QTest::newRow("battery") << 288 << false;
+    }
+    void comparedBytes()
+    {
+        QFETCH(int, offset);
+        Cq7Lcd driver(nullptr, m_settings);
+        driver.m_snapshot = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 0);
+        QByteArray bytes = LayoutBytes(driver.m_snapshot);
+        bytes[offset] = char(bytes[offset] ^ 0x10);
+        driver.Quorv = LayoutFrom<Q7LcdConfig>(bytes);
+        QTEST(!driver.Compare_Quorv2QuorvMem(), "compared");
+    }
+
     // A failed re-read fails the check even where the snapshot's start hour is already 0, so
     // that the configured sector would compare equal to itself.
     void failedReReadFailsWhateverTheStartHour()

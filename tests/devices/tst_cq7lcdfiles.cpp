@@ -310,7 +310,7 @@ private slots:
         templ->Quorv.versionLetter = 'a';
         templ->Quorv.interval = 900;
         templ->Quorv.intTemp.alarmEnable = 0x0F | 0x40;
-        templ->Quorv.intTemp.alarmStatus = 0x4F | 0xB0;
+        templ->Quorv.intTemp.alarmStatus = 0x4F | 0x80; // the logger's calibration bits differ
         templ->Quorv.calibCoef[0] = 1.0f;
         templ->Quorv.reassessmentFlags = 1;
         templ->Quorv.reassessmentStart = 1;

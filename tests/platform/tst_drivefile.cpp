@@ -61,7 +61,8 @@ private slots:
     void uncachedReadWholeFile_data()
     {
         QTest::addColumn<int>("size");
-        for (int size : {0, 1, 511, 512, 513, 1000, 135168 + 7})
+        // A page, a whole data file, and files that take several requests (ending on one or not).
+        for (int size : {0, 1, 511, 512, 513, 1000, 135168 + 7, 4096, 65520, 3 << 20, (3 << 20) + 7})
             QTest::addRow("%d bytes", size) << size;
     }
 

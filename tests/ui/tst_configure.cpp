@@ -29,7 +29,9 @@ const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
 constexpr quint16 kDoubleCheckOff = 1 << 14;
 const QString kSerial = "LS9A123456";
 
-QByteArray LoggerFile(bool recording = false)
+using SectorEdit = std::function<void(Q7LcdConfig&)>;
+
+QByteArray LoggerFile(bool recording = false, const SectorEdit& edit = {})
 {
     Q7LcdConfig sector = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 3);
     sector.version = 0x0201;
@@ -46,6 +48,8 @@ QByteArray LoggerFile(bool recording = false)
     SetBit(sector.status[0], 1, true); // manual start with delay
     SetBit(sector.status[0], 2, true); // recording duration
     sector.stopDelay = 1440;
+    if (edit)
+        edit(sector);
     return LoggerDouble::DataFile(sector, {LoggerDouble::Word14(20.0), LoggerDouble::Word14(21.0),
                                            LoggerDouble::Word14(22.0)});
 }
@@ -117,9 +121,9 @@ class TstConfigure : public QObject
         return LayoutFrom<Q7LcdConfig>(logger.ReadFile("LOGGER.QRV"));
     }
 
-    void Plug(LoggerDouble& logger, bool recording = false)
+    void Plug(LoggerDouble& logger, bool recording = false, const SectorEdit& edit = {})
     {
-        logger.WriteDataFile(LoggerFile(recording));
+        logger.WriteDataFile(LoggerFile(recording, edit));
         logger.WritePdf(kStart);
         QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
         QCOMPARE(m_app->m_loggers.size(), 1);
@@ -190,12 +194,110 @@ private slots:
         QCOMPARE(Record().m_label, kSerial);
     }
 
+    // The battery picture steps down at levels 290, 280, 270 and 260.
+    void batteryPicture()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        const struct
+        {
+            quint16 level;
+            int picture;
+        } steps[] = {{290, 4}, {289, 3}, {280, 3}, {279, 2}, {270, 2}, {269, 1}, {260, 1}, {259, 0}};
+        for (const auto& step : steps) {
+            Driver().Quorv.battery = step.level;
+            ConfigTab(Driver()).ConfigToUi(ui, Record());
+            QCOMPARE(ui->m_labelBatt->styleSheet(), QString("image: url(:/Pictures/batt%1.png)").arg(step.picture));
+        }
+    }
+
+    // The LCD menu comes with firmware above 4.02.
+    void lcdMenuButton()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        for (const quint16 version : {0x0402, 0x0403}) {
+            Driver().Quorv.version = version;
+            ConfigTab(Driver()).ConfigToUi(ui, Record());
+            QCOMPARE(!ui->m_pushButtonConfLcdMenu->isHidden(), version == 0x0403);
+        }
+    }
+
+    // A logger whose last allowed trip is used cannot be configured; an unlimited maximum never
+    // stops it.
+    void lastTrip_data()
+    {
+        QTest::addColumn<int>("trip");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("one trip left") << 4 << 5 << "Configure" << true;
+        QTest::newRow("last trip used") << 5 << 5 << "No more trip available." << false;
+        QTest::newRow("unlimited, counter at its end") << 0xFFFF << 0xFFFF << "No more trip available." << true;
+    }
+    void lastTrip()
+    {
+        QFETCH(int, trip);
+        QFETCH(int, maximum);
+        LoggerDouble logger;
+        Plug(logger, false, [&](Q7LcdConfig& sector) {
+            sector.tripNumber = quint16(trip);
+            sector.tripMax = quint16(maximum);
+        });
+        QTEST(ui->m_pushButtonConfigureLogger->text(), "text");
+        QTEST(ui->m_pushButtonConfigureLogger->isEnabled(), "allowed");
+        QTEST(ui->m_pushButtonStartStopLogger->isEnabled(), "allowed");
+        QTEST(ui->m_actionProgramLogger->isEnabled(), "allowed");
+    }
+
+    // The threshold editors span the model's measuring range in the display unit; the start
+    // temperature keeps the narrow range on every model.
+    void thresholdRange_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("rangeLow"); // whole °C, into the sector
+        QTest::newRow("q7LcdC, °F") << "q7LcdC" << false << -148 << 176 << -100;
+        QTest::newRow("PeloraC, °C") << "PeloraC" << true << -100 << 80 << -100;
+        QTest::newRow("q7Lcd, °F") << "q7Lcd" << false << -40 << 176 << -40;
+        QTest::newRow("q7Lcd, °C") << "q7Lcd" << true << -40 << 80 << -40;
+    }
+    void thresholdRange()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, celsius);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        m_app->m_settings.modeCelsius = celsius;
+        LoggerDouble logger;
+        Plug(logger, false, [&](Q7LcdConfig& sector) {
+            sector.deviceName.SetText(model);
+            sector.intTemp.rangeLow = 0;
+        });
+        for (QDoubleSpinBox* spin : {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H,
+                                     ui->m_spinBoxConfAlarm_IT_L, ui->m_spinBoxConfAlarm_IT_LL}) {
+            QCOMPARE(spin->minimum(), double(low));
+            QCOMPARE(spin->maximum(), double(high));
+        }
+        for (QSlider* slider : {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
+                                ui->m_horizontalSlider_IT_LL}) {
+            QCOMPARE(slider->minimum(), low);
+            QCOMPARE(slider->maximum(), high);
+        }
+        QCOMPARE(ui->m_spinBoxConfStartTemp->minimum(), -40.0);
+        QCOMPARE(ui->m_spinBoxConfStartTemp->maximum(), double(high));
+        QTEST(int(Driver().Quorv.intTemp.rangeLow), "rangeLow");
+    }
+
     // Double check off: the drive gets what was entered, the PDF beside the data file and the
     // set-clock command; "Ready" comes four seconds after the last write.
     void configureWritesWhatWasEntered()
     {
         LoggerDouble logger;
         Plug(logger);
+        m_app->m_settings.GMT = 0x0129; // +2 h 15 min, summer time; only the low byte is the code
         ui->m_lineEditConfDeviceDescription->setText("Cold room 2");
         SetQuietly([&] {
             ui->m_dateTimeEditConfInterval->setDateTime(Duration(120));
@@ -228,7 +330,7 @@ private slots:
         QCOMPARE(int(sector.startTemp), -550);
         QVERIFY(TestBit(sector.status[0], 5)); // armed
         QCOMPARE(int(sector.recordCount), 0);
-        QCOMPARE(int(sector.gmtCode), m_app->m_settings.GMT & 0xFF);
+        QCOMPARE(int(sector.gmtCode), 0x29);
 
         const QByteArray pdf = logger.ReadFile("LOGGER.PDF");
         QVERIFY(pdf.startsWith("%PDF"));
@@ -364,8 +466,11 @@ private slots:
         QFile::remove(logger.FilePath(blocked));
         QVERIFY(QDir().mkpath(logger.FilePath(blocked)));
         ui->m_lineEditConfDeviceDescription->setText("Never written");
+        ui->m_checkBoxConfTurnOff->setChecked(true);
         ui->m_pushButtonConfigureLogger->click();
         QCOMPARE(Format(), "Configuration Failed, Logger: " + kSerial);
+        // A half-configured logger is not turned off.
+        QVERIFY(!logger.ReadFile("CMD.TXT").startsWith(".04"));
         if (blocked != "LOGGER.QRV")
             QCOMPARE(logger.ReadFile("LOGGER.QRV"), before);
         Seconds(10);
@@ -614,26 +719,47 @@ private slots:
     {
         QTest::addColumn<quint16>("version");
         QTest::addColumn<bool>("rawData");
+        QTest::addColumn<float>("loggerCoefficient");
+        QTest::addColumn<bool>("loggerBit7");
         QTest::addColumn<float>("firstCoefficient");
         QTest::addColumn<bool>("bit7");
-        QTest::newRow("old firmware: default coefficients") << quint16(0x0101) << false << 132.516479f << true;
-        QTest::newRow("old firmware, raw data") << quint16(0x0101) << true << 132.516479f << false;
-        QTest::newRow("calibrated firmware keeps its own") << quint16(0x0200) << false << 1.5f << false;
+        QTest::addColumn<int>("sepIndex");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<int>("decIndex");
+        QTest::addColumn<char>("decimal");
+        const float kDefault = 132.516479f;
+        QTest::newRow("old firmware: default coefficients")
+            << quint16(0x0101) << false << 1.5f << false << kDefault << true << 2 << ',' << 1 << ',';
+        QTest::newRow("old firmware, raw data")
+            << quint16(0x0101) << true << 1.5f << false << kDefault << false << 0 << '\t' << 0 << '.';
+        QTest::newRow("first calibrated firmware keeps its own")
+            << quint16(0x0102) << false << 1.5f << false << 1.5f << false << 1 << ';' << 2 << '.';
+        QTest::newRow("calibrated firmware keeps its own")
+            << quint16(0x0200) << false << 1.5f << false << 1.5f << false << 3 << ' ' << 1 << ',';
+        QTest::newRow("flag on default coefficients cleared")
+            << quint16(0x0200) << false << kDefault << true << kDefault << false << 4 << ';' << -1 << '.';
+        QTest::newRow("flag on own coefficients kept")
+            << quint16(0x0200) << false << 1.5f << true << 1.5f << true << -1 << ';' << 0 << '.';
     }
     void fromSettings()
     {
         QFETCH(quint16, version);
         QFETCH(bool, rawData);
+        QFETCH(float, loggerCoefficient);
+        QFETCH(bool, loggerBit7);
+        QFETCH(int, sepIndex);
+        QFETCH(int, decIndex);
         LoggerDouble logger;
         Plug(logger, true);
         AppSettings& s = m_app->m_settings;
         s.calRawData = rawData;
         s.modeCelsius = false;
-        s.csvSepIndex = 2;
-        s.csvDecIndex = 1;
+        s.csvSepIndex = sepIndex;
+        s.csvDecIndex = decIndex;
         Q7LcdConfig& sector = Driver().Quorv;
         sector.version = version;
-        sector.calibCoef[0] = 1.5f;
+        sector.calibCoef[0] = loggerCoefficient;
+        SetBit(sector.intTemp.alarmStatus, 7, loggerBit7);
         sector.bookmarkCount = 2;
         Driver().m_pdfSize = 1234;
         ConfigTab(Driver()).ConfigFromSettings(Record());
@@ -645,8 +771,8 @@ private slots:
         QCOMPARE(int(sector.bookmarkCount), 0);
         QCOMPARE(quint32(sector.pdfSize), 1234u);
         QVERIFY(TestBit(sector.status[1], 0)); // Fahrenheit
-        QCOMPARE(sector.csvSeparator, ',');
-        QCOMPARE(sector.decimalSign, ',');
+        QTEST(sector.csvSeparator, "separator");
+        QTEST(sector.decimalSign, "decimal");
     }
 
     void intervalLimits_data()
@@ -842,6 +968,8 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::newRow("later logger") << "LS9A123456" << "/Quorv/2019/QuorvStatementOfAccuracy_LS9A123456.pdf";
         QTest::newRow("earlier logger") << "LS80123456" << "/Quorv/calCert/QuorvStatementOfAccuracy_q7Lcd.pdf";
+        QTest::newRow("last generic batch") << "LS86123456" << "/Quorv/calCert/QuorvStatementOfAccuracy_q7Lcd.pdf";
+        QTest::newRow("first batch of its own") << "LS87123456" << "/Quorv/2018/QuorvStatementOfAccuracy_LS87123456.pdf";
     }
     void statementLink()
     {

@@ -119,8 +119,11 @@ class TestMainWindowShell : public QObject
     void LogIn(quint16 flags)
     {
         m_app->m_settings.modeUAEnable = 1;
-        m_app->m_userAdmin->m_enabled = 1;
-        m_app->m_userAdmin->m_users = {{"user", flags}};
+        UserRecord user;
+        user.login = "user";
+        user.flags = flags | UserRecord::Active;
+        m_app->m_userAdmin->m_enabled = true;
+        m_app->m_userAdmin->m_users = {user};
         m_app->m_userAdmin->m_currentUser = 0;
     }
 
@@ -406,13 +409,13 @@ void TestMainWindowShell::closeAllNeedsViewerButLogoutAlwaysCloses()
     Form()->m_actionCloseAllFiles->trigger();
     QCOMPARE(m_app->m_loggers.size(), 2);
 
-    m_app->m_userAdmin->m_logoutPending = 1;
-    m_app->m_userAdmin->m_auditAutoLogout = 1;
+    m_app->m_userAdmin->m_logoutPending = true;
+    m_app->m_userAdmin->m_logoutTimedOut = true;
     WindowTick();
     QVERIFY(m_app->m_loggers.isEmpty());
     QCOMPARE(m_app->m_current, -1);
     QCOMPARE(m_app->m_userAdmin->m_currentUser, -1);
-    QCOMPARE(m_app->m_userAdmin->m_logoutPending, quint8(0));
+    QVERIFY(!m_app->m_userAdmin->m_logoutPending);
     QFile audit(m_app->m_userAdmin->AuditFilePath(QDate::currentDate()));
     QVERIFY(audit.open(QIODevice::ReadOnly));
     QVERIFY(audit.readAll().contains("Auto Logout"));

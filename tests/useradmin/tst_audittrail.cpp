@@ -1,0 +1,121 @@
+// The audit trail's seals: entries chain to each other within a day's file, so that a changed,
+// removed, inserted or reordered entry is found, whichever workstation wrote them; and the
+// installation's key decides who can seal.
+#include "testenv.h"
+
+#include "app/cmainapp.h"
+#include "useradmin/audittext.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+class TstAuditTrail : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CMainApp> m_app;
+    QTemporaryDir m_folder;
+
+    CUserAdmin* Workstation()
+    {
+        auto* users = new CUserAdmin(m_app.get());
+        users->m_folder = m_folder.path();
+        return users;
+    }
+    QString Path() const { return m_folder.filePath(AuditText::FileName(QDate::currentDate())); }
+    int Broken(const QByteArray& text) const
+    {
+        return AuditText::FirstBrokenEntry(AuditText::FileName(QDate::currentDate()), QString::fromUtf8(text));
+    }
+    // The written trail, entry by entry, each with its seal and empty line.
+    QList<QByteArray> Entries() const
+    {
+        QList<QByteArray> entries;
+        const QByteArray text = QuorvTest::ReadTestFile(Path());
+        for (qsizetype from = 0; from < text.size();) {
+            const qsizetype end = text.indexOf("\n\n", from) + 2;
+            entries << text.mid(from, end - from);
+            from = end;
+        }
+        return entries;
+    }
+
+private slots:
+    void init()
+    {
+        m_app = std::make_unique<CMainApp>(nullptr);
+        m_app->m_timer1Sec->stop();
+        QFile::remove(Path());
+        QuorvTest::SetInstallationValue("userAdminKey", "site key 1");
+        CUserAdmin* first = Workstation();
+        CUserAdmin* second = Workstation(); // shares the folder
+        UserRecord mara;
+        mara.login = "mara";
+        mara.firstName = "Mära";
+        mara.lastName = "Ölsen";
+        first->m_users = {mara};
+        first->m_currentUser = 0;
+        QVERIFY(first->WriteAudit("Login"));
+        QVERIFY(second->WriteAudit("Download: LS9A123456"));
+        QVERIFY(first->WriteAudit("Message: two\nlines"));
+        QVERIFY(second->WriteAudit("Logout"));
+    }
+    void cleanup() { m_app.reset(); }
+
+    void intactTrailReadsBack()
+    {
+        CUserAdmin* users = Workstation();
+        QCOMPARE(users->FirstBrokenAuditEntry(QDate::currentDate()), -1);
+        QCOMPARE(Entries().size(), 4);
+        const QString shown = AuditText::WithoutSeals(users->ReadAudit(QDate::currentDate()));
+        QVERIFY(shown.contains(" - User: Mära Ölsen (mara)\nLogin\n\n"));
+        QVERIFY(shown.contains("\nMessage: two\\nlines\n\n"));
+        QCOMPARE(shown.count('\n'), 12);
+        QCOMPARE(users->FirstBrokenAuditEntry(QDate(2001, 1, 1)), -1); // a day without entries
+    }
+
+    void everyKindOfEditIsFound_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("broken");
+        QTest::newRow("message changed") << "change" << 2;
+        QTest::newRow("entry removed") << "remove" << 1;
+        QTest::newRow("entry copied in") << "duplicate" << 2;
+        QTest::newRow("entries swapped") << "swap" << 1;
+        QTest::newRow("end cut off") << "truncate" << 3;
+        QTest::newRow("unsealed entry appended") << "append" << 4;
+    }
+    void everyKindOfEditIsFound()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, broken);
+        QList<QByteArray> entries = Entries();
+        if (edit == "change")
+            entries[2].replace("two", "One");
+        else if (edit == "remove")
+            entries.removeAt(1);
+        else if (edit == "duplicate")
+            entries.insert(2, entries[1]);
+        else if (edit == "swap")
+            entries.swapItemsAt(1, 2);
+        else if (edit == "truncate")
+            entries[3].chop(3);
+        else
+            entries << "01/01/26 00:00:00 +00:00 - User: \nAdd new user\n\n";
+        QCOMPARE(Broken(entries.join()), broken);
+    }
+
+    // Without the key nobody seals an entry that the program accepts.
+    void sealsNeedTheInstallationKey()
+    {
+        QByteArray text = QuorvTest::ReadTestFile(Path());
+        QuorvTest::SetInstallationValue("userAdminKey", "another key");
+        QCOMPARE(Broken(text), 0);
+        QuorvTest::SetInstallationValue("userAdminKey", "site key 1");
+        QCOMPARE(Broken(text), -1);
+    }
+};
+
+QUORV_TEST_MAIN(TstAuditTrail)
+#include "tst_audittrail.moc"

@@ -1,0 +1,180 @@
+// Backup and restore of the administration folder. A backup holds the files without their
+// leading dot, "check.txt" (the byte sum older programs check) and "manifest.txt": the SHA-256
+// of each user and audit file and a keyed tag over the list. A restore trusts the manifest
+// alone, brings back only the user file and audit files it lists, and never shortens an audit
+// file of the folder: history written since the backup stays.
+#include "cuseradmin.h"
+
+#include "integrity.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace {
+
+const QString ManifestName = QStringLiteral("manifest.txt");
+const QString CheckName = QStringLiteral("check.txt");
+const QString TagPrefix = QStringLiteral("hmac-sha256$");
+
+QString BackupName(QString name)
+{
+    return name.replace(QLatin1String(".QuorvManager"), QLatin1String("QuorvManager"))
+        .replace(QLatin1String(".ua"), QLatin1String("ua"));
+}
+
+QString RestoredName(const QString& backupName) { return "." + BackupName(backupName); }
+
+// The user file and the audit files, by exact name: nothing else enters the folder on restore.
+bool IsCounted(const QString& backupName)
+{
+    static const QRegularExpression counted(QStringLiteral("^(ua\\.bin|QuorvManagerAudit-\\d{6}\\.txt)$"));
+    return counted.match(backupName).hasMatch();
+}
+
+QStringList PlainFiles(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+std::optional<QByteArray> ReadWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// A file is replaced only by a complete copy.
+bool WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+qint32 ByteSum(const QByteArray& bytes)
+{
+    quint32 sum = 0;
+    for (const char byte : bytes)
+        sum += quint32(qint32(qint8(byte)));
+    return qint32(sum);
+}
+
+QString Digest(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// The digests listed by a manifest whose tag holds; none otherwise.
+std::optional<QMap<QString, QString>> ReadManifest(const QString& folder)
+{
+    const std::optional<QByteArray> bytes = ReadWhole(folder + "/" + ManifestName);
+    if (!bytes)
+        return std::nullopt;
+    const QString text = QString::fromUtf8(*bytes);
+    const qsizetype tagLine = text.lastIndexOf(TagPrefix);
+    if (tagLine < 0 || (tagLine > 0 && text[tagLine - 1] != '\n'))
+        return std::nullopt;
+    const QString body = text.left(tagLine);
+    const QByteArray tag = QByteArray::fromHex(text.mid(tagLine + TagPrefix.size()).trimmed().toLatin1());
+    if (!Integrity::TagMatches(body.toUtf8(), tag))
+        return std::nullopt;
+    QMap<QString, QString> digests;
+    for (const QString& line : body.split('\n', Qt::SkipEmptyParts)) {
+        const qsizetype gap = line.indexOf(QLatin1String("  "));
+        if (gap < 0)
+            return std::nullopt;
+        digests.insert(line.mid(gap + 2), line.left(gap));
+    }
+    return digests;
+}
+
+} // namespace
+
+qint32 CUserAdmin::FileByteSum(const QString& path)
+{
+    const std::optional<QByteArray> bytes = ReadWhole(path);
+    return bytes ? ByteSum(*bytes) : -1;
+}
+
+bool CUserAdmin::Backup(const QString& destination)
+{
+    quint32 sum = 0;
+    QString manifest;
+    for (const QString& name : PlainFiles(m_folder)) {
+        const QString backupName = BackupName(name);
+        qDebug().noquote() << QString("Backup: %1").arg(name);
+        if (name.endsWith(QLatin1String(".lock")) || backupName.contains(CheckName) || backupName == ManifestName)
+            continue;
+        const std::optional<QByteArray> bytes = ReadWhole(m_folder + "/" + name);
+        if (!bytes || !WriteWhole(destination + "/" + backupName, *bytes))
+            return false;
+        if (IsCounted(backupName)) {
+            sum += quint32(ByteSum(*bytes));
+            manifest += Digest(*bytes) + "  " + backupName + "\n";
+        }
+    }
+    manifest += TagPrefix + QString::fromLatin1(Integrity::Tag(manifest.toUtf8()).toHex()) + "\n";
+    return WriteWhole(destination + "/" + CheckName, QString::asprintf("%X", ~sum).toLatin1())
+        && WriteWhole(destination + "/" + ManifestName, manifest.toUtf8());
+}
+
+// The manifest's tag holds, it lists exactly the counted files of the folder, and each has
+// the digest it lists.
+bool CUserAdmin::CheckRestoreIntegrity(const QString& folder) const
+{
+    const std::optional<QMap<QString, QString>> digests = ReadManifest(folder);
+    if (!digests)
+        return false;
+    QStringList counted;
+    for (const QString& name : PlainFiles(folder)) {
+        if (IsCounted(name))
+            counted.append(name);
+    }
+    if (counted != digests->keys())
+        return false;
+    for (const QString& name : counted) {
+        const std::optional<QByteArray> bytes = ReadWhole(folder + "/" + name);
+        if (!bytes || Digest(*bytes) != digests->value(name))
+            return false;
+    }
+    return true;
+}
+
+bool CUserAdmin::Restore(const QString& folder)
+{
+    if (!CheckRestoreIntegrity(folder))
+        return false;
+    // Audit files whose history went another way than the folder's are kept aside.
+    const QString aside = m_folder + "/Restored-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
+    for (const QString& name : PlainFiles(folder)) {
+        if (!IsCounted(name))
+            continue;
+        const std::optional<QByteArray> bytes = ReadWhole(folder + "/" + name);
+        const QString live = m_folder + "/" + RestoredName(name);
+        qDebug().noquote() << QString("copy: %1 - %2").arg(folder + "/" + name, live);
+        if (!bytes)
+            return false;
+        const std::optional<QByteArray> current = name == QLatin1String("ua.bin") ? std::nullopt : ReadWhole(live);
+        if (current && current->startsWith(*bytes))
+            continue;
+        QString target = live;
+        if (current && !bytes->startsWith(*current)) {
+            QDir().mkpath(aside);
+            target = aside + "/" + RestoredName(name);
+        }
+        if (!WriteWhole(target, *bytes))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,108 @@
+// The login check, the lock-out after repeated failures and the one password rule that every
+// path setting a password applies.
+#include "cuseradmin.h"
+
+#include "passwordhash.h"
+
+#include <algorithm>
+
+int CUserAdmin::Login(const QString& name, const QString& password)
+{
+    if (IsLocked(name)) {
+        WriteAudit("Login refused, account locked: " + name);
+        return -1;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < m_users.size() && !password.isEmpty(); ++i) {
+        const UserRecord& user = m_users[i];
+        if (user.login == name && (user.flags & UserRecord::Active) && user.expiry.isValid() && user.expiry > now
+            && PasswordHash::Verify(user.password, password)) {
+            m_failedLogins.remove(name);
+            return i;
+        }
+    }
+    CountFailedLogin(name);
+    return -1;
+}
+
+// A name that is no user's is not written: people type their password there by mistake.
+void CUserAdmin::CountFailedLogin(const QString& name)
+{
+    const int index = IndexOfUserName(name);
+    if (index < 0 || index >= m_users.size()) {
+        WriteAudit("Login failed: unknown user name");
+        return;
+    }
+    WriteAudit("Login failed: " + name);
+    if (++m_failedLogins[name] < MaxFailedLogins)
+        return;
+    m_failedLogins.remove(name);
+    Lock(name);
+}
+
+// An account that an administrator unblocks is made inactive until one does; the others, and
+// the administrator account itself, which nobody else might be left to unblock, are refused for
+// a while.
+void CUserAdmin::Lock(const QString& login)
+{
+    const UserRecord& user = m_users[IndexOfUserName(login)];
+    if (login == QLatin1String("admin") || !(user.flags & UserRecord::UnlockByAdmin)) {
+        m_lockedUntil[login] = QDateTime::currentDateTime().addSecs(LockMinutes * 60);
+        WriteAudit(QString("Account locked for %1 min: ").arg(LockMinutes) + login);
+        return;
+    }
+    for (UserRecord& same : m_users) {
+        if (same.login == login)
+            same.flags &= ~UserRecord::Active;
+    }
+    Save(m_userFile);
+    WriteAudit("Account locked: " + login);
+}
+
+bool CUserAdmin::IsLocked(const QString& login) const
+{
+    const QDateTime until = m_lockedUntil.value(login);
+    return until.isValid() && QDateTime::currentDateTime() < until;
+}
+
+bool CUserAdmin::IsUserComplete(int index) const
+{
+    if (index < 0 || index >= m_users.size())
+        return false;
+    const UserRecord& user = m_users[index];
+    if (user.login == QLatin1String("admin"))
+        return true;
+    if (user.login == QLatin1String("New User"))
+        return false;
+    return !user.firstName.isEmpty() && !user.lastName.isEmpty() && !user.employeeNumber.isEmpty()
+        && !user.password.isEmpty();
+}
+
+// At least six characters with a digit and a capital letter, not the login, and neither the
+// current nor the previous password.
+bool CUserAdmin::CheckPasswordRule(const UserRecord& user, const QString& password) const
+{
+    if (password.size() < PasswordMinLength || password.compare(user.login, Qt::CaseInsensitive) == 0)
+        return false;
+    const bool digit = std::any_of(password.begin(), password.end(), [](QChar c) { return c.isNumber(); });
+    const bool capital = std::any_of(password.begin(), password.end(), [](QChar c) { return c.isUpper(); });
+    return digit && capital && !PasswordHash::Verify(user.password, password)
+        && !PasswordHash::Verify(user.previousPassword, password);
+}
+
+QString CUserAdmin::PasswordRuleText()
+{
+    return tr("A password has at least 6 characters, including a digit and a capital letter. It must differ "
+              "from the user name and from the current and the previous password.");
+}
+
+bool CUserAdmin::SetPassword(int index, const QString& clear)
+{
+    if (index < 0 || index >= m_users.size() || !CheckPasswordRule(m_users[index], clear))
+        return false;
+    UserRecord& user = m_users[index];
+    user.previousPassword = user.password;
+    user.password = PasswordHash::Hash(clear);
+    Save(m_userFile);
+    return true;
+}
