@@ -1,13 +1,50 @@
 #include "ctable.h"
 
+#include "ctablemodel.h"
+
 #include "app/cmainapp.h"
 #include "devices/driverdispatch.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace {
+
+constexpr int RowHeight = 18;
+const QColor TitleText(128, 128, 128);
+const QColor TitleBackground(230, 230, 230);
+constexpr Qt::Alignment LeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
+
+// Data-tab sections (bits 0 to 3 of dataStatus).
+constexpr quint16 SpecificationBit = 1 << 0;
+constexpr quint16 AlarmsBit = 1 << 1;
+constexpr quint16 StatisticsBit = 1 << 2;
+// Colouring of alarm values (bits 5 to 7): none, coloured text, coloured background.
+constexpr quint16 TextColourBit = 1 << 6;
+constexpr quint16 BackgroundBit = 1 << 7;
+
+// "hh:mm:ss", after the days when there are any; the parts keep their signs.
+QString SplitDuration(qint64 total, const char* dayFormat)
+{
+    const qint64 days = total / 86400;
+    qint64 rest = total - days * 86400;
+    const qint64 hours = rest / 3600;
+    rest -= hours * 3600;
+    const qint64 minutes = rest / 60;
+    const qint64 seconds = rest - minutes * 60;
+    if (days != 0)
+        return QString::asprintf(dayFormat, days, hours, minutes, seconds);
+    return QString::asprintf("%02lld:%02lld:%02lld", hours, minutes, seconds);
+}
+
+} // namespace
 
 CTable::CTable(CMainApp* app)
     : QObject(app)
     , m_app(app)
     , m_humUnit(QStringLiteral("%"))
     , m_luxUnit(QStringLiteral("Lux"))
+    , m_model(new CTableModel(&m_sheet, this))
 {
     SetUnits();
 }
@@ -33,4 +70,239 @@ QList<TableSource> CTable::Sources(const QList<int>& selection) const
 double CTable::ToDisplayUnit(double celsius) const
 {
     return Settings().modeCelsius ? celsius : celsius * 9.0 / 5.0 + 32.0;
+}
+
+QString CTable::FormatDuration(qint64 count, qint64 factor)
+{
+    return SplitDuration(count * factor, "%02lldd %02lld:%02lld:%02lld");
+}
+
+QString CTable::FormatDurationShort(qint64 seconds) { return SplitDuration(seconds, "%lldd %02lld:%02lld:%02lld"); }
+
+void CTable::FillHeader(const QList<int>& selection)
+{
+    FillHeader(selection.isEmpty() || selection.first() == -1 ? QList<TableSource>() : Sources(selection));
+}
+
+void CTable::FillTable(const QList<int>& selection) { FillTable(Sources(selection)); }
+
+// One column block per selected record; the first record's labels name every column.
+void CTable::FillHeader(const QList<TableSource>& sources)
+{
+    m_model->BeginFill();
+    m_sources = sources;
+    m_sheet.Clear();
+    if (!sources.isEmpty()) {
+        m_dataRows.clear();
+        SetUnits();
+        m_loggerColumns.clear();
+        const bool fixedColumns = sources.first().HasTableRules();
+        for (const TableSource& source : sources) {
+            LoggerColumns columns;
+            if (fixedColumns)
+                columns.labels = QStringList{QStringLiteral("#"), tr("Elapsed"), tr("Time")};
+            const QStringList own = ValueLabels(source, sources.size() > 1);
+            columns.labels += own;
+            if (!m_loggerColumns.isEmpty())
+                m_loggerColumns.first().labels += own;
+            m_loggerColumns.append(columns);
+        }
+        const QStringList& labels = m_loggerColumns.first().labels;
+        QList<int> widths = {65, 120, 160};
+        for (int column = 3; column < labels.size() && column < 3 + 2 * sources.size(); ++column)
+            widths.append(135);
+        m_sheet.SetHeader(labels, widths.mid(0, labels.size()));
+        m_sheet.SetWidgetFont(TableSheet::Font::Header);
+    }
+    m_model->EndFill();
+    ShowInView();
+}
+
+// The sections stand one below the other: Specification & Configuration, Alarms, Summary /
+// Statistics, Data; the Data section decides by itself whether it shows.
+void CTable::FillTable(const QList<TableSource>& sources)
+{
+    if (sources.isEmpty())
+        return;
+    m_model->BeginFill();
+    m_sources = sources;
+    if (m_loggerColumns.size() != sources.size())
+        m_loggerColumns.resize(sources.size());
+    m_sheet.ClearSpans();
+    m_sheet.SetData(DataRows(), TableSheet::DataLayout());
+    const quint16 sections = Settings().dataStatus;
+    int row = 0;
+    if (sections & SpecificationBit)
+        row = AddSpecification(0);
+    if (sections & AlarmsBit)
+        row = AddAlarms(row);
+    if (sections & StatisticsBit)
+        row = AddStatistics(row);
+    AddData(row);
+    m_model->EndFill();
+    ShowInView();
+}
+
+QStringList CTable::ValueLabels(const TableSource& source, bool several) const
+{
+    const QString& serial = source.record->m_serial;
+    const QString& unit = m_tempUnit;
+    const SecondChannel second = source.Second();
+    switch (source.Type()) {
+    case DeviceTypeQ7Lcd:
+        return {several ? serial : tr("Internal T.") + unit};
+    case DeviceTypeQ7LcdMu: {
+        if (several) {
+            if (second == SecondChannel::None)
+                return {serial};
+            return {serial + " T." + unit, serial + (second == SecondChannel::Humidity ? " R.H.%" : " Lux")};
+        }
+        const bool external = source.ModelEndsWith("E") || source.ModelEndsWith("ET") || source.ModelEndsWith("T1")
+            || source.ModelEndsWith("EL") || source.ModelEndsWith("EC");
+        QStringList labels = {(external ? tr("External T.") : tr("Internal T.")) + unit};
+        if (second == SecondChannel::Humidity)
+            labels << tr("Internal R.H.%");
+        else if (second == SecondChannel::Light)
+            labels << tr("Internal Lux");
+        return labels;
+    }
+    case DeviceTypeQ7Mu: {
+        const bool probe = source.HasSecondProbe();
+        const bool humidity = source.config.Bit(ConfigAt::Channels, 2);
+        if (several) {
+            if (humidity)
+                return {serial + " T." + unit, serial + " R.H.%"};
+            // Two probes: each has its column, as the Data section gives them.
+            return probe ? QStringList{serial + tr(" Ext. T.") + unit, serial + tr(" Amb. T.") + unit}
+                         : QStringList{serial};
+        }
+        QStringList labels;
+        if (!probe)
+            labels << tr("Internal T.") + unit;
+        if (humidity)
+            labels << tr("Internal R.H.%");
+        else if (probe)
+            labels << tr("External T.") + unit << tr("Ambient T.") + unit;
+        return labels;
+    }
+    case DeviceTypeORik:
+        if (several)
+            return {serial + tr(" Int. T.") + unit, serial + tr(" Ext. T.") + unit};
+        return {tr("Internal T.") + unit, tr("External T.") + unit};
+    default:
+        return {};
+    }
+}
+
+void CTable::WriteTitle(int row, const QString& title, int span)
+{
+    TableSheet::Cell cell;
+    cell.text = title;
+    cell.style = {TableSheet::Font::Title, LeftCentred, TitleText, TitleBackground};
+    m_sheet.SetItem(row, cell);
+    if (span > 0)
+        m_sheet.SetSpan(row, 0, 1, span);
+}
+
+// Each row: its label over the three fixed columns, then per record its value (and second
+// value) from column 3 on.
+void CTable::WriteRows(const QList<SectionRow>& rows, int firstRow, const RowLayout& layout)
+{
+    for (int k = 0; k < rows.size(); ++k) {
+        const SectionRow& section = rows[k];
+        const int row = firstRow + 1 + k;
+        TableSheet::Cell label;
+        label.text = QStringLiteral("%1").arg(section.label);
+        label.style = {TableSheet::Font::Label, LeftCentred, QColor(), QColor()};
+        m_sheet.SetItem(row, label);
+        m_sheet.SetSpan(row, 0, 1, 3);
+        for (int j = 0; j < section.values.size(); ++j) {
+            const int column = 3 + j * layout.step;
+            WriteValue(row, column, section.values[j], layout.font, section.alarmBits);
+            if (layout.second)
+                WriteValue(row, column + 1, section.values2.value(j), layout.font, section.alarmBits);
+            if (layout.spans(k))
+                m_sheet.SetSpan(row, column, 1, 2);
+        }
+    }
+}
+
+// A value of an alarm row (alarmBits not 0) that has a text shows in its level's colour.
+void CTable::WriteValue(int row, int column, const QString& text, TableSheet::Font font, quint8 alarmBits)
+{
+    TableSheet::Cell cell;
+    cell.column = column;
+    cell.text = text;
+    cell.style = {font, LeftCentred, QColor(), QColor()};
+    const AppSettings& s = Settings();
+    if (alarmBits != 0 && !text.isEmpty()) {
+        const QColor colour = alarmBits & 1 ? s.alarmHHColor
+            : alarmBits & 2                 ? s.alarmHColor
+            : alarmBits & 4                 ? s.alarmLColor
+                                            : s.alarmLLColor;
+        if (s.dataStatus & TextColourBit) {
+            cell.style.foreground = colour;
+            cell.style.background = Qt::white;
+        } else if (s.dataStatus & BackgroundBit) {
+            cell.style.foreground = Qt::white;
+            cell.style.background = colour;
+        }
+    }
+    m_sheet.SetItem(row, cell);
+}
+
+void CTable::WriteClosing(int row, int span)
+{
+    TableSheet::Cell cell;
+    cell.style = {TableSheet::Font::Widget, LeftCentred, QColor(), QColor()};
+    m_sheet.SetItem(row, cell);
+    if (span > 0)
+        m_sheet.SetSpan(row, 0, 1, span);
+}
+
+// Title width of the sections: the three fixed columns, then one or two per record (two
+// for a record with a second value column, and for the oRik's two probes), plus one.
+int CTable::TitleSpan(const TableSource& source, bool twoColumns) const
+{
+    const int n = int(m_sources.size());
+    switch (source.Type()) {
+    case DeviceTypeQ7Lcd:
+        return n + 3;
+    case DeviceTypeORik:
+        return 2 * n + 3;
+    case DeviceTypeQ7LcdMu:
+    case DeviceTypeQ7Mu:
+        return twoColumns ? 2 * n + 4 : n + 3;
+    default:
+        return 0;
+    }
+}
+
+void CTable::AttachView(QTableView* view)
+{
+    m_view = view;
+    view->setModel(m_model);
+    ShowInView();
+}
+
+// What the view keeps itself: spans, column widths, the table's font and the fixed row height.
+void CTable::ShowInView()
+{
+    if (!m_view)
+        return;
+    QTableView* view = m_view;
+    view->clearSpans();
+    const int columns = m_sheet.ColumnCount();
+    for (const TableSheet::Span& span : m_sheet.Spans()) {
+        const int width = qMin(span.columns, columns - span.column);
+        if (span.row < m_sheet.RowCount() && width > 0 && (width > 1 || span.rows > 1))
+            view->setSpan(span.row, span.column, span.rows, width);
+    }
+    const QList<int>& widths = m_sheet.ColumnWidths();
+    for (int column = 0; column < widths.size(); ++column)
+        view->setColumnWidth(column, widths[column]);
+    view->setFont(TableSheet::FontOf(m_sheet.WidgetFont()));
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(RowHeight);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }

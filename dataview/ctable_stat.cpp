@@ -77,8 +77,7 @@ public:
     StatTexts Texts(const TableSource& source) const
     {
         StatTexts texts;
-        const quint16 type = source.Type();
-        if (type != DeviceTypeQ7Lcd && type != DeviceTypeQ7LcdMu && type != DeviceTypeQ7Mu && type != DeviceTypeORik)
+        if (!source.HasTableRules())
             return texts;
         FirstChannel(source, texts.first);
         SecondChannelTexts(source, texts.second);
@@ -193,10 +192,7 @@ bool CTable::BuildStatRows(const QList<TableSource>& sources)
     const StatBuilder builder(*this, pdf, sources.size() > 1);
     for (const TableSource& source : sources) {
         const StatTexts texts = builder.Texts(source);
-        const quint16 type = source.Type();
-        const bool hasRules = type == DeviceTypeQ7Lcd || type == DeviceTypeQ7LcdMu || type == DeviceTypeQ7Mu
-            || type == DeviceTypeORik;
-        if (hasRules && StatIndex(*source.record, ChannelA, 0) == -1)
+        if (source.HasTableRules() && StatIndex(*source.record, ChannelA, 0) == -1)
             return false;
         for (int row = 0; row < StatRowCount; ++row) {
             m_sectionRows[row].values.append(texts.first[row]);

@@ -1,5 +1,11 @@
 #include "tablesource.h"
 
+bool TableSource::HasTableRules() const
+{
+    const quint16 type = Type();
+    return type == DeviceTypeQ7Lcd || type == DeviceTypeQ7LcdMu || type == DeviceTypeQ7Mu || type == DeviceTypeORik;
+}
+
 bool TableSource::HasSecondProbe() const
 {
     return Type() == DeviceTypeQ7Mu && (ModelEndsWith("HT") || ModelEndsWith("Ardor Plus"))

@@ -22,6 +22,8 @@ struct TableSource
     std::optional<double> f0Total; // seconds; only the families that accumulate one
 
     quint16 Type() const { return record->m_type; }
+    // The families the table has rules for (every one but the q8).
+    bool HasTableRules() const;
     // A q7Mu two-probe model (external probe and ambient temperature) with the probe fitted.
     bool HasSecondProbe() const;
     // q7LcdMu: humidity, else light; q7Mu: humidity, else the second probe; others none.

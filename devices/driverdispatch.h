@@ -59,6 +59,14 @@ bool WithDriver(const LoggerRecord& record, Fn&& fn)
     return called;
 }
 
+// Calls fn(bytes, size) with the record's configuration sector as writable bytes; false when the
+// record has no driver. For the fields that every family keeps at the same offset.
+template <class Fn>
+bool WithConfigBytes(const LoggerRecord& record, Fn&& fn)
+{
+    return WithDriver(record, [&](auto& driver) { fn(BytesOf(driver.Quorv), sizeof(driver.Quorv)); });
+}
+
 // The q7 families: read without the cache, verified after a configuration, reloaded while they
 // record, and they keep a PDF with its creation time.
 bool IsQ7Type(quint16 type);

@@ -6,6 +6,7 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "dataview/cplot.h"
+#include "dataview/ctable.h"
 #include "preferences/csettings.h"
 #include "app/version.h"
 
@@ -38,6 +39,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_progressBar->setAlignment(Qt::AlignCenter);
 
     m_app = new CMainApp(this);
+    m_app->m_table->AttachView(ui->m_tableWidgetTable);
     QString title = QString("%1 Admin %2 QLib:%3").arg(ProgramName, ProgramVersion, qVersion());
     if (m_app->m_settings.modeHVTEnable != 0)
         title += " for Hemvale Transfusion Service";

@@ -50,6 +50,7 @@ public:
     void ShowSelection(const QList<qint32>& selection, bool resetRanges);
     bool SaveGraphJpg(const QString& path);
     void UpdateDataTable(int recordIndex, bool forced);
+    void FillDataTable();
     bool AddAuditMessage(const QString& text);
     // The rights check inside an operation (CUserAdmin::Authorize), told to the user when it
     // refuses; the audit view follows.
@@ -76,7 +77,7 @@ public:
     void SetConfSerial(const QString& text);
 
     Ui::MainWindow* ui;
-    CMainApp* m_app;
+    CMainApp* m_app = nullptr;
 
     // Deferred work, taken and cleared by the window's timer
     quint8 m_askLoggerPassword = 0;
@@ -97,6 +98,12 @@ public:
     // The configuration waiting for its "Ready" report: the logger's data file and label.
     QString m_configuredPath;
     QString m_configuredLabel;
+    // The Data tab as last filled: its current record, that record's sample count and the
+    // selection; stale when a refill was skipped while another tab showed.
+    qint32 m_lastTableRecord = -1;
+    qint32 m_lastTableCount = -1;
+    QList<qint32> m_lastTableSelection;
+    bool m_dataTableStale = false;
     bool m_fillingCalTab = false; // the Calibration tab is being filled; its slots ignore it
 
     // Graph tab
@@ -250,7 +257,7 @@ private slots:
 
     // Graph and Data tabs
     void on_m_pushButtonAddEditText2Graph_clicked();
-    void on_m_tableWidgetTable_itemDoubleClicked(QTableWidgetItem* item);
+    void on_m_tableWidgetTable_doubleClicked(const QModelIndex& index);
 
     // Data files, export, reassessment and recover mode
     void on_m_actionOpen_triggered();
@@ -391,6 +398,9 @@ private:
     void RefillStatTable(bool force);
     QString ApplyGraphText(LoggerRecord& record, const QString& text);
     LoggerRecord* CurrentGraphRecord();
+
+    // Data tab
+    void ResetTableCounters(LoggerRecord& record, const QStringList& counters);
 
     // Logger tree and status box
     QTreeWidgetItem* MakeTreeItem(const LoggerRecord& record) const;

@@ -1,4 +1,4 @@
-// The Graph and Data tabs.
+// The Graph tab.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -10,14 +10,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-
-void MainWindow::UpdateDataTable(int recordIndex, bool forced)
-{
-    Q_UNUSED(recordIndex);
-    Q_UNUSED(forced);
-}
-
-void MainWindow::on_m_tableWidgetTable_itemDoubleClicked(QTableWidgetItem*) {}
 
 // The Graph tab hands the drawing to CPlot: a new plot object for every drawing of a selection,
 // the same one for the display toggles, and the statistics table under the graph refilled after

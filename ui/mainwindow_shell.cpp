@@ -6,7 +6,6 @@
 void MainWindow::on_m_actionAbout_triggered() {}
 void MainWindow::on_m_actionQuit_triggered() { close(); }
 void MainWindow::on_m_actionDebug_triggered() {}
-void MainWindow::on_m_tabWidget_currentChanged(int) {}
 void MainWindow::on_m_actionUserGuide_triggered() {}
 void MainWindow::on_m_actionHelpPeloraRu_triggered() {}
 void MainWindow::on_m_actionHelpPeloraRE_triggered() {}

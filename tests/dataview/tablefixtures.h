@@ -5,6 +5,8 @@
 
 #include "app/cmainapp.h"
 #include "app/devicetime.h"
+#include "dataview/ctable.h"
+#include "dataview/tablesheet.h"
 #include "dataview/tablesource.h"
 
 #include <QByteArray>
@@ -129,4 +131,60 @@ inline std::unique_ptr<CMainApp> TableApp()
     s.dataStatus = 0x0F | (1 << 7);
     s.showStatisticsTable = true;
     return app;
+}
+
+// The texts of a table row, column by column.
+inline QStringList SheetRow(const TableSheet& sheet, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < sheet.ColumnCount(); ++column)
+        texts << sheet.Text(row, column);
+    return texts;
+}
+
+// The table row whose label (column 0) is label; -1 when none.
+inline int RowOf(const TableSheet& sheet, const QString& label)
+{
+    for (int row = 0; row < sheet.RowCount(); ++row) {
+        if (sheet.Text(row, 0) == label)
+            return row;
+    }
+    return -1;
+}
+
+// The value texts of the section row labelled label, from column 3 on.
+inline QStringList ValuesOf(const TableSheet& sheet, const QString& label)
+{
+    const int row = RowOf(sheet, label);
+    return row < 0 ? QStringList{"<no row " + label + ">"} : SheetRow(sheet, row).mid(3);
+}
+
+inline bool HasSpan(const TableSheet& sheet, int row, int column, int columns)
+{
+    for (const TableSheet::Span& span : sheet.Spans()) {
+        if (span.row == row && span.column == column && span.rows == 1 && span.columns == columns)
+            return true;
+    }
+    return false;
+}
+
+// The row labelled label; a row of "<missing>" texts when there is none.
+inline const SectionRow& RowLabelled(const QList<SectionRow>& rows, const QString& label)
+{
+    for (const SectionRow& row : rows) {
+        if (row.label == label)
+            return row;
+    }
+    static const SectionRow missing{"<missing>", {"<missing>"}, {"<missing>"}};
+    return missing;
+}
+
+// The table of the application object filled for the fixtures, with the sections and colouring
+// of dataStatus.
+inline void FillFor(CMainApp& app, const QList<const Fixture*>& fixtures, quint16 dataStatus)
+{
+    app.m_settings.dataStatus = dataStatus;
+    const QList<TableSource> sources = SourcesOf(fixtures);
+    app.m_table->FillHeader(sources);
+    app.m_table->FillTable(sources);
 }

@@ -1,0 +1,245 @@
+// The Summary / Statistics section: the statistics the loggers recorded, bookmarks, start and
+// stop causes, state, durations, memory, the download time and each family's extras (F0, the
+// oRik's sensor and service data), read from the configuration sectors.
+#include "ctable.h"
+
+#include "app/cmainapp.h"
+#include "pdf/cpdf.h"
+
+#include <functional>
+
+namespace {
+
+// Recorded statistics words: maximum, minimum, average, MKT (hundredths).
+constexpr int FirstChannelWords[4] = {82, 78, 80, 84};
+constexpr int SecondChannelWords[3] = {162, 158, 160}; // q7Mu
+constexpr int SecondProbeMkt = 164;                    // q7Mu
+constexpr int HumidityWords[3] = {526, 522, 524};      // q7LcdMu
+constexpr int LightWords[3] = {606, 602, 604};         // q7LcdMu
+
+QString StartCause(quint8 causes)
+{
+    if (TestBit(causes, 5))
+        return CTable::tr("Manual");
+    if (TestBit(causes, 6))
+        return CTable::tr("Start timer");
+    if (TestBit(causes, 7))
+        return CTable::tr("Temperature");
+    return QString();
+}
+
+QString StopCause(quint8 causes)
+{
+    if ((causes & 0x03) == 0x03)
+        return CTable::tr("Low batt.");
+    if (TestBit(causes, 0))
+        return CTable::tr("Manual");
+    if (TestBit(causes, 3))
+        return CTable::tr("Memory full");
+    if (TestBit(causes, 1))
+        return CTable::tr("#Records reached");
+    if (TestBit(causes, 4))
+        return CTable::tr("Reset");
+    if (TestBit(causes, 2))
+        return CTable::tr("Stop  timer");
+    return QString();
+}
+
+QString StateText(quint8 state)
+{
+    if (TestBit(state, 5))
+        return CTable::tr("Ready");
+    if (TestBit(state, 7))
+        return CTable::tr("In start delay");
+    if (TestBit(state, 0))
+        return CTable::tr("Recording");
+    if (TestBit(state, 6))
+        return CTable::tr("Stopped");
+    return QString();
+}
+
+bool IsMultiUse(quint16 type) { return type == DeviceTypeQ7LcdMu || type == DeviceTypeQ7Mu; }
+
+// Recorded samples: a multi-use logger's words hold k words per sample, and its count
+// includes a closing record.
+QString TripDuration(const TableSource& source)
+{
+    const qint64 words = source.config.U16(ConfigAt::Words);
+    const qint64 interval = source.config.U32(ConfigAt::Interval);
+    const qint64 perRecord = source.record->m_wordsPerRecord;
+    if (words == 0)
+        return QString();
+    if (!IsMultiUse(source.Type()))
+        return CTable::FormatDurationShort(words * interval);
+    if (perRecord <= 1)
+        return QString();
+    return CTable::FormatDurationShort((words / perRecord - 1) * interval);
+}
+
+// Samples outside the High and Low levels counted by the logger, taken off the recording.
+QString TimeInSpecification(const TableSource& source)
+{
+    const ConfigView& c = source.config;
+    const qint64 words = c.U16(ConfigAt::Words);
+    if (words == 0)
+        return QString();
+    const qint64 outside = qint64(c.S16(114)) + c.S16(112);
+    const qint64 perRecord = source.record->m_wordsPerRecord;
+    qint64 inside = 0;
+    if (!IsMultiUse(source.Type()))
+        inside = words - outside;
+    else if (perRecord > 1)
+        inside = words / perRecord - outside - 1;
+    return CTable::FormatDuration(qMax<qint64>(0, inside), c.U32(ConfigAt::Interval));
+}
+
+QString StoppedTime(const TableSource& source)
+{
+    const ConfigView& c = source.config;
+    if (c.U16(ConfigAt::Words) == 0)
+        return QString();
+    if (source.Type() != DeviceTypeORik && !c.Bit(ConfigAt::State, 6))
+        return QString();
+    return c.Time(ConfigAt::StopTime).toString("dd/MM/yy hh:mm:ss");
+}
+
+QString MemoryUsed(const ConfigView& c)
+{
+    const quint32 words = c.U16(ConfigAt::Words);
+    const quint32 capacity = c.U16(ConfigAt::Capacity);
+    return QString::asprintf("%u%% %u/%u", capacity == 0 ? 0u : words * 100 / capacity, words, capacity);
+}
+
+// A time outside what a logger can have read (no valid time, or none kept) shows empty.
+QString DownloadedAt(const TableSource& source)
+{
+    const QDateTime& time = source.downloadTime;
+    if (!time.isValid() || time.date().year() <= 2000 || time.date().year() >= 2050)
+        return QString();
+    return time.toString("dd/MM/yy hh:mm:ss");
+}
+
+QString F0Text(const TableSource& source)
+{
+    QString text = QString::asprintf("+%7.4f", source.f0Total.value_or(0.0) / 60.0);
+    return text.replace(QLatin1String("+-"), QLatin1String("-")).remove(QLatin1Char(' ')) + QStringLiteral(" min");
+}
+
+QString ServiceDate(const ConfigView& c, int offset)
+{
+    return QString::asprintf("%02d/%02d/20%02d", c.Byte(offset), c.Byte(offset + 1), c.Byte(offset + 2));
+}
+
+} // namespace
+
+void CTable::BuildSummaryRows()
+{
+    m_sectionRows.clear();
+    const TableSource& first = m_sources.first();
+    const quint16 type = first.Type();
+    if (!first.HasTableRules())
+        return;
+    CPdf pdf(nullptr, Settings(), m_app->m_textTable);
+    const bool firstProbe = first.HasSecondProbe();
+
+    auto add = [&](const QString& label, const std::function<QString(const TableSource&)>& text) {
+        SectionRow row{label};
+        for (const TableSource& source : m_sources) {
+            row.values.append(source.HasTableRules() ? text(source) : QString());
+            row.values2.append(QString());
+        }
+        m_sectionRows.append(row);
+    };
+    const char* const statLabels[4] = {QT_TR_NOOP("Maximum Temperature:"), QT_TR_NOOP("Minimum Temperature:"),
+                                       QT_TR_NOOP("Average Temperature:"), QT_TR_NOOP("Mean Kinetic Temperature:")};
+    for (int stat = 0; stat < 4; ++stat) {
+        add(tr(statLabels[stat]), [&](const TableSource& s) {
+            return pdf.FormatTemperature2(s.config.S16(FirstChannelWords[stat])) + m_tempUnit;
+        });
+        SectionRow& row = m_sectionRows.last();
+        for (int j = 0; j < m_sources.size(); ++j)
+            row.values2[j] = SecondStatistic(pdf, m_sources[j], stat, firstProbe);
+    }
+    add(tr("Active Bookmarks:"), [](const TableSource& s) { return QString::number(s.config.BookmarkCount()); });
+    add(tr("Started by:"), [](const TableSource& s) { return StartCause(s.config.Byte(ConfigAt::Causes)); });
+    add(tr("Stopped by:"), [](const TableSource& s) { return StopCause(s.config.Byte(ConfigAt::Causes)); });
+    add(tr("Status:"), [](const TableSource& s) { return StateText(s.config.Byte(ConfigAt::State)); });
+    add(tr("Trip Duration:"), TripDuration);
+    add(tr("Time within Specifications:"), TimeInSpecification);
+    add(tr("Started Time:"), [](const TableSource& s) {
+        return s.config.U16(ConfigAt::Words) == 0 ? QString()
+                                                   : s.config.Time(ConfigAt::StartTime).toString("dd/MM/yy hh:mm:ss");
+    });
+    add(tr("Stopped Time:"), StoppedTime);
+    add(tr("Memory Used:"), [](const TableSource& s) { return MemoryUsed(s.config); });
+    add(tr("Downloaded at:"), DownloadedAt);
+    if (IsMultiUse(type))
+        add(tr("F0:"), F0Text);
+    if (type != DeviceTypeORik)
+        return;
+    add(tr("Sensor Serial:"), [](const TableSource& s) {
+        return QString::asprintf("%08X%08X", s.config.U32(ConfigAt::SensorSerialHigh), s.config.U32(ConfigAt::SensorSerialLow));
+    });
+    add(tr("Calibration Date:"), [](const TableSource& s) { return ServiceDate(s.config, ConfigAt::CalDate); });
+    add(tr("Calibration Due:"), [](const TableSource& s) { return ServiceDate(s.config, ConfigAt::CalDueORik); });
+    add(tr("Odometer:"), [](const TableSource& s) { return FormatDuration(s.config.U32(ConfigAt::Odometer), 60); });
+}
+
+// The second channel's recorded maximum, minimum or average (stat 0 to 2), and a two-probe
+// model's second MKT (stat 3).
+QString CTable::SecondStatistic(const CPdf& pdf, const TableSource& source, int stat, bool firstProbe) const
+{
+    const ConfigView& c = source.config;
+    if (source.Type() == DeviceTypeQ7LcdMu) {
+        if (stat == 3)
+            return QString();
+        if (c.Bit(ConfigAt::Channels, 2))
+            return pdf.FormatValue2(c.S16(HumidityWords[stat])) + m_humUnit;
+        if (c.Bit(ConfigAt::Channels, 3))
+            return pdf.FormatCount(c.U16(LightWords[stat])) + m_luxUnit;
+        return QString();
+    }
+    if (source.Type() != DeviceTypeQ7Mu)
+        return QString();
+    if (stat == 3)
+        return firstProbe ? pdf.FormatTemperature2(c.S16(SecondProbeMkt)) + m_tempUnit : QString();
+    const qint16 word = c.S16(SecondChannelWords[stat]);
+    if (source.HasSecondProbe())
+        return pdf.FormatTemperature2(word) + m_tempUnit;
+    if (c.Bit(ConfigAt::Channels, 2) || firstProbe)
+        return pdf.FormatValue2(word) + m_humUnit;
+    return QString();
+}
+
+int CTable::AddStatistics(int firstRow)
+{
+    BuildSummaryRows();
+    const TableSource& first = m_sources.first();
+    const TableSource& last = m_sources.last();
+    const quint16 lastType = last.Type();
+    const bool firstProbe = first.HasSecondProbe();
+    const bool firstTwo = first.Type() == DeviceTypeORik
+        || (first.Type() != DeviceTypeQ7Lcd && first.Second() != SecondChannel::None);
+    const int step = firstTwo ? 2 : 1;
+    const bool lastHumidity = last.config.Bit(ConfigAt::Channels, 2);
+    const bool lastLight = last.config.Bit(ConfigAt::Channels, 3);
+    const bool second = (lastType == DeviceTypeQ7LcdMu && (lastHumidity || lastLight))
+        || (lastType == DeviceTypeQ7Mu && (lastHumidity || firstProbe));
+    // From "Active Bookmarks:" on the values span both columns; the temperatures keep the two
+    // channels side by side.
+    const bool spanOneChannelRows = (lastType == DeviceTypeQ7LcdMu && (lastHumidity || lastLight))
+        || (lastType == DeviceTypeQ7Mu && lastHumidity && !firstProbe);
+    const bool lastTwo = lastType == DeviceTypeORik
+        || (lastType != DeviceTypeQ7Lcd && last.Second() != SecondChannel::None);
+    const int rows = int(m_sectionRows.size());
+
+    m_sheet.SetWidgetFont(TableSheet::Font::Table);
+    m_sheet.SetRowCount(firstRow + rows + 2);
+    WriteTitle(firstRow, tr("Summary / Statistics"), TitleSpan(last, lastTwo));
+    RowLayout layout;
+    layout.step = step;
+    layout.second = second;
+    layout.spans = [&](int k) { return lastType == DeviceTypeORik || (spanOneChannelRows && k > 3); };
+    WriteRows(m_sectionRows, firstRow, layout);
+    return firstRow + 1 + rows;
+}
