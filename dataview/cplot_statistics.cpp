@@ -344,10 +344,12 @@ void CPlot::ShowTooltip(const QPoint& mouse, QCustomPlot* plot, QList<LoggerReco
     if (several) {
         QStringList lines = text.split('\n', Qt::SkipEmptyParts);
         SortReadOutLines(lines, nearestChannel == 0 ? 3 : 4);
+        // The nearest logger's own line: a serial may also stand inside another serial.
+        const auto marked = std::find_if(lines.begin(), lines.end(),
+                                         [&](const QString& line) { return line.startsWith(nearestSerial + ' '); });
+        if (marked != lines.end())
+            marked->prepend('>');
         text = lines.join('\n');
-        const qsizetype at = text.indexOf(nearestSerial);
-        if (at >= 0)
-            text.insert(at, ">");
         text += "\n" + QString::asprintf("deltaT: %3.2f", tempMax - tempMin) + unit;
         if (humMax >= humMin)
             text += QString::asprintf(" deltaH: %3.2f", humMax - humMin) + "%R.H.";

@@ -405,6 +405,15 @@ void TestPlotStatistics::readOutUnitsAndLoggers()
     QCOMPARE(lines.size(), 3);
     QVERIFY2(lines[0].startsWith("FIRST ") && lines[0].endsWith("21.00°C"), qPrintable(lines[0]));
     QVERIFY2(lines[1].startsWith(">SECOND ") && lines[1].endsWith("16.00°C"), qPrintable(lines[1]));
+
+    // The mark goes to the nearest logger's line, not to a serial that merely contains it.
+    m_records = {Record(DeviceTypeQ7Lcd, "q7Lcd", {10.0, 10.0, 10.0}), Record(DeviceTypeQ7Lcd, "q7Lcd", {30.0, 30.0, 30.0})};
+    m_records[0].m_serial = "LS1";
+    m_records[1].m_serial = "XLS1";
+    Draw(s);
+    ReadOut(PixelOf(m_records[0].m_times[0][1], 10.0), s);
+    const QStringList marked = m_plot->m_tooltipText->text().split('\n');
+    QVERIFY2(marked[0].startsWith("XLS1 ") && marked[1].startsWith(">LS1 "), qPrintable(marked.join('|')));
 }
 
 void TestPlotStatistics::readOutLimitedToTenRecords()

@@ -624,7 +624,8 @@ void TestGraphPage::savePictures()
     QTest::qWait(200);
     QVERIFY(m_window->grab().save(folder + "/graph_one_logger.png"));
 
-    const QList<double>& t = m_app->m_loggers[0].m_times[0];
+    // A copy: the records appended below move the list's elements.
+    const QList<double> t = m_app->m_loggers[0].m_times[0];
     m_app->m_settings.showStatistics = true;
     Zoom(t[120], t[260]);
     QTest::mouseMove(Graph(), PixelOf(t[180], m_app->m_loggers[0].m_values[0][180]).toPoint());
