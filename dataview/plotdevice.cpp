@@ -4,11 +4,17 @@
 
 namespace {
 
-// One overload per driver class.
-PlotDeviceInfo PlotInfoOf(const Cq7Lcd& driver)
+// The record gives the name block; each driver class adds what it knows in its own overload.
+// A family without one yet shows its record's names and its graph text.
+template <class Driver>
+void FillPlotInfo(const Driver& driver, PlotDeviceInfo& info)
+{
+    info.graphText = driver.m_graphNote;
+}
+
+void FillPlotInfo(const Cq7Lcd& driver, PlotDeviceInfo& info)
 {
     const Q7LcdConfig& sector = driver.Quorv;
-    PlotDeviceInfo info;
     info.model = sector.deviceName.Text();
     info.serial = sector.serial.Text();
     info.description = sector.description.Text();
@@ -16,7 +22,6 @@ PlotDeviceInfo PlotInfoOf(const Cq7Lcd& driver)
     info.reassessmentOn = sector.WindowOn();
     info.reassessmentStart = sector.reassessmentStart;
     info.reassessmentStop = sector.reassessmentStop;
-    return info;
 }
 
 // Families without annotations in their data files keep none.
@@ -31,11 +36,10 @@ bool StoreAnnotationsOf(Driver&, const QList<PlotAnnotation>&)
 PlotDeviceInfo ReadPlotDeviceInfo(const LoggerRecord& record)
 {
     PlotDeviceInfo info;
-    if (!WithDriver(record, [&](const auto& driver) { info = PlotInfoOf(driver); })) {
-        info.model = record.m_deviceName;
-        info.serial = record.m_serial;
-        info.description = record.m_description;
-    }
+    info.model = record.m_deviceName;
+    info.serial = record.m_serial;
+    info.description = record.m_description;
+    WithDriver(record, [&](const auto& driver) { FillPlotInfo(driver, info); });
     return info;
 }
 

@@ -2,8 +2,9 @@
 // What the graph reads of a record's driver object beyond the record itself: the name block
 // for the title, the graph text, the channel bits of the configuration, the second channel's
 // ranges and alarm bits, the reassessment window, the trips and the saved annotations. Each
-// driver class gives these in its own overload of PlotInfoOf (plotdevice.cpp), reached through
-// the dispatch of devices/driverdispatch.h; a family plugs in with that overload.
+// driver class gives these in its own overload of FillPlotInfo (plotdevice.cpp), reached through
+// the dispatch of devices/driverdispatch.h; a family plugs in with that overload, and until it
+// has one its graph shows the record's names and the driver's graph text.
 
 #include "app/loggerrecord.h"
 
