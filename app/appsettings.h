@@ -26,6 +26,8 @@ struct TemplateButton
 // One configuration profile.
 struct LoggerProfile
 {
+    static constexpr int IdBytes = 7; // what a configuration keeps of the identifier, NUL apart
+
     QString name;
     QString id;
     QColor color;

@@ -1,75 +1,236 @@
+// The dialog's frame: construction, the refresh that puts the record into every control, the
+// running clock, and how OK and Cancel end it.
 #include "csettings.h"
+#include "ui_csettings.h"
+#include "zonecode.h"
 
-#include "app/appsettings.h"
+#include "app/cmainapp.h"
+#include "app/version.h"
+#include "devices/driverdispatch.h"
+#include "ui/mainwindow.h"
 
-CSettings::CSettings(AppSettings* settings, QWidget* parent)
-    : QDialog(parent)
+#include <QTimer>
+
+namespace {
+
+constexpr int kStartButtonDelays = 13; // 0 to 12 seconds
+
+const char* const kLanguages[] = {"Chinese", "Dansk",    "Deutsch",  "English", "Francais", "Nederlands",
+                                  "Italian", "Polski",   "Português", "Japanese", "Spanish", "Vietnamese"};
+
+// Bit 2 of configuration byte 11: the logger has a humidity channel.
+constexpr quint32 kHumidityChannelFlag = 1u << 26;
+
+} // namespace
+
+CSettings::CSettings(MainWindow* parent, AppSettings* settings, const LoggerRecord* record)
+    : QDialog(nullptr)
+    , m_parent(parent)
     , m_settings(settings)
+    , ui(new Ui::CSettings)
 {
+    ui->setupUi(this);
+    m_updating = true;
+    m_profilesUpdating = false;
+    m_saved = *settings;
+    if (record) {
+        m_record = *record;
+        WithDriver(*record, [&](auto& driver) {
+            m_driver = &driver;
+            m_savedRanges = static_cast<const PdfGraphRanges&>(driver);
+        });
+    }
+
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(ProgramTitle());
+    ui->m_tabWidgetSettings->setCurrentWidget(ui->m_tabGeneral);
+    ui->m_checkBoxSettingsBeepButton->hide();
+    ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabAdmin));
+    if (m_settings->modeHVTEnable == 0 && m_settings->modeProfilesEnable == 0)
+        ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabProfiles));
+
+    FillTimeZones();
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &CSettings::Timer1Sec);
+    m_timer->start(1000);
+    FillCombos();
+
+    const AppSettings& s = *m_settings;
+    ui->m_checkBoxPdfAddData->setChecked(s.pdfstatus & 0x01);
+    ui->m_checkBoxPdfAddMkt->setChecked(s.pdfstatus & 0x04);
+    ui->m_checkBoxPdfOpen->setChecked(s.pdfstatus & 0x02);
+    ui->m_checkBoxRawData->setChecked(s.calRawData);
+    ui->m_checkBoxForceLcdOn->setChecked(s.calForceLcdOn);
+    ui->m_checkBoxExtBrute->setChecked(s.calExtBrute);
+    ui->m_checkBoxCalAsFound->setChecked(s.flagCalAsFound);
+    ui->m_checkBoxSoundEnable->setChecked(s.flagSoundEnable);
+    ui->m_lineEditSettingsMktActivationEnergy->setText(QString::number(s.mktActivationEvergy, 'g', 6));
+    SetUpPdfRanges();
+    if (m_settings->modeUAEnable == 0)
+        ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabUserAdmin));
+    UpdateUi();
 }
 
-void CSettings::SetDefaults()
+CSettings::~CSettings() { delete ui; }
+
+// The stored zone is shown even when this computer's list lacks it, and is then left as stored:
+// choosing another zone is the user's decision, never a side effect of opening the dialog.
+void CSettings::FillTimeZones()
 {
-    AppSettings& s = *m_settings;
-    s.modeCelsius = true;
-    s.automtion = 0;
-    s.automtion |= 1;
-    s.autoSetTab = 1;
-    s.alarmStyle = 1;
-    s.zoomFitToScreen = false;
-    s.showStatistics = false;
-    s.showLegends = true;
+    QComboBox* zones = ui->m_comboBoxTimeZone;
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
+        zones->addItem(QString::fromLatin1(id));
+    int index = zones->findText(m_settings->timeZone, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        zones->insertItem(0, m_settings->timeZone);
+        index = 0;
+    }
+    zones->setCurrentIndex(index);
+}
 
-    s.currentGraphTheme = 1;
-    s.backgroundColor = QColor(255, 255, 255);
-    s.curveColor = QColor(0, 0, 0);
-    s.curveColor2 = QColor(0, 180, 0);
-    s.textColor = QColor(0, 0, 0);
-    s.gridColor = QColor(230, 230, 230);
-    s.alarmHHColor = QColor(255, 0, 0);
-    s.alarmHColor = QColor(255, 102, 102);
-    s.alarmLColor = QColor(102, 102, 255);
-    s.alarmLLColor = QColor(0, 0, 255);
-    s.alarmWidthHH = 3;
-    s.alarmWidthH = 2;
-    s.alarmWidthL = 2;
-    s.alarmWidthLL = 3;
-    s.gridWidth = 1;
-    s.textSize = 12;
-    s.curveWidth = 3;
-    s.curveWidth2 = 3;
+void CSettings::FillCombos()
+{
+    ui->m_comboBoxStartButtonDelay->clear();
+    for (int delay = 0; delay < kStartButtonDelays; ++delay)
+        ui->m_comboBoxStartButtonDelay->addItem(QString::number(delay));
+    ui->m_comboBoxStartButtonDelay->setCurrentIndex(m_settings->startButtonDelay);
 
-    s.curveLogPdfWidth = 2;
-    s.curveLog2PdfWidth = 2;
-    s.curveLogPdfColor = QColor(127, 0, 127);
-    s.curveLog2PdfColor = QColor(0, 180, 0);
-    s.logPdfAlarmColorHH = s.alarmHHColor;
-    s.logPdfAlarmColorH = s.alarmHColor;
-    s.logPdfAlarmColorL = s.alarmLColor;
-    s.logPdfAlarmColorLL = s.alarmLLColor;
-    s.logPdfAlarmWidthHH = 1;
-    s.logPdfAlarmWidthH = 1;
-    s.logPdfAlarmWidthL = 1;
-    s.logPdfAlarmWidthLL = 1;
-    s.pdfstatus = (s.pdfstatus | 0x05) & ~0x02;
-    s.dataStatus |= 0x8F;
-    s.mktActivationEvergy = 83.1447;
-    s.subFolder = 0;
+    ui->m_comboBoxTab->clear();
+    ui->m_comboBoxTab->addItems({tr("Configure"), tr("Graph"), tr("Data"), tr("Production"), tr("Calibration")});
+    ui->m_comboBoxTheme->clear();
+    ui->m_comboBoxTheme->addItems({"-", "White", "Grey", "Dark"});
+    ui->m_comboBoxLanguage->clear();
+    for (const char* language : kLanguages)
+        ui->m_comboBoxLanguage->addItem(QString::fromUtf8(language));
+    ui->m_comboBoxTemperatureUnit->clear();
+    ui->m_comboBoxTemperatureUnit->addItems({"Celsius", "Fahrenheit"});
+    ui->m_comboBoxExcelCsvSeparator->clear();
+    ui->m_comboBoxExcelCsvSeparator->addItems({"Tab", ";", ",", "Space"});
+    ui->m_comboBoxExcelCsvDecimal->clear();
+    ui->m_comboBoxExcelCsvDecimal->addItems({".", ","});
+}
 
-    s.calibration.calNbPoint = 0;
-    s.calibration.calRef[0] = 0.0;
-    s.calibration.calLogg[0] = 0.0;
-    s.calRawData = false;
-    s.calExtBrute = false;
-    s.calForceLcdOn = false;
-    s.flagSoundEnable = false;
-    s.flagCalAsFound = false;
-    s.calRepLoggerPath.clear();
-    s.calRepPdfPath.clear();
-    s.calMergePathTemp.clear();
-    s.calMergePathHum.clear();
-    s.calMergePathFinal.clear();
-    s.language = 3;
-    s.csvSepIndex = 1;
-    s.csvDecIndex = 0;
+// A range left automatic shows the axis the PDF would get now, between the configured start
+// and stop.
+void CSettings::SetUpPdfRanges()
+{
+    PdfGraphRanges* ranges = Ranges();
+    if (!ranges || ranges->m_pdfManualRange1)
+        return;
+    DispatchType(m_record->m_type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        auto* driver = qobject_cast<Driver*>(m_driver.data());
+        if (!driver)
+            return;
+        ranges->m_pdfRangeStart1 = driver->Quorv.firstSampleTime.Get();
+        ranges->m_pdfRangeEnd1 = driver->Quorv.endTime.Get();
+        driver->GraphAxisRange();
+        ranges->m_pdfRangeMax1 = RangeFromDisplay(1, ranges->m_axisMax);
+        ranges->m_pdfRangeMin1 = RangeFromDisplay(1, ranges->m_axisMin);
+    });
+}
+
+// Both bounds may lie anywhere in the logger's measuring range, in the unit shown: a freezer's
+// top is below zero.
+void CSettings::ShowRangeLimits()
+{
+    const LoggerRecord& record = *m_record;
+    const bool celsius = m_settings->modeCelsius;
+    for (QSpinBox* spin : {ui->m_spinBoxPdfRangeMaxY1, ui->m_spinBoxPdfRangeMinY1})
+        spin->setRange(qRound(DisplayTemperature(record.m_range[0], celsius)),
+                       qRound(DisplayTemperature(record.m_range[1], celsius)));
+    const bool secondChannel = (record.m_type == DeviceTypeQ7LcdMu || record.m_type == DeviceTypeQ7Mu)
+        && (record.m_statusFlags & kHumidityChannelFlag);
+    if (secondChannel) {
+        for (QSpinBox* spin : {ui->m_spinBoxPdfRangeMaxY2, ui->m_spinBoxPdfRangeMinY2})
+            spin->setRange(record.m_range[2], record.m_range[3]);
+    }
+}
+
+void CSettings::UpdateUi()
+{
+    m_updating = true;
+    ShowGeneralPage();
+    ShowDataPage();
+    ShowTimeZone();
+    ShowGraphPage();
+    ShowAutomation();
+    ShowPdfColors();
+    ShowPathsPages();
+    ShowPdfRanges();
+    ShowBeepBoxes();
+    if (m_settings->modeUAEnable != 0)
+        ShowUserAdminPage();
+    UpdateProfiles(-1);
+    m_updating = false;
+}
+
+// The zone is valid only while the combo box names a zone this computer knows.
+void CSettings::ShowTimeZone()
+{
+    m_zone = QTimeZone(ui->m_comboBoxTimeZone->currentText().toLatin1());
+    if (!m_zone.isValid())
+        return;
+    ShowClock();
+    m_settings->timeZone = ui->m_comboBoxTimeZone->currentText();
+    const ZoneCode code = PackZoneCode(m_zone, QDateTime::currentDateTimeUtc());
+    m_settings->GMT = code.gmt;
+    QString offset = code.offsetText;
+    if (code.gmt & ZoneCode::DaylightBit)
+        offset += ' ' + tr("Daylight");
+    const QString daylight = code.gmt & ZoneCode::DaylightBit ? tr("Daylight time") : QString();
+    ui->m_labelTimeZoneDescription->setText(
+        tr("Location:")
+        + QString(" %1 %2 %3 %4")
+              .arg(ui->m_comboBoxTimeZone->currentText(), QLocale::territoryToString(m_zone.territory()),
+                   QString("GMT:%1 ").arg(offset), daylight));
+}
+
+void CSettings::Timer1Sec()
+{
+    if (m_zone.isValid())
+        ShowClock();
+}
+
+void CSettings::ShowClock()
+{
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const QDateTime there = utc.addSecs(m_zone.offsetFromUtc(utc));
+    ui->m_labelTimeZoneCurrentTime->setText(tr("Current Time at specified location: ")
+                                            + there.toString("dd/MM/yyyy hh:mm:ss"));
+}
+
+QString CSettings::ColorText(const QColor& color)
+{
+    return QString("%1,%2,%3").arg(color.red()).arg(color.green()).arg(color.blue());
+}
+
+void CSettings::on_m_buttonBox_accepted()
+{
+    KeepUserAdminChange();
+    accept();
+}
+
+void CSettings::on_m_buttonBox_rejected() { reject(); }
+
+void CSettings::reject()
+{
+    *m_settings = m_saved;
+    if (PdfGraphRanges* ranges = Ranges(); ranges && m_savedRanges)
+        *ranges = *m_savedRanges;
+    QDialog::reject();
+}
+
+// The record's driver object as its PDF ranges, while it lives.
+PdfGraphRanges* CSettings::Ranges() const
+{
+    PdfGraphRanges* ranges = nullptr;
+    if (!m_record)
+        return nullptr;
+    DispatchType(m_record->m_type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        if (auto* driver = qobject_cast<Driver*>(m_driver.data()))
+            ranges = driver;
+    });
+    return ranges;
 }

@@ -53,7 +53,7 @@ MainWindow::MainWindow(QWidget* parent)
     ApplyDockLayout();
     StartTimers();
     if (IsFirstRun()) {
-        CSettings defaults(&m_app->m_settings);
+        CSettings defaults(this, &m_app->m_settings, nullptr);
         defaults.SetDefaults();
         m_app->m_file->SaveSettings(m_app->m_settings);
     }

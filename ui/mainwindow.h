@@ -76,6 +76,13 @@ public:
     void SetConfPassword(const QString& text);
     void SetConfSerial(const QString& text);
 
+    // Preferences, profiles and templates
+    void RunPreferences();
+    void ShowRecordsInUnit();
+    void ShowTimeZoneNotice();
+    void FillProfileCombo();
+    void OpenHelpDocument(const QString& path);
+
     Ui::MainWindow* ui;
     CMainApp* m_app = nullptr;
 
@@ -412,6 +419,10 @@ private:
     QPixmap LedColumn(quint8 raisedBits, bool off) const;
     void ShowReadings(const LoggerRecord& record);
     bool ReadCurrentReply();
+
+    // Templates on the Configure tab
+    void WarnTemplateMismatch(quint16 recordType, quint8 fileType);
+    LoggerRecord* RecordOfDriver(const QObject* driver);
 
     // Calibration tab
     void SetUpCalibrationTab();

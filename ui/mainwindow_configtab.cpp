@@ -10,9 +10,15 @@
 #include "app/cmainapp.h"
 #include "app/commandfile.h"
 #include "app/devicetime.h"
+#include "app/version.h"
 #include "devices/configtab/configtab.h"
 #include "devices/driverdispatch.h"
+#include "useradmin/cuseradmin.h"
 
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 
 namespace {
@@ -590,9 +596,95 @@ void MainWindow::on_m_pushButtonConfMax_clicked()
 void MainWindow::on_m_pushButtonConfMaxUnder_clicked() { on_m_pushButtonConfMax_clicked(); }
 
 // Parts of the tab that other features fill in.
-void MainWindow::on_m_actionLoadTemplate_triggered() {}
 void MainWindow::on_m_pushButtonCalDateUpdate_clicked() {}
 // The icon beside the device name does nothing when clicked.
 void MainWindow::on_m_pushButtonSensor_clicked() {}
-void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int) {}
 void MainWindow::on_m_pushButtonConfLcdMenu_clicked() {}
+
+// Templates: Logger > Load Template and the configuration profiles.
+
+// The record that a driver object belongs to now: the list may have changed under a modal
+// dialog, and a template must reach the logger it was chosen for or none.
+LoggerRecord* MainWindow::RecordOfDriver(const QObject* driver)
+{
+    for (LoggerRecord& record : m_app->m_loggers) {
+        bool same = false;
+        WithDriver(record, [&](auto& candidate) { same = &candidate == driver; });
+        if (same && driver)
+            return &record;
+    }
+    return nullptr;
+}
+
+void MainWindow::WarnTemplateMismatch(quint16 recordType, quint8 fileType)
+{
+    QMessageBox::warning(this, ProgramTitle(),
+                         tr("The selected template doesn't match the curent device: ")
+                             + QString::asprintf("%02X - %02X", recordType, fileType));
+}
+
+// The template's configuration replaces the selected logger's in memory; the Configure button
+// writes it. Only a file of the logger's own device type is taken.
+void MainWindow::on_m_actionLoadTemplate_triggered()
+{
+    if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size()
+        || !Authorize(UserRecord::Configure, "Load Template"))
+        return;
+    QPointer<QObject> driver;
+    WithDriver(m_app->m_loggers[m_app->m_current], [&](auto& d) { driver = &d; });
+    const QString path = QFileDialog::getOpenFileName(this, tr("%1 File Open").arg(ProgramName),
+                                                      m_app->GetSaveFolder(), QString("*") + ".qrv");
+    if (path.isEmpty())
+        return;
+    const quint8 fileType = CMainApp::GetFileDeviceType(path);
+    LoggerRecord* record = driver ? RecordOfDriver(driver) : nullptr;
+    if (!record)
+        return;
+    if (fileType != record->m_type) {
+        WarnTemplateMismatch(record->m_type, fileType);
+        return;
+    }
+    WithDriver(*record, [&](auto& d) {
+        d.LoadTemplate(path);
+        d.FillRecord(*record);
+        record->m_type = d.Quorv.type;
+    });
+    m_refreshPending = 1;
+}
+
+// "None", then each profile with its colour.
+void MainWindow::FillProfileCombo()
+{
+    const bool updating = m_updating;
+    m_updating = true;
+    QComboBox* combo = ui->m_comboBoxConfProfile;
+    combo->clear();
+    combo->addItem(QIcon(), "None");
+    for (const LoggerProfile& profile : m_app->m_settings.profiles) {
+        QPixmap picture(32, 32);
+        picture.fill(Qt::transparent);
+        QPainter(&picture).fillRect(picture.rect(), profile.color);
+        combo->addItem(QIcon(picture), profile.name);
+    }
+    combo->setCurrentIndex(0);
+    m_updating = updating;
+}
+
+// "None" removes no profile already applied. A template of another device type is refused;
+// the combo box then shows again what the logger carries.
+void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
+{
+    const QList<LoggerProfile>& profiles = m_app->m_settings.profiles;
+    if (m_updating || index <= 0 || index > profiles.size() || m_app->m_current < 0
+        || m_app->m_current >= m_app->m_loggers.size())
+        return;
+    const LoggerRecord& record = m_app->m_loggers[m_app->m_current];
+    const LoggerProfile& profile = profiles[index - 1];
+    if (profile.templateFile.isEmpty())
+        return;
+    const quint8 fileType = CMainApp::GetFileDeviceType(profile.templateFile);
+    if (fileType != record.m_type) {
+        WarnTemplateMismatch(record.m_type, fileType);
+        FillProfileCombo();
+    }
+}

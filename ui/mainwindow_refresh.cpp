@@ -56,6 +56,7 @@ void MainWindow::RefreshControls()
     RefreshRights();
     RefreshStartStopOptions();
     RefreshViews();
+    FillProfileCombo();
     UpdateStatusBox();
     m_updating = false;
 }

@@ -2,11 +2,23 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "cabout.h"
+
+#include "app/cmainapp.h"
+#include "app/installation.h"
+
+#include <QDesktopServices>
+
 // Frame: window, tabs, logger tree, help
-void MainWindow::on_m_actionAbout_triggered() {}
+void MainWindow::on_m_actionAbout_triggered()
+{
+    CAbout about(this);
+    about.exec();
+}
+
 void MainWindow::on_m_actionQuit_triggered() { close(); }
 void MainWindow::on_m_actionDebug_triggered() {}
-void MainWindow::on_m_actionUserGuide_triggered() {}
+void MainWindow::on_m_actionUserGuide_triggered() { OpenHelpDocument("doc/QuorvManagerUserGuideEn.pdf"); }
 void MainWindow::on_m_actionHelpPeloraRu_triggered() {}
 void MainWindow::on_m_actionHelpPeloraRE_triggered() {}
 void MainWindow::on_m_actionHelpPeloraRuTH_triggered() {}
@@ -15,6 +27,23 @@ void MainWindow::on_m_actionHelpPeloraMuTH_triggered() {}
 void MainWindow::on_m_actionHelpPeloraSu_triggered() {}
 void MainWindow::on_m_actionHelpUDek11_triggered() {}
 void MainWindow::on_m_actionHelpUDek36_triggered() {}
-void MainWindow::on_m_actionHelpProductionTab_triggered() {}
-void MainWindow::on_m_actionHelp_q7LcdMuC_RTD_triggered() {}
-void MainWindow::on_m_actionCheckForUpdates_triggered() {}
+void MainWindow::on_m_actionHelpProductionTab_triggered() { OpenHelpDocument("doc/QuorvManagerProductionEn.pdf"); }
+void MainWindow::on_m_actionHelp_q7LcdMuC_RTD_triggered() { OpenHelpDocument("doc/q7LcdMuC_V5_RTD.pdf"); }
+// Asked by the user, whatever the automatic check is set to: the answer is shown also when the
+// program is up to date. The check itself goes through the maker-server channel.
+void MainWindow::on_m_actionCheckForUpdates_triggered() { m_app->m_manualUpgradeCheck = true; }
+
+// The guides are PDF documents on the maker's server, opened by the desktop.
+void MainWindow::OpenHelpDocument(const QString& path)
+{
+    QUrl address = MakerServerAddress();
+    if (address.isEmpty()) {
+        ShowStatusMessage(tr("No document server is set for this installation."), 4);
+        return;
+    }
+    QString base = address.path();
+    if (!base.endsWith('/'))
+        base += '/';
+    address.setPath(base + path);
+    QDesktopServices::openUrl(address);
+}

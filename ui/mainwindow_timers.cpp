@@ -84,6 +84,7 @@ void MainWindow::Timer1s()
         resize(1000, 800);
     }
     ConfigurationDone(false);
+    ShowTimeZoneNotice();
 }
 
 // Red while an operation runs, green when it is complete, plain when idle.

@@ -7,6 +7,8 @@
 
 #include "q7lcdsector.h"
 
+#include "devices/pdfgraphranges.h"
+
 #include "app/loggerrecord.h"
 
 #include <QByteArray>
@@ -17,7 +19,7 @@
 
 struct AppSettings;
 
-class Cq7Lcd : public QObject
+class Cq7Lcd : public QObject, public PdfGraphRanges
 {
     Q_OBJECT
 public:
@@ -57,6 +59,9 @@ public:
     void DecodeData(LoggerRecord& record, bool fromStart);
     void Reassess(LoggerRecord& record);
     QString MaxDurationText(quint32 interval, qint32 wordsPerRecord) const;
+
+    // The PDF graph's value axis into m_axisMin, m_axisMax and m_axisStep
+    void GraphAxisRange();
 
     // Files on the computer
     bool ReadSavedFile(QString path, bool whole);

@@ -164,6 +164,13 @@ void TestMainWindowForm::ctrlPOpensPreferencesOnly()
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     QSignalSpy preferences(m_window->ui->m_actionPreferences, &QAction::triggered);
     QSignalSpy program(m_window->ui->m_actionProgramLogger, &QAction::triggered);
+    // Preferences open modally: closing the dialog lets the key press return.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    closer.start(10);
     QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(preferences.count(), 1);
     QCOMPARE(program.count(), 0);

@@ -1,0 +1,16 @@
+#include "citaliantimezone.h"
+#include "ui_citaliantimezone.h"
+
+#include "app/version.h"
+
+CItalianTimeZone::CItalianTimeZone(QWidget*)
+    : QDialog(nullptr)
+    , ui(new Ui::CItalianTimeZone)
+{
+    ui->setupUi(this);
+    setWindowTitle(ProgramTitle());
+}
+
+CItalianTimeZone::~CItalianTimeZone() { delete ui; }
+
+void CItalianTimeZone::on_m_pushButtonSettings_clicked() { accept(); }
