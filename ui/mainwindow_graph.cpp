@@ -6,6 +6,7 @@
 #include "app/cmainapp.h"
 #include "dataview/cplot.h"
 #include "dataview/ctable.h"
+#include "useradmin/cuseradmin.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -145,7 +146,7 @@ void MainWindow::AddEditText2Graph()
 }
 
 // The text goes to every selected record; only records with a data file of their own on this
-// computer are saved, and each outcome is reported.
+// computer are saved, each as a file save of the user's, and each outcome is reported.
 void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
 {
     m_textEditMode = false;
@@ -171,6 +172,9 @@ QString MainWindow::ApplyGraphText(LoggerRecord& record, const QString& text)
         return record.m_connected ? tr("Not saved (connected logger, use Save As): ") + record.m_serial
                                   : tr("Not saved (no data file yet, use Save As): ") + record.m_serial;
     }
+    const QString entry = "Save file: " + path;
+    if (!Authorize(UserRecord::Viewer | UserRecord::Download, entry, entry))
+        return tr("Not saved (access denied): ") + path;
     if (!SaveRecordFile(record, path))
         return tr("Save failed: ") + path;
     return tr("Saved:") + path;

@@ -17,6 +17,8 @@
 #include "devices/q7lcd/cq7lcd.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
+#include "useradmin/audittext.h"
+#include "useradmin/cuseradmin.h"
 
 #include <QClipboard>
 #include <QImageReader>
@@ -202,6 +204,7 @@ private slots:
     void zoomChangesCalloutsAndTable();
     void mouseMovesRefillTheTableOnlyWhenItChanged();
     void addEditTextSavesOnlyFilesOfThisComputer();
+    void addEditTextNeedsTheRightToSave();
     void jpegAndClipboardPictures();
     void contextMenu();
     void annotationTypedOnTheGraph();
@@ -475,6 +478,41 @@ void TestGraphPage::addEditTextSavesOnlyFilesOfThisComputer()
     QVERIFY2(message.contains("Not saved (no data file yet, use Save As): LS3"), qPrintable(message));
     QVERIFY2(message.contains("Save failed: " + unwritable.m_dataPath), qPrintable(message));
     QVERIFY(!message.contains("Saved:" + unwritable.m_dataPath));
+}
+
+// Under user administration the save is a file save: refused and audited for a user who may not
+// save files, audited when done.
+void TestGraphPage::addEditTextNeedsTheRightToSave()
+{
+    MakeWindow();
+    m_app->m_loggers << OpenedFile("RIGHTS.QRV", Sector(60, "LS2", "Saved"), Wave(60));
+    m_window->RefreshControls();
+    SelectAll();
+    const QString path = m_files.filePath("RIGHTS.QRV");
+    const QByteArray before = QuorvTest::ReadTestFile(path);
+    CUserAdmin* users = m_app->m_userAdmin;
+    QFile::remove(users->AuditFilePath(QDate::currentDate()));
+    UserRecord user;
+    user.login = "olsen";
+    m_app->m_settings.modeUAEnable = 1;
+    users->m_enabled = true;
+    users->m_currentUser = 0;
+    const auto apply = [&](quint16 rights) {
+        user.flags = rights | UserRecord::Active;
+        users->m_users = {user};
+        Form()->m_lineEditAddEditText2Graph->setText("Batch 43");
+        QTest::mouseClick(Form()->m_pushButtonAddEditText2Graph, Qt::LeftButton);
+        return m_window->statusBar()->currentMessage();
+    };
+
+    QCOMPARE(apply(UserRecord::Configure), "Not saved (access denied): " + path);
+    QCOMPARE(QuorvTest::ReadTestFile(path), before);
+    QCOMPARE(apply(UserRecord::Viewer), "Saved:" + path);
+    QVERIFY(QuorvTest::ReadTestFile(path) != before);
+    const QString audit = AuditText::WithoutSeals(users->ReadAudit(QDate::currentDate()));
+    QCOMPARE(audit.count("\nAccess denied: Save file: " + path), 1);
+    QCOMPARE(audit.count("\nSave file: " + path), 1);
+    users->m_currentUser = -1;
 }
 
 // The JPEG is 1024 x 768 whatever the widget's size; the clipboard gets the widget as it is,
