@@ -19,7 +19,7 @@ inline const QDateTime kStart(QDate(2026, 3, 2), QTime(8, 0));
 inline AppSettings Settings(bool celsius = true)
 {
     AppSettings s;
-    CSettings(&s).SetDefaults();
+    CSettings(nullptr, &s, nullptr).SetDefaults();
     s.modeCelsius = celsius;
     s.legendPlaced = true; // the library's legend placement unless a test asks for the stored one
     return s;
