@@ -145,6 +145,7 @@ struct AppSettings
     static constexpr quint16 DataSpecification = 1 << 0;
     static constexpr quint16 DataAlarms = 1 << 1;
     static constexpr quint16 DataStatistics = 1 << 2;
+    static constexpr quint16 DataSynchronised = 1 << 4; // several records on the first one's time axis
 
     // Calibration report
     QString calRepLoggerPath, calRepPdfPath, calRepRefFile, calRepRefFileHum;
@@ -193,6 +194,7 @@ struct AppSettings
     // Graph legend: as stored, and as dragged during this run (not stored)
     QRectF plotLegendPosition{0.8, 0.0, 1.2, 0.4};
     QRectF currentLegendPosition{0.8, 0.0, 1.2, 0.4};
+    bool legendPlaced = false; // the main graph's legend took plotLegendPosition this run
 
     // Other
     qint32 UserAdminLogoutTime = 0; // minutes

@@ -44,6 +44,8 @@ struct LoggerRecord
     // Indexes into m_stats: per channel maximum, average, minimum, MKT.
     enum StatIndex { StatMax = 0, StatAvg = 1, StatMin = 2, StatMkt = 3 };
     enum Channel { ChannelA = 0, ChannelB = 1, ChannelC = 2, ChannelD = 3 };
+    // Codes in m_channelKinds: what a channel measures.
+    enum ChannelKindCode { KindHumidity = 5, KindLight = 6 };
 
     QByteArray m_q8Config; // q8 only: the 760-byte configuration block
 

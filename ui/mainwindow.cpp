@@ -5,6 +5,7 @@
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "dataview/cplot.h"
 #include "dataview/ctable.h"
 #include "preferences/csettings.h"
 #include "app/version.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(title);
     ui->m_dateTimeEditConfStartTime->setDateTime(QDateTime::currentDateTime());
     ui->m_dateTimeEditConfStopTime->setDateTime(QDateTime::currentDateTime());
+    ConnectGraph();
 
     if (m_app->m_settings.modeTemplateEnable == 0)
         RemovePage(ui->m_tabWidget, ui->m_tabTemplate);
@@ -83,6 +85,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     ReleaseHomeView();
+    delete m_plot;
     delete ui;
 }
 

@@ -6,10 +6,14 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 class CMainApp;
+class CPlot;
 struct LoggerRecord;
 class QCheckBox;
 class QLineEdit;
@@ -17,6 +21,9 @@ struct UserRecord;
 struct LoggerTreeItem;
 class QDragEnterEvent;
 class QDropEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
 class QProgressBar;
 class QTabWidget;
 class QTableWidgetItem;
@@ -46,6 +53,8 @@ public:
     void UpdateCalibrationTab();
     void AddCalInfo(const QString& text);
     void UpdateGraph();
+    void ShowSelection(const QList<qint32>& selection, bool resetRanges);
+    bool SaveGraphJpg(const QString& path);
     void UpdateDataTable(int recordIndex, bool forced);
     void FillDataTable();
     bool AddAuditMessage(const QString& text);
@@ -124,13 +133,30 @@ public:
     bool m_dataTableStale = false;
     bool m_fillingCalTab = false; // the Calibration tab is being filled; its slots ignore it
 
+    // Graph tab
+    CPlot* m_plot = nullptr; // a new one for every drawing of a selection
+    QPoint m_mousePos;       // last mouse position over the graph
+    QRect m_visibleWindow;   // as of the last statistics refresh; a new graph starts from it
+    bool m_tooltipPending = false; // the read-out is shown; removed once the mouse leaves the page
+    bool m_draggingLegend = false;
+    QPointF m_dragOffset; // mouse from the legend's corner, fractions of the axis rectangle
+    bool m_textSelected = false; // a text annotation is selected
+    bool m_checkTextSelection = false;
+    bool m_syncAnnotations = false;
+    quint64 m_statTableVersion = 0; // statistics the table under the graph was filled with
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void Timer();
     void Timer1s();
+
+    // Graph tab: its context menu
+    void ScreenShot();
+    void AddEditText2Graph();
 
     // Frame: window, tabs, logger tree, help
     void on_m_actionAbout_triggered();
@@ -430,6 +456,30 @@ private:
     void RefreshRights();
     void RefreshStartStopOptions();
     void RefreshViews();
+
+    // Graph tab: signals of the graph widget, connected by function, not by name
+    void ConnectGraph();
+    void on_beforeReplot();
+    void on_contextMenuRequest(const QPoint& pos);
+    void on_fitToScreen();
+    void on_resetZoom();
+    void on_showTitle();
+    void on_showStatistics();
+    void on_showLegends();
+    void on_showStatisticsTable();
+    void on_mousePressSignal(QMouseEvent* event);
+    void on_mouseMove(QMouseEvent* event);
+    void on_mouseRelease(QMouseEvent* event);
+    void on_mouseWheel(QWheelEvent* event);
+    void GraphTimerWork();
+    void RefreshVisibleStatistics();
+    void DrawSelection(const QList<qint32>& selection, bool resetRanges);
+    void RedrawGraph();
+    void DropPlot();
+    void ToggleDisplay(bool& setting, bool save);
+    void RefillStatTable(bool force);
+    QString ApplyGraphText(LoggerRecord& record, const QString& text);
+    LoggerRecord* CurrentGraphRecord();
 
     // Data tab
     void ResetTableCounters(LoggerRecord& record, const QStringList& counters);

@@ -2,7 +2,411 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-void MainWindow::UpdateGraph() {}
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "dataview/cplot.h"
+#include "dataview/ctable.h"
+#include "useradmin/cuseradmin.h"
 
-// Graph tab
-void MainWindow::on_m_pushButtonAddEditText2Graph_clicked() {}
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+// The Graph tab hands the drawing to CPlot: a new plot object for every drawing of a selection,
+// the same one for the display toggles, and the statistics table under the graph refilled after
+// every drawing and whenever the statistics it shows changed.
+
+namespace {
+
+QPoint OutsideGraph() { return QPoint(0, 0); }
+
+// A data file the user saved or opened on this computer: a logger's own file on its drive is
+// never overwritten in the saved form, and a record never saved has none.
+QString SavedFilePath(const LoggerRecord& record, const QList<LoggerRecord>& records)
+{
+    if (record.m_connected || record.m_dataPath.isEmpty())
+        return QString();
+    for (const LoggerRecord& other : records) {
+        if (other.m_connected && other.m_dataPath == record.m_dataPath)
+            return QString();
+    }
+    return record.m_dataPath;
+}
+
+} // namespace
+
+void MainWindow::ConnectGraph()
+{
+    QCustomPlot* graph = ui->m_widgetGraph;
+    connect(graph, &QCustomPlot::mousePress, this, &MainWindow::on_mousePressSignal);
+    connect(graph, &QCustomPlot::mouseRelease, this, &MainWindow::on_mouseRelease);
+    connect(graph, &QCustomPlot::beforeReplot, this, &MainWindow::on_beforeReplot);
+    connect(graph, &QCustomPlot::mouseMove, this, &MainWindow::on_mouseMove);
+    connect(graph, &QCustomPlot::mouseWheel, this, &MainWindow::on_mouseWheel);
+    graph->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(graph, &QWidget::customContextMenuRequested, this, &MainWindow::on_contextMenuRequest);
+}
+
+LoggerRecord* MainWindow::CurrentGraphRecord()
+{
+    const int current = m_app->m_current;
+    if (current < 0 || current >= m_app->m_loggers.size())
+        return nullptr;
+    return &m_app->m_loggers[current];
+}
+
+// Clears what the plot object placed, takes the read-out away and deletes it.
+void MainWindow::DropPlot()
+{
+    if (!m_plot)
+        return;
+    m_plot->BuildGraph(nullptr, m_app->m_selection, ui->m_widgetGraph, m_app->m_settings, true, false);
+    m_plot->ShowTooltip(OutsideGraph(), ui->m_widgetGraph, &m_app->m_loggers, &m_app->m_selection,
+                        m_app->m_settings);
+    delete m_plot;
+    m_plot = nullptr;
+}
+
+void MainWindow::UpdateGraph()
+{
+    if (m_app->m_current == -1 || m_app->m_loggers.isEmpty()) {
+        if (m_plot) {
+            DropPlot();
+            RefillStatTable(true);
+        }
+        return;
+    }
+    DrawSelection(m_app->m_selection, true);
+}
+
+// The tree's trip choice goes to the first selected record before it is drawn.
+void MainWindow::ShowSelection(const QList<qint32>& selection, bool resetRanges)
+{
+    if (selection.isEmpty())
+        return;
+    const qint32 first = selection.first();
+    if (first >= 0 && first < m_app->m_loggers.size())
+        m_app->m_loggers[first].m_selectedTrip = m_app->m_selectedTrip;
+    DrawSelection(selection, resetRanges);
+}
+
+// A new plot object starts from the window of the last one, so a redraw keeps its statistics.
+void MainWindow::DrawSelection(const QList<qint32>& selection, bool resetRanges)
+{
+    DropPlot();
+    m_plot = new CPlot;
+    m_plot->m_window = m_visibleWindow;
+    m_plot->BuildGraph(&m_app->m_loggers, selection, ui->m_widgetGraph, m_app->m_settings, resetRanges,
+                       ui->m_actionReassessment->isChecked());
+    RefillStatTable(true);
+}
+
+// The toggles and reset zoom draw again on the same plot object, fitted to the data.
+void MainWindow::RedrawGraph()
+{
+    m_plot->BuildGraph(&m_app->m_loggers, m_app->m_selection, ui->m_widgetGraph, m_app->m_settings, true,
+                       ui->m_actionReassessment->isChecked());
+    m_plot->ShowTooltip(m_mousePos, ui->m_widgetGraph, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
+}
+
+bool MainWindow::SaveGraphJpg(const QString& path)
+{
+    if (m_app->m_loggers.isEmpty() || !m_plot)
+        return false;
+    return CPlot::SaveJpg(ui->m_widgetGraph, path);
+}
+
+// The table shows what the records' statistics hold: it is refilled after a drawing and when a
+// read-out or a zoom wrote new visible-window statistics, not on every mouse move.
+void MainWindow::RefillStatTable(bool force)
+{
+    const quint64 version = m_plot ? m_plot->m_statisticsVersion : 0;
+    if (!force && version == m_statTableVersion)
+        return;
+    m_statTableVersion = version;
+    m_app->m_table->FillStatTable(ui->m_tableWidgetMultiStat, m_app->m_selection);
+}
+
+void MainWindow::ScreenShot()
+{
+    if (!CurrentGraphRecord() || !m_plot)
+        return;
+    CPlot::CopyToClipboard(ui->m_widgetGraph);
+    ShowStatusMessage(tr("Copy Graph to Clipboard."), 10);
+}
+
+void MainWindow::AddEditText2Graph()
+{
+    if (!CurrentGraphRecord())
+        return;
+    m_textEditMode = !m_textEditMode;
+    RefreshControls();
+    if (m_textEditMode)
+        ui->m_lineEditAddEditText2Graph->setFocus(Qt::OtherFocusReason);
+}
+
+// The text goes to every selected record; only records with a data file of their own on this
+// computer are saved, each as a file save of the user's, and each outcome is reported.
+void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
+{
+    m_textEditMode = false;
+    if (CurrentGraphRecord()) {
+        const QString text = ui->m_lineEditAddEditText2Graph->text();
+        QStringList results;
+        for (qint32 index : std::as_const(m_app->m_selection)) {
+            if (index >= 0 && index < m_app->m_loggers.size())
+                results << ApplyGraphText(m_app->m_loggers[index], text);
+        }
+        ShowStatusMessage(results.join("  "), 10);
+    }
+    RefreshControls();
+    UpdateGraph();
+}
+
+QString MainWindow::ApplyGraphText(LoggerRecord& record, const QString& text)
+{
+    if (!SetGraphText(record, text))
+        return tr("Not saved (no data file format for this logger): ") + record.m_serial;
+    const QString path = SavedFilePath(record, m_app->m_loggers);
+    if (path.isEmpty()) {
+        return record.m_connected ? tr("Not saved (connected logger, use Save As): ") + record.m_serial
+                                  : tr("Not saved (no data file yet, use Save As): ") + record.m_serial;
+    }
+    const QString entry = "Save file: " + path;
+    if (!Authorize(UserRecord::Viewer | UserRecord::Download, entry, entry))
+        return tr("Not saved (access denied): ") + path;
+    if (!SaveRecordFile(record, path))
+        return tr("Save failed: ") + path;
+    return tr("Saved:") + path;
+}
+
+// Annotation keys only; with no annotation selected the key is dropped.
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_textSelected || !m_plot)
+        return;
+    m_textSelected = m_plot->EditAnnotation(m_textSelected, ui->m_widgetGraph, event);
+    if (m_plot->m_textCommitted)
+        m_syncAnnotations = true;
+}
+
+// The legend box stays as small as its entries, and inside the axis rectangle wherever the
+// stored or dragged position puts its corner.
+void MainWindow::on_beforeReplot()
+{
+    QCustomPlot* graph = ui->m_widgetGraph;
+    QCPLegend* legend = graph->legend;
+    const QSize size = legend->minimumOuterSizeHint();
+    legend->setMaximumSize(size);
+    QCPLayoutInset* inset = graph->axisRect()->insetLayout();
+    const QRect area = graph->axisRect()->rect();
+    if (inset->insetPlacement(0) != QCPLayoutInset::ipFree || area.width() <= 0 || area.height() <= 0)
+        return;
+    QRectF place = inset->insetRect(0);
+    place.moveLeft(std::clamp(place.left(), 0.0, std::max(0.0, 1.0 - double(size.width()) / area.width())));
+    place.moveTop(std::clamp(place.top(), 0.0, std::max(0.0, 1.0 - double(size.height()) / area.height())));
+    inset->setInsetRect(0, place);
+}
+
+void MainWindow::on_contextMenuRequest(const QPoint& pos)
+{
+    const LoggerRecord* record = CurrentGraphRecord();
+    if (!record || !m_plot)
+        return;
+    const AppSettings& s = m_app->m_settings;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [&](const QString& text, void (MainWindow::*slot)(), int checked = -1) {
+        QAction* action = menu->addAction(text, this, slot);
+        if (checked >= 0) {
+            action->setCheckable(true);
+            action->setChecked(checked != 0);
+        }
+    };
+    add("Zoom Fit to Screen", &MainWindow::on_fitToScreen, s.zoomFitToScreen);
+    add("Reset Zoom", &MainWindow::on_resetZoom);
+    add("Show Title", &MainWindow::on_showTitle, s.showTitle);
+    add("Show Statistics", &MainWindow::on_showStatistics, s.showStatistics);
+    add("Show Legends", &MainWindow::on_showLegends, s.showLegends);
+    add("Show Statistics Table", &MainWindow::on_showStatisticsTable, s.showStatisticsTable);
+    add("Capture Graph", &MainWindow::ScreenShot);
+    if (!record->m_connected)
+        add("Add / Edit Text", &MainWindow::AddEditText2Graph, m_textEditMode);
+    menu->popup(ui->m_widgetGraph->mapToGlobal(pos));
+}
+
+// Inverts a display setting and draws again when there is a graph.
+void MainWindow::ToggleDisplay(bool& setting, bool save)
+{
+    setting = !setting;
+    if (m_plot)
+        RedrawGraph();
+    if (save)
+        m_app->m_file->SaveSettings(m_app->m_settings);
+}
+
+// Effective at once, stored with the next save of the settings.
+void MainWindow::on_fitToScreen()
+{
+    if (!m_plot)
+        return;
+    ToggleDisplay(m_app->m_settings.zoomFitToScreen, false);
+    RefillStatTable(true);
+}
+
+void MainWindow::on_showTitle() { ToggleDisplay(m_app->m_settings.showTitle, true); }
+void MainWindow::on_showStatistics() { ToggleDisplay(m_app->m_settings.showStatistics, true); }
+void MainWindow::on_showLegends() { ToggleDisplay(m_app->m_settings.showLegends, true); }
+
+void MainWindow::on_showStatisticsTable()
+{
+    ToggleDisplay(m_app->m_settings.showStatisticsTable, false);
+    RefillStatTable(true);
+    m_app->m_file->SaveSettings(m_app->m_settings);
+    RefreshControls();
+}
+
+void MainWindow::on_resetZoom()
+{
+    if (!m_plot)
+        return;
+    RedrawGraph();
+    RefillStatTable(true);
+}
+
+void MainWindow::on_mousePressSignal(QMouseEvent* event)
+{
+    QCustomPlot* graph = ui->m_widgetGraph;
+    QCPLegend* legend = graph->legend;
+    const QPointF at = event->position();
+    if (legend->visible() && legend->selectTest(at, false) >= 0) {
+        if (!m_draggingLegend)
+            CPlot::EnableDragZoom(graph, false);
+        m_draggingLegend = true;
+        const QRect rect = graph->axisRect()->rect();
+        const QRectF inset = graph->axisRect()->insetLayout()->insetRect(0);
+        m_dragOffset = QPointF((at.x() - rect.left()) / rect.width() - inset.left(),
+                               (at.y() - rect.top()) / rect.height() - inset.top());
+    } else if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) && m_plot) {
+        m_plot->AddTextAnnotation(event->pos(), graph, m_app->m_settings);
+        m_textSelected = true;
+        CPlot::EnableDragZoom(graph, false);
+    }
+    if (m_plot)
+        m_textSelected = m_plot->FindSelectedText(graph);
+}
+
+void MainWindow::on_mouseMove(QMouseEvent* event)
+{
+    QCustomPlot* graph = ui->m_widgetGraph;
+    if (m_draggingLegend) {
+        const QRect rect = graph->axisRect()->rect();
+        QCPLayoutInset* inset = graph->axisRect()->insetLayout();
+        QRectF& moved = m_app->m_settings.currentLegendPosition;
+        moved = inset->insetRect(0);
+        moved.moveTopLeft(QPointF((event->position().x() - rect.left()) / rect.width() - m_dragOffset.x(),
+                                  (event->position().y() - rect.top()) / rect.height() - m_dragOffset.y()));
+        inset->setInsetRect(0, moved);
+        graph->replot(QCustomPlot::rpRefreshHint);
+        return;
+    }
+    const LoggerRecord* record = CurrentGraphRecord();
+    if (!record || !m_plot)
+        return;
+    const bool selected = m_plot->FindSelectedText(graph);
+    if (m_textSelected && !selected)
+        CPlot::EnableDragZoom(graph, true);
+    m_textSelected = selected;
+    if (!m_textSelected) {
+        if (record->m_sampleCount == 0)
+            return;
+        m_plot->ShowTooltip(event->pos(), graph, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
+        RefillStatTable(false);
+        m_mousePos = event->pos();
+        m_tooltipPending = true;
+    } else if (event->buttons() & Qt::LeftButton) {
+        if (m_plot->MoveSelectedText(event->pos(), graph))
+            m_plot->ShowTooltip(OutsideGraph(), graph, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
+    }
+}
+
+void MainWindow::on_mouseRelease(QMouseEvent*)
+{
+    if (m_draggingLegend)
+        CPlot::EnableDragZoom(ui->m_widgetGraph, true);
+    m_draggingLegend = false;
+    if (m_plot)
+        m_textSelected = m_plot->FindSelectedText(ui->m_widgetGraph);
+    m_checkTextSelection = true;
+}
+
+// Only the selected axis zooms.
+void MainWindow::on_mouseWheel(QWheelEvent*)
+{
+    if (m_plot)
+        CPlot::SetWheelZoomAxes(ui->m_widgetGraph);
+}
+
+// The graph's part of the 10 ms tick: statistics of a changed window, the read-out once the
+// mouse has left the page, the annotation selection after a release, and the annotations into
+// the record.
+void MainWindow::GraphTimerWork()
+{
+    QCustomPlot* graph = ui->m_widgetGraph;
+    if (m_plot && m_plot->m_statisticsPending) {
+        m_plot->m_statisticsPending = false;
+        RefreshVisibleStatistics();
+    }
+    if (m_tooltipPending && !ui->m_graph->underMouse()) {
+        m_tooltipPending = false;
+        if (!m_app->m_selection.isEmpty() && m_plot)
+            m_plot->ShowTooltip(OutsideGraph(), graph, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
+    }
+    if (m_checkTextSelection && m_plot) {
+        m_checkTextSelection = false;
+        const bool selected = m_plot->FindSelectedText(graph);
+        if (m_textSelected && !selected) {
+            m_plot->ApplyPendingText(graph);
+            CPlot::EnableDragZoom(graph, true);
+            m_textSelected = false;
+        } else {
+            m_textSelected = selected;
+            if (selected)
+                m_plot->ShowTooltip(OutsideGraph(), graph, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
+        }
+        m_syncAnnotations = true;
+    }
+    if (m_syncAnnotations) {
+        m_syncAnnotations = false;
+        LoggerRecord* record = CurrentGraphRecord();
+        if (record && m_plot)
+            StoreAnnotations(*record, m_plot->SavedAnnotations());
+    }
+}
+
+// After a zoom or pan: the visible window's statistics into the selected records, the callouts
+// of one record, and the table under the graph.
+void MainWindow::RefreshVisibleStatistics()
+{
+    const AppSettings& s = m_app->m_settings;
+    LoggerRecord* record = CurrentGraphRecord();
+    const QList<qint32>& selection = m_app->m_selection;
+    if (!record || selection.isEmpty() || (!s.showStatistics && !s.showStatisticsTable))
+        return;
+    QCustomPlot* graph = ui->m_widgetGraph;
+    if (selection.size() == 1) {
+        m_plot->ComputeVisibleStatistics(*record, graph, s);
+        m_visibleWindow = m_plot->m_window;
+        if (s.showStatistics) {
+            m_plot->ShowStatistics(*record, graph, s, m_plot->NearestChannel(), true);
+            graph->replot(QCustomPlot::rpQueuedReplot);
+        }
+    } else if (selection.size() <= CPlot::MaxReadOutRecords) {
+        for (qint32 index : selection) {
+            if (index >= 0 && index < m_app->m_loggers.size())
+                m_plot->ComputeVisibleStatistics(m_app->m_loggers[index], graph, s);
+        }
+        m_visibleWindow = m_plot->m_window;
+    }
+    RefillStatTable(false);
+}

@@ -46,6 +46,7 @@ void MainWindow::Timer()
         ClampAlarmTimes();
     if (Take(m_autoSavePending))
         RunAutoSave();
+    GraphTimerWork();
     LogoutWhenDue();
 }
 

@@ -155,7 +155,7 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem*, int column)
         for (int j = 0; j < channels; ++j)
             TakeChannelTick(record, item, j);
     }
-    UpdateGraph();
+    ShowSelection(m_app->m_selection, true);
 }
 
 void MainWindow::TakeChannelTick(LoggerRecord& record, QTreeWidgetItem* item, int channel)
