@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -45,17 +46,26 @@ PlateauRule RuleOf(int samples, double tolerance, int skipped, double mergeBelow
     return {samples, 2.0 * (tolerance + 1e-8), skipped, mergeBelow, humidity};
 }
 
-// Adjacent plateaus closer than the rule's distance are one set point: the older one goes.
+// Adjacent plateaus closer than the rule's distance are one set point: of the two, the one with
+// the older newest sample goes (the first of the pair on a tie), and the survivor is compared
+// with its new neighbour. Kept as a stack: one pass over the list.
 void MergeClosePlateaus(QList<CalPlateau>& plateaus, double mergeBelow)
 {
-    for (int k = 0; k + 1 < plateaus.size();) {
-        if (std::abs(plateaus[k].refAverage - plateaus[k + 1].refAverage) < mergeBelow) {
-            plateaus.removeAt(plateaus[k + 1].refEnd < plateaus[k].refEnd ? k + 1 : k);
-            k = 0;
-        } else {
-            ++k;
+    QList<CalPlateau> kept;
+    kept.reserve(plateaus.size());
+    for (CalPlateau& plateau : plateaus) {
+        bool dropped = false;
+        while (!kept.isEmpty() && std::abs(kept.last().refAverage - plateau.refAverage) < mergeBelow) {
+            if (plateau.refEnd < kept.last().refEnd) {
+                dropped = true;
+                break;
+            }
+            kept.removeLast();
         }
+        if (!dropped)
+            kept.append(std::move(plateau));
     }
+    plateaus = std::move(kept);
 }
 
 double FirstInterval(const QList<double>& times) { return times.size() >= 2 ? times[1] - times[0] : 0.0; }
@@ -138,12 +148,25 @@ void CalReportAnalysis::LoadReferenceInto(const QString& path, bool humidity, QL
             values = record.m_values.value(humidity ? 1 : 0);
         return;
     }
-    ReferenceSeries series = ReadReferenceText(path, humidity, offset);
-    times = std::move(series.times);
-    values = std::move(series.values);
+    const ReferenceSeries& series = ReadCached(path, humidity);
+    times.reserve(series.times.size());
+    for (double time : series.times)
+        times.append(time + offset);
+    values = series.values;
     const QString problem = series.Problem(path);
     if (!problem.isEmpty() && !m_messages.contains(problem))
         m_messages << problem;
+}
+
+const ReferenceSeries& CalReportAnalysis::ReadCached(const QString& path, bool humidity)
+{
+    CachedReference& cached = m_cache[humidity ? 1 : 0];
+    const QFileInfo info(path);
+    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
+    const qint64 size = info.exists() ? info.size() : -1;
+    if (!info.exists() || cached.path != path || cached.modified != modified || cached.size != size)
+        cached = {path, modified, size, ReadReferenceText(path, humidity, 0.0)};
+    return cached.series;
 }
 
 void CalReportAnalysis::LoadReference(const QString& path) { LoadReferenceInto(path, false, m_refTimes, m_refValues); }

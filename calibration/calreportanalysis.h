@@ -5,7 +5,9 @@
 
 #include "app/appsettings.h"
 #include "app/loggerrecord.h"
+#include "calreference.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -95,5 +97,17 @@ public:
     QStringList m_messages;
 
 private:
+    // A reference file as last read, without offsets: every analysis reads the references twice
+    // and a run analyses logger after logger against the same file.
+    struct CachedReference
+    {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        ReferenceSeries series;
+    };
+    const ReferenceSeries& ReadCached(const QString& path, bool humidity);
+
+    CachedReference m_cache[2]; // temperature, humidity
     void LoadReferenceInto(const QString& path, bool humidity, QList<double>& times, QList<double>& values);
 };
