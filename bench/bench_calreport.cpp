@@ -18,14 +18,20 @@ namespace {
 
 constexpr int kLoggers = 10;
 constexpr double kInterval = 10.0;
-constexpr int kSetPoints = 14; // two a day
-constexpr int kSamplesPerSetPoint = 4320;
+constexpr int kSetPoints = 14; // about two a day
+constexpr int kSamplesPerWeek = 60480;
 
+// Dwell times differ from set point to set point, as a chamber reaches each at its own pace: a
+// run of equal steps held equally long would correlate as well one set point later.
 QList<SyntheticRun::Segment> WeekOfSetPoints()
 {
     QList<SyntheticRun::Segment> segments;
-    for (int i = 0; i < kSetPoints; ++i)
-        segments.append({-20.0 + 7.0 * i, kSamplesPerSetPoint});
+    int left = kSamplesPerWeek;
+    for (int i = 0; i < kSetPoints; ++i) {
+        const int samples = i + 1 < kSetPoints ? 4320 + ((i * 677) % 1200) - 600 : left;
+        segments.append({-20.0 + 7.0 * i, samples});
+        left -= samples;
+    }
     return segments;
 }
 
