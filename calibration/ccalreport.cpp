@@ -193,6 +193,7 @@ void CCalReport::PlotGraph(const LoggerRecord* record, QCustomPlot* plot, const 
         secondCurve->setLayer("abovemain");
     plot->xAxis->grid()->setLayer("belowmain");
     plot->yAxis->grid()->setLayer("belowmain");
+    m_secondChannelIsGraph1 = secondCurve && plot->graphCount() > 1 && plot->graph(1) == secondCurve;
     plot->replot();
 }
 
@@ -247,7 +248,8 @@ void CCalReport::ShowCursorValues(const QPoint& position, QCustomPlot* plot, con
     const double t = m_cursorTracer->position->key();
     const double v = m_cursorTracer->position->value();
     const bool humidityFamily = record->m_type == DeviceTypeQ7Mu || record->m_type == DeviceTypeQ7LcdMu;
-    const bool humidityChannel = humidityFamily && record->m_values.size() > 1;
+    // With the adjusted curve drawn, graph 1 is that curve: a temperature, not the humidity.
+    const bool humidityChannel = humidityFamily && record->m_values.size() > 1 && m_secondChannelIsGraph1;
     QString text = QDateTime::fromSecsSinceEpoch(qint64(t)).toString(" hh:mm:ss") + " " + QString::number(v, 'f', 2);
     if (!m_unscaledSamples)
         text += (humidityChannel && chosen == 1) ? QString("%R.H.") : QString("°C ");
@@ -256,7 +258,7 @@ void CCalReport::ShowCursorValues(const QPoint& position, QCustomPlot* plot, con
     if (m_logCurveCount == 2) {
         if (chosen == 0)
             text.prepend("Int. ");
-        else if (record->m_type == DeviceTypeORik)
+        else if (record->m_type == DeviceTypeORik && m_secondChannelIsGraph1)
             text.prepend("Ext. ");
         else if (humidityChannel)
             text.prepend("Int. Hum.");

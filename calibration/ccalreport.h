@@ -36,6 +36,7 @@ public:
     QCPItemTracer* m_cursorTracer = nullptr; // owned by the plot
     QCPItemText* m_cursorLabel = nullptr;    // owned by the plot
     int m_logCurveCount = 0;                 // logger curves of the last drawing, for the cursor
+    bool m_secondChannelIsGraph1 = false;    // graph 1 of the last drawing is the second channel
     bool m_celsius = true;                   // the unit of the last drawing
     bool m_fillingTable = false;
     // Chamber positions of the logger and of the reference.
