@@ -24,6 +24,8 @@ int main(int argc, char* argv[])
     int result;
     {
         MainWindow window;
+        if (window.m_loginCancelled)
+            return 0;
         window.show();
         if (argc >= 2 && argv[1])
             window.OpenCommandLineFile(QString::fromUtf8(argv[1]));

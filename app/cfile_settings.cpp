@@ -4,9 +4,12 @@
 #include "appsettings.h"
 #include "cfile.h"
 #include "language.h"
+#include "settingsmirror.h"
 #include "stringcipher.h"
 
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <optional>
 
 namespace {
@@ -17,6 +20,7 @@ constexpr double DefaultActivationEnergy = 83.1447; // kJ/mol
 constexpr quint16 DataColouringBits = 0x00E0;        // bits 5-7 of dataStatus
 constexpr quint16 DataColouredBackground = 0x0080;
 constexpr int MinCipherBytes = 3; // version, flags and the enciphered block's random byte
+constexpr qint64 MaxMirrorBytes = 1024 * 1024;
 
 // ---- Value forms --------------------------------------------------------------------------
 
@@ -458,19 +462,30 @@ void ReadIntIfPresent(const QSettings& store, const QString& key, qint32& field)
         field = ReadInt(store, key);
 }
 
+bool IsMirror(const QSettings& store);
+
+// The mirror, written by other workstations, never switches user administration off or moves
+// its folder: those three stay as this workstation's store has them.
+void ReadUserAdministration(const QSettings& store, AppSettings& s)
+{
+    if (IsMirror(store))
+        return;
+    s.modeUAEnable = ReadSwitch(store, "modeUAEnable");
+    if (s.modeUAEnable != 0 && s.modeUAEnable != 1)
+        s.modeUAEnable = 0;
+    if (store.contains("filePathUA"))
+        s.filePathUA = ReadText(store, "filePathUA");
+    ReadIntIfPresent(store, "modeRemoteFilePathUA", s.modeRemoteFilePathUA);
+}
+
 void ReadModules(const QSettings& store, AppSettings& s)
 {
     s.modeCalUpdateEnable = ReadSwitch(store, "modeCalUpdateEnable");
     s.modeCalDateUpdateEnable = ReadSwitch(store, "modeCalDateUpdateEnable");
     s.modeUserOffsetEnable = ReadSwitch(store, "modeUserOffsetEnable");
-    s.modeUAEnable = ReadSwitch(store, "modeUAEnable");
-    if (s.modeUAEnable != 0 && s.modeUAEnable != 1)
-        s.modeUAEnable = 0;
     ReadIntIfPresent(store, "modeHVTEnable", s.modeHVTEnable);
     ReadIntIfPresent(store, "modeProfilesEnable", s.modeProfilesEnable);
-    if (store.contains("filePathUA"))
-        s.filePathUA = ReadText(store, "filePathUA");
-    ReadIntIfPresent(store, "modeRemoteFilePathUA", s.modeRemoteFilePathUA);
+    ReadUserAdministration(store, s);
     s.modeMaintenanceEnable = 0;
     if (store.contains("plotLegendPosition")) {
         s.plotLegendPosition = store.value("plotLegendPosition").toRectF();
@@ -542,10 +557,16 @@ void CFile::LoadSettings(AppSettings& settings)
         return;
     // A mirror that is missing or unreadable (shared folder offline) reads without version and
     // would pass for a first run that wipes the settings: the local store's values stand, and
-    // the next save rewrites the mirror.
-    QSettings mirror(MirrorPath(settings), QSettings::IniFormat);
+    // the next save rewrites the mirror. Only its plain values are read, through a copy.
+    QFile source(MirrorPath(settings));
+    QTemporaryFile plain;
+    if (source.size() <= MaxMirrorBytes && source.open(QIODevice::ReadOnly) && plain.open()) {
+        plain.write(PlainIniText(source.readAll()));
+        plain.flush();
+    }
+    QSettings mirror(plain.fileName(), QSettings::IniFormat);
     if (mirror.value(Group + "/appVersion").toString().isEmpty()) {
-        qWarning() << "Settings mirror missing or unreadable, local settings kept:" << mirror.fileName();
+        qWarning() << "Settings mirror missing or unreadable, local settings kept:" << source.fileName();
         return;
     }
     ReadSettings(mirror, settings);

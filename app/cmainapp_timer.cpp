@@ -36,8 +36,9 @@ bool ShowsStartTab(const CMainApp& app)
 void AdoptLogger(CMainApp& app, const LoggerRecord& record)
 {
     MainWindow* window = app.m_parent;
-    if (app.m_userAdmin->m_currentUser >= 0)
-        window->AddAuditMessage("Download: " + record.m_serial);
+    // In regulated use a download that leaves no trace is not taken; the next tick tries again.
+    if (app.m_userAdmin->m_currentUser >= 0 && !window->AddAuditMessage("Download: " + record.m_serial))
+        return;
     app.m_loggers.append(record);
     app.m_current = qint32(app.m_loggers.size() - 1);
     if (ShowsStartTab(app))

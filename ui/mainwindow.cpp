@@ -70,6 +70,10 @@ MainWindow::MainWindow(QWidget* parent)
     ui->m_pushButtonRefreshQRV->show();
     if (m_app->m_settings.modeUAEnable == 0)
         RemovePage(ui->m_tabWidget, ui->m_tabUserAdmin);
+    SetUpUserAdminTab();
+    FillUserList();
+    ShowUser();
+    m_loginCancelled = !Login();
     SetUpHomePage();
     resize(1000, 800);
 }

@@ -11,8 +11,10 @@
 
 class CMainApp;
 struct LoggerRecord;
+class QCheckBox;
 class QLineEdit;
 class QMouseEvent;
+struct UserRecord;
 class QProgressBar;
 class QTabWidget;
 class QTableWidgetItem;
@@ -52,6 +54,13 @@ public:
     // The rights check inside an operation (CUserAdmin::Authorize), told to the user when it
     // refuses; the audit view follows.
     bool Authorize(quint16 rights, const QString& operation, const QString& entry = QString());
+
+    // User administration: login, the audit view and the User / Admin tab
+    bool Login();
+    void ShowAudit(const QDate& day);
+    void FillUserList();
+    void ShowUser();
+    void StoreUser();
     void ShowStartTab(int autoSetTab);
     void OpenCommandLineFile(const QString& path);
     void OpenFiles(const QStringList& paths);
@@ -90,6 +99,8 @@ public:
     quint8 m_autoSavePending = 0;
     quint8 m_ignoreReassessmentEdits = 0;
     bool m_maxDurationPending = false;
+    bool m_loginCancelled = false; // the login at start was cancelled: the program ends
+    bool m_showingUser = false;    // ShowUser is filling the user form
 
     QTimer* m_timer = nullptr;   // 10 ms: the deferred work above
     QTimer* m_timer1s = nullptr; // 1 s: start-up resize and countdowns
@@ -360,6 +371,31 @@ private slots:
     void on_m_actionUserAdminBackup_triggered();
     void on_m_actionUserAdminRestore_triggered();
     void on_m_actionUserAdminLogout_triggered();
+    void on_m_listWidgetUserAdminList_itemSelectionChanged();
+    void on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& index);
+    void on_m_pushButtonUserAdminNew_clicked();
+    void on_m_pushButtonUserAdminRemove_clicked();
+    void on_m_lineEditUserAdminUserName_editingFinished();
+    void on_m_lineEditUserAdminFirstName_editingFinished();
+    void on_m_lineEditUserAdminLastName_editingFinished();
+    void on_m_lineEditUserAdminPassword_editingFinished();
+    void on_m_lineEditUserAdminPassword_textChanged(const QString& text);
+    void on_m_lineEditUserAdminPassword2_editingFinished();
+    void on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged();
+    void on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime& dateTime);
+    void on_m_spinBoxUserAdminPassDuration_valueChanged(int value);
+    void on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessViewer_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessDownload_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked);
+    void on_m_radioButtonUserAdminActiveYes_clicked();
+    void on_m_radioButtonUserAdminActiveNo_clicked();
+    void on_m_radioButtonUserAdminUnlockUser_clicked();
+    void on_m_radioButtonUserAdminUnlockAdmin_clicked();
+    void on_m_lineEditUserAdminTimeOut_editingFinished();
+    void on_m_plainTextEditUserAdminMessage_textChanged();
+    void on_m_pushButtonUserAdminAddAuditMessage_clicked();
+    void on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime& dateTime);
 
     // Firmware upgrade
     void on_m_actionFirmware_triggered();
@@ -381,6 +417,25 @@ private:
     void StartTimers();
     void SetUpStartTempControls();
     void SetUpHomePage();
+
+    // User administration
+    void SetUpUserAdminTab();
+    bool EnsureUserStore();
+    bool ChooseAdministratorPassword();
+    bool RecoverUserStore();
+    bool RestoreAdministration();
+    int AskLogin();
+    bool ChangePasswordWhenDue(int index);
+    void FinishLogin();
+    int SelectedActiveUser() const;
+    bool AdminChange(const QString& entry);
+    bool TakePassword(int row);
+    void ShowDisabledUser();
+    void NameEdited(QLineEdit* field, QString UserRecord::*name, const char* which);
+    void AccessBoxClicked(QCheckBox* box, bool checked, const char* level);
+    void ActivePairClicked(bool yes);
+    void UnlockPairClicked(bool byAdmin);
+    void FillEmployeeNumbers(int index);
 
     // Deferred work
     void RunAutoSave();

@@ -7,7 +7,7 @@
 #include "useradmin/cuseradmin.h"
 #include "app/version.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -62,11 +62,12 @@ void MainWindow::RunAutoSave()
 }
 
 // The logout that the inactivity countdown or the Logout action asked for: the records go
-// before the next user can see them.
+// before the next user can see them. It waits for an open dialog to close, since the dialog
+// may hold one of the records.
 void MainWindow::LogoutWhenDue()
 {
     CUserAdmin* users = m_app->m_userAdmin;
-    if (m_app->m_settings.modeUAEnable == 0 || !users->m_logoutPending)
+    if (m_app->m_settings.modeUAEnable == 0 || !users->m_logoutPending || QApplication::activeModalWidget())
         return;
     if (users->m_logoutTimedOut)
         users->WriteAudit("Auto Logout");
@@ -74,6 +75,8 @@ void MainWindow::LogoutWhenDue()
     users->m_currentUser = -1;
     users->m_logoutPending = false;
     users->m_logoutTimedOut = false;
+    if (!Login())
+        QCoreApplication::exit(0);
 }
 
 void MainWindow::Timer1s()

@@ -1,21 +1,75 @@
-// User administration on the window's side: the audit entries and rights checks of the
-// operations, and the File menu's user administration entries.
+// User administration on the window's side: the login procedure and the logout, the rights
+// checks and audit entries of the operations, the audit view, the free audit message and the
+// backup and restore of the administration folder.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "cuseradminnewpass.h"
+#include "cuseradminpass.h"
+
 #include "app/cmainapp.h"
 #include "app/version.h"
+#include "useradmin/audittext.h"
 #include "useradmin/cuseradmin.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
 
-bool MainWindow::AddAuditMessage(const QString& text) { return m_app->m_userAdmin->WriteAudit(text); }
+namespace {
+
+constexpr int LoginCancelled = -2;
+constexpr int MaxAuditMessage = 512;
+
+QString StoreProblem(CUserAdmin::StoreState state)
+{
+    switch (state) {
+    case CUserAdmin::StoreState::Unreachable:
+        return MainWindow::tr("The user administration folder cannot be reached.");
+    case CUserAdmin::StoreState::Unreadable:
+        return MainWindow::tr("The user file cannot be read.");
+    case CUserAdmin::StoreState::Missing:
+        return MainWindow::tr("The user file is missing, but the folder holds an audit trail.");
+    default:
+        return MainWindow::tr("The user file was changed outside the program.");
+    }
+}
+
+// The audit trail's own words for the same, never translated.
+QString StoreProblemEntry(CUserAdmin::StoreState state)
+{
+    switch (state) {
+    case CUserAdmin::StoreState::Unreachable:
+        return "User file refused: folder unreachable";
+    case CUserAdmin::StoreState::Unreadable:
+        return "User file refused: unreadable";
+    case CUserAdmin::StoreState::Missing:
+        return "User file refused: missing";
+    default:
+        return "User file refused: changed outside the program";
+    }
+}
+
+} // namespace
+
+bool MainWindow::AddAuditMessage(const QString& text)
+{
+    const bool written = m_app->m_userAdmin->WriteAudit(text);
+    ShowAudit(QDate::currentDate());
+    return written;
+}
 
 bool MainWindow::Authorize(quint16 rights, const QString& operation, const QString& entry)
 {
     CUserAdmin* users = m_app->m_userAdmin;
+    if (!users->m_enabled)
+        return true;
     const bool allowed = users->HasRight(rights);
-    if (users->Authorize(rights, operation, entry))
+    const bool authorized = users->Authorize(rights, operation, entry);
+    ShowAudit(QDate::currentDate());
+    if (authorized)
         return true;
     if (allowed)
         QMessageBox::warning(this, ProgramTitle(),
@@ -25,7 +79,227 @@ bool MainWindow::Authorize(quint16 rights, const QString& operation, const QStri
     return false;
 }
 
-// User administration
-void MainWindow::on_m_actionUserAdminBackup_triggered() {}
-void MainWindow::on_m_actionUserAdminRestore_triggered() {}
-void MainWindow::on_m_actionUserAdminLogout_triggered() {}
+// The day's file as people read it, seals left out; a broken chain is said first.
+void MainWindow::ShowAudit(const QDate& day)
+{
+    const QString text = m_app->m_userAdmin->ReadAudit(day);
+    QString shown = AuditText::WithoutSeals(text);
+    const int broken = AuditText::FirstBrokenEntry(AuditText::FileName(day), text);
+    if (broken >= 0)
+        shown = tr("WARNING: this audit trail was changed outside the program, from entry %1 on.").arg(broken + 1)
+            + "\n\n" + shown;
+    QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
+    view->setPlainText(shown);
+    view->ensureCursorVisible();
+    view->setCenterOnScroll(true);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() - 10);
+}
+
+// Returns only once a user is logged in, or false when the login was cancelled: the program
+// then ends. The window stays hidden meanwhile.
+bool MainWindow::Login()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    if (!users->m_enabled)
+        return true;
+    hide();
+    for (;;) {
+        if (!EnsureUserStore())
+            return false;
+        const int index = AskLogin();
+        if (index == LoginCancelled)
+            return false;
+        if (index < 0 || !ChangePasswordWhenDue(index))
+            continue;
+        users->SetCurrentUser(index);
+        // A login that leaves no trace is no login.
+        if (users->WriteAudit("Login"))
+            break;
+        users->SetCurrentUser(-1);
+        QMessageBox::warning(nullptr, ProgramTitle(), tr("The audit trail cannot be written, so nobody can log in."));
+    }
+    FinishLogin();
+    return true;
+}
+
+void MainWindow::FinishLogin()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    setWindowTitle(tr("%1 %2 User: %3 (#%4)")
+                       .arg(ProgramName, ProgramVersion, users->CurrentUserName(),
+                            QString::number(users->CurrentEmployeeNumber())));
+    ui->m_tabUserAdmin->setEnabled(users->IsAdmin());
+    ui->m_dateEditUserAdminDate->setDateTime(QDateTime::currentDateTime());
+    users->ResetLogoutCountdown();
+    ShowAudit(QDate::currentDate());
+    RefreshControls();
+    on_m_listWidgetUserAdminList_itemSelectionChanged();
+    show();
+}
+
+// A usable user store, or the administrator's first password, before anybody logs in.
+bool MainWindow::EnsureUserStore()
+{
+    switch (m_app->m_userAdmin->m_storeState) {
+    case CUserAdmin::StoreState::Ready:
+        return true;
+    case CUserAdmin::StoreState::FirstStart:
+        return ChooseAdministratorPassword();
+    default:
+        return RecoverUserStore();
+    }
+}
+
+bool MainWindow::ChooseAdministratorPassword()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    while (users->m_storeState == CUserAdmin::StoreState::FirstStart) {
+        CUserAdminNewPass dialog(nullptr, "admin", QString(), QString());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool created = users->CreateAdministrator(dialog.m_newPassword);
+        QApplication::restoreOverrideCursor();
+        if (!created)
+            QMessageBox::warning(nullptr, ProgramTitle(), CUserAdmin::PasswordRuleText());
+    }
+    return EnsureUserStore();
+}
+
+// A user file that is there but cannot be trusted keeps everybody out until it is readable
+// again or restored from a backup; it is never replaced by a new one.
+bool MainWindow::RecoverUserStore()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    users->WriteAudit(StoreProblemEntry(users->m_storeState));
+    for (;;) {
+        QMessageBox box(QMessageBox::Critical, ProgramTitle(),
+                        StoreProblem(users->m_storeState) + "\n" + users->m_folder + "\n\n"
+                            + tr("Nobody can log in until it can be read again or is restored from a backup."),
+                        QMessageBox::Retry | QMessageBox::Close);
+        QPushButton* restore = box.addButton(tr("Restore..."), QMessageBox::ActionRole);
+        box.exec();
+        if (box.clickedButton() != restore && box.clickedButton() != box.button(QMessageBox::Retry))
+            return false;
+        if (box.clickedButton() == restore)
+            RestoreAdministration();
+        users->ReloadStore();
+        if (users->m_storeState == CUserAdmin::StoreState::Ready)
+            return true;
+    }
+}
+
+int MainWindow::AskLogin()
+{
+    CUserAdminPass dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return LoginCancelled;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int index = m_app->m_userAdmin->Login(dialog.m_userName, dialog.m_password);
+    QApplication::restoreOverrideCursor();
+    return index;
+}
+
+// A password whose change date has come is changed before the login goes on; cancelling voids
+// the login.
+bool MainWindow::ChangePasswordWhenDue(int index)
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    const QDate due = users->m_users[index].passwordChangeDate;
+    if (due.isValid() && due > QDate::currentDate())
+        return true;
+    for (;;) {
+        const UserRecord& user = users->m_users[index];
+        CUserAdminNewPass dialog(this, user.login, user.password, user.previousPassword);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool changed = users->SetPassword(index, dialog.m_newPassword);
+        QApplication::restoreOverrideCursor();
+        if (changed)
+            break;
+        QMessageBox::warning(this, ProgramTitle(), CUserAdmin::PasswordRuleText());
+    }
+    UserRecord& user = users->m_users[index];
+    user.passwordChangeDate = QDate::currentDate().addDays(365);
+    users->Save(users->m_userFile);
+    AddAuditMessage("User: " + user.login + " Change password: **** --> ****");
+    return true;
+}
+
+// The logout itself comes with the window's next tick.
+void MainWindow::on_m_actionUserAdminLogout_triggered()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    if (!users->m_enabled || users->m_currentUser < 0)
+        return;
+    users->WriteAudit("Logout");
+    users->m_logoutPending = true;
+}
+
+void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime& dateTime) { ShowAudit(dateTime.date()); }
+
+// The field keeps at most 512 characters: the one before the cursor goes until it fits.
+void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
+{
+    QPlainTextEdit* field = ui->m_plainTextEditUserAdminMessage;
+    ui->m_pushButtonUserAdminAddAuditMessage->setEnabled(!field->toPlainText().isEmpty());
+    if (field->toPlainText().size() > MaxAuditMessage)
+        field->textCursor().deletePreviousChar();
+}
+
+void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
+{
+    const QString text = ui->m_plainTextEditUserAdminMessage->toPlainText();
+    if (text.isEmpty() || !Authorize(UserRecord::Admin, "Add message", "Message: " + text))
+        return;
+    ui->m_plainTextEditUserAdminMessage->clear();
+}
+
+void MainWindow::on_m_actionUserAdminBackup_triggered()
+{
+    m_app->FindNetworkIdentity();
+    if (!Authorize(UserRecord::Admin, "User / Admin Backup", "Backup Audit Trail: (MAC:" + m_app->m_macAddress + ")"))
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("%1 Backup Destination Path").arg(ProgramName), QString(),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    if (m_app->m_userAdmin->Backup(folder))
+        QMessageBox::information(this, ProgramTitle(), "Backup done.\n" + folder + "\nSuccess");
+    else
+        QMessageBox::warning(this, ProgramTitle(), "Backup Failed.\nError");
+}
+
+// The users restored into the folder are read at the next start.
+void MainWindow::on_m_actionUserAdminRestore_triggered()
+{
+    if (Authorize(UserRecord::Admin, "User / Admin Restore") && RestoreAdministration())
+        close();
+}
+
+// Also reached from the login, while nobody is logged in, when the user file cannot be used.
+bool MainWindow::RestoreAdministration()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    m_app->FindNetworkIdentity();
+    if (!users->WriteAudit("Restore Audit Trail: (MAC:" + m_app->m_macAddress + ")")) {
+        QMessageBox::warning(this, ProgramTitle(),
+                             tr("The audit trail cannot be written, so this was not done: ") + "Restore");
+        return false;
+    }
+    ShowAudit(QDate::currentDate());
+    const QString folder = QFileDialog::getExistingDirectory(
+        isVisible() ? this : nullptr, tr("%1 Restore Path").arg(ProgramName), QString(),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return false;
+    if (!users->Restore(folder)) {
+        QMessageBox::warning(isVisible() ? this : nullptr, ProgramTitle(), "Restore Failed.\nError");
+        return false;
+    }
+    QMessageBox::information(isVisible() ? this : nullptr, ProgramTitle(),
+                             "Restore done.\n" + folder + "\nSuccess\nRestart the Application...");
+    return true;
+}

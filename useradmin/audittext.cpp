@@ -26,7 +26,8 @@ QString FileName(const QDate& day)
 
 QString UserText(const QString& firstName, const QString& lastName, const QString& login)
 {
-    return firstName + " " + lastName + " (" + login + ")";
+    const QString names = (firstName + " " + lastName).trimmed();
+    return (names.isEmpty() ? QString() : names + " ") + "(" + login + ")";
 }
 
 // The offset keeps entries of workstations in other zones, and of both sides of a daylight

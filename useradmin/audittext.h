@@ -14,7 +14,7 @@ namespace AuditText {
 
 // ".QuorvManagerAudit-yyMMdd.txt"
 QString FileName(const QDate& day);
-// "First Last (login)"
+// "First Last (login)"; "(login)" for a user without names
 QString UserText(const QString& firstName, const QString& lastName, const QString& login);
 // "dd/MM/yy hh:mm:ss +hh:mm - User: " + user + "\n"
 QString Header(const QDateTime& time, const QString& user);

@@ -4,6 +4,7 @@
 #include "useractivity.h"
 
 #include "app/cmainapp.h"
+#include "platform/process.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -19,9 +20,9 @@ CUserAdmin::CUserAdmin(CMainApp* parent)
     m_userFile = m_folder + "/.ua.bin";
     qDebug().noquote() << "filePath:" << m_folder;
     qDebug().noquote() << "fileUA:" << m_userFile;
-    // One level only: a remote folder whose share is missing is not made up locally. The
-    // leading dot hides the local folder.
-    QDir().mkdir(m_folder);
+    // One level only: a remote folder whose share is missing is not made up locally.
+    if (QDir().mkdir(m_folder))
+        Platform::HideFolder(m_folder);
     ReloadStore();
     m_logoutCountdown = m_timeoutMinutes * 60;
     if (QCoreApplication::instance())

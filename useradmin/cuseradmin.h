@@ -95,7 +95,7 @@ public:
     int Login(const QString& name, const QString& password);
     bool IsLocked(const QString& login) const;
     bool IsUserComplete(int index) const;
-    bool CheckPasswordRule(const UserRecord& user, const QString& password) const;
+    static bool CheckPasswordRule(const UserRecord& user, const QString& password);
     static QString PasswordRuleText();
     bool SetPassword(int index, const QString& clear);
     // "M.Olsen" for Mara Olsen; empty while nobody is logged in.

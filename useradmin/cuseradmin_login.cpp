@@ -80,7 +80,7 @@ bool CUserAdmin::IsUserComplete(int index) const
 
 // At least six characters with a digit and a capital letter, not the login, and neither the
 // current nor the previous password.
-bool CUserAdmin::CheckPasswordRule(const UserRecord& user, const QString& password) const
+bool CUserAdmin::CheckPasswordRule(const UserRecord& user, const QString& password)
 {
     if (password.size() < PasswordMinLength || password.compare(user.login, Qt::CaseInsensitive) == 0)
         return false;

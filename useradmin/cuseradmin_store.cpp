@@ -208,7 +208,7 @@ bool CUserAdmin::AddUser(const QString& login)
 // no built-in one.
 bool CUserAdmin::CreateAdministrator(const QString& password)
 {
-    if (m_storeState != StoreState::FirstStart || !m_users.isEmpty())
+    if (m_storeState != StoreState::FirstStart)
         return false;
     UserRecord admin = NewRecord("admin");
     if (!CheckPasswordRule(admin, password))
@@ -217,6 +217,7 @@ bool CUserAdmin::CreateAdministrator(const QString& password)
     admin.password = PasswordHash::Hash(password);
     admin.passwordChangeDate = QDate::currentDate().addDays(365);
     m_users = {admin};
+    m_disabledUsers.clear();
     if (!Save(m_userFile)) {
         m_users.clear();
         return false;

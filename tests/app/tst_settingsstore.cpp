@@ -378,6 +378,13 @@ void TestSettingsStore::roundTrip()
         };
         file.WriteSettings(*open(), saved);
         ForceReread(where == "ini" ? MirrorFile() : StoreFile());
+        if (where == "ini") {
+            // The mirror never sets the user administration's switch and folder: they are the
+            // local store's (tests/useradmin/tst_settingsmirror).
+            loaded.modeUAEnable = saved.modeUAEnable;
+            loaded.modeRemoteFilePathUA = saved.modeRemoteFilePathUA;
+            loaded.filePathUA = saved.filePathUA;
+        }
         file.ReadSettings(*open(), loaded);
     }
     QCOMPARE(saved.appVersion, QString(CFile::ProgramVersion));

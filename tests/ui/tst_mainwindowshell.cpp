@@ -7,6 +7,7 @@
 #include "testenv.h"
 
 #include "../devices/loggerdouble.h"
+#include "dialogdriver.h"
 
 #include "app/cmainapp.h"
 #include "devices/q7lcd/cq7lcd.h"
@@ -14,6 +15,7 @@
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
+#include "useradmin/passwordhash.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -128,6 +130,8 @@ class TestMainWindowShell : public QObject
     }
 
 private slots:
+    // Passwords hashed with few iterations: the sanitized build would spend seconds on each.
+    void initTestCase() { PasswordHash::SetMinimumIterationsForTests(1000); }
     void init() { qunsetenv("QUORV_DRIVES"); }
     void cleanup()
     {
@@ -409,12 +413,25 @@ void TestMainWindowShell::closeAllNeedsViewerButLogoutAlwaysCloses()
     Form()->m_actionCloseAllFiles->trigger();
     QCOMPARE(m_app->m_loggers.size(), 2);
 
+    // The login that follows the logout, in a new administration folder: the first start's
+    // administrator logs in.
+    QTemporaryDir folder;
+    m_app->m_userAdmin->m_folder = folder.path();
+    m_app->m_userAdmin->m_userFile = folder.filePath(".ua.bin");
+    m_app->m_userAdmin->ReloadStore();
+    LogIn(UserRecord::Configure);
     m_app->m_userAdmin->m_logoutPending = true;
     m_app->m_userAdmin->m_logoutTimedOut = true;
+    DialogDriver driver;
+    UaSteps::NewPassword(driver, QString(), "Winter7x");
+    UaSteps::LogIn(driver, "admin", "Winter7x");
     WindowTick();
+    QVERIFY(driver.Done());
+    QVERIFY(driver.m_unexpected.isEmpty());
     QVERIFY(m_app->m_loggers.isEmpty());
     QCOMPARE(m_app->m_current, -1);
-    QCOMPARE(m_app->m_userAdmin->m_currentUser, -1);
+    QCOMPARE(m_app->m_userAdmin->m_currentUser, 0);
+    QCOMPARE(m_app->m_userAdmin->CurrentUserName(), QString("admin"));
     QVERIFY(!m_app->m_userAdmin->m_logoutPending);
     QFile audit(m_app->m_userAdmin->AuditFilePath(QDate::currentDate()));
     QVERIFY(audit.open(QIODevice::ReadOnly));
@@ -583,7 +600,13 @@ void TestMainWindowShell::constructionRemovesPagesBySettings()
     QCOMPARE(Form()->m_comboBoxCalDateUpdate->itemText(10), QString("D-10"));
     m_window.reset();
 
+    // With user administration on, the first start asks for the administrator's password;
+    // declining it ends the program once the window is built.
+    DialogDriver driver;
+    driver.Then<QDialog>([](QDialog* firstPassword) { firstPassword->reject(); });
     MakeWindow({{"modeTemplateEnable", 1}, {"modeUAEnable", 1}, {"flagAutoUpgradeDisable", false}});
+    QVERIFY(m_window->m_loginCancelled);
+    QVERIFY(driver.Done());
     tabs = Form()->m_tabWidget;
     QVERIFY(tabs->indexOf(Form()->m_tabHome) >= 0);
     QVERIFY(tabs->indexOf(Form()->m_tabTemplate) >= 0);

@@ -146,6 +146,8 @@ private slots:
     void init()
     {
         qunsetenv("QUORV_DRIVES");
+        // Stored on by an earlier test, user administration would make the window ask for a login.
+        QSettings("Quorv", "QuorvManagerAdmin").setValue("Settings/modeUAEnable", 0);
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         ui = m_window->ui;

@@ -106,6 +106,23 @@ private slots:
         QVERIFY(m_window->statusBar()->currentMessage().startsWith("Access denied: "));
     }
 
+    // With the audit trail out of reach, a plugged-in logger is not taken until it is back.
+    void downloadNeedsItsAuditEntry()
+    {
+        LoggerDouble logger;
+        LogIn(UserRecord::Viewer);
+        const QString folder = m_users->m_folder;
+        m_users->m_folder = folder + "/gone";
+        logger.WriteDataFile(LoggerFile(false));
+        logger.WritePdf(kStart);
+        QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
+        QVERIFY(m_app->m_loggers.isEmpty());
+        m_users->m_folder = folder;
+        QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        QVERIFY(Audit().endsWith("(olsen)\nDownload: " + m_app->m_loggers[0].m_serial + "\n\n"));
+    }
+
     void configureRightWritesAndAudits()
     {
         LoggerDouble logger;

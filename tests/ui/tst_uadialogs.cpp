@@ -1,0 +1,79 @@
+// The login and new-password dialogs on their own: titles, field limits and echo, what they
+// hand back, and the new-password dialog's refusals on OK.
+#include <QApplication>
+
+#include "testenv.h"
+
+#include "dialogdriver.h"
+
+#include "useradmin/passwordhash.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+class TstUaDialogs : public QObject
+{
+    Q_OBJECT
+
+    static QLineEdit* Field(QWidget* dialog, const char* name) { return dialog->findChild<QLineEdit*>(name); }
+
+private slots:
+    void initTestCase() { PasswordHash::SetMinimumIterationsForTests(1000); }
+
+    void loginDialogHandsBackWhatWasTyped()
+    {
+        CUserAdminPass dialog;
+        QCOMPARE(dialog.windowTitle(), QString("QuorvManager 1.26.02"));
+        QCOMPARE(dialog.size(), QSize(234, 142));
+        QCOMPARE(Field(&dialog, "m_lineEditPassword")->maxLength(), 32);
+        QCOMPARE(Field(&dialog, "m_lineEditPassword")->echoMode(), QLineEdit::Password);
+        DialogDriver driver;
+        UaSteps::LogIn(driver, "anna", "Anna1234");
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.m_userName, QString("anna"));
+        QCOMPARE(dialog.m_password, QString("Anna1234"));
+    }
+
+    void newPasswordDialogChecksOnOk()
+    {
+        const QString stored = PasswordHash::Hash("Anna1234");
+        CUserAdminNewPass dialog(nullptr, "anna", stored, QString());
+        QCOMPARE(dialog.windowTitle(), QString("QuorvManager 1.26.02"));
+        QVERIFY(Field(&dialog, "m_lineEditUserName")->isReadOnly());
+        QCOMPARE(Field(&dialog, "m_lineEditUserName")->text(), QString("anna"));
+        for (const char* name : {"m_lineEditOldPassword", "m_lineEditNewPassword", "m_lineEditNewPassword_2"}) {
+            QCOMPARE(Field(&dialog, name)->maxLength(), 32);
+            QCOMPARE(Field(&dialog, name)->echoMode(), QLineEdit::Password);
+        }
+        QStringList boxes;
+        DialogDriver driver;
+        const auto answer = [&boxes](QMessageBox* box) {
+            boxes << box->text();
+            box->button(QMessageBox::Ok)->click();
+        };
+        UaSteps::NewPassword(driver, "Anna1234", "Summer8y", "Summer9y");
+        driver.Then<QMessageBox>(answer);
+        UaSteps::NewPassword(driver, "Wrong123", "Summer8y");
+        driver.Then<QMessageBox>(answer);
+        UaSteps::NewPassword(driver, "Anna1234", "Summer8y");
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(boxes, QStringList({"Enter the same new password twice.", "The old password is not right."}));
+        QCOMPARE(dialog.m_newPassword, QString("Summer8y"));
+        QVERIFY(driver.m_unexpected.isEmpty());
+    }
+
+    // A new administration folder: nothing to verify, so no old password is asked.
+    void firstPasswordAsksNoOldOne()
+    {
+        CUserAdminNewPass dialog(nullptr, "admin", QString(), QString());
+        QVERIFY(Field(&dialog, "m_lineEditOldPassword")->isHidden());
+        QVERIFY(dialog.findChild<QLabel*>("label")->text().contains("Choose the password of the administrator"));
+        DialogDriver driver;
+        UaSteps::NewPassword(driver, QString(), "Winter7x");
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.m_newPassword, QString("Winter7x"));
+    }
+};
+
+QUORV_TEST_WIDGETS_MAIN(TstUaDialogs)
+#include "tst_uadialogs.moc"

@@ -1,0 +1,287 @@
+// The login procedure through the real window and its real dialogs, offscreen: the first start,
+// wrong passwords and the lock-out, the forced password change, the idle and manual logouts,
+// a user file that cannot be trusted, and the audit trail of a scripted session.
+#include <QApplication>
+
+#include "testenv.h"
+
+#include "../devices/loggerdouble.h"
+#include "dialogdriver.h"
+#include "uafixture.h"
+
+#include "devices/q7lcd/cq7lcd.h"
+#include "ui/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+namespace {
+
+const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
+
+// Answers a message box with its first button and keeps its text.
+void AnswerBox(DialogDriver& driver, QStringList* texts, QMessageBox::StandardButton button = QMessageBox::Ok)
+{
+    driver.Then<QMessageBox>([texts, button](QMessageBox* box) {
+        texts->append(box->text());
+        box->button(button)->click();
+    });
+}
+
+} // namespace
+
+class TstUserLogin : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<MainWindow> m_window;
+    DialogDriver* m_driver = nullptr;
+    QStringList m_boxes;
+
+    CUserAdmin* Users() const { return m_window->m_app->m_userAdmin; }
+    QStringList Messages() const { return UaFixture::Messages(m_folder->path()); }
+
+    // The window of a program start; the driver answers its dialogs meanwhile.
+    void Start()
+    {
+        UaFixture::StoreSettings(m_folder->path());
+        m_window = std::make_unique<MainWindow>();
+        m_window->m_app->m_timer1Sec->stop();
+        m_window->m_timer->stop();
+        m_window->m_timer1s->stop();
+    }
+    void CoreTick() { QVERIFY(QMetaObject::invokeMethod(m_window->m_app, "Timer1Sec")); }
+    void WindowTick() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer")); }
+    void Answered()
+    {
+        QVERIFY2(m_driver->Done(), qPrintable("a dialog step was never reached; unexpected: " + m_driver->m_unexpected.join(", ")));
+        QVERIFY2(m_driver->m_unexpected.isEmpty(), qPrintable(m_driver->m_unexpected.join(", ")));
+    }
+
+private slots:
+    void initTestCase() { PasswordHash::SetMinimumIterationsForTests(1000); }
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_driver = new DialogDriver;
+        m_boxes.clear();
+        qunsetenv("QUORV_DRIVES");
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        delete m_driver;
+        m_folder.reset();
+    }
+
+    void firstStartChoosesTheAdministratorsPassword();
+    void wrongPasswordsLockTheAccount();
+    void forcedPasswordChange();
+    void idleLogoutAndManualLogout();
+    void untrustedUserFileKeepsEverybodyOut();
+    void restoreFromTheLoginGetsBackIn();
+    void scriptedSessionAudit();
+};
+
+void TstUserLogin::firstStartChoosesTheAdministratorsPassword()
+{
+    UaSteps::NewPassword(*m_driver, QString(), "weak");
+    AnswerBox(*m_driver, &m_boxes);
+    UaSteps::NewPassword(*m_driver, QString(), "Winter7x", "Winter7y");
+    AnswerBox(*m_driver, &m_boxes);
+    UaSteps::NewPassword(*m_driver, QString(), "Winter7x");
+    UaSteps::LogIn(*m_driver, "admin", "Winter7x");
+    Start();
+    Answered();
+    QCOMPARE(m_boxes, QStringList({CUserAdmin::PasswordRuleText(), "Enter the same new password twice."}));
+    QVERIFY(!m_window->m_loginCancelled);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_window->windowTitle(), QString("QuorvManager 1.26.02 User: admin (#0)"));
+    QVERIFY(m_window->ui->m_tabUserAdmin->isEnabled());
+    QCOMPARE(Messages(), QStringList({"Add new user", "User: admin Change password: **** --> ****", "Login"}));
+    QVERIFY(m_window->ui->m_plainTextEditUserAdminAudit->toPlainText().contains("(admin)\nLogin\n"));
+    QVERIFY(!QuorvTest::ReadTestFile(m_folder->filePath(".ua.bin")).contains("Winter7x"));
+}
+
+void TstUserLogin::wrongPasswordsLockTheAccount()
+{
+    UaFixture::WriteUsers(m_folder->path(), {UaFixture::Person("anna", "Anna1234", UserRecord::Viewer, "7")});
+    for (int attempt = 0; attempt < CUserAdmin::MaxFailedLogins; ++attempt)
+        UaSteps::LogIn(*m_driver, "anna", "Anna12345");
+    UaSteps::LogIn(*m_driver, "anna", "Anna1234"); // right, but too late
+    UaSteps::LogIn(*m_driver, "nobody", "Anna1234");
+    m_driver->Then<CUserAdminPass>([](CUserAdminPass* dialog) { dialog->reject(); });
+    Start();
+    Answered();
+    QVERIFY(m_window->m_loginCancelled);
+    QVERIFY(!m_window->isVisible());
+    const QStringList messages = Messages();
+    QCOMPARE(messages.mid(2), QStringList({"Login failed: anna", "Login failed: anna", "Login failed: anna",
+                                           "Login failed: anna", "Login failed: anna", "Account locked: anna",
+                                           "Login failed: anna", "Login failed: unknown user name"}));
+    QVERIFY(!QuorvTest::ReadTestFile(Users()->AuditFilePath(QDate::currentDate())).contains("Anna123"));
+    QVERIFY(!(Users()->m_users[1].flags & UserRecord::Active));
+}
+
+// The change comes before the login; a wrong old password, a password that breaks the rule and
+// a cancelled dialog get nobody in.
+void TstUserLogin::forcedPasswordChange()
+{
+    UserRecord anna = UaFixture::Person("anna", "Anna1234", UserRecord::Viewer, "7");
+    anna.passwordChangeDate = QDate::currentDate();
+    UserRecord bob = UaFixture::Person("bob", "Bob12345", UserRecord::Viewer, "8");
+    bob.passwordChangeDate = QDate::currentDate().addDays(1);
+    UaFixture::WriteUsers(m_folder->path(), {anna, bob});
+    UaSteps::LogIn(*m_driver, "anna", "Anna1234");
+    m_driver->Then<CUserAdminNewPass>([](CUserAdminNewPass* dialog) { dialog->reject(); });
+    UaSteps::LogIn(*m_driver, "anna", "Anna1234");
+    UaSteps::NewPassword(*m_driver, "Wrong123", "Summer8y");
+    AnswerBox(*m_driver, &m_boxes);
+    UaSteps::NewPassword(*m_driver, "Anna1234", "Anna1234"); // the current one again
+    AnswerBox(*m_driver, &m_boxes);
+    UaSteps::NewPassword(*m_driver, "Anna1234", "Summer8y");
+    Start();
+    Answered();
+    QCOMPARE(m_boxes, QStringList({"The old password is not right.", CUserAdmin::PasswordRuleText()}));
+    QCOMPARE(Users()->CurrentUserName(), QString("anna"));
+    QCOMPARE(m_window->windowTitle(), QString("QuorvManager 1.26.02 User: anna (#7)"));
+    QVERIFY(!m_window->ui->m_tabUserAdmin->isEnabled());
+    const UserRecord& changed = Users()->m_users[1];
+    QCOMPARE(changed.passwordChangeDate, QDate::currentDate().addDays(365));
+    QVERIFY(PasswordHash::Verify(changed.password, "Summer8y"));
+    QVERIFY(PasswordHash::Verify(changed.previousPassword, "Anna1234"));
+    QCOMPARE(Messages().mid(2), QStringList({"User: anna Change password: **** --> ****", "Login"}));
+    const QString audit = AuditText::WithoutSeals(Users()->ReadAudit(QDate::currentDate()));
+    QVERIFY(audit.contains(" - User: \nUser: anna Change password: **** --> ****\n"));
+    QVERIFY(audit.contains(" - User: Anna Olsen (anna)\nLogin\n"));
+
+    // Tomorrow's date asks nothing today.
+    m_driver->Then<CUserAdminPass>([](CUserAdminPass* dialog) {
+        UaSteps::Type(dialog, "m_lineEditUserName", "bob");
+        UaSteps::Type(dialog, "m_lineEditPassword", "Bob12345");
+        UaSteps::ClickOk(dialog);
+    });
+    m_window->ui->m_actionUserAdminLogout->trigger();
+    WindowTick();
+    Answered();
+    QCOMPARE(Users()->CurrentUserName(), QString("bob"));
+}
+
+// The countdown ends an idle session only: any input starts it again. A timed-out logout
+// writes "Auto Logout", the Logout action "Logout"; both close every record.
+void TstUserLogin::idleLogoutAndManualLogout()
+{
+    UaFixture::WriteUsers(m_folder->path(), {UaFixture::Person("anna", "Anna1234", UserRecord::Viewer, "7")});
+    UaSteps::LogIn(*m_driver, "anna", "Anna1234");
+    Start();
+    Answered();
+    CUserAdmin* users = Users();
+    QCOMPARE(users->m_logoutCountdown, 180);
+    users->m_logoutCountdown = 2;
+    CoreTick();
+    QTest::keyClick(m_window.get(), Qt::Key_Shift);
+    QCOMPARE(users->m_logoutCountdown, 180);
+    users->m_logoutCountdown = 2;
+    CoreTick();
+    CoreTick();
+    QVERIFY(users->m_logoutPending);
+    QVERIFY(users->m_logoutTimedOut);
+
+    LoggerRecord record;
+    record.m_serial = "FILE0001";
+    m_window->m_app->m_loggers = {record};
+    m_window->m_app->m_current = 0;
+    UaSteps::LogIn(*m_driver, "admin", UaFixture::AdminPassword);
+    WindowTick();
+    Answered();
+    QVERIFY(m_window->m_app->m_loggers.isEmpty());
+    QCOMPARE(users->CurrentUserName(), QString("admin"));
+    QVERIFY(!users->m_logoutPending && !users->m_logoutTimedOut);
+
+    UaSteps::LogIn(*m_driver, "anna", "Anna1234");
+    m_window->ui->m_actionUserAdminLogout->trigger();
+    WindowTick();
+    Answered();
+    QCOMPARE(Messages().mid(2), QStringList({"Login", "Auto Logout", "Login", "Logout", "Login"}));
+}
+
+void TstUserLogin::untrustedUserFileKeepsEverybodyOut()
+{
+    UaFixture::WriteUsers(m_folder->path(), {});
+    const QString path = m_folder->filePath(".ua.bin");
+    QByteArray bytes = QuorvTest::ReadTestFile(path);
+    bytes[bytes.indexOf(QByteArray::fromHex("c001")) + 1] = char(0x0f);
+    QVERIFY(QuorvTest::WriteTestFile(path, bytes));
+    AnswerBox(*m_driver, &m_boxes, QMessageBox::Retry);
+    AnswerBox(*m_driver, &m_boxes, QMessageBox::Close);
+    Start();
+    Answered();
+    QVERIFY(m_window->m_loginCancelled);
+    QCOMPARE(m_boxes.size(), 2);
+    QVERIFY(m_boxes[0].startsWith("The user file was changed outside the program.\n" + m_folder->path()));
+    QCOMPARE(QuorvTest::ReadTestFile(path), bytes);
+    QCOMPARE(Messages().last(), QString("User file refused: changed outside the program"));
+}
+
+void TstUserLogin::restoreFromTheLoginGetsBackIn()
+{
+    UaFixture::WriteUsers(m_folder->path(), {});
+    QTemporaryDir backup;
+    {
+        CMainApp app(nullptr);
+        QVERIFY(app.m_userAdmin->Backup(backup.path()));
+    }
+    QVERIFY(QFile::remove(m_folder->filePath(".ua.bin")));
+    m_driver->Then<QMessageBox>([](QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == "Restore...")
+                button->click();
+        }
+    });
+    UaSteps::ChooseFolder(*m_driver, backup.path());
+    AnswerBox(*m_driver, &m_boxes);
+    UaSteps::LogIn(*m_driver, "admin", UaFixture::AdminPassword);
+    Start();
+    Answered();
+    QCOMPARE(m_boxes, QStringList({"Restore done.\n" + backup.path() + "\nSuccess\nRestart the Application..."}));
+    QCOMPARE(Users()->CurrentUserName(), QString("admin"));
+    QCOMPARE(Messages().mid(2), QStringList({"User file refused: missing", "Restore Audit Trail: (MAC:"
+                                                                          + m_window->m_app->m_macAddress + ")",
+                                             "Login"}));
+}
+
+// Login, download, configure, start / stop and logout leave their entries in this order, each
+// with the user's name.
+void TstUserLogin::scriptedSessionAudit()
+{
+    UaFixture::WriteUsers(m_folder->path(), {UaFixture::Person("anna", "Anna1234", UserRecord::Configure, "7")});
+    UaSteps::LogIn(*m_driver, "anna", "Anna1234");
+    Start();
+    Answered();
+    LoggerDouble logger;
+    Q7LcdConfig sector = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 3);
+    sector.serial.SetText("LS9A123456");
+    SetBit(sector.status[0], 0, true);
+    logger.WriteDataFile(LoggerDouble::DataFile(sector, {LoggerDouble::Word14(20.0)}));
+    logger.WritePdf(kStart);
+    CoreTick();
+    QCOMPARE(m_window->m_app->m_loggers.size(), 1);
+    m_window->RefreshControls();
+    const QString label = m_window->m_app->m_loggers[0].m_label;
+    m_window->ui->m_pushButtonStartStopLogger->click();
+    m_window->ui->m_pushButtonConfigureLogger->click();
+    m_window->ui->m_actionUserAdminLogout->trigger();
+    UaSteps::LogIn(*m_driver, "admin", UaFixture::AdminPassword);
+    WindowTick();
+    Answered();
+    m_window.reset(); // the program ends with the administrator logged in
+    QCOMPARE(UaFixture::Messages(m_folder->path()).mid(2),
+             QStringList({"Login", "Download: LS9A123456", "Stop logger: " + label, "Configure: " + label, "Logout",
+                          "Login", "Logout"}));
+}
+
+QUORV_TEST_WIDGETS_MAIN(TstUserLogin)
+#include "tst_userlogin.moc"

@@ -1,0 +1,74 @@
+#pragma once
+// Windows with user administration on, each over an administration folder of the test's own:
+// the stored settings that point the program at it, and users written into it the way the
+// program writes them.
+
+#include "app/cmainapp.h"
+#include "useradmin/audittext.h"
+#include "useradmin/cuseradmin.h"
+#include "useradmin/passwordhash.h"
+
+#include <QSettings>
+
+namespace UaFixture {
+
+const QString AdminPassword = QStringLiteral("Winter7x");
+
+inline void StoreSettings(const QString& folder)
+{
+    QSettings store("Quorv", "QuorvManagerAdmin");
+    store.clear();
+    store.beginGroup("Settings");
+    store.setValue("appVersion", "1.26.02");
+    store.setValue("curveColor", 0xFF000000u);
+    store.setValue("backgroundColor", 0xFFFFFFFFu);
+    store.setValue("language", 3);
+    store.setValue("modeCelsius", true);
+    store.setValue("flagAutoUpgradeDisable", true);
+    store.setValue("modeUAEnable", 1);
+    store.setValue("modeRemoteFilePathUA", 1);
+    store.setValue("filePathUA", folder);
+    store.setValue("UserAdminLogoutTime", 3);
+    store.setValue("automtion", 1 << 14);
+    store.setValue("timeZone", "Europe/Paris");
+}
+
+inline UserRecord Person(const QString& login, const QString& password, quint16 rights, const QString& number)
+{
+    UserRecord user;
+    user.login = login;
+    user.firstName = login.left(1).toUpper() + login.mid(1);
+    user.lastName = "Olsen";
+    user.password = PasswordHash::Hash(password);
+    user.employeeNumber = number;
+    user.expiry = QDateTime::currentDateTime().addYears(1);
+    user.passwordChangeDate = QDate::currentDate().addDays(100);
+    user.flags = rights | UserRecord::Active | UserRecord::UnlockByAdmin;
+    return user;
+}
+
+// The folder's administrator "admin" and the users given, in the user file.
+inline void WriteUsers(const QString& folder, const QList<UserRecord>& others)
+{
+    StoreSettings(folder);
+    CMainApp app(nullptr);
+    CUserAdmin* users = app.m_userAdmin;
+    users->CreateAdministrator(AdminPassword);
+    users->m_users.append(others);
+    users->Save(users->m_userFile);
+}
+
+// The audit entries of the day, message lines only, in order.
+inline QStringList Messages(const QString& folder)
+{
+    CMainApp app(nullptr);
+    app.m_userAdmin->m_folder = folder;
+    const QStringList lines =
+        AuditText::WithoutSeals(app.m_userAdmin->ReadAudit(QDate::currentDate())).split('\n');
+    QStringList messages;
+    for (qsizetype i = 1; i < lines.size(); i += 3)
+        messages << lines[i];
+    return messages;
+}
+
+} // namespace UaFixture
