@@ -166,6 +166,7 @@ struct AppSettings
     bool flagSoundEnable = false;
     bool flagCalAsFound = false;
     QString CalHomePath;
+    QString chamberLookupTablePath; // not stored
     CalibrationPoints calibration; // not stored here
 
     // Merge tool and certificate server

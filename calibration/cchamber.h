@@ -1,5 +1,8 @@
 #pragma once
-// Chamber lookup tables of the calibration tools.
+// Chamber lookup tables of the calibration tools: the position corrections the report's cursor
+// read-out shows for the logger's and the reference's places in the chamber.
+
+#include "chambertables.h"
 
 #include <QObject>
 
@@ -11,5 +14,14 @@ class CChamber : public QObject
 public:
     explicit CChamber(CMainApp* parent);
 
+    // Replaces the tables with those of the file; a file that cannot be read or is no JSON leaves
+    // them as they are.
+    void LoadLookupTables(const QString& path);
+    double Lookup(int level, int setPoint, int row, int col) const;
+
     CMainApp* m_app;
+    QString m_path;
+    QSize m_tableSize{10, 24}; // columns, rows
+    int m_levelCount = 0;
+    ChamberTables m_tables;
 };

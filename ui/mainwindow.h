@@ -17,6 +17,7 @@ class CPlot;
 struct LoggerRecord;
 class QCheckBox;
 class QLineEdit;
+class QMouseEvent;
 struct UserRecord;
 struct LoggerTreeItem;
 class QDragEnterEvent;
@@ -52,6 +53,10 @@ public:
     bool SetCalibration(); // false when no logger took it
     void UpdateCalibrationTab();
     void AddCalInfo(const QString& text);
+    // The calibration report of the current logger: analysis, tables and graph.
+    void RunCalReport(bool switchedOn);
+    void ApplyCalReportAdjustment();
+    void SetCalReportAdjust(bool on);
     void UpdateGraph();
     void ShowSelection(const QList<qint32>& selection, bool resetRanges);
     bool SaveGraphJpg(const QString& path);
@@ -361,6 +366,44 @@ private slots:
     void on_m_pushButtonCalRtdCurCalc_clicked();
     void on_m_pushButtonCalRtdRefClear_clicked();
     void on_m_pushButtonCalRtdCurClear_clicked();
+    // Calibration report page
+    void on_m_checkBoxCalReportEnable_clicked(bool checked);
+    void on_m_checkBoxCalReportAutoSync_clicked(bool checked);
+    void on_m_radioButtonCalReportFirstCal_clicked(bool checked);
+    void on_m_radioButtonCalReportAsFound_clicked(bool checked);
+    void on_m_radioButtonCalReportAsLeft_clicked(bool checked);
+    void on_m_lineEditCalReportStability_editingFinished();
+    void on_m_lineEditCalReportStabilityHum_editingFinished();
+    void on_m_lineEditCalReportAccuracy_editingFinished();
+    void on_m_lineEditCalReportAccuracyHum_editingFinished();
+    void on_m_lineEditCalReportHumTMin_editingFinished();
+    void on_m_lineEditCalReportHumTMax_editingFinished();
+    void on_m_lineEditCalReportNbPoints_editingFinished();
+    void on_m_lineEditCalReportNbPointsHum_editingFinished();
+    void on_m_lineEditCalReportLoggerPath_editingFinished();
+    void on_m_lineEditCalReportPdfPath_editingFinished();
+    void on_m_lineEditCalReportRefFile_editingFinished();
+    void on_m_lineEditCalReportRefFileHum_editingFinished();
+    void on_m_pushButtonCalReportLoggerPath_clicked();
+    void on_m_pushButtonCalReportPdfPath_clicked();
+    void on_m_pushButtonCalReportRefFile_clicked();
+    void on_m_pushButtonCalReportRefFileHum_clicked();
+    void on_m_pushButtonCalReportRefLeft_clicked();
+    void on_m_pushButtonCalReportRefRight_clicked();
+    void on_m_pushButtonCalRepDefault_clicked();
+    void on_m_pushButtonCalRepCalculate_clicked();
+    void on_m_pushButtonCalRepAdj_clicked();
+    void on_m_tableWidgetCalRepLoggerList_itemChanged(QTableWidgetItem* item);
+    void on_m_tableWidgetCalRepLoggerListHum_itemChanged(QTableWidgetItem* item);
+    void on_m_tableWidgetCalRepLoggerList_doubleClicked(const QModelIndex& index);
+    void on_m_tableWidgetCalRepLoggerListHum_doubleClicked(const QModelIndex& index);
+    void on_m_spinBoxCalReportCol_valueChanged(int value);
+    void on_m_spinBoxCalReportRow_valueChanged(int value);
+    void on_m_spinBoxCalReportLevel_valueChanged(int value);
+    void on_m_spinBoxCalReportRefCol_valueChanged(int value);
+    void on_m_spinBoxCalReportRefRow_valueChanged(int value);
+    void on_m_spinBoxCalReportRefLevel_valueChanged(int value);
+    void MouseMoveCalReport(QMouseEvent* event);
 
     // User administration
     void on_m_actionUserAdminBackup_triggered();
@@ -508,4 +551,21 @@ private:
     bool OpenCalibrationFile(const QString& folder);
     void SwitchCalOffset(bool humidity, int state);
     void SendRtdCommand(const QString& line, const QString& operation);
+
+    // Calibration report page
+    void SetUpCalReportPage();
+    void ShowCalReportSettings();
+    void SaveCalReportSettings();
+    void ShowCalReportResults(const LoggerRecord& record);
+    void ShowCalReportKind();
+    void StoreCalReportNumber(QLineEdit* edit, double low, double high, double& field);
+    void StoreCalReportCount(QLineEdit* edit, qint32& field);
+    void StoreCalReportPath(const QString& text, QString& field);
+    void ChooseCalReportFolder(const QString& title, QString& field);
+    void ChooseCalReportFile(const QString& filter, QString& field);
+    void ShiftCalReference(int direction);
+    void ReselectForCalReport();
+    bool SetAllCalReportFlags(int adjust, int firstCal, int asFound, int asLeft);
+    void RefillCalPointTables();
+    void WriteCalReportResults();
 };

@@ -62,14 +62,6 @@ CalChannelView ChannelOf(CalibrationPoints& cal, bool temperature)
 
 } // namespace
 
-// The calibration report switches the panel's plot and fit off; it reads its page's switches
-// once that page exists.
-bool MainWindow::IsCalReportEnabled() const { return false; }
-bool MainWindow::CalReportTakesFit() const { return true; }
-
-// The folder of the coefficient files: the report's PDF folder.
-QString MainWindow::CalFilesFolder() const { return m_app->m_settings.calRepPdfPath; }
-
 void MainWindow::SetUpCalibrationTab()
 {
     RemovePage(ui->m_tabWidgetCalibration, ui->m_tabChamber);
@@ -79,6 +71,7 @@ void MainWindow::SetUpCalibrationTab()
     for (QDateEdit* date : {ui->m_dateEditCalDate, ui->m_dateEditCalDue})
         date->setMinimumWidth(date->sizeHint().width());
     ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
+    SetUpCalReportPage();
 }
 
 void MainWindow::AddCalInfo(const QString& text)
@@ -102,6 +95,10 @@ void MainWindow::UpdateCalibrationTab()
     ui->m_dateEditCalDue->setEnabled(points);
     ui->m_dateEditCalDate->setDate(cal.calDate);
     ui->m_dateEditCalDue->setDate(cal.calDue);
+    if (!IsCalReportEnabled()) {
+        ui->m_dateEditCalRepDate->setDate(cal.calDate);
+        ui->m_dateEditCalRepDue->setDate(cal.calDue);
+    }
     ui->m_lineEditCalId->setText(cal.sensorId);
     ui->m_spinBoxCalNbPoints->setValue(temperature ? cal.calNbPoint : cal.calNbPointHum);
     ui->m_tableWidgetCal->clear();
@@ -236,14 +233,6 @@ void MainWindow::ClearCalibration()
 // Calibration
 void MainWindow::on_m_actionCalibrationReport_triggered() {}
 void MainWindow::on_m_actionGetCalibrationDates_triggered() {}
-void MainWindow::on_m_actionSetAllCalibrationAdjust_triggered() {}
-void MainWindow::on_m_actionResetAllCalibrationAdjust_triggered() {}
-void MainWindow::on_m_actionSetAllFirstCalibration_triggered() {}
-void MainWindow::on_m_actionResetAllFirstCalibration_triggered() {}
-void MainWindow::on_m_actionSetAllAsFound_triggered() {}
-void MainWindow::on_m_actionResetAllAsFound_triggered() {}
-void MainWindow::on_m_actionSetAllAsLeft_triggered() {}
-void MainWindow::on_m_actionResetAllAsLeft_triggered() {}
 void MainWindow::on_m_actionGetCalibrationFromCloud_triggered() {}
 
 void MainWindow::on_m_actionOpenCalibrationFile_triggered()

@@ -165,6 +165,7 @@ private slots:
         s.modeCelsius = true;
         s.timeZone = "Europe/Paris";
         s.calRepPdfPath = m_dir.path();
+        ui->m_lineEditCalReportPdfPath->setText(s.calRepPdfPath); // the folder the report page shows
         s.HomePath = m_dir.path();
         for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
             QFile::remove(m_dir.filePath(name));
@@ -409,6 +410,7 @@ private slots:
         QCOMPARE(read.calDate, QDate(2026, 3, 12));
 
         m_app->m_settings.calRepPdfPath = m_dir.filePath("gone");
+        ui->m_lineEditCalReportPdfPath->setText(m_app->m_settings.calRepPdfPath);
         DialogAnswerer boxes;
         ui->m_pushButtonCalSave->click();
         QCOMPARE(boxes.m_texts, QStringList{"The folder for calibration files does not exist: " + m_dir.filePath("gone")});
