@@ -35,6 +35,23 @@ CoRik::CoRik(QObject* parent, const AppSettings& settings)
 
 const AppSettings& CoRik::Settings() const { return m_settings; }
 
+// The manual range when it is on, the configured range of a recording without samples, else the
+// recorded extremes.
+void CoRik::GraphAxisRange()
+{
+    const bool celsius = Settings().modeCelsius;
+    GraphAxis axis;
+    if (m_pdfManualRange1)
+        axis = TemperatureAxis(m_pdfRangeMin1, m_pdfRangeMax1, celsius);
+    else if (Quorv.recordCount == 0)
+        axis = ConfiguredAxis(Quorv.intTemp.rangeLow, Quorv.intTemp.rangeHigh, celsius);
+    else
+        axis = TemperatureAxis(Quorv.intTemp.minValue / 100.0, Quorv.intTemp.maxValue / 100.0, celsius);
+    m_axisMin = axis.min;
+    m_axisMax = axis.max;
+    m_axisStep = axis.step;
+}
+
 // The drive's root listed in the file system's own order.
 bool CoRik::FindDrive()
 {

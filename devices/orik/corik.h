@@ -9,6 +9,7 @@
 #include "oriksector.h"
 
 #include "app/loggerrecord.h"
+#include "devices/pdfgraphranges.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -18,7 +19,7 @@
 
 struct AppSettings;
 
-class CoRik : public QObject
+class CoRik : public QObject, public PdfGraphRanges
 {
     Q_OBJECT
 public:
@@ -26,6 +27,9 @@ public:
 
     // settings: the application's settings record, which outlives the driver.
     CoRik(QObject* parent, const AppSettings& settings);
+
+    // The PDF graph's value axis of the internal probe into m_axisMin/Max/Step.
+    void GraphAxisRange();
 
     // Drive
     bool FindDrive();

@@ -102,6 +102,8 @@ struct ORikConfig
     std::array<quint8, 2> unused794;
 
     bool WindowOn() const { return reassessmentFlags & 1u; }
+    const DeviceTimeField& FirstSampleTime() const { return firstSampleTime; }
+    const DeviceTimeField& LastSampleTime() const { return endTime; }
     // Status bytes 8-11 as one number; bit 0 recording.
     quint32 StatusFlags() const { return GetU32LE(status.data()); }
     void ClearWindow()
