@@ -132,6 +132,7 @@ private slots:
     void init()
     {
         QSettings store("Quorv", "QuorvManagerAdmin");
+        store.setValue("Settings/appVersion", "1.26.02"); // a store that is read at all
         store.setValue("Settings/modeUAEnable", 0);
         store.setValue("Settings/modeTemplateEnable", 1);
         store.remove("Settings/templateButtonPass");
@@ -142,6 +143,8 @@ private slots:
         m_window->m_timer->stop();
         m_window->m_timer1s->stop();
         m_app->m_settings.HomePath = QuorvTest::HomeDir();
+        QVERIFY(ui->m_tabWidget->indexOf(ui->m_tabTemplate) >= 0);
+        QCOMPARE(m_app->m_settings.modeTemplateEnable, 1);
     }
     void cleanup()
     {
