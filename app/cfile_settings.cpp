@@ -240,7 +240,7 @@ void WriteCalibration(QSettings& store, const AppSettings& s)
 void WriteTemplateButtons(QSettings& store, const AppSettings& s)
 {
     store.setValue("modeTemplateEnable", s.modeTemplateEnable);
-    store.setValue("templateButtonPass", s.templateButtonPass); // already cipher text
+    store.setValue("templateButtonPass", s.templateButtonPass); // a one-way hash, never the password
     if (s.modeTemplateEnable == 0)
         return;
     for (qsizetype i = 0; i < s.templateButtons.size(); ++i) {

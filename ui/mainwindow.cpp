@@ -64,6 +64,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     RefreshControls();
     UpdateCalibrationTab();
+    RefreshTemplateTab(-1);
     RemovePage(ui->m_tabWidget, ui->m_tabDebug);
     ui->m_actionDebug->setVisible(false);
     ui->m_labelDebugNbReset->hide();

@@ -16,6 +16,9 @@ class CMainApp;
 class CPlot;
 struct LoggerRecord;
 class QCheckBox;
+class QLabel;
+class QPushButton;
+struct TemplateButton;
 class QLineEdit;
 class QMouseEvent;
 struct UserRecord;
@@ -106,6 +109,9 @@ public:
     void FillProfileCombo();
     void OpenHelpDocument(const QString& path);
 
+    // Template tab: the selected button, the page and the bench's settings brought into line
+    void RefreshTemplateTab(int index);
+
     Ui::MainWindow* ui;
     CMainApp* m_app = nullptr;
 
@@ -137,6 +143,11 @@ public:
     QList<qint32> m_lastTableSelection;
     bool m_dataTableStale = false;
     bool m_fillingCalTab = false; // the Calibration tab is being filled; its slots ignore it
+    bool m_templateButtonsUpdating = false; // RefreshTemplateTab runs; the 30 button slots ignore clicks
+    // Wrong administrator passwords of the Template tab in a row, and the time before which no
+    // further try is taken once they pass the free ones.
+    int m_templateAdminFailures = 0;
+    QDateTime m_templateAdminRetryAt;
 
     // Graph tab
     CPlot* m_plot = nullptr; // a new one for every drawing of a selection
@@ -438,6 +449,42 @@ private slots:
     // Firmware upgrade
     void on_m_actionFirmware_triggered();
 
+    // Template tab
+    void on_m_pushButtonTemplate_1_clicked();
+    void on_m_pushButtonTemplate_2_clicked();
+    void on_m_pushButtonTemplate_3_clicked();
+    void on_m_pushButtonTemplate_4_clicked();
+    void on_m_pushButtonTemplate_5_clicked();
+    void on_m_pushButtonTemplate_6_clicked();
+    void on_m_pushButtonTemplate_7_clicked();
+    void on_m_pushButtonTemplate_8_clicked();
+    void on_m_pushButtonTemplate_9_clicked();
+    void on_m_pushButtonTemplate_10_clicked();
+    void on_m_pushButtonTemplate_11_clicked();
+    void on_m_pushButtonTemplate_12_clicked();
+    void on_m_pushButtonTemplate_13_clicked();
+    void on_m_pushButtonTemplate_14_clicked();
+    void on_m_pushButtonTemplate_15_clicked();
+    void on_m_pushButtonTemplate_16_clicked();
+    void on_m_pushButtonTemplate_17_clicked();
+    void on_m_pushButtonTemplate_18_clicked();
+    void on_m_pushButtonTemplate_19_clicked();
+    void on_m_pushButtonTemplate_20_clicked();
+    void on_m_pushButtonTemplate_21_clicked();
+    void on_m_pushButtonTemplate_22_clicked();
+    void on_m_pushButtonTemplate_23_clicked();
+    void on_m_pushButtonTemplate_24_clicked();
+    void on_m_pushButtonTemplate_25_clicked();
+    void on_m_pushButtonTemplate_26_clicked();
+    void on_m_pushButtonTemplate_27_clicked();
+    void on_m_pushButtonTemplate_28_clicked();
+    void on_m_pushButtonTemplate_29_clicked();
+    void on_m_pushButtonTemplate_30_clicked();
+    void on_m_pushButtonTemplateButtonEnable_clicked();
+    void on_m_pushButtonTemplateButtonDisable_clicked();
+    void on_m_pushButtonTemplateButtonEdit_clicked();
+    void on_m_checkBoxTemplateButtonAdmin_clicked();
+
 private:
     // Configure tab
     bool StartStopTimesAhead();
@@ -541,6 +588,18 @@ private:
     // Templates on the Configure tab
     void WarnTemplateMismatch(quint16 recordType, quint8 fileType);
     LoggerRecord* RecordOfDriver(const QObject* driver);
+
+    // Template tab
+    QPushButton* TemplateButtonWidget(int index) const;
+    QLabel* TemplateLabelWidget(int index) const;
+    void ShowTemplateButton(int index, bool selected, bool admin);
+    void SelectTemplate(const QString& templateFile);
+    void DeselectTemplate();
+    void TemplateButtonClicked(int index);
+    TemplateButton* AdminTemplateEntry(const QString& operation);
+    void StoreTemplateEntry();
+    bool EnterTemplateAdmin();
+    bool ChooseTemplateAdminPassword();
 
     // Calibration tab
     void SetUpCalibrationTab();

@@ -607,7 +607,6 @@ void MainWindow::on_m_pushButtonConfMaxUnder_clicked() { on_m_pushButtonConfMax_
 void MainWindow::on_m_pushButtonCalDateUpdate_clicked() {}
 // The icon beside the device name does nothing when clicked.
 void MainWindow::on_m_pushButtonSensor_clicked() {}
-void MainWindow::on_m_pushButtonConfLcdMenu_clicked() {}
 
 // Templates: Logger > Load Template and the configuration profiles.
 

@@ -59,6 +59,10 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     if (!m_app)
         return;
     ui->m_pushButtonCalSet->setChecked(false);
+    // Leaving the Template page lets go of its template, so the bench stops configuring loggers.
+    if (index != -1 && ui->m_tabWidget->widget(index) != ui->m_tabTemplate && m_app->m_currentTemplateButton != -1
+        && m_app->m_settings.modeTemplateEnable != 0)
+        RefreshTemplateTab(-1);
     if (index == -1) {
         m_lastTableRecord = -1;
         m_lastTableCount = -1;
