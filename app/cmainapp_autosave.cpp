@@ -9,6 +9,7 @@
 #include "export/savenames.h"
 #include "dataview/configview.h"
 #include "devices/driverdispatch.h"
+#include "pdf/cpdf.h"
 #include "ui/mainwindow.h"
 #include "useradmin/cuseradmin.h"
 
@@ -20,8 +21,7 @@ namespace {
 constexpr int kStatusSeconds = 10;
 
 // The automatic save's files in the order they are written: the bit of automtion and the
-// extension. The trip report (bit 4, opened by bit 6) and the graph image (bit 5) join here
-// with their writers, CPdf's report of the family and MainWindow::SaveGraphJpg.
+// extension. The graph image (bit 5) joins here with its writer, MainWindow::SaveGraphJpg.
 struct AutoSaveStep
 {
     quint16 bit;
@@ -31,6 +31,7 @@ constexpr AutoSaveStep kAutoSaveFiles[] = {
     {AppSettings::AutoSaveQrv, ".qrv"},
     {AppSettings::AutoSaveTxt, ".txt"},
     {AppSettings::AutoSaveCsv, ".csv"},
+    {AppSettings::AutoSavePdf, ".pdf"},
 };
 
 } // namespace
@@ -65,10 +66,14 @@ void CMainApp::DataFileSaved(LoggerRecord& record, const QString& path, bool ren
                                 kStatusSeconds);
 }
 
-// The text exports carry the summary rows as their label lines.
+// The text exports carry the summary rows as their label lines. The record is the current one;
+// a report that was not written is not opened.
 void CMainApp::AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, bool renamed, QString* error)
 {
-    if (bit != AppSettings::AutoSaveQrv)
+    if (bit == AppSettings::AutoSavePdf) {
+        if (m_parent->WriteTripReport(m_current, path, error) && (m_settings.automtion & AppSettings::AutoOpenPdf))
+            CPdf::OpenPdf(path);
+    } else if (bit != AppSettings::AutoSaveQrv)
         m_parent->ExportSelectionText(path, true, error);
     else if (SaveRecordFile(record, path, error))
         DataFileSaved(record, path, renamed);

@@ -82,6 +82,8 @@ public:
     // The data table refilled for the selection and written as TXT or CSV (by the path), with
     // the specification rows or the summary rows as label lines.
     bool ExportSelectionText(const QString& path, bool summaryRows, QString* error);
+    // The trip report of the record at index, from its own rows; the whole file or nothing.
+    bool WriteTripReport(int index, const QString& path, QString* error);
 
     // Shell: status bar, dock, logger tree and status box
     void SetProgress(int value, int countdown);

@@ -15,6 +15,7 @@
 #include "export/recordfiles.h"
 #include "export/savenames.h"
 #include "export/tableexport.h"
+#include "pdf/cpdf.h"
 #include "useradmin/cuseradmin.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSaveFile>
 
 namespace {
 
@@ -263,7 +265,8 @@ void MainWindow::on_m_actionSave_As_triggered()
     if (!SavesDataFile(m_app->m_loggers[index]) || !Authorize(kSaveRights, "Save file: " + path))
         return;
     const bool oRik = m_app->m_loggers[index].m_type == DeviceTypeORik;
-    if (!oRik)
+    const bool report = EndsWith(path, ".pdf", Qt::CaseSensitive);
+    if (!oRik || report)
         ApplyConfigureTab();
     LoggerRecord& record = m_app->m_loggers[index];
     QString error;
@@ -276,16 +279,15 @@ void MainWindow::on_m_actionSave_As_triggered()
         // A record read from a logger keeps pointing at its drive.
         if (!record.m_connected)
             record.m_dataPath = path;
-    } else if (EndsWith(path, ".txt", Qt::CaseSensitive) || EndsWith(path, ".csv", Qt::CaseSensitive)) {
-        const bool written = ExportSelectionText(path, false, &error);
+    } else if (EndsWith(path, ".txt", Qt::CaseSensitive) || EndsWith(path, ".csv", Qt::CaseSensitive) || report) {
+        // Exports and reports are copies: the record keeps its data path.
+        const bool written = report ? WriteTripReport(index, path, &error) : ExportSelectionText(path, false, &error);
         m_app->AuditFileWrite(path, error);
         if (!written) {
             ReportNotSaved(path, error);
             return;
         }
         ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);
-    } else if (EndsWith(path, ".pdf", Qt::CaseSensitive)) {
-        ReportNotSaved(path, tr("no trip report can be written for this logger"));
     } else {
         QMessageBox::warning(this, ProgramTitle(),
                              tr("Nothing was saved: the name must end in .qrv, .txt, .csv or .pdf.") + "\n" + path);
@@ -305,6 +307,30 @@ bool MainWindow::ExportSelectionText(const QString& path, bool summaryRows, QStr
     if (s.dataStatus & sections)
         rows = summaryRows ? table.m_sectionRows : table.m_specRows;
     return ExportTableText(path, m_app->m_selection, table, rows, s.csvSepIndex, s.csvDecIndex, error);
+}
+
+// The destination is tried first, so that a failure names its cause; the rows are this record's
+// alone, whatever the Data tab shows, and that tab is refilled for its selection afterwards.
+bool MainWindow::WriteTripReport(int index, const QString& path, QString* error)
+{
+    {
+        QSaveFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly)) {
+            *error = probe.errorString();
+            return false;
+        }
+    }
+    CTable* table = m_app->m_table;
+    table->FillHeader(QList<int>{index});
+    table->FillTable(QList<int>{index});
+    CPdf pdf(this, m_app->m_settings, m_app->m_textTable);
+    const bool saved = !table->m_loggerColumns.isEmpty()
+        && pdf.CreateTripReport(&m_app->m_loggers[index], table->m_loggerColumns.first(), path);
+    if (m_app->m_selection != QList<int>{index})
+        UpdateDataTable(m_app->m_current, false);
+    if (!saved)
+        *error = tr("no trip report can be written for this logger");
+    return saved;
 }
 
 int MainWindow::IndexOfDriver(const QObject* driver) const

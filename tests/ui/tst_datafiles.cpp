@@ -8,6 +8,7 @@
 #include "testenv.h"
 
 #include "../devices/loggerdouble.h"
+#include "../pdf/pdftools.h"
 #include "modalanswerer.h"
 
 #include "app/cmainapp.h"
@@ -20,6 +21,7 @@
 #include "useradmin/audittext.h"
 #include "useradmin/cuseradmin.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
 #include <QMimeData>
@@ -36,6 +38,8 @@ const QString kSerial = "LS9A123456";
 constexpr quint16 kNoReload = 1 << 14;
 constexpr quint16 kSaveQrv = 1 << 1;
 constexpr quint16 kStamp = 1 << 7;
+constexpr quint16 kSavePdf = 1 << 4;
+constexpr quint16 kOpenPdf = 1 << 6;
 
 // A recording: 20 °C rising by 0.25 °C a sample, one sample far above 30 °C.
 QList<quint16> Words(int count)
@@ -76,6 +80,18 @@ void StoreSettings()
     store.setValue("flagAutoUpgradeDisable", true);
     store.setValue("apparenceConfFrame", 1);
 }
+
+// Stands in for the desktop's viewer: the files it would have been asked to open.
+class ViewerRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    ViewerRecorder() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+    ~ViewerRecorder() override { QDesktopServices::unsetUrlHandler("file"); }
+    QStringList m_opened;
+public slots:
+    void Open(const QUrl& url) { m_opened << url.toLocalFile(); }
+};
 
 } // namespace
 
@@ -168,6 +184,7 @@ private slots:
     void sharedDescriptionKeepsBothFiles();
     void saveAs();
     void saveAsTextAndCsv();
+    void saveAsTripReport();
     void labelLinesOnlyFromSectionsBuilt();
 
     // Closing
@@ -182,6 +199,9 @@ private slots:
     void autoSaveHostileNamesStayUnderHome();
     void autoSaveFailureIsToldAndAudited();
     void autoSaveWritesTheTextExports();
+    void autoSaveWritesTheTripReport_data();
+    void autoSaveWritesTheTripReport();
+    void autoSaveReportFailureLeavesNoFile();
 
     // Configuring a logger with unsaved samples
     void configureSavesUnsavedSamplesFirst();
@@ -676,6 +696,31 @@ void TestDataFiles::saveAsTextAndCsv()
     QVERIFY(answers.m_texts.isEmpty());
 }
 
+// Save As with a PDF name writes the record's trip report and audits it, leaves the record's
+// data path and the Data tab's selection as they were, and opens no viewer.
+void TestDataFiles::saveAsTripReport()
+{
+    m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(4, "first", "FIRST0001"), Words(4)))});
+    m_window->OpenFiles({Fixture("b.qrv", SavedFile(Sector(6), Words(6)))});
+    WindowTick();
+    m_app->m_selection = {0, 1};
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_table);
+    LogIn(UserRecord::Download);
+    ViewerRecorder viewer;
+    ModalAnswerer answers;
+    const QString report = m_files + "/report.pdf";
+    answers.m_path = report;
+    Invoke("on_m_actionSave_As_triggered");
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(Status(), "Saved:" + report);
+    const QString text = PdfTest::PdfText(report);
+    QVERIFY2(text.contains(kSerial) && !text.contains("FIRST0001"), qPrintable(text));
+    QCOMPARE(m_app->m_loggers[1].m_dataPath, m_files + "/b.qrv");
+    QCOMPARE(m_app->m_table->m_loggerColumns.size(), 2);
+    QVERIFY(viewer.m_opened.isEmpty());
+    QVERIFY2(Audit().contains("\nSave file: " + report + "\n"), qPrintable(Audit()));
+}
+
 // With the specification section switched off, the specification rows of an earlier fill
 // (another logger's) are not written.
 void TestDataFiles::labelLinesOnlyFromSectionsBuilt()
@@ -852,6 +897,56 @@ void TestDataFiles::autoSaveWritesTheTextExports()
     QCOMPARE(txt.size(), 1 + 3 + 1 + 5 + 1);
     const QString csv = QString::fromLatin1(QuorvTest::ReadTestFile(m_home + "/Cold room 4/Shipment 17.csv"));
     QVERIFY2(csv.contains("\r\n5;000 00:04:00;01/01/2026;00:04:00;21.00;\r\n"), qPrintable(csv));
+}
+
+// The automatic save's trip report holds the logger's serial, is audited like the other files,
+// and goes to the viewer only when "Open PDF" asks for it.
+void TestDataFiles::autoSaveWritesTheTripReport_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("kept closed") << false;
+    QTest::newRow("opened") << true;
+}
+
+void TestDataFiles::autoSaveWritesTheTripReport()
+{
+    QFETCH(bool, open);
+    m_app->m_settings.automtion = kNoReload | kSaveQrv | kSavePdf | (open ? kOpenPdf : 0);
+    LogIn(UserRecord::Download);
+    ViewerRecorder viewer;
+    ModalAnswerer answers;
+    LoggerDouble logger;
+    Plug(logger, Sector(6), 6);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    const QString report = m_home + "/" + kSerial + "_0003.pdf";
+    QCOMPARE(HomeFiles(), QStringList({kSerial + "_0003.pdf", kSerial + "_0003.qrv"}));
+    QVERIFY(PdfTest::QpdfCheckPasses(report));
+    const QString text = PdfTest::PdfText(report);
+    QVERIFY2(text.contains(kSerial), qPrintable(text));
+    QCOMPARE(viewer.m_opened, open ? QStringList{report} : QStringList());
+    QVERIFY2(Audit().contains("\nSave file: " + report + "\n"), qPrintable(Audit()));
+}
+
+// A report that cannot be written is told with its cause and audited, leaves no file and is
+// not opened; the data file of the same download is still saved.
+void TestDataFiles::autoSaveReportFailureLeavesNoFile()
+{
+    m_app->m_settings.automtion = kNoReload | kSaveQrv | kSavePdf | kOpenPdf;
+    LogIn(UserRecord::Download);
+    const QString report = m_home + "/" + kSerial + "_0003.pdf";
+    QVERIFY(QDir().mkdir(report));
+    ViewerRecorder viewer;
+    ModalAnswerer answers;
+    LoggerDouble logger;
+    Plug(logger, Sector(6), 6);
+    QCOMPARE(answers.m_texts.size(), 1);
+    const QString prefix = "These files of the automatic save were not written:\n" + report + ": ";
+    const QString message = answers.m_texts[0];
+    QVERIFY2(message.startsWith(prefix) && !message.contains(".qrv"), qPrintable(message));
+    QVERIFY(Audit().contains("\nSave file failed: " + report + " (" + message.mid(prefix.size()) + ")\n"));
+    QCOMPARE(HomeFiles(), QStringList{kSerial + "_0003.qrv"});
+    QVERIFY(QFileInfo(report).isDir());
+    QVERIFY(viewer.m_opened.isEmpty());
 }
 
 // Configuring erases the logger's memory: samples never saved are saved first, as File > Save
