@@ -272,7 +272,10 @@ void TstUserLogin::scriptedSessionAudit()
     m_window->RefreshControls();
     const QString label = m_window->m_app->m_loggers[0].m_label;
     m_window->ui->m_pushButtonStartStopLogger->click();
+    // A Configure-only user cannot save the samples first; configuring anyway is her choice.
+    m_driver->Then<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     m_window->ui->m_pushButtonConfigureLogger->click();
+    Answered();
     m_window->ui->m_actionUserAdminLogout->trigger();
     UaSteps::LogIn(*m_driver, "admin", UaFixture::AdminPassword);
     WindowTick();
