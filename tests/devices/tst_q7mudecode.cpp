@@ -402,7 +402,8 @@ private slots:
     // The reassessment a saved file asked for runs once, with the decoding.
     void pendingReassessmentRunsOnDecoding()
     {
-        Cq7Mu driver(nullptr, Settings());
+        const AppSettings settings = Settings(); // the driver keeps a reference to it
+        Cq7Mu driver(nullptr, settings);
         driver.Quorv = Sector("q7Mu", kOneChannel, 1, 0, 1, 2);
         driver.Quorv.intTemp.maxValue = 0;
         driver.m_raw = LoggerDouble::Q7MuDataFile(driver.Quorv, Words14({12.0, 14.5}));
@@ -479,7 +480,8 @@ private slots:
 
     void maxDurationText()
     {
-        Cq7Mu driver(nullptr, Settings());
+        const AppSettings settings = Settings(); // the driver keeps a reference to it
+        Cq7Mu driver(nullptr, settings);
         driver.Quorv = Sector("q7Mu", kOneChannel, 1, 0, 1, 0);
         QCOMPARE(driver.MaxDurationText(60, 1), QString("(=008d 21h12m00s max.)"));
         QCOMPARE(driver.MaxDurationText(60, 2), QString("(=004d 10h36m00s max.)"));
