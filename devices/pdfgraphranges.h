@@ -37,3 +37,18 @@ GraphAxis TemperatureAxis(double lowCelsius, double highCelsius, bool celsiusMod
 
 // The axis of a recording without samples: its configured range (whole °C) in twelve steps.
 GraphAxis ConfiguredAxis(qint32 lowCelsius, qint32 highCelsius, bool celsiusMode);
+
+// The temperature axis of a driver's channel (rangeLow/High in °C, minValue/maxValue in
+// hundredths) into ranges: the manual range when it is on; the configured range when the
+// recording has no samples or the logger scales its graphs to the sensor; else the recorded extremes.
+template <class Channel>
+void SetTemperatureAxis(PdfGraphRanges& ranges, const Channel& channel, bool configured, bool celsius)
+{
+    const GraphAxis axis = ranges.m_pdfManualRange1
+        ? TemperatureAxis(ranges.m_pdfRangeMin1, ranges.m_pdfRangeMax1, celsius)
+        : configured ? ConfiguredAxis(channel.rangeLow, channel.rangeHigh, celsius)
+                     : TemperatureAxis(channel.minValue / 100.0, channel.maxValue / 100.0, celsius);
+    ranges.m_axisMin = axis.min;
+    ranges.m_axisMax = axis.max;
+    ranges.m_axisStep = axis.step;
+}

@@ -194,17 +194,7 @@ QString Cq7Lcd::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
 // recorded extremes.
 void Cq7Lcd::GraphAxisRange()
 {
-    const bool celsius = Settings().modeCelsius;
-    GraphAxis axis;
-    if (m_pdfManualRange1)
-        axis = TemperatureAxis(m_pdfRangeMin1, m_pdfRangeMax1, celsius);
-    else if (Quorv.recordCount == 0)
-        axis = ConfiguredAxis(Quorv.intTemp.rangeLow, Quorv.intTemp.rangeHigh, celsius);
-    else
-        axis = TemperatureAxis(Quorv.intTemp.minValue / 100.0, Quorv.intTemp.maxValue / 100.0, celsius);
-    m_axisMin = axis.min;
-    m_axisMax = axis.max;
-    m_axisStep = axis.step;
+    SetTemperatureAxis(*this, Quorv.intTemp, Quorv.recordCount == 0, Settings().modeCelsius);
 }
 
 bool Cq7Lcd::ReadSavedFile(QString path, bool whole)

@@ -180,17 +180,7 @@ QString Cq7Mu::SensorText() const { return Q7MuSensorText(Quorv); }
 // logger set to scale its graphs to the sensor; else the recorded extremes.
 void Cq7Mu::GraphAxisRange()
 {
-    const bool celsius = Settings().modeCelsius;
-    GraphAxis axis;
-    if (m_pdfManualRange1)
-        axis = TemperatureAxis(m_pdfRangeMin1, m_pdfRangeMax1, celsius);
-    else if (Quorv.recordCount == 0 || TestBit(Quorv.status[1], Q7MuBit::SensorRangeAxis))
-        axis = ConfiguredAxis(Quorv.intTemp.rangeLow, Quorv.intTemp.rangeHigh, celsius);
-    else
-        axis = TemperatureAxis(Quorv.intTemp.minValue / 100.0, Quorv.intTemp.maxValue / 100.0, celsius);
-    m_axisMin = axis.min;
-    m_axisMax = axis.max;
-    m_axisStep = axis.step;
+    SetTemperatureAxis(*this, Quorv.intTemp, Quorv.recordCount == 0 || TestBit(Quorv.status[1], Q7MuBit::SensorRangeAxis), Settings().modeCelsius);
 }
 
 bool Cq7Mu::ReadSavedFile(QString path, bool whole)
