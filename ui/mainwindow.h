@@ -85,6 +85,13 @@ public:
     // The trip report of the record at index, from its own rows; the whole file or nothing.
     bool WriteTripReport(int index, const QString& path, QString* error);
 
+    // Save PDF: the current record's report into the save folder (empty path) or into the
+    // folder the caller names; success and failure are told to the user.
+    void SavePdf(const QString& path);
+    // Recover mode's table filled from the record at index.
+    void FillRecoverTable(int index);
+    void RecoverDecode();
+
     // Shell: status bar, dock, logger tree and status box
     void SetProgress(int value, int countdown);
     void ApplyDockLayout();
@@ -123,6 +130,7 @@ public:
     quint8 m_alarmDelayLimitsPending = 0;
     quint8 m_autoSavePending = 0;
     quint8 m_ignoreReassessmentEdits = 0;
+    bool m_recoverTableFilling = false; // FillRecoverTable runs; the cell slot ignores it
     bool m_maxDurationPending = false;
     bool m_loginCancelled = false; // the login at start was cancelled: the program ends
     bool m_showingUser = false;    // ShowUser is filling the user form
@@ -488,6 +496,25 @@ private slots:
     void on_m_checkBoxTemplateButtonAdmin_clicked();
 
 private:
+    // Exports, File > New, recover mode, reassessment and the PDF ranges from the graph
+    QString SingleExportPath(const LoggerRecord& record, const QString& defaultBase, const QString& extension);
+    void SaveCurrentText(const QString& extension);
+    bool FinishExport(const QString& path, const QString& error);
+    void ExportBatch(const QString& extension);
+    bool WriteMultiLoggerReport(const QString& path, QString* error);
+    template <class Driver>
+    void NewRecord(const QString& model);
+    void SetReassessmentStart();
+    void SetReassessmentStop();
+    void SetReportEdge(bool start);
+    void ReassessBoxClicked(bool start);
+    void ReassessEditorChanged(bool start, const QDateTime& dateTime);
+    bool ReloadRecord(int index, bool whole);
+    void RedrawSelection();
+    void SetGraphTempRange2PDF();
+    void SetGraphHumRange2PDF();
+    void TakeGraphRangeToPdf(int range);
+
     // Configure tab
     bool StartStopTimesAhead();
     bool ConfirmStopWithoutStart();

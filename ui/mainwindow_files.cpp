@@ -405,34 +405,3 @@ void MainWindow::CloseAllRecords()
     UpdateGraph();
     UpdateDataTable(m_app->m_current, false);
 }
-
-void MainWindow::on_m_actionNew_q7_triggered() {}
-void MainWindow::on_m_actionNew_q7Mu_triggered() {}
-void MainWindow::on_m_actionNew_q7MuH_triggered() {}
-void MainWindow::on_m_actionNew_q7MuV5_triggered() {}
-void MainWindow::on_m_actionNew_q7MuHV5_triggered() {}
-void MainWindow::on_m_actionNew_q7Lcd_triggered() {}
-void MainWindow::on_m_actionNew_q7LcdMu_triggered() {}
-void MainWindow::on_m_actionNew_q7LcdMuH_triggered() {}
-void MainWindow::on_m_actionNew_q7LcdMuE_triggered() {}
-void MainWindow::on_m_actionNew_q7LcdMuEL_triggered() {}
-void MainWindow::on_m_actionNew_q7LcdMuC_triggered() {}
-void MainWindow::on_m_actionNew_oRik_triggered() {}
-void MainWindow::on_m_actionSaveTextFile_triggered() {}
-void MainWindow::on_m_actionSaveExcelFile_triggered() {}
-void MainWindow::on_m_actionSavePdfFile_triggered() {}
-void MainWindow::on_m_actionExportBatchText_triggered() {}
-void MainWindow::on_m_actionExportBatchExcel_triggered() {}
-void MainWindow::on_m_actionExportBatchPdf_triggered() {}
-void MainWindow::on_m_actionReassessment_triggered() {}
-void MainWindow::on_m_actionRecoverMode_triggered() {}
-void MainWindow::on_m_checkBoxReassessmentStart_clicked() {}
-void MainWindow::on_m_checkBoxReassessmentStop_clicked() {}
-void MainWindow::on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime&) {}
-void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime&) {}
-void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked() {}
-void MainWindow::on_m_pushButtonReassessmentApplyToAll_clicked() {}
-void MainWindow::on_m_pushButtonReassessmentOK_clicked() {}
-void MainWindow::on_m_pushButtonRecoverMode_clicked() {}
-void MainWindow::on_m_pushButtonRecoverModeReassess_clicked() {}
-void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int, int) {}

@@ -6,6 +6,7 @@
 #include "app/cmainapp.h"
 #include "dataview/cplot.h"
 #include "dataview/ctable.h"
+#include "devices/q7lcdmu/cq7lcdmu.h"
 #include "useradmin/cuseradmin.h"
 
 #include <QKeyEvent>
@@ -232,6 +233,15 @@ void MainWindow::on_contextMenuRequest(const QPoint& pos)
     add("Capture Graph", &MainWindow::ScreenShot);
     if (!record->m_connected)
         add("Add / Edit Text", &MainWindow::AddEditText2Graph, m_textEditMode);
+    if (ui->m_actionReassessment->isChecked()) {
+        add("Set Report Start", &MainWindow::SetReassessmentStart);
+        add("Set Report Stop", &MainWindow::SetReassessmentStop);
+    }
+    if (record->m_type == DeviceTypeQ7LcdMu) {
+        add("Set Graph's range to Temperature PDF", &MainWindow::SetGraphTempRange2PDF);
+        if (record->m_q7LcdMu && record->m_q7LcdMu->Quorv.HasHumidity())
+            add("Set Graph's range to Humidity PDF", &MainWindow::SetGraphHumRange2PDF);
+    }
     menu->popup(ui->m_widgetGraph->mapToGlobal(pos));
 }
 

@@ -1,0 +1,75 @@
+#include "recoverfields.h"
+
+#include "app/devicetime.h"
+#include "devices/driverdispatch.h"
+#include "devices/sectorbytes.h"
+
+namespace {
+
+constexpr int kCountAt = 64;
+constexpr int kStartAt = 48;
+
+// Bytes of the data file after the sector and the size of one unit of the count field.
+template <class Driver>
+std::pair<qsizetype, qsizetype> SampleArea(const Driver& driver)
+{
+    if constexpr (std::is_same_v<Driver, Cq7LcdMu>)
+        return {driver.Quorv.SampleOffset(), 2};
+    else if constexpr (std::is_same_v<Driver, CoRik>)
+        return {ORikConfig::SampleOffset, ORikConfig::RecordSize};
+    else
+        return {Driver::LoggerConfig::SampleOffset, 2};
+}
+
+} // namespace
+
+bool HasRecoverFields(const LoggerRecord& record)
+{
+    return WithConfigBytes(record, [](quint8*, size_t) {});
+}
+
+quint16 ConfigRecordCount(const LoggerRecord& record)
+{
+    quint16 count = 0;
+    WithConfigBytes(record, [&](quint8* bytes, size_t) { count = GetU16LE(bytes + kCountAt); });
+    return count;
+}
+
+void SetConfigRecordCount(LoggerRecord& record, quint16 count)
+{
+    WithConfigBytes(record, [&](quint8* bytes, size_t) { SetU16LE(bytes + kCountAt, count); });
+}
+
+QDateTime ConfigStartTime(const LoggerRecord& record)
+{
+    QDateTime start;
+    WithConfigBytes(record, [&](quint8* bytes, size_t) { start = DecodeDeviceTime(bytes + kStartAt); });
+    return start;
+}
+
+void SetConfigStartTime(LoggerRecord& record, const QDateTime& start)
+{
+    const DeviceDateTime encoded = EncodeDeviceTime(start);
+    WithConfigBytes(record, [&](quint8* bytes, size_t) { std::copy(encoded.begin(), encoded.end(), bytes + kStartAt); });
+}
+
+quint16 RecordCountHeld(const LoggerRecord& record)
+{
+    qsizetype held = 0;
+    WithDriver(record, [&](const auto& driver) {
+        const auto [offset, unit] = SampleArea(driver);
+        held = qMax<qsizetype>(0, (driver.m_raw.size() - offset) / unit);
+    });
+    return quint16(qMin<qsizetype>(held, 0xFFFF));
+}
+
+bool ParseRecoverCount(const QString& text, quint16 held, quint16* count, bool* limited)
+{
+    bool number = false;
+    const qlonglong typed = text.trimmed().toLongLong(&number);
+    if (!number || typed <= 0)
+        return false;
+    *limited = typed > held;
+    *count = quint16(qMin<qlonglong>(typed, held));
+    return true;
+}

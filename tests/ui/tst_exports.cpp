@@ -1,0 +1,576 @@
+// The export commands, the batch exports, File > New, recover mode, reassessment and the PDF
+// ranges from the graph, through the real window offscreen with real data files and the
+// logger test double: names and places of the files, failures told and audited, the selection
+// kept, every record keeping its own configuration, counts never read past the data.
+#include <QApplication>
+
+#include "testenv.h"
+
+#include "../devices/loggerdouble.h"
+#include "../pdf/pdftools.h"
+#include "modalanswerer.h"
+
+#include "app/cmainapp.h"
+#include "dataview/configview.h"
+#include "devices/driverdispatch.h"
+#include "devices/orik/orikfiles.h"
+#include "devices/q7lcd/q7lcdfiles.h"
+#include "devices/q7mu/q7mufiles.h"
+#include "export/recordfiles.h"
+#include "ui/mainwindow.h"
+#include "ui_mainwindow.h"
+#include "useradmin/audittext.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
+constexpr quint16 kNoReload = 1 << 14;
+
+QList<quint16> Words(int count, double from = 20.0)
+{
+    QList<quint16> words;
+    for (int i = 0; i < count; ++i)
+        words << LoggerDouble::Word14(from + 0.25 * i);
+    return words;
+}
+
+Q7LcdConfig LcdSector(int count, const QString& serial, const QString& description)
+{
+    Q7LcdConfig sector = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, quint16(count));
+    sector.serial.SetText(serial);
+    sector.description.SetText(description);
+    sector.tripNumber = 3;
+    return sector;
+}
+
+QByteArray LcdFile(int count, const QString& serial, const QString& description = "Cold room")
+{
+    const Q7LcdConfig sector = LcdSector(count, serial, description);
+    return BuildQ7LcdSavedFile(sector, LoggerDouble::DataFile(sector, Words(count)), kStart.addDays(30), QString());
+}
+
+QByteArray MuFile(int count, const QString& serial)
+{
+    Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector("q7Mu", kStart, 120, quint16(count));
+    sector.serial.SetText(serial);
+    sector.description.SetText("Truck 9");
+    QList<quint16> words;
+    for (int i = 0; i < count; ++i)
+        words << LoggerDouble::Word15(4.0 + 0.5 * i);
+    return BuildQ7MuSavedFile(sector, LoggerDouble::Q7MuDataFile(sector, words), kStart.addDays(30), QString());
+}
+
+QByteArray ORikFile(int count, const QString& serial)
+{
+    ORikConfig sector = LoggerDouble::ORikRecordingSector(kStart, 300, quint16(count));
+    sector.serial.SetText(serial);
+    sector.description.SetText("Freezer");
+    QList<std::pair<quint16, quint16>> records;
+    for (int i = 0; i < count; ++i)
+        records << std::pair<quint16, quint16>{quint16(-1800 + 10 * i), quint16(2000)};
+    return BuildORikSavedFile(sector, LoggerDouble::ORikDataFile(sector, records), kStart.addDays(30), QString());
+}
+
+void StoreSettings()
+{
+    QSettings store("Quorv", "QuorvManagerAdmin");
+    store.clear();
+    store.beginGroup("Settings");
+    store.setValue("appVersion", "1.26.02");
+    store.setValue("curveColor", 0xFF000000u);
+    store.setValue("backgroundColor", 0xFFFFFFFFu);
+    store.setValue("language", 3);
+    store.setValue("modeCelsius", true);
+    store.setValue("flagAutoUpgradeDisable", true);
+    store.setValue("apparenceConfFrame", 1);
+}
+
+} // namespace
+
+class TestExports : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp* m_app = nullptr;
+    QString m_home;
+    QString m_files;
+
+    void WindowTick() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer")); }
+    void Invoke(const char* slot) { QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot)); }
+    Ui::MainWindow* Form() const { return m_window->ui; }
+    QString Status() const { return m_window->statusBar()->currentMessage(); }
+    QString Fixture(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_files + "/" + name;
+        QuorvTest::WriteTestFile(path, bytes);
+        return path;
+    }
+    void LogIn(quint16 flags)
+    {
+        m_app->m_settings.modeUAEnable = 1;
+        UserRecord user;
+        user.login = "olsen";
+        user.flags = flags | UserRecord::Active;
+        m_app->m_userAdmin->m_enabled = true;
+        m_app->m_userAdmin->m_users = {user};
+        m_app->m_userAdmin->m_currentUser = 0;
+        QFile::remove(m_app->m_userAdmin->AuditFilePath(QDate::currentDate()));
+    }
+    QString Audit() const { return AuditText::WithoutSeals(m_app->m_userAdmin->ReadAudit(QDate::currentDate())); }
+    QStringList Files(const QString& folder, const QString& pattern) const
+    {
+        return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+    }
+    // Tree selection of the records at these indexes, as a user's clicks make it.
+    void Select(const QList<int>& indexes)
+    {
+        QTreeWidget* tree = Form()->m_treeWidgetLogger;
+        tree->clearSelection();
+        for (int i : indexes)
+            tree->topLevelItem(i)->setSelected(true);
+        QCOMPARE(m_app->m_selection, QList<qint32>(indexes.begin(), indexes.end()));
+    }
+    // The graph's context menu at the middle of the graph, and its entry of that text.
+    QAction* ContextEntry(const QString& text)
+    {
+        QWidget* graph = Form()->m_widgetGraph;
+        for (QMenu* old : m_window->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+            delete old;
+        emit graph->customContextMenuRequested(graph->rect().center());
+        for (QMenu* menu : m_window->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (QAction* action : menu->actions()) {
+                if (action->text() == text)
+                    return action;
+            }
+        }
+        return nullptr;
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void singleExportsIntoSaveFolder();
+    void descriptionNamesTheExport();
+    void exportFailuresAreToldAndAudited();
+    void exportsNeedTheRight();
+    void savePdfIntoACallersFolder();
+    void batchExportsBesideEachDataFile();
+    void newFiles_data();
+    void newFiles();
+    void recoverCountsAreLimitedToTheData();
+    void reassessmentKeepsEachLoggersOwnConfiguration();
+    void reportStartFromTheGraph();
+    void pdfRangesFromTheGraph_data();
+    void pdfRangesFromTheGraph();
+};
+
+void TestExports::init()
+{
+    qunsetenv("QUORV_DRIVES");
+    m_home = QDir::homePath() + "/saves";
+    m_files = QDir::homePath() + "/fixtures";
+    QDir(m_home).removeRecursively();
+    QDir(m_files).removeRecursively();
+    QDir().mkpath(m_home);
+    QDir().mkpath(m_files);
+    StoreSettings();
+    m_window = std::make_unique<MainWindow>();
+    m_app = m_window->m_app;
+    m_app->m_timer1Sec->stop();
+    m_window->m_timer->stop();
+    m_window->m_timer1s->stop();
+    m_app->m_settings.automtion = kNoReload;
+    m_app->m_settings.HomePath = m_home;
+    m_app->m_settings.subFolder = 0;
+    m_app->m_settings.dataStatus = 0x0F;
+}
+
+void TestExports::cleanup()
+{
+    m_app->m_userAdmin->m_currentUser = -1;
+    m_window.reset();
+}
+
+// Save Text, Save Excel and Save PDF of the current record: serial and time stamp in the save
+// folder, "Saved:", an audit entry each, and the selection of two records as it was.
+void TestExports::singleExportsIntoSaveFolder()
+{
+    m_window->OpenFiles({Fixture("a.qrv", LcdFile(4, "FIRST0001")), Fixture("b.qrv", LcdFile(6, "SECOND002"))});
+    WindowTick();
+    Select({0, 1});
+    LogIn(UserRecord::Download);
+    ModalAnswerer answers;
+    Invoke("on_m_actionSaveTextFile_triggered");
+    Invoke("on_m_actionSaveExcelFile_triggered");
+    Invoke("on_m_actionSavePdfFile_triggered");
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    for (const char* extension : {".txt", ".csv", ".pdf"}) {
+        const QStringList files = Files(m_home, QString("*") + extension);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(QRegularExpression(QString("^SECOND002_\\d{8}_\\d{6}\\") + extension + "$").match(files[0]).hasMatch(),
+                 qPrintable(files[0]));
+        QVERIFY2(Audit().contains("\nSave file: " + m_home + "/" + files[0] + "\n"), qPrintable(Audit()));
+    }
+    const QString pdf = m_home + "/" + Files(m_home, "*.pdf")[0];
+    QCOMPARE(Status(), "Saved:" + pdf);
+    const QString text = PdfTest::PdfText(pdf);
+    QVERIFY2(text.contains("SECOND002") && !text.contains("FIRST0001"), qPrintable(text));
+    // The text exports carry the selection's table: a column of each record.
+    const QString txt = QString::fromLatin1(QuorvTest::ReadTestFile(m_home + "/" + Files(m_home, "*.txt")[0]));
+    QVERIFY2(txt.contains("\tFIRST0001\tSECOND002\t"), qPrintable(txt));
+    QCOMPARE(m_app->m_selection, QList<qint32>({0, 1}));
+    QCOMPARE(m_app->m_current, 1);
+}
+
+// With sub-folder by description and names after "|", the part after it names the file in the
+// folder of the part before; a part that sanitises to nothing leaves serial and stamp.
+void TestExports::descriptionNamesTheExport()
+{
+    m_app->m_settings.subFolder = (1 << 3) | (1 << 4);
+    m_window->OpenFiles({Fixture("a.qrv", LcdFile(4, "FIRST0001", "Cold room|Batch 7"))});
+    WindowTick();
+    Invoke("on_m_actionSaveTextFile_triggered");
+    QVERIFY(QFileInfo::exists(m_home + "/Cold room/Batch 7.txt"));
+    QCOMPARE(Status(), "Saved:" + m_home + "/Cold room/Batch 7.txt");
+
+    m_window->OpenFiles({Fixture("b.qrv", LcdFile(4, "SECOND002", "Shelf|"))});
+    WindowTick();
+    Invoke("on_m_actionSaveExcelFile_triggered");
+    QVERIFY(!QFileInfo::exists(m_home + "/Shelf/.csv"));
+    QCOMPARE(Files(m_home + "/Shelf", "SECOND002_*.csv").size(), 1);
+}
+
+void TestExports::exportFailuresAreToldAndAudited()
+{
+    m_app->m_settings.HomePath = m_home + "/missing/deeper";
+    m_window->OpenFiles({Fixture("a.qrv", LcdFile(4, "FIRST0001"))});
+    WindowTick();
+    LogIn(UserRecord::Viewer);
+    ModalAnswerer answers;
+    Invoke("on_m_actionSaveExcelFile_triggered");
+    Invoke("on_m_actionSavePdfFile_triggered");
+    QCOMPARE(answers.m_texts.size(), 2);
+    for (const QString& text : answers.m_texts)
+        QVERIFY2(text.startsWith("This home path doesn't exist: " + m_home + "/missing/deeper"), qPrintable(text));
+    QCOMPARE(Audit().count("\nSave file failed: " + m_home + "/missing/deeper/FIRST0001_"), 2);
+    QVERIFY(!Status().startsWith("Saved:"));
+}
+
+void TestExports::exportsNeedTheRight()
+{
+    m_window->OpenFiles({Fixture("a.qrv", LcdFile(4, "FIRST0001")), Fixture("b.qrv", LcdFile(4, "SECOND002"))});
+    WindowTick();
+    Select({0, 1});
+    LogIn(UserRecord::Configure);
+    ModalAnswerer answers;
+    for (const char* slot : {"on_m_actionSaveTextFile_triggered", "on_m_actionSaveExcelFile_triggered",
+                             "on_m_actionSavePdfFile_triggered", "on_m_actionExportBatchText_triggered",
+                             "on_m_actionExportBatchPdf_triggered"})
+        Invoke(slot);
+    QVERIFY(QDir(m_home).entryList(QDir::Files).isEmpty());
+    QCOMPARE(Files(m_files, "*.txt") + Files(m_files, "*.pdf"), QStringList());
+    QVERIFY2(Audit().count("Access denied") == 5, qPrintable(Audit()));
+}
+
+// The production bench hands its own folder; a q7LcdMu may name the file itself.
+void TestExports::savePdfIntoACallersFolder()
+{
+    const QString bench = m_files + "/bench";
+    QDir().mkpath(bench);
+    m_window->OpenFiles({Fixture("a.qrv", LcdFile(4, "FIRST0001"))});
+    WindowTick();
+    ModalAnswerer answers;
+    m_window->SavePdf(bench);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    const QStringList files = Files(bench, "FIRST0001_*.pdf");
+    QCOMPARE(files.size(), 1);
+    QVERIFY(QDir(m_home).entryList(QDir::Files).isEmpty());
+    // A q7Lcd takes a path ending in ".pdf" as a folder too: nothing is written under that name.
+    m_window->SavePdf(bench + "/named.pdf");
+    QVERIFY(!QFileInfo::exists(bench + "/named.pdf"));
+    QCOMPARE(answers.m_texts.size(), 1);
+}
+
+// Three families' files of three extensions and a File > New record: each file beside its data
+// file, the data files and paths untouched, the new record named as not written (nothing in the
+// working folder), selection and current record as before.
+void TestExports::batchExportsBesideEachDataFile()
+{
+    const QString lcd = Fixture("lcd.qrv", LcdFile(5, "FIRST0001"));
+    const QString mu = Fixture("mu.qrv", MuFile(4, "MU0000001"));
+    const QString oRik = Fixture("box.QRV", ORikFile(3, "BOX000001"));
+    m_window->OpenFiles({lcd, mu, oRik});
+    Invoke("on_m_actionNew_q7Lcd_triggered");
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 4);
+    Select({0, 1, 2, 3});
+    QTreeWidget* tree = Form()->m_treeWidgetLogger;
+    tree->setCurrentItem(tree->topLevelItem(1), 0, QItemSelectionModel::NoUpdate);
+    m_app->m_current = 1;
+    const QByteArray before = QuorvTest::ReadTestFile(mu);
+    const QString workingFolder = QDir::currentPath();
+    LogIn(UserRecord::Download);
+
+    ModalAnswerer answers;
+    Invoke("on_m_actionExportBatchExcel_triggered");
+    for (const QString& base : {"lcd", "mu", "box"})
+        QVERIFY2(QFileInfo::exists(m_files + "/" + base + ".csv"), qPrintable(base));
+    QCOMPARE(answers.m_texts.size(), 1);
+    QVERIFY2(answers.m_texts[0].contains("save it first"), qPrintable(answers.m_texts[0]));
+    QVERIFY(!QFileInfo::exists(workingFolder + "/.csv"));
+    QCOMPARE(QuorvTest::ReadTestFile(mu), before);
+    QCOMPARE(m_app->m_loggers[2].m_dataPath, oRik);
+    QCOMPARE(m_app->m_selection, QList<qint32>({0, 1, 2, 3}));
+    QCOMPARE(m_app->m_current, 1);
+    QCOMPARE(Status(), "Saved:" + m_files + "/box.csv");
+    QVERIFY2(Audit().contains("\nSave file: " + m_files + "/mu.csv\n"), qPrintable(Audit()));
+    // Each file holds its own recording, with the summary rows as label lines.
+    const QString muText = QString::fromLatin1(QuorvTest::ReadTestFile(m_files + "/mu.csv"));
+    QVERIFY2(muText.contains("MU0000001") || muText.count("\r\n") == 4 + 4 + 1, qPrintable(muText));
+    QVERIFY2(!muText.contains("FIRST0001"), qPrintable(muText));
+
+    Invoke("on_m_actionExportBatchPdf_triggered");
+    for (const QString& base : {"lcd", "mu", "box"})
+        QVERIFY2(QFileInfo::exists(m_files + "/" + base + ".pdf"), qPrintable(base));
+    QVERIFY2(PdfTest::PdfText(m_files + "/mu.pdf").contains("MU0000001"), "the q7Mu report is its own");
+    QCOMPARE(m_app->m_selection, QList<qint32>({0, 1, 2, 3}));
+}
+
+void TestExports::newFiles_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("type");
+    QTest::newRow("q7LcdSu") << "on_m_actionNew_q7Lcd_triggered" << "q7LcdSu" << 17;
+    for (const char* model : {"q7LcdMu", "q7LcdMuH", "q7LcdMuE", "q7LcdMuEL", "q7LcdMuC"})
+        QTest::newRow(model) << QString("on_m_actionNew_%1_triggered").arg(model) << model << 18;
+    for (const char* model : {"q7", "q7Mu", "q7MuH"})
+        QTest::newRow(model) << QString("on_m_actionNew_%1_triggered").arg(model) << model << 16;
+    // The V5 models are the firmware 5 sectors of the same model names.
+    QTest::newRow("q7MuV5") << "on_m_actionNew_q7MuV5_triggered" << "q7Mu" << 16;
+    QTest::newRow("q7MuHV5") << "on_m_actionNew_q7MuHV5_triggered" << "q7MuH" << 16;
+    QTest::newRow("uDek") << "on_m_actionNew_oRik_triggered" << "uDek" << 33;
+}
+
+// Each entry adds a record of its model at the end, current, empty, without a file; two in a
+// row add two.
+void TestExports::newFiles()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, model);
+    QFETCH(int, type);
+    m_window->OpenFiles({Fixture("a.qrv", LcdFile(4, "FIRST0001"))});
+    WindowTick();
+    for (int n = 2; n <= 3; ++n) {
+        Invoke(slot.toLatin1().constData());
+        WindowTick();
+        QCOMPARE(m_app->m_loggers.size(), n);
+        QCOMPARE(m_app->m_current, n - 1);
+        const LoggerRecord& record = m_app->m_loggers.last();
+        QCOMPARE(record.m_deviceName, model);
+        QCOMPARE(int(record.m_type), type);
+        QCOMPARE(record.m_sampleCount, 0);
+        QVERIFY(record.m_dataPath.isEmpty());
+        QCOMPARE(record.m_connected, quint8(0));
+        QVERIFY(DriverObject(record) && DriverObject(record) != DriverObject(m_app->m_loggers[n - 2]));
+        QCOMPARE(Form()->m_lineEditConfDeviceName->text(), model);
+        QCOMPARE(Form()->m_treeWidgetLogger->topLevelItemCount(), n);
+    }
+}
+
+// A logger whose sector counts no samples while its memory holds 1000: Recover counts them;
+// typed counts are taken within the data, limited beyond it, refused when not above 0; a new
+// start moves every sample time and counts again.
+void TestExports::recoverCountsAreLimitedToTheData()
+{
+    LoggerDouble logger;
+    const Q7LcdConfig sector = LcdSector(0, "LOST00001", "Lost count");
+    logger.WriteDataFile(LoggerDouble::DataFile(sector, Words(1000)));
+    logger.WritePdf(kStart);
+    QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 0);
+
+    Form()->m_actionRecoverMode->trigger();
+    QVERIFY(!Form()->m_groupBoxRecoverMode->isHidden());
+    QTableWidget* table = Form()->m_tableWidgetRecoverMode;
+    QCOMPARE(table->item(0, 1)->text(), QString("0"));
+    QCOMPARE(table->item(1, 1)->text(), QString("01/01/2026 00:00:00"));
+    Invoke("on_m_pushButtonRecoverMode_clicked");
+    const LoggerRecord& record = m_app->m_loggers[0];
+    QCOMPARE(record.m_sampleCount, 1000);
+    QCOMPARE(record.m_values.value(0).size(), 1000);
+    QCOMPARE(table->item(0, 1)->text(), QString("1000"));
+
+    table->item(0, 1)->setText("500");
+    QCOMPARE(record.m_values.value(0).size(), 500);
+    QCOMPARE(table->item(0, 1)->text(), QString("500"));
+
+    const int held = int((LoggerDouble::DataFileSize - 512) / 2);
+    table->item(0, 1)->setText("70000");
+    QCOMPARE(record.m_sampleCount, held);
+    QCOMPARE(table->item(0, 1)->text(), QString::number(held));
+    QVERIFY2(Status().contains(QString::number(held)), qPrintable(Status()));
+
+    ModalAnswerer answers;
+    for (const char* typed : {"-5", "0", "many"}) {
+        table->item(0, 1)->setText(typed);
+        QCOMPARE(record.m_sampleCount, held);
+        QCOMPARE(table->item(0, 1)->text(), QString::number(held));
+    }
+    QCOMPARE(answers.m_texts.size(), 3);
+
+    table->item(1, 1)->setText("01/01/2026 01:00:00");
+    QCOMPARE(record.m_sampleCount, 1000);
+    QCOMPARE(record.m_start, kStart.addSecs(3600));
+    QCOMPARE(record.m_times.value(0).value(0), double(kStart.addSecs(3600).toSecsSinceEpoch()));
+    table->item(1, 1)->setText("yesterday");
+    QCOMPARE(record.m_start, kStart.addSecs(3600));
+    QCOMPARE(answers.m_texts.size(), 4);
+
+    // The recovered recording saves and reopens with its count.
+    Invoke("on_m_actionSave_triggered");
+    const QStringList saved = Files(m_home, "*.qrv");
+    QCOMPARE(saved.size(), 1);
+    m_window->OpenFiles({m_home + "/" + saved[0]});
+    QCOMPARE(m_app->m_loggers.last().m_sampleCount, 1000);
+    QCOMPARE(m_app->m_loggers.last().m_start, kStart.addSecs(3600));
+}
+
+// Three loggers of three families, each with its own serial, description and alarm levels: one
+// window applied to all saves each in its own file, reloads each with the window, and leaves
+// every configuration its own.
+void TestExports::reassessmentKeepsEachLoggersOwnConfiguration()
+{
+    m_window->OpenFiles({Fixture("lcd.qrv", LcdFile(10, "FIRST0001")), Fixture("mu.qrv", MuFile(10, "MU0000001")),
+                         Fixture("box.qrv", ORikFile(10, "BOX000001"))});
+    WindowTick();
+    QList<LoggerRecord> before = m_app->m_loggers;
+    Select({0});
+    Form()->m_actionReassessment->trigger();
+    QVERIFY(Form()->m_actionReassessment->isChecked());
+    QCOMPARE(Form()->m_tabWidget->currentWidget(), Form()->m_graph);
+    QVERIFY(!Form()->m_groupBoxReassessment->isHidden());
+
+    Form()->m_checkBoxReassessmentStart->click();
+    Form()->m_dateTimeEditReassessmentStart->setDateTime(kStart.addSecs(2 * 60));
+    Invoke("on_m_pushButtonReassessmentApplyToAll_clicked");
+
+    QCOMPARE(m_app->m_selection, QList<qint32>({0, 1, 2}));
+    QVERIFY(!Form()->m_actionReassessment->isChecked());
+    const QStringList serials = {"FIRST0001", "MU0000001", "BOX000001"};
+    for (int i = 0; i < 3; ++i) {
+        const LoggerRecord& record = m_app->m_loggers[i];
+        QCOMPARE(record.m_serial, serials[i]);
+        QCOMPARE(record.m_description, before[i].m_description);
+        for (int channel = 0; channel < 4; ++channel)
+            QVERIFY(record.m_alarms[channel].thresholds == before[i].m_alarms[channel].thresholds);
+        QCOMPARE(record.m_sampleCount, 8);
+        QCOMPARE(record.m_start, before[i].m_start.addSecs(2 * qint64(before[i].m_interval)));
+        QVERIFY2(record.m_dataPath.startsWith(m_home + "/" + serials[i]), qPrintable(record.m_dataPath));
+        // The file holds the whole recording with the window, and its own serial.
+        LoggerRecord reopened;
+        QVERIFY(ReadRecordFile(record.m_type, record.m_dataPath, true, m_app, m_app->m_settings, &reopened));
+        QCOMPARE(reopened.m_serial, serials[i]);
+        QCOMPARE(reopened.m_sampleCount, before[i].m_sampleCount);
+    }
+    QCOMPARE(Files(m_home, "*.qrv").size(), 3);
+    QCOMPARE(m_window->m_progressBar->format(), QString("Reassessment: 3/3"));
+}
+
+// In the mode, "Set Report Start" takes the sample under the mouse and checks the Start box.
+void TestExports::reportStartFromTheGraph()
+{
+    m_window->OpenFiles({Fixture("lcd.qrv", LcdFile(10, "FIRST0001"))});
+    WindowTick();
+    QVERIFY(!ContextEntry("Set Report Start"));
+    Form()->m_actionReassessment->trigger();
+    QCustomPlot* graph = Form()->m_widgetGraph;
+    graph->resize(800, 400);
+    graph->xAxis->setRange(double(kStart.toSecsSinceEpoch()), double(kStart.addSecs(9 * 60).toSecsSinceEpoch()));
+    graph->replot();
+    graph->replot();
+    // Half a sample past the fifth, so that a pixel's rounding stays within it.
+    m_window->m_mousePos = QPoint(qRound(graph->xAxis->coordToPixel(double(kStart.addSecs(4 * 60 + 30).toSecsSinceEpoch()))), 50);
+    QAction* entry = ContextEntry("Set Report Start");
+    QVERIFY(entry);
+    entry->trigger();
+    QVERIFY(Form()->m_checkBoxReassessmentStart->isChecked());
+    QCOMPARE(Form()->m_dateTimeEditReassessmentStart->dateTime(), kStart.addSecs(4 * 60));
+    const ConfigView sector(DeviceTypeQ7Lcd, FactsOf(m_app->m_loggers[0]).config);
+    QCOMPARE(sector.U16(280), quint16(4));
+    QVERIFY(sector.U16(276) & 1);
+}
+
+void TestExports::pdfRangesFromTheGraph_data()
+{
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    // NaN: the sensor's end of the range.
+    const double sensor = qQNaN();
+    QTest::newRow("°C cut") << true << 2.7 << 7.9 << 2.0 << 7.0;
+    QTest::newRow("°C sensor") << true << -50.0 << 200.0 << sensor << sensor;
+    QTest::newRow("°F stored in °C") << false << 50.0 << 86.0 << 10.0 << 30.0;
+}
+
+// Both entries for a q7LcdMu with humidity; the temperature range lands in °C.
+void TestExports::pdfRangesFromTheGraph()
+{
+    QFETCH(bool, celsius);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    m_app->m_settings.modeCelsius = celsius;
+    m_window->OpenFiles({Fixture("lcd.qrv", LcdFile(10, "FIRST0001"))});
+    WindowTick();
+    QVERIFY(!ContextEntry("Set Graph's range to Temperature PDF"));
+
+    LoggerDouble logger("q7LcdMu");
+    const Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, kStart, 60, 10);
+    QList<quint16> words;
+    for (int r = 0; r < 10; ++r)
+        words << LoggerDouble::Word14(5.0 + r) << LoggerDouble::HumidityWord(50.0);
+    logger.WriteDataFile(LoggerDouble::DataFileMu(sector, words));
+    logger.WritePdf(kStart);
+    QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.last().m_type, quint16(DeviceTypeQ7LcdMu));
+    QCustomPlot* graph = Form()->m_widgetGraph;
+    graph->xAxis->setRange(double(kStart.addSecs(60).toSecsSinceEpoch()), double(kStart.addSecs(5 * 60).toSecsSinceEpoch()));
+    graph->yAxis->setRange(lower, upper);
+    QVERIFY(ContextEntry("Set Graph's range to Humidity PDF"));
+    QAction* entry = ContextEntry("Set Graph's range to Temperature PDF");
+    QVERIFY(entry);
+    entry->trigger();
+    const Cq7LcdMu& driver = *m_app->m_loggers.last().m_q7LcdMu;
+    if (qIsNaN(min)) {
+        min = driver.Quorv.intTemp.rangeLow;
+        max = driver.Quorv.intTemp.rangeHigh;
+        QVERIFY(min > -50.0 && max < 200.0);
+    }
+    QCOMPARE(driver.m_pdfManualRange1, quint8(1));
+    QCOMPARE(driver.m_pdfRangeMin1, min);
+    QCOMPARE(driver.m_pdfRangeMax1, max);
+    QCOMPARE(driver.m_pdfRangeStart1, kStart.addSecs(60));
+    QCOMPARE(driver.m_pdfRangeEnd1, kStart.addSecs(5 * 60));
+    QCOMPARE(driver.m_pdfManualRange2, quint8(0));
+}
+
+QTEST_MAIN(TestExports)
+#include "tst_exports.moc"

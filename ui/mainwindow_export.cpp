@@ -1,0 +1,166 @@
+// The export commands: Save Text, Save Excel and Save PDF of the current recording into the
+// save folder, and the batch exports of every selected recording beside its data file. Every
+// file is checked against the user's rights, audited after its outcome and, when it was not
+// written, named to the user with its reason.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "app/version.h"
+#include "dataview/configview.h"
+#include "devices/driverdispatch.h"
+#include "export/exportnames.h"
+#include "export/recordfiles.h"
+#include "export/savenames.h"
+#include "pdf/cpdf.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kStatusSeconds = 10;
+constexpr quint16 kExportRights = UserRecord::Viewer | UserRecord::Download;
+constexpr quint16 kPdfOpenAfterSave = 1 << 1; // pdfstatus
+
+QString TimeStamp() { return QDateTime::currentDateTime().toString("_yyyyMMdd_hhmmss"); }
+
+QString SerialOf(const LoggerRecord& record) { return ConfigView(record.m_type, FactsOf(record).config).Serial(); }
+
+} // namespace
+
+void MainWindow::on_m_actionSaveTextFile_triggered() { SaveCurrentText(".txt"); }
+void MainWindow::on_m_actionSaveExcelFile_triggered() { SaveCurrentText(".csv"); }
+void MainWindow::on_m_actionSavePdfFile_triggered() { SavePdf(QString()); }
+
+// A single recording's file in the save folder: serial and time stamp, or the description's
+// part after "|" (with the serial added when another logger's file has that name).
+QString MainWindow::SingleExportPath(const LoggerRecord& record, const QString& defaultBase, const QString& extension)
+{
+    const QString folder = m_app->GetSaveFolder();
+    QString base = DescriptionFileBase(m_app->m_settings.subFolder, record.m_description);
+    bool renamed = false;
+    if (!base.isEmpty())
+        base = UnsharedFileBase(folder, base, SerialOf(record), {extension}, &renamed);
+    else
+        base = SanitizeFileName(defaultBase);
+    return folder + "/" + base + extension;
+}
+
+void MainWindow::SaveCurrentText(const QString& extension)
+{
+    if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size())
+        return;
+    const LoggerRecord& record = m_app->m_loggers[m_app->m_current];
+    if (!SavesDataFile(record))
+        return;
+    const QString path = SingleExportPath(record, SerialOf(record) + TimeStamp(), extension);
+    if (!Authorize(kExportRights, "Save file: " + path))
+        return;
+    QString error;
+    if (!IsWithinHome(path, m_app->m_settings.HomePath))
+        error = tr("its name leads out of the home path");
+    else
+        ExportSelectionText(path, false, &error);
+    FinishExport(path, error);
+}
+
+// The audit entry after the outcome; "Saved:" on the status bar, or a warning with the reason.
+bool MainWindow::FinishExport(const QString& path, const QString& error)
+{
+    m_app->AuditFileWrite(path, error);
+    if (!error.isEmpty()) {
+        ReportNotSaved(path, error);
+        return false;
+    }
+    ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);
+    return true;
+}
+
+// The trip report of the current record, or with two or more q7LcdMu recordings selected while
+// a q7LcdMu is current, the multi-logger report and its raw-data CSV. An empty path means the
+// save folder; the production bench passes its own folder, and for a q7LcdMu a path ending in
+// ".pdf" names the file itself.
+void MainWindow::SavePdf(const QString& path)
+{
+    const int index = m_app->m_current;
+    if (index < 0 || index >= m_app->m_loggers.size() || !SavesDataFile(m_app->m_loggers[index]))
+        return;
+    const bool lcdMu = m_app->m_loggers[index].m_type == DeviceTypeQ7LcdMu;
+    if (lcdMu && m_app->m_selection.isEmpty())
+        return;
+    const bool multi = lcdMu && m_app->m_selection.size() > 1;
+    if (!multi)
+        ApplyConfigureTab();
+    const LoggerRecord& record = m_app->m_loggers[index];
+    const QString base = multi ? MultiReportBase(record.m_deviceName, TimeStamp()) : SerialOf(record) + TimeStamp();
+    QString name;
+    if (path.isEmpty())
+        name = SingleExportPath(record, base, ".pdf");
+    else if (lcdMu && path.endsWith(".pdf"))
+        name = path;
+    else
+        name = path + "/" + SanitizeFileName(base) + ".pdf";
+    if (!Authorize(kExportRights, "Save file: " + name))
+        return;
+    QString error;
+    if (path.isEmpty() && !IsWithinHome(name, m_app->m_settings.HomePath))
+        error = tr("its name leads out of the home path");
+    else if (multi)
+        WriteMultiLoggerReport(name, &error);
+    else
+        WriteTripReport(index, name, &error);
+    if (!FinishExport(name, error))
+        return;
+    if (m_app->m_settings.pdfstatus & kPdfOpenAfterSave)
+        CPdf::OpenPdf(name);
+}
+
+void MainWindow::on_m_actionExportBatchText_triggered() { ExportBatch(".txt"); }
+void MainWindow::on_m_actionExportBatchExcel_triggered() { ExportBatch(".csv"); }
+void MainWindow::on_m_actionExportBatchPdf_triggered() { ExportBatch(".pdf"); }
+
+// Each selected recording alone, into a file beside its data file: the text exports with the
+// summary rows as label lines, the PDF the record's own trip report. The selection and the Data
+// tab are as before afterwards; files that were not written are named at the end.
+void MainWindow::ExportBatch(const QString& extension)
+{
+    if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size()
+        || !Authorize(kExportRights, "Export batch"))
+        return;
+    const QList<qint32> selection = m_app->m_selection;
+    QStringList failures;
+    for (const qint32 index : selection) {
+        if (index < 0 || index >= m_app->m_loggers.size() || !SavesDataFile(m_app->m_loggers[index]))
+            continue;
+        const QString path = BatchExportPath(m_app->m_loggers[index].m_dataPath, extension);
+        m_app->m_selection = {index};
+        QString error;
+        if (path.isEmpty())
+            error = tr("the recording has no data file to export beside; save it first");
+        else if (extension == ".pdf")
+            WriteTripReport(index, path, &error);
+        else
+            ExportSelectionText(path, true, &error);
+        const QString shown = path.isEmpty() ? SerialOf(m_app->m_loggers[index]) : path;
+        if (!path.isEmpty())
+            m_app->AuditFileWrite(path, error);
+        if (error.isEmpty())
+            ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);
+        else
+            failures << shown + ": " + error;
+    }
+    m_app->m_selection = selection;
+    UpdateDataTable(m_app->m_current, false);
+    if (!failures.isEmpty())
+        QMessageBox::warning(this, ProgramTitle(), tr("These files were not written:") + "\n" + failures.join('\n'));
+}
+
+// The multi-logger validation report, then its raw-data CSV beside it (CsvBesidePdf), come
+// with their report writer; until then the command says so instead of writing a single report
+// under the multi-logger name.
+bool MainWindow::WriteMultiLoggerReport(const QString&, QString* error)
+{
+    *error = tr("the report of several loggers is not available in this version");
+    return false;
+}

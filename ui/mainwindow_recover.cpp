@@ -1,0 +1,150 @@
+// Recover mode: a recording whose configuration lost its record count or start time is decoded
+// again with a count and start typed by hand or counted from the memory itself. Everything
+// stays in memory, on the record and its driver's copy of the configuration; a typed count is
+// limited to the samples the data holds.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "app/version.h"
+#include "devices/driverdispatch.h"
+#include "export/recoverfields.h"
+
+#include <QMessageBox>
+
+namespace {
+
+const char* const kTimeFormat = "dd/MM/yyyy hh:mm:ss";
+
+QTableWidgetItem* Cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFont(QFont("Courier New", 9, QFont::Normal));
+    return item;
+}
+
+} // namespace
+
+void MainWindow::on_m_actionRecoverMode_triggered()
+{
+    const int index = m_app->m_current;
+    if (index < 0 || index >= m_app->m_loggers.size())
+        return;
+    LoggerRecord& record = m_app->m_loggers[index];
+    record.m_recoverMode = record.m_recoverMode ? 0 : 1;
+    if (record.m_recoverMode)
+        FillRecoverTable(index);
+    RefreshControls();
+}
+
+// The start shown is the configuration's; an unreadable one becomes now, in the configuration
+// too, so that table and sector agree.
+void MainWindow::FillRecoverTable(int index)
+{
+    if (index < 0 || index >= m_app->m_loggers.size())
+        return;
+    LoggerRecord& record = m_app->m_loggers[index];
+    m_recoverTableFilling = true;
+    QTableWidget* table = ui->m_tableWidgetRecoverMode;
+    table->clear();
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setItem(0, 0, Cell("Total Records:"));
+    table->setItem(0, 1, Cell(QString::number(record.m_sampleCount)));
+    if (HasRecoverFields(record)) {
+        record.m_start = ConfigStartTime(record);
+        if (!record.m_start.isValid()) {
+            record.m_start = QDateTime::currentDateTime();
+            SetConfigStartTime(record, record.m_start);
+        }
+    }
+    table->setItem(1, 0, Cell("Started Time:"));
+    table->setItem(1, 1, Cell(record.m_start.toString(kTimeFormat)));
+    m_recoverTableFilling = false;
+}
+
+void MainWindow::RecoverDecode()
+{
+    const int index = m_app->m_current;
+    if (index < 0 || index >= m_app->m_loggers.size())
+        return;
+    LoggerRecord& record = m_app->m_loggers[index];
+    if (HasRecoverFields(record)) {
+        record.m_sampleCount = ConfigRecordCount(record);
+        WithDriver(record, [&](auto& driver) {
+            driver.DecodeData(record, ui->m_actionReassessment->isChecked());
+            driver.Reassess(record);
+        });
+        ShowSelection(m_app->m_selection, true);
+        UpdateDataTable(index, false);
+    }
+    FillRecoverTable(index);
+}
+
+// A count beyond the data is limited to it and said so; one that is no positive whole number,
+// and a start that is no date and time, are refused and the table shows the values in force.
+void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int row, int column)
+{
+    const int index = m_app->m_current;
+    if (m_recoverTableFilling || column != 1 || index < 0 || index >= m_app->m_loggers.size())
+        return;
+    LoggerRecord& record = m_app->m_loggers[index];
+    const QTableWidgetItem* item = ui->m_tableWidgetRecoverMode->item(row, column);
+    const QString text = item ? item->text() : QString();
+    const bool fields = HasRecoverFields(record);
+    if (row == 0) {
+        quint16 count = 0;
+        bool limited = false;
+        const quint16 held = fields ? RecordCountHeld(record) : quint16(0xFFFF);
+        if (!ParseRecoverCount(text, held, &count, &limited)) {
+            FillRecoverTable(index);
+            QMessageBox::warning(this, ProgramTitle(), tr("The number of records must be a whole number above 0: ") + text);
+            return;
+        }
+        record.m_sampleCount = count;
+        if (fields)
+            SetConfigRecordCount(record, count);
+        RecoverDecode();
+        if (limited)
+            ShowStatusMessage(tr("The memory holds no more than %1 records.").arg(held), 10);
+    } else if (row == 1) {
+        const QDateTime start = QDateTime::fromString(text, kTimeFormat);
+        if (!start.isValid()) {
+            FillRecoverTable(index);
+            QMessageBox::warning(this, ProgramTitle(),
+                                 tr("The start must be a date and time as dd/MM/yyyy hh:mm:ss: ") + text);
+            return;
+        }
+        record.m_start = start;
+        if (fields) {
+            SetConfigStartTime(record, start);
+            WithDriver(record, [](auto& driver) { driver.CountSamples(); });
+            RecoverDecode();
+        }
+        FillRecoverTable(index);
+    }
+}
+
+void MainWindow::on_m_pushButtonRecoverMode_clicked()
+{
+    const int index = m_app->m_current;
+    if (index < 0 || index >= m_app->m_loggers.size())
+        return;
+    WithDriver(m_app->m_loggers[index], [](auto& driver) { driver.CountSamples(); });
+    RecoverDecode();
+}
+
+// The Configure tab's alarm settings applied to the recording: the record is filled again from
+// the configuration (which ends recover mode) and counts as an opened file from now on.
+void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
+{
+    const int index = m_app->m_current;
+    if (m_recoverTableFilling || index < 0 || index >= m_app->m_loggers.size())
+        return;
+    ApplyConfigureTab();
+    LoggerRecord& record = m_app->m_loggers[index];
+    WithDriver(record, [&](auto& driver) { driver.FillRecord(record); });
+    record.m_recoverMode = 0;
+    record.m_connected = 0;
+    RecoverDecode();
+    RefreshControls();
+}
