@@ -71,3 +71,15 @@ quint16 IndexOfTime(const LoggerRecord& record, const QDateTime& time)
     const qint64 index = seconds / qMax<qint64>(1, record.m_interval);
     return quint16(qBound<qint64>(0, index, LastSampleIndex(record)));
 }
+
+void ReassessRecord(LoggerRecord& record)
+{
+    WithDriver(record, [&](auto& driver) {
+        driver.Reassess(record);
+        // Filling a copy reads each family's channels into their places without touching the
+        // rest of the record (its count, start and paths stay as decoded).
+        LoggerRecord filled = record;
+        driver.FillRecord(filled);
+        record.m_alarms = filled.m_alarms;
+    });
+}

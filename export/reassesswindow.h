@@ -25,3 +25,7 @@ quint16 LastSampleIndex(const LoggerRecord& record);
 QDateTime TimeOfIndex(const LoggerRecord& record, quint16 index);
 // Whole seconds from the first sample over the interval, truncated, limited to 0..last index.
 quint16 IndexOfTime(const LoggerRecord& record, const QDateTime& time);
+
+// The driver's Reassess over the decoded series, and the alarm counts and states it rewrote in
+// the configuration taken into the record, which the tree, the graph and the reports show.
+void ReassessRecord(LoggerRecord& record);

@@ -56,9 +56,9 @@ bool MainWindow::ReloadRecord(int index, bool whole)
             record.m_recoverMode = 0;
         }
         driver.DecodeData(record, read ? whole : true);
-        if (read && !whole)
-            driver.Reassess(record);
     });
+    if (read && !whole)
+        ReassessRecord(record);
     return read;
 }
 

@@ -8,6 +8,7 @@
 #include "app/cmainapp.h"
 #include "app/version.h"
 #include "devices/driverdispatch.h"
+#include "export/reassesswindow.h"
 #include "export/recoverfields.h"
 
 #include <QMessageBox>
@@ -70,10 +71,8 @@ void MainWindow::RecoverDecode()
     LoggerRecord& record = m_app->m_loggers[index];
     if (HasRecoverFields(record)) {
         record.m_sampleCount = ConfigRecordCount(record);
-        WithDriver(record, [&](auto& driver) {
-            driver.DecodeData(record, ui->m_actionReassessment->isChecked());
-            driver.Reassess(record);
-        });
+        WithDriver(record, [&](auto& driver) { driver.DecodeData(record, ui->m_actionReassessment->isChecked()); });
+        ReassessRecord(record);
         ShowSelection(m_app->m_selection, true);
         UpdateDataTable(index, false);
     }

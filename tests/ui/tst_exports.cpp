@@ -76,7 +76,7 @@ QByteArray ORikFile(int count, const QString& serial)
     sector.description.SetText("Freezer");
     QList<std::pair<quint16, quint16>> records;
     for (int i = 0; i < count; ++i)
-        records << std::pair<quint16, quint16>{quint16(-1800 + 10 * i), quint16(2000)};
+        records << std::pair<quint16, quint16>{LoggerDouble::Word14(-18.0 + 0.1 * i), LoggerDouble::Word14(20.0)};
     return BuildORikSavedFile(sector, LoggerDouble::ORikDataFile(sector, records), kStart.addDays(30), QString());
 }
 
@@ -169,6 +169,7 @@ private slots:
     void newFiles_data();
     void newFiles();
     void recoverCountsAreLimitedToTheData();
+    void recoverReassessTakesNewAlarmLevels();
     void reassessmentKeepsEachLoggersOwnConfiguration();
     void reportStartFromTheGraph();
     void pdfRangesFromTheGraph_data();
@@ -447,6 +448,34 @@ void TestExports::recoverCountsAreLimitedToTheData()
     m_window->OpenFiles({m_home + "/" + saved[0]});
     QCOMPARE(m_app->m_loggers.last().m_sampleCount, 1000);
     QCOMPARE(m_app->m_loggers.last().m_start, kStart.addSecs(3600));
+}
+
+// "Reassess" after lowering the high alarm level on the Configure tab: the samples above it are
+// counted, the level shows as reached, and the record is an opened file out of recover mode.
+void TestExports::recoverReassessTakesNewAlarmLevels()
+{
+    LoggerDouble logger;
+    logger.WriteDataFile(LoggerDouble::DataFile(LcdSector(10, "ALARM0001", "Shelf"), Words(10)));
+    logger.WritePdf(kStart);
+    QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
+    WindowTick();
+    const LoggerRecord& record = m_app->m_loggers[0];
+    constexpr int kHigh = 1;
+    QCOMPARE(record.m_alarms[0].counters[kHigh], 0);
+    Form()->m_actionRecoverMode->trigger();
+
+    Form()->m_checkBoxConfAlarm_IT_H->setChecked(true);
+    Form()->m_spinBoxConfAlarm_IT_H->setValue(21.0);
+    Invoke("on_m_spinBoxConfAlarm_IT_H_editingFinished");
+    Invoke("on_m_pushButtonRecoverModeReassess_clicked");
+    // 21.25 to 22.25 °C: five samples above the level.
+    QCOMPARE(record.m_alarms[0].counters[kHigh], 5);
+    QVERIFY(record.m_alarms[0].flags & (1 << (8 + kHigh)));
+    QCOMPARE(record.m_alarms[0].thresholds[kHigh], 21.0);
+    QCOMPARE(record.m_connected, quint8(0));
+    QCOMPARE(record.m_recoverMode, quint8(0));
+    QVERIFY(Form()->m_groupBoxRecoverMode->isHidden());
+    QCOMPARE(record.m_values.value(0).size(), 10);
 }
 
 // Three loggers of three families, each with its own serial, description and alarm levels: one
