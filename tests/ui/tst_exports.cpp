@@ -171,6 +171,7 @@ private slots:
     void recoverCountsAreLimitedToTheData();
     void recoverReassessTakesNewAlarmLevels();
     void reassessmentKeepsEachLoggersOwnConfiguration();
+    void reassessmentModeReloadsAsItSays();
     void reportStartFromTheGraph();
     void pdfRangesFromTheGraph_data();
     void pdfRangesFromTheGraph();
@@ -517,6 +518,49 @@ void TestExports::reassessmentKeepsEachLoggersOwnConfiguration()
     }
     QCOMPARE(Files(m_home, "*.qrv").size(), 3);
     QCOMPARE(m_window->m_progressBar->format(), QString("Reassessment: 3/3"));
+}
+
+// A file saved with a window opens showing it; entering the mode reloads every selected record
+// whole and keeps the current one; "OK" reloads nothing; leaving through the menu reloads the
+// current record with its window; a record that cannot be saved is not reloaded.
+void TestExports::reassessmentModeReloadsAsItSays()
+{
+    Q7LcdConfig windowed = LcdSector(10, "WINDOW001", "Windowed");
+    windowed.reassessmentFlags = 1;
+    windowed.reassessmentStart = 2;
+    windowed.reassessmentStop = 7;
+    const QByteArray file =
+        BuildQ7LcdSavedFile(windowed, LoggerDouble::DataFile(windowed, Words(10)), kStart.addDays(30), QString());
+    m_window->OpenFiles({Fixture("w.qrv", file), Fixture("b.qrv", LcdFile(4, "PLAIN0001")),
+                         Fixture("c.qrv", LcdFile(5, "PLAIN0002"))});
+    WindowTick();
+    const LoggerRecord& record = m_app->m_loggers[0];
+    QCOMPARE(record.m_sampleCount, 6);
+    Select({0, 1, 2});
+    Form()->m_actionReassessment->trigger();
+    QCOMPARE(record.m_sampleCount, 10);
+    QCOMPARE(record.m_start, kStart);
+    QCOMPARE(m_app->m_current, 2);
+    QCOMPARE(Form()->m_tabWidget->currentWidget(), Form()->m_graph);
+
+    Invoke("on_m_pushButtonReassessmentOK_clicked");
+    QVERIFY(!Form()->m_actionReassessment->isChecked());
+    QVERIFY(Form()->m_groupBoxReassessment->isHidden());
+    QCOMPARE(record.m_sampleCount, 10);
+
+    Select({0});
+    Form()->m_actionReassessment->trigger();
+    Form()->m_actionReassessment->trigger();
+    QCOMPARE(record.m_sampleCount, 6);
+    QCOMPARE(record.m_start, kStart.addSecs(2 * 60));
+
+    Form()->m_actionReassessment->trigger();
+    m_app->m_settings.HomePath = m_home + "/missing/deeper";
+    ModalAnswerer answers;
+    Invoke("on_m_pushButtonReassessmentUpdateData_clicked");
+    QCOMPARE(answers.m_texts.size(), 1);
+    QCOMPARE(record.m_sampleCount, 10);
+    QCOMPARE(record.m_dataPath, m_files + "/w.qrv");
 }
 
 // In the mode, "Set Report Start" takes the sample under the mouse and checks the Start box.
