@@ -133,8 +133,9 @@ void CPdf::DrawMultiSummaryPage(const QList<MultiListingEntry>& entries, const M
         spots << spotRow(tr("Highest:"), kHot, spot);
     for (const SpotEntry& spot : extremes.coldest.mid(0, kSpotRows - spots.size()))
         spots << spotRow(tr("Lowest:"), kCold, spot);
-    DrawBoxedTable(W - 285, H - 40, 250, 90, second ? tr("High & Low spots") : tr("Hot & Cold spots"), spots, 50, 45,
-                   50, 0, DeviceTypeQ7LcdMu);
+    // A serial of ten characters needs 48 points at this size: its column is 55 wide.
+    DrawBoxedTable(W - 285, H - 40, 250, 90, second ? tr("High & Low spots") : tr("Hot & Cold spots"), spots, 45, 55,
+                   45, 0, DeviceTypeQ7LcdMu);
 
     // The band on an axis that holds every logger's readings, not only the first one's: the
     // first logger's figures stand in for the cycle's while its axis is worked out.
@@ -161,7 +162,8 @@ void CPdf::DrawMultiSummaryPage(const QList<MultiListingEntry>& entries, const M
 // The rows in tables of 67 side by side, two to a page with the humidity columns, else three.
 void CPdf::DrawMultiStatPages(const QList<LoggerStatRow>& rows, bool humidity, bool mkt)
 {
-    QString header = QStringLiteral(" #    Serial   MaxT°C MinT°C AvgT°C");
+    // Two more blanks after the serial for its wider column.
+    QString header = QStringLiteral(" #    Serial     MaxT°C MinT°C AvgT°C");
     if (mkt)
         header += QStringLiteral("  MKT°C");
     if (humidity)
@@ -169,7 +171,8 @@ void CPdf::DrawMultiStatPages(const QList<LoggerStatRow>& rows, bool humidity, b
     if (!m_settings->modeCelsius)
         header.replace(QStringLiteral("°C"), QStringLiteral("°F"));
     const int columns = 5 + (mkt ? 1 : 0) + (humidity ? 3 : 0);
-    QList<int> widths{25, 45};
+    // Room for a ten-character serial; the tables still fit side by side.
+    QList<int> widths{25, 55};
     widths.append(QList<int>(columns - 2, 35));
     const int perPage = humidity ? 2 : 3;
     const int pitch = humidity ? 400 : 255;
