@@ -196,6 +196,10 @@ void CPdf::DrawMultiStatPages(const QList<LoggerStatRow>& rows, bool humidity, b
         texts << cells.join(QLatin1Char('|'));
     }
 
+    // Nothing on these pages is translated: Courier keeps the degree sign and the columns in
+    // every language; the listing after them takes the document's fonts again.
+    const FontSet documentFonts = m_fontSet;
+    m_fontSet = FontSet::Standard;
     AddPage();
     DrawPageNumber();
     int l = 0;
@@ -209,4 +213,6 @@ void CPdf::DrawMultiStatPages(const QList<LoggerStatRow>& rows, bool humidity, b
                           widths.constData(), columns, DeviceTypeQ7LcdMu);
         ++l;
     }
+    m_fontSet = documentFonts;
+    FetchFonts();
 }

@@ -206,6 +206,29 @@ private slots:
         QVERIFY(w.pages > statsPage);
     }
 
+    // Chinese, Japanese and Vietnamese documents take their fonts on every page.
+    void languages_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Chinese") << 0;
+        QTest::newRow("Japanese") << 9;
+        QTest::newRow("Vietnamese") << 11;
+    }
+    void languages()
+    {
+        QFETCH(int, language);
+        AppSettings settings = ReportSettings(language);
+        settings.pdfstatus = 1 | 4;
+        Use(settings);
+        QList<int> selection;
+        const QList<LoggerRecord> records = Make({{0, 60, 60, true}, {1, 60, 60, true}}, &selection);
+        const Written w = Write(selection, records, QStringLiteral("language.pdf"));
+        QVERIFY(w.saved);
+        QCOMPARE(w.libraryErrors, 0);
+        QVERIFY(QpdfCheckPasses(w.path));
+        QVERIFY(w.pages >= 4);
+    }
+
     // A reading shared by twelve samples fills the box with nine of them, in sample order.
     void spotsBoxHoldsNine()
     {

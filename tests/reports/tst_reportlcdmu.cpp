@@ -294,6 +294,25 @@ private slots:
         QVERIFY2(text.contains("This q7LcdMu has an accuracy of ±2.0%RH from 0%RH to 90%RH."), qPrintable(text));
     }
 
+    void languages_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Chinese") << 0;
+        QTest::newRow("Japanese") << 9;
+        QTest::newRow("Vietnamese") << 11;
+    }
+    void languages()
+    {
+        QFETCH(int, language);
+        const AppSettings& settings = Use(ReportSettings(language));
+        LcdMuRecording r = Recording(settings, true, 100);
+        const Written w = Write(r);
+        QVERIFY(w.saved);
+        QCOMPARE(w.libraryErrors, 0);
+        QVERIFY(QpdfCheckPasses(w.path));
+        QVERIFY(w.pages > 2);
+    }
+
     void unwritablePathFails()
     {
         const AppSettings& settings = Use(ReportSettings());
