@@ -229,6 +229,40 @@ private slots:
         QVERIFY(w.pages >= 4);
     }
 
+    // Tables of 67 rows side by side, three to a page, two with the humidity columns; a page
+    // only for rows that remain.
+    void statisticsTables_data()
+    {
+        QTest::addColumn<int>("loggers");
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<int>("statsPages");
+        QTest::addColumn<double>("row68X"); // where the 68th row's number stands, 0: no such row
+        QTest::newRow("67 without humidity") << 67 << false << 1 << 0.0;
+        QTest::newRow("70 without humidity") << 70 << false << 1 << 290.0;
+        QTest::newRow("140 with humidity") << 140 << true << 2 << 435.0;
+    }
+    void statisticsTables()
+    {
+        QFETCH(int, loggers);
+        QFETCH(bool, humidity);
+        QFETCH(int, statsPages);
+        QFETCH(double, row68X);
+        Use(ReportSettings());
+        QList<LoggerStatRow> rows;
+        for (int k = 0; k < loggers; ++k)
+            rows.append({QStringLiteral("LM%1").arg(k), 1.0, 2.0, 1.5, 0.0, 40.0, 50.0, 45.0, humidity});
+        const QString path = m_dir.filePath("stats.pdf");
+        CPdf pdf(nullptr, m_app->m_settings, m_table);
+        pdf.BeginDocument(CPdf::DocumentKind::Report, CPdf::FontSet::Standard);
+        pdf.DrawMultiStatPages(rows, humidity, false);
+        QCOMPARE(pdf.m_pageCount, 1 + statsPages);
+        QVERIFY(pdf.CloseDocument(path));
+        const QList<TextRun> row68 = ReadContent(FileBytes(path)).TextsOf("68");
+        QCOMPARE(row68.isEmpty(), row68X == 0.0);
+        if (!row68.isEmpty())
+            QVERIFY2(row68.first().x > row68X && row68.first().x < row68X + 25, qPrintable(QString::number(row68.first().x)));
+    }
+
     // A reading shared by twelve samples fills the box with nine of them, in sample order.
     void spotsBoxHoldsNine()
     {
