@@ -150,8 +150,11 @@ private slots:
         Use(settings);
         QList<int> selection;
         const QList<LoggerRecord> records = Make(loggers, &selection);
+        const QByteArray before = LayoutBytes(m_recordings.front().driver->Quorv);
         const Written w = Write(selection, records, QStringLiteral("multi.pdf"));
         QVERIFY(w.saved);
+        // The first logger's figures stood in for the cycle's only while its graph was drawn.
+        QCOMPARE(LayoutBytes(m_recordings.front().driver->Quorv), before);
         QCOMPARE(w.libraryErrors, 0);
         QVERIFY(QpdfCheckPasses(w.path));
 
