@@ -46,12 +46,7 @@ public:
             text.replace('.', m_form.decimalMark);
         if (!m_form.csv)
             return text;
-        static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-        if (headerText && !text.isEmpty() && formulaStarts.contains(text.front()) && !IsNumber(text))
-            text.prepend('\'');
-        if (text.contains(m_form.separator) || text.contains('"') || text.contains('\r') || text.contains('\n'))
-            text = '"' + QString(text).replace('"', QStringLiteral("\"\"")) + '"';
-        return text;
+        return CsvField(text, m_form.separator, headerText);
     }
 
     // The creation line: its label and moment apart by a tab in every form, a single field
@@ -126,6 +121,16 @@ QString DataLine(const LineWriter& out, const TextExportForm& form, bool several
 }
 
 } // namespace
+
+QString CsvField(QString text, QChar separator, bool guardFormula)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (guardFormula && !text.isEmpty() && formulaStarts.contains(text.front()) && !IsNumber(text))
+        text.prepend('\'');
+    if (text.contains(separator) || text.contains('"') || text.contains('\r') || text.contains('\n'))
+        text = '"' + QString(text).replace('"', QStringLiteral("\"\"")) + '"';
+    return text;
+}
 
 TextExportForm TextExportForm::ForPath(const QString& path, int csvSepIndex, int csvDecIndex)
 {

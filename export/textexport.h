@@ -52,6 +52,11 @@ struct TextExportForm
     static TextExportForm ForPath(const QString& path, int csvSepIndex, int csvDecIndex);
 };
 
+// One field of a CSV file: a text a spreadsheet would take for a formula (= + - @ in front, and
+// not a number) gets an apostrophe when guardFormula is set; then RFC 4180 quoting where the
+// text holds the separator, a quote or a line break.
+QString CsvField(QString text, QChar separator, bool guardFormula);
+
 class CTextExport
 {
     Q_DECLARE_TR_FUNCTIONS(CTextExport)

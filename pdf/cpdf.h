@@ -20,6 +20,9 @@ struct AppSettings;
 struct ListingLayout;
 struct LoggerColumns;
 struct MultiListingEntry;
+struct MultiListingGrid;
+struct CycleExtremes;
+struct LoggerStatRow;
 struct SampleColumn;
 struct TableSource;
 struct TripSector;
@@ -126,6 +129,15 @@ public:
     void DrawGraphMu(const LoggerRecord& record, int x, int y, int width, int height, const QString& title,
                      int channel);
     TrendGraph MuTrendGraph(const LoggerRecord& record, int channel, int x) const;
+    void DrawGraphLcdMu(const LoggerRecord& record, int x, int y, int width, int height, const QString& title,
+                        int channel);
+    TrendGraph LcdMuTrendGraph(const LoggerRecord& record, int channel, int x) const;
+    // Several loggers: the band between the lowest and the highest of two series records on the
+    // span's time axis (a PDF time range of the first logger replaces the span).
+    void DrawGraphMulti(const LoggerRecord& lower, const LoggerRecord& upper, int x, int y, int width, int height,
+                        const QString& title, int channel, const QDateTime& spanStart, const QDateTime& spanEnd);
+    TrendGraph MultiTrendGraph(const LoggerRecord& lower, const LoggerRecord& upper, int channel,
+                               const QDateTime& spanStart, const QDateTime& spanEnd) const;
     QList<TrendGraph::AlarmLine> FirstChannelAlarmLines(const AlarmChannel& channel, const ReportGraph::GraphAxis& axis,
                                                         int scaleHeight) const;
 
@@ -141,6 +153,16 @@ public:
     TrendGraph SmartTrendGraph(const LoggerRecord& record, int x) const;
     bool CreateReportMu(LoggerRecord* record, const LoggerColumns& columns, const QString& path);
     void DrawTripFooterMu(const LoggerRecord& record, const TripSector& sector, bool secondPage);
+    bool CreateReportLcdMu(LoggerRecord* record, const LoggerColumns& columns, const QString& path);
+    void DrawTripFooterLcdMu(const Q7LcdMuConfig& config, bool humidityPage, bool deviceLink = true);
+    // The validation report of several q7LcdMu loggers and its raw dataset (reports/multireport.h).
+    bool CreateMultiSelectionReport(const QList<int>& selection, const QList<LoggerRecord>& loggers,
+                                    const QString& path);
+    bool WriteRawDataCsv(const QList<int>& selection, const QList<LoggerRecord>& loggers, const QString& path,
+                         int separatorIndex, int decimalIndex) const;
+    void DrawMultiSummaryPage(const QList<MultiListingEntry>& entries, const MultiListingGrid& grid,
+                              const CycleExtremes& extremes, int channel, const QString& dataset);
+    void DrawMultiStatPages(const QList<LoggerStatRow>& rows, bool humidity, bool mkt);
     void DrawTripReportPage(const TripSector& sector, const TrendGraph& graph, int deviceType, int indicatorX);
     QStringList TripSpecificationRows(const TripSector& sector) const;
     QStringList TripAlarmRows(const TripSector& sector) const;

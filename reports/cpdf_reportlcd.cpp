@@ -57,6 +57,8 @@ bool CPdf::CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, 
                                  path);
     case DeviceTypeQ7Mu:
         return record->m_q7Mu && CreateReportMu(record, columns, path);
+    case DeviceTypeQ7LcdMu:
+        return record->m_q7LcdMu && CreateReportLcdMu(record, columns, path);
     default:
         return false;
     }

@@ -88,10 +88,12 @@ QString TimeZoneText(quint8 code)
     return zone;
 }
 
-// Full from 3.00 V, empty below 2.60 V, quarters in between.
-QString BatteryText(quint16 v)
+// Quarters from the family's levels upward.
+QString BatteryText(quint16 v, const std::array<quint16, 4>& levels)
 {
-    const int level = v >= 290 ? 100 : v >= 280 ? 75 : v >= 270 ? 50 : v >= 260 ? 25 : 0;
+    int level = 0;
+    for (quint16 from : levels)
+        level += v >= from ? 25 : 0;
     return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, level);
 }
 
@@ -155,7 +157,7 @@ QStringList CPdf::TripSpecificationRows(const TripSector& s) const
     const auto moment = [](const QDateTime& time, bool set) {
         return set ? time.toString(QStringLiteral("dd/MM/yy hh:mm")) : tr("Parameter not set");
     };
-    rows << row(QT_TR_NOOP("Battery:"), BatteryText(s.battery))
+    rows << row(QT_TR_NOOP("Battery:"), BatteryText(s.battery, s.batteryLevels))
          << row(QT_TR_NOOP("Total Records:"), QString::number(s.records))
          << row(QT_TR_NOOP("Sampling Rate:"), FormatDuration(DurationOf(s.interval)))
          << row(QT_TR_NOOP("Start Delay:"), FormatDuration(DurationOf(s.startDelay)))
@@ -255,6 +257,8 @@ QStringList CPdf::TripSummaryRows(const TripSector& s) const
     rows << Cells({tr("Active Bookmarks:"), bookmarks, tr("Stopped Time:"), stopped})
          << Cells({tr("Started by:"), StartCause(s.causes), tr("Memory Used:"), memory})
          << Cells(stoppedBy + due);
+    if (!s.f0.isEmpty())
+        rows << Cells({QStringLiteral("F0"), s.f0});
     return rows;
 }
 

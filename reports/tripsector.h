@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <array>
 
 struct TripSector
 {
@@ -49,4 +50,7 @@ struct TripSector
     bool secondPage = false;   // unlimited trips read "Multiple" there
     quint16 memoryWords = 0;   // words of all channels in memory; 0: the records
     bool closingRecord = false; // the count holds a record that closes the trip
+    // Hundredths of a volt from which the battery shows 25, 50, 75 and 100 per cent.
+    std::array<quint16, 4> batteryLevels{260, 270, 280, 290};
+    QString f0; // the F0 row of a family that accumulates one, empty for the others
 };

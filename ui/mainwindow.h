@@ -84,6 +84,13 @@ public:
     bool ExportSelectionText(const QString& path, bool summaryRows, QString* error);
     // The trip report of the record at index, from its own rows; the whole file or nothing.
     bool WriteTripReport(int index, const QString& path, QString* error);
+    // Save PDF with several q7LcdMu loggers selected (ui/mainwindow_reports.cpp): the validation
+    // report of the selection, then its raw dataset beside it. folderOrPath: a folder (empty: the
+    // save folder) that gets the report's own name, or the ".pdf" file itself.
+    bool IsMultiSelectionReport() const;
+    QString MultiSelectionReportName(const QString& folder) const;
+    void SaveMultiSelectionReport(const QString& folderOrPath);
+    bool WriteMultiSelectionReport(const QString& path, QString* error);
 
     // Save PDF: the current record's report into the save folder (empty path) or into the
     // folder the caller names; success and failure are told to the user.

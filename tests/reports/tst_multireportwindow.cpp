@@ -1,0 +1,106 @@
+// Save PDF's several-logger branch through the real window, offscreen: a selection with a
+// logger of another family is refused with a message naming it and writes nothing; a selection
+// of q7LcdMu loggers gives the report under the model's name with its raw dataset beside it; an
+// unwritable folder is told as Save PDF tells it.
+#include <QApplication>
+
+#include "testenv.h"
+#include "lcdmufixtures.h"
+#include "../pdf/pdftools.h"
+#include "../ui/modalanswerer.h"
+
+#include "ui/mainwindow.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace {
+
+const QDateTime kTen(QDate(2026, 3, 1), QTime(10, 0));
+
+void StoreSettings()
+{
+    QSettings store("Quorv", "QuorvManagerAdmin");
+    store.clear();
+    store.beginGroup("Settings");
+    store.setValue("appVersion", "1.26.02");
+    store.setValue("language", 3);
+    store.setValue("modeCelsius", true);
+    store.setValue("flagAutoUpgradeDisable", true);
+    store.setValue("modeUAEnable", 0);
+}
+
+} // namespace
+
+class TstMultiReportWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
+    std::vector<LcdMuRecording> m_mu;
+    std::unique_ptr<LcdRecording> m_lcd;
+
+    QStringList Files() const { return QDir(m_dir.path()).entryList(QDir::Files, QDir::Name); }
+
+private slots:
+    void initTestCase()
+    {
+        StoreSettings();
+        m_window = std::make_unique<MainWindow>();
+        CMainApp* app = m_window->m_app;
+        app->m_timer1Sec->stop();
+        m_window->m_timer->stop();
+        m_window->m_timer1s->stop();
+        app->m_settings.pdfstatus = 1;
+        for (int k = 0; k < 2; ++k) {
+            m_mu.push_back(LcdMuRecordingOf(app->m_settings, QStringLiteral("LM9B00000%1").arg(k + 1),
+                                            kTen.addSecs(60 * k), 60, FridgeDay(50), Humidities(50)));
+            app->m_loggers.append(m_mu.back().record);
+        }
+        m_lcd = std::make_unique<LcdRecording>(DecodedRecording(app->m_settings, LcdSector(60, 50), FridgeDay(50)));
+        app->m_loggers.append(m_lcd->record);
+        app->m_current = 0;
+    }
+    void cleanupTestCase()
+    {
+        m_window->m_app->m_loggers.clear();
+        m_window.reset();
+    }
+
+    void mixedSelectionIsRefused()
+    {
+        m_window->m_app->m_selection = {0, 1, 2};
+        QVERIFY(m_window->IsMultiSelectionReport());
+        ModalAnswerer answerer;
+        m_window->SaveMultiSelectionReport(m_dir.path());
+        QCOMPARE(answerer.m_texts.size(), 1);
+        QVERIFY2(answerer.m_texts.first().contains(m_lcd->record.m_serial), qPrintable(answerer.m_texts.first()));
+        QVERIFY(Files().isEmpty());
+    }
+
+    void reportAndDataset()
+    {
+        m_window->m_app->m_selection = {0, 1};
+        ModalAnswerer answerer;
+        m_window->SaveMultiSelectionReport(m_dir.path());
+        QCOMPARE(answerer.m_texts, QStringList());
+        const QStringList files = Files();
+        QCOMPARE(files.size(), 2);
+        QVERIFY(QRegularExpression("^q7LcdMu_\\d{8}_\\d{6}\\.csv$").match(files.at(0)).hasMatch());
+        QCOMPARE(files.at(1), QString(files.at(0)).replace(".csv", ".pdf"));
+        QVERIFY(PdfTest::QpdfCheckPasses(m_dir.filePath(files.at(1))));
+    }
+
+    void unwritableFolderIsTold()
+    {
+        m_window->m_app->m_selection = {0, 1};
+        ModalAnswerer answerer;
+        m_window->SaveMultiSelectionReport(m_dir.filePath("missing"));
+        QCOMPARE(answerer.m_texts.size(), 1);
+        QVERIFY(answerer.m_texts.first().startsWith("This home path doesn't exist: "));
+    }
+};
+
+QUORV_TEST_WIDGETS_MAIN(TstMultiReportWindow)
+#include "tst_multireportwindow.moc"

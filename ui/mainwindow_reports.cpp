@@ -1,0 +1,82 @@
+// Save PDF's validation report of several q7LcdMu loggers: which selections give one, its name,
+// the rights check, the report and, only after it, its raw dataset beside it.
+#include "mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "app/version.h"
+#include "dataview/ctable.h"
+#include "pdf/cpdf.h"
+#include "reports/multireport.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kStatusSeconds = 10;
+constexpr quint16 kSaveRights = UserRecord::Viewer | UserRecord::Download;
+
+} // namespace
+
+bool MainWindow::IsMultiSelectionReport() const
+{
+    const int current = m_app->m_current;
+    return current >= 0 && current < m_app->m_loggers.size()
+        && m_app->m_loggers[current].m_type == DeviceTypeQ7LcdMu && m_app->m_selection.size() >= 2;
+}
+
+// The current logger's model, without blanks, and the moment of saving.
+QString MainWindow::MultiSelectionReportName(const QString& folder) const
+{
+    const QString model = m_app->m_loggers.value(m_app->m_current).m_deviceName;
+    QString name = model + QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMdd_hhmmss")) + ".pdf";
+    name.remove(QLatin1Char(' '));
+    return folder + QLatin1Char('/') + name;
+}
+
+void MainWindow::SaveMultiSelectionReport(const QString& folderOrPath)
+{
+    const QString refusal = MultiReport::Refusal(m_app->m_selection, m_app->m_loggers);
+    if (!refusal.isEmpty()) {
+        QMessageBox::warning(this, ProgramTitle(), refusal);
+        return;
+    }
+    const QString path = folderOrPath.endsWith(QLatin1String(".pdf"))
+        ? folderOrPath
+        : MultiSelectionReportName(folderOrPath.isEmpty() ? m_app->GetSaveFolder() : folderOrPath);
+    if (!Authorize(kSaveRights, "Save file: " + path))
+        return;
+    QString error;
+    const bool written = WriteMultiSelectionReport(path, &error);
+    m_app->AuditFileWrite(path, error);
+    if (!written) {
+        ReportNotSaved(path, error);
+        return;
+    }
+    ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);
+    if (m_app->m_settings.pdfstatus & 2)
+        CPdf::OpenPdf(path);
+}
+
+// The listing reads the data table's selection; the dataset follows a written report only, and
+// its failure leaves the report as it is.
+bool MainWindow::WriteMultiSelectionReport(const QString& path, QString* error)
+{
+    const QString refusal = MultiReport::Refusal(m_app->m_selection, m_app->m_loggers);
+    if (!refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+    if (m_app->m_settings.pdfstatus & 1)
+        FillDataTable();
+    const AppSettings& s = m_app->m_settings;
+    CPdf pdf(this, s, m_app->m_textTable);
+    if (!pdf.CreateMultiSelectionReport(m_app->m_selection, m_app->m_loggers, path)) {
+        *error = tr("the report could not be written");
+        return false;
+    }
+    pdf.WriteRawDataCsv(m_app->m_selection, m_app->m_loggers, MultiReport::CsvPath(path), s.csvSepIndex,
+                        s.csvDecIndex);
+    return true;
+}
