@@ -508,7 +508,6 @@ private:
     void SaveCurrentText(const QString& extension);
     bool FinishExport(const QString& path, const QString& error);
     void ExportBatch(const QString& extension);
-    bool WriteMultiLoggerReport(const QString& path, QString* error);
     template <class Driver>
     void NewRecord(const QString& model);
     void SetReassessmentStart();

@@ -78,7 +78,8 @@ bool MainWindow::FinishExport(const QString& path, const QString& error)
 }
 
 // The trip report of the current record, or with two or more q7LcdMu recordings selected while
-// a q7LcdMu is current, the multi-logger report and its raw-data CSV. An empty path means the
+// a q7LcdMu is current, the multi-logger report and its raw-data CSV (which refuses a selection
+// holding other families). An empty path means the
 // save folder; the production bench passes its own folder, and for a q7LcdMu a path ending in
 // ".pdf" names the file itself.
 void MainWindow::SavePdf(const QString& path)
@@ -107,7 +108,7 @@ void MainWindow::SavePdf(const QString& path)
     if (path.isEmpty() && !IsWithinHome(name, m_app->m_settings.HomePath))
         error = tr("its name leads out of the home path");
     else if (multi)
-        WriteMultiLoggerReport(name, &error);
+        WriteMultiSelectionReport(name, &error);
     else
         WriteTripReport(index, name, &error);
     if (!FinishExport(name, error))
@@ -154,13 +155,4 @@ void MainWindow::ExportBatch(const QString& extension)
     UpdateDataTable(m_app->m_current, false);
     if (!failures.isEmpty())
         QMessageBox::warning(this, ProgramTitle(), tr("These files were not written:") + "\n" + failures.join('\n'));
-}
-
-// The multi-logger validation report, then its raw-data CSV beside it (CsvBesidePdf), come
-// with their report writer; until then the command says so instead of writing a single report
-// under the multi-logger name.
-bool MainWindow::WriteMultiLoggerReport(const QString&, QString* error)
-{
-    *error = tr("the report of several loggers is not available in this version");
-    return false;
 }

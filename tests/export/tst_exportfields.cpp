@@ -1,7 +1,7 @@
 // The pieces under the export commands, recover mode, reassessment and the graph's PDF ranges
-// that need no window: batch names beside data files, the raw CSV beside a report, the typed
-// recover count, the window and count fields at each family's offsets, sample indexes of times
-// and the graph's visible area as a stored PDF range in °C.
+// that need no window: batch names beside data files, the typed recover count, the window and
+// count fields at each family's offsets, sample indexes of times and the graph's visible area
+// as a stored PDF range in °C.
 
 #include "testenv.h"
 
@@ -40,7 +40,6 @@ class TestExportFields : public QObject
 private slots:
     void batchExportPath_data();
     void batchExportPath();
-    void csvBesidePdfKeepsFolders();
     void recoverCount_data();
     void recoverCount();
     void fieldsAtEachFamilysOffsets();
@@ -66,12 +65,6 @@ void TestExportFields::batchExportPath()
     QFETCH(QString, dataPath);
     QFETCH(QString, expected);
     QCOMPARE(BatchExportPath(dataPath, ".csv"), expected);
-}
-
-void TestExportFields::csvBesidePdfKeepsFolders()
-{
-    QCOMPARE(CsvBesidePdf("/home/r.pdf/q7LcdMu_20260101_000000.pdf"), "/home/r.pdf/q7LcdMu_20260101_000000.csv");
-    QCOMPARE(CsvBesidePdf("/home/report"), "/home/report.csv");
 }
 
 void TestExportFields::recoverCount_data()

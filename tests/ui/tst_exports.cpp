@@ -15,6 +15,7 @@
 #include "devices/driverdispatch.h"
 #include "devices/orik/orikfiles.h"
 #include "devices/q7lcd/q7lcdfiles.h"
+#include "devices/q7lcdmu/q7lcdmufiles.h"
 #include "devices/q7mu/q7mufiles.h"
 #include "export/recordfiles.h"
 #include "ui/mainwindow.h"
@@ -78,6 +79,15 @@ QByteArray ORikFile(int count, const QString& serial)
     for (int i = 0; i < count; ++i)
         records << std::pair<quint16, quint16>{LoggerDouble::Word14(-18.0 + 0.1 * i), LoggerDouble::Word14(20.0)};
     return BuildORikSavedFile(sector, LoggerDouble::ORikDataFile(sector, records), kStart.addDays(30), QString());
+}
+
+QByteArray LcdMuFile(int records, const QString& serial)
+{
+    Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, quint16(records));
+    sector.strDeviceSerial.SetText(serial);
+    const QByteArray raw = LoggerDouble::DataFileMu(sector, Words(records, 3.0));
+    return BuildQ7LcdMuSavedFile(sector, Q7LcdMuWords(raw, sector.SampleOffset(), records), kStart.addDays(30),
+                                 QString(), Q7LcdMuNotes());
 }
 
 void StoreSettings()
@@ -165,6 +175,7 @@ private slots:
     void exportFailuresAreToldAndAudited();
     void exportsNeedTheRight();
     void savePdfIntoACallersFolder();
+    void savePdfOfSeveralLcdMu();
     void batchExportsBesideEachDataFile();
     void newFiles_data();
     void newFiles();
@@ -302,6 +313,32 @@ void TestExports::savePdfIntoACallersFolder()
     m_window->SavePdf(bench + "/named.pdf");
     QVERIFY(!QFileInfo::exists(bench + "/named.pdf"));
     QCOMPARE(answers.m_texts.size(), 1);
+}
+
+// Two q7LcdMu recordings selected, one current: the multi-logger report under the model's name
+// and its raw data beside it; with a q7Lcd among them nothing is written and the user is told.
+void TestExports::savePdfOfSeveralLcdMu()
+{
+    m_window->OpenFiles({Fixture("m1.qrv", LcdMuFile(5, "MUSERIAL1")), Fixture("m2.qrv", LcdMuFile(6, "MUSERIAL2")),
+                         Fixture("l.qrv", LcdFile(4, "FIRST0001"))});
+    WindowTick();
+    Select({0, 1});
+    ModalAnswerer answers;
+    Invoke("on_m_actionSavePdfFile_triggered");
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    const QStringList pdfs = Files(m_home, "q7LcdMu_*.pdf");
+    QCOMPARE(pdfs.size(), 1);
+    QVERIFY(QFileInfo::exists(m_home + "/" + QString(pdfs[0]).replace(".pdf", ".csv")));
+    const QString text = PdfTest::PdfText(m_home + "/" + pdfs[0]);
+    QVERIFY2(text.contains("MUSERIAL1") && text.contains("MUSERIAL2"), qPrintable(text));
+
+    QDir(m_home).removeRecursively();
+    QDir().mkpath(m_home);
+    Select({0, 2});
+    m_app->m_current = 0;
+    Invoke("on_m_actionSavePdfFile_triggered");
+    QCOMPARE(answers.m_texts.size(), 1);
+    QVERIFY(QDir(m_home).entryList(QDir::Files).isEmpty());
 }
 
 // Three families' files of three extensions and a File > New record: each file beside its data
