@@ -200,8 +200,9 @@ bool ClearStoredCalibration(ORikConfig& config)
 {
     config.calDatePresent = 0;
     SetBit(config.intTemp.alarmStatus, ORikBit::Calibrated, false);
-    for (CalibCoefficients* block : {&config.calibCoef, &config.calibRef, &config.calibLogger, &config.calibError})
+    for (CalibCoefficients* block : {&config.calibCoef, &config.calibRef, &config.calibLogger, &config.calibError}) {
         for (F32LE& value : *block)
             value = 0.0f;
+    }
     return true;
 }
