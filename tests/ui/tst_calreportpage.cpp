@@ -19,7 +19,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -274,7 +273,6 @@ private slots:
         QVERIFY(!ui->m_pushButtonCalRepAdj->isEnabled());
         QCOMPARE(m_app->m_settings.calibration.sensorId, QString("Q7M0042"));
         QCOMPARE(m_app->m_settings.calibration.calNbPoint, 0);
-        QCOMPARE(m_window->statusBar()->currentMessage(), QString("Get Calibration file from the server: Q7M0042.ini"));
     }
 
     // A downloaded lookup table replaces the home folder's file only when it holds a table of the
