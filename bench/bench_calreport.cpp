@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -20,6 +21,7 @@ constexpr int kLoggers = 10;
 constexpr double kInterval = 10.0;
 constexpr int kSetPoints = 14; // about two a day
 constexpr int kSamplesPerWeek = 60480;
+constexpr int kRuns = 5;
 
 // Dwell times differ from set point to set point, as a chamber reaches each at its own pace: a
 // run of equal steps held equally long would correlate as well one set point later.
@@ -78,19 +80,24 @@ int main(int argc, char** argv)
     }
 
     // Floor: one pass over the same samples (the reference read twice per logger, as the analysis
-    // reads it, and each logger once).
-    QElapsedTimer floorTimer;
-    floorTimer.start();
+    // reads it, and each logger once). Both figures are the best of a few runs: on a shared
+    // machine a single run measures the neighbours as much as the code.
+    double floorMs = 1e100;
     double sum = 0.0;
-    for (const LoggerRecord& record : loggers) {
-        for (int pass = 0; pass < 2; ++pass) {
-            for (double v : reference.values)
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer floorTimer;
+        floorTimer.start();
+        sum = 0.0;
+        for (const LoggerRecord& record : loggers) {
+            for (int pass = 0; pass < 2; ++pass) {
+                for (double v : reference.values)
+                    sum += v;
+            }
+            for (double v : record.m_values[0])
                 sum += v;
         }
-        for (double v : record.m_values[0])
-            sum += v;
+        floorMs = std::min(floorMs, Ms(floorTimer));
     }
-    const double floorMs = Ms(floorTimer);
 
     AppSettings settings;
     CalReportAnalysis::SetDefaultCriteria(settings);
@@ -98,13 +105,17 @@ int main(int argc, char** argv)
     settings.calRepRefFile = path;
     CalReportAnalysis analysis;
     QElapsedTimer timer;
-    timer.start();
+    double analysisMs = 1e100;
     int plateaus = 0;
-    for (const LoggerRecord& record : loggers) {
-        analysis.Analyse(record, settings, false);
-        plateaus += int(analysis.m_plateaus.size());
+    for (int run = 0; run < kRuns; ++run) {
+        timer.restart();
+        plateaus = 0;
+        for (const LoggerRecord& record : loggers) {
+            analysis.Analyse(record, settings, false);
+            plateaus += int(analysis.m_plateaus.size());
+        }
+        analysisMs = std::min(analysisMs, Ms(timer));
     }
-    const double analysisMs = Ms(timer);
 
     // The parts: one reading of the reference, one logger's series and lag.
     timer.restart();
@@ -117,8 +128,8 @@ int main(int argc, char** argv)
     analysis.FindPlateaus(loggers[0], settings);
     const double plateauMs = Ms(timer);
 
-    std::printf("calibration report, %d loggers, %lld samples per series (checksum %.1f)\n", kLoggers,
-                static_cast<long long>(reference.values.size()), sum);
+    std::printf("calibration report, %d loggers, %lld samples per series, best of %d runs (checksum %.1f)\n", kLoggers,
+                static_cast<long long>(reference.values.size()), kRuns, sum);
     std::printf("  floor (one pass over the samples):   %9.2f ms\n", floorMs);
     std::printf("  whole analysis:                      %9.2f ms  (%.1fx the floor, goal 5x)\n", analysisMs,
                 analysisMs / floorMs);

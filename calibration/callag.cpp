@@ -16,12 +16,38 @@ constexpr double kDirectWork = 1 << 16;
 // never picks a different lag than the direct sums would.
 constexpr double kRecheckMargin = 1e-9;
 
-std::vector<double> Differences(const QList<double>& values)
+// The search's buffers, kept from one search to the next: a run analyses logger after logger,
+// and fresh megabytes cost more in page faults than the transforms themselves. The reference's
+// transform is kept too, since every logger of a run is weighed against the same reference.
+struct LagWorkspace
 {
-    std::vector<double> out;
-    for (int i = 0; i + 1 < values.size(); ++i)
+    std::vector<double> r, l;                  // differences of reference and logger
+    std::vector<double> pr, prr, pl, pll;      // their prefix sums and sums of squares
+    std::vector<double> refTransform, products; // transform of r; then the cross products
+    std::vector<double> scores;                // transform scores per lag
+    std::vector<double> transformedR;          // the r whose transform refTransform holds
+    size_t transformedPeriod = 0;
+};
+
+LagWorkspace& Workspace()
+{
+    thread_local LagWorkspace workspace;
+    return workspace;
+}
+
+void Differences(const QList<double>& values, std::vector<double>& out)
+{
+    out.clear();
+    for (qsizetype i = 0; i + 1 < values.size(); ++i)
         out.push_back(values[i + 1] - values[i]);
-    return out;
+}
+
+void PrefixSums(const std::vector<double>& values, std::vector<double>& sums, std::vector<double>& squares)
+{
+    sums.assign(1, 0.0);
+    squares.assign(1, 0.0);
+    for (double x : values)
+        sums.push_back(sums.back() + x), squares.push_back(squares.back() + x * x);
 }
 
 // Variances this small against the mean square are rounding, not signal.
@@ -50,8 +76,8 @@ double Score(const Sums& s, int m)
 class LagScorer
 {
 public:
-    LagScorer(std::vector<double> r, std::vector<double> l)
-        : m_r(std::move(r)), m_l(std::move(l)), m_nR(int(m_r.size())), m_nL(int(m_l.size()))
+    explicit LagScorer(LagWorkspace& w)
+        : m_w(w), m_r(w.r), m_l(w.l), m_nR(int(m_r.size())), m_nL(int(m_l.size()))
     {
         m_minimumOverlap = std::max(kMinimumOverlap, std::min(m_nR, m_nL) / 2);
     }
@@ -72,58 +98,64 @@ public:
         return Score(s, High(d) - Low(d));
     }
 
-    // Every weighed lag's score at once: window sums from prefix sums, the cross products from
-    // one correlation by transforms.
-    std::vector<double> Transformed() const
+    // Every weighed lag's score at once, into the workspace's scores: window sums from prefix
+    // sums, the cross products from one correlation by transforms.
+    const std::vector<double>& Transformed()
     {
-        std::vector<double> pr(1, 0.0), prr(1, 0.0), pl(1, 0.0), pll(1, 0.0);
-        for (double x : m_r)
-            pr.push_back(pr.back() + x), prr.push_back(prr.back() + x * x);
-        for (double y : m_l)
-            pl.push_back(pl.back() + y), pll.push_back(pll.back() + y * y);
-        const std::vector<double> products = CrossProducts();
+        PrefixSums(m_r, m_w.pr, m_w.prr);
+        PrefixSums(m_l, m_w.pl, m_w.pll);
+        const std::vector<double>& products = CrossProducts();
         const size_t period = products.size();
-        std::vector<double> scores(size_t(Last() - First() + 1), 0.0);
+        m_w.scores.assign(size_t(Last() - First() + 1), 0.0);
         for (int d = First(); d <= Last(); ++d) {
             if (!Weighed(d))
                 continue;
             const int lo = Low(d), hi = High(d);
             Sums s;
-            s.x = pr[size_t(hi + d)] - pr[size_t(lo + d)];
-            s.xx = prr[size_t(hi + d)] - prr[size_t(lo + d)];
-            s.y = pl[size_t(hi)] - pl[size_t(lo)];
-            s.yy = pll[size_t(hi)] - pll[size_t(lo)];
+            s.x = m_w.pr[size_t(hi + d)] - m_w.pr[size_t(lo + d)];
+            s.xx = m_w.prr[size_t(hi + d)] - m_w.prr[size_t(lo + d)];
+            s.y = m_w.pl[size_t(hi)] - m_w.pl[size_t(lo)];
+            s.yy = m_w.pll[size_t(hi)] - m_w.pll[size_t(lo)];
             s.xy = products[(size_t(d) + period) % period];
-            scores[size_t(d - First())] = Score(s, hi - lo);
+            m_w.scores[size_t(d - First())] = Score(s, hi - lo);
         }
-        return scores;
+        return m_w.scores;
     }
 
 private:
     // c[d] = sum over j of r[j + d] l[j], negative d wrapped to the end.
-    std::vector<double> CrossProducts() const
+    const std::vector<double>& CrossProducts()
     {
         size_t period = 1;
         while (period < size_t(m_nR + m_nL))
             period <<= 1;
-        std::vector<double> a(period, 0.0), b(period, 0.0);
-        std::copy(m_r.begin(), m_r.end(), a.begin());
+        std::vector<double>& a = m_w.refTransform;
+        if (m_w.transformedPeriod != period || m_w.transformedR != m_r) {
+            a.assign(period, 0.0);
+            std::copy(m_r.begin(), m_r.end(), a.begin());
+            gsl_fft_real_radix2_transform(a.data(), 1, period);
+            m_w.transformedR = m_r;
+            m_w.transformedPeriod = period;
+        }
+        std::vector<double>& b = m_w.products;
+        b.assign(period, 0.0);
         std::copy(m_l.begin(), m_l.end(), b.begin());
-        gsl_fft_real_radix2_transform(a.data(), 1, period);
         gsl_fft_real_radix2_transform(b.data(), 1, period);
         // a times the conjugate of b, in the half-complex order of the transform.
-        a[0] *= b[0];
-        a[period / 2] *= b[period / 2];
+        b[0] *= a[0];
+        b[period / 2] *= a[period / 2];
         for (size_t k = 1; k < period / 2; ++k) {
             const double ar = a[k], ai = a[period - k], br = b[k], bi = b[period - k];
-            a[k] = ar * br + ai * bi;
-            a[period - k] = ai * br - ar * bi;
+            b[k] = ar * br + ai * bi;
+            b[period - k] = ai * br - ar * bi;
         }
-        gsl_fft_halfcomplex_radix2_inverse(a.data(), 1, period);
-        return a;
+        gsl_fft_halfcomplex_radix2_inverse(b.data(), 1, period);
+        return b;
     }
 
-    std::vector<double> m_r, m_l;
+    LagWorkspace& m_w;
+    const std::vector<double>& m_r;
+    const std::vector<double>& m_l;
     int m_nR, m_nL;
     int m_minimumOverlap = kMinimumOverlap;
 };
@@ -132,14 +164,16 @@ private:
 
 int FindLag(const QList<double>& reference, const QList<double>& logger)
 {
-    LagScorer scorer(Differences(reference), Differences(logger));
+    LagWorkspace& workspace = Workspace();
+    Differences(reference, workspace.r);
+    Differences(logger, workspace.l);
+    LagScorer scorer(workspace);
     if (scorer.Last() < 1 || scorer.First() > -1)
         return 0;
     const double lags = double(scorer.Last() - scorer.First() + 1);
     const bool direct = lags * double(std::min(reference.size(), logger.size())) < kDirectWork;
-    std::vector<double> approximate;
-    if (!direct)
-        approximate = scorer.Transformed();
+    static const std::vector<double> kNone;
+    const std::vector<double>& approximate = direct ? kNone : scorer.Transformed();
 
     double cut = -1e100;
     if (!direct) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -46,24 +47,33 @@ PlateauRule RuleOf(int samples, double tolerance, int skipped, double mergeBelow
     return {samples, 2.0 * (tolerance + 1e-8), skipped, mergeBelow, humidity};
 }
 
+// A run the search counted, before it becomes a plateau: a steady stretch yields one every few
+// samples, and only the few that survive the merge are worth their lists.
+struct PlateauCandidate
+{
+    qint32 refEnd = 0;
+    double refAverage = 0.0;
+    double refRange = 0.0;
+};
+
 // Adjacent plateaus closer than the rule's distance are one set point: of the two, the one with
 // the older newest sample goes (the first of the pair on a tie), and the survivor is compared
 // with its new neighbour. Kept as a stack: one pass over the list.
-void MergeClosePlateaus(QList<CalPlateau>& plateaus, double mergeBelow)
+void MergeClosePlateaus(std::vector<PlateauCandidate>& plateaus, double mergeBelow)
 {
-    QList<CalPlateau> kept;
+    std::vector<PlateauCandidate> kept;
     kept.reserve(plateaus.size());
-    for (CalPlateau& plateau : plateaus) {
+    for (const PlateauCandidate& plateau : plateaus) {
         bool dropped = false;
-        while (!kept.isEmpty() && std::abs(kept.last().refAverage - plateau.refAverage) < mergeBelow) {
-            if (plateau.refEnd < kept.last().refEnd) {
+        while (!kept.empty() && std::abs(kept.back().refAverage - plateau.refAverage) < mergeBelow) {
+            if (plateau.refEnd < kept.back().refEnd) {
                 dropped = true;
                 break;
             }
-            kept.removeLast();
+            kept.pop_back();
         }
         if (!dropped)
-            kept.append(std::move(plateau));
+            kept.push_back(plateau);
     }
     plateaus = std::move(kept);
 }
@@ -195,6 +205,9 @@ int CalReportAnalysis::BuildLoggerSeries(const LoggerRecord& record, const AppSe
     const QList<double> humidity = record.m_values.value(1);
     // The last sample is left out; a second channel shorter than the first ends the series.
     const qsizetype n = std::min(times.size(), values.size()) - 1;
+    m_logTimes.reserve(std::max<qsizetype>(n, 0));
+    m_logValues.reserve(std::max<qsizetype>(n, 0));
+    m_logValuesHum.reserve(humidity.isEmpty() ? 0 : std::max<qsizetype>(n, 0));
     for (qsizetype i = 0; i < n && (humidity.isEmpty() || i < humidity.size()); ++i) {
         double v = values[i];
         if (k != 0 && asFound)
@@ -301,7 +314,7 @@ namespace {
 QList<CalPlateau> SearchPlateaus(const QList<double>& times, const QList<double>& values, const PlateauRule& rule,
                                  const std::function<bool(qsizetype)>& sampleAllowed)
 {
-    QList<CalPlateau> plateaus;
+    std::vector<PlateauCandidate> found; // newest first
     const int n = int(std::min(times.size(), values.size()));
     for (int i = n - 1; i >= 0;) {
         const double v = values[i];
@@ -324,19 +337,26 @@ QList<CalPlateau> SearchPlateaus(const QList<double>& times, const QList<double>
             --i;
             continue;
         }
+        found.push_back({newest, sum / rule.samples, hi - lo});
+        i = j < 0 ? -2 : j - 1;
+    }
+    std::reverse(found.begin(), found.end());
+    MergeClosePlateaus(found, rule.mergeBelow);
+
+    QList<CalPlateau> plateaus;
+    plateaus.reserve(qsizetype(found.size()));
+    for (const PlateauCandidate& candidate : found) {
         CalPlateau plateau;
         plateau.count = rule.samples;
-        plateau.refEnd = newest;
-        plateau.refStart = newest - rule.samples + 1;
-        plateau.refAverage = sum / rule.samples;
-        plateau.refRange = hi - lo;
+        plateau.refEnd = candidate.refEnd;
+        plateau.refStart = candidate.refEnd - rule.samples + 1;
+        plateau.refAverage = candidate.refAverage;
+        plateau.refRange = candidate.refRange;
         plateau.refTimes = times.mid(plateau.refStart, rule.samples);
         plateau.refValues = values.mid(plateau.refStart, rule.samples);
         plateau.refAverageLine = QList<double>(plateau.refValues.size(), plateau.refAverage);
-        plateaus.prepend(plateau);
-        i = j < 0 ? -2 : j - 1;
+        plateaus.append(std::move(plateau));
     }
-    MergeClosePlateaus(plateaus, rule.mergeBelow);
     return plateaus;
 }
 

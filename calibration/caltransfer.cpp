@@ -17,6 +17,13 @@ quint16 Low16(double value)
     return quint16(qint64(std::trunc(qBound(-kLimit, value, kLimit))));
 }
 
+// Rounded half away from zero to 1/steps: the box logger's points come back as they were typed.
+double RoundToStep(double value, double steps)
+{
+    const double scaled = value * steps;
+    return double(qint64(qBound(-4.0e18, scaled + (scaled < 0.0 ? -0.5 : 0.5), 4.0e18))) / steps;
+}
+
 } // namespace
 
 void StoreCoefficientBlock(quint8& enable, quint8& status, CalibCoefficients& block,
@@ -102,20 +109,6 @@ void StoreCalibration(Q7LcdConfig& config, const CalibrationPoints& points, cons
                               points.calCoeff, points.calNbPoint);
 }
 
-bool LoadCalibration(const Q7LcdConfig& config, CalibrationPoints& points)
-{
-    Q_UNUSED(config);
-    Q_UNUSED(points);
-    return false;
-}
-
-void SwitchOffset(Q7LcdConfig& config, CalChannel channel, bool on)
-{
-    Q_UNUSED(config);
-    Q_UNUSED(channel);
-    Q_UNUSED(on);
-}
-
 // The temperature polynomial with the humidity line, and a calibration table whenever the record
 // holds one (loggers that store raw readings are calibrated by table).
 void StoreCalibration(Q7LcdMuConfig& config, const CalibrationPoints& points, const LoggerRecord& record)
@@ -131,13 +124,6 @@ void StoreCalibration(Q7LcdMuConfig& config, const CalibrationPoints& points, co
         StoreCalTable(config.calTable, points.calTable);
 }
 
-bool LoadCalibration(const Q7LcdMuConfig& config, CalibrationPoints& points)
-{
-    Q_UNUSED(config);
-    Q_UNUSED(points);
-    return false;
-}
-
 void SwitchOffset(Q7LcdMuConfig& config, CalChannel channel, bool on)
 {
     if (channel == CalChannel::Temperature)
@@ -145,23 +131,6 @@ void SwitchOffset(Q7LcdMuConfig& config, CalChannel channel, bool on)
     else
         SwitchHumidityOffset(config.intHum.alarmEnable, config.intHum.alarmStatus, config.humCalibCoef[0],
                              config.humCalibCoef[1], on);
-}
-
-// The internal probe's polynomial; its block shares the q7Lcd layout up to the flag bytes, the
-// coefficients lie at 136. The external probe keeps its own.
-void StoreCalibration(ORikConfig& config, const CalibrationPoints& points, const LoggerRecord& record)
-{
-    Q_UNUSED(record);
-    if (points.calNbPoint != 0)
-        StoreCoefficientBlock(config.intTemp.alarmEnable, config.intTemp.alarmStatus, config.calibCoef,
-                              points.calCoeff, points.calNbPoint);
-}
-
-bool LoadCalibration(const ORikConfig& config, CalibrationPoints& points)
-{
-    Q_UNUSED(config);
-    Q_UNUSED(points);
-    return false;
 }
 
 void StoreCalibration(Q7MuConfig& config, const CalibrationPoints& points, const LoggerRecord& record)
@@ -178,25 +147,62 @@ void StoreCalibration(Q7MuConfig& config, const CalibrationPoints& points, const
     StoreHumidityLine(config.intHum.alarmStatus, config.humCalibCoef[0], config.humCalibCoef[1], points);
 }
 
-// The q7Mu calibration comes from the maker's server.
-bool LoadCalibration(const Q7MuConfig& config, CalibrationPoints& points)
+// The q7 families file their calibration on the maker's server under the serial, and clear it
+// through their drivers.
+bool LoadCalibration(const Q7LcdConfig&, CalibrationPoints&) { return false; }
+bool LoadCalibration(const Q7LcdMuConfig&, CalibrationPoints&) { return false; }
+bool LoadCalibration(const Q7MuConfig&, CalibrationPoints&) { return false; }
+bool ClearStoredCalibration(Q7LcdConfig&) { return false; }
+bool ClearStoredCalibration(Q7LcdMuConfig&) { return false; }
+bool ClearStoredCalibration(Q7MuConfig&) { return false; }
+
+// Only the q7LcdMu family keeps user offsets.
+void SwitchOffset(Q7LcdConfig&, CalChannel, bool) {}
+void SwitchOffset(Q7MuConfig&, CalChannel, bool) {}
+void SwitchOffset(ORikConfig&, CalChannel, bool) {}
+
+// The box logger keeps the whole calibration, points included, in the record's own order: the
+// coefficients highest power first. Its point count (byte 120) also tells that the dates are set.
+void StoreCalibration(ORikConfig& config, const CalibrationPoints& points, const LoggerRecord& record)
 {
-    Q_UNUSED(config);
-    Q_UNUSED(points);
-    return false;
+    Q_UNUSED(record);
+    config.calDate.Set(points.calDate);
+    config.calDue.Set(points.calDue);
+    config.calDatePresent = quint8(points.calNbPoint);
+    if (points.calNbPoint != 0)
+        SetBit(config.intTemp.alarmStatus, ORikBit::Calibrated, true);
+    for (size_t i = 0; i < config.calibCoef.size(); ++i) {
+        config.calibCoef[i] = float(points.calCoeff[i]);
+        config.calibRef[i] = float(points.calRef[i]);
+        config.calibLogger[i] = float(points.calLogg[i]);
+        config.calibError[i] = float(points.calNewErr[i]);
+    }
 }
 
-void SwitchOffset(ORikConfig& config, CalChannel channel, bool on)
+// More points than a record holds is no calibration the box logger can have written (erased
+// memory reads 255).
+bool LoadCalibration(const ORikConfig& config, CalibrationPoints& points)
 {
-    Q_UNUSED(config);
-    Q_UNUSED(channel);
-    Q_UNUSED(on);
+    points.sensorId = QString::asprintf("%08X%08X", quint32(config.sensorSerialHigh), quint32(config.sensorSerialLow));
+    points.calDate = config.calDate.Get();
+    points.calDue = config.calDue.Get();
+    points.calNbPoint = config.calDatePresent <= CalTabCoef::MaxPoints ? config.calDatePresent : 0;
+    for (size_t i = 0; i < config.calibCoef.size(); ++i) {
+        points.calCoeff[i] = config.calibCoef[i].Get();
+        points.calRef[i] = RoundToStep(config.calibRef[i].Get(), 100.0);
+        points.calLogg[i] = RoundToStep(config.calibLogger[i].Get(), 100.0);
+        points.calNewErr[i] = RoundToStep(config.calibError[i].Get(), 1000.0);
+    }
+    return true;
 }
 
-// The q7Mu family keeps no user offsets.
-void SwitchOffset(Q7MuConfig& config, CalChannel channel, bool on)
+bool ClearStoredCalibration(ORikConfig& config)
 {
-    Q_UNUSED(config);
-    Q_UNUSED(channel);
-    Q_UNUSED(on);
+    config.calDatePresent = 0;
+    SetBit(config.intTemp.alarmStatus, ORikBit::Calibrated, false);
+    for (CalibCoefficients* block : {&config.calibCoef, &config.calibRef, &config.calibLogger, &config.calibError}) {
+        for (F32LE& value : *block)
+            value = 0.0f;
+    }
+    return true;
 }

@@ -38,19 +38,25 @@ void SwitchHumidityOffset(quint8& enable, quint8& status, F32LE& constant, F32LE
 // Family hooks.
 enum class CalChannel { Temperature, Humidity };
 // "Set": the record's calibration into the configuration record held by the driver.
-void StoreCalibration(Q7LcdConfig& config, const CalibrationPoints& points, const LoggerRecord& record);
 // "Get" from the logger itself; false when the family's calibration comes from the maker's server.
-bool LoadCalibration(const Q7LcdConfig& config, CalibrationPoints& points);
+// "Clr": true when the family's calibration is cleared here, false when its driver clears it.
 // The Offset page's switches; a family without offsets keeps its configuration.
+void StoreCalibration(Q7LcdConfig& config, const CalibrationPoints& points, const LoggerRecord& record);
+bool LoadCalibration(const Q7LcdConfig& config, CalibrationPoints& points);
+bool ClearStoredCalibration(Q7LcdConfig& config);
 void SwitchOffset(Q7LcdConfig& config, CalChannel channel, bool on);
 void StoreCalibration(Q7LcdMuConfig& config, const CalibrationPoints& points, const LoggerRecord& record);
 bool LoadCalibration(const Q7LcdMuConfig& config, CalibrationPoints& points);
+bool ClearStoredCalibration(Q7LcdMuConfig& config);
 void SwitchOffset(Q7LcdMuConfig& config, CalChannel channel, bool on);
-void StoreCalibration(ORikConfig& config, const CalibrationPoints& points, const LoggerRecord& record);
-bool LoadCalibration(const ORikConfig& config, CalibrationPoints& points);
-void SwitchOffset(ORikConfig& config, CalChannel channel, bool on);
-
 // q7Mu: the temperature polynomial and the humidity line, or an HT model's two polynomials.
 void StoreCalibration(Q7MuConfig& config, const CalibrationPoints& points, const LoggerRecord& record);
 bool LoadCalibration(const Q7MuConfig& config, CalibrationPoints& points);
+bool ClearStoredCalibration(Q7MuConfig& config);
 void SwitchOffset(Q7MuConfig& config, CalChannel channel, bool on);
+// The box logger: dates, count, coefficients and points, read back as the points were typed
+// (references and readings to hundredths, errors to thousandths).
+void StoreCalibration(ORikConfig& config, const CalibrationPoints& points, const LoggerRecord& record);
+bool LoadCalibration(const ORikConfig& config, CalibrationPoints& points);
+bool ClearStoredCalibration(ORikConfig& config);
+void SwitchOffset(ORikConfig& config, CalChannel channel, bool on);

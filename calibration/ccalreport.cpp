@@ -4,6 +4,9 @@
 #include "calfit.h"
 #include "cchamber.h"
 
+#include "app/cfile.h"
+#include "devices/q7lcdmu/cq7lcdmu.h"
+
 #include <QDateTime>
 #include <QTableWidget>
 #include <QTimer>
@@ -103,6 +106,28 @@ CCalReport::CCalReport(CMainApp* parent)
 {
     connect(m_timer, SIGNAL(timeout()), this, SLOT(Timer()));
     m_timer->start(1000);
+    m_readReferenceLogger = [this](const QString& path, LoggerRecord& record) {
+        return ReadReferenceLogger(path, record);
+    };
+}
+
+// A reference logger of the q7LcdMu family: its saved data file decoded by the family's own
+// driver, every sample from the first, as a file opened for a first calibration.
+bool CCalReport::ReadReferenceLogger(const QString& path, LoggerRecord& record) const
+{
+    if (!m_app || m_app->m_file->GetFileType(path) != DeviceTypeQ7LcdMu)
+        return false;
+    Cq7LcdMu driver(nullptr, m_app->m_settings);
+    if (!driver.ReadSavedFile(path, false))
+        return false;
+    driver.FillRecord(record);
+    record.m_type = driver.Quorv.type;
+    record.m_connected = 0;
+    record.m_dataPath = path;
+    record.m_calAdjust = record.m_asFound = record.m_asLeft = 0;
+    record.m_firstCal = 1;
+    driver.DecodeData(record, true);
+    return true;
 }
 
 // The automatic certificate process steps here once it exists; idle until then.

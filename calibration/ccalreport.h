@@ -48,6 +48,7 @@ private slots:
     void Timer();
 
 private:
+    bool ReadReferenceLogger(const QString& path, LoggerRecord& record) const;
     void FillTable(const LoggerRecord* record, QTableWidget* table, double accuracy, bool humidity);
     bool Toggle(QTableWidgetItem* item, QList<bool>& selected);
 };

@@ -1,14 +1,28 @@
 #include "cchamber.h"
 
+#include "app/cfile.h"
 #include "app/cmainapp.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
+
+namespace {
+
+const char* const kInvalidJson = "Invalid JSON format in downloaded data";
+
+} // namespace
 
 CChamber::CChamber(CMainApp* parent)
     : QObject(parent)
     , m_app(parent)
     , m_path(parent ? parent->m_settings.chamberLookupTablePath : QString())
+    , m_manager(new QNetworkAccessManager(this))
 {
+    connect(m_manager, SIGNAL(finished(QNetworkReply*)), this, SLOT(onDownloadFinished(QNetworkReply*)));
     if (m_path.isEmpty() || !QFile::exists(m_path))
         return;
     LoadLookupTables(m_path);
@@ -29,13 +43,58 @@ void CChamber::LoadLookupTables(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    if (!ParseChamberTables(file.readAll(), m_tableSize, m_tables) || m_tables.isEmpty())
+    if (!ParseChamberTables(file.readAll(), m_tableSize, m_tables)) {
+        emit downloadFinished(false, kInvalidJson);
         return;
-    if (m_app)
+    }
+    if (m_tables.isEmpty())
+        return;
+    emit tablesLoaded();
+    if (m_app) {
         m_app->m_settings.chamberLookupTablePath = m_path;
+        m_app->m_file->SaveSettings(m_app->m_settings);
+    }
 }
 
 double CChamber::Lookup(int level, int setPoint, int row, int col) const
 {
     return LookupChamberTable(m_tables, m_tableSize, level, setPoint, row, col);
+}
+
+// The document is checked before it replaces the file: a download that holds no usable table
+// must not take the place of tables that work.
+bool CChamber::TakeDownloadedTables(const QByteArray& json, QString* error)
+{
+    ChamberTables parsed;
+    if (!ParseChamberTables(json, m_tableSize, parsed)) {
+        *error = kInvalidJson;
+        return false;
+    }
+    if (parsed.isEmpty()) {
+        *error = QStringLiteral("No valid data parsed from JSON");
+        return false;
+    }
+    const QString path = QDir::homePath() + "/Quorv_lookup_tables.json";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
+        *error = QStringLiteral("Failed to save JSON: ") + file.errorString();
+        qDebug() << *error;
+        return false;
+    }
+    m_path = path;
+    LoadLookupTables(m_path);
+    qDebug() << "Saved downloaded JSON to" << m_path;
+    return true;
+}
+
+void CChamber::onDownloadFinished(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        qDebug() << "Download failed:" << reply->errorString();
+        return;
+    }
+    QString error;
+    if (!TakeDownloadedTables(reply->readAll(), &error) && error == kInvalidJson)
+        emit downloadFinished(false, error);
 }

@@ -7,6 +7,8 @@
 #include <QObject>
 
 class CMainApp;
+class QNetworkAccessManager;
+class QNetworkReply;
 
 class CChamber : public QObject
 {
@@ -18,10 +20,22 @@ public:
     // them as they are.
     void LoadLookupTables(const QString& path);
     double Lookup(int level, int setPoint, int row, int col) const;
+    // A downloaded document: kept as the home folder's lookup-table file and loaded, only when it
+    // holds at least one table of the expected shape; false with the reason otherwise.
+    bool TakeDownloadedTables(const QByteArray& json, QString* error);
 
     CMainApp* m_app;
     QString m_path;
     QSize m_tableSize{10, 24}; // columns, rows
     int m_levelCount = 0;
     ChamberTables m_tables;
+    QNetworkAccessManager* m_manager;
+
+signals:
+    void downloadFinished(bool success, const QString& error);
+    // The tables were replaced from a file: the window refreshes its controls.
+    void tablesLoaded();
+
+public slots:
+    void onDownloadFinished(QNetworkReply* reply);
 };

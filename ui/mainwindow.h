@@ -58,6 +58,7 @@ public:
     void AddCalInfo(const QString& text);
     // The calibration report of the current logger: analysis, tables and graph.
     void RunCalReport(bool switchedOn);
+    void ShowCalReportSelection();
     void ApplyCalReportAdjustment();
     void SetCalReportAdjust(bool on);
     void UpdateGraph();
@@ -160,6 +161,7 @@ public:
     QList<qint32> m_lastTableSelection;
     bool m_dataTableStale = false;
     bool m_fillingCalTab = false; // the Calibration tab is being filled; its slots ignore it
+    qint32 m_calReportShown = -1; // the record the report page last showed as a selection
     bool m_templateButtonsUpdating = false; // RefreshTemplateTab runs; the 30 button slots ignore clicks
     // Wrong administrator passwords of the Template tab in a row, and the time before which no
     // further try is taken once they pass the free ones.

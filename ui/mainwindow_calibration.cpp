@@ -180,15 +180,24 @@ bool MainWindow::OpenCalibrationFile(const QString& folder)
     return true;
 }
 
+// A box logger carries its calibration in its configuration; the q7 families keep theirs on the
+// maker's server, filed under the serial.
 void MainWindow::GetCalibration()
 {
     LoggerRecord* record = CalRecord(*m_app);
     if (!record)
         return;
-    // The q7 families keep their calibration on the maker's server, filed under the serial.
-    if (IsQ7Type(record->m_type)) {
+    CalibrationPoints& cal = m_app->m_settings.calibration;
+    bool fromLogger = false;
+    WithDriver(*record, [&](auto& driver) { fromLogger = LoadCalibration(driver.Quorv, cal); });
+    if (fromLogger) {
+        cal.calFileName = tr("Data Logger");
+        UpdateCalibrationTab();
+        ShowStatusMessage(tr("Get Calibration file from the server: ") + cal.sensorId + ".ini", 10);
+    } else if (IsQ7Type(record->m_type)) {
         ui->m_lineEditCalId->setText(record->m_serial);
-        m_app->m_settings.calibration.sensorId = record->m_serial;
+        cal.sensorId = record->m_serial;
+        ShowStatusMessage(tr("Get Calibration file from the server: ") + record->m_serial + ".ini", 10);
     }
     m_treeFrozen = true;
     RefreshControls();
@@ -226,7 +235,20 @@ void MainWindow::ClearCalibration()
     CalibrationPoints& cal = m_app->m_settings.calibration;
     cal.calNbPoint = 0;
     cal.calTable.calNbPoint = 0;
-    WithDriver(*record, [](auto& driver) { driver.ClearCalibration(); });
+    bool clearedHere = false;
+    WithDriver(*record, [&](auto& driver) {
+        clearedHere = ClearStoredCalibration(driver.Quorv);
+        if (!clearedHere)
+            driver.ClearCalibration();
+    });
+    // The box logger's calibration was the record's: the tab and the settings follow it.
+    if (clearedHere) {
+        ui->m_tableWidgetCal->clear();
+        ui->m_tableWidgetCal->setColumnCount(0);
+        ui->m_tableWidgetCal->setRowCount(0);
+        UpdateCalibrationTab();
+        m_app->m_file->SaveSettings(m_app->m_settings);
+    }
     ShowStatusMessage(tr("Clear Calibration from the logger: ") + record->m_serial, 10);
 }
 

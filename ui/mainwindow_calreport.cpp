@@ -8,6 +8,7 @@
 #include "app/cmainapp.h"
 #include "calibration/cchamber.h"
 #include "calibration/ccalreport.h"
+#include "devices/q7lcdmu/cq7lcdmu.h"
 
 #include <QFileDialog>
 #include <QStatusBar>
@@ -54,6 +55,7 @@ QString MainWindow::CalFilesFolder() const { return ui->m_lineEditCalReportPdfPa
 void MainWindow::SetUpCalReportPage()
 {
     connect(ui->m_widgetGraphCal, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(MouseMoveCalReport(QMouseEvent*)));
+    connect(m_app->m_chamber, &CChamber::tablesLoaded, this, [this] { m_refreshPending = 1; });
     ShowCalReportSettings();
 }
 
@@ -107,18 +109,49 @@ void MainWindow::SaveCalReportSettings()
 }
 
 // The analysis of the current logger, then its tables and graph; what went wrong goes to the
-// status bar, as the analysis runs at every refresh and must not stop the user with a box.
+// status bar, as the analysis runs at every refresh and must not stop the user with a box. A
+// logger not shown on the page before is shown as a new selection first.
 void MainWindow::RunCalReport(bool switchedOn)
 {
     LoggerRecord* record = ReportRecord(*m_app);
     if (!record || !IsCalReportEnabled())
         return;
+    if (switchedOn)
+        m_calReportShown = m_app->m_current;
+    if (m_calReportShown != m_app->m_current) {
+        ShowCalReportSelection();
+        return;
+    }
     CCalReport& report = *m_app->m_calReport;
     AppSettings& settings = m_app->m_settings;
+    report.m_unscaledSamples = record->m_type == DeviceTypeQ7LcdMu && record->m_q7LcdMu
+                               && record->m_q7LcdMu->Quorv.RawData();
     report.Analyse(*record, settings, switchedOn);
     ShowCalReportResults(*record);
     if (record->m_calAdjust)
         UpdateCalibrationTab();
+}
+
+// A logger shown with the report on: its calibration fetched (a box logger's from its own
+// configuration), the analysis from no working points, then the page shows the logger's kind.
+void MainWindow::ShowCalReportSelection()
+{
+    LoggerRecord* record = ReportRecord(*m_app);
+    if (!record || !IsCalReportEnabled())
+        return;
+    m_calReportShown = m_app->m_current;
+    GetCalibration();
+    m_app->m_settings.calibration.calNbPoint = 0;
+    RunCalReport(false);
+    ui->m_radioButtonCalReportFirstCal->setChecked(record->m_firstCal);
+    ui->m_radioButtonCalReportAsFound->setChecked(record->m_asFound);
+    ui->m_radioButtonCalReportAsLeft->setChecked(record->m_asLeft);
+    ui->m_pushButtonCalRepAdj->setChecked(record->m_calAdjust);
+    ui->m_pushButtonCalRepAuto->setChecked(m_app->m_calReport->m_autoState != 0);
+    ui->m_pushButtonCalRepAdj->setEnabled(record->m_firstCal || !record->m_asFound);
+    if (record->m_calAdjust)
+        ApplyCalReportAdjustment();
+    UpdateCalibrationTab();
 }
 
 void MainWindow::ShowCalReportResults(const LoggerRecord& record)
@@ -313,7 +346,7 @@ void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
     s.calRepNbPoints = qint32(points);
     s.calRepAccuracy = accuracy;
     SaveCalReportSettings();
-    RunCalReport(false);
+    UpdateGraph();
 }
 
 void MainWindow::ApplyCalReportAdjustment()
@@ -342,10 +375,13 @@ void MainWindow::SetCalReportAdjust(bool on)
 
 void MainWindow::on_m_pushButtonCalRepAdj_clicked() { ApplyCalReportAdjustment(); }
 
+// The same logger shown again fetches its calibration again.
 void MainWindow::ReselectForCalReport()
 {
-    if (!m_updating && !m_app->m_loggers.isEmpty())
-        TreeSelectionChanged();
+    if (m_updating || m_app->m_loggers.isEmpty())
+        return;
+    m_calReportShown = -1;
+    TreeSelectionChanged();
 }
 
 void MainWindow::on_m_radioButtonCalReportAsFound_clicked(bool checked)

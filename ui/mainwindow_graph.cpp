@@ -78,6 +78,7 @@ void MainWindow::UpdateGraph()
         return;
     }
     DrawSelection(m_app->m_selection, true);
+    RunCalReport(false);
 }
 
 // The tree's trip choice goes to the first selected record before it is drawn.
@@ -89,6 +90,7 @@ void MainWindow::ShowSelection(const QList<qint32>& selection, bool resetRanges)
     if (first >= 0 && first < m_app->m_loggers.size())
         m_app->m_loggers[first].m_selectedTrip = m_app->m_selectedTrip;
     DrawSelection(selection, resetRanges);
+    ShowCalReportSelection();
 }
 
 // A new plot object starts from the window of the last one, so a redraw keeps its statistics.

@@ -69,7 +69,11 @@ struct ORikConfig
     U32LE sensorSerialHigh; // printed "%08X%08X", this word first
     U32LE sensorSerialLow;
     CalibCoefficients calibCoef; // the IT sensor's
-    std::array<quint8, 84> unused164;
+    // The calibration's points beside its coefficients: reference and logger values and the
+    // errors left after the fit.
+    CalibCoefficients calibRef;
+    CalibCoefficients calibLogger;
+    CalibCoefficients calibError;
     AlarmChannel extTemp;
     std::array<quint8, 16> unused300;
     std::array<quint8, 20> extCalib; // the ET counterpart of bytes 136 to 155
@@ -155,6 +159,9 @@ static_assert(offsetof(ORikConfig, calDue) == 124);
 static_assert(offsetof(ORikConfig, sensorSerialHigh) == 128);
 static_assert(offsetof(ORikConfig, sensorSerialLow) == 132);
 static_assert(offsetof(ORikConfig, calibCoef) == 136);
+static_assert(offsetof(ORikConfig, calibRef) == 164);
+static_assert(offsetof(ORikConfig, calibLogger) == 192);
+static_assert(offsetof(ORikConfig, calibError) == 220);
 static_assert(offsetof(ORikConfig, extTemp) == 248);
 static_assert(offsetof(ORikConfig, extTemp) == offsetof(ORikConfig, intTemp) + 180);
 static_assert(offsetof(ORikConfig, extTemp) + offsetof(AlarmChannel, alarm) == 266);

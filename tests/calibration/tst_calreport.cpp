@@ -287,6 +287,11 @@ void TestCalReport::lagByTransformsMatchesDirectSums()
     const auto a = SyntheticRun::Make(0, 1, {{0.0, 500}}, 1.0, 0.0, 3);
     const auto b = SyntheticRun::Make(0, 1, {{0.0, 450}}, 1.0, 0.0, 5);
     QCOMPARE(FindLag(a.values, b.values), DirectLag(a.values, b.values));
+    // The reference's transform is kept from one search to the next: another reference of the
+    // same length is not taken for it.
+    const auto c = SyntheticRun::Make(0, 1, {{0.0, 500}}, 1.0, 0.0, 9);
+    QCOMPARE(FindLag(c.values, b.values), DirectLag(c.values, b.values));
+    QCOMPARE(FindLag(a.values, a.values.mid(3)), DirectLag(a.values, a.values.mid(3)));
 }
 
 void TestCalReport::plateauWindowAndCounts_data()

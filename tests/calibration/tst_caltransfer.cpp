@@ -7,6 +7,7 @@
 #include "app/loggerrecord.h"
 #include "calibration/caltransfer.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -217,6 +218,18 @@ private slots:
         SwitchOffset(sector, CalChannel::Temperature, false);
         SwitchOffset(sector, CalChannel::Humidity, true);
         QCOMPARE(Bytes(sector), Bytes(before));
+        // Nor do the q7Mu family and the box logger.
+        Q7MuConfig q7Mu;
+        ORikConfig oRik;
+        std::memset(BytesOf(q7Mu), 0x77, sizeof q7Mu);
+        std::memset(BytesOf(oRik), 0x77, sizeof oRik);
+        const QByteArray muBefore = LayoutBytes(q7Mu), oRikBefore = LayoutBytes(oRik);
+        for (bool on : {false, true}) {
+            SwitchOffset(q7Mu, CalChannel::Temperature, on);
+            SwitchOffset(oRik, CalChannel::Humidity, on);
+        }
+        QCOMPARE(LayoutBytes(q7Mu), muBefore);
+        QCOMPARE(LayoutBytes(oRik), oRikBefore);
     }
 
     void highTemperatureModels()
@@ -291,6 +304,80 @@ private slots:
         SwitchOffset(sector, CalChannel::Humidity, true);
         QCOMPARE(int(sector.intHum.alarmEnable), 0x10);
         QCOMPARE(int(sector.intTemp.alarmEnable), 0x10);
+    }
+
+    // The box logger keeps dates, count, coefficients (highest power first) and points at bytes
+    // 119-247, nothing else; "Get" reads them back with references and readings to hundredths
+    // and errors to thousandths, the identifier from the two words at 128.
+    void oRikSetAndGet()
+    {
+        ORikConfig sector;
+        std::memset(BytesOf(sector), 0x3C, sizeof sector); // calibrated bit clear
+        sector.sensorSerialHigh = 0x00AB12CDu;
+        sector.sensorSerialLow = 0xFFu;
+        const QByteArray before = LayoutBytes(sector);
+        CalibrationPoints calibration = Points(5);
+        calibration.calDate = QDate(2026, 3, 14);
+        calibration.calDue = QDate(2027, 3, 14);
+        for (int i = 0; i < 7; ++i) {
+            calibration.calRef[size_t(i)] = -20.0 + 10.004 * i;
+            calibration.calLogg[size_t(i)] = -20.126 + 10.0 * i;
+            calibration.calNewErr[size_t(i)] = -0.0125 * i;
+        }
+        StoreCalibration(sector, calibration, LoggerRecord());
+
+        QByteArray after = LayoutBytes(sector);
+        QCOMPARE(quint8(after[119]), quint8(0x3C | 0x80));
+        QCOMPARE(QByteArray(after.constData() + 120, 7), QByteArray("\x05\x0E\x03\x1A\x0E\x03\x1B", 7));
+        QCOMPARE(FloatAt(after, 136), 0.5f);
+        QCOMPARE(FloatAt(after, 136 + 4 * 6), 6.5f);
+        QCOMPARE(FloatAt(after, 164 + 4), float(-9.996));
+        QCOMPARE(FloatAt(after, 192 + 4 * 6), float(39.874));
+        QCOMPARE(FloatAt(after, 220 + 4 * 3), float(-0.0375));
+        after.replace(119, 248 - 119, before.mid(119, 248 - 119));
+        after.replace(128, 8, before.mid(128, 8));
+        QCOMPARE(after, before);
+
+        CalibrationPoints read;
+        QVERIFY(LoadCalibration(sector, read));
+        QCOMPARE(read.sensorId, QString("00AB12CD000000FF"));
+        QCOMPARE(read.calDate, calibration.calDate);
+        QCOMPARE(read.calDue, calibration.calDue);
+        QCOMPARE(read.calNbPoint, 5);
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(read.calCoeff[size_t(i)], 0.5 + i);
+            QCOMPARE(read.calRef[size_t(i)], std::round(calibration.calRef[size_t(i)] * 100) / 100);
+            QCOMPARE(read.calLogg[size_t(i)], std::round(calibration.calLogg[size_t(i)] * 100) / 100);
+            QCOMPARE(read.calNewErr[size_t(i)], std::round(calibration.calNewErr[size_t(i)] * 1000) / 1000);
+        }
+        QCOMPARE(read.calNewErr[1], -0.013); // half away from zero
+
+        // Erased memory holds no calibration; "Clr" empties 119.7, 120 and 136-247 only.
+        sector.calDatePresent = 0xFF;
+        QVERIFY(LoadCalibration(sector, read));
+        QCOMPARE(read.calNbPoint, 0);
+        const QByteArray set = LayoutBytes(sector);
+        QVERIFY(ClearStoredCalibration(sector));
+        QByteArray cleared = LayoutBytes(sector);
+        QCOMPARE(quint8(cleared[119]), quint8(0x3C));
+        QCOMPARE(quint8(cleared[120]), quint8(0));
+        QCOMPARE(cleared.mid(136, 112), QByteArray(112, '\0'));
+        cleared.replace(119, 2, set.mid(119, 2));
+        cleared.replace(136, 112, set.mid(136, 112));
+        QCOMPARE(cleared, set);
+    }
+
+    // Only the box logger's calibration comes from the logger and is cleared here; the q7
+    // families' come from the server and their drivers clear them.
+    void familiesWithoutLoggerCalibration()
+    {
+        CalibrationPoints points = Points(4);
+        Q7LcdConfig q7Lcd = FilledSector();
+        Q7LcdMuConfig q7LcdMu{};
+        Q7MuConfig q7Mu{};
+        QVERIFY(!LoadCalibration(q7Lcd, points) && !LoadCalibration(q7LcdMu, points) && !LoadCalibration(q7Mu, points));
+        QCOMPARE(points.calNbPoint, 4);
+        QVERIFY(!ClearStoredCalibration(q7Lcd) && !ClearStoredCalibration(q7LcdMu) && !ClearStoredCalibration(q7Mu));
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include "app/cmainapp.h"
 #include "app/cfile.h"
+#include "devices/orik/corik.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
@@ -603,6 +604,98 @@ private slots:
         QVERIFY(cancel.m_texts[0].startsWith("Be aware that you have chosen Start option(s)"));
         QCOMPARE(logger.ReadFile("LOGGER.QRV"), before);
         QVERIFY(ui->m_groupBoxCalOffset->isEnabled());
+    }
+
+    // The focus runs through the Calibration pages' widgets in one order: the Active Adj. panel,
+    // the report's fields, Merge and Offset, then the report's kind, browse and position
+    // controls, the Chamber page and the RTD group. The inner tab widget keeps its own place:
+    // linked before its own pages it would split the focus chain into two loops.
+    void tabOrder()
+    {
+        const QStringList expected = {
+            "m_pushButtonCalClose", "m_lineEditCalId", "m_pushButtonCalMatch", "m_dateEditCalDate",
+            "m_dateEditCalDue", "m_listWidgetCalInfo", "m_spinBoxCalNbPoints", "m_pushButtonCalculate",
+            "m_tableWidgetCal", "m_pushButtonCalOpen", "m_pushButtonCalSet", "m_pushButtonCalSave",
+            "m_pushButtonCalClear", "m_pushButtonCalGetSetConf", "m_radioButtonCalHum",
+            "m_radioButtonCalTemp", "m_lineEditCalReportLoggerPath", "m_lineEditCalReportRefFile",
+            "m_lineEditCalReportRefFileHum", "m_lineEditCalReportPdfPath", "m_dateEditCalRepDate",
+            "m_dateEditCalRepDue", "m_lineEditCalReportStability", "m_lineEditCalReportStabilityHum",
+            "m_lineEditCalReportNbPoints", "m_lineEditCalReportNbPointsHum", "m_lineEditCalReportAccuracy",
+            "m_lineEditCalReportAccuracyHum", "m_pushButtonCalRepDefault", "m_pushButtonCalRepCalculate",
+            "m_pushButtonCalRepAdj", "m_pushButtonCalRepPdf", "m_pushButtonCalRepAuto",
+            "m_tableWidgetCalRepLoggerList", "m_tableWidgetCalRepLoggerListHum", "m_checkBoxCalReportAutoSync",
+            "m_checkBoxCalReportEnable", "m_pushButtonCalMergePathHum", "m_lineEditCalMergePathHum",
+            "m_lineEditCalMergePathTemp", "m_pushButtonCalMergePathTemp", "m_lineEditCalMergePathFinal",
+            "m_pushButtonCalMergePathFinal", "m_pushButtonCalMerge", "m_tableWidgetCalMergeList",
+            "m_spinBoxCalOffsetTemp", "m_spinBoxCalOffsetHum", "m_checkBoxCalOffsetTempEnable",
+            "m_checkBoxCalOffsetHumEnable", "m_pushButtonCalOffsetConf", "m_pushButtonManualCal",
+            "m_radioButtonCalReportAsLeft", "m_radioButtonCalReportAsFound", "m_radioButtonCalReportFirstCal",
+            "m_pushButtonCalReportRefFileHum", "m_pushButtonCalReportRefFile", "m_pushButtonCalReportRefLeft",
+            "m_pushButtonCalReportPdfPath", "m_pushButtonCalReportLoggerPath", "m_pushButtonCalReportRefRight",
+            "m_lineEditCalReportHumTMin", "m_lineEditCalReportHumTMax", "m_spinBoxCalReportCol",
+            "m_spinBoxCalReportRow", "m_spinBoxCalReportLevel", "m_lineEditCalChamberLookupTable",
+            "m_pushButtonCalGetLookupTable", "m_listWidgetCalChamber", "m_checkBoxCalChamberT",
+            "m_checkBoxCalChamberH", "m_spinBoxCalReportRefRow", "m_spinBoxCalReportRefLevel",
+            "m_spinBoxCalReportRefCol", "m_pushButtonRefresh", "m_pushButtonSetAdminMode",
+            "m_pushButtonResetAdminMode", "m_pushButtonCalRtdRefClear", "m_pushButtonCalRtdCurClear",
+            "m_pushButtonCalRtdCurCalc", "m_pushButtonCalRtdRefCalc", "m_lineEditCalRtdCur", "m_lineEditCalRtdRef"};
+        QWidget* first = ui->m_pushButtonCalClose;
+        QStringList chain;
+        bool tabBarReached = false;
+        QWidget* widget = first;
+        do {
+            if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName()))
+                chain << widget->objectName();
+            tabBarReached = tabBarReached || widget == ui->m_tabWidgetCalibration;
+            widget = widget->nextInFocusChain();
+        } while (widget && widget != first);
+        QCOMPARE(chain, expected);
+        // One loop through the window: the inner tab bar is not cut off from its pages.
+        QVERIFY(tabBarReached);
+    }
+
+    // "Get" on a box logger takes the calibration its configuration holds: identifier from its two
+    // words, dates, points to hundredths; "Clr" empties the record and the configuration.
+    void boxLoggerCalibration()
+    {
+        auto* driver = new CoRik(m_app, m_app->m_settings);
+        ORikConfig& sector = driver->Quorv;
+        sector.sensorSerialHigh = 0x1234ABCDu;
+        sector.sensorSerialLow = 0x42u;
+        sector.calDate.Set(QDate(2025, 6, 30));
+        sector.calDue.Set(QDate(2026, 6, 30));
+        sector.calDatePresent = 3;
+        SetBit(sector.intTemp.alarmStatus, ORikBit::Calibrated, true);
+        for (int i = 0; i < 3; ++i) {
+            sector.calibCoef[size_t(i)] = 0.001f * float(i + 1);
+            sector.calibRef[size_t(i)] = -10.0f + 20.0f * float(i) + 0.004f;
+            sector.calibLogger[size_t(i)] = -10.2f + 20.0f * float(i);
+        }
+        LoggerRecord record;
+        record.m_type = DeviceTypeORik;
+        record.m_serial = "BX0042";
+        record.m_oRik = driver;
+        m_app->m_loggers = {record};
+        m_app->m_current = 0;
+
+        ui->m_pushButtonCalMatch->click();
+        QCOMPARE(ui->m_lineEditCalId->text(), QString("1234ABCD00000042"));
+        QCOMPARE(ui->m_labelCalFileName->text(), QString("Data Logger"));
+        QCOMPARE(ui->m_dateEditCalDate->date(), QDate(2025, 6, 30));
+        QCOMPARE(ui->m_dateEditCalDue->date(), QDate(2026, 6, 30));
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 QString("Get Calibration file from the server: 1234ABCD00000042.ini"));
+        QCOMPARE(ui->m_tableWidgetCal->rowCount(), 3);
+        QCOMPARE(Cell(1, 0), QString("10"));
+        QCOMPARE(Cell(1, 1), QString("9.8"));
+
+        ui->m_pushButtonCalClear->click();
+        QCOMPARE(Cal().calNbPoint, 0);
+        QCOMPARE(int(sector.calDatePresent), 0);
+        QVERIFY(!TestBit(sector.intTemp.alarmStatus, ORikBit::Calibrated));
+        QCOMPARE(sector.calibRef[1].Get(), 0.0f);
+        QCOMPARE(ui->m_tableWidgetCal->rowCount(), 0);
+        QCOMPARE(m_window->statusBar()->currentMessage(), QString("Clear Calibration from the logger: BX0042"));
     }
 
     // Pictures of the Active Adj. page with a fitted calibration and its error plot, temperature

@@ -8,9 +8,12 @@
 #include "testenv.h"
 
 #include "../calibration/syntheticrun.h"
+#include "../devices/loggerdouble.h"
 
 #include "app/cmainapp.h"
 #include "calibration/ccalreport.h"
+#include "calibration/cchamber.h"
+#include "devices/q7lcdmu/cq7lcdmu.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -38,6 +41,25 @@ QByteArray DashExport(const SyntheticRun::Series& temperature, const SyntheticRu
                 + QByteArray::number(humidity.values[i], 'f', 2).replace('.', ',') + "\n";
     }
     return text;
+}
+
+// A reference logger of the q7LcdMu family that recorded the run, temperature and humidity, as
+// its saved data file.
+QString SaveReferenceLogger(const QString& folder, const SyntheticRun::Series& temperature,
+                            const SyntheticRun::Series& humidity, const AppSettings& settings)
+{
+    const qsizetype records = temperature.values.size();
+    const Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(
+        "q7LcdMuH", 0x04, QDateTime::fromSecsSinceEpoch(qint64(temperature.times[0])), 60, quint16(records));
+    QList<quint16> words;
+    for (qsizetype i = 0; i < records; ++i)
+        words << LoggerDouble::Word14(temperature.values[i]) << LoggerDouble::HumidityWord(humidity.values[i]);
+    const QString drive = folder + "/LOGGER.QRV";
+    if (!QuorvTest::WriteTestFile(drive, LoggerDouble::DataFileMu(sector, words)))
+        return QString();
+    Cq7LcdMu driver(nullptr, settings);
+    const QString saved = folder + "/reference_logger.qrv";
+    return driver.ReadDriveFile(drive) && driver.SaveLoggerFile(saved) ? saved : QString();
 }
 
 QList<SyntheticRun::Segment> Segments(const QList<double>& levels)
@@ -192,15 +214,108 @@ private slots:
         QVERIFY(!Report().m_cursorLabel && !Report().m_cursorTracer);
     }
 
+    // A reference logger's saved file is read by its family's driver: the same plateaus and
+    // averages as the text export of the same run, to the logger's hundredths.
+    void referenceLogger()
+    {
+        const auto temperature = SyntheticRun::Make(kStart, 60, Segments(kLevels), 0.01, 0.0, 3);
+        const auto humidity = SyntheticRun::Make(kStart, 60, Segments(kHumidity), 0.1, 0.0, 4);
+        const QString path = SaveReferenceLogger(m_dir.path(), temperature, humidity, m_app->m_settings);
+        QVERIFY(!path.isEmpty());
+        const QList<CalPlateau> fromText = Report().m_plateaus;
+        ui->m_lineEditCalReportRefFile->setText(path);
+        emit ui->m_lineEditCalReportRefFile->editingFinished();
+        ui->m_lineEditCalReportRefFileHum->setText(path);
+        emit ui->m_lineEditCalReportRefFileHum->editingFinished();
+        ui->m_pushButtonCalRepCalculate->click();
+        QCOMPARE(Report().m_refTimes.first(), kStart);
+        QCOMPARE(Report().m_plateaus.size(), fromText.size());
+        for (int i = 0; i < fromText.size(); ++i)
+            QVERIFY(std::abs(Report().m_plateaus[i].refAverage - fromText[i].refAverage) < 0.006);
+        QCOMPARE(Report().m_plateausHum.size(), kHumidity.size());
+        QCOMPARE(Table()->rowCount(), kLevels.size());
+        // A saved file of another family is no reference logger: read as text, it yields nothing.
+        QFile::copy(path, m_dir.filePath("other.qrv"));
+        QFile other(m_dir.filePath("other.qrv"));
+        QVERIFY(other.open(QIODevice::ReadWrite) && other.seek(1) && other.putChar(char(DeviceTypeQ7Mu)));
+        other.close();
+        m_app->m_settings.calRepRefFile = other.fileName();
+        m_window->UpdateGraph();
+        QVERIFY(Report().m_refTimes.isEmpty());
+        QCOMPARE(Table()->rowCount(), 0);
+    }
+
+    // While the report is on, every redraw of the graph analyses the current logger again and a
+    // logger shown anew gets its calibration fetched and its kind on the page; while it is off,
+    // neither touches the page.
+    void graphRedrawsRunTheReport()
+    {
+        const QString shorter = m_dir.filePath("shorter.txt");
+        const auto temperature = SyntheticRun::Make(kStart, 60, Segments(kLevels.mid(0, 3)), 0.01, 0.0, 3);
+        const auto humidity = SyntheticRun::Make(kStart, 60, Segments(kHumidity.mid(0, 3)), 0.1, 0.0, 4);
+        QVERIFY(QuorvTest::WriteTestFile(shorter, DashExport(temperature, humidity)));
+        m_app->m_settings.calRepRefFile = shorter;
+        ui->m_checkBoxCalReportEnable->click(); // off
+        m_window->UpdateGraph();
+        QCOMPARE(Table()->rowCount(), kLevels.size());
+        ui->m_checkBoxCalReportEnable->click(); // on
+        QCOMPARE(Table()->rowCount(), 3);
+
+        m_app->m_settings.calRepRefFile = m_dir.filePath("reference.txt");
+        Record().m_asLeft = 0;
+        Record().m_asFound = 1;
+        m_app->m_settings.calibration.sensorId = "PREVIOUS";
+        m_app->m_settings.calibration.calNbPoint = 5;
+        m_window->ShowSelection({0}, true);
+        QCOMPARE(Table()->rowCount(), kLevels.size());
+        QVERIFY(ui->m_radioButtonCalReportAsFound->isChecked());
+        QVERIFY(!ui->m_radioButtonCalReportAsLeft->isChecked());
+        QVERIFY(!ui->m_pushButtonCalRepAdj->isEnabled());
+        QCOMPARE(m_app->m_settings.calibration.sensorId, QString("Q7M0042"));
+        QCOMPARE(m_app->m_settings.calibration.calNbPoint, 0);
+    }
+
+    // A downloaded lookup table replaces the home folder's file only when it holds a table of the
+    // expected shape; what does not parse, or holds none, leaves the file and the tables as they
+    // were.
+    void chamberDownload()
+    {
+        CChamber& chamber = *m_app->m_chamber;
+        QByteArray rows = "[";
+        for (int r = 0; r < 24; ++r)
+            rows += QByteArray(r ? "," : "") + "[" + QByteArray("0.5,").repeated(9) + QByteArray::number(r) + "]";
+        rows += "]";
+        const QByteArray good = "{\"Level 1\": {\"20\": " + rows + "}}";
+        QString error;
+        QVERIFY(chamber.TakeDownloadedTables(good, &error));
+        const QString file = QDir::homePath() + "/Quorv_lookup_tables.json";
+        QCOMPARE(QuorvTest::ReadTestFile(file), good);
+        QCOMPARE(m_app->m_settings.chamberLookupTablePath, file);
+        QCOMPARE(chamber.Lookup(1, 21, 24, 10), 23.0);
+        for (const QByteArray& bad : {QByteArray("{\"Level 1\": "), QByteArray("{}"), QByteArray("{\"Level 1\": {\"20\": [[1]]}}")}) {
+            QVERIFY(!chamber.TakeDownloadedTables(bad, &error));
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(QuorvTest::ReadTestFile(file), good);
+            QCOMPARE(chamber.Lookup(1, 20, 1, 1), 0.5);
+        }
+    }
+
     void screenshot()
     {
         const QString folder = qEnvironmentVariable("QUORV_CAL_SHOTS");
         if (folder.isEmpty())
             QSKIP("QUORV_CAL_SHOTS not set");
+        // The run against a reference logger's saved file.
+        const auto temperature = SyntheticRun::Make(kStart, 60, Segments(kLevels), 0.01, 0.0, 3);
+        const auto humidity = SyntheticRun::Make(kStart, 60, Segments(kHumidity), 0.1, 0.0, 4);
+        const QString path = SaveReferenceLogger(m_dir.path(), temperature, humidity, m_app->m_settings);
+        m_app->m_settings.calRepRefFile = path;
+        m_app->m_settings.calRepRefFileHum = path;
         m_window->resize(1400, 900);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         ui->m_tabWidget->setCurrentWidget(ui->m_tabCalibration);
+        ui->m_pushButtonCalRepCalculate->click();
         Table()->item(3, 0)->setCheckState(Qt::Unchecked);
         ui->m_pushButtonCalRepAdj->click();
         QCustomPlot* plot = ui->m_widgetGraphCal;
