@@ -189,6 +189,7 @@ void MainWindow::GetCalibration()
     if (IsQ7Type(record->m_type)) {
         ui->m_lineEditCalId->setText(record->m_serial);
         m_app->m_settings.calibration.sensorId = record->m_serial;
+        m_app->RequestCalibrationFile(record->m_serial);
     }
     m_treeFrozen = true;
     RefreshControls();
@@ -232,8 +233,6 @@ void MainWindow::ClearCalibration()
 
 // Calibration
 void MainWindow::on_m_actionCalibrationReport_triggered() {}
-void MainWindow::on_m_actionGetCalibrationDates_triggered() {}
-void MainWindow::on_m_actionGetCalibrationFromCloud_triggered() {}
 
 void MainWindow::on_m_actionOpenCalibrationFile_triggered()
 {
