@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QUrl>
 
@@ -121,6 +122,9 @@ public:
     QString m_downloadName;
     QString m_downloadedPath;
     qint32 m_downloadKind = 0;
+    // The last description sent per serial: a server that keeps answering with another one
+    // gets it once, not in an endless exchange of queries and updates.
+    QHash<QString, QString> m_descriptionsSent;
     // Smallest recording interval seen, clamped to 10..60 s; starting high lets the first
     // logger's interval decide.
     qint32 m_reloadPeriod = 60;

@@ -105,8 +105,11 @@ void CMainApp::DatesReceived(const QString& serial, const QString& text)
         m_parent->SetCalibrationDatesFromServer(item);
     // Setting the dates may have configured the logger and read it again.
     const LoggerRecord* record = RecordOfSerial(serial);
-    if (record && m_settings.modeCalUpdateEnable != 0 && record->m_description != reply->description)
+    if (record && m_settings.modeCalUpdateEnable != 0 && record->m_description != reply->description
+        && m_descriptionsSent.value(serial) != record->m_description) {
+        m_descriptionsSent.insert(serial, record->m_description);
         UpdateCalDescription(serial, record->m_description);
+    }
 }
 
 void CMainApp::UpdateCalDates(qint32 daysBack, QDate& calDate, QDate& dueDate)

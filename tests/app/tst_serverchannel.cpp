@@ -12,6 +12,8 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/stringcipher.h"
+#include "devices/q7lcdmu/cq7lcdmu.h"
+#include "devices/q7mu/cq7mu.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -289,6 +291,24 @@ private slots:
         QCOMPARE(m_app->m_serverReplies, replies);
     }
 
+    // With updates on, a differing description is sent once; a server that keeps its own
+    // description does not start an endless exchange.
+    void descriptionSentOnce()
+    {
+        m_app->m_settings.modeCalUpdateEnable = 1;
+        m_app->m_loggers[0].m_description = "Cold room 3";
+        m_servers.SetRoute("/update.php", Route("Desc=Freezer %&% CalDate=05-03-2025 %&% CalDue=05-03-2026"));
+        m_window->AskCalibrationDates();
+        QTest::qWait(1500);
+        QVERIFY(WaitIdle(1 | 2));
+        const QStringList log = m_servers.RequestLog();
+        QCOMPARE(log.size(), 3); // dates, the description update, dates again
+        QString sealed = QUrl::fromPercentEncoding(log[1].mid(16).toLatin1());
+        sealed.replace("%PLUS%", "+");
+        QCOMPARE(StringCipher(kCipherKey).DecryptToString(sealed), QString(" SERIAL=LM1234 DESC=Cold~room~3"));
+        m_app->m_settings.modeCalUpdateEnable = 0;
+    }
+
     // Update Calibration Dates sends the dates enciphered, with no server path, and asks them back.
     void updateCalibrationDates()
     {
@@ -386,6 +406,57 @@ private slots:
         QVERIFY(!QuorvTest::ReadTestFile(store.fileName()).contains("Up-L0ad!"));
         QVERIFY(store.contains("Settings/calCertFtpPass"));
         s.modeRemoteFilePathUA = 0;
+    }
+
+    // What a newly taken logger asks of the server, by family and options.
+    void detectionStep_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<bool>("serverOff");
+        QTest::addColumn<bool>("datesMode");
+        QTest::addColumn<bool>("statement");
+        QTest::addColumn<QString>("asked");
+        const QString dates = "/update.php";
+        const QString file = "/Quorv/calCert/LM1234.ini";
+        QTest::newRow("q7LcdMu dates") << quint16(DeviceTypeQ7LcdMu) << false << true << false << dates;
+        QTest::newRow("q7LcdMu file") << quint16(DeviceTypeQ7LcdMu) << false << false << false << file;
+        QTest::newRow("q7LcdMu statement") << quint16(DeviceTypeQ7LcdMu) << false << false << true << "";
+        QTest::newRow("q7LcdMu server off") << quint16(DeviceTypeQ7LcdMu) << true << true << false << "";
+        QTest::newRow("q7Mu dates") << quint16(DeviceTypeQ7Mu) << false << true << false << dates;
+        QTest::newRow("q7Mu statement") << quint16(DeviceTypeQ7Mu) << false << true << true << "";
+        QTest::newRow("q7Mu no dates mode") << quint16(DeviceTypeQ7Mu) << false << false << false << "";
+        QTest::newRow("q7Lcd") << quint16(DeviceTypeQ7Lcd) << false << true << false << "";
+    }
+
+    void detectionStep()
+    {
+        QFETCH(quint16, type);
+        QFETCH(bool, serverOff);
+        QFETCH(bool, datesMode);
+        QFETCH(bool, statement);
+        QFETCH(QString, asked);
+        AppSettings& s = m_app->m_settings;
+        s.flagAutoUpgradeDisable = serverOff;
+        s.modeCalUpdateEnable = datesMode ? 1 : 0;
+        Form()->m_checkBoxConfStatementOfAccuracy->setChecked(statement && type == DeviceTypeQ7LcdMu);
+        LoggerRecord& record = m_app->m_loggers[0];
+        record.m_type = type;
+        if (type == DeviceTypeQ7LcdMu)
+            record.m_q7LcdMu = new Cq7LcdMu(m_app, s);
+        if (type == DeviceTypeQ7Mu) {
+            record.m_q7Mu = new Cq7Mu(m_app, s);
+            record.m_q7Mu->Quorv.intTemp.alarmEnable = statement ? 1 << Q7MuBit::Statement : 0;
+        }
+        m_app->ServerStepAtDetection(record);
+        QVERIFY(WaitIdle(1 | 4));
+        QTest::qWait(100);
+        const QStringList log = m_servers.RequestLog();
+        QCOMPARE(log.size(), asked.isEmpty() ? 0 : 1);
+        if (!asked.isEmpty())
+            QVERIFY2(log.first().startsWith(asked), qPrintable(log.first()));
+        s.flagAutoUpgradeDisable = true;
+        s.modeCalUpdateEnable = 0;
+        Form()->m_checkBoxConfStatementOfAccuracy->setChecked(false);
     }
 };
 
