@@ -71,6 +71,8 @@ QString Indexed(const char* pattern, qsizetype index) { return QString(pattern).
 
 // ---- Protected values ---------------------------------------------------------------------
 
+bool IsMirror(const QSettings& store);
+
 std::optional<StringCipher> InstallationCipher()
 {
     const std::optional<quint64> key = InstallationCipherKey();
@@ -231,7 +233,9 @@ void WriteCalibration(QSettings& store, const AppSettings& s)
     store.setValue("flagSoundEnable", s.flagSoundEnable);
     store.setValue("calCertServerAddress", s.calCertServerAddress);
     store.setValue("calCertFtpUser", s.calCertFtpUser);
-    WriteProtected(store, "calCertFtpPass", s.calCertFtpPass);
+    // The upload password stays on this workstation: the shared mirror never holds it.
+    if (!IsMirror(store))
+        WriteProtected(store, "calCertFtpPass", s.calCertFtpPass);
     store.setValue("flagAutoUpgradeDisable", s.flagAutoUpgradeDisable);
     store.setValue("flagItalianTimeZone", s.flagItalianTimeZone);
 }
@@ -419,7 +423,8 @@ void ReadCalibration(const QSettings& store, AppSettings& s)
     s.flagSoundEnable = ReadFlag(store, "flagSoundEnable");
     s.calCertServerAddress = ReadText(store, "calCertServerAddress");
     s.calCertFtpUser = ReadText(store, "calCertFtpUser");
-    s.calCertFtpPass = ReadProtected(store, "calCertFtpPass");
+    if (!IsMirror(store))
+        s.calCertFtpPass = ReadProtected(store, "calCertFtpPass");
     ReadStartButtonDelay(store, s);
     s.flagAutoUpgradeDisable = ReadFlagIfPresent(store, "flagAutoUpgradeDisable");
     s.flagItalianTimeZone = ReadFlagIfPresent(store, "flagItalianTimeZone");
@@ -612,6 +617,7 @@ void CFile::SaveSettings(AppSettings& settings)
     }
     if (settings.modeRemoteFilePathUA != 0) {
         QSettings mirror(MirrorPath(settings), QSettings::IniFormat);
+        mirror.remove(Group + "/calCertFtpPass"); // written there by earlier versions
         WriteSettings(mirror, settings);
     }
 }

@@ -11,7 +11,10 @@
 #include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QDate>
+#include <QHash>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -26,6 +29,7 @@ class CChamber;
 class CUserAdmin;
 class CDownloader;
 class CFtpsUpload;
+struct ServerReply;
 
 class CMainApp : public QObject
 {
@@ -69,6 +73,20 @@ public:
     void FtpUpload(const QString& folder, const QStringList& fileNames, QObject* receiver,
                    std::function<void(const QString& error)> done);
 
+    // Maker-server channel. Each request keeps the serial it asked for; its reply is used only
+    // while that logger is current. Failures leave every record as it was.
+    void RequestCalDates(const QString& serial);
+    void RequestCalibrationFile(const QString& serial);
+    void UpdateCalDates(qint32 daysBack, QDate& calDate, QDate& dueDate);
+    void UpdateCalDescription(const QString& serial, const QString& description);
+    void FetchUpgradeInfo();
+    void CheckUpgrade(const QString& text);
+    // Firmware list files (kinds 5, 10, 12: the line in m_serverLine) and downloads (kinds 6, 11,
+    // 13, 14: the file m_downloadName saved privately, its path in m_downloadedPath).
+    void LoadUrl(qint32 kind, const QUrl& url);
+    // What a newly taken logger asks of the server.
+    void ServerStepAtDetection(const LoggerRecord& record);
+
     MainWindow* m_parent;
     QTimer* m_timer1Sec = nullptr;
     CFile* m_file = nullptr;
@@ -92,6 +110,21 @@ public:
     quint8 m_serverRequests = 0;
     quint8 m_serverReplies = 0;
     bool m_manualUpgradeCheck = false;
+    // m_serverRequests: bit 0 dates, 1 certificate update, 2 coefficient file, 3 list file,
+    // 4 download, 5 description update, 6 dates update, each set while pending.
+    // m_serverReplies: bit 0 the last coefficient file was "Not Found", 1 set the calibration
+    // when the file arrives, 2 a download was saved, 3 a coefficient-file request ended (found,
+    // not found or failed), 4 that request failed or its reply was refused.
+    enum ServerReplyBit : quint8 {
+        ReplyNotFound = 1, ReplySetCalibration = 2, ReplyDownloaded = 4, ReplyCalArrived = 8, ReplyCalFailed = 16
+    };
+    QString m_serverLine;
+    QString m_downloadName;
+    QString m_downloadedPath;
+    qint32 m_downloadKind = 0;
+    // The last description sent per serial: a server that keeps answering with another one
+    // gets it once, not in an endless exchange of queries and updates.
+    QHash<QString, QString> m_descriptionsSent;
     // Smallest recording interval seen, clamped to 10..60 s; starting high lets the first
     // logger's interval decide.
     qint32 m_reloadPeriod = 60;
@@ -110,4 +143,10 @@ private:
     void RemoveLeftOverUpgrade();
     void DataFileSaved(LoggerRecord& record, const QString& path, bool renamed);
     void AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, bool renamed, QString* error);
+    void DatesReceived(const QString& serial, const QString& text);
+    void CalibrationFileReceived(const QString& serial, const ServerReply& reply);
+    void UpdateAnswered(const QString& serial, quint8 kindBit, const QString& description);
+    void DownloadUpgrade(const QString& version);
+    void ShowUpgradeMessage(const QString& text);
+    LoggerRecord* RecordOfSerial(const QString& serial);
 };

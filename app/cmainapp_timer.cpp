@@ -51,6 +51,7 @@ void AdoptLogger(CMainApp& app, const LoggerRecord& record)
     window->m_refreshPending = 1;
     window->m_alarmDelayLimitsPending = 1;
     window->m_autoSavePending = 1;
+    app.ServerStepAtDetection(app.m_loggers.last());
     if (app.m_settings.prodStatus & 1)
         app.m_production->Step(1);
     app.m_replyRefreshCountdown = 1;
@@ -123,8 +124,8 @@ void PeriodicCountdown(CMainApp& app)
 
 void CMainApp::Timer1Sec()
 {
-    if (m_upgradeCheckCountdown != 0)
-        --m_upgradeCheckCountdown;
+    if (m_upgradeCheckCountdown != 0 && --m_upgradeCheckCountdown == 0 && !m_settings.flagAutoUpgradeDisable)
+        FetchUpgradeInfo();
 
     if (m_settings.modeUAEnable != 0) {
         if (m_userAdmin->m_enabled && m_userAdmin->m_logoutCountdown != 0 && m_userAdmin->m_currentUser >= 0) {

@@ -67,6 +67,10 @@ public:
     void UpdateDataTable(int recordIndex, bool forced);
     void FillDataTable();
     bool AddAuditMessage(const QString& text);
+    // Replies of the maker's server for the current logger
+    void SetCalibrationDatesFromServer(const QString& item);
+    bool LoadCalibrationFromServer(const QString& text);
+    void AskCalibrationDates();
     // The rights check inside an operation (CUserAdmin::Authorize), told to the user when it
     // refuses; the audit view follows.
     bool Authorize(quint16 rights, const QString& operation, const QString& entry = QString());
@@ -142,6 +146,11 @@ public:
     bool m_maxDurationPending = false;
     bool m_loginCancelled = false; // the login at start was cancelled: the program ends
     bool m_showingUser = false;    // ShowUser is filling the user form
+    // Maker-server steps: configure once the updated dates came back; seconds until the dates
+    // are asked again after Update Calibration Dates; "Get, Set & Configure" (0, 10, 20).
+    bool m_configureAfterCalDates = false;
+    qint32 m_calDatesCountdown = 0;
+    qint32 m_calSequenceState = 0;
 
     QTimer* m_timer = nullptr;   // 10 ms: the deferred work above
     QTimer* m_timer1s = nullptr; // 1 s: start-up resize and countdowns
@@ -372,6 +381,7 @@ private slots:
     void on_m_actionSetAllAsLeft_triggered();
     void on_m_actionResetAllAsLeft_triggered();
     void on_m_actionGetCalibrationFromCloud_triggered();
+    void on_m_pushButtonCalGetSetConf_clicked();
     void on_m_actionOpenCalibrationFile_triggered();
     void on_m_tabWidgetCalibration_currentChanged(int index);
     void on_m_pushButtonCalOpen_clicked();
@@ -522,6 +532,9 @@ private:
     void SetGraphTempRange2PDF();
     void SetGraphHumRange2PDF();
     void TakeGraphRangeToPdf(int range);
+    // Maker-server steps of the timers
+    void CalSequenceStep();
+    void CalDatesCountdownStep();
 
     // Configure tab
     bool StartStopTimesAhead();

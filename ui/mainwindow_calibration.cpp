@@ -197,7 +197,7 @@ void MainWindow::GetCalibration()
     } else if (IsQ7Type(record->m_type)) {
         ui->m_lineEditCalId->setText(record->m_serial);
         cal.sensorId = record->m_serial;
-        ShowStatusMessage(tr("Get Calibration file from the server: ") + record->m_serial + ".ini", 10);
+        m_app->RequestCalibrationFile(record->m_serial);
     }
     m_treeFrozen = true;
     RefreshControls();
@@ -254,8 +254,6 @@ void MainWindow::ClearCalibration()
 
 // Calibration
 void MainWindow::on_m_actionCalibrationReport_triggered() {}
-void MainWindow::on_m_actionGetCalibrationDates_triggered() {}
-void MainWindow::on_m_actionGetCalibrationFromCloud_triggered() {}
 
 void MainWindow::on_m_actionOpenCalibrationFile_triggered()
 {

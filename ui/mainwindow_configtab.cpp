@@ -604,7 +604,6 @@ void MainWindow::on_m_pushButtonConfMax_clicked()
 void MainWindow::on_m_pushButtonConfMaxUnder_clicked() { on_m_pushButtonConfMax_clicked(); }
 
 // Parts of the tab that other features fill in.
-void MainWindow::on_m_pushButtonCalDateUpdate_clicked() {}
 // The icon beside the device name does nothing when clicked.
 void MainWindow::on_m_pushButtonSensor_clicked() {}
 

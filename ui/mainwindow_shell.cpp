@@ -29,9 +29,6 @@ void MainWindow::on_m_actionHelpUDek11_triggered() {}
 void MainWindow::on_m_actionHelpUDek36_triggered() {}
 void MainWindow::on_m_actionHelpProductionTab_triggered() { OpenHelpDocument("doc/QuorvManagerProductionEn.pdf"); }
 void MainWindow::on_m_actionHelp_q7LcdMuC_RTD_triggered() { OpenHelpDocument("doc/q7LcdMuC_V5_RTD.pdf"); }
-// Asked by the user, whatever the automatic check is set to: the answer is shown also when the
-// program is up to date. The check itself goes through the maker-server channel.
-void MainWindow::on_m_actionCheckForUpdates_triggered() { m_app->m_manualUpgradeCheck = true; }
 
 // The guides are PDF documents on the maker's server, opened by the desktop.
 void MainWindow::OpenHelpDocument(const QString& path)

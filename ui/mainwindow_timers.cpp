@@ -47,6 +47,7 @@ void MainWindow::Timer()
     if (Take(m_autoSavePending))
         RunAutoSave();
     GraphTimerWork();
+    CalSequenceStep();
     LogoutWhenDue();
 }
 
@@ -87,6 +88,7 @@ void MainWindow::Timer1s()
         resize(1000, 800);
     }
     ConfigurationDone(false);
+    CalDatesCountdownStep();
     ShowTimeZoneNotice();
 }
 

@@ -384,6 +384,8 @@ void TestSettingsStore::roundTrip()
             loaded.modeUAEnable = saved.modeUAEnable;
             loaded.modeRemoteFilePathUA = saved.modeRemoteFilePathUA;
             loaded.filePathUA = saved.filePathUA;
+            // Nor does it carry the upload password, which stays on this workstation.
+            loaded.calCertFtpPass = saved.calCertFtpPass;
         }
         file.ReadSettings(*open(), loaded);
     }
@@ -821,7 +823,8 @@ void TestSettingsStore::ftpPasswordIsStoredEnciphered()
     const QString stored = Stored("calCertFtpPass").toString();
     QVERIFY(!stored.isEmpty());
     QCOMPARE(StringCipher(CipherKey).DecryptToString(stored), password);
-    QCOMPARE(StringCipher(CipherKey).DecryptToString(Mirrored("calCertFtpPass").toString()), password);
+    // The shared mirror never holds the password, not even enciphered.
+    QVERIFY(!FileBytes(MirrorFile()).contains("calCertFtpPass"));
     QCOMPARE(Load().calCertFtpPass, password);
 }
 
