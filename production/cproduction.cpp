@@ -287,25 +287,12 @@ void CProduction::StopLogger(LoggerRecord& record)
 
 void CProduction::PreCheck(LoggerRecord& record)
 {
-    // Record count, battery level and reset count by the type code alone.
-    int count = record.m_sampleCount, battery = 0, resets = 0;
-    WithConfigBytes(record, [&](const quint8* b, qsizetype size) {
-        auto u16 = [&](int at) { return at + 1 < size ? int(b[at] | b[at + 1] << 8) : 0; };
-        auto u8 = [&](int at) { return at < size ? int(b[at]) : 0; };
-        switch (record.m_type) {
-        case DeviceTypeQ7Lcd:
-            count = u16(64), resets = u8(308);
-            break;
-        case DeviceTypeQ7LcdMu:
-            count = u16(64), battery = u8(888), resets = u8(874);
-            break;
-        case DeviceTypeQ7Mu:
-            count = u16(64), battery = u16(782), resets = u8(228);
-            break;
-        default:
-            break;
-        }
+    PreCheckValues v;
+    WithConfigBytes(record, [&](const quint8* bytes, qsizetype size) {
+        v = PreCheckValuesOf(record.m_type, record.m_sampleCount,
+                             QByteArray(reinterpret_cast<const char*>(bytes), int(size)));
     });
+    const int count = v.records, battery = v.battery, resets = v.resets;
     const int next = m_state == 200 ? 205 : m_state == 205 ? 210 : 250;
     if (m_state == 200 && Enabled(ProdBit::CheckNbRecMin) && m_settings->prodNbRecMin.toInt() > count)
         m_notEnoughData = true;

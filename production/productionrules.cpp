@@ -144,6 +144,28 @@ QString SerialSearchRoot(const QString& prodPath)
     return slash < 0 ? QString() : prodPath.left(slash);
 }
 
+PreCheckValues PreCheckValuesOf(quint16 type, int sampleCount, const QByteArray& sector)
+{
+    auto u8 = [&](int at) { return at < sector.size() ? int(quint8(sector[at])) : 0; };
+    auto u16 = [&](int at) { return u8(at) | u8(at + 1) << 8; };
+    PreCheckValues values;
+    values.records = sampleCount;
+    switch (type) {
+    case DeviceTypeQ7Lcd:
+        values = {u16(64), 0, u8(308)};
+        break;
+    case DeviceTypeQ7LcdMu:
+        values = {u16(64), u8(888), u8(874)};
+        break;
+    case DeviceTypeQ7Mu:
+        values = {u16(64), u16(782), u8(228)};
+        break;
+    default:
+        break;
+    }
+    return values;
+}
+
 QChar LogSeparator(int csvSepIndex)
 {
     switch (csvSepIndex) {

@@ -68,6 +68,15 @@ QString LatestSerialOf(const QStringList& paths, const QString& prefix);
 // The root of the serial search: prodPath up to the "/" after its year folder; empty for none.
 QString SerialSearchRoot(const QString& prodPath);
 
+// What the pre-checks read of a logger, by its type code alone: record count, battery level in
+// percent and reset count. A type without a field reads 0 there (the record count comes from the
+// record then).
+struct PreCheckValues
+{
+    int records = 0, battery = 0, resets = 0;
+};
+PreCheckValues PreCheckValuesOf(quint16 type, int sampleCount, const QByteArray& sector);
+
 // The yearly production log.
 QChar LogSeparator(int csvSepIndex);
 QString ProductionLogName(int year); // "QuorvManagerAdmin_2026.csv"

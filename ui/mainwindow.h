@@ -672,6 +672,7 @@ private:
 
     // Production tab
     void SetUpProductionTab();
+    void ShowProductionReadings();
     bool ProductionChangeAllowed(const QString& entry);
     void ProductionOptionClicked(quint32 bit, bool checked);
     void ProductionTextEdited(QLineEdit* edit, QString AppSettings::*field, bool refresh);

@@ -9,6 +9,7 @@
 #include "app/version.h"
 #include "calibration/cchamber.h"
 #include "dataview/cplot.h"
+#include "devices/driverdispatch.h"
 #include "production/cproduction.h"
 #include "useradmin/cuseradmin.h"
 
@@ -62,7 +63,7 @@ constexpr quint32 kRefreshingBits = ~(ProdBit::Enable | ProdBit::StopLogger | Pr
                                       | ProdBit::SaveCsv | ProdBit::SavePdf | ProdBit::SaveLoggerPdf
                                       | ProdBit::SaveJpg | ProdBit::TurnOff);
 
-struct TextField
+struct ProdTextField
 {
     QLineEdit* Ui::MainWindow::*edit;
     QString AppSettings::*field;
@@ -70,7 +71,7 @@ struct TextField
 };
 
 // Line edits that show a setting as typed.
-const TextField kTextFields[] = {
+const ProdTextField kTextFields[] = {
     {&Ui::MainWindow::m_lineEditProdPath, &AppSettings::prodPath, "prodPath"},
     {&Ui::MainWindow::m_lineEditProdSerial, &AppSettings::prodSerial, "prodSerial"},
     {&Ui::MainWindow::m_lineEditProdDescription, &AppSettings::prodDescription, "prodDescription"},
@@ -121,7 +122,7 @@ void MainWindow::RefreshProductionTab()
         s.prodStatus &= ~ProdBit::TurnOff;
     for (const OptionBox& option : kOptionBoxes)
         (ui->*option.box)->setChecked(s.prodStatus & option.bit);
-    for (const TextField& text : kTextFields)
+    for (const ProdTextField& text : kTextFields)
         (ui->*text.edit)->setText(s.*text.field);
     const int index = kDeviceTypes.indexOf(s.prodDeviceName);
     if (index >= 0)
@@ -155,6 +156,7 @@ void MainWindow::RefreshProductionTab()
     ui->m_spinBoxProdCalRow->setRange(1, chamber.height());
     ui->m_spinBoxProdCalLevel->setRange(0, m_app->m_chamber->m_levelCount);
 
+    ShowProductionReadings();
     if (m_app->m_loggers.isEmpty()) {
         ui->m_lineEditProdBarcodeSerial->clear();
         if ((s.prodStatus & ProdBit::Enable) && !(s.prodStatus & ProdBit::SerialNumber))
@@ -168,6 +170,23 @@ void MainWindow::RefreshProductionTab()
     for (QCheckBox* box : {ui->m_checkBoxProdSaveQrv, ui->m_checkBoxProdSaveTxt, ui->m_checkBoxProdSaveCsv,
                            ui->m_checkBoxProdSavePdf, ui->m_checkBoxProdSaveLoggerPdf, ui->m_checkBoxProdSaveJpg})
         box->setEnabled(folder);
+}
+
+// Beside each limit, what the current logger holds.
+void MainWindow::ShowProductionReadings()
+{
+    const LoggerRecord* record = m_app->m_current >= 0 && m_app->m_current < m_app->m_loggers.size()
+        ? &m_app->m_loggers[m_app->m_current]
+        : nullptr;
+    PreCheckValues v;
+    const bool shown = record && WithConfigBytes(*record, [&](const quint8* bytes, qsizetype size) {
+        v = PreCheckValuesOf(record->m_type, record->m_sampleCount,
+                             QByteArray(reinterpret_cast<const char*>(bytes), int(size)));
+    });
+    ui->m_labelProdVersion->setText(shown ? ui->m_lineEditConfFirmwareVersion->text() : "...");
+    ui->m_labelProdNbRec->setText(shown ? QString::number(v.records) : "...");
+    ui->m_labelProdBatt->setText(shown ? QString::number(v.battery) : "...");
+    ui->m_labelProdNbReset->setText(shown ? QString::number(v.resets) : "...");
 }
 
 void MainWindow::ShowProductionInfo(const QString& text)
@@ -332,7 +351,7 @@ void MainWindow::ProductionTextEdited(QLineEdit* edit, QString AppSettings::*fie
     if (s.*field == edit->text())
         return;
     const char* key = "";
-    for (const TextField& text : kTextFields) {
+    for (const ProdTextField& text : kTextFields) {
         if (text.field == field)
             key = text.key;
     }

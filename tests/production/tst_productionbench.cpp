@@ -57,7 +57,7 @@ QByteArray LoggerFile(const Family& family, const QString& serial)
                                                LoggerDouble::Word14(22.0)});
     }
     if (family.type == DeviceTypeQ7LcdMu) {
-        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x05, kStart, 60, 3);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, kStart, 60, 3);
         sector.versionLetter = 'A';
         sector.vBatt = 300;
         sector.strDeviceSerial.SetText(serial);
@@ -212,7 +212,16 @@ private slots:
                                | ProdBit::CheckHistory);
         const QString serial = family.prefix + "B30007";
         LoggerDouble logger(family.label);
-        Run(logger, family, family.prefix + "A10001");
+        // QUORV_PRODUCTION_SHOT names a folder for a picture of the tab in the middle of a run.
+        const QString shots = qEnvironmentVariable("QUORV_PRODUCTION_SHOT");
+        bool shot = shots.isEmpty();
+        Run(logger, family, family.prefix + "A10001", [&] {
+            if (!shot && m_bench->m_state >= 700) {
+                m_window->resize(1400, 900);
+                shot = m_window->grab().save(shots + "/production_" + family.label + ".png");
+            }
+            return shot;
+        });
 
         const QString reading = family.type == DeviceTypeQ7Lcd ? "T=23.45"
             : family.humidity                                  ? "T=23.45 H=45.6"
@@ -257,6 +266,7 @@ private slots:
         QTest::newRow("sensor") << "sensor" << "Temperature ERROR = 40°C" << "ERROR...T=40 His:Error";
         QTest::newRow("clock") << "clock" << "\nis wrong: 12" << "ERROR...T=23.45 ";
         QTest::newRow("serial failed before") << "history" << "" << "ERROR...T=23.45 His:Error";
+        QTest::newRow("record count") << "records" << "" << "ERROR...T=- His:Error Not enough data";
     }
     void failures()
     {
@@ -269,6 +279,10 @@ private slots:
         LoggerDouble logger(kLcd.label);
         if (failure == "sensor")
             logger.SetTemperature(40.0);
+        if (failure == "records") {
+            Settings().prodStatus |= ProdBit::CheckNbRecMin;
+            Settings().prodNbRecMin = "4"; // the logger holds 3
+        }
         if (failure == "history") {
             QuorvTest::WriteTestFile(LogPath(), ProductionLogHeader(';').toUtf8()
                                                     + "08:00:00 01/01/2026;q7LcdSu;LSB30007;x;2.01b;t;-;-;-;-;"
@@ -374,6 +388,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ui->m_labelProdInfo->text().contains("Access denied"), 10000);
         QCOMPARE(m_bench->m_state, 0);
         QVERIFY(Documents("LSA10001").isEmpty());
+    }
+
+    // While the bench is on, a file opened does not switch to the start tab.
+    void openedFileKeepsTheTab()
+    {
+        AppSettings& s = Settings();
+        s.automtion = AppSettings::AutoShowStartTab;
+        s.autoSetTab = 2;
+        const QString file = WriteTemplate(kLcd, ProdPath());
+        s.prodStatus = ProdBit::Enable;
+        m_window->RefreshControls();
+        m_window->OpenFiles({file});
+        QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_tabProduction);
+        s.prodStatus = 0;
+        m_window->RefreshControls();
+        m_window->OpenFiles({file});
+        QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_table);
     }
 
     // The tab's options write their bits; the server's calibration and the clean-up exclude

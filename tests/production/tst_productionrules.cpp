@@ -178,6 +178,26 @@ private slots:
         QCOMPARE(NewestTestRecord({}), QString());
     }
 
+    // The pre-checks read the battery only where a family keeps a level; the q7Lcd has none.
+    void preCheckValues()
+    {
+        QByteArray sector(1024, '\0');
+        sector[64] = 99;
+        sector[308] = 3;
+        sector[874] = 4;
+        sector[888] = 50;
+        sector[782] = 49;
+        sector[228] = 5;
+        const PreCheckValues lcd = PreCheckValuesOf(DeviceTypeQ7Lcd, 7, sector);
+        const PreCheckValues lcdMu = PreCheckValuesOf(DeviceTypeQ7LcdMu, 7, sector);
+        const PreCheckValues mu = PreCheckValuesOf(DeviceTypeQ7Mu, 7, sector);
+        const PreCheckValues box = PreCheckValuesOf(DeviceTypeORik, 7, sector);
+        QCOMPARE(QList<int>({lcd.records, lcd.battery, lcd.resets}), QList<int>({99, 0, 3}));
+        QCOMPARE(QList<int>({lcdMu.records, lcdMu.battery, lcdMu.resets}), QList<int>({99, 50, 4}));
+        QCOMPARE(QList<int>({mu.records, mu.battery, mu.resets}), QList<int>({99, 49, 5}));
+        QCOMPARE(QList<int>({box.records, box.battery, box.resets}), QList<int>({7, 0, 0}));
+    }
+
     void neutralised()
     {
         QCOMPARE(NeutraliseLogField("+1,2;3\t4\n"), QString("'+1 2 3 4 "));
