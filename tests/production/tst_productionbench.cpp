@@ -209,7 +209,7 @@ private slots:
         SetUpBench(family, ProdBit::SaveQrv | ProdBit::SaveTxt | ProdBit::SaveCsv | ProdBit::SaveLoggerPdf
                                | report | ProdBit::SaveJpg | ProdBit::ReadSensor | ProdBit::CheckTime
                                | ProdBit::Configure | ProdBit::SerialNumber | ProdBit::DoubleCheck
-                               | ProdBit::CheckHistory);
+                               | ProdBit::CheckHistory | ProdBit::StatementOfAccuracy);
         const QString serial = family.prefix + "B30007";
         LoggerDouble logger(family.label);
         // QUORV_PRODUCTION_SHOT names a folder for a picture of the tab in the middle of a run.
@@ -246,6 +246,7 @@ private slots:
         QCOMPARE(fields.size(), 15);
         QCOMPARE(fields[2], serial);
         QCOMPARE(fields[5], Settings().prodTemplate);
+        QCOMPARE(fields[8], QString("Yes"));
         QCOMPARE(fields[9], QString("Yes"));
         QCOMPARE(fields[11], "Done..." + reading + " Double Check: OK His:OK");
         QCOMPARE(fields[14], QString("YES"));
