@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -155,6 +156,13 @@ class TstProductionBench : public QObject
             logger.SetHumidity(45.6);
         logger.Reply();
         logger.StartAnswering();
+        // A logger keeps its reply current; the double does so between commands.
+        QTimer fresh;
+        connect(&fresh, &QTimer::timeout, &logger, [&] {
+            if (!logger.ReadFile("CMD.TXT").startsWith('.'))
+                logger.Reply();
+        });
+        fresh.start(100);
         m_bench->m_runDataPath.clear();
         const QString dataPath = logger.DataPath();
         bool acted = !during;
