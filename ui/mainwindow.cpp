@@ -61,6 +61,7 @@ MainWindow::MainWindow(QWidget* parent)
     resize(width(), 900);
     ui->m_treeWidgetLogger->resize(1000, ui->m_treeWidgetLogger->height());
     SetUpCalibrationTab();
+    SetUpProductionTab();
 
     RefreshControls();
     UpdateCalibrationTab();
@@ -87,6 +88,7 @@ MainWindow::~MainWindow()
 {
     ReleaseHomeView();
     delete m_plot;
+    delete m_plotProd;
     delete ui;
 }
 

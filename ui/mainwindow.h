@@ -19,6 +19,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 struct TemplateButton;
+struct AppSettings;
 class QLineEdit;
 class QMouseEvent;
 struct UserRecord;
@@ -133,6 +134,16 @@ public:
     // Template tab: the selected button, the page and the bench's settings brought into line
     void RefreshTemplateTab(int index);
 
+    // Production tab: what the bench calls on the window
+    void RefreshProductionTab();
+    void ShowProductionInfo(const QString& text);
+    void ShowProductionClock(const QString& text);
+    void ProductionWarning(const QString& text);
+    bool IsFirmwareVersionExpected() const;
+    void GetChamberPosition(int& row, int& col, int& level) const;
+    QString ChamberSuffix() const; // "_10x24_(col,row,level)" of the chamber position
+    void AdvanceChamberPosition();
+
     Ui::MainWindow* ui;
     CMainApp* m_app = nullptr;
 
@@ -179,6 +190,7 @@ public:
 
     // Graph tab
     CPlot* m_plot = nullptr; // a new one for every drawing of a selection
+    CPlot* m_plotProd = nullptr; // the production graph, drawn once per logger
     QPoint m_mousePos;       // last mouse position over the graph
     QRect m_visibleWindow;   // as of the last statistics refresh; a new graph starts from it
     bool m_tooltipPending = false; // the read-out is shown; removed once the mouse leaves the page
@@ -514,6 +526,61 @@ private slots:
     void on_m_pushButtonTemplateButtonEdit_clicked();
     void on_m_checkBoxTemplateButtonAdmin_clicked();
 
+    // Production tab
+    void on_m_checkBoxProdStressTestEnable_clicked(bool checked);
+    void on_m_checkBoxProdStopLogger_clicked(bool checked);
+    void on_m_checkBoxProdSaveQrv_clicked(bool checked);
+    void on_m_checkBoxProdSaveTxt_clicked(bool checked);
+    void on_m_checkBoxProdSaveCsv_clicked(bool checked);
+    void on_m_checkBoxProdSavePdf_clicked(bool checked);
+    void on_m_checkBoxProdSaveLoggerPdf_clicked(bool checked);
+    void on_m_checkBoxProdSaveJpg_clicked(bool checked);
+    void on_m_checkBoxProdConfigure_clicked(bool checked);
+    void on_m_checkBoxProdUpgradeFirmware_clicked(bool checked);
+    void on_m_checkBoxProdSerialNumber_clicked(bool checked);
+    void on_m_checkBoxProdReadSensor_clicked(bool checked);
+    void on_m_checkBoxProdTurnOffLogger_clicked(bool checked);
+    void on_m_checkBoxProdCheckVersion_clicked(bool checked);
+    void on_m_checkBoxProdBarcodeReader_clicked(bool checked);
+    void on_m_checkBoxProdCleanCalibration_clicked(bool checked);
+    void on_m_checkBoxProdStatementOfAccuracy_clicked(bool checked);
+    void on_m_checkBoxProdDoubleCheck_clicked(bool checked);
+    void on_m_checkBoxProdGetCalibration_clicked(bool checked);
+    void on_m_checkBoxProdCreateStatementOfAccuracy_clicked(bool checked);
+    void on_m_checkBoxProdCheckTime_clicked(bool checked);
+    void on_m_checkBoxProdCheckHistory_clicked(bool checked);
+    void on_m_checkBoxProdIncDescriptionNumber_clicked(bool checked);
+    void on_m_checkBoxProdCheckNbRecMin_clicked(bool checked);
+    void on_m_checkBoxProdCheckNbReset_clicked(bool checked);
+    void on_m_checkBoxProdCheckBattMin_clicked(bool checked);
+    void on_m_checkBoxProdCalPos_clicked(bool checked);
+    void on_m_checkBoxProdDescription_clicked(bool checked);
+    void on_m_comboBoxProdDeviceType_currentIndexChanged(int index);
+    void on_m_lineEditProdPath_editingFinished();
+    void on_m_lineEditProdSerial_editingFinished();
+    void on_m_lineEditProdBarcodeSerial_textChanged(const QString& text);
+    void on_m_lineEditProdBarcodeSerial_editingFinished();
+    void on_m_lineEditProdTemplate_editingFinished();
+    void on_m_lineEditProdFirmwareFile_editingFinished();
+    void on_m_lineEditProdVersion_editingFinished();
+    void on_m_lineEditProdNbRecMin_editingFinished();
+    void on_m_lineEditProdBatt_editingFinished();
+    void on_m_lineEditNbResetMax_editingFinished();
+    void on_m_lineEditProdTempMin_editingFinished();
+    void on_m_lineEditProdTempMax_editingFinished();
+    void on_m_lineEditProdHumMin_editingFinished();
+    void on_m_lineEditProdHumMax_editingFinished();
+    void on_m_lineEditProdDescription_editingFinished();
+    void on_m_lineEditProdDescriptionNumber_editingFinished();
+    void on_m_pushButtonProdPath_clicked();
+    void on_m_pushButtonProdGenerateSerial_clicked();
+    void on_m_pushButtonProdGetVersion_clicked();
+    void on_m_pushButtonProdGetNbRec_clicked();
+    void on_m_pushButtonProdGetBatt_clicked();
+    void on_m_pushButtonProdGetDescriptionName_clicked();
+    void on_m_pushButtonProdTemplatePath_clicked();
+    void on_m_pushButtonFirmwareFilePath_clicked();
+
 private:
     // Exports, File > New, recover mode, reassessment and the PDF ranges from the graph
     QString SingleExportPath(const LoggerRecord& record, const QString& defaultBase, const QString& extension);
@@ -650,6 +717,15 @@ private:
     void StoreTemplateEntry();
     bool EnterTemplateAdmin();
     bool ChooseTemplateAdminPassword();
+
+    // Production tab
+    void SetUpProductionTab();
+    void ShowProductionReadings();
+    bool ProductionChangeAllowed(const QString& entry);
+    void ProductionOptionClicked(quint32 bit, bool checked);
+    void ProductionTextEdited(QLineEdit* edit, QString AppSettings::*field, bool refresh);
+    void DrawProductionGraph(const QList<qint32>& selection, bool resetRanges);
+    void DropProductionGraph();
 
     // Calibration tab
     void SetUpCalibrationTab();

@@ -108,7 +108,7 @@ bool MainWindow::OpenFile(const QString& path, QString* reason)
         UpdateGraph();
     UpdateDataTable(m_app->m_current, false);
     if ((m_app->m_settings.automtion & AppSettings::AutoShowStartTab) && !IsCalReportEnabled()
-        && m_app->m_currentTemplateButton == -1)
+        && m_app->m_currentTemplateButton == -1 && !ui->m_checkBoxProdStressTestEnable->isChecked())
         ShowStartTab(m_app->m_settings.autoSetTab);
     return true;
 }

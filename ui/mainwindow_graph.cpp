@@ -75,6 +75,7 @@ void MainWindow::UpdateGraph()
             DropPlot();
             RefillStatTable(true);
         }
+        DropProductionGraph();
         return;
     }
     DrawSelection(m_app->m_selection, true);
@@ -102,6 +103,7 @@ void MainWindow::DrawSelection(const QList<qint32>& selection, bool resetRanges)
     m_plot->BuildGraph(&m_app->m_loggers, selection, ui->m_widgetGraph, m_app->m_settings, resetRanges,
                        ui->m_actionReassessment->isChecked());
     RefillStatTable(true);
+    DrawProductionGraph(selection, resetRanges);
 }
 
 // The toggles and reset zoom draw again on the same plot object, fitted to the data.

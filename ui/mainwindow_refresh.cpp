@@ -57,6 +57,7 @@ void MainWindow::RefreshControls()
     RefreshStartStopOptions();
     RefreshViews();
     FillProfileCombo();
+    RefreshProductionTab();
     UpdateStatusBox();
     m_updating = false;
 }

@@ -104,6 +104,8 @@ bool LoggerDouble::Answer()
     return true;
 }
 
+void LoggerDouble::Reply() { WriteFile("CMD.TXT", ReplyText(m_temperature, Clock(), m_humidity)); }
+
 // The box logger takes "CMD.TXT" and the command from its "SYSTEM" folder and answers nothing.
 bool LoggerDouble::AnswerBoxLogger()
 {

@@ -55,6 +55,8 @@ public:
     void StartAnswering(int pollMs = 10);
     // Answers a command waiting in "CMD.TXT" now; false when there is none.
     bool Answer();
+    // Leaves its reply in "CMD.TXT" as a logger does after a command: readings and clock now.
+    void Reply();
     QStringList Commands() const { return m_commands; }
     void SetTemperature(double celsius) { m_temperature = celsius; }
     // A humidity logger answers with its humidity between the temperature and the clock.

@@ -221,8 +221,9 @@ private slots:
         QCOMPARE(m_app->m_currentTemplateButton, 4);
         QCOMPARE(s.prodTemplate, file);
         QCOMPARE(s.prodDeviceName, deviceName);
-        // Bench and configure on, bits 1-7 and 10-17 off; firmware and bits 18 and up kept.
-        QCOMPARE(s.prodStatus, 0xFFFC0301u);
+        // Bench and configure on, bits 1-7 and 10-17 off; bits 18 and up kept. With the version
+        // check off the Production tab's refresh takes the firmware upgrade (bit 9) off too.
+        QCOMPARE(s.prodStatus, 0xFFFC0101u);
         QCOMPARE(ui->m_labelTemplateButtonInfo->text(), prompt);
         QVERIFY(Button(4)->isChecked() && !Button(5)->isChecked());
         QVERIFY(Caption(4)->isEnabled() && !Caption(5)->isEnabled());
@@ -235,7 +236,7 @@ private slots:
 
         Button(5)->click(); // the selected one again: deselected
         QCOMPARE(m_app->m_currentTemplateButton, -1);
-        QCOMPARE(s.prodStatus, 0xFFFC0300u);
+        QCOMPARE(s.prodStatus, 0xFFFC0100u);
         QVERIFY(!Button(5)->isChecked() && !Caption(5)->isEnabled());
         QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Select a Template"));
         QCOMPARE(s.prodDeviceName, QString("q7Mu")); // kept from the last selection
