@@ -14,7 +14,9 @@
 
 #include "app/cmainapp.h"
 #include "dataview/cplot.h"
+#include "devices/orik/corik.h"
 #include "devices/q7lcd/cq7lcd.h"
+#include "devices/q7lcdmu/cq7lcdmu.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "useradmin/audittext.h"
@@ -210,6 +212,7 @@ private slots:
     void annotationTypedOnTheGraph();
     void legendDraggedNotAnnotated();
     void savePictures();
+    void saveFamilyPictures();
 };
 
 void TestGraphPage::pluggedLoggerIsDrawnInTheSameTick_data()
@@ -681,6 +684,65 @@ void TestGraphPage::savePictures()
     QTest::mouseMove(Graph(), PixelOf(t[300], m_app->m_loggers[0].m_values[0][300]).toPoint());
     QTest::qWait(200);
     QVERIFY(m_window->grab().save(folder + "/graph_five_records.png"));
+}
+
+// A q7LcdMu humidity recording of three trips listed by its trips, whole and one trip alone,
+// and an oRik box logger with its two probes.
+void TestGraphPage::saveFamilyPictures()
+{
+    const QString folder = qEnvironmentVariable("QUORV_FORM_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("QUORV_FORM_SHOTS not set");
+    const auto settings = [](AppSettings& s) {
+        s.showTitle = true;
+        s.modeHVTEnable = 1;
+        s.alarmStyle = 1;
+        s.alarmWidthHH = s.alarmWidthH = s.alarmWidthL = s.alarmWidthLL = 2;
+    };
+    {
+        constexpr int kRecords = 300;
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, kStart, kInterval, kRecords);
+        SetBit(sector.status2, Q7LcdMuBit::HvtMode, true);
+        sector.strDeviceDescription.SetText("Truck 12");
+        sector.intHum.alarm[1] = 7000;
+        sector.intHum.alarmEnable = 0x02;
+        const QList<double> temps = Wave(kRecords);
+        QList<quint16> words;
+        for (int i = 0; i < kRecords; ++i) {
+            const bool inTrip = i < 90 || (i >= 110 && i < 200) || i >= 220;
+            const quint16 word = LoggerDouble::Word14(temps[i]);
+            words << (inTrip ? LoggerDouble::TripMarked(word) : word)
+                  << LoggerDouble::HumidityWord(55.0 + 15.0 * std::sin(i / 23.0));
+        }
+        LoggerDouble logger("q7LcdMu");
+        logger.WriteDataFile(LoggerDouble::DataFileMu(sector, words));
+        MakeWindow(settings);
+        CoreTick();
+        WindowTick();
+        QTest::qWait(200);
+        QVERIFY(m_window->grab().save(folder + "/graph_q7lcdmu_trips.png"));
+        QTreeWidgetItem* item = Form()->m_treeWidgetLogger->topLevelItem(0);
+        QCOMPARE(item->childCount(), 3);
+        Form()->m_treeWidgetLogger->setCurrentItem(item->child(1));
+        QTest::qWait(200);
+        QVERIFY(m_window->grab().save(folder + "/graph_q7lcdmu_trip2.png"));
+        m_window.reset();
+    }
+    ORikConfig sector = LoggerDouble::ORikRecordingSector(kStart, kInterval, 400);
+    sector.description.SetText("Box 7");
+    sector.intTemp.alarm[1] = 800;
+    sector.intTemp.alarmEnable = 0x02;
+    const QList<double> internal = Wave(400);
+    QList<std::pair<quint16, quint16>> records;
+    for (int i = 0; i < 400; ++i)
+        records.append({LoggerDouble::Word14(internal[i]), LoggerDouble::Word14(internal[i] - 10.0 + i / 100.0)});
+    LoggerDouble logger("oRik");
+    logger.WriteDataFile(LoggerDouble::ORikDataFile(sector, records));
+    MakeWindow(settings);
+    CoreTick();
+    WindowTick();
+    QTest::qWait(200);
+    QVERIFY(m_window->grab().save(folder + "/graph_orik.png"));
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestGraphPage)
