@@ -686,8 +686,8 @@ void TestGraphPage::savePictures()
     QVERIFY(m_window->grab().save(folder + "/graph_five_records.png"));
 }
 
-// A q7LcdMu humidity recording of three trips listed by its trips, whole and one trip alone,
-// and an oRik box logger with its two probes.
+// A q7LcdMu recording of three trips listed by its trips, whole and one trip alone, and an oRik
+// box logger with its two probes.
 void TestGraphPage::saveFamilyPictures()
 {
     const QString folder = qEnvironmentVariable("QUORV_FORM_SHOTS");
@@ -701,18 +701,17 @@ void TestGraphPage::saveFamilyPictures()
     };
     {
         constexpr int kRecords = 300;
-        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, kStart, kInterval, kRecords);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, kInterval, kRecords);
         SetBit(sector.status2, Q7LcdMuBit::HvtMode, true);
         sector.strDeviceDescription.SetText("Truck 12");
-        sector.intHum.alarm[1] = 7000;
-        sector.intHum.alarmEnable = 0x02;
+        sector.intTemp.alarm[1] = 750;
+        sector.intTemp.alarmEnable = 0x82;
         const QList<double> temps = Wave(kRecords);
         QList<quint16> words;
         for (int i = 0; i < kRecords; ++i) {
             const bool inTrip = i < 90 || (i >= 110 && i < 200) || i >= 220;
             const quint16 word = LoggerDouble::Word14(temps[i]);
-            words << (inTrip ? LoggerDouble::TripMarked(word) : word)
-                  << LoggerDouble::HumidityWord(55.0 + 15.0 * std::sin(i / 23.0));
+            words << (inTrip ? LoggerDouble::TripMarked(word) : word);
         }
         LoggerDouble logger("q7LcdMu");
         logger.WriteDataFile(LoggerDouble::DataFileMu(sector, words));
