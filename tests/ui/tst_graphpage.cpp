@@ -17,6 +17,7 @@
 #include "devices/orik/corik.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
+#include "devices/q7mu/cq7mu.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "useradmin/audittext.h"
@@ -201,6 +202,8 @@ private slots:
     void pluggedLoggerIsDrawnInTheSameTick_data();
     void pluggedLoggerIsDrawnInTheSameTick();
     void reassessmentWindowMasksTheRest();
+    void q7MuSecondChannel_data();
+    void q7MuSecondChannel();
     void severalRecordsInPaletteOrder();
     void channelTickRedraws();
     void zoomChangesCalloutsAndTable();
@@ -317,6 +320,66 @@ void TestGraphPage::reassessmentWindowMasksTheRest()
 
 // A plugged logger and two opened files, all selected: red, green and blue in tree order, named
 // by description, across all three recordings.
+// A q7Mu logger's second channel: the levels of its second block are dotted lines, humidity at
+// its thresholds as recorded, an HT model's ambient probe in the unit shown; its reassessment
+// window masks what lies outside it.
+void TestGraphPage::q7MuSecondChannel_data()
+{
+    QTest::addColumn<bool>("ambient");
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<double>("line");
+    QTest::newRow("humidity") << false << true << 70.0;
+    QTest::newRow("humidity with °F shown stays %RH") << false << false << 70.0;
+    QTest::newRow("ambient probe") << true << true << 30.0;
+    QTest::newRow("ambient probe in °F") << true << false << 86.0;
+}
+
+void TestGraphPage::q7MuSecondChannel()
+{
+    QFETCH(bool, ambient);
+    QFETCH(bool, celsius);
+    QFETCH(double, line);
+    constexpr int kSamples = 30;
+    Q7MuConfig sector = ambient ? LoggerDouble::Q7MuHtRecordingSector(kStart, kInterval, kSamples)
+                                : LoggerDouble::Q7MuRecordingSector("q7MuH", kStart, kInterval, kSamples);
+    sector.intHum.alarm[1] = qint16(ambient ? 3000 : 7000);
+    sector.intHum.alarmEnable = quint8((sector.intHum.alarmEnable & 0xF0) | 0x02);
+    QList<quint16> words;
+    for (int i = 0; i < kSamples; ++i) {
+        if (ambient)
+            words << LoggerDouble::Word15(60.0 + i) << LoggerDouble::Word15(20.0);
+        else
+            words << LoggerDouble::Word14(5.0) << quint16(5000 + 10 * i);
+    }
+    LoggerDouble logger("q7Mu");
+    logger.WriteDataFile(LoggerDouble::Q7MuDataFile(sector, words));
+    MakeWindow([&](AppSettings& s) {
+        s.modeCelsius = celsius;
+        s.alarmStyle = 1;
+        s.alarmWidthHH = s.alarmWidthH = s.alarmWidthL = s.alarmWidthLL = 2;
+    });
+    CoreTick();
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    QVERIFY(m_app->m_loggers[0].m_channelShown[1]);
+    // A window set on the logger's sector, as Logger > Reassessment sets it.
+    Q7MuConfig& shown = m_app->m_loggers[0].m_q7Mu->Quorv;
+    shown.reassessmentEnable = 1;
+    shown.reassessmentStart = 5;
+    shown.reassessmentStop = 20;
+    Form()->m_actionReassessment->setChecked(true);
+    m_window->ShowSelection(m_app->m_selection, true);
+
+    const CPlot* plot = m_window->m_plot;
+    QVERIFY(plot && plot->m_graph2);
+    QVERIFY(plot->m_alarmLines2[1]);
+    QCOMPARE(plot->m_alarmLines2[1]->start->value(), line);
+    QCOMPARE(plot->m_alarmLines2[1]->pen().style(), Qt::DotLine);
+    QVERIFY(!plot->m_alarmLines2[0] && !plot->m_alarmLines2[2] && !plot->m_alarmLines2[3]);
+    QVERIFY(plot->m_reassessMasks[0]);
+    QVERIFY(plot->m_reassessMasks[1]);
+}
+
 void TestGraphPage::severalRecordsInPaletteOrder()
 {
     LoggerDouble logger;
