@@ -21,7 +21,7 @@ namespace {
 constexpr int kStatusSeconds = 10;
 
 // The automatic save's files in the order they are written: the bit of automtion and the
-// extension. The graph image (bit 5) joins here with its writer, MainWindow::SaveGraphJpg.
+// extension.
 struct AutoSaveStep
 {
     quint16 bit;
@@ -32,6 +32,7 @@ constexpr AutoSaveStep kAutoSaveFiles[] = {
     {AppSettings::AutoSaveTxt, ".txt"},
     {AppSettings::AutoSaveCsv, ".csv"},
     {AppSettings::AutoSavePdf, ".pdf"},
+    {AppSettings::AutoSaveJpg, ".jpg"},
 };
 
 } // namespace
@@ -67,10 +68,12 @@ void CMainApp::DataFileSaved(LoggerRecord& record, const QString& path, bool ren
 }
 
 // The text exports carry the summary rows as their label lines. The record is the current one;
-// a report that was not written is not opened.
+// a report that was not written is not opened. The picture is the graph as the download drew it.
 void CMainApp::AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, bool renamed, QString* error)
 {
-    if (bit == AppSettings::AutoSavePdf) {
+    if (bit == AppSettings::AutoSaveJpg) {
+        m_parent->SaveGraphJpg(path, error);
+    } else if (bit == AppSettings::AutoSavePdf) {
         if (m_parent->WriteTripReport(m_current, path, error) && (m_settings.automtion & AppSettings::AutoOpenPdf))
             CPdf::OpenPdf(path);
     } else if (bit != AppSettings::AutoSaveQrv)

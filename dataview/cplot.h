@@ -84,7 +84,8 @@ public:
     int PixelToSampleIndexSync(int pixelX, QCustomPlot* plot, const LoggerRecord& record) const;
     static void EnableDragZoom(QCustomPlot* plot, bool on);
     static void SetWheelZoomAxes(QCustomPlot* plot);
-    static bool SaveJpg(QCustomPlot* plot, const QString& fileName);
+    // The whole picture or no change to the file; error (when given) gets the reason.
+    static bool SaveJpg(QCustomPlot* plot, const QString& fileName, QString* error = nullptr);
     static void CopyToClipboard(QCustomPlot* plot);
 
     // Statistics callouts and read-out (cplot_statistics.cpp)

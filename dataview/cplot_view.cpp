@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -97,9 +98,20 @@ void CPlot::SetWheelZoomAxes(QCustomPlot* plot)
         rect->setRangeZoom(Qt::Horizontal | Qt::Vertical);
 }
 
-bool CPlot::SaveJpg(QCustomPlot* plot, const QString& fileName)
+// 1024 x 768 at 96 dpi, through a temporary file so that a failed write leaves an earlier
+// picture of the same name whole.
+bool CPlot::SaveJpg(QCustomPlot* plot, const QString& fileName, QString* error)
 {
-    return plot->saveJpg(fileName, 1024, 768, 1.0, -1, 96, QCP::ruDotsPerInch);
+    constexpr int kDotsPerMeter = int(96 / 0.0254);
+    QImage image = plot->toPixmap(1024, 768, 1.0).toImage();
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "JPG") && file.commit())
+        return true;
+    if (error)
+        *error = file.error() != QFileDevice::NoError ? file.errorString() : tr("the picture could not be encoded");
+    return false;
 }
 
 void CPlot::CopyToClipboard(QCustomPlot* plot)

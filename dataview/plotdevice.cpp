@@ -24,11 +24,76 @@ void FillPlotInfo(const Cq7Lcd& driver, PlotDeviceInfo& info)
     info.reassessmentStop = sector.reassessmentStop;
 }
 
+void FillPlotInfo(const Cq7LcdMu& driver, PlotDeviceInfo& info)
+{
+    const Q7LcdMuConfig& sector = driver.Quorv;
+    info.model = sector.strDeviceName.Text();
+    info.serial = sector.strDeviceSerial.Text();
+    info.description = sector.strDeviceDescription.Text();
+    info.graphText = driver.m_graphNote;
+    info.humidity = sector.HasHumidity();
+    info.light = sector.HasLight();
+    info.channel2AlarmEnable = sector.intHum.alarmEnable; // the record holds the humidity thresholds only
+    info.humidityRange = {sector.intHum.rangeLow, sector.intHum.rangeHigh};
+    info.lightRange = {sector.intLight.rangeLow, sector.intLight.rangeHigh};
+    info.tripMarking = sector.TripsMarked();
+    for (const TripRecord& trip : driver.m_recording.trips)
+        info.trips.append({trip.startSeconds, trip.endSeconds});
+    info.reassessmentOn = sector.WindowOn();
+    info.reassessmentStart = sector.reassessmentStart;
+    info.reassessmentStop = sector.reassessmentEnd;
+    info.keepsAnnotations = true;
+    const Q7LcdMuNotes& notes = driver.m_notes;
+    for (qsizetype i = 0; i < notes.texts.size(); ++i)
+        info.annotations.append({notes.texts[i], notes.x.value(i), notes.y.value(i)});
+}
+
+// The second alarm block is humidity, or the ambient probe of a high-temperature model.
+void FillPlotInfo(const Cq7Mu& driver, PlotDeviceInfo& info)
+{
+    const Q7MuConfig& sector = driver.Quorv;
+    info.model = sector.deviceName.Text();
+    info.serial = sector.serial.Text();
+    info.description = sector.description.Text();
+    info.graphText = driver.m_graphNote;
+    info.humidity = sector.Layout(Q7MuBit::Humidity);
+    info.secondProbe = TestBit(Q7MuConfig::SensorFlags(sector.intHum), Q7MuBit::Sts40);
+    info.channel2AlarmEnable = sector.intHum.alarmEnable;
+    info.channel2Range = {sector.intHum.rangeLow, sector.intHum.rangeHigh};
+    info.reassessmentOn = sector.WindowOn();
+    info.reassessmentStart = sector.reassessmentStart;
+    info.reassessmentStop = sector.reassessmentStop;
+}
+
+// Both probes are temperatures with their own alarm blocks in the record; the graph needs the
+// name block and the graph text. The box logger has no reassessment window on the graph.
+void FillPlotInfo(const CoRik& driver, PlotDeviceInfo& info)
+{
+    const ORikConfig& sector = driver.Quorv;
+    info.model = sector.deviceName.Text();
+    info.serial = sector.serial.Text();
+    info.description = sector.description.Text();
+    info.graphText = driver.m_graphNote;
+}
+
 // Families without annotations in their data files keep none.
 template <class Driver>
 bool StoreAnnotationsOf(Driver&, const QList<PlotAnnotation>&)
 {
     return false;
+}
+
+// The logger's file keeps at most its fixed number of notes; the rest live until the next drawing.
+bool StoreAnnotationsOf(Cq7LcdMu& driver, const QList<PlotAnnotation>& annotations)
+{
+    Q7LcdMuNotes notes;
+    for (const PlotAnnotation& note : annotations.first(qMin<qsizetype>(annotations.size(), Q7LcdMuNotes::MaxCount))) {
+        notes.texts.append(note.text);
+        notes.x.append(note.x);
+        notes.y.append(note.y);
+    }
+    driver.m_notes = notes;
+    return true;
 }
 
 } // namespace

@@ -59,6 +59,11 @@ GraphAxis RangeAxis(qint32 low, qint32 high, int steps)
     return axis;
 }
 
+GraphAxis DriverAxis(qint32 low, qint32 high, qint32 step, int steps)
+{
+    return step > 0 ? GraphAxis{low, high, step} : RangeAxis(low, high, steps);
+}
+
 // One temperature rule for the PDF graphs: the one the PDF ranges of the preferences show.
 GraphAxis TemperatureAxis(qint32 minHundredths, qint32 maxHundredths, bool fahrenheit)
 {

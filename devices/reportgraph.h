@@ -57,6 +57,9 @@ QDateTime GraphTimeTick(const QDateTime& start, const QDateTime& end, int i);
 // The sensor's own range with (high - low) / steps between lines; a range too narrow for one
 // unit per step gets a step of 1.
 GraphAxis RangeAxis(qint32 low, qint32 high, int steps);
+// A driver's axis (its PDF range, the sensor's range or the recorded extremes); one without a
+// step, as an erased sector gives, is taken as a sensor range.
+GraphAxis DriverAxis(qint32 low, qint32 high, qint32 step, int steps);
 // The temperature rules from the recorded extremes in hundredths of °C, in the display unit and
 // taken outward to whole degrees: above 58 units the data's own span in 12 steps, else 12 steps
 // of 1 to 5 units centred on the data.

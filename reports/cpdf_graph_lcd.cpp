@@ -41,8 +41,7 @@ TrendGraph CPdf::LcdTrendGraph(const LoggerRecord& record, int x) const
     // The driver's axis: the PDF range the user set, the sensor's range without samples, else
     // the recorded extremes. An erased sector's range has no step: one unit a step instead.
     driver.GraphAxisRange();
-    g.axis = driver.m_axisStep > 0 ? ReportGraph::GraphAxis{driver.m_axisMin, driver.m_axisMax, driver.m_axisStep}
-                                   : RangeAxis(driver.m_axisMin, driver.m_axisMax, TemperatureSteps);
+    g.axis = DriverAxis(driver.m_axisMin, driver.m_axisMax, driver.m_axisStep, TemperatureSteps);
     for (int i = 0; i <= TimeSteps; ++i)
         g.ticks[i] = GraphTimeTick(c.firstSampleTime.Get(), c.endTime.Get(), i);
     g.alarms = FirstChannelAlarmLines(channel, g.axis, OrTemplate(c.pdf.graphHeight, kPlotHeight, kPlotHeight));

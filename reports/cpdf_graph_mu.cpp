@@ -1,11 +1,14 @@
 // The q7Mu family's report trend graph, one channel a page: the columns' lowest and highest
-// readings joined by vertical lines, the axis from the figures the logger recorded, humidity on
-// its own scale and a high-temperature model's two probes both as temperatures.
+// readings joined by vertical lines, the temperature axis the driver's (the user's PDF range or
+// the figures the logger recorded), humidity on its own scale and a high-temperature model's
+// two probes both as temperatures.
 #include "pdf/cpdf.h"
 
 #include "app/appsettings.h"
 #include "app/loggerrecord.h"
 #include "devices/q7mu/cq7mu.h"
+
+#include <cmath>
 
 using namespace ReportGraph;
 
@@ -33,7 +36,8 @@ void CPdf::DrawGraphMu(const LoggerRecord& record, int x, int y, int width, int 
 
 TrendGraph CPdf::MuTrendGraph(const LoggerRecord& record, int channel, int x) const
 {
-    const Q7MuConfig& c = record.m_q7Mu->Quorv;
+    Cq7Mu& driver = *record.m_q7Mu;
+    const Q7MuConfig& c = driver.Quorv;
     const bool twoProbes = IsHighTemperatureModel(c.deviceName.Text());
     const bool second = channel == 1;
     const bool humidity = second && !twoProbes;
@@ -54,17 +58,26 @@ TrendGraph CPdf::MuTrendGraph(const LoggerRecord& record, int channel, int x) co
         : humidity        ? tr("Humidity %R.H.")
                           : tr("Ambient Temperature") + unit;
 
-    // The sensor's range when the report asks for it or nothing was recorded (humidity its own);
-    // else the figures the logger keeps. An HT model's ambient probe is a temperature like the
-    // first channel.
+    // The first channel takes the driver's axis: the PDF range set in the preferences, the
+    // sensor's range when the report asks for it or nothing was recorded, else the figures the
+    // logger keeps. The second channel the same without the driver: humidity on its own scale
+    // (and its own PDF range), an HT model's ambient probe as a temperature.
     const auto shown = [this](qint16 celsius) { return qint32(DisplayUnit(celsius)); };
-    if (TestBit(c.status[1], Q7MuBit::SensorRangeAxis) || c.recordCount == 0)
+    const auto hundredths = [](double value) { return qint32(std::lround(value * 100.0)); };
+    if (!second) {
+        driver.GraphAxisRange();
+        g.axis = DriverAxis(driver.m_axisMin, driver.m_axisMax, driver.m_axisStep, g.valueSteps);
+    } else if (TestBit(c.status[1], Q7MuBit::SensorRangeAxis) || c.recordCount == 0) {
         g.axis = humidity ? RangeAxis(block.rangeLow, block.rangeHigh, g.valueSteps)
                           : RangeAxis(shown(c.intTemp.rangeLow), shown(c.intTemp.rangeHigh), g.valueSteps);
-    else if (humidity)
+    } else if (humidity && driver.m_pdfManualRange2) {
+        g.axis = SecondAxis(hundredths(driver.m_pdfRangeMin2), hundredths(driver.m_pdfRangeMax2), block.rangeLow,
+                            block.rangeHigh, false);
+    } else if (humidity) {
         g.axis = SecondAxis(block.minValue, block.maxValue, block.rangeLow, block.rangeHigh, false);
-    else
+    } else {
         g.axis = TemperatureAxis(block.minValue, block.maxValue, fahrenheit);
+    }
     for (int i = 0; i <= ReportGraph::TimeSteps; ++i)
         g.ticks[i] = GraphTimeTick(c.firstSampleTime.Get(), c.endTime.Get(), i);
 

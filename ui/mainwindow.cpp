@@ -28,6 +28,9 @@ MainWindow::MainWindow(QWidget* parent)
 {
     ui->setupUi(this);
     setAcceptDrops(true);
+    // Files dropped on the reference-file edits reach the window's drop handler, not the edit.
+    ui->m_lineEditCalReportRefFile->setAcceptDrops(false);
+    ui->m_lineEditCalReportRefFileHum->setAcceptDrops(false);
     // The form makes it read-only; the echo stays masked.
     ui->m_lineEditConfPassword->setReadOnly(false);
     ui->m_tabWidget->setCurrentWidget(ui->m_configure);

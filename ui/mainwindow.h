@@ -64,7 +64,7 @@ public:
     void SetCalReportAdjust(bool on);
     void UpdateGraph();
     void ShowSelection(const QList<qint32>& selection, bool resetRanges);
-    bool SaveGraphJpg(const QString& path);
+    bool SaveGraphJpg(const QString& path, QString* error = nullptr);
     void UpdateDataTable(int recordIndex, bool forced);
     void FillDataTable();
     bool AddAuditMessage(const QString& text);

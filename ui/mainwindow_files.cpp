@@ -159,15 +159,27 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
 }
 
-// Dropped files open in drop order while File > Open is allowed. (Drops on the calibration
-// report's reference-file edits set those files instead; they come with that page.)
+// Dropped files open in drop order while File > Open is allowed; a file dropped on one of the
+// calibration report's reference-file edits becomes that reference instead (the temperature
+// reference also names the loggers' folder), kept in the settings.
 void MainWindow::dropEvent(QDropEvent* event)
 {
     QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls())
-        paths << url.toLocalFile();
+    const QWidget* target = childAt(event->position().toPoint());
+    AppSettings& s = m_app->m_settings;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        const QString path = url.toLocalFile();
+        if (target == ui->m_lineEditCalReportRefFile) {
+            s.calRepLoggerPath = path.left(qMax(0, path.lastIndexOf('/')));
+            StoreCalReportPath(path, s.calRepRefFile);
+        } else if (target == ui->m_lineEditCalReportRefFileHum) {
+            StoreCalReportPath(path, s.calRepRefFileHum);
+        } else {
+            paths << path;
+        }
+    }
     event->acceptProposedAction();
-    if (ui->m_actionOpen->isEnabled())
+    if (!paths.isEmpty() && ui->m_actionOpen->isEnabled())
         OpenFiles(paths);
 }
 

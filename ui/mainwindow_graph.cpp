@@ -7,6 +7,7 @@
 #include "dataview/cplot.h"
 #include "dataview/ctable.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
+#include "devices/driverdispatch.h"
 #include "useradmin/cuseradmin.h"
 
 #include <QKeyEvent>
@@ -82,14 +83,15 @@ void MainWindow::UpdateGraph()
     RunCalReport(false);
 }
 
-// The tree's trip choice goes to the first selected record before it is drawn.
+// The tree's trip choice goes to the first selected record, which shows that trip, before it
+// is drawn.
 void MainWindow::ShowSelection(const QList<qint32>& selection, bool resetRanges)
 {
     if (selection.isEmpty())
         return;
     const qint32 first = selection.first();
     if (first >= 0 && first < m_app->m_loggers.size())
-        m_app->m_loggers[first].m_selectedTrip = m_app->m_selectedTrip;
+        ShowTrip(m_app->m_loggers[first], m_app->m_selectedTrip);
     DrawSelection(selection, resetRanges);
     ShowCalReportSelection();
 }
@@ -114,11 +116,14 @@ void MainWindow::RedrawGraph()
     m_plot->ShowTooltip(m_mousePos, ui->m_widgetGraph, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
 }
 
-bool MainWindow::SaveGraphJpg(const QString& path)
+bool MainWindow::SaveGraphJpg(const QString& path, QString* error)
 {
-    if (m_app->m_loggers.isEmpty() || !m_plot)
+    if (m_app->m_loggers.isEmpty() || !m_plot) {
+        if (error)
+            *error = tr("no graph is drawn");
         return false;
-    return CPlot::SaveJpg(ui->m_widgetGraph, path);
+    }
+    return CPlot::SaveJpg(ui->m_widgetGraph, path, error);
 }
 
 // The table shows what the records' statistics hold: it is refilled after a drawing and when a

@@ -27,6 +27,15 @@ QIcon LedIcon(const CMainApp& app, quint8 bits)
 // High-temperature models draw one of their two probes at a time.
 bool ShowsOneProbe(const QString& model) { return model.endsWith("HT") || model.endsWith("Ardor Plus"); }
 
+// A q7LcdMu recording lists the trips of its last decoding of the whole memory.
+QList<TreeTrip> TreeTrips(const Cq7LcdMu& driver)
+{
+    QList<TreeTrip> trips;
+    for (const TripRecord& trip : driver.m_recording.trips)
+        trips.append({quint32(qMax(0, trip.sampleCount)), trip.alarmStatus});
+    return trips;
+}
+
 // The trips of the record's driver, for families that list them.
 QList<TreeTrip> TripsOf(const LoggerRecord& record)
 {
@@ -128,10 +137,8 @@ void MainWindow::DisableRecordViews()
 // The refresh at the end must not rebuild the tree that is being read.
 void MainWindow::ShowSelectedRecords(bool childSelected)
 {
-    if (const qint32 first = m_app->m_selection.first(); first < m_app->m_loggers.size())
-        ShowTrip(m_app->m_loggers[first], m_app->m_selectedTrip);
     m_treeFrozen = true;
-    UpdateGraph();
+    ShowSelection(m_app->m_selection, true);
     // A channel or trip picked in the tree refills the table even behind another tab.
     UpdateDataTable(m_app->m_current, childSelected);
     ui->m_treeWidgetLogger->setFocus();

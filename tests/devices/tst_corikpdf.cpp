@@ -3,6 +3,7 @@
 // snippets for both probes, and its preparation: every placeholder recorded where the template
 // wrote it and blanked, the file's size kept, the graph's geometry in the sector.
 #include "testenv.h"
+#include "templatepdftools.h"
 
 #include "loggerdouble.h"
 
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+
+using namespace TemplatePdf;
 
 namespace {
 
@@ -35,44 +38,6 @@ ORikConfig CannedConfig()
     std::memset(BytesOf(c.pdf), 0x5A, sizeof c.pdf);
     return c;
 }
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString Tool(const QString& program, const QStringList& args, int* exitCode = nullptr)
-{
-    QProcess p;
-    p.start(program, args);
-    const bool done = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit;
-    if (exitCode)
-        *exitCode = done ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-}
-
-bool QpdfCheckPasses(const QString& path)
-{
-    int code = -1;
-    Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
-    return code == 0;
-}
-
-// The page's text in drawing order (a table's labels, then its values) with runs of blanks shrunk
-// to one.
-QString PageText(const QString& path)
-{
-    return Tool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
-}
-
-struct Recorded
-{
-    QByteArray name;
-    int position;
-    int length;
-    QByteArray placeholder; // what the template wrote there
-};
 
 // Every recorded placeholder, in the order the template draws them.
 QList<Recorded> InStreamOrder(const PdfFieldBlockOf<3>& b)

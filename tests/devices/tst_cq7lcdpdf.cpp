@@ -2,6 +2,7 @@
 // every placeholder recorded in the sector and blanked, the file's size kept, user texts that
 // look like placeholders left alone, and nothing recorded when a placeholder is missing.
 #include "testenv.h"
+#include "templatepdftools.h"
 
 #include "app/appsettings.h"
 #include "devices/pdfplaceholders.h"
@@ -13,7 +14,15 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+using namespace TemplatePdf;
+
 namespace {
+
+// The q7Lcd page: its statistics named for the temperature.
+QList<Recorded> InStreamOrder(const PdfFieldBlock& b, bool limitedTrips)
+{
+    return TemplatePdf::InStreamOrder(b, {limitedTrips, false, " Temperature:"});
+}
 
 Q7LcdConfig CannedConfig()
 {
@@ -35,74 +44,6 @@ Q7LcdConfig CannedConfig()
     // Old positions that a failed preparation must leave as they are.
     std::memset(&c.pdf, 0x5A, sizeof c.pdf);
     return c;
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-struct Recorded
-{
-    QByteArray name;
-    int position;
-    int length;
-    QByteArray placeholder; // what the template wrote there
-};
-
-// Every recorded placeholder of the sector's PDF block, in the order the template draws them.
-QList<Recorded> InStreamOrder(const PdfFieldBlock& b, bool limitedTrips)
-{
-    QList<Recorded> r;
-    const auto add = [&r](const QByteArray& name, const U16LE& position, quint8 length, const QByteArray& text) {
-        r.append({name, position, length, text});
-    };
-    const QByteArray run12 = "xx       012", value = "xx0000000012", duration = "xx        013",
-                     moment = "xx            017", user = "xx           016";
-    add("Trip Number:", b.fieldPos2[2], b.fieldLen2[2], "xx005");
-    if (limitedTrips)
-        add("Trips Remaining:", b.fieldPos2[3], b.fieldLen2[3], "xx005");
-    add("Battery:", b.fieldPos[1], b.fieldLen[1], run12);
-    add("Total Records:", b.fieldPos[0], b.fieldLen[0], "xx005");
-    const char* levels[] = {"EH:", "H:", "L:", "EL:"};
-    for (int i = 0; i < 4; ++i)
-        add(levels[i], b.fieldPos[4 + i], b.fieldLen[4 + i], run12);
-    add("File Created at:", b.fieldPos2[1], b.fieldLen2[1], moment);
-    add("Maximum Temperature:", b.fieldPos[8], b.fieldLen[8], value);
-    add("Status:", b.fieldPos2[0], b.fieldLen2[0], "xx           0017");
-    add("Minimum Temperature:", b.fieldPos[9], b.fieldLen[9], value);
-    add("Trip Duration:", b.fieldPos[13], b.fieldLen[13], duration);
-    add("Average Temperature:", b.fieldPos[10], b.fieldLen[10], value);
-    add("Time within Spec:", b.fieldPos[14], b.fieldLen[14], duration);
-    add("Mean Kinetic Temp:", b.fieldPos[11], b.fieldLen[11], value);
-    add("Started Time:", b.fieldPos[15], b.fieldLen[15], moment);
-    add("Active Bookmarks:", b.fieldPos[12], b.fieldLen[12], "xx3");
-    add("Stopped Time:", b.fieldPos[16], b.fieldLen[16], moment);
-    add("Started by:", b.fieldPos[2], b.fieldLen[2], user);
-    add("Memory Used:", b.fieldPos[17], b.fieldLen[17], moment);
-    add("Stopped by:", b.fieldPos[3], b.fieldLen[3], user);
-    add("HMax", b.hMaxPos, b.hMaxLen, "HMax.000011");
-    add("HRange", b.hRangePos, b.hRangeLen, "HRange......00017");
-    for (int i = 0; i <= 12; ++i) {
-        const QByteArray key = QString::asprintf("GY%X", i).toLatin1();
-        add(key, b.gyPos[i], b.gyLen, key);
-    }
-    for (int i = 0; i <= 12; ++i) {
-        add("GT", b.gtPos[i], b.gtLen, QString::asprintf("GT%Xxx008", i).toLatin1());
-        add("GD", b.gdPos[i], b.gdLen, QString::asprintf("GD%Xxx008", i).toLatin1());
-    }
-    for (int i = 4; i >= 0; --i)
-        add("lamp", b.colourPos[i], b.colourLen, QString::asprintf("0.99 0.99 0.99%d rg", i + 1).toLatin1());
-    add("alarm text fill", b.colour6Pos, b.colour6Len, "0.99 0.99 0.996 rg");
-    add("ALR", b.alrPos, b.alrLen, "ALR05");
-    return r;
 }
 
 // A translation into the interface language, the same in the PDF writer's context and the

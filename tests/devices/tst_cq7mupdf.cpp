@@ -4,6 +4,7 @@
 // template wrote it and blanked, page by page, in English and in the Chinese form, the file's
 // size kept; a failed preparation changes nothing.
 #include "testenv.h"
+#include "templatepdftools.h"
 
 #include "loggerdouble.h"
 
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+
+using namespace TemplatePdf;
 
 namespace {
 
@@ -44,31 +47,6 @@ Q7MuConfig CannedConfig(Kind kind)
     std::memset(BytesOf(c.pdf), 0x5A, sizeof c.pdf);
     std::memset(BytesOf(c.pdf2), 0x5A, sizeof c.pdf2);
     return c;
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool QpdfCheckPasses(const QString& path)
-{
-    QProcess qpdf;
-    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
-    return qpdf.waitForFinished(60000) && qpdf.exitStatus() == QProcess::NormalExit && qpdf.exitCode() == 0;
-}
-
-int PageCount(const QString& path)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
-    info.waitForFinished(60000);
-    for (const QByteArray& line : info.readAllStandardOutput().split('\n')) {
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    }
-    return -1;
 }
 
 // The labelled fields a page of the kind records (fieldPos indexes): the humidity page has no

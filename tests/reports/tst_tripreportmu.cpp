@@ -252,6 +252,39 @@ private slots:
         QVERIFY(listed.pages > reportPages);
     }
 
+    // The temperature axis is the driver's, so a PDF range set in the preferences (kept in °C)
+    // replaces the recorded extremes, in the unit shown; a humidity page takes its own range.
+    void axisFromThePdfRanges_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QList<int>>("axis"); // low, high, step
+        QTest::newRow("recorded 5.00: around 5") << false << true << 0 << QList<int>{-1, 11, 1};
+        QTest::newRow("recorded 5.00 is 41 °F") << false << false << 0 << QList<int>{35, 47, 1};
+        QTest::newRow("range -10 to 30: span 40, step 4") << true << true << 0 << QList<int>{-16, 32, 4};
+        QTest::newRow("range -10 to 30 is 14 to 86 °F") << true << false << 0 << QList<int>{14, 86, 6};
+        QTest::newRow("humidity range 30 to 70: span 40, step 4") << true << true << 1 << QList<int>{28, 68, 4};
+    }
+    void axisFromThePdfRanges()
+    {
+        QFETCH(bool, manual);
+        QFETCH(bool, celsius);
+        QFETCH(int, channel);
+        QFETCH(QList<int>, axis);
+        const AppSettings& settings = Use(ReportSettings(3, celsius));
+        MuRecording r = WithHumidity(settings, QList<double>(10, 5.0));
+        r.driver->m_pdfManualRange1 = manual;
+        r.driver->m_pdfRangeMin1 = -10;
+        r.driver->m_pdfRangeMax1 = 30;
+        r.driver->m_pdfManualRange2 = manual;
+        r.driver->m_pdfRangeMin2 = 30;
+        r.driver->m_pdfRangeMax2 = 70;
+        CPdf pdf(nullptr, settings, m_table);
+        const ReportGraph::GraphAxis shown = pdf.MuTrendGraph(r.record, channel, 35).axis;
+        QCOMPARE((QList<int>{shown.low, shown.high, shown.step}), axis);
+    }
+
     // The report's figures are the data table's, for the first channel and the second.
     void figuresEqualTheTable_data()
     {

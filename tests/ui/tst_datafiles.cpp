@@ -12,7 +12,9 @@
 #include "modalanswerer.h"
 
 #include "app/cmainapp.h"
+#include "dataview/cplot.h"
 #include "dataview/ctable.h"
+#include "devices/orik/corik.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcd/q7lcdfiles.h"
 #include "devices/q8/cq8.h"
@@ -23,6 +25,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QImageReader>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
@@ -40,6 +44,7 @@ constexpr quint16 kSaveQrv = 1 << 1;
 constexpr quint16 kStamp = 1 << 7;
 constexpr quint16 kSavePdf = 1 << 4;
 constexpr quint16 kOpenPdf = 1 << 6;
+constexpr quint16 kSaveJpg = 1 << 5;
 
 // A recording: 20 °C rising by 0.25 °C a sample, one sample far above 30 °C.
 QList<quint16> Words(int count)
@@ -163,6 +168,7 @@ private slots:
 
     // Opening
     void roundTripThroughSaveAndOpen();
+    void oRikRoundTripThroughTheWindow();
     void savedFormsOpen_data();
     void savedFormsOpen();
     void refusedFilesChangeNothing_data();
@@ -172,6 +178,7 @@ private slots:
     void q8Files();
     void dropOpensFilesInOrder();
     void dropNeedsOpenRight();
+    void dropOnCalReportReferenceEdits();
     void commandLineOpensOneFile();
 
     // Save and Save As
@@ -202,6 +209,8 @@ private slots:
     void autoSaveWritesTheTripReport_data();
     void autoSaveWritesTheTripReport();
     void autoSaveReportFailureLeavesNoFile();
+    void autoSaveWritesTheGraphPicture_data();
+    void autoSaveWritesTheGraphPicture();
 
     // Configuring a logger with unsaved samples
     void configureSavesUnsavedSamplesFirst();
@@ -456,6 +465,69 @@ void TestDataFiles::q8Files()
     QCOMPARE(answers.m_texts.size(), 1);
 }
 
+// An oRik box logger read from its drive, saved with File > Save and Save As, closed and opened
+// again through the window: both probes' series, statistics and alarms come back, the sector
+// is the logger's, and the graph draws the external probe as its second curve under the
+// logger's own title.
+void TestDataFiles::oRikRoundTripThroughTheWindow()
+{
+    ORikConfig sector = LoggerDouble::ORikRecordingSector(kStart, 60, 5);
+    sector.tripNumber = 4;
+    sector.description.SetText("Box 7");
+    sector.extTemp.alarm[0] = -1650;
+    SetBit(sector.extTemp.alarmEnable, 0, true);
+    QList<std::pair<quint16, quint16>> records;
+    for (int i = 0; i < 5; ++i)
+        records.append({LoggerDouble::Word14(4.0 + i), LoggerDouble::Word14(-18.0 + 0.5 * i)});
+    LoggerDouble logger("oRik");
+    logger.WriteDataFile(LoggerDouble::ORikDataFile(sector, records));
+    CoreTick();
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const LoggerRecord downloaded = m_app->m_loggers[0];
+    QCOMPARE(downloaded.m_type, quint16(DeviceTypeORik));
+    QCOMPARE(downloaded.m_values.value(1).value(4), -16.0);
+
+    Invoke("on_m_actionSave_triggered");
+    const QString saved = m_home + "/" + downloaded.m_serial + "_0004.qrv";
+    QCOMPARE(Status(), "Saved:" + saved);
+    ModalAnswerer answers;
+    answers.m_path = m_files + "/box.qrv";
+    Invoke("on_m_actionSave_As_triggered");
+    QCOMPARE(Status(), "Saved:" + answers.m_path);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    Invoke("on_m_actionCloseAllFiles_triggered");
+    logger.Unplug();
+    QVERIFY(m_app->m_loggers.isEmpty());
+
+    m_window->OpenFiles({saved, answers.m_path});
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    for (const LoggerRecord& opened : m_app->m_loggers) {
+        QCOMPARE(opened.m_type, quint16(DeviceTypeORik));
+        QCOMPARE(opened.m_connected, quint8(0));
+        QCOMPARE(opened.m_serial, downloaded.m_serial);
+        QCOMPARE(opened.m_description, QString("Box 7"));
+        QCOMPARE(opened.m_sampleCount, downloaded.m_sampleCount);
+        QCOMPARE(opened.m_times, downloaded.m_times);
+        QCOMPARE(opened.m_values, downloaded.m_values);
+        QCOMPARE(opened.m_stats, downloaded.m_stats);
+        for (int channel = 0; channel < 4; ++channel) {
+            QCOMPARE(opened.m_alarms[channel].flags, downloaded.m_alarms[channel].flags);
+            QCOMPARE(opened.m_alarms[channel].thresholds, downloaded.m_alarms[channel].thresholds);
+        }
+        QCOMPARE(LayoutBytes(opened.m_oRik->Quorv), LayoutBytes(downloaded.m_oRik->Quorv));
+    }
+    QCOMPARE(m_app->m_loggers[1].m_dataPath, answers.m_path);
+
+    const CPlot* plot = m_window->m_plot;
+    QVERIFY(plot && plot->m_graph2);
+    QCOMPARE(plot->m_graph2->name(), QString("External Temperature (°C)"));
+    QCOMPARE(plot->m_graph2->data()->size(), 5);
+    QVERIFY(plot->m_title);
+    QCOMPARE(plot->m_title->text(), sector.deviceName.Text() + " " + downloaded.m_serial + " Box 7");
+}
+
 // Dropped files open in drop order; a dropped text file is named as refused.
 void TestDataFiles::dropOpensFilesInOrder()
 {
@@ -499,6 +571,47 @@ void TestDataFiles::dropNeedsOpenRight()
     m_window->OpenFiles({a});
     QVERIFY(m_app->m_loggers.isEmpty());
     QCOMPARE(Audit().count("Access denied: Open files"), 1);
+}
+
+// A file dropped on a reference-file edit of the calibration report becomes that reference
+// and is not opened; the temperature reference also names the loggers' folder. The edits leave
+// drops to the window, and the settings keep what was dropped.
+void TestDataFiles::dropOnCalReportReferenceEdits()
+{
+    m_window->show();
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_tabCalibration);
+    Form()->m_tabWidgetCalibration->setCurrentWidget(Form()->m_tabReport);
+    QDir().mkpath(m_files + "/humidity");
+    const QString reference = Fixture("reference.qrv", SavedFile(Sector(4), Words(4)));
+    const QString humidity = Fixture("humidity/reference.csv", "x");
+    const auto dropOn = [&](QLineEdit* edit, const QString& path) {
+        QVERIFY(!edit->acceptDrops());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = edit->mapTo(m_window.get(), edit->rect().center());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &drop);
+    };
+    ModalAnswerer answers;
+    dropOn(Form()->m_lineEditCalReportRefFile, reference);
+    dropOn(Form()->m_lineEditCalReportRefFileHum, humidity);
+    QVERIFY(m_app->m_loggers.isEmpty());
+    QVERIFY(answers.m_texts.isEmpty());
+    QCOMPARE(Form()->m_lineEditCalReportRefFile->text(), reference);
+    QCOMPARE(Form()->m_lineEditCalReportLoggerPath->text(), m_files);
+    QCOMPARE(Form()->m_lineEditCalReportRefFileHum->text(), humidity);
+    QSettings store("Quorv", "QuorvManagerAdmin");
+    store.beginGroup("Settings");
+    QCOMPARE(store.value("calRepRefFile").toString(), reference);
+    QCOMPARE(store.value("calRepLoggerPath").toString(), m_files);
+    QCOMPARE(store.value("calRepRefFileHum").toString(), humidity);
+
+    // The same file dropped beside the edits opens.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(reference)});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &drop);
+    QCOMPARE(m_app->m_loggers.size(), 1);
 }
 
 void TestDataFiles::commandLineOpensOneFile()
@@ -947,6 +1060,47 @@ void TestDataFiles::autoSaveReportFailureLeavesNoFile()
     QCOMPARE(HomeFiles(), QStringList{kSerial + "_0003.qrv"});
     QVERIFY(QFileInfo(report).isDir());
     QVERIFY(viewer.m_opened.isEmpty());
+}
+
+// The download's graph as a 1024 x 768 picture beside its data file, the same picture the
+// Graph tab gives; a picture that cannot be written is told with its cause and audited, and
+// leaves the data file saved.
+void TestDataFiles::autoSaveWritesTheGraphPicture_data()
+{
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("written") << false;
+    QTest::newRow("a folder in the way") << true;
+}
+
+void TestDataFiles::autoSaveWritesTheGraphPicture()
+{
+    QFETCH(bool, blocked);
+    m_app->m_settings.automtion = kNoReload | kSaveQrv | kSaveJpg;
+    LogIn(UserRecord::Download);
+    const QString picture = m_home + "/" + kSerial + "_0003.jpg";
+    if (blocked)
+        QVERIFY(QDir().mkdir(picture));
+    ModalAnswerer answers;
+    LoggerDouble logger;
+    Plug(logger, Sector(6), 6);
+    if (blocked) {
+        QCOMPARE(answers.m_texts.size(), 1);
+        const QString prefix = "These files of the automatic save were not written:\n" + picture + ": ";
+        const QString message = answers.m_texts[0];
+        QVERIFY2(message.startsWith(prefix) && message.size() > prefix.size(), qPrintable(message));
+        QVERIFY(Audit().contains("\nSave file failed: " + picture + " (" + message.mid(prefix.size()) + ")\n"));
+        QCOMPARE(HomeFiles(), QStringList{kSerial + "_0003.qrv"});
+        QVERIFY(QFileInfo(picture).isDir());
+        return;
+    }
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(HomeFiles(), QStringList({kSerial + "_0003.jpg", kSerial + "_0003.qrv"}));
+    QVERIFY2(Audit().contains("\nSave file: " + picture + "\n"), qPrintable(Audit()));
+    const QImage saved = QImageReader(picture).read();
+    QCOMPARE(saved.size(), QSize(1024, 768));
+    const QString again = m_files + "/again.jpg";
+    QVERIFY(m_window->SaveGraphJpg(again));
+    QCOMPARE(saved, QImageReader(again).read());
 }
 
 // Configuring erases the logger's memory: samples never saved are saved first, as File > Save

@@ -14,7 +14,10 @@
 
 #include "app/cmainapp.h"
 #include "dataview/cplot.h"
+#include "devices/orik/corik.h"
 #include "devices/q7lcd/cq7lcd.h"
+#include "devices/q7lcdmu/cq7lcdmu.h"
+#include "devices/q7mu/cq7mu.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "useradmin/audittext.h"
@@ -199,6 +202,8 @@ private slots:
     void pluggedLoggerIsDrawnInTheSameTick_data();
     void pluggedLoggerIsDrawnInTheSameTick();
     void reassessmentWindowMasksTheRest();
+    void q7MuSecondChannel_data();
+    void q7MuSecondChannel();
     void severalRecordsInPaletteOrder();
     void channelTickRedraws();
     void zoomChangesCalloutsAndTable();
@@ -210,6 +215,7 @@ private slots:
     void annotationTypedOnTheGraph();
     void legendDraggedNotAnnotated();
     void savePictures();
+    void saveFamilyPictures();
 };
 
 void TestGraphPage::pluggedLoggerIsDrawnInTheSameTick_data()
@@ -314,6 +320,66 @@ void TestGraphPage::reassessmentWindowMasksTheRest()
 
 // A plugged logger and two opened files, all selected: red, green and blue in tree order, named
 // by description, across all three recordings.
+// A q7Mu logger's second channel: the levels of its second block are dotted lines, humidity at
+// its thresholds as recorded, an HT model's ambient probe in the unit shown; its reassessment
+// window masks what lies outside it.
+void TestGraphPage::q7MuSecondChannel_data()
+{
+    QTest::addColumn<bool>("ambient");
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<double>("line");
+    QTest::newRow("humidity") << false << true << 70.0;
+    QTest::newRow("humidity with °F shown stays %RH") << false << false << 70.0;
+    QTest::newRow("ambient probe") << true << true << 30.0;
+    QTest::newRow("ambient probe in °F") << true << false << 86.0;
+}
+
+void TestGraphPage::q7MuSecondChannel()
+{
+    QFETCH(bool, ambient);
+    QFETCH(bool, celsius);
+    QFETCH(double, line);
+    constexpr int kSamples = 30;
+    Q7MuConfig sector = ambient ? LoggerDouble::Q7MuHtRecordingSector(kStart, kInterval, kSamples)
+                                : LoggerDouble::Q7MuRecordingSector("q7MuH", kStart, kInterval, kSamples);
+    sector.intHum.alarm[1] = qint16(ambient ? 3000 : 7000);
+    sector.intHum.alarmEnable = quint8((sector.intHum.alarmEnable & 0xF0) | 0x02);
+    QList<quint16> words;
+    for (int i = 0; i < kSamples; ++i) {
+        if (ambient)
+            words << LoggerDouble::Word15(60.0 + i) << LoggerDouble::Word15(20.0);
+        else
+            words << LoggerDouble::Word14(5.0) << quint16(5000 + 10 * i);
+    }
+    LoggerDouble logger("q7Mu");
+    logger.WriteDataFile(LoggerDouble::Q7MuDataFile(sector, words));
+    MakeWindow([&](AppSettings& s) {
+        s.modeCelsius = celsius;
+        s.alarmStyle = 1;
+        s.alarmWidthHH = s.alarmWidthH = s.alarmWidthL = s.alarmWidthLL = 2;
+    });
+    CoreTick();
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    QVERIFY(m_app->m_loggers[0].m_channelShown[1]);
+    // A window set on the logger's sector, as Logger > Reassessment sets it.
+    Q7MuConfig& shown = m_app->m_loggers[0].m_q7Mu->Quorv;
+    shown.reassessmentEnable = 1;
+    shown.reassessmentStart = 5;
+    shown.reassessmentStop = 20;
+    Form()->m_actionReassessment->setChecked(true);
+    m_window->ShowSelection(m_app->m_selection, true);
+
+    const CPlot* plot = m_window->m_plot;
+    QVERIFY(plot && plot->m_graph2);
+    QVERIFY(plot->m_alarmLines2[1]);
+    QCOMPARE(plot->m_alarmLines2[1]->start->value(), line);
+    QCOMPARE(plot->m_alarmLines2[1]->pen().style(), Qt::DotLine);
+    QVERIFY(!plot->m_alarmLines2[0] && !plot->m_alarmLines2[2] && !plot->m_alarmLines2[3]);
+    QVERIFY(plot->m_reassessMasks[0]);
+    QVERIFY(plot->m_reassessMasks[1]);
+}
+
 void TestGraphPage::severalRecordsInPaletteOrder()
 {
     LoggerDouble logger;
@@ -681,6 +747,64 @@ void TestGraphPage::savePictures()
     QTest::mouseMove(Graph(), PixelOf(t[300], m_app->m_loggers[0].m_values[0][300]).toPoint());
     QTest::qWait(200);
     QVERIFY(m_window->grab().save(folder + "/graph_five_records.png"));
+}
+
+// A q7LcdMu recording of three trips listed by its trips, whole and one trip alone, and an oRik
+// box logger with its two probes.
+void TestGraphPage::saveFamilyPictures()
+{
+    const QString folder = qEnvironmentVariable("QUORV_FORM_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("QUORV_FORM_SHOTS not set");
+    const auto settings = [](AppSettings& s) {
+        s.showTitle = true;
+        s.modeHVTEnable = 1;
+        s.alarmStyle = 1;
+        s.alarmWidthHH = s.alarmWidthH = s.alarmWidthL = s.alarmWidthLL = 2;
+    };
+    {
+        constexpr int kRecords = 300;
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, kInterval, kRecords);
+        SetBit(sector.status2, Q7LcdMuBit::HvtMode, true);
+        sector.strDeviceDescription.SetText("Truck 12");
+        sector.intTemp.alarm[1] = 750;
+        sector.intTemp.alarmEnable = 0x82;
+        const QList<double> temps = Wave(kRecords);
+        QList<quint16> words;
+        for (int i = 0; i < kRecords; ++i) {
+            const bool inTrip = i < 90 || (i >= 110 && i < 200) || i >= 220;
+            const quint16 word = LoggerDouble::Word14(temps[i]);
+            words << (inTrip ? LoggerDouble::TripMarked(word) : word);
+        }
+        LoggerDouble logger("q7LcdMu");
+        logger.WriteDataFile(LoggerDouble::DataFileMu(sector, words));
+        MakeWindow(settings);
+        CoreTick();
+        WindowTick();
+        QTest::qWait(200);
+        QVERIFY(m_window->grab().save(folder + "/graph_q7lcdmu_trips.png"));
+        QTreeWidgetItem* item = Form()->m_treeWidgetLogger->topLevelItem(0);
+        QCOMPARE(item->childCount(), 3);
+        Form()->m_treeWidgetLogger->setCurrentItem(item->child(1));
+        QTest::qWait(200);
+        QVERIFY(m_window->grab().save(folder + "/graph_q7lcdmu_trip2.png"));
+        m_window.reset();
+    }
+    ORikConfig sector = LoggerDouble::ORikRecordingSector(kStart, kInterval, 400);
+    sector.description.SetText("Box 7");
+    sector.intTemp.alarm[1] = 800;
+    sector.intTemp.alarmEnable = 0x02;
+    const QList<double> internal = Wave(400);
+    QList<std::pair<quint16, quint16>> records;
+    for (int i = 0; i < 400; ++i)
+        records.append({LoggerDouble::Word14(internal[i]), LoggerDouble::Word14(internal[i] - 10.0 + i / 100.0)});
+    LoggerDouble logger("oRik");
+    logger.WriteDataFile(LoggerDouble::ORikDataFile(sector, records));
+    MakeWindow(settings);
+    CoreTick();
+    WindowTick();
+    QTest::qWait(200);
+    QVERIFY(m_window->grab().save(folder + "/graph_orik.png"));
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestGraphPage)

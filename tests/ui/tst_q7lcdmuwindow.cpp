@@ -1,7 +1,9 @@
 // A q7LcdMu logger through the real window, offscreen, against the logger double: the detection
 // road and the deferred refresh put it on the Data page with its second channel; a trip shown
 // there is the trip's own recording, a channel of a logger listed by channels never picks a
-// trip, and choosing the logger in the tree shows the whole recording again.
+// trip, and choosing the logger in the tree shows the whole recording again. The graph: trips
+// listed in the tree and banded on the whole recording, the humidity alarm lines, and the notes
+// kept with the recording.
 #include <QApplication>
 
 #include "testenv.h"
@@ -9,6 +11,8 @@
 #include "../devices/loggerdouble.h"
 
 #include "app/cmainapp.h"
+#include "dataview/cplot.h"
+#include "dataview/plotdevice.h"
 #include "devices/driverdispatch.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
@@ -22,6 +26,18 @@ namespace {
 using namespace Q7LcdMuBit;
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
+
+// Trips 10, 26, 12 | a sample outside any trip | 30, 31.
+QList<quint16> TwoTrips()
+{
+    QList<quint16> words;
+    for (double c : {10.0, 26.0, 12.0})
+        words << LoggerDouble::TripMarked(LoggerDouble::Word14(c));
+    words << LoggerDouble::Word14(5.0);
+    for (double c : {30.0, 31.0})
+        words << LoggerDouble::TripMarked(LoggerDouble::Word14(c));
+    return words;
+}
 
 void StoreSettings(bool tripsView)
 {
@@ -144,14 +160,8 @@ private slots:
         QFETCH(QString, shownFirst);
         Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 6);
         SetBit(sector.status2, HvtMode, true);
-        QList<quint16> words;
-        for (double c : {10.0, 26.0, 12.0})
-            words << LoggerDouble::TripMarked(LoggerDouble::Word14(c));
-        words << LoggerDouble::Word14(5.0);
-        for (double c : {30.0, 31.0})
-            words << LoggerDouble::TripMarked(LoggerDouble::Word14(c));
         LoggerDouble logger("q7LcdMu");
-        PlugAndShow(logger, LoggerDouble::DataFileMu(sector, words), tripsView);
+        PlugAndShow(logger, LoggerDouble::DataFileMu(sector, TwoTrips()), tripsView);
         QCOMPARE(SampleRows(), 6);
 
         ShowTrip(m_app->m_loggers[0], 1);
@@ -167,6 +177,88 @@ private slots:
         QCOMPARE(SampleRows(), 6);
         QCOMPARE(SampleRow(5).value(0), QString("01/01/2026 00:00:00"));
         QCOMPARE(m_app->m_loggers[0].m_selectedTrip, -1);
+    }
+
+    // Listed by its trips, the logger has one tree item per trip with the trip's alarm LEDs; the
+    // whole recording carries a band over each trip, and the trip picked in the tree is drawn
+    // alone, without bands, and in the Data page.
+    void treeTripsDrawnAndPicked()
+    {
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 6);
+        SetBit(sector.status2, HvtMode, true);
+        LoggerDouble logger("q7LcdMu");
+        PlugAndShow(logger, LoggerDouble::DataFileMu(sector, TwoTrips()), true);
+        QTreeWidget* tree = Form()->m_treeWidgetLogger;
+        QTreeWidgetItem* item = tree->topLevelItem(0);
+        QCOMPARE(item->childCount(), 2);
+        QCOMPARE(item->child(0)->text(0), QString("1"));
+        QCOMPARE(item->child(1)->text(0), QString("2"));
+        QVERIFY(!item->child(1)->icon(1).isNull());
+
+        const CPlot* plot = m_window->m_plot;
+        QVERIFY(plot);
+        QCOMPARE(plot->m_tripRects.size(), 2);
+        const double start = double(kStart.toSecsSinceEpoch());
+        QCOMPARE(plot->m_tripRects[0]->topLeft->key(), start);
+        QCOMPARE(plot->m_tripRects[1]->topLeft->key(), start + 240);
+        QCOMPARE(plot->m_graph1->data()->size(), 6);
+
+        tree->setCurrentItem(item->child(1));
+        QCOMPARE(m_app->m_selectedTrip, 1);
+        QCOMPARE(m_app->m_loggers[0].m_selectedTrip, 1);
+        plot = m_window->m_plot;
+        QVERIFY(plot->m_tripRects.isEmpty());
+        QCOMPARE(plot->m_graph1->data()->size(), 2);
+        QCOMPARE(plot->m_graph1->data()->at(0)->value, 30.0);
+        QCOMPARE(SampleRows(), 2);
+    }
+
+    // A humidity logger's enabled humidity levels are dotted lines at their thresholds as
+    // recorded; notes saved with the recording come back on the graph, and the graph's notes go
+    // back into the recording, as many as its file keeps.
+    void humidityLinesAndNotes()
+    {
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, kStart, 60, 3);
+        const qint16 thresholds[] = {8000, 7000, 3000, 2000};
+        for (int level = 0; level < 4; ++level)
+            sector.intHum.alarm[size_t(level)] = thresholds[level];
+        sector.intHum.alarmEnable = 0x09; // EH and EL
+        QList<quint16> words;
+        for (int r = 0; r < 3; ++r)
+            words << LoggerDouble::Word14(20.0 + r) << LoggerDouble::HumidityWord(45.0 + r);
+        LoggerDouble logger("q7LcdMu");
+        PlugAndShow(logger, LoggerDouble::DataFileMu(sector, words), false);
+        AppSettings& s = m_app->m_settings;
+        s.alarmWidthHH = s.alarmWidthH = s.alarmWidthL = s.alarmWidthLL = 2;
+        LoggerRecord& record = m_app->m_loggers[0];
+        QVERIFY(record.m_channelShown[1]);
+        Cq7LcdMu* driver = record.m_q7LcdMu;
+        driver->m_notes.texts = QStringList{"door open"};
+        driver->m_notes.x = {kStart.toSecsSinceEpoch() + 60.0};
+        driver->m_notes.y = {21.5};
+        m_window->ShowSelection(m_app->m_selection, true);
+
+        const CPlot* plot = m_window->m_plot;
+        const std::array<double, 4> expected = {80.0, 0.0, 0.0, 20.0};
+        for (int level = 0; level < 4; ++level) {
+            const QCPItemLine* line = plot->m_alarmLines2[size_t(level)];
+            QCOMPARE(line != nullptr, expected[size_t(level)] != 0.0);
+            if (line) {
+                QCOMPARE(line->start->value(), expected[size_t(level)]);
+                QCOMPARE(line->pen().style(), Qt::DotLine);
+            }
+        }
+        QCOMPARE(plot->m_annotations.size(), 1);
+        QCOMPARE(plot->m_annotations[0]->text(), QString("door open"));
+        QCOMPARE(plot->m_annotations[0]->position->coords(), QPointF(kStart.toSecsSinceEpoch() + 60.0, 21.5));
+
+        QList<PlotAnnotation> many;
+        for (int i = 0; i < 40; ++i)
+            many.append({QString::number(i), double(i), double(-i)});
+        QVERIFY(StoreAnnotations(record, many));
+        QCOMPARE(driver->m_notes.texts.size(), 31);
+        QCOMPARE(driver->m_notes.texts.last(), QString("30"));
+        QCOMPARE(driver->m_notes.y.last(), -30.0);
     }
 };
 
