@@ -61,6 +61,7 @@ MainWindow::MainWindow(QWidget* parent)
     resize(width(), 900);
     ui->m_treeWidgetLogger->resize(1000, ui->m_treeWidgetLogger->height());
     SetUpCalibrationTab();
+    SetUpCertificates();
 
     RefreshControls();
     UpdateCalibrationTab();
