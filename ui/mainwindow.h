@@ -169,6 +169,10 @@ public:
     // Calibration certificates and the automatic certificate process
     // Certificate and calibration file of the current logger; empty when written, else why not.
     QString CreateCalCertReport();
+    // Switching the report on: the logger folder's files replace the open ones, the references are
+    // read, the synchronisation starts afresh and the reference's chamber place comes from its name.
+    void PrepareCalReport();
+    void LoadCalReportLoggers();
     void SelectLoggerRow(int row);
     void ManualCalibration();
     // The certificate files of the current logger that an upload sends: names in the PDF folder.

@@ -11,6 +11,7 @@
 #include "calibration/ccalreport.h"
 #include "calibration/certificate.h"
 #include "calibration/certificateprocess.h"
+#include "calibration/certificatesources.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
 
 #include <QFileInfo>
@@ -148,6 +149,48 @@ QString MainWindow::CreateCalCertReport()
         written = WriteCalTableFile(settings, cal.calTable, false);
     }
     return written ? QString() : tr("The calibration file was not written into %1 for %2.").arg(settings.CalHomePath, record->m_serial);
+}
+
+void MainWindow::LoadCalReportLoggers()
+{
+    AppSettings& s = m_app->m_settings;
+    const QStringList files = ReportLoggerFiles(s.calRepLoggerPath, s.calRepRefFile, s.calRepRefFileHum);
+    // Without logger files there the loggers already open stay: nothing replaces them.
+    if (files.isEmpty())
+        return;
+    // Opening the report's loggers must not switch away from the report page.
+    const quint16 automation = s.automtion;
+    s.automtion &= quint16(~1u);
+    on_m_actionCloseAllFiles_triggered();
+    OpenFiles(files);
+    s.automtion = automation;
+    CCalReport& report = *m_app->m_calReport;
+    report.m_syncOffset = 0;
+    report.LoadReference(s.calRepRefFile);
+    report.LoadReferenceHum(s.calRepRefFileHum);
+}
+
+void MainWindow::PrepareCalReport()
+{
+    if (!IsCalReportEnabled())
+        return;
+    LoadCalReportLoggers();
+    CCalReport& report = *m_app->m_calReport;
+    report.m_syncOffset = 0;
+    report.m_refShift = 0;
+    ChamberPosition position;
+    if (ReferencePosition(m_app->m_settings.calRepRefFile, position)) {
+        report.m_refCol = position.col;
+        report.m_refRow = position.row;
+        report.m_refLevel = position.level;
+    }
+    const LoggerRecord* record = CertRecord(*m_app);
+    // A high-temperature model is analysed on its first channel.
+    if (record && CalReportAnalysis::IsHighTemperatureModel(record->m_deviceName)) {
+        for (LoggerRecord& each : m_app->m_loggers)
+            each.m_channelShown[1] = false;
+    }
+    ShowCalReportSettings();
 }
 
 void MainWindow::on_m_pushButtonCalRepPdf_clicked()
