@@ -47,8 +47,9 @@ public:
         std::function<Reply()> calibrationReply;
         // Certificate and calibration file of the current logger; the reason when none was written.
         std::function<QString()> createCertificate;
-        // Sends the current logger's certificate files: the reason of a failure, empty when done.
-        std::function<QString()> upload;
+        // Sends the current logger's certificate files; done gets the reason of a failure, or
+        // an empty text, once the transfer has ended.
+        std::function<void(std::function<void(const QString& error)> done)> upload;
         std::function<void()> clearSensorId;
         std::function<void()> restoreReportKind, updateGraph;
         std::function<void(const QString& text, int seconds)> status;
@@ -62,12 +63,17 @@ public:
         // A reply to the last calibration request arrived, whether the server had the file or not.
         std::function<bool()> replyArrived;
         std::function<void()> clearReply;
-        // Sends files of folder to the certificate server; the reason of a failure, empty when done.
-        std::function<QString(const QString& folder, const QStringList& files)> upload;
+        // Sends files of folder to the certificate server; done runs later with the reason of a
+        // failure, or an empty text.
+        std::function<void(const QString& folder, const QStringList& files,
+                           std::function<void(const QString& error)> done)>
+            upload;
     };
 
     // Ticks without a calibration reply before the run gives the logger up.
     static constexpr int ReplyTimeoutTicks = 30;
+    // Ticks an upload may take; the transfer gives up on its own after 30 s.
+    static constexpr int UploadTimeoutTicks = 45;
 
     // state lives in the report object, whose Auto button follows it.
     CertificateProcess(int& state, const CalReportAnalysis& report, const AppSettings& settings);
@@ -86,10 +92,15 @@ public:
     bool m_autoError = false;
     QString m_errorText; // why the run stopped, for the closing message
     int m_waitTicks = 0;
+    // The upload under way: a reply of an abandoned one counts for nothing.
+    int m_uploadRun = 0;
+    bool m_uploading = false, m_uploadEnded = false;
+    QString m_uploadError;
 
 private:
     void Status(const QString& text);
     void StopWithError(const QString& text);
+    void SendCertificates();
 
     const CalReportAnalysis& m_report;
     const AppSettings& m_settings;

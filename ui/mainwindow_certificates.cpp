@@ -76,7 +76,12 @@ void MainWindow::SetUpCertificates()
         return server.replyArrived() ? CertificateProcess::Reply::Arrived : CertificateProcess::Reply::Waiting;
     };
     steps.createCertificate = [this] { return CreateCalCertReport(); };
-    steps.upload = [this, &server] { return server.upload(m_app->m_settings.calRepPdfPath, CertificateUploadFiles()); };
+    steps.upload = [this, &server](std::function<void(const QString&)> done) {
+        server.upload(m_app->m_settings.calRepPdfPath, CertificateUploadFiles(), std::move(done));
+    };
+    server.upload = [this](const QString& folder, const QStringList& files, std::function<void(const QString&)> done) {
+        m_app->FtpUpload(folder, files, this, std::move(done));
+    };
     steps.clearSensorId = [this] { m_app->m_settings.calibration.sensorId.clear(); };
     steps.restoreReportKind = [this] {
         const LoggerRecord* record = CertRecord(*m_app);

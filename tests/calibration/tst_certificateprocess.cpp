@@ -5,6 +5,8 @@
 
 #include "calibration/certificateprocess.h"
 
+#include <utility>
+
 namespace {
 
 CalPlateau Fitted(double reference, double adjusted, bool fitted = true, bool steady = true)
@@ -55,7 +57,9 @@ struct World
             certificates << serials[current];
             return QString();
         };
-        s.upload = [this] { return process.m_server.upload("pdf", {serials[current]}); };
+        s.upload = [this](std::function<void(const QString&)> done) {
+            process.m_server.upload("pdf", {serials[current]}, std::move(done));
+        };
         s.clearSensorId = [] {};
         s.restoreReportKind = [this] { ++restores; };
         s.updateGraph = [] {};
@@ -162,19 +166,47 @@ private slots:
         QCOMPARE(w.statuses.last(), QString("CalReport Auto: ERROR... No calibration reply from the server for S1."));
     }
 
-    // With a certificate server the files of each logger are sent; a failure ends the run as an error.
+    // With a certificate server the files of each logger are sent, and the run waits for the
+    // transfer's end; a failure ends the run as an error.
     void upload()
     {
         World w;
         w.settings.calCertServerAddress = "127.0.0.1/calCert";
-        w.process.m_server.upload = [&w](const QString& folder, const QStringList& files) {
+        std::function<void(const QString&)> pending;
+        w.process.m_server.upload = [&](const QString& folder, const QStringList& files,
+                                        std::function<void(const QString&)> done) {
             w.uploads << folder + ":" + files.join(",");
-            return files.contains("S2") ? QString("530 Login incorrect.") : QString();
+            pending = std::move(done);
         };
-        w.Run();
+        w.process.Toggle();
+        for (int tick = 0; tick < 200 && w.state != 0; ++tick) {
+            w.process.Step();
+            // The transfer ends a few ticks after it started; the second logger's is refused.
+            if (pending && w.process.m_waitTicks == 3)
+                std::exchange(pending, nullptr)(w.uploads.size() == 2 ? QString("530 Login incorrect.") : QString());
+        }
         QCOMPARE(w.uploads, QStringList({"pdf:S1", "pdf:S2"}));
+        QCOMPARE(w.certificates, QStringList({"S1", "S2"}));
         QCOMPARE(w.warnings, QStringList({"FTP Error: 530 Login incorrect."}));
         QVERIFY(w.statuses.last().startsWith("CalReport Auto: ERROR..."));
+        QVERIFY(w.statuses.contains("Upload CalCert Report:S1"));
+    }
+
+    // A certificate server that never answers stops the run with its reason.
+    void uploadServerThatNeverAnswers()
+    {
+        World w;
+        w.settings.calCertServerAddress = "127.0.0.1/calCert";
+        std::function<void(const QString&)> late;
+        w.process.m_server.upload = [&](const QString&, const QStringList&, std::function<void(const QString&)> done) {
+            late = std::move(done);
+        };
+        w.Run();
+        QCOMPARE(w.statuses.last(), QString("CalReport Auto: ERROR... FTP Error: the certificate server did not answer."));
+        QCOMPARE(w.certificates, QStringList({"S1"}));
+        // A reply after the run gave up changes nothing.
+        late(QString());
+        QCOMPARE(w.state, 0);
     }
 
     void autoButtonAndEdges()
