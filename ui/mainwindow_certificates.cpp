@@ -77,7 +77,11 @@ void MainWindow::SetUpCertificates()
     };
     steps.createCertificate = [this] { return CreateCalCertReport(); };
     steps.upload = [this, &server](std::function<void(const QString&)> done) {
-        server.upload(m_app->m_settings.calRepPdfPath, CertificateUploadFiles(), std::move(done));
+        const QStringList files = CertificateUploadFiles();
+        if (files.isEmpty())
+            done(QString()); // a logger calibrated by table has no certificate to send
+        else
+            server.upload(m_app->m_settings.calRepPdfPath, files, std::move(done));
     };
     server.upload = [this](const QString& folder, const QStringList& files, std::function<void(const QString&)> done) {
         m_app->FtpUpload(folder, files, this, std::move(done));
@@ -118,6 +122,9 @@ void MainWindow::SelectLoggerRow(int row)
 
 QString MainWindow::CreateCalCertReport()
 {
+    // An upload after this sends only what this logger got.
+    m_certPath.clear();
+    m_certLatestPath.clear();
     LoggerRecord* record = CertRecord(*m_app);
     if (!record)
         return tr("No logger is open.");
@@ -200,7 +207,6 @@ void MainWindow::PrepareCalReport()
 
 void MainWindow::on_m_pushButtonCalRepPdf_clicked()
 {
-    m_certPath.clear();
     const QString error = CreateCalCertReport();
     if (!error.isEmpty())
         QMessageBox::warning(this, ProgramTitle(), error);
@@ -210,7 +216,11 @@ void MainWindow::on_m_pushButtonCalRepPdf_clicked()
 
 QStringList MainWindow::CertificateUploadFiles() const
 {
-    QStringList files{QFileInfo(m_certPath).fileName(), QFileInfo(m_certLatestPath).fileName()};
+    QStringList files;
+    for (const QString& path : {m_certPath, m_certLatestPath}) {
+        if (!path.isEmpty())
+            files << QFileInfo(path).fileName();
+    }
     const QString id = m_app->m_settings.calibration.sensorId.trimmed();
     if (!id.isEmpty() && QFileInfo(m_app->m_settings.calRepPdfPath + "/" + id + ".ini").isFile())
         files << id + ".ini";

@@ -1,14 +1,16 @@
 // Calibration certificates through the real window, offscreen: three loggers of one chamber run
 // against a dash-export reference; the automatic process selects, evaluates, adjusts and
-// certifies each in turn and writes three certificates and three calibration files; a limit the
-// plateaus miss stops it with its reason and no certificate; the PDF button of the report page
-// and the one-point certificate of the Calibration tab.
+// certifies each in turn and writes three certificates and three calibration files, and sends
+// them to a local FTPS server; a limit the plateaus miss, and a certificate server that never
+// answers, stop it with the reason; the PDF button of the report page and the one-point
+// certificate of the Calibration tab.
 #include <QApplication>
 
 #include "testenv.h"
 
 #include "../calibration/syntheticrun.h"
 #include "../pdf/pdftools.h"
+#include "../app/localservers.h"
 
 #include "app/cmainapp.h"
 #include "calibration/ccalreport.h"
@@ -21,6 +23,8 @@
 #include <QDir>
 #include <QImage>
 #include <QSettings>
+#include <QSslConfiguration>
+#include <QTcpServer>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -85,6 +89,21 @@ class TstCertificates : public QObject
     CCalReport& Report() { return *m_app->m_calReport; }
     QString Status() { return m_window->statusBar()->currentMessage(); }
     void Step() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "StepCertificateProcess")); }
+    // Steps the run with the event loop turning between ticks, as the timer would.
+    void RunToEnd(int maxTicks = 200)
+    {
+        for (int tick = 0; tick < maxTicks && Report().m_autoState != 0; ++tick) {
+            Step();
+            QTest::qWait(20);
+        }
+    }
+    void UseCertificateServer(quint16 port)
+    {
+        AppSettings& s = m_app->m_settings;
+        s.calCertServerAddress = QString("127.0.0.1:%1/calCert").arg(port);
+        s.calCertFtpUser = "lab";
+        s.calCertFtpPass = "S3cret-Pa55";
+    }
     QStringList Certificates() const
     {
         return QDir(m_pdfFolder).entryList({"CalCert_*.pdf"}, QDir::Files, QDir::Name);
@@ -185,6 +204,41 @@ private slots:
                 QVERIFY2(text.contains(QString::number(figure, 'f', 2)), qPrintable(QString::number(figure, 'f', 2)));
         }
         QVERIFY(!text.contains(QString::number(rows.last().first, 'f', 2)));
+    }
+
+    // Every logger's certificates and calibration file reach the certificate server.
+    void automaticProcessUploads()
+    {
+        LocalServers servers;
+        QVERIFY(servers.StartFtps("lab", "S3cret-Pa55"));
+        QVERIFY(QDir(servers.FtpsRoot()).mkpath("calCert"));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificate(servers.Certificate());
+        QSslConfiguration::setDefaultConfiguration(tls);
+        UseCertificateServer(servers.FtpsPort());
+        ui->m_pushButtonCalRepAuto->click();
+        RunToEnd(600);
+        QCOMPARE(Status(), QString("CalReport Auto: done..."));
+        const QDir server(servers.FtpsRoot() + "/calCert");
+        QStringList expected = Certificates();
+        expected << "Q7M0041.ini" << "Q7M0042.ini" << "Q7M0043.ini";
+        expected.sort();
+        QCOMPARE(server.entryList(QDir::Files, QDir::Name), expected);
+        QCOMPARE(QuorvTest::ReadTestFile(server.filePath("CalCert_Q7M0042_Latest.pdf")),
+                 QuorvTest::ReadTestFile(m_pdfFolder + "/CalCert_Q7M0042_Latest.pdf"));
+    }
+
+    // A certificate server that takes the connection and never speaks stops the run with the
+    // reason, after the first logger's certificate.
+    void silentCertificateServerStopsTheRun()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        UseCertificateServer(silent.serverPort());
+        ui->m_pushButtonCalRepAuto->click();
+        RunToEnd();
+        QVERIFY2(Status().startsWith("CalReport Auto: ERROR... FTP Error:"), qPrintable(Status()));
+        QCOMPARE(Certificates().size(), 2);
     }
 
     // A limit the plateaus miss ends the run at the first logger, with the reason and no file.
