@@ -144,7 +144,9 @@ void CertificateProcess::Step()
         m_autoState = WaitCalibration;
         return;
     case WaitCalibration:
-        if (m_steps.calibrationReply() != Reply::Waiting) {
+        if (m_steps.calibrationReply() == Reply::Failed) {
+            StopWithError(tr("The calibration of %1 could not be fetched from the server.").arg(m_steps.currentSerial()));
+        } else if (m_steps.calibrationReply() != Reply::Waiting) {
             m_autoState = SetAsLeft;
         } else if (++m_waitTicks >= ReplyTimeoutTicks) {
             StopWithError(tr("No calibration reply from the server for %1.").arg(m_steps.currentSerial()));

@@ -34,7 +34,7 @@ public:
         Close = 999,
     };
     // What the calibration request of the logger being evaluated has come to.
-    enum class Reply { Waiting, Arrived, NotAsked };
+    enum class Reply { Waiting, Arrived, NotAsked, Failed };
 
     struct Steps
     {
@@ -62,6 +62,8 @@ public:
     {
         // A reply to the last calibration request arrived, whether the server had the file or not.
         std::function<bool()> replyArrived;
+        // The request ended without a usable reply: no answer in time, or a reply refused.
+        std::function<bool()> replyFailed;
         std::function<void()> clearReply;
         // Sends files of folder to the certificate server; done runs later with the reason of a
         // failure, or an empty text.

@@ -73,6 +73,8 @@ void MainWindow::SetUpCertificates()
         const LoggerRecord* record = CertRecord(*m_app);
         if (!server.replyArrived || !record || record->m_type == DeviceTypeORik)
             return CertificateProcess::Reply::NotAsked;
+        if (server.replyFailed && server.replyFailed())
+            return CertificateProcess::Reply::Failed;
         return server.replyArrived() ? CertificateProcess::Reply::Arrived : CertificateProcess::Reply::Waiting;
     };
     steps.createCertificate = [this] { return CreateCalCertReport(); };

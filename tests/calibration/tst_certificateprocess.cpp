@@ -27,6 +27,7 @@ struct World
     int current = 0;
     QList<double> adjustedOffsets{0.1, 0.1, 0.1}; // per logger, of its one plateau
     bool replies = true;
+    bool refused = false;
     QStringList statuses, certificates, uploads, warnings;
     int restores = 0;
     CalReportAnalysis report;
@@ -51,6 +52,8 @@ struct World
         };
         s.clearCalibrationReply = [] {};
         s.calibrationReply = [this] {
+            if (refused)
+                return CertificateProcess::Reply::Failed;
             return replies ? CertificateProcess::Reply::Arrived : CertificateProcess::Reply::Waiting;
         };
         s.createCertificate = [this] {
@@ -164,6 +167,17 @@ private slots:
         QCOMPARE(ticks, 1 + 2 + CertificateProcess::ReplyTimeoutTicks + 1);
         QVERIFY(w.certificates.isEmpty());
         QCOMPARE(w.statuses.last(), QString("CalReport Auto: ERROR... No calibration reply from the server for S1."));
+    }
+
+    // A reply the channel refused (another serial, an error page, too late) stops the run at once.
+    void refusedCalibrationReply()
+    {
+        World w;
+        w.refused = true;
+        QCOMPARE(w.Run(), 1 + 3 + 1);
+        QCOMPARE(w.statuses.last(),
+                 QString("CalReport Auto: ERROR... The calibration of S1 could not be fetched from the server."));
+        QVERIFY(w.certificates.isEmpty());
     }
 
     // With a certificate server the files of each logger are sent, and the run waits for the
