@@ -89,6 +89,9 @@ public:
                            const int* widths, int count, int deviceType);
     void DrawLogo(int x, int y, int width, int height, bool frame);
     void DrawCustomerLogo(int x, int y);
+    // The accuracy grid of a statement of accuracy: a dark blue header row with white text, then
+    // rows in black; cells split at "|", centred, "[B]" turning a cell and the rest of its row bold.
+    void DrawAccuracyTable(int x, int y, int height, QStringList rows, const int* widths, int count, int fontSize);
 
     // Value formatters; durations are day-count date-times (SecondsToDuration).
     QString FormatDuration(const QDateTime& duration) const;

@@ -3,6 +3,7 @@
 // the class of its subsystem. Deferred screen work is flagged here and done by the window.
 
 #include <QDateTime>
+#include <memory>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPixmap>
@@ -38,6 +39,8 @@ class QTreeWidgetItem;
 namespace Ui {
 class MainWindow;
 }
+
+class CertificateProcess;
 
 class MainWindow : public QMainWindow
 {
@@ -200,6 +203,28 @@ public:
     bool m_checkTextSelection = false;
     bool m_syncAnnotations = false;
     quint64 m_statTableVersion = 0; // statistics the table under the graph was filled with
+
+    // Calibration certificates and the automatic certificate process
+    // Certificate and calibration file of the current logger; empty when written, else why not.
+    QString CreateCalCertReport();
+    // Switching the report on: the logger folder's files replace the open ones, the references are
+    // read, the synchronisation starts afresh and the reference's chamber place comes from its name.
+    void PrepareCalReport();
+    void LoadCalReportLoggers();
+    void SelectLoggerRow(int row);
+    void ManualCalibration();
+    // The certificate files of the current logger that an upload sends: names in the PDF folder.
+    QStringList CertificateUploadFiles() const;
+    std::shared_ptr<CertificateProcess> m_certProcess;
+    QString m_certPath, m_certLatestPath; // the last certificate written
+
+    // Merge tab
+    void UpdateMergeList();
+    void ShowMergeSettings();
+    QStringList m_mergeTempFiles, m_mergeHumFiles, m_mergedFiles;
+    QString m_mergeTempTextFile, m_mergeHumTextFile;
+    QList<bool> m_mergeResults;
+    QStringList m_mergeReasons; // per pair examined: why it was not merged, or what was left out
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -603,6 +628,21 @@ private:
     void CalSequenceStep();
     void CalDatesCountdownStep();
 
+    void on_m_pushButtonCalRepAuto_clicked();
+    void on_m_pushButtonCalRepPdf_clicked();
+    void on_m_pushButtonManualCal_clicked();
+    void on_m_lineEditCalMergePathTemp_editingFinished();
+    void on_m_lineEditCalMergePathHum_editingFinished();
+    void on_m_lineEditCalMergePathFinal_editingFinished();
+    void on_m_pushButtonCalMergePathTemp_clicked();
+    void on_m_pushButtonCalMergePathHum_clicked();
+    void on_m_pushButtonCalMergePathFinal_clicked();
+    void on_m_pushButtonCalMerge_clicked();
+    void StepCertificateProcess();
+private:
+    void SetUpCertificates();
+    void StoreMergePath(const QString& text, QString& field);
+    void ChooseMergeFolder(const QString& title, const QString& start, QString& field);
     // Configure tab
     bool StartStopTimesAhead();
     bool ConfirmStopWithoutStart();

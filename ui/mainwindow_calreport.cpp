@@ -167,6 +167,7 @@ void MainWindow::ShowCalReportResults(const LoggerRecord& record)
 
 void MainWindow::on_m_checkBoxCalReportEnable_clicked(bool checked)
 {
+    PrepareCalReport();
     if (checked)
         RunCalReport(true);
     else

@@ -56,6 +56,7 @@ void MainWindow::RefreshControls()
     RefreshRights();
     RefreshStartStopOptions();
     RefreshViews();
+    ShowMergeSettings();
     FillProfileCombo();
     RefreshProductionTab();
     UpdateStatusBox();

@@ -135,18 +135,24 @@ inline Content ReadContent(const QByteArray& pdf)
 {
     Content c;
     QByteArray fill("0 0 0"), font;
-    double size = 0, lineX = 0, lineY = 0, pathX = 0, pathY = 0;
+    double size = 0, lineX = 0, lineY = 0, pathX = 0, pathY = 0, leading = 0;
     QList<Segment> pending;
     QList<Rect> pendingRects;
     for (const QByteArray& raw : pdf.split('\n')) {
         const QByteArray line = raw.trimmed();
         const QList<QByteArray> op = line.split(' ');
         const QByteArray name = op.last();
-        if (line.endsWith(" Tj")) {
-            const QByteArray s = line.left(line.size() - 3);
+        if (line.endsWith(" Tj") || line.endsWith(" '")) {
+            // "'" (text boxes) moves to the next line by the leading first.
+            const bool nextLine = line.endsWith(" '");
+            if (nextLine)
+                lineY -= leading;
+            const QByteArray s = line.left(line.size() - (nextLine ? 2 : 3));
             TextRun t{lineX, lineY, {}, font, size, fill};
             t.bytes = s.startsWith('<') ? QByteArray::fromHex(s.mid(1, s.size() - 2)) : Unescape(s.mid(1, s.size() - 2));
             c.texts.append(t);
+        } else if (name == "TL" && op.size() == 2) {
+            leading = op[0].toDouble();
         } else if (name == "BT") {
             lineX = lineY = 0;
         } else if (name == "Td" && op.size() == 3) {

@@ -1,0 +1,276 @@
+// Calibration certificates through the real window, offscreen: three loggers of one chamber run
+// against a dash-export reference; the automatic process selects, evaluates, adjusts and
+// certifies each in turn and writes three certificates and three calibration files, and sends
+// them to a local FTPS server; a limit the plateaus miss, and a certificate server that never
+// answers, stop it with the reason; the PDF button of the report page and the one-point
+// certificate of the Calibration tab.
+#include <QApplication>
+
+#include "testenv.h"
+
+#include "../calibration/syntheticrun.h"
+#include "../pdf/pdftools.h"
+#include "../app/localservers.h"
+
+#include "app/cmainapp.h"
+#include "calibration/ccalreport.h"
+#include "calibration/certificate.h"
+#include "calibration/certificateprocess.h"
+#include "ui/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QImage>
+#include <QSettings>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+const double kStart = double(QDateTime(QDate(2026, 3, 2), QTime(8, 0)).toSecsSinceEpoch());
+// More set points than a fit has coefficients: the adjusted values keep a small error.
+const QList<double> kLevels = {5.0, 20.0, 40.0, 25.0, -10.0, 0.0, 30.0, 10.0, 35.0};
+
+QList<SyntheticRun::Segment> Segments()
+{
+    QList<SyntheticRun::Segment> segments;
+    for (double level : kLevels)
+        segments << SyntheticRun::Segment{level, 40};
+    return segments;
+}
+
+QByteArray DashExport(const SyntheticRun::Series& temperature)
+{
+    QByteArray text = "Reference export\n";
+    for (int i = 0; i < temperature.times.size(); ++i) {
+        const QDateTime t = QDateTime::fromSecsSinceEpoch(qint64(temperature.times[i]));
+        text += t.toString("MM-dd-yy\thh:mm:ss\t").toLatin1()
+                + QByteArray::number(temperature.values[i], 'f', 3).replace('.', ',') + "\t0,00\n";
+    }
+    return text;
+}
+
+void WriteTemplate(const QString& folder)
+{
+    QImage logo(160, 60, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QVERIFY(logo.save(folder + "/logo.jpg", "JPEG"));
+    QSettings ini(folder + "/" + CalCertificate::TemplateFileName, QSettings::IniFormat);
+    ini.beginGroup("Settings");
+    ini.setValue("mainLogoFileName", "logo.jpg");
+    ini.setValue("SignatureFileName", "logo.jpg");
+    ini.setValue("calRepPdfMainLogoX", 40);
+    ini.setValue("calRepPdfMainLogoY", 30);
+    ini.setValue("calRepPdfMainLogoScale", 0.5);
+    ini.setValue("calRepPdfSignatureX", 400);
+    ini.setValue("calRepPdfSignatureY", 700);
+    ini.setValue("calRepPdfSignatureScale", 0.5);
+    ini.setValue("Line_1", "<40,100,16B>Calibration Certificate");
+    ini.setValue("Line_2", "<40,+,10>Serial number:");
+    ini.setValue("Line_3", "<200,=,10>#SERIAL");
+}
+
+} // namespace
+
+class TstCertificates : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp* m_app = nullptr;
+    Ui::MainWindow* ui = nullptr;
+    QTemporaryDir m_dir;
+    QString m_pdfFolder;
+
+    CCalReport& Report() { return *m_app->m_calReport; }
+    QString Status() { return m_window->statusBar()->currentMessage(); }
+    void Step() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "StepCertificateProcess")); }
+    // Steps the run with the event loop turning between ticks, as the timer would.
+    void RunToEnd(int maxTicks = 200)
+    {
+        for (int tick = 0; tick < maxTicks && Report().m_autoState != 0; ++tick) {
+            Step();
+            QTest::qWait(20);
+        }
+    }
+    void UseCertificateServer(quint16 port)
+    {
+        AppSettings& s = m_app->m_settings;
+        s.calCertServerAddress = QString("127.0.0.1:%1/calCert").arg(port);
+        s.calCertFtpUser = "lab";
+        s.calCertFtpPass = "S3cret-Pa55";
+    }
+    QStringList Certificates() const
+    {
+        return QDir(m_pdfFolder).entryList({"CalCert_*.pdf"}, QDir::Files, QDir::Name);
+    }
+
+private slots:
+    void init()
+    {
+        m_window = std::make_unique<MainWindow>();
+        m_app = m_window->m_app;
+        ui = m_window->ui;
+        m_app->m_timer1Sec->stop();
+        m_window->m_timer->stop();
+        m_window->m_timer1s->stop();
+        Report().m_timer->stop();
+        AppSettings& s = m_app->m_settings;
+        s.modeUAEnable = 0;
+        s.modeCelsius = true;
+        m_pdfFolder = m_dir.filePath("pdf" + QString::number(QDateTime::currentMSecsSinceEpoch()));
+        QVERIFY(QDir().mkpath(m_pdfFolder));
+        WriteTemplate(m_pdfFolder);
+        s.calRepPdfPath = m_pdfFolder;
+        s.CalHomePath = m_pdfFolder;
+
+        const auto run = SyntheticRun::Make(kStart, 60, Segments(), 0.01, 0.0, 3);
+        const QString reference = m_dir.filePath("reference.txt");
+        QVERIFY(QuorvTest::WriteTestFile(reference, DashExport(run)));
+        QList<LoggerRecord> loggers;
+        for (int i = 0; i < 3; ++i) {
+            LoggerRecord record;
+            record.m_type = DeviceTypeQ7Mu;
+            record.m_serial = QString("Q7M00%1").arg(41 + i);
+            record.m_deviceName = "q7Mu";
+            const auto own = SyntheticRun::Make(kStart, 60, Segments(), 0.01, 0.0, 7 + i);
+            record.m_times = {own.times};
+            record.m_values = {own.values};
+            // Each logger reads a little high, the more the higher.
+            for (double& v : record.m_values[0])
+                v = v * (1.0 + 0.002 * (i + 1)) + 0.1;
+            record.m_sampleCount = int(run.times.size());
+            record.m_range = {-30, 70, 0, 100};
+            record.m_channelShown = {true, false};
+            loggers << record;
+        }
+        m_app->m_loggers = loggers;
+        m_app->m_current = 0;
+        m_app->m_selection = {0};
+        m_window->RefreshControls();
+
+        ui->m_pushButtonCalRepDefault->click();
+        ui->m_lineEditCalReportRefFile->setText(reference);
+        emit ui->m_lineEditCalReportRefFile->editingFinished();
+        ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabReport);
+        ui->m_checkBoxCalReportEnable->click();
+    }
+    void cleanup() { m_window.reset(); }
+
+    void automaticProcessCertifiesEveryLogger()
+    {
+        ui->m_pushButtonCalRepAuto->click();
+        QVERIFY(ui->m_pushButtonCalRepAuto->isChecked());
+        QStringList statuses;
+        for (int tick = 0; tick < 100 && Report().m_autoState != 0; ++tick) {
+            Step();
+            if (statuses.isEmpty() || statuses.last() != Status())
+                statuses << Status();
+        }
+        QCOMPARE(Report().m_autoState, 0);
+        QVERIFY(!ui->m_pushButtonCalRepAuto->isChecked());
+        QCOMPARE(Status(), QString("CalReport Auto: done..."));
+        for (const char* step : {"Select Logger:", "Set As Found:", "Set As Left:", "Set Adjust:", "Check results:",
+                                 "Create CalCert Report:"})
+            QCOMPARE(statuses.filter(step).size(), 3);
+        const QString today = QDate::currentDate().toString("dd-MM-yy");
+        QStringList expected;
+        for (const QString& serial : {"Q7M0041", "Q7M0042", "Q7M0043"})
+            expected << "CalCert_" + serial + "_" + today + ".pdf" << "CalCert_" + serial + "_Latest.pdf";
+        expected.sort();
+        QCOMPARE(Certificates(), expected);
+        for (const QString& serial : {"Q7M0041", "Q7M0042", "Q7M0043"}) {
+            const QString path = m_pdfFolder + "/CalCert_" + serial + "_Latest.pdf";
+            QVERIFY(PdfTest::QpdfCheckPasses(path));
+            const QString text = PdfTest::PdfText(path);
+            QVERIFY2(text.contains(serial) && text.contains("As left"), qPrintable(text));
+            QVERIFY(QFileInfo(m_pdfFolder + "/" + serial + ".ini").isFile());
+        }
+        // The figures of the last logger's certificate are those of its point table: the six
+        // lowest set points, each with its adjusted reading.
+        const QString text = PdfTest::PdfText(m_pdfFolder + "/CalCert_Q7M0043_Latest.pdf");
+        QTableWidget* table = ui->m_tableWidgetCalRepLoggerList;
+        QList<QPair<double, double>> rows;
+        for (int row = 0; row < table->rowCount(); ++row)
+            rows.append({table->item(row, 1)->text().toDouble(), table->item(row, 2)->text().toDouble()});
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(rows.size(), kLevels.size());
+        for (int i = 0; i < 6; ++i) {
+            for (double figure : {rows[i].first, rows[i].second})
+                QVERIFY2(text.contains(QString::number(figure, 'f', 2)), qPrintable(QString::number(figure, 'f', 2)));
+        }
+        QVERIFY(!text.contains(QString::number(rows.last().first, 'f', 2)));
+    }
+
+    // Every logger's certificates and calibration file reach the certificate server.
+    void automaticProcessUploads()
+    {
+        LocalServers servers;
+        QVERIFY(servers.StartFtps("lab", "S3cret-Pa55"));
+        QVERIFY(QDir(servers.FtpsRoot()).mkpath("calCert"));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificate(servers.Certificate());
+        QSslConfiguration::setDefaultConfiguration(tls);
+        UseCertificateServer(servers.FtpsPort());
+        ui->m_pushButtonCalRepAuto->click();
+        RunToEnd(600);
+        QCOMPARE(Status(), QString("CalReport Auto: done..."));
+        const QDir server(servers.FtpsRoot() + "/calCert");
+        QStringList expected = Certificates();
+        expected << "Q7M0041.ini" << "Q7M0042.ini" << "Q7M0043.ini";
+        expected.sort();
+        QCOMPARE(server.entryList(QDir::Files, QDir::Name), expected);
+        QCOMPARE(QuorvTest::ReadTestFile(server.filePath("CalCert_Q7M0042_Latest.pdf")),
+                 QuorvTest::ReadTestFile(m_pdfFolder + "/CalCert_Q7M0042_Latest.pdf"));
+    }
+
+    // A certificate server that takes the connection and never speaks stops the run with the
+    // reason, after the first logger's certificate.
+    void silentCertificateServerStopsTheRun()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        UseCertificateServer(silent.serverPort());
+        ui->m_pushButtonCalRepAuto->click();
+        RunToEnd();
+        QVERIFY2(Status().startsWith("CalReport Auto: ERROR... FTP Error:"), qPrintable(Status()));
+        QCOMPARE(Certificates().size(), 2);
+    }
+
+    // A limit the plateaus miss ends the run at the first logger, with the reason and no file.
+    void failingPlateauStopsTheRun()
+    {
+        ui->m_lineEditCalReportAccuracy->setText("0.00001");
+        emit ui->m_lineEditCalReportAccuracy->editingFinished();
+        ui->m_pushButtonCalRepAuto->click();
+        for (int tick = 0; tick < 100 && Report().m_autoState != 0; ++tick)
+            Step();
+        QVERIFY2(Status().startsWith("CalReport Auto: ERROR...") && Status().contains("Q7M0041"), qPrintable(Status()));
+        QVERIFY(Certificates().isEmpty());
+    }
+
+    // The report page's PDF button certifies the current logger; the Calibration tab's button
+    // writes a one-point certificate with its computed verdict.
+    void buttons()
+    {
+        ui->m_pushButtonCalRepAdj->click();
+        ui->m_pushButtonCalRepPdf->click();
+        QVERIFY2(Status().startsWith("Certificate written: "), qPrintable(Status()));
+        QCOMPARE(Certificates().size(), 2);
+
+        CalibrationPoints& cal = m_app->m_settings.calibration;
+        cal.calNbPoint = 3;
+        cal.calRef[0] = 20.0;
+        cal.calLogg[0] = 20.1;
+        ui->m_pushButtonManualCal->click();
+        const QString text = PdfTest::PdfText(m_pdfFolder + "/CalCert_Q7M0041_Latest.pdf");
+        QVERIFY2(text.contains("Acceptance Criteria") && text.contains("Pass") && text.contains("20.10"), qPrintable(text));
+    }
+};
+
+QUORV_TEST_WIDGETS_MAIN(TstCertificates)
+#include "tst_certificates.moc"
