@@ -80,6 +80,8 @@ public:
     quint8 m_serverRequests = 0;
     quint8 m_serverReplies = 0;
     bool m_manualUpgradeCheck = false;
+    // The firmware file last typed, dropped or downloaded in the firmware dialog.
+    QString m_firmwareFile;
     // Smallest recording interval seen, clamped to 10..60 s; starting high lets the first
     // logger's interval decide.
     qint32 m_reloadPeriod = 60;
