@@ -3,7 +3,9 @@
 #include "calibration/ccal.h"
 #include "calibration/ccalreport.h"
 #include "calibration/cchamber.h"
+#include "cdownloader.h"
 #include "cfile.h"
+#include "ftpsupload.h"
 #include "dataview/ctable.h"
 #include "production/cproduction.h"
 #include "ui/mainwindow.h"
@@ -36,6 +38,8 @@ CMainApp::CMainApp(MainWindow* parent)
     const std::optional<quint64> key = InstallationCipherKey();
     m_cipher = key ? new StringCipher(*key) : new StringCipher();
     m_chamber = new CChamber(this);
+    m_downloader = new CDownloader(this);
+    m_ftps = new CFtpsUpload(this);
 
     m_timer1Sec = new QTimer(this);
     connect(m_timer1Sec, SIGNAL(timeout()), this, SLOT(Timer1Sec()));

@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
 class MainWindow;
 class QTimer;
 class CFile;
@@ -22,6 +24,8 @@ class CCal;
 class CCalReport;
 class CChamber;
 class CUserAdmin;
+class CDownloader;
+class CFtpsUpload;
 
 class CMainApp : public QObject
 {
@@ -59,6 +63,12 @@ public:
     static QString TextToHex(const QString& text);
     static QString HexToText(const QString& hexDigits);
 
+    // Certificate upload: the named files of folder to the certificate server of the settings
+    // (calCertServerAddress "host[:port]/folder", calCertFtpUser, calCertFtpPass) over FTP with
+    // explicit TLS. done runs later with an empty text once every file arrived, else the reason.
+    void FtpUpload(const QString& folder, const QStringList& fileNames, QObject* receiver,
+                   std::function<void(const QString& error)> done);
+
     MainWindow* m_parent;
     QTimer* m_timer1Sec = nullptr;
     CFile* m_file = nullptr;
@@ -69,6 +79,8 @@ public:
     CChamber* m_chamber = nullptr;
     StringCipher* m_cipher = nullptr;
     CUserAdmin* m_userAdmin = nullptr;
+    CDownloader* m_downloader = nullptr;
+    CFtpsUpload* m_ftps = nullptr;
     QList<LoggerRecord> m_loggers;
     AppSettings m_settings;
     qint32 m_current = -1;

@@ -1,0 +1,60 @@
+#pragma once
+// The client of the maker's web server: plain https GETs with the certificate checked, whose
+// replies are taken only with status 200, an expected content type, a bounded size and a final
+// address that is still https, and which give up after a time-out. Each reply goes to the
+// callback of the request that asked for it. Nothing fetched is ever run.
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// What a request accepts.
+struct FetchLimits
+{
+    qint64 maxBytes = 64 * 1024;
+    int timeoutMs = 20000;     // the whole exchange, connection included
+    QStringList contentTypes;  // accepted media types, such as "text/plain"; empty takes any
+};
+
+// The outcome of one request. A refused reply carries no body.
+struct ServerReply
+{
+    bool ok = false;
+    QString error;   // why the reply was refused, worded for the user
+    QByteArray body; // Get: the reply's body
+    QString path;    // Download: the saved file
+};
+
+class CDownloader : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Done = std::function<void(const ServerReply&)>;
+
+    explicit CDownloader(QObject* parent);
+
+    // Fetches url; done runs once, later, from the event loop, and only while receiver lives.
+    void Get(const QUrl& url, const FetchLimits& limits, QObject* receiver, Done done);
+    // The same, with the body saved whole as DownloadFolder()/fileName. fileName must pass
+    // IsSafeFileName; an earlier file of that name stays as it was unless the download succeeds.
+    void Download(const QUrl& url, const QString& fileName, const FetchLimits& limits, QObject* receiver,
+                  Done done);
+
+    // The program's own download folder, readable by the user only; created on demand.
+    static QString DownloadFolder();
+    // A plain name of letters, digits, ".", "_" and "-", not starting with ".", at most 64 long.
+    static bool IsSafeFileName(const QString& name);
+
+    QNetworkAccessManager* m_manager = nullptr;
+
+private:
+    void Start(const QUrl& url, const FetchLimits& limits, QObject* receiver, Done done);
+};
