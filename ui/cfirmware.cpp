@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/cdownloader.h"
 #include "app/cmainapp.h"
 #include "app/installation.h"
 #include "app/version.h"
@@ -37,6 +38,8 @@ constexpr int kStatusByte = 11;
 constexpr quint8 kUpgradeRequest = 0x40; // the q7 logger restarts ready to take an image
 constexpr int kRecordCount = 64;         // 16 bits
 constexpr const char* kFirmwareFolder = "Quorv/firmware/";
+// The largest file of the firmware folder: the biggest image is 0x55000 bytes.
+constexpr qint64 kLargestServerFile = 1024 * 1024;
 
 // How the dialog shows a family, and where the family's files lie on the maker's server.
 struct Family
@@ -135,6 +138,17 @@ CFirmware::CFirmware(MainWindow* mainWindow, const LoggerRecord& logger, const Q
     m_model = logger.m_deviceName;
     m_newFirmwareFile = firmwareFile;
     m_publicKey = InstallationValue(FirmwareKeySetting).toByteArray();
+    // The maker's firmware folder through the application's downloader, into memory: the
+    // download checks what comes back before anything is kept.
+    if (!MakerServerAddress().isEmpty()) {
+        CDownloader* downloader = m_mainWindow->m_app->m_downloader;
+        m_fetch = [this, downloader](const QString& name, const FirmwareDone& done) {
+            FetchLimits limits;
+            limits.maxBytes = kLargestServerFile;
+            downloader->Get(ServerFile(name), limits, this,
+                            [done](const ServerReply& reply) { done(reply.ok, reply.body); });
+        };
+    }
     WithConfigBytes(logger, [&](quint8* bytes, size_t) { m_currentMajor = bytes[kVersionByte]; });
     ui->m_pushButtonUpgradeDebug->hide();
     ui->m_labelInfoDebug->hide();

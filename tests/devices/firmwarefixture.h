@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QString>
 
+#include <openssl/evp.h>
+
 namespace FirmwareFixture {
 
 // A code-like pattern, erased gaps, the version block and the checksums.
@@ -72,5 +74,35 @@ inline bool Write(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
+
+// An Ed25519 key pair of the test's own, standing in for the maker's.
+struct KeyPair
+{
+    KeyPair(const KeyPair&) = delete;
+    KeyPair& operator=(const KeyPair&) = delete;
+    QByteArray publicKey; // Base64
+    EVP_PKEY* key = nullptr;
+    KeyPair()
+    {
+        key = EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519");
+        unsigned char raw[32];
+        size_t size = sizeof raw;
+        if (key && EVP_PKEY_get_raw_public_key(key, raw, &size) == 1)
+            publicKey = QByteArray(reinterpret_cast<const char*>(raw), int(size)).toBase64();
+    }
+    ~KeyPair() { EVP_PKEY_free(key); }
+    QByteArray Sign(const QByteArray& text) const
+    {
+        unsigned char sig[64];
+        size_t size = sizeof sig;
+        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+        const bool ok = EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key) == 1
+                        && EVP_DigestSign(ctx, sig, &size, reinterpret_cast<const unsigned char*>(text.constData()),
+                                          size_t(text.size()))
+                               == 1;
+        EVP_MD_CTX_free(ctx);
+        return ok ? QByteArray(reinterpret_cast<const char*>(sig), int(size)).toBase64() : QByteArray();
+    }
+};
 
 } // namespace FirmwareFixture

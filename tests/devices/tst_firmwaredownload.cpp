@@ -1,6 +1,8 @@
 // Images from the maker's server: kept only when the manifest carries the maker's signature
 // and lists the image's digest, and only under a checked name in the private folder. The test
 // makes its own key pair; the "server" is a table of files.
+#include "firmwarefixture.h"
+
 #include "devices/firmware/firmwaredownload.h"
 
 #include <QCryptographicHash>
@@ -8,36 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <openssl/evp.h>
-
 namespace {
 
-struct KeyPair
-{
-    QByteArray publicKey; // Base64
-    EVP_PKEY* key = nullptr;
-    KeyPair()
-    {
-        key = EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519");
-        unsigned char raw[32];
-        size_t size = sizeof raw;
-        if (key && EVP_PKEY_get_raw_public_key(key, raw, &size) == 1)
-            publicKey = QByteArray(reinterpret_cast<const char*>(raw), int(size)).toBase64();
-    }
-    ~KeyPair() { EVP_PKEY_free(key); }
-    QByteArray Sign(const QByteArray& text) const
-    {
-        unsigned char sig[64];
-        size_t size = sizeof sig;
-        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-        const bool ok = EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key) == 1
-                        && EVP_DigestSign(ctx, sig, &size, reinterpret_cast<const unsigned char*>(text.constData()),
-                                          size_t(text.size()))
-                               == 1;
-        EVP_MD_CTX_free(ctx);
-        return ok ? QByteArray(reinterpret_cast<const char*>(sig), int(size)).toBase64() : QByteArray();
-    }
-};
+using FirmwareFixture::KeyPair;
 
 QByteArray Digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
 

@@ -17,6 +17,7 @@
 #include "useradmin/audittext.h"
 #include "useradmin/cuseradmin.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QSettings>
 #include <QTimer>
@@ -322,6 +323,54 @@ private slots:
         dialog->UpgradeStep(false);
         QCOMPARE(dialog->m_state, 30);
         QVERIFY(stranger.SystemCommandFile().isEmpty());
+    }
+
+    // Check Firmware: the family's newest image from the server, kept only when the maker's
+    // signed manifest lists it; then offered for the upgrade.
+    void checkFirmwareFromServer_data()
+    {
+        QTest::addColumn<bool>("signedByMaker");
+        QTest::newRow("signed") << true;
+        QTest::newRow("signed by a stranger") << false;
+    }
+    void checkFirmwareFromServer()
+    {
+        QFETCH(bool, signedByMaker);
+        LoggerDouble logger("q7Lcd");
+        Plug(logger, DataFile(DeviceTypeQ7Lcd, 5, 0, 8));
+        const QByteArray image = FirmwareFixture::Image(*FirmwareFormatFor(DeviceTypeQ7Lcd, 5), 5, 31, 'e');
+        const QByteArray manifest =
+            QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "  q7Lcd_5_31e.qvf\n";
+        const FirmwareFixture::KeyPair maker, stranger;
+        const QMap<QString, QByteArray> server{
+            {"q7LcdFirmware.txt", "q7Lcd_5_31e.qvf\r\n"},
+            {FirmwareManifestName, manifest},
+            {FirmwareSignatureName, (signedByMaker ? maker : stranger).Sign(manifest)},
+            {"q7Lcd_5_31e.qvf", image}};
+        QStringList asked;
+        auto dialog = Dialog(logger, QString());
+        dialog->m_publicKey = maker.publicKey;
+        dialog->m_fetch = [&](const QString& name, const FirmwareDone& done) {
+            asked << name;
+            done(server.contains(name), server.value(name));
+        };
+        QVERIFY(dialog->ui->m_pushButtonCheckFirmware->isEnabled());
+        QVERIFY(!dialog->ui->m_pushButtonUpgrade->isEnabled());
+        const QString path = FirmwareDownloadFolder() + "/q7Lcd_5_31e.qvf";
+        QFile::remove(path);
+        dialog->ui->m_pushButtonCheckFirmware->click();
+        if (signedByMaker) {
+            QCOMPARE(dialog->ui->m_lineEditNewFirmwareFile->text(), path);
+            QCOMPARE(dialog->ui->m_lineEditNewFirmwareVersion->text(), QString("5.31e"));
+            QVERIFY(dialog->ui->m_pushButtonUpgrade->isEnabled());
+            QCOMPARE(m_app->m_firmwareFile, path);
+        } else {
+            QVERIFY(dialog->ui->m_labelInfo->text().contains("signature"));
+            QVERIFY(!dialog->ui->m_pushButtonUpgrade->isEnabled());
+            QVERIFY(!asked.contains("q7Lcd_5_31e.qvf"));
+        }
+        QCOMPARE(QFile::exists(path), signedByMaker);
+        QFile::remove(path);
     }
 
     // The dialog as the user sees it, when the tests are asked for pictures.
