@@ -125,6 +125,8 @@ public:
     // The last description sent per serial: a server that keeps answering with another one
     // gets it once, not in an endless exchange of queries and updates.
     QHash<QString, QString> m_descriptionsSent;
+    // The firmware file last typed, dropped or downloaded in the firmware dialog.
+    QString m_firmwareFile;
     // Smallest recording interval seen, clamped to 10..60 s; starting high lets the first
     // logger's interval decide.
     qint32 m_reloadPeriod = 60;

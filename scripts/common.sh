@@ -14,6 +14,8 @@ PACKAGES+=(poppler-data xauth imagemagick fonts-dejavu-core fonts-wqy-microhei x
 # The certificate upload's FTP-over-TLS client library; the tests' own HTTPS and FTPS servers
 # and the certificates they make for them.
 PACKAGES+=(libcurl4-openssl-dev python3 openssl)
+# OpenSSL's libcrypto verifies the maker's signature of its firmware manifest.
+PACKAGES+=(libssl-dev)
 
 install_missing_packages() {
   local missing=()

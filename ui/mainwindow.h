@@ -687,6 +687,7 @@ private:
     // Data files
     bool OpenFile(const QString& path, QString* reason);
     bool OpenQ8File(const QString& path, QString* reason);
+    bool ImportHexDump(const QString& path, QString* reason);
     bool SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed);
     bool WriteDataFile(LoggerRecord& record, const QString& path, QString* error);
     void ReportNotSaved(const QString& path, const QString& reason);

@@ -71,9 +71,10 @@ void MainWindow::OpenFiles(const QStringList& paths)
 bool MainWindow::OpenFile(const QString& path, QString* reason)
 {
     const QString name = path.section('/', -1);
+    if (EndsWith(name, ".hex", Qt::CaseInsensitive))
+        return ImportHexDump(path, reason);
     if (!EndsWith(name, ".qrv", Qt::CaseInsensitive)) {
-        *reason = EndsWith(name, ".hex", Qt::CaseInsensitive) ? tr("logger memory dumps cannot be opened here")
-                                                              : tr("not a data file (.qrv)");
+        *reason = tr("not a data file (.qrv)");
         return false;
     }
     if (QFileInfo(path).isDir()) {

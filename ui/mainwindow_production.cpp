@@ -2,5 +2,3 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-// Firmware upgrade
-void MainWindow::on_m_actionFirmware_triggered() {}

@@ -6,6 +6,8 @@
 #include "devices/q7lcdmu/q7lcdmufiles.h"
 #include "devices/orik/orikfiles.h"
 
+#include "platform/drivefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -314,4 +316,19 @@ QByteArray LoggerDouble::Q7MuDataFile(const Q7MuConfig& sector, const QList<quin
     if (bytes.size() < size)
         bytes.append(size - bytes.size(), char(0xFF));
     return bytes;
+}
+
+DriveWriter LoggerDouble::Writer()
+{
+    return [this](const QString& staging, const QString& target, const QByteArray& bytes) {
+        if (!Platform::WriteFileStaged(staging, target, bytes))
+            return false;
+        if (target.endsWith("CMD.TXT")) {
+            Answer();
+        } else {
+            m_firmwareWrites.append(target.mid(RootPath().size()) + " " + QString::number(bytes.size()));
+            m_receivedFirmware += bytes;
+        }
+        return true;
+    };
 }

@@ -13,6 +13,7 @@
 #include "devices/orik/oriksector.h"
 
 #include "app/appsettings.h"
+#include "devices/firmware/firmwareupload.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -122,6 +123,13 @@ public:
     static Q7MuConfig Q7MuHtRecordingSector(const QDateTime& firstSample, quint32 interval, quint16 samples,
                                             bool ambient = true);
 
+    // Firmware. A writer for the upload that writes as the program does and then lets the
+    // logger take the file: a command is answered at once; any other file is a piece of firmware,
+    // noted as "<name> <size>" and appended to what the logger received.
+    DriveWriter Writer();
+    QStringList FirmwareWrites() const { return m_firmwareWrites; }
+    QByteArray ReceivedFirmware() const { return m_receivedFirmware; }
+
 private:
     void Register();
     void Unregister();
@@ -135,6 +143,8 @@ private:
     QString m_dataName = "LOGGER.QRV";
     QTimer m_poll;
     QStringList m_commands;
+    QStringList m_firmwareWrites;
+    QByteArray m_receivedFirmware;
     double m_temperature = 23.45;
     std::optional<double> m_humidity;
     QDateTime m_clockBase;

@@ -347,7 +347,7 @@ void TestDataFiles::refusedFilesChangeNothing_data()
     QTest::newRow("wrong extension") << "data.txt" << whole << "not a data file (.qrv)";
     QTest::newRow("folder") << "folder.qrv" << QByteArray() << "this is a folder";
     QTest::newRow("unreadable") << "dangling.qrv" << QByteArray() << "No such file or directory";
-    QTest::newRow("memory dump") << "dump.HEX" << QByteArray(":00000001FF\n") << "logger memory dumps cannot be opened here";
+    QTest::newRow("memory dump") << "dump.HEX" << QByteArray(":00000001FF\n") << "not a logger memory dump";
 }
 
 void TestDataFiles::refusedFilesChangeNothing()

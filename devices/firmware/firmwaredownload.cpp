@@ -1,0 +1,179 @@
+#include "firmwaredownload.h"
+
+#include "app/atomicwrite.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <openssl/evp.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kPublicKeySize = 32;
+constexpr int kSignatureSize = 64;
+
+QString Tr(const char* text) { return QCoreApplication::translate("FirmwareDownload", text); }
+
+struct PkeyFree
+{
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct MdCtxFree
+{
+    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+};
+
+bool Ed25519Verify(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey)
+{
+    const std::unique_ptr<EVP_PKEY, PkeyFree> key(EVP_PKEY_new_raw_public_key(
+        EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(publicKey.constData()), size_t(publicKey.size())));
+    const std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
+    return key && ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) == 1
+           && EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+                               size_t(signature.size()), reinterpret_cast<const unsigned char*>(message.constData()),
+                               size_t(message.size()))
+                  == 1;
+}
+
+QByteArray Base64(const QByteArray& text)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(text.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? *decoded : QByteArray();
+}
+
+} // namespace
+
+std::optional<FirmwareManifest> FirmwareManifest::Verify(const QByteArray& text, const QByteArray& signature,
+                                                         const QByteArray& publicKey, QString* why)
+{
+    const QByteArray key = Base64(publicKey);
+    const QByteArray sig = Base64(signature);
+    if (key.size() != kPublicKeySize) {
+        *why = Tr("No maker's key for firmware is installed: images from the server are refused.");
+        return std::nullopt;
+    }
+    if (sig.size() != kSignatureSize || !Ed25519Verify(text, sig, key)) {
+        *why = Tr("The firmware manifest's signature is not the maker's.");
+        return std::nullopt;
+    }
+    FirmwareManifest manifest;
+    static const QRegularExpression line("^([0-9a-fA-F]{64}) [ *]?(\\S+)$");
+    for (const QByteArray& raw : text.split('\n')) {
+        const QRegularExpressionMatch match = line.match(QString::fromLatin1(raw.trimmed()));
+        if (match.hasMatch())
+            manifest.m_digests.insert(match.captured(2), QByteArray::fromHex(match.captured(1).toLatin1()));
+    }
+    return manifest;
+}
+
+bool FirmwareManifest::Lists(const QString& name, const QByteArray& bytes) const
+{
+    const auto found = m_digests.constFind(name);
+    return found != m_digests.constEnd() && *found == QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+bool IsServerImageName(const QString& name, const QString& prefix)
+{
+    static const QRegularExpression rest("^[0-9]{1,3}_[0-9]{2}[A-Za-z]\\.qvf$");
+    return name.startsWith(prefix) && !prefix.isEmpty() && rest.match(name.mid(prefix.size())).hasMatch();
+}
+
+QString FirmwareDownloadFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/firmware";
+    if (!QDir().mkpath(folder))
+        return QString();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+FirmwareDownload::FirmwareDownload(QObject* parent, FirmwareFetch fetch, QByteArray publicKey, QString folder)
+    : QObject(parent)
+    , m_fetch(std::move(fetch))
+    , m_publicKey(std::move(publicKey))
+    , m_folder(std::move(folder))
+{
+}
+
+void FirmwareDownload::Start(const QString& listFile, const QString& prefix)
+{
+    ++m_run;
+    m_running = true;
+    m_prefix = prefix;
+    m_imageName.clear();
+    m_verified.reset();
+    if (!m_fetch) {
+        Finish(QString(), Tr("No maker's server is set up."));
+        return;
+    }
+    Fetch(listFile, &FirmwareDownload::ListReceived);
+}
+
+void FirmwareDownload::Fetch(const QString& name, void (FirmwareDownload::*step)(bool, const QByteArray&))
+{
+    QPointer<FirmwareDownload> self(this);
+    const int run = m_run;
+    m_fetch(name, [self, run, step](bool ok, const QByteArray& bytes) {
+        if (self && self->m_running && self->m_run == run)
+            (self->*step)(ok, bytes);
+    });
+}
+
+void FirmwareDownload::ListReceived(bool ok, const QByteArray& bytes)
+{
+    // The list names one file; its line breaks are no part of the name.
+    const QString name = QString::fromLatin1(bytes).remove('\r').remove('\n').trimmed();
+    if (!ok)
+        return Finish(QString(), Tr("The firmware list could not be fetched."));
+    if (!IsServerImageName(name, m_prefix))
+        return Finish(QString(), Tr("The server named no firmware image of this logger: ") + name.left(64));
+    m_imageName = name;
+    Fetch(FirmwareManifestName, &FirmwareDownload::ManifestReceived);
+}
+
+void FirmwareDownload::ManifestReceived(bool ok, const QByteArray& bytes)
+{
+    if (!ok)
+        return Finish(QString(), Tr("The firmware manifest could not be fetched."));
+    m_manifest = bytes;
+    Fetch(FirmwareSignatureName, &FirmwareDownload::SignatureReceived);
+}
+
+void FirmwareDownload::SignatureReceived(bool ok, const QByteArray& bytes)
+{
+    QString why;
+    if (!ok)
+        return Finish(QString(), Tr("The firmware manifest's signature could not be fetched."));
+    m_verified = FirmwareManifest::Verify(m_manifest, bytes, m_publicKey, &why);
+    if (!m_verified)
+        return Finish(QString(), why);
+    Fetch(m_imageName, &FirmwareDownload::ImageReceived);
+}
+
+void FirmwareDownload::ImageReceived(bool ok, const QByteArray& bytes)
+{
+    if (!ok)
+        return Finish(QString(), Tr("The firmware image could not be fetched: ") + m_imageName);
+    if (!m_verified->Lists(m_imageName, bytes))
+        return Finish(QString(), Tr("The firmware image is not the one the maker signed: ") + m_imageName);
+    QString error;
+    if (m_folder.isEmpty())
+        return Finish(QString(), Tr("No folder for downloaded firmware."));
+    const QString path = m_folder + "/" + m_imageName;
+    if (!WriteFileAtomic(path, bytes, &error))
+        return Finish(QString(), Tr("The firmware image could not be saved: ") + error);
+    Finish(path, QString());
+}
+
+void FirmwareDownload::Finish(const QString& path, const QString& error)
+{
+    m_running = false;
+    if (finished)
+        finished(path, error);
+}
