@@ -606,6 +606,18 @@ private slots:
     void on_m_pushButtonProdTemplatePath_clicked();
     void on_m_pushButtonFirmwareFilePath_clicked();
 
+    void on_m_pushButtonCalRepAuto_clicked();
+    void on_m_pushButtonCalRepPdf_clicked();
+    void on_m_pushButtonManualCal_clicked();
+    void on_m_lineEditCalMergePathTemp_editingFinished();
+    void on_m_lineEditCalMergePathHum_editingFinished();
+    void on_m_lineEditCalMergePathFinal_editingFinished();
+    void on_m_pushButtonCalMergePathTemp_clicked();
+    void on_m_pushButtonCalMergePathHum_clicked();
+    void on_m_pushButtonCalMergePathFinal_clicked();
+    void on_m_pushButtonCalMerge_clicked();
+    void StepCertificateProcess();
+
 private:
     // Exports, File > New, recover mode, reassessment and the PDF ranges from the graph
     QString SingleExportPath(const LoggerRecord& record, const QString& defaultBase, const QString& extension);
@@ -627,18 +639,6 @@ private:
     // Maker-server steps of the timers
     void CalSequenceStep();
     void CalDatesCountdownStep();
-
-    void on_m_pushButtonCalRepAuto_clicked();
-    void on_m_pushButtonCalRepPdf_clicked();
-    void on_m_pushButtonManualCal_clicked();
-    void on_m_lineEditCalMergePathTemp_editingFinished();
-    void on_m_lineEditCalMergePathHum_editingFinished();
-    void on_m_lineEditCalMergePathFinal_editingFinished();
-    void on_m_pushButtonCalMergePathTemp_clicked();
-    void on_m_pushButtonCalMergePathHum_clicked();
-    void on_m_pushButtonCalMergePathFinal_clicked();
-    void on_m_pushButtonCalMerge_clicked();
-    void StepCertificateProcess();
 private:
     void SetUpCertificates();
     void StoreMergePath(const QString& text, QString& field);
