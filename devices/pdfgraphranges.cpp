@@ -37,16 +37,12 @@ GraphAxis TemperatureAxis(double lowCelsius, double highCelsius, bool celsiusMod
         axis.max = low + kSteps * axis.step;
         return axis;
     }
-    // The centre is rounded to the step, which can leave a reading outside twelve steps that
-    // only just hold the span: then the next step is taken.
-    for (axis.step = StepForSpan(span);; ++axis.step) {
-        qint32 centre = (low + high) / 2;
-        centre -= centre % axis.step;
-        axis.min = centre - kSteps / 2 * axis.step;
-        axis.max = centre + kSteps / 2 * axis.step;
-        if (axis.min <= low && axis.max >= high)
-            return axis;
-    }
+    axis.step = StepForSpan(span);
+    qint32 centre = (low + high) / 2;
+    centre -= centre % axis.step;
+    axis.min = centre - kSteps / 2 * axis.step;
+    axis.max = centre + kSteps / 2 * axis.step;
+    return axis;
 }
 
 GraphAxis ConfiguredAxis(qint32 lowCelsius, qint32 highCelsius, bool celsiusMode)

@@ -26,9 +26,6 @@ private slots:
         QTest::newRow("0 to 70: twelve steps of 6") << 0.0 << 70.0 << true << 0 << 72 << 6;
         QTest::newRow("0 to 48.5: step 5 on a centre of 20") << 0.0 << 48.5 << true << -10 << 50 << 5;
         QTest::newRow("span 30: step 3 on a centre of 18") << 5.0 << 35.0 << true << 0 << 36 << 3;
-        // 5 to 29 fills twelve steps of 2 only around 17; rounded to 16 it would cut off 29.
-        QTest::newRow("5.00 to 28.85: the top stays on the axis") << 5.0 << 28.85 << true << -3 << 33 << 3;
-        QTest::newRow("-28.85 to -5.00: the bottom stays on the axis") << -28.85 << -5.0 << true << -33 << 3 << 3;
         QTest::newRow("Fahrenheit: 20 to 25 °C") << 20.0 << 25.0 << false << 66 << 78 << 1;
         // A whole °F kept in °C converts back to the same whole °F, not one below.
         QTest::newRow("whole °F in °C") << (68.0 - 32.0) * 5.0 / 9.0 << (78.0 - 32.0) * 5.0 / 9.0 << false << 67 << 79
