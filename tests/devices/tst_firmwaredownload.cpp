@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "testenv.h"
+
 namespace {
 
 using FirmwareFixture::KeyPair;
@@ -158,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFirmwareDownload)
+QUORV_TEST_MAIN(TestFirmwareDownload)
 #include "tst_firmwaredownload.moc"

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include "testenv.h"
+
 using namespace FirmwareFixture;
 
 Q_DECLARE_METATYPE(const FirmwareFormat*)
@@ -165,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFirmwareImage)
+QUORV_TEST_MAIN(TestFirmwareImage)
 #include "tst_firmwareimage.moc"

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "testenv.h"
+
 using namespace FirmwareFixture;
 
 class TestFirmwareUpgrade : public QObject
@@ -156,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFirmwareUpgrade)
+QUORV_TEST_MAIN(TestFirmwareUpgrade)
 #include "tst_firmwareupgrade.moc"

@@ -204,5 +204,5 @@ void TestExportFields::graphArea()
     QCOMPARE(one ? ranges.m_pdfRangeEnd1 : ranges.m_pdfRangeEnd2, first.addSecs(500 * 60));
 }
 
-QTEST_GUILESS_MAIN(TestExportFields)
+QUORV_TEST_MAIN(TestExportFields)
 #include "tst_exportfields.moc"

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include "testenv.h"
+
 using namespace ReportGraph;
 
 using namespace ReportGraph;
@@ -276,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstReportGraph)
+QUORV_TEST_MAIN(TstReportGraph)
 #include "tst_reportgraph.moc"

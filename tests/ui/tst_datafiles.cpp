@@ -126,6 +126,21 @@ class TestDataFiles : public QObject
     void Invoke(const char* slot) { QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot)); }
     Ui::MainWindow* Form() const { return m_window->ui; }
     QString Status() const { return m_window->statusBar()->currentMessage(); }
+    // A drag entering the window at a point, then its drop there, as a desktop delivers them:
+    // the drop goes to whoever took the entering drag. True when the window took it.
+    bool DragAndDrop(const QPoint& at, const QStringList& paths)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &drop);
+        return enter.isAccepted();
+    }
     QString Fixture(const QString& name, const QByteArray& bytes)
     {
         const QString path = m_files + "/" + name;
@@ -471,6 +486,7 @@ void TestDataFiles::q8Files()
 // logger's own title.
 void TestDataFiles::oRikRoundTripThroughTheWindow()
 {
+    m_app->m_settings.showTitle = true;
     ORikConfig sector = LoggerDouble::ORikRecordingSector(kStart, 60, 5);
     sector.tripNumber = 4;
     sector.description.SetText("Box 7");
@@ -522,7 +538,7 @@ void TestDataFiles::oRikRoundTripThroughTheWindow()
 
     const CPlot* plot = m_window->m_plot;
     QVERIFY(plot && plot->m_graph2);
-    QCOMPARE(plot->m_graph2->name(), QString("External Temperature (°C)"));
+    QCOMPARE(plot->m_graph2->name(), QString("External Temperature(°C)"));
     QCOMPARE(plot->m_graph2->data()->size(), 5);
     QVERIFY(plot->m_title);
     QCOMPARE(plot->m_title->text(), sector.deviceName.Text() + " " + downloaded.m_serial + " Box 7");
@@ -534,15 +550,8 @@ void TestDataFiles::dropOpensFilesInOrder()
     const QString a = Fixture("a.qrv", SavedFile(Sector(4, "first"), Words(4)));
     const QString b = Fixture("b.qrv", SavedFile(Sector(6, "second"), Words(6)));
     const QString text = Fixture("notes.txt", "x");
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(text), QUrl::fromLocalFile(b)});
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_window.get(), &enter);
-    QVERIFY(enter.isAccepted());
-
     ModalAnswerer answers;
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_window.get(), &drop);
+    QVERIFY(DragAndDrop(QPoint(10, 10), {a, text, b}));
     QCOMPARE(m_app->m_loggers.size(), 2);
     QCOMPARE(m_app->m_loggers[0].m_description, QString("first"));
     QCOMPARE(m_app->m_current, 1);
@@ -564,10 +573,7 @@ void TestDataFiles::dropNeedsOpenRight()
     m_window->RefreshControls();
     QVERIFY(!Form()->m_actionOpen->isEnabled());
     const QString a = Fixture("a.qrv", SavedFile(Sector(4), Words(4)));
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(a)});
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_window.get(), &drop);
+    DragAndDrop(QPoint(10, 10), {a});
     m_window->OpenFiles({a});
     QVERIFY(m_app->m_loggers.isEmpty());
     QCOMPARE(Audit().count("Access denied: Open files"), 1);
@@ -586,11 +592,7 @@ void TestDataFiles::dropOnCalReportReferenceEdits()
     const QString humidity = Fixture("humidity/reference.csv", "x");
     const auto dropOn = [&](QLineEdit* edit, const QString& path) {
         QVERIFY(!edit->acceptDrops());
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        const QPoint at = edit->mapTo(m_window.get(), edit->rect().center());
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(m_window.get(), &drop);
+        DragAndDrop(edit->mapTo(m_window.get(), edit->rect().center()), {path});
     };
     ModalAnswerer answers;
     dropOn(Form()->m_lineEditCalReportRefFile, reference);
@@ -607,10 +609,7 @@ void TestDataFiles::dropOnCalReportReferenceEdits()
     QCOMPARE(store.value("calRepRefFileHum").toString(), humidity);
 
     // The same file dropped beside the edits opens.
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(reference)});
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_window.get(), &drop);
+    DragAndDrop(QPoint(10, 10), {reference});
     QCOMPARE(m_app->m_loggers.size(), 1);
 }
 

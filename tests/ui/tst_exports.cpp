@@ -682,5 +682,5 @@ void TestExports::pdfRangesFromTheGraph()
     QCOMPARE(driver.m_pdfManualRange2, quint8(0));
 }
 
-QTEST_MAIN(TestExports)
+QUORV_TEST_WIDGETS_MAIN(TestExports)
 #include "tst_exports.moc"

@@ -392,5 +392,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFirmwareDialog)
+QUORV_TEST_WIDGETS_MAIN(TestFirmwareDialog)
 #include "tst_firmwaredialog.moc"

@@ -174,5 +174,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFirmwareHex)
+QUORV_TEST_WIDGETS_MAIN(TestFirmwareHex)
 #include "tst_firmwarehex.moc"
