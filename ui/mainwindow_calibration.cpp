@@ -199,9 +199,11 @@ void MainWindow::GetCalibration()
         cal.sensorId = record->m_serial;
         m_app->RequestCalibrationFile(record->m_serial);
     }
+    // Called while the tree's selection is being read too: the freeze is kept for the caller.
+    const bool frozen = m_treeFrozen;
     m_treeFrozen = true;
     RefreshControls();
-    m_treeFrozen = false;
+    m_treeFrozen = frozen;
 }
 
 bool MainWindow::SetCalibration()

@@ -85,6 +85,11 @@ void MainWindow::SetUpCertificates()
         else
             server.upload(m_app->m_settings.calRepPdfPath, files, std::move(done));
     };
+    // The run waits on the coefficient-file request that showing the logger sends.
+    constexpr quint8 calReply = CMainApp::ReplyCalArrived | CMainApp::ReplyCalFailed;
+    server.replyArrived = [this] { return (m_app->m_serverReplies & CMainApp::ReplyCalArrived) != 0; };
+    server.replyFailed = [this] { return (m_app->m_serverReplies & CMainApp::ReplyCalFailed) != 0; };
+    server.clearReply = [this] { m_app->m_serverReplies &= quint8(~calReply); };
     server.upload = [this](const QString& folder, const QStringList& files, std::function<void(const QString&)> done) {
         m_app->FtpUpload(folder, files, this, std::move(done));
     };

@@ -1,6 +1,6 @@
 // Calibration certificates through the real window, offscreen: three loggers of one chamber run
-// against a dash-export reference; the automatic process selects, evaluates, adjusts and
-// certifies each in turn and writes three certificates and three calibration files, and sends
+// against a dash-export reference; the automatic process selects, evaluates (asking a local
+// maker's server for each coefficient file), adjusts and certifies each in turn and writes three certificates and three calibration files, and sends
 // them to a local FTPS server; a limit the plateaus miss, and a certificate server that never
 // answers, stop it with the reason; the PDF button of the report page and the one-point
 // certificate of the Calibration tab.
@@ -22,6 +22,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QImage>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -85,11 +87,14 @@ class TstCertificates : public QObject
     Ui::MainWindow* ui = nullptr;
     QTemporaryDir m_dir;
     QString m_pdfFolder;
+    LocalServers m_servers; // the maker's server, asked for each logger's coefficient file
+    QStringList m_statuses; // every status-bar message of the test, in order
 
     CCalReport& Report() { return *m_app->m_calReport; }
     QString Status() { return m_window->statusBar()->currentMessage(); }
     void Step() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "StepCertificateProcess")); }
-    // Steps the run with the event loop turning between ticks, as the timer would.
+    // Steps the run with the event loop turning between ticks, as the timer would; the server's
+    // replies arrive between ticks.
     void RunToEnd(int maxTicks = 200)
     {
         for (int tick = 0; tick < maxTicks && Report().m_autoState != 0; ++tick) {
@@ -104,15 +109,42 @@ class TstCertificates : public QObject
         s.calCertFtpUser = "lab";
         s.calCertFtpPass = "S3cret-Pa55";
     }
+    // The closing message of the run; a coefficient-file reply that arrives after it (the
+    // closing step shows the logger again) may have replaced it in the status bar since.
+    QString RunOutcome() const
+    {
+        const QStringList outcomes = m_statuses.filter(QRegularExpression("^CalReport Auto: "));
+        return outcomes.isEmpty() ? QString() : outcomes.last();
+    }
     QStringList Certificates() const
     {
         return QDir(m_pdfFolder).entryList({"CalCert_*.pdf"}, QDir::Files, QDir::Name);
     }
 
+    void AnswerCalibrationRequests(const QString& body, int status = 200)
+    {
+        for (const QString& serial : {"Q7M0041", "Q7M0042", "Q7M0043"})
+            m_servers.SetRoute("/Quorv/calCert/" + serial + ".ini",
+                               QJsonObject{{"status", status}, {"type", "text/plain"}, {"body", body}});
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_servers.StartHttps());
+        QVERIFY(m_servers.StartFtps("lab", "S3cret-Pa55"));
+        QuorvTest::SetInstallationValue("makerServerAddress", m_servers.HttpsBase().toString());
+    }
     void init()
     {
+        // No coefficient file on the server: each logger keeps the analysis of its own readings.
+        AnswerCalibrationRequests("<p>Not Found</p>");
+        // No home page and no version check: the server answers the calibration requests only.
+        QSettings("Quorv", "QuorvManagerAdmin").setValue("Settings/flagAutoUpgradeDisable", true);
         m_window = std::make_unique<MainWindow>();
+        m_statuses.clear();
+        connect(m_window->statusBar(), &QStatusBar::messageChanged, this,
+                [this](const QString& text) { m_statuses << text; });
         m_app = m_window->m_app;
         ui = m_window->ui;
         m_app->m_timer1Sec->stop();
@@ -165,18 +197,13 @@ private slots:
     {
         ui->m_pushButtonCalRepAuto->click();
         QVERIFY(ui->m_pushButtonCalRepAuto->isChecked());
-        QStringList statuses;
-        for (int tick = 0; tick < 100 && Report().m_autoState != 0; ++tick) {
-            Step();
-            if (statuses.isEmpty() || statuses.last() != Status())
-                statuses << Status();
-        }
+        RunToEnd();
         QCOMPARE(Report().m_autoState, 0);
         QVERIFY(!ui->m_pushButtonCalRepAuto->isChecked());
-        QCOMPARE(Status(), QString("CalReport Auto: done..."));
+        QCOMPARE(RunOutcome(), QString("CalReport Auto: done..."));
         for (const char* step : {"Select Logger:", "Set As Found:", "Set As Left:", "Set Adjust:", "Check results:",
                                  "Create CalCert Report:"})
-            QCOMPARE(statuses.filter(step).size(), 3);
+            QCOMPARE(m_statuses.filter(step).size(), 3);
         const QString today = QDate::currentDate().toString("dd-MM-yy");
         QStringList expected;
         for (const QString& serial : {"Q7M0041", "Q7M0042", "Q7M0043"})
@@ -209,17 +236,13 @@ private slots:
     // Every logger's certificates and calibration file reach the certificate server.
     void automaticProcessUploads()
     {
-        LocalServers servers;
-        QVERIFY(servers.StartFtps("lab", "S3cret-Pa55"));
-        QVERIFY(QDir(servers.FtpsRoot()).mkpath("calCert"));
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificate(servers.Certificate());
-        QSslConfiguration::setDefaultConfiguration(tls);
-        UseCertificateServer(servers.FtpsPort());
+        QDir(m_servers.FtpsRoot() + "/calCert").removeRecursively();
+        QVERIFY(QDir(m_servers.FtpsRoot()).mkpath("calCert"));
+        UseCertificateServer(m_servers.FtpsPort());
         ui->m_pushButtonCalRepAuto->click();
         RunToEnd(600);
-        QCOMPARE(Status(), QString("CalReport Auto: done..."));
-        const QDir server(servers.FtpsRoot() + "/calCert");
+        QCOMPARE(RunOutcome(), QString("CalReport Auto: done..."));
+        const QDir server(m_servers.FtpsRoot() + "/calCert");
         QStringList expected = Certificates();
         expected << "Q7M0041.ini" << "Q7M0042.ini" << "Q7M0043.ini";
         expected.sort();
@@ -237,7 +260,7 @@ private slots:
         UseCertificateServer(silent.serverPort());
         ui->m_pushButtonCalRepAuto->click();
         RunToEnd();
-        QVERIFY2(Status().startsWith("CalReport Auto: ERROR... FTP Error:"), qPrintable(Status()));
+        QVERIFY2(RunOutcome().startsWith("CalReport Auto: ERROR... FTP Error:"), qPrintable(RunOutcome()));
         QCOMPARE(Certificates().size(), 2);
     }
 
@@ -247,9 +270,22 @@ private slots:
         ui->m_lineEditCalReportAccuracy->setText("0.00001");
         emit ui->m_lineEditCalReportAccuracy->editingFinished();
         ui->m_pushButtonCalRepAuto->click();
-        for (int tick = 0; tick < 100 && Report().m_autoState != 0; ++tick)
-            Step();
-        QVERIFY2(Status().startsWith("CalReport Auto: ERROR...") && Status().contains("Q7M0041"), qPrintable(Status()));
+        RunToEnd();
+        QVERIFY2(RunOutcome().startsWith("CalReport Auto: ERROR...") && RunOutcome().contains("Q7M0041"), qPrintable(RunOutcome()));
+        QVERIFY(Certificates().isEmpty());
+    }
+
+    // A coefficient-file request the server fails ends the run at that logger, with the reason
+    // and no certificate.
+    void failedCalibrationRequestStopsTheRun()
+    {
+        AnswerCalibrationRequests("busy", 500);
+        ui->m_pushButtonCalRepAuto->click();
+        RunToEnd();
+        QCOMPARE(Report().m_autoState, 0);
+        QVERIFY2(RunOutcome().startsWith("CalReport Auto: ERROR...") && RunOutcome().contains("Q7M0041")
+                     && RunOutcome().contains("could not be fetched"),
+                 qPrintable(RunOutcome()));
         QVERIFY(Certificates().isEmpty());
     }
 
