@@ -132,6 +132,9 @@ private slots:
         QCOMPARE(ui->m_tabWidget->indexOf(ui->m_tabDebug), -1);
         QCOMPARE(ui->m_pushButtonDebugSyncRTC->text(), QString("Sync RTC"));
         QCOMPARE(ui->m_dateEditDebugStatementBatchDate->displayFormat(), QString("MM/dd/yyyy"));
+        // Planting a template PDF without the sector that locates its fields is left to Configure.
+        QVERIFY(!ui->m_pushButtonDebugCreatePDF->isEnabled());
+        QVERIFY(!ui->m_pushButtonDebugSavePDF->isEnabled());
         Invoke("on_m_pushButtonDebugShow_clicked");
         QCOMPARE(ui->m_listWidgetDebugInfo->count(), 1);
         QCOMPARE(ui->m_listWidgetDebugInfo->item(0)->text(), QString("loggerInternalStruct:760"));
