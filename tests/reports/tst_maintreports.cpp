@@ -119,6 +119,68 @@ private slots:
         QVERIFY(!text.contains("Pass"));
     }
 
+    // The specification values worked out from the sector: the battery charge from each family's
+    // low mark, unlimited trips, the range in °F, the record count of a multi-use logger, the
+    // start time in the Japanese order of the q7LcdMu family only.
+    void specificationRowsFollowTheSector_data()
+    {
+        QTest::addColumn<bool>("lcdMu");
+        QTest::addColumn<int>("battery");
+        QTest::addColumn<int>("tripsAllowed");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("q7Lcd 2.85 V") << false << 285 << 10 << true << 3
+                                      << QStringList{"Battery:\t|\t2.85V -  62%", "Trips Remaining:\t|\t9"};
+        QTest::newRow("q7Lcd below its mark") << false << 259 << 0xFFFF << true << 3
+                                              << QStringList{"Battery:\t|\t2.59V -   0%",
+                                                             "Trips Remaining:\t|\tMultiple",
+                                                             "Start Time:\t|\t01/03/26 08:00"};
+        QTest::newRow("q7LcdMu 2.59 V") << true << 259 << 10 << true << 3
+                                        << QStringList{"Battery:\t|\t2.59V -  41%", "Trips Remaining:\t|\t7",
+                                                       "Total Records:\t|\t100", "Start Time:\t|\t01/03/26 08:00"};
+        QTest::newRow("q7LcdMu Japanese, °F") << true << 300 << 0xFFFF << false << 9
+                                              << QStringList{"Battery:\t|\t3.00V - 100%",
+                                                             "Temp. Range:\t|\t-40 to +176°F",
+                                                             "Start Time:\t|\t26/03/01 08:00"};
+    }
+    void specificationRowsFollowTheSector()
+    {
+        QFETCH(bool, lcdMu);
+        QFETCH(int, battery);
+        QFETCH(int, tripsAllowed);
+        QFETCH(bool, celsius);
+        QFETCH(int, language);
+        QFETCH(QStringList, rows);
+        m_app->m_settings = ReportSettings(language, celsius);
+        QStringList shown;
+        CPdf pdf(nullptr, m_app->m_settings, m_app->m_textTable);
+        if (lcdMu) {
+            LcdMuRecording mu = LcdMuRecordingOf(m_app->m_settings, "LM9B000001", kStart, 60, FridgeDay(100));
+            Q7LcdMuConfig& c = mu.driver->Quorv;
+            c.vBatt = quint16(battery);
+            c.maxTrip = quint16(tripsAllowed);
+            c.intTemp.rangeLow = -40;
+            c.intTemp.rangeHigh = 80;
+            c.startTime.Set(kStart);
+            SetBit(c.status[0], 3, true);
+            shown = pdf.MaintenanceSpecificationRows(mu.record);
+            mu.record.m_wordsPerRecord = 0;
+            QVERIFY(pdf.MaintenanceSpecificationRows(mu.record).contains("Total Records:\t|\t"));
+        } else {
+            Q7LcdConfig sector = LcdSector(60, 100);
+            sector.battery = quint16(battery);
+            sector.tripMax = quint16(tripsAllowed);
+            sector.startTime.Set(kStart);
+            SetBit(sector.status[0], 3, true);
+            const LcdRecording lcd = DecodedRecording(m_app->m_settings, sector, FridgeDay(100));
+            shown = pdf.MaintenanceSpecificationRows(lcd.record);
+        }
+        QCOMPARE(shown.size(), 16);
+        for (const QString& row : rows)
+            QVERIFY2(shown.contains(row), qPrintable(row + " in " + shown.join(" / ")));
+    }
+
     // An oRik record has no report body: the page still comes out, with no specification rows.
     void heatReportOfAFamilyWithoutBody()
     {
