@@ -226,12 +226,19 @@ private slots:
     void init()
     {
         qunsetenv("QUORV_DRIVES");
-        // No home page and no version check: the server answers the bench's requests only.
-        QSettings("Quorv", "QuorvManagerAdmin").setValue("Settings/flagAutoUpgradeDisable", true);
+        // Stored settings of an installed program with no home page and no version check: the
+        // server answers the bench's requests only.
+        QSettings store("Quorv", "QuorvManagerAdmin");
+        store.setValue("Settings/appVersion", "1.26.02");
+        store.setValue("Settings/curveColor", 0xFF000000u);
+        store.setValue("Settings/backgroundColor", 0xFFFFFFFFu);
+        store.setValue("Settings/flagAutoUpgradeDisable", true);
+        store.sync();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         m_bench = m_app->m_production;
         ui = m_window->ui;
+        QCOMPARE(ui->m_tabWidget->indexOf(ui->m_tabHome), -1);
         m_prod = std::make_unique<QTemporaryDir>(QuorvTest::HomeDir() + "/prodXXXXXX");
         m_answers = std::make_unique<ModalAnswerer>();
         AppSettings& s = Settings();
