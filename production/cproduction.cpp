@@ -154,7 +154,7 @@ void CProduction::RunState(LoggerRecord* record)
         CheckVersion(*record);
         break;
     case 750:
-        UpgradeFirmware();
+        UpgradeFirmware(*record);
         break;
     case 760:
         m_state = 800;

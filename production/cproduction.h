@@ -80,9 +80,9 @@ public:
     static constexpr int ServerWaitTicks = 600;
     int m_serverWait = 0;
     BenchServer m_server;
-    // Runs the firmware upgrade of the current logger from the file; true when the logger took
-    // the image. Set by the firmware upgrade; without it the upgrade step fails the run.
-    std::function<bool(const QString& firmwareFile)> m_upgradeFirmware;
+    // Runs the firmware upgrade of the run's logger from the file; true when the logger took
+    // the image. Set by the window; without it the upgrade step fails the run.
+    std::function<bool(const LoggerRecord& logger, const QString& firmwareFile)> m_upgradeFirmware;
 
 private slots:
     void Timer();
@@ -105,7 +105,7 @@ private:
     void ReadSensor(LoggerRecord& record);
     void CheckClock(LoggerRecord& record);
     void CheckVersion(LoggerRecord& record);
-    void UpgradeFirmware();
+    void UpgradeFirmware(const LoggerRecord& record);
     void LoadTemplate(LoggerRecord& record);
     void RequestCalibration();
     void WaitCalibration();

@@ -261,12 +261,13 @@ void CProduction::CheckVersion(LoggerRecord& record)
     }
 }
 
-// An upgrade that did not take leaves the version wrong.
-void CProduction::UpgradeFirmware()
+// An upgrade that did not take leaves the version wrong. The logger restarts during the
+// upgrade and comes back as a new record: record is not used after the call.
+void CProduction::UpgradeFirmware(const LoggerRecord& record)
 {
     Show(tr("Upgrade Firmware"));
     m_state = 760;
-    if (!m_upgradeFirmware || !m_upgradeFirmware(m_settings->prodFirmwarePath)) {
+    if (!m_upgradeFirmware || !m_upgradeFirmware(record, m_settings->prodFirmwarePath)) {
         m_versionWrong = true;
         m_state = 999;
     }

@@ -65,6 +65,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->m_treeWidgetLogger->resize(1000, ui->m_treeWidgetLogger->height());
     SetUpCalibrationTab();
     SetUpProductionTab();
+    ConnectProductionBench();
     SetUpCertificates();
 
     RefreshControls();

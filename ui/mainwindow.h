@@ -761,6 +761,8 @@ private:
 
     // Production tab
     void SetUpProductionTab();
+    void ConnectProductionBench();
+    bool UpgradeFirmwareOnBench(const LoggerRecord& logger, const QString& file);
     void ShowProductionReadings();
     bool ProductionChangeAllowed(const QString& entry);
     void ProductionOptionClicked(quint32 bit, bool checked);

@@ -125,6 +125,12 @@ void AlarmLevelFromUi(const AlarmWidgets& w, AlarmChannel& channel, int level, q
     }
 }
 
+void StatementFromUi(Ui::MainWindow* form, quint8& alarmEnable, int statementBit)
+{
+    if (form->m_checkBoxConfStatementOfAccuracy->isChecked())
+        SetBit(alarmEnable, statementBit, true);
+}
+
 int SerialYear(const QString& serial, int base)
 {
     bool ok = false;

@@ -61,6 +61,11 @@ qint64 StopDelayEditorSeconds(const QDateTimeEdit* editor);
 void AlarmLevelToUi(const AlarmWidgets& w, const AlarmChannel& channel, int level, double shown, quint32 interval);
 void AlarmLevelFromUi(const AlarmWidgets& w, AlarmChannel& channel, int level, qint16 threshold, quint32 interval);
 
+// The Statement of Accuracy box into a q7 sector's flag: ticked sets it; unticked keeps what
+// the configuration holds (a template's or the production bench's flag), since unticking the
+// box clears the flag itself.
+void StatementFromUi(Ui::MainWindow* form, quint8& alarmEnable, int statementBit);
+
 // The year of a logger's documents: base plus the serial's third character read as a
 // hexadecimal digit.
 int SerialYear(const QString& serial, int base);

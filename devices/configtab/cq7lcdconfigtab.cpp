@@ -179,7 +179,7 @@ void Cq7LcdConfigTab::ConfigFromUi(Ui::MainWindow* form, bool connected)
     m_sector.password.SetBytes(password.isEmpty() ? QByteArray() : ScrambleText(password));
     m_sector.tripNumber = quint16(form->m_lineEditConfCurrentTrip->text().toUInt());
     m_sector.tripMax = quint16(form->m_lineEditConfMaxTrip->text().toUInt());
-    SetBit(m_sector.intTemp.alarmEnable, Q7LcdBit::Statement, form->m_checkBoxConfStatementOfAccuracy->isChecked());
+    StatementFromUi(form, m_sector.intTemp.alarmEnable, Q7LcdBit::Statement);
     m_sector.calDate.Set(form->m_dateEditConfCalDate->date());
     m_sector.calDue.Set(form->m_dateEditConfCalDue->date());
     AlarmsFromUi(form, celsius);

@@ -400,7 +400,7 @@ void Cq7LcdMuConfigTab::ConfigFromUi(Ui::MainWindow* form, bool connected)
     const quint32 interval = quint32(DurationToSeconds(form->m_dateTimeEditConfInterval->dateTime()));
     AlarmsFromUi(form, celsius, interval);
     StartStopFromUi(form, celsius, interval);
-    SetBit(m_sector.intTemp.alarmEnable, Statement, form->m_checkBoxConfStatementOfAccuracy->isChecked());
+    StatementFromUi(form, m_sector.intTemp.alarmEnable, Statement);
     form->m_checkBoxConfManualResetAlarms->setVisible(false);
     m_sector.calDate.Set(form->m_dateEditConfCalDate->date());
     m_sector.calDue.Set(form->m_dateEditConfCalDue->date());

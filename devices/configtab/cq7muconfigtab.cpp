@@ -403,7 +403,7 @@ void Cq7MuConfigTab::StartStopFromUi(Ui::MainWindow* form, bool celsius, quint32
     SetBit(layout, Q7MuBit::LedOnDemand, form->m_checkBoxConfLedOnDemand->isChecked());
     SetBit(options, Q7MuBit::ManualRestart, form->m_checkBoxConfManualRestartEnable->isChecked());
     SetBit(options, Q7MuBit::ManualResetAlarms, form->m_checkBoxConfManualResetAlarms->isChecked());
-    SetBit(m_sector.intTemp.alarmEnable, Q7MuBit::Statement, form->m_checkBoxConfStatementOfAccuracy->isChecked());
+    StatementFromUi(form, m_sector.intTemp.alarmEnable, Q7MuBit::Statement);
 
     // The start-on-temperature delay is a time of day in minutes; whole days are dropped.
     const QTime delay = form->m_dateTimeEditConfStartTempDelay->time();

@@ -2,24 +2,33 @@
 // of each family plugged with the bench on runs to a pass with its documents, log line and
 // history; a sensor out of limits, a wrong clock, a wrong template, a serial whose last test
 // failed, a document that cannot be written and an unplug in the middle each end as they
-// must; and the bench is an administrator's.
+// must; the firmware step through the upgrade dialog and the calibration steps through a local
+// maker's server; the page's focus order; and the bench is an administrator's.
 #include <QApplication>
 
 #include "testenv.h"
 
+#include "../app/localservers.h"
+#include "../devices/firmwarefixture.h"
 #include "../devices/loggerdouble.h"
 #include "../ui/modalanswerer.h"
 
 #include "app/cmainapp.h"
 #include "devices/drivecommon.h"
 #include "devices/driverdispatch.h"
+#include "app/cfile.h"
+#include "devices/sectorbytes.h"
 #include "production/cproduction.h"
+#include "ui/cfirmware.h"
 #include "ui/mainwindow.h"
+#include "ui_cfirmware.h"
 #include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
 
 #include <QDir>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -94,6 +103,40 @@ QString WriteTemplate(const Family& family, const QString& folder)
     return saved ? path : QString();
 }
 
+// A q7Lcd logger's file with the firmware major and minor of the upgrade tests.
+QByteArray WithFirmware(QByteArray data, int major, int minor)
+{
+    data[2] = char(major);
+    data[3] = char(minor);
+    return data;
+}
+
+QJsonObject Route(const QString& body, int status = 200, const QString& type = "text/plain")
+{
+    return QJsonObject{{"status", status}, {"type", type}, {"body", body}};
+}
+
+// The maker's coefficient file of a serial with three points, as the program writes them.
+QString CoefficientFile(const QString& serial)
+{
+    AppSettings settings;
+    settings.CalHomePath = QuorvTest::HomeDir();
+    CalibrationPoints& cal = settings.calibration;
+    cal.sensorId = serial;
+    cal.calDate = QDate(2026, 2, 3);
+    cal.calDue = QDate(2027, 2, 3);
+    cal.calNbPoint = 3;
+    cal.calRef = {-20.0, 5.0, 40.0};
+    cal.calLogg = {-20.2, 5.1, 40.3};
+    cal.calCoeff = {0.001, 0.99, 0.05};
+    QString path;
+    if (!CFile::WriteCalFile(settings, false, &path))
+        return QString();
+    const QString text = QString::fromUtf8(QuorvTest::ReadTestFile(path));
+    QFile::remove(path);
+    return text;
+}
+
 // The wall clock of the zone the program sets logger clocks in.
 QDateTime ZoneNow(const QString& zone)
 {
@@ -113,6 +156,7 @@ class TstProductionBench : public QObject
     Ui::MainWindow* ui = nullptr;
     std::unique_ptr<QTemporaryDir> m_prod;
     std::unique_ptr<ModalAnswerer> m_answers;
+    LocalServers m_servers; // the maker's server of the calibration steps
 
     AppSettings& Settings() { return m_app->m_settings; }
     QString ProdPath() const { return m_prod->path(); }
@@ -147,9 +191,9 @@ class TstProductionBench : public QObject
 
     // Plugs the logger and lets the program's timers run the bench until the run is over.
     void Run(LoggerDouble& logger, const Family& family, const QString& ownSerial,
-             const std::function<bool()>& during = {})
+             const std::function<bool()>& during = {}, const QByteArray& data = {})
     {
-        logger.WriteDataFile(LoggerFile(family, ownSerial));
+        logger.WriteDataFile(data.isEmpty() ? LoggerFile(family, ownSerial) : data);
         logger.WritePdf(kStart);
         logger.SetClock(ZoneNow(Settings().timeZone));
         if (family.humidity)
@@ -172,11 +216,18 @@ class TstProductionBench : public QObject
     }
 
 private slots:
-    void initTestCase() { qputenv("QUORV_DRIVES", ""); }
+    void initTestCase()
+    {
+        qputenv("QUORV_DRIVES", "");
+        QVERIFY(m_servers.StartHttps());
+        QuorvTest::SetInstallationValue("makerServerAddress", m_servers.HttpsBase().toString());
+    }
 
     void init()
     {
         qunsetenv("QUORV_DRIVES");
+        // No home page and no version check: the server answers the bench's requests only.
+        QSettings("Quorv", "QuorvManagerAdmin").setValue("Settings/flagAutoUpgradeDisable", true);
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         m_bench = m_app->m_production;
@@ -261,7 +312,11 @@ private slots:
 
         QCOMPARE(Settings().prodSerial, family.prefix + "B30008");
         QVERIFY(logger.Commands().join(' ').contains(".31"));
-        QVERIFY(logger.ReadFile("LOGGER.QRV").contains(serial.toLatin1()));
+        const QByteArray drive = logger.ReadFile("LOGGER.QRV");
+        QVERIFY(drive.contains(serial.toLatin1()));
+        // The statement of accuracy that the bench asks for reaches the logger, though the
+        // Configure tab showed the template without it.
+        QVERIFY(quint8(drive.at(118)) & (1 << 5));
         QVERIFY(m_bench->FindTestRecord(serial).contains("," + serial + ","));
     }
 
@@ -414,6 +469,189 @@ private slots:
         m_window->RefreshControls();
         m_window->OpenFiles({file});
         QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_table);
+    }
+
+    // The firmware step runs the upgrade dialog for the run's logger. An image the logger takes
+    // lets the run go on once the logger is back; an image for another family stops the dialog
+    // with its reason, reaches no logger and fails the run.
+    void firmwareStep_data()
+    {
+        QTest::addColumn<quint16>("imageFamily");
+        QTest::newRow("image taken") << quint16(DeviceTypeQ7Lcd);
+        QTest::newRow("image of another family") << quint16(DeviceTypeQ7LcdMu);
+    }
+    void firmwareStep()
+    {
+        QFETCH(quint16, imageFamily);
+        SetUpBench(kLcd, ProdBit::CheckVersion | ProdBit::UpgradeFirmware);
+        const QString image = ProdPath() + "/../q7Lcd_5_20d.qvf";
+        QVERIFY(FirmwareFixture::Write(image, FirmwareFixture::Image(*FirmwareFormatFor(imageFamily, 5), 5, 20, 'd')));
+        Settings().prodFirmwarePath = image;
+        Settings().prodVersion = "5.20d";
+        m_window->RefreshControls();
+
+        LoggerDouble logger(kLcd.label);
+        const QByteArray before = WithFirmware(LoggerFile(kLcd, "LSA10001"), 5, 1);
+        // The logger leaves once it has the image and comes back running it.
+        bool opened = false;
+        QString stopped;
+        m_answers->m_other = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<CFirmware*>(modal);
+            if (!dialog)
+                return;
+            opened = true;
+            const bool present = QFile::exists(logger.DataPath());
+            if (dialog->m_state == 15 && present) {
+                QFile::remove(logger.DataPath());
+            } else if (dialog->m_state == 30 && !present) {
+                logger.WriteDataFile(WithFirmware(before, 5, 20));
+                logger.WritePdf(kStart);
+            } else if (dialog->m_state == 0) {
+                stopped = dialog->ui->m_labelInfo->text();
+                dialog->reject();
+            }
+        };
+        Run(logger, kLcd, "LSA10001", {}, before);
+
+        QVERIFY(opened);
+        const QByteArray drive = logger.ReadFile("LOGGER.QRV");
+        const QString status = ui->m_labelProdInfo->text();
+        if (imageFamily == DeviceTypeQ7Lcd) {
+            QVERIFY2(stopped.isEmpty(), qPrintable(stopped));
+            QCOMPARE(status, QString("Done..."));
+            QVERIFY(logger.Commands().contains(".FD"));
+            QCOMPARE(QPair(int(drive.at(2)), int(drive.at(3))), QPair(5, 20));
+            QVERIFY(!LogLines().last().endsWith(";ERROR"));
+        } else {
+            QVERIFY2(stopped.contains("family"), qPrintable(stopped));
+            QCOMPARE(status, QString("Firmware version: ERROR "));
+            QVERIFY(!logger.Commands().contains(".FD"));
+            QCOMPARE(drive, before);
+            QVERIFY(LogLines().last().endsWith(";ERROR"));
+        }
+    }
+
+    // The calibration steps ask the maker's server for the logger's coefficient file and then
+    // its dates: a file that comes reaches the logger with the dates; no file, a failed request
+    // or another logger's file end the run before the logger is configured.
+    void calibrationFromServer_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("file") << "file";
+        QTest::newRow("not found") << "not found";
+        QTest::newRow("error page") << "error page";
+        QTest::newRow("another logger's file") << "other";
+    }
+    void calibrationFromServer()
+    {
+        QFETCH(QString, answer);
+        SetUpBench(kLcdMu, ProdBit::Configure | ProdBit::SerialNumber | ProdBit::GetCalibration);
+        const QString serial = "LMB30007";
+        const QString path = "/Quorv/calCert/" + serial + ".ini";
+        const QJsonObject routes{
+            {"file", Route(CoefficientFile(serial))},
+            {"not found", Route("<p>Not Found</p>")},
+            {"error page", Route("<html><body>500 Internal Server Error</body></html>", 500, "text/html")},
+            {"other", Route(CoefficientFile("LMB39999"))}};
+        m_servers.SetRoutes(QJsonObject{
+            {path, routes[answer]},
+            {"/update.php", Route("Desc=Cold room|A001 %&% CalDate=05-03-2025 %&% CalDue=05-03-2026")}});
+        m_servers.ClearRequestLog();
+        LoggerDouble logger(kLcdMu.label);
+        Run(logger, kLcdMu, "LMA10001");
+
+        const QStringList asked = m_servers.RequestLog();
+        QVERIFY2(asked.contains(path), qPrintable(asked.join(' ')));
+        const Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(logger.ReadFile("LOGGER.QRV"));
+        const QString status = ui->m_labelProdInfo->text();
+        if (answer == "file") {
+            QCOMPARE(status, QString("Done..."));
+            QCOMPARE(sector.strDeviceSerial.Text(), serial);
+            // The server's file is the calibration set, and the logger keeps its constant term first.
+            const CalibrationPoints& cal = m_app->m_settings.calibration;
+            QCOMPARE(cal.sensorId, serial);
+            QCOMPARE(cal.calNbPoint, 3);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(sector.calibCoef[size_t(i)].Get(), float(cal.calCoeff[size_t(2 - i)]));
+            QVERIFY(sector.calibCoef[0].Get() != 0.0f);
+            QCOMPARE(QPair(int(sector.calDate.year), int(sector.calDate.month)), QPair(25, 3));
+            QCOMPARE(asked.filter("/update.php?").size(), 1);
+            QVERIFY(LogLines().last().endsWith(";YES"));
+        } else {
+            QCOMPARE(status, QString("ERROR: Calibration file not found..."));
+            QCOMPARE(sector.strDeviceSerial.Text(), QString("LMA10001"));
+            QVERIFY(asked.filter("/update.php").isEmpty());
+            QVERIFY(!QFile::exists(LogPath()));
+        }
+    }
+
+    // The Configure tab keeps a statement flag that the configuration holds (the bench's);
+    // unticking the tab's box still takes the flag from the logger, ticking it gives it back.
+    void statementBoxOfTheConfigureTab_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("q7Lcd") << 0;
+        QTest::newRow("q7LcdMu") << 1;
+        QTest::newRow("q7Mu") << 2;
+    }
+    void statementBoxOfTheConfigureTab()
+    {
+        QFETCH(int, which);
+        const Family& family = which == 0 ? kLcd : which == 1 ? kLcdMu : kMu;
+        LoggerDouble logger(family.label);
+        QByteArray data = LoggerFile(family, family.prefix + "A10001");
+        data[118] = char(quint8(data.at(118)) | (1 << 5));
+        logger.WriteDataFile(data);
+        logger.WritePdf(kStart);
+        logger.StartAnswering();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->m_loggers.isEmpty(), 10000);
+        m_window->RefreshControls();
+        QCheckBox* box = ui->m_checkBoxConfStatementOfAccuracy;
+        QVERIFY(box->isChecked());
+        const auto configuredFlag = [&] {
+            m_window->ConfigureLogger(false);
+            return (quint8(logger.ReadFile("LOGGER.QRV").at(118)) & (1 << 5)) != 0;
+        };
+        box->click();
+        QCOMPARE(configuredFlag(), false);
+        box->click();
+        QCOMPARE(configuredFlag(), true);
+    }
+
+    // The page's widgets stand in the window's focus chain in five runs, each entered from and
+    // left for the widgets of the other pages around it.
+    void focusOrder()
+    {
+        const QStringList expected{
+            "m_dateEditCalDate", "m_checkBoxProdSaveQrv", "m_checkBoxProdSavePdf", "m_checkBoxProdConfigure",
+            "m_lineEditProdTemplate", "m_pushButtonProdTemplatePath", "m_checkBoxProdUpgradeFirmware",
+            "m_lineEditProdFirmwareFile", "m_pushButtonFirmwareFilePath", "m_dateEditCalDue",
+            "m_lineEditProdPath", "m_pushButtonProdPath", "m_listWidgetCalInfo", "m_tableWidgetCal",
+            "m_checkBoxProdStressTestEnable", "m_checkBoxProdSerialNumber", "m_pushButtonCalOpen",
+            "m_pushButtonReassessmentOK", "m_checkBoxProdReadSensor", "m_checkBoxProdCheckVersion",
+            "m_checkBoxProdCheckTime", "m_checkBoxProdTurnOffLogger", "m_checkBoxProdCleanCalibration",
+            "m_checkBoxProdBarcodeReader", "m_lineEditProdTempMin", "m_lineEditProdTempMax",
+            "m_pushButtonProdGenerateSerial", "m_lineEditProdSerial", "m_comboBoxProdDeviceType",
+            "m_lineEditProdBarcodeSerial", "m_checkBoxProdGetCalibration", "m_checkBoxProdCheckHistory",
+            "m_lineEditProdHumMin", "m_lineEditProdHumMax", "m_checkBoxProdDoubleCheck", "m_lineEditProdVersion",
+            "m_pushButtonCalGetSetConf", "m_tableWidgetMultiStat", "m_lineEditNbResetMax", "m_checkBoxProdSaveJpg",
+            "m_checkBoxProdSaveLoggerPdf", "m_checkBoxProdCreateStatementOfAccuracy",
+            "m_pushButtonProdGetDescriptionName", "m_checkBoxProdCheckBattMin", "m_checkBoxProdCheckNbReset",
+            "m_checkBoxProdSaveCsv", "m_lineEditProdBatt", "m_lineEditProdCheckTime", "m_lineEditProdNbRecMin",
+            "m_lineEditProdDescriptionNumber", "m_checkBoxProdSaveTxt", "m_checkBoxProdStopLogger",
+            "m_pushButtonProdGetBatt", "m_checkBoxProdStatementOfAccuracy", "m_pushButtonProdGetVersion",
+            "m_checkBoxProdCheckNbRecMin", "m_checkBoxProdIncDescriptionNumber", "m_pushButtonProdGetNbRec",
+            "m_checkBoxProdCalPos", "m_spinBoxProdCalRow", "m_spinBoxProdCalCol", "m_spinBoxProdCalLevel",
+            "m_pushButtonManualCal"};
+        QWidget* first = ui->m_dateEditCalDate;
+        QStringList chain;
+        QWidget* widget = first;
+        do {
+            if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName()))
+                chain << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget && widget != first);
+        QCOMPARE(chain, expected);
     }
 
     // The tab's options write their bits; the server's calibration and the clean-up exclude

@@ -139,14 +139,21 @@ private slots:
     {
         // No coefficient file on the server: each logger keeps the analysis of its own readings.
         AnswerCalibrationRequests("<p>Not Found</p>");
-        // No home page and no version check: the server answers the calibration requests only.
-        QSettings("Quorv", "QuorvManagerAdmin").setValue("Settings/flagAutoUpgradeDisable", true);
+        // Stored settings of an installed program with no home page and no version check: the
+        // server answers the calibration requests only.
+        QSettings store("Quorv", "QuorvManagerAdmin");
+        store.setValue("Settings/appVersion", "1.26.02");
+        store.setValue("Settings/curveColor", 0xFF000000u);
+        store.setValue("Settings/backgroundColor", 0xFFFFFFFFu);
+        store.setValue("Settings/flagAutoUpgradeDisable", true);
+        store.sync();
         m_window = std::make_unique<MainWindow>();
         m_statuses.clear();
         connect(m_window->statusBar(), &QStatusBar::messageChanged, this,
                 [this](const QString& text) { m_statuses << text; });
         m_app = m_window->m_app;
         ui = m_window->ui;
+        QCOMPARE(ui->m_tabWidget->indexOf(ui->m_tabHome), -1);
         m_app->m_timer1Sec->stop();
         m_window->m_timer->stop();
         m_window->m_timer1s->stop();

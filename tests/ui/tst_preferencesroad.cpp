@@ -523,11 +523,14 @@ private slots:
                                                QUrl("https://127.0.0.1/docs/doc/q7LcdMuC_V5_RTD.pdf")}));
     }
 
+    // Asked from the menu, the check runs even with automatic checks off, and says why it
+    // cannot when the installation names no server.
     void checkForUpdatesIsTheUsers()
     {
         m_app->m_settings.flagAutoUpgradeDisable = true;
+        ModalAnswerer answers;
         ui->m_actionCheckForUpdates->trigger();
-        QVERIFY(m_app->m_manualUpgradeCheck);
+        QCOMPARE(answers.m_texts, QStringList{"No maker's server is set for this installation."});
     }
 
     void saveDialogPictures()
