@@ -26,6 +26,7 @@ struct LoggerStatRow;
 struct SampleColumn;
 struct TableSource;
 struct TripSector;
+struct StatementGrid;
 struct LoggerRecord;
 struct Q7LcdConfig;
 struct Q7LcdMuConfig;
@@ -176,6 +177,21 @@ public:
     void DrawAlarmLeds(int x, int top, int width, int height, bool eh, bool h, bool l, bool el);
     bool SaveReport(const QString& path, Logo logo = Logo::Maker);
 
+    // The maintenance documents (reports/): the heat treatment protocol and the quality report of
+    // one logger, statements of accuracy for one serial or a lot. Each writes the whole file or
+    // nothing and tells which.
+    static constexpr const char* FluCleaningGuidanceUri
+        = "https://www.cdc.gov/flu/pdf/freeresources/updated/cleaning-to-prevent-the-flu.pdf";
+    static constexpr const char* MakerFooterText = "Quorv - quorv.com";
+    bool CreateHeatTreatReport(const LoggerRecord& record, const QString& path);
+    bool CreateQualityReport(const LoggerRecord& record, const QString& testLine, const QString& path);
+    QStringList MaintenanceSpecificationRows(const LoggerRecord& record) const;
+    QStringList QualityTestRows(const LoggerRecord& record, const QString& testLine) const;
+    bool CreateStatement(const QString& deviceName, const QString& serial, const QString& date, const QString& path,
+                         quint16 firmwareVersion);
+    bool CreateStatementForLot(const QString& deviceName, const QString& serials, const QString& date,
+                               const QString& path);
+
     // Raw-data listing pages after a report's own pages (reports/listing.h): columns of 92
     // readings as the data table shows them, for one logger of each family or several loggers.
     void AddListingPages(const ListingLayout& layout, qsizetype rows, const QString& header, const QString& footer,
@@ -301,6 +317,13 @@ private:
     void CentredTextAt(double cx, double y, const QString& text);
     void CodePageTextAt(double x, double y, const QString& text);
     QByteArray LatinText(const QString& text) const;
+
+    void BeginMaintenanceReport(const LoggerRecord& record);
+    bool FinishMaintenanceReport(const LoggerRecord& record, const QString& path);
+    double StatementText(HPDF_Font font, double size, double x, double y, const QString& text);
+    void BeginStatement(const QString& deviceName);
+    bool FinishStatement(const QString& deviceName, const QString& serial, int y, const QString& path,
+                         const StatementGrid& grid);
 
     double DisplayUnit(double celsius) const;
     double SampleAt(const LoggerRecord& record, int channel, const QDateTime& time) const;

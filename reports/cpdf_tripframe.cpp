@@ -77,6 +77,8 @@ QString StopCause(quint8 state, quint8 causes)
     return QString();
 }
 
+} // namespace
+
 // "GMT:+1", "GMT:-330", "GMT:+10 DST": hours, quarter hours as minutes, daylight saving.
 QString TimeZoneText(quint8 code)
 {
@@ -87,6 +89,8 @@ QString TimeZoneText(quint8 code)
         zone += QLatin1Char(' ') + CPdf::tr("DST");
     return zone;
 }
+
+namespace {
 
 // Quarters from the family's levels upward.
 QString BatteryText(quint16 v, const std::array<quint16, 4>& levels)

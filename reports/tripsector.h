@@ -54,3 +54,6 @@ struct TripSector
     std::array<quint16, 4> batteryLevels{260, 270, 280, 290};
     QString f0; // the F0 row of a family that accumulates one, empty for the others
 };
+
+// The time-zone byte as "GMT:+1", "GMT:-330", "GMT:+10 DST".
+QString TimeZoneText(quint8 code);

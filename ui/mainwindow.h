@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <memory>
+#include <functional>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPixmap>
@@ -15,6 +16,7 @@
 
 class CMainApp;
 class CPlot;
+class CPdf;
 struct LoggerRecord;
 class QCheckBox;
 class QLabel;
@@ -618,6 +620,25 @@ private slots:
     void on_m_pushButtonCalMerge_clicked();
     void StepCertificateProcess();
 
+    // Maintenance (Debug) tab
+    void on_m_pushButtonDebugCreateStatement_clicked();
+    void on_m_pushButtonDebugCreateStatementBatch_clicked();
+    void on_m_pushButtonDebugCreateStatementFromQrv_clicked();
+    void on_m_pushButtonDebugCreateStatementForLot_clicked();
+    void on_m_pushButtonDebugGetFromConfig_clicked();
+    void on_m_pushButtonDebugCreateHeatReport_clicked();
+    void on_m_pushButtonDebugCreateQualityReport_clicked();
+    void on_m_pushButtonDebugReadCmd_clicked();
+    void on_m_pushButtonDebugSyncRTC_clicked();
+    void on_m_pushButtonDebugSyncTime_clicked();
+    void on_m_pushButtonDebugReset_clicked();
+    void on_m_pushButtonDebugStop_clicked();
+    void on_m_pushButtonDebugRefreshQRV_clicked();
+    void on_m_pushButtonDebugCheckCSV_clicked();
+    void on_m_pushButtonDebugSaveAllFiles_clicked();
+    void on_m_pushButtonDebugShow_clicked();
+    void on_m_pushButtonDebugCheckUpgrade_clicked();
+
 private:
     // Exports, File > New, recover mode, reassessment and the PDF ranges from the graph
     QString SingleExportPath(const LoggerRecord& record, const QString& defaultBase, const QString& extension);
@@ -796,4 +817,14 @@ private:
     bool SetAllCalReportFlags(int adjust, int firstCal, int asFound, int asLeft);
     void RefillCalPointTables();
     void WriteCalReportResults();
+
+    // Maintenance tab
+    bool MaintenanceAllowed(const QString& command);
+    void MaintenanceDone(const QString& command, const QString& detail, bool ok);
+    LoggerRecord* MaintenanceRecord();
+    QString MaintenancePath(const QString& prefix, const QString& serial);
+    void WriteMaintenanceDocument(const QString& command, const QString& path,
+                                  const std::function<bool(CPdf&, const QString&)>& write);
+    void MaintenanceReply(const QString& command, bool sendClock);
+    void MaintenanceCommand(const QString& command, const QString& line);
 };

@@ -500,7 +500,16 @@ void TestMainWindowForm::focusChainFollowsForm()
          "m_pushButtonConfigureLogger", "m_pushButtonStartStopLogger", "m_checkBoxConfHVTEnable",
          "m_lineEditAddEditText2Graph", "m_pushButtonAddEditText2Graph", "m_tableWidgetMultiStat",
          "m_pushButtonRecoverMode", "m_tableWidgetRecoverMode", "m_pushButtonRecoverModeReassess",
-         "m_pushButtonRefreshQRV"}};
+         "m_pushButtonRefreshQRV"},
+        {"m_pushButtonDebugCreateQualityReport", "m_pushButtonDebugGetFromConfig", "m_dateEditDebugStatementBatchDate",
+         "m_lineEditDebugStatementBatchNumber", "m_lineEditDebugStatementBatchSerial",
+         "m_lineEditDebugStatementBatchName", "m_pushButtonDebugCreateStatementBatch", "m_pushButtonDebugCheckCSV",
+         "m_pushButtonDebugCreateStatementFromQrv", "m_pushButtonDebugCreateStatementForLot"},
+        {"m_listWidgetDebugInfo", "m_pushButtonDebugCreatePDF", "m_pushButtonDebugStop", "m_pushButtonDebugReadCmd",
+         "m_pushButtonDebugSyncTime", "m_pushButtonDebugCreateStatement", "m_pushButtonDebugCreateHeatReport",
+         "m_pushButtonDebugSaveAllFiles", "m_pushButtonDebugReset", "m_pushButtonDebugRefreshQRV",
+         "m_pushButtonDebugShow", "m_pushButtonDebugSavePDF", "m_pushButtonDebugCheckUpgrade",
+         "m_pushButtonDebugSyncRTC"}};
 
     QStringList chain;
     QWidget* widget = m_window;
