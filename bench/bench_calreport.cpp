@@ -117,16 +117,21 @@ int main(int argc, char** argv)
         analysisMs = std::min(analysisMs, Ms(timer));
     }
 
-    // The parts: one reading of the reference, one logger's series and lag.
-    timer.restart();
-    analysis.LoadReference(path);
-    const double readMs = Ms(timer);
-    timer.restart();
-    analysis.BuildLoggerSeries(loggers[0], settings);
-    const double seriesMs = Ms(timer);
-    timer.restart();
-    analysis.FindPlateaus(loggers[0], settings);
-    const double plateauMs = Ms(timer);
+    // The parts, each the best of a few runs as well: one reading of the reference, one logger's
+    // series and lag, its plateaus.
+    double readMs = 1e100, seriesMs = 1e100, plateauMs = 1e100;
+    for (int run = 0; run < kRuns; ++run) {
+        analysis.m_syncOffset = 0;
+        timer.restart();
+        analysis.LoadReference(path);
+        readMs = std::min(readMs, Ms(timer));
+        timer.restart();
+        analysis.BuildLoggerSeries(loggers[run % kLoggers], settings);
+        seriesMs = std::min(seriesMs, Ms(timer));
+        timer.restart();
+        analysis.FindPlateaus(loggers[run % kLoggers], settings);
+        plateauMs = std::min(plateauMs, Ms(timer));
+    }
 
     std::printf("calibration report, %d loggers, %lld samples per series, best of %d runs (checksum %.1f)\n", kLoggers,
                 static_cast<long long>(reference.values.size()), kRuns, sum);

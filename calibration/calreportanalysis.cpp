@@ -7,11 +7,11 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -76,6 +76,37 @@ void MergeClosePlateaus(std::vector<PlateauCandidate>& plateaus, double mergeBel
             kept.push_back(plateau);
     }
     plateaus = std::move(kept);
+}
+
+// The times moved by offset; an unmoved list is shared, not copied.
+QList<double> Shifted(const QList<double>& times, double offset)
+{
+    if (offset == 0.0)
+        return times;
+    QList<double> out(times.size());
+    std::transform(times.cbegin(), times.cend(), out.begin(), [offset](double t) { return t + offset; });
+    return out;
+}
+
+// The value of the sample nearest to each of the instants (the later one on a tie), so that two
+// series change step by step together even when they sample at different intervals.
+QList<double> NearestAt(const QList<double>& times, const QList<double>& values, const QList<double>& instants)
+{
+    QList<double> out(instants.size());
+    const double* t = times.constData();
+    const double* v = values.constData();
+    const qsizetype n = std::min(times.size(), values.size());
+    if (n == 0)
+        return out;
+    const double* at = instants.constData();
+    double* nearest = out.data();
+    qsizetype j = 0;
+    for (qsizetype i = 0; i < instants.size(); ++i) {
+        while (j + 1 < n && std::abs(t[j + 1] - at[i]) <= std::abs(t[j] - at[i]))
+            ++j;
+        nearest[i] = v[j];
+    }
+    return out;
 }
 
 double FirstInterval(const QList<double>& times) { return times.size() >= 2 ? times[1] - times[0] : 0.0; }
@@ -152,30 +183,41 @@ void CalReportAnalysis::LoadReferenceInto(const QString& path, bool humidity, QL
     const double offset = double(m_syncOffset) + double(m_refShift);
     LoggerRecord record;
     if (path.endsWith(".qrv") && m_readReferenceLogger && m_readReferenceLogger(path, record)) {
-        for (double time : record.m_times.value(0))
-            times.append(time + offset);
+        times = Shifted(record.m_times.value(0), offset);
         if (!humidity || record.m_values.size() > 1)
             values = record.m_values.value(humidity ? 1 : 0);
         return;
     }
     const ReferenceSeries& series = ReadCached(path, humidity);
-    times.reserve(series.times.size());
-    for (double time : series.times)
-        times.append(time + offset);
+    times = Shifted(series.times, offset);
     values = series.values;
     const QString problem = series.Problem(path);
     if (!problem.isEmpty() && !m_messages.contains(problem))
         m_messages << problem;
 }
 
+// Read at every analysis, so kept to plain file-system calls: no conversion of the time to the
+// local zone, which costs a look at the zone's files each time.
+CalReportAnalysis::FileStamp CalReportAnalysis::FileStamp::Of(const QString& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path file(path.toStdU16String());
+    std::error_code error;
+    FileStamp stamp;
+    stamp.size = qint64(fs::file_size(file, error));
+    if (error)
+        return FileStamp();
+    stamp.modified = fs::last_write_time(file, error).time_since_epoch().count();
+    stamp.exists = !error;
+    return stamp;
+}
+
 const ReferenceSeries& CalReportAnalysis::ReadCached(const QString& path, bool humidity)
 {
     CachedReference& cached = m_cache[humidity ? 1 : 0];
-    const QFileInfo info(path);
-    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
-    const qint64 size = info.exists() ? info.size() : -1;
-    if (!info.exists() || cached.path != path || cached.modified != modified || cached.size != size)
-        cached = {path, modified, size, ReadReferenceText(path, humidity, 0.0)};
+    const FileStamp stamp = FileStamp::Of(path);
+    if (!stamp.exists || cached.path != path || !(cached.stamp == stamp))
+        cached = {path, stamp, ReadReferenceText(path, humidity, 0.0)};
     return cached.series;
 }
 
@@ -194,9 +236,6 @@ void CalReportAnalysis::LoadReferenceHum(const QString& path)
 
 int CalReportAnalysis::BuildLoggerSeries(const LoggerRecord& record, const AppSettings& settings)
 {
-    m_logTimes.clear();
-    m_logValues.clear();
-    m_logValuesHum.clear();
     const CalibrationPoints& cal = settings.calibration;
     const int k = std::min(UsablePoints(cal.calNbPoint), MaxCalCoefficients);
     const bool asFound = record.m_asFound != 0;
@@ -204,22 +243,19 @@ int CalReportAnalysis::BuildLoggerSeries(const LoggerRecord& record, const AppSe
     const QList<double> values = record.m_values.value(0);
     const QList<double> humidity = record.m_values.value(1);
     // The last sample is left out; a second channel shorter than the first ends the series.
-    const qsizetype n = std::min(times.size(), values.size()) - 1;
-    m_logTimes.reserve(std::max<qsizetype>(n, 0));
-    m_logValues.reserve(std::max<qsizetype>(n, 0));
-    m_logValuesHum.reserve(humidity.isEmpty() ? 0 : std::max<qsizetype>(n, 0));
-    for (qsizetype i = 0; i < n && (humidity.isEmpty() || i < humidity.size()); ++i) {
-        double v = values[i];
-        if (k != 0 && asFound)
+    qsizetype n = std::max<qsizetype>(std::min(times.size(), values.size()) - 1, 0);
+    if (!humidity.isEmpty())
+        n = std::min(n, humidity.size());
+    m_logTimes = times.first(n);
+    m_logValues = values.first(n);
+    m_logValuesHum = humidity.first(std::min(n, humidity.size()));
+    if (asFound && k != 0) {
+        for (double& v : m_logValues)
             v += EvaluatePolynomial(cal.calCoeff.data(), k, v);
-        m_logValues.append(v);
-        m_logTimes.append(times[i]);
-        if (!humidity.isEmpty()) {
-            double h = humidity[i];
-            if (asFound)
-                h += cal.calCoeffHumC1 * h + cal.calCoeffHumC0;
-            m_logValuesHum.append(h);
-        }
+    }
+    if (asFound) {
+        for (double& h : m_logValuesHum)
+            h += cal.calCoeffHumC1 * h + cal.calCoeffHumC0;
     }
     const bool hadSamples = !m_logTimes.isEmpty() && !m_refTimes.isEmpty();
     TrimToCommonSpan();
@@ -232,14 +268,7 @@ int CalReportAnalysis::BuildLoggerSeries(const LoggerRecord& record, const AppSe
 
     // The logger at the reference's instants, so that both change step by step together even when
     // they sample at different intervals.
-    QList<double> loggerAtReference;
-    loggerAtReference.reserve(m_refTimes.size());
-    qsizetype j = 0;
-    for (double time : m_refTimes) {
-        while (j + 1 < m_logTimes.size() && std::abs(m_logTimes[j + 1] - time) <= std::abs(m_logTimes[j] - time))
-            ++j;
-        loggerAtReference.append(m_logValues[j]);
-    }
+    const QList<double> loggerAtReference = NearestAt(m_logTimes, m_logValues, m_refTimes);
     const int lag = FindLag(m_refValues, loggerAtReference);
     m_syncOffset = settings.calRepAutoSync ? -lag * m_refInterval : 0;
     qDebug("syncOffset: %d", m_syncOffset);
@@ -311,17 +340,19 @@ namespace {
 // The search over one reference series: from the newest sample backwards, an anchor, then a run
 // within the band around it whose first samples are skipped and the next ones counted.
 // sampleAllowed tells whether the sample at an index may join a run.
+template <typename Allowed>
 QList<CalPlateau> SearchPlateaus(const QList<double>& times, const QList<double>& values, const PlateauRule& rule,
-                                 const std::function<bool(qsizetype)>& sampleAllowed)
+                                 const Allowed& sampleAllowed)
 {
     std::vector<PlateauCandidate> found; // newest first
     const int n = int(std::min(times.size(), values.size()));
+    const double* data = values.constData();
     for (int i = n - 1; i >= 0;) {
-        const double v = values[i];
+        const double v = data[i];
         int skip = rule.skipped, counted = 0, newest = -1, j = i - 1;
         double sum = 0.0, lo = v, hi = v;
         for (; j >= 0; --j) {
-            const double d = values[j];
+            const double d = data[j];
             const bool allowed = sampleAllowed(j);
             if (std::abs(d - v) > rule.band || counted >= rule.samples || !allowed)
                 break;

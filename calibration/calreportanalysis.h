@@ -99,11 +99,21 @@ public:
 private:
     // A reference file as last read, without offsets: every analysis reads the references twice
     // and a run analyses logger after logger against the same file.
+    struct FileStamp
+    {
+        bool exists = false;
+        qint64 size = -1;
+        qint64 modified = 0; // in the file system's own clock ticks
+        bool operator==(const FileStamp& other) const
+        {
+            return exists == other.exists && size == other.size && modified == other.modified;
+        }
+        static FileStamp Of(const QString& path);
+    };
     struct CachedReference
     {
         QString path;
-        QDateTime modified;
-        qint64 size = -1;
+        FileStamp stamp;
         ReferenceSeries series;
     };
     const ReferenceSeries& ReadCached(const QString& path, bool humidity);

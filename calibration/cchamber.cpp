@@ -1,7 +1,10 @@
 #include "cchamber.h"
 
+#include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/installation.h"
+#include "app/serverprotocol.h"
 
 #include <QDebug>
 #include <QDir>
@@ -13,6 +16,10 @@
 namespace {
 
 const char* const kInvalidJson = "Invalid JSON format in downloaded data";
+// Where the maker's server keeps the tables, below its address.
+const char* const kTablesPath = "Quorv/Quorv_lookup_tables.json";
+// Tables of a few levels and many set points stay far below this.
+const FetchLimits kTableLimits{4 * 1024 * 1024, 20000, {"application/json", "text/plain"}};
 
 } // namespace
 
@@ -97,4 +104,20 @@ void CChamber::onDownloadFinished(QNetworkReply* reply)
     QString error;
     if (!TakeDownloadedTables(reply->readAll(), &error) && error == kInvalidJson)
         emit downloadFinished(false, error);
+}
+
+bool CChamber::RequestTables()
+{
+    const QUrl server = MakerServerAddress();
+    if (server.isEmpty() || !m_app || !m_app->m_downloader)
+        return false;
+    m_app->m_downloader->Get(ServerProtocol::Address(server, kTablesPath), kTableLimits, this,
+                             [this](const ServerReply& reply) {
+                                 QString error = reply.error;
+                                 if (reply.ok && TakeDownloadedTables(reply.body, &error))
+                                     return;
+                                 qDebug() << "Download failed:" << error;
+                                 emit downloadFinished(false, error);
+                             });
+    return true;
 }

@@ -23,6 +23,9 @@ public:
     // A downloaded document: kept as the home folder's lookup-table file and loaded, only when it
     // holds at least one table of the expected shape; false with the reason otherwise.
     bool TakeDownloadedTables(const QByteArray& json, QString* error);
+    // Asks the maker's server for the tables; its answer goes through TakeDownloadedTables, a
+    // failure to downloadFinished. False, and nothing asked, when no server is set.
+    bool RequestTables();
 
     CMainApp* m_app;
     QString m_path;

@@ -56,6 +56,9 @@ void MainWindow::SetUpCalReportPage()
 {
     connect(ui->m_widgetGraphCal, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(MouseMoveCalReport(QMouseEvent*)));
     connect(m_app->m_chamber, &CChamber::tablesLoaded, this, [this] { m_refreshPending = 1; });
+    connect(m_app->m_chamber, &CChamber::downloadFinished, this, [this](bool, const QString& error) {
+        ShowStatusMessage(tr("Chamber lookup tables not taken: ") + error, 10);
+    });
     ShowCalReportSettings();
 }
 
@@ -167,6 +170,10 @@ void MainWindow::ShowCalReportResults(const LoggerRecord& record)
 
 void MainWindow::on_m_checkBoxCalReportEnable_clicked(bool checked)
 {
+    // The cursor read-out needs the chamber's tables: a report switched on without them asks
+    // the maker's server.
+    if (checked && m_app->m_chamber->m_tables.isEmpty())
+        m_app->m_chamber->RequestTables();
     PrepareCalReport();
     if (checked)
         RunCalReport(true);

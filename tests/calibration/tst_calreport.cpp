@@ -9,7 +9,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 using SyntheticRun::Segment;
 
@@ -121,6 +123,30 @@ QList<Segment> SetPoints(const QList<double>& levels, int samples)
     return segments;
 }
 
+QList<double> Noisy(QList<double> values, double amplitude, std::uint32_t seed)
+{
+    SyntheticRun::Noise noise(seed);
+    for (double& v : values)
+        v += noise.Next(amplitude);
+    return values;
+}
+
+// Positive: every value moves that many samples later; negative: earlier. Ends repeat.
+QList<double> Shifted(const QList<double>& values, int samples)
+{
+    QList<double> out;
+    for (int i = 0; i < values.size(); ++i)
+        out << values[std::clamp(i - samples, 0, int(values.size()) - 1)];
+    return out;
+}
+
+QList<double> Mapped(QList<double> values, const std::function<double(double)>& f)
+{
+    for (double& v : values)
+        v = f(v);
+    return values;
+}
+
 SyntheticRun::Series Delayed(SyntheticRun::Series run, int samples)
 {
     for (int i = int(run.values.size()) - 1; i >= 0; --i)
@@ -139,6 +165,8 @@ private slots:
     void trimToCommonSpan();
     void lagAndSyncOffset();
     void lagByTransformsMatchesDirectSums();
+    void lagSearchMatchesDirectSums_data();
+    void lagSearchMatchesDirectSums();
     void plateauWindowAndCounts_data();
     void plateauWindowAndCounts();
     void humidityPlateaus();
@@ -292,6 +320,72 @@ void TestCalReport::lagByTransformsMatchesDirectSums()
     const auto c = SyntheticRun::Make(0, 1, {{0.0, 500}}, 1.0, 0.0, 9);
     QCOMPARE(FindLag(c.values, b.values), DirectLag(c.values, b.values));
     QCOMPARE(FindLag(a.values, a.values.mid(3)), DirectLag(a.values, a.values.mid(3)));
+}
+
+void TestCalReport::lagSearchMatchesDirectSums_data()
+{
+    QTest::addColumn<QList<double>>("reference");
+    QTest::addColumn<QList<double>>("logger");
+
+    // Set points held for differing times, as a chamber run; the same with equal holds and levels
+    // that alternate (lags a whole cycle apart then score nearly alike); ramps between set points
+    // (no few changes stand out).
+    const QList<double> steps = SyntheticRun::Make(
+        0, 10, {{5, 180}, {20, 150}, {40, 210}, {25, 170}, {0, 160}, {-20, 190}, {10, 200}, {30, 240}}).values;
+    QList<Segment> cycles;
+    for (int i = 0; i < 16; ++i)
+        cycles << Segment{i % 2 ? 10.0 : 0.0, 90};
+    const QList<double> alternating = SyntheticRun::Make(0, 10, cycles).values;
+    QList<double> ramps;
+    for (int i = 0; i < 1500; ++i)
+        ramps << 5.0 * std::min(i % 250, 60) / 60.0 + 5.0 * (i / 250);
+
+    const QList<double> reference = Noisy(steps, 0.01, 1);
+    QTest::newRow("logger late") << reference << Noisy(Shifted(steps, 9), 0.01, 2);
+    QTest::newRow("logger early") << reference << Noisy(Shifted(steps, -4), 0.01, 3);
+    QTest::newRow("alternating holds") << Noisy(alternating, 0.01, 4) << Noisy(Shifted(alternating, 2), 0.01, 5);
+    QTest::newRow("ramps") << Noisy(ramps, 0.01, 6) << Noisy(Shifted(ramps, 3), 0.01, 7);
+    QTest::newRow("logger in Fahrenheit")
+        << reference << Noisy(Mapped(Shifted(steps, 2), [](double c) { return c * 1.8 + 32.0; }), 0.02, 8);
+    QTest::newRow("logger in tenths") << reference << Noisy(Mapped(steps, [](double c) { return c / 10.0; }), 0.001, 9);
+    QTest::newRow("inverted logger") << reference << Noisy(Mapped(steps, [](double c) { return -c; }), 0.01, 10);
+    QList<double> spike = Noisy(Shifted(steps, 5), 0.01, 11);
+    spike[700] += 50.0;
+    QTest::newRow("logger spike") << reference << spike;
+    QTest::newRow("quantized logger")
+        << reference << Mapped(Noisy(Shifted(steps, 1), 0.03, 12), [](double v) { return std::round(v * 10.0) / 10.0; });
+    QTest::newRow("short logger") << reference << Noisy(Shifted(steps, 3), 0.01, 13).mid(400, 700);
+    QTest::newRow("noisy logger") << reference << Noisy(Shifted(steps, 6), 3.0, 14);
+    // Echoes: the logger follows the set points five samples late at a weight, and forty samples
+    // late at another, the reference's own noise with it. The lag whose steps stand out most is
+    // then not always the one the sums pick.
+    const QList<double> noise = Noisy(QList<double>(steps.size(), 0.0), 0.4, 15);
+    const auto echoes = [&](double first, double second) {
+        QList<double> out = Mapped(Shifted(steps, 5), [first](double v) { return first * v; });
+        const QList<double> late = Shifted(steps, 40), lateNoise = Shifted(noise, 40);
+        for (int i = 0; i < out.size(); ++i)
+            out[i] += second * late[i] + lateNoise[i];
+        return out;
+    };
+    const QList<double> noisyReference = Mapped(steps, [&noise, i = 0](double v) mutable { return v + noise[i++]; });
+    QTest::newRow("two echoes") << noisyReference << echoes(0.5, 0.5);
+    // The logger's noise repeats the reference's 700 samples on, where the reference holds still:
+    // that lag, far from any step, has the best score.
+    QList<double> firstHalf = steps.mid(0, 700);
+    firstHalf.resize(steps.size(), firstHalf.last());
+    const QList<double> early = Shifted(noise, -700);
+    QList<double> echoLogger = Mapped(Shifted(firstHalf, 5), [](double v) { return 0.25 * v; });
+    for (int i = 0; i < echoLogger.size(); ++i)
+        echoLogger[i] += early[i];
+    QTest::newRow("echo where the reference holds")
+        << Mapped(firstHalf, [&noise, i = 0](double v) mutable { return v + noise[i++]; }) << echoLogger;
+}
+
+void TestCalReport::lagSearchMatchesDirectSums()
+{
+    QFETCH(QList<double>, reference);
+    QFETCH(QList<double>, logger);
+    QCOMPARE(FindLag(reference, logger), DirectLag(reference, logger));
 }
 
 void TestCalReport::plateauWindowAndCounts_data()
