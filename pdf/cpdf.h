@@ -173,6 +173,11 @@ public:
     // programName: the first line ends with "File Created by:" and the program's name.
     void DrawTripFooter(const QString& sentence, const QString& serial, const QByteArray& uri,
                         bool programName = true);
+    // The footer's pieces: the first line in the footer font (gives where it ends), the
+    // statement link after it, the traceability sentence with the certificate link below it.
+    HPDF_Point DrawFooterSentence(const QString& sentence);
+    void DrawStatementLink(const HPDF_Point& end, const QString& serial, const QByteArray& uri);
+    void DrawTraceabilityLink(const QString& serial, const QByteArray& uri);
     void DrawAlarmLeds(int x, int top, int width, int height, bool eh, bool h, bool l, bool el);
     bool SaveReport(const QString& path, Logo logo = Logo::Maker);
 

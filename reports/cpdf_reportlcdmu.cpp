@@ -125,16 +125,7 @@ void CPdf::DrawTripFooterLcdMu(const Q7LcdMuConfig& c, bool humidityPage, bool d
     const QString serial = c.strDeviceSerial.Text();
     sentence.replace(QLatin1String("q7Lcd"), c.strDeviceName.Text());
 
-    HPDF_Font footer = m_fontItalic;
-    if (m_fontSet == FontSet::Vietnamese)
-        footer = GetFont("Times-Italic", "CP1258");
-    HPDF_Page_SetFontAndSize(m_page, footer ? footer : m_font, 7);
-    SetFill({0, 0, 0});
-    HPDF_Page_BeginText(m_page);
-    HPDF_Page_MoveTextPos(m_page, 39, 40 - m_fontSizeSmall);
-    HPDF_Page_ShowText(m_page, CodePageText(sentence).constData());
-    const HPDF_Point end = HPDF_Page_GetCurrentTextPos(m_page);
-    HPDF_Page_EndText(m_page);
+    const HPDF_Point end = DrawFooterSentence(sentence);
 
     // A report of several loggers names no device.
     if (!deviceLink) {
@@ -146,19 +137,11 @@ void CPdf::DrawTripFooterLcdMu(const Q7LcdMuConfig& c, bool humidityPage, bool d
     const bool statement = TestBit(c.intTemp.alarmEnable, Q7LcdMuBit::Statement);
     if (statement && (c.version >> 8) < kStatementMajor)
         return;
-    HPDF_Page_BeginText(m_page);
     if (statement) {
-        HPDF_Page_MoveTextPos(m_page, end.x + 10, end.y);
-        HPDF_Page_ShowText(m_page, CodePageText(tr("Statement of accuracy: ")).constData());
         const QByteArray uri = MakerLinks::MuStatementUri(serial);
         qDebug().noquote() << "<<<<" << uri;
-        ShowLinkedSerial(serial, uri);
+        DrawStatementLink(end, serial, uri);
     } else {
-        HPDF_Page_MoveTextPos(m_page, 39, 2 * (20 - m_fontSizeSmall));
-        HPDF_Page_ShowText(m_page, CodePageText(tr("The reference equipment used is traceable to National Institute "
-                                                   "of Standards and Technology. Device:"))
-                                       .constData());
-        ShowLinkedSerial(serial, MakerLinks::CertificateUri(serial));
+        DrawTraceabilityLink(serial, MakerLinks::CertificateUri(serial));
     }
-    HPDF_Page_EndText(m_page);
 }

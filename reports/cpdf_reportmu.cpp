@@ -125,33 +125,13 @@ void CPdf::DrawTripFooterMu(const LoggerRecord& record, const TripSector& sector
         sentence.replace(QLatin1String("q7Lcd"), sector.deviceName);
     }
 
-    HPDF_Font footer = m_fontItalic;
-    if (m_fontSet == FontSet::Vietnamese)
-        footer = GetFont("Times-Italic", "CP1258");
-    HPDF_Page_SetFontAndSize(m_page, footer ? footer : m_font, 7);
-    SetFill({0, 0, 0});
-    HPDF_Page_BeginText(m_page);
-    HPDF_Page_MoveTextPos(m_page, 39, 40 - m_fontSizeSmall);
-    HPDF_Page_ShowText(m_page, CodePageText(sentence).constData());
-    const HPDF_Point end = HPDF_Page_GetCurrentTextPos(m_page);
-    HPDF_Page_EndText(m_page);
-
+    const HPDF_Point end = DrawFooterSentence(sentence);
     if (highTemperature || typical) {
-        HPDF_Page_BeginText(m_page);
-        HPDF_Page_MoveTextPos(m_page, end.x + 10, end.y);
-        HPDF_Page_ShowText(m_page, CodePageText(tr("Statement of accuracy: ")).constData());
         const QString label = record.m_label.isEmpty() ? sector.serial : record.m_label;
-        ShowLinkedSerial(sector.serial, MakerLinks::MuStatementUri(label));
-        HPDF_Page_EndText(m_page);
+        DrawStatementLink(end, sector.serial, MakerLinks::MuStatementUri(label));
     }
     if (traceable) {
         SetFill({0, 0, 0});
-        HPDF_Page_BeginText(m_page);
-        HPDF_Page_MoveTextPos(m_page, 39, 2 * (20 - m_fontSizeSmall));
-        HPDF_Page_ShowText(m_page, CodePageText(tr("The reference equipment used is traceable to National Institute "
-                                                   "of Standards and Technology. Device:"))
-                                       .constData());
-        ShowLinkedSerial(sector.serial, MakerLinks::CertificateUri(sector.serial));
-        HPDF_Page_EndText(m_page);
+        DrawTraceabilityLink(sector.serial, MakerLinks::CertificateUri(sector.serial));
     }
 }
