@@ -29,6 +29,7 @@ struct TripSector;
 struct LoggerRecord;
 struct Q7LcdConfig;
 struct Q7LcdMuConfig;
+class Cq7LcdMu;
 struct ORikConfig;
 struct TemplatePage;
 struct TemplatePlot;
@@ -143,6 +144,9 @@ public:
                                const QDateTime& spanStart, const QDateTime& spanEnd) const;
     QList<TrendGraph::AlarmLine> FirstChannelAlarmLines(const AlarmChannel& channel, const ReportGraph::GraphAxis& axis,
                                                         int scaleHeight) const;
+    static QList<TrendGraph::AlarmLine> SecondChannelAlarmLines(const AlarmChannel& channel,
+                                                                const ReportGraph::GraphAxis& axis, int scaleHeight);
+    void LcdMuAxes(TrendGraph& g, Cq7LcdMu& driver, int channel, const QDateTime& start, const QDateTime& end) const;
 
     // Trip reports (reports/): the report of a record's family from the data table's columns
     // of it, the frame that the families share and the q7Lcd report. A report writes the whole
