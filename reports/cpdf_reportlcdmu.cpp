@@ -43,22 +43,15 @@ TripSector LcdMuTripSector(const LoggerRecord& record, const Cq7LcdMu& driver, b
     const Q7LcdMuConfig& c = driver.Quorv;
     const int words = record.m_wordsPerRecord;
     TripSector s;
+    FillTripSectorCommon(s, c);
     s.deviceName = c.strDeviceName.Text();
     s.serial = c.strDeviceSerial.Text();
     s.description = c.strDeviceDescription.Text();
     s.deviceType = DeviceType(c);
     s.versionMajor = quint8(c.version >> 8);
-    s.versionMinor = quint8(c.version & 0xFF);
-    s.versionLetter = c.versionLetter;
     s.tripNumber = c.currentTrip;
     s.tripsAllowed = c.maxTrip;
     s.tripDuration = driver.m_stopDelayText;
-    s.state = c.status[0];
-    s.causes = c.status[2];
-    s.interval = c.interval;
-    s.startDelay = qint32(quint32(c.startDelay));
-    s.startTime = c.startTime.Get();
-    s.stopTime = c.stopTime.Get();
     s.firstSample = c.firstRecTime.Get();
     s.lastSample = c.lastRecTime.Get();
     s.records = quint16(words > 0 ? c.nbRec / words : 0);
@@ -72,10 +65,8 @@ TripSector LcdMuTripSector(const LoggerRecord& record, const Cq7LcdMu& driver, b
     s.calibrationDue = c.calDue;
     s.configuredBy = c.strName1.Text();
     s.configuredOn = c.confDate;
-    s.timeZone = c.gmtCode;
     s.battery = c.vBatt;
     s.batteryLevels = {230, 250, 270, 290};
-    s.bookmarks = c.bookmarkCount;
     s.secondPage = humidity;
     if (humidity)
         s.page = TripSector::Page::Humidity;

@@ -36,22 +36,15 @@ TripSector MuTripSector(const LoggerRecord& record, const Q7MuConfig& c, bool se
 {
     const int words = record.m_wordsPerRecord;
     TripSector s;
+    FillTripSectorCommon(s, c);
     s.deviceName = c.deviceName.Text();
     s.serial = c.serial.Text();
     s.description = c.description.Text();
     s.deviceType = DeviceType(c);
     s.versionMajor = c.Major();
-    s.versionMinor = quint8(c.version & 0xFF);
-    s.versionLetter = c.versionLetter;
     s.tripNumber = c.tripNumber;
     s.tripsAllowed = c.tripMax;
     s.tripDuration = tripDuration;
-    s.state = c.status[0];
-    s.causes = c.status[2];
-    s.interval = c.interval;
-    s.startDelay = qint32(quint32(c.startDelay));
-    s.startTime = c.startTime.Get();
-    s.stopTime = c.stopTime.Get();
     s.firstSample = c.firstSampleTime.Get();
     s.lastSample = c.endTime.Get();
     s.records = quint16(words >= 2 ? c.recordCount / words : c.recordCount);
@@ -66,9 +59,7 @@ TripSector MuTripSector(const LoggerRecord& record, const Q7MuConfig& c, bool se
     s.calibrationDue = c.calDue;
     s.configuredBy = c.configuredBy.Text();
     s.configuredOn = c.configuredOn;
-    s.timeZone = c.gmtCode;
     s.battery = c.battery;
-    s.bookmarks = c.bookmarkCount;
     s.secondPage = secondPage;
     if (IsHighTemperatureModel(s.deviceName))
         s.page = TripSector::Page::TwoProbe;

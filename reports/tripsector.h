@@ -54,3 +54,19 @@ struct TripSector
     std::array<quint16, 4> batteryLevels{260, 270, 280, 290};
     QString f0; // the F0 row of a family that accumulates one, empty for the others
 };
+
+// The fields that every family's sector keeps under the same names.
+template <class Config>
+void FillTripSectorCommon(TripSector& s, const Config& c)
+{
+    s.versionMinor = quint8(c.version & 0xFF);
+    s.versionLetter = c.versionLetter;
+    s.state = c.status[0];
+    s.causes = c.status[2];
+    s.interval = c.interval;
+    s.startDelay = qint32(quint32(c.startDelay));
+    s.startTime = c.startTime.Get();
+    s.stopTime = c.stopTime.Get();
+    s.timeZone = c.gmtCode;
+    s.bookmarks = c.bookmarkCount;
+}
