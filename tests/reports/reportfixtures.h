@@ -17,11 +17,37 @@
 #include <QList>
 #include <memory>
 
-struct LcdRecording
+template <class Driver>
+struct DriverRecording
 {
-    std::unique_ptr<Cq7Lcd> driver;
+    std::unique_ptr<Driver> driver;
     LoggerRecord record;
 };
+using LcdRecording = DriverRecording<Cq7Lcd>;
+
+// The logger keeps its statistics in °C whatever the display shows, so they are worked out
+// with the display in °C and the recording is then decoded for the settings given.
+template <class Driver, class Config>
+DriverRecording<Driver> ReassessedRecording(const AppSettings& settings, const Config& sector, const QByteArray& raw)
+{
+    AppSettings logger = settings;
+    logger.modeCelsius = true;
+    Driver reassessed(nullptr, logger);
+    reassessed.Quorv = sector;
+    reassessed.m_raw = raw;
+    LoggerRecord scratch;
+    reassessed.FillRecord(scratch);
+    reassessed.DecodeData(scratch, false);
+    reassessed.Reassess(scratch);
+
+    DriverRecording<Driver> r;
+    r.driver = std::make_unique<Driver>(nullptr, settings);
+    r.driver->Quorv = reassessed.Quorv;
+    r.driver->m_raw = raw;
+    r.driver->FillRecord(r.record);
+    r.driver->DecodeData(r.record, false);
+    return r;
+}
 
 // Settings as a user has them for reports: °C, English, curve and alarm pens that show.
 inline AppSettings ReportSettings(int language = 3, bool celsius = true)
@@ -75,8 +101,6 @@ inline Q7LcdConfig LcdSector(quint32 interval, qsizetype count)
     return sector;
 }
 
-// The logger keeps its statistics in °C whatever the display shows, so they are worked out
-// with the display in °C and the recording is then decoded for the settings given.
 inline LcdRecording DecodedRecording(const AppSettings& settings, const Q7LcdConfig& sector,
                                      const QList<double>& celsius)
 {
@@ -84,22 +108,7 @@ inline LcdRecording DecodedRecording(const AppSettings& settings, const Q7LcdCon
     for (double c : celsius)
         words.append(LoggerDouble::Word14(c));
     const QByteArray raw = LoggerDouble::DataFile(sector, words);
-    AppSettings logger = settings;
-    logger.modeCelsius = true;
-    Cq7Lcd reassessed(nullptr, logger);
-    reassessed.Quorv = sector;
-    reassessed.m_raw = raw;
-    LoggerRecord scratch;
-    reassessed.FillRecord(scratch);
-    reassessed.DecodeData(scratch, false);
-    reassessed.Reassess(scratch);
-
-    LcdRecording r;
-    r.driver = std::make_unique<Cq7Lcd>(nullptr, settings);
-    r.driver->Quorv = reassessed.Quorv;
-    r.driver->m_raw = raw;
-    r.driver->FillRecord(r.record);
-    r.driver->DecodeData(r.record, false);
+    LcdRecording r = ReassessedRecording<Cq7Lcd>(settings, sector, raw);
     r.record.m_q7Lcd = r.driver.get();
     r.driver->m_tripDurationText = QStringLiteral("030d 12h00m00s");
     return r;

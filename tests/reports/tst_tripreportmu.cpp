@@ -19,11 +19,7 @@ namespace {
 
 const QDateTime kStart(QDate(2026, 3, 1), QTime(8, 0));
 
-struct MuRecording
-{
-    std::unique_ptr<Cq7Mu> driver;
-    LoggerRecord record;
-};
+using MuRecording = DriverRecording<Cq7Mu>;
 
 // A stopped q7Mu-family recording from 1 March 2026 08:00 at 60 s with every alarm level on:
 // temperature EH 30, H 25, L 2, EL 0 °C; the second channel EH 90, H 80, L 20, EL 10 (%RH, or
@@ -75,27 +71,10 @@ Q7MuConfig HtSector(qsizetype samples)
     return s;
 }
 
-// The logger keeps its figures in °C whatever the display shows: they are worked out with the
-// display in °C and the recording is then decoded for the settings given.
 MuRecording Decoded(const AppSettings& settings, const Q7MuConfig& sector, const QList<quint16>& words)
 {
     const QByteArray raw = LoggerDouble::Q7MuDataFile(sector, words);
-    AppSettings logger = settings;
-    logger.modeCelsius = true;
-    Cq7Mu reassessed(nullptr, logger);
-    reassessed.Quorv = sector;
-    reassessed.m_raw = raw;
-    LoggerRecord scratch;
-    reassessed.FillRecord(scratch);
-    reassessed.DecodeData(scratch, false);
-    reassessed.Reassess(scratch);
-
-    MuRecording r;
-    r.driver = std::make_unique<Cq7Mu>(nullptr, settings);
-    r.driver->Quorv = reassessed.Quorv;
-    r.driver->m_raw = raw;
-    r.driver->FillRecord(r.record);
-    r.driver->DecodeData(r.record, false);
+    MuRecording r = ReassessedRecording<Cq7Mu>(settings, sector, raw);
     r.record.m_q7Mu = r.driver.get();
     r.record.m_label = sector.serial.Text();
     r.driver->m_stopDelayText = QStringLiteral("030d 12h00m00s");
