@@ -50,15 +50,6 @@ TableSource SourceOf(const SmartRecording& r)
     return {&r.record, ConfigView(DeviceTypeORik, LayoutBytes(r.driver->Quorv)), {}, {}};
 }
 
-QString TableValue(const TableSheet& sheet, const QString& label)
-{
-    for (int row = 0; row < sheet.RowCount(); ++row) {
-        if (sheet.Text(row, 0) == label)
-            return sheet.Text(row, 3);
-    }
-    return "<no row " + label + ">";
-}
-
 // The value cell of the row whose label is label, or "<none>".
 QString ValueOf(const QStringList& rows, const QString& label, int cell = 1)
 {
