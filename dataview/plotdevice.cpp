@@ -4,21 +4,26 @@
 
 namespace {
 
-// The record gives the name block; each driver class adds what it knows in its own overload.
-// A family without one yet shows its record's names and its graph text.
+// The record gives the name block and the driver the graph text; each driver class adds what it
+// knows in its own overload. A family without one yet shows its record's names.
 template <class Driver>
-void FillPlotInfo(const Driver& driver, PlotDeviceInfo& info)
+void FillPlotInfo(const Driver&, PlotDeviceInfo&)
 {
-    info.graphText = driver.m_graphNote;
+}
+
+// The name block of the sectors that name its fields alike.
+template <class Config>
+void FillNames(const Config& sector, PlotDeviceInfo& info)
+{
+    info.model = sector.deviceName.Text();
+    info.serial = sector.serial.Text();
+    info.description = sector.description.Text();
 }
 
 void FillPlotInfo(const Cq7Lcd& driver, PlotDeviceInfo& info)
 {
     const Q7LcdConfig& sector = driver.Quorv;
-    info.model = sector.deviceName.Text();
-    info.serial = sector.serial.Text();
-    info.description = sector.description.Text();
-    info.graphText = driver.m_graphNote;
+    FillNames(sector, info);
     info.reassessmentOn = sector.WindowOn();
     info.reassessmentStart = sector.reassessmentStart;
     info.reassessmentStop = sector.reassessmentStop;
@@ -30,7 +35,6 @@ void FillPlotInfo(const Cq7LcdMu& driver, PlotDeviceInfo& info)
     info.model = sector.strDeviceName.Text();
     info.serial = sector.strDeviceSerial.Text();
     info.description = sector.strDeviceDescription.Text();
-    info.graphText = driver.m_graphNote;
     info.humidity = sector.HasHumidity();
     info.light = sector.HasLight();
     info.channel2AlarmEnable = sector.intHum.alarmEnable; // the record holds the humidity thresholds only
@@ -52,10 +56,7 @@ void FillPlotInfo(const Cq7LcdMu& driver, PlotDeviceInfo& info)
 void FillPlotInfo(const Cq7Mu& driver, PlotDeviceInfo& info)
 {
     const Q7MuConfig& sector = driver.Quorv;
-    info.model = sector.deviceName.Text();
-    info.serial = sector.serial.Text();
-    info.description = sector.description.Text();
-    info.graphText = driver.m_graphNote;
+    FillNames(sector, info);
     info.humidity = sector.Layout(Q7MuBit::Humidity);
     info.secondProbe = TestBit(Q7MuConfig::SensorFlags(sector.intHum), Q7MuBit::Sts40);
     info.channel2AlarmEnable = sector.intHum.alarmEnable;
@@ -69,11 +70,7 @@ void FillPlotInfo(const Cq7Mu& driver, PlotDeviceInfo& info)
 // name block and the graph text. The box logger has no reassessment window on the graph.
 void FillPlotInfo(const CoRik& driver, PlotDeviceInfo& info)
 {
-    const ORikConfig& sector = driver.Quorv;
-    info.model = sector.deviceName.Text();
-    info.serial = sector.serial.Text();
-    info.description = sector.description.Text();
-    info.graphText = driver.m_graphNote;
+    FillNames(driver.Quorv, info);
 }
 
 // Families without annotations in their data files keep none.
@@ -104,7 +101,10 @@ PlotDeviceInfo ReadPlotDeviceInfo(const LoggerRecord& record)
     info.model = record.m_deviceName;
     info.serial = record.m_serial;
     info.description = record.m_description;
-    WithDriver(record, [&](const auto& driver) { FillPlotInfo(driver, info); });
+    WithDriver(record, [&](const auto& driver) {
+        info.graphText = driver.m_graphNote;
+        FillPlotInfo(driver, info);
+    });
     return info;
 }
 

@@ -10,20 +10,6 @@ const QString kLineEnd = QStringLiteral("\r\n");
 constexpr int kLabelRows[] = {0, 1, 4};
 constexpr qsizetype kWriteChunk = 1 << 16;
 
-QChar SeparatorOf(int csvSepIndex)
-{
-    switch (csvSepIndex) {
-    case 0:
-        return '\t';
-    case 2:
-        return ',';
-    case 3:
-        return ' ';
-    default:
-        return ';';
-    }
-}
-
 bool IsNumber(const QString& cell)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*[+-]?[0-9]+([.,][0-9]+)?\\s*$"));
@@ -122,6 +108,20 @@ QString DataLine(const LineWriter& out, const TextExportForm& form, bool several
 
 } // namespace
 
+QChar CsvSeparator(int csvSepIndex)
+{
+    switch (csvSepIndex) {
+    case 0:
+        return '\t';
+    case 2:
+        return ',';
+    case 3:
+        return ' ';
+    default:
+        return ';';
+    }
+}
+
 QString CsvField(QString text, QChar separator, bool guardFormula)
 {
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
@@ -138,7 +138,7 @@ TextExportForm TextExportForm::ForPath(const QString& path, int csvSepIndex, int
     form.csv = path.contains(QLatin1String(".csv"));
     form.spacing = path.contains(QLatin1String(".txt"));
     if (form.csv) {
-        form.separator = SeparatorOf(csvSepIndex);
+        form.separator = CsvSeparator(csvSepIndex);
         form.decimalMark = csvDecIndex == 1 ? ',' : '.';
     }
     return form;

@@ -52,6 +52,10 @@ struct TextExportForm
     static TextExportForm ForPath(const QString& path, int csvSepIndex, int csvDecIndex);
 };
 
+// The separator of the preferences' index: 0 tab, 1 semicolon (and anything unknown), 2 comma,
+// 3 space.
+QChar CsvSeparator(int csvSepIndex);
+
 // One field of a CSV file: a text a spreadsheet would take for a formula (= + - @ in front, and
 // not a number) gets an apostrophe when guardFormula is set; then RFC 4180 quoting where the
 // text holds the separator, a quote or a line break.

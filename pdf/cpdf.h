@@ -30,6 +30,7 @@ struct StatementGrid;
 struct LoggerRecord;
 struct Q7LcdConfig;
 struct Q7LcdMuConfig;
+class Cq7LcdMu;
 struct ORikConfig;
 struct TemplatePage;
 struct TemplatePlot;
@@ -144,6 +145,9 @@ public:
                                const QDateTime& spanStart, const QDateTime& spanEnd) const;
     QList<TrendGraph::AlarmLine> FirstChannelAlarmLines(const AlarmChannel& channel, const ReportGraph::GraphAxis& axis,
                                                         int scaleHeight) const;
+    static QList<TrendGraph::AlarmLine> SecondChannelAlarmLines(const AlarmChannel& channel,
+                                                                const ReportGraph::GraphAxis& axis, int scaleHeight);
+    void LcdMuAxes(TrendGraph& g, Cq7LcdMu& driver, int channel, const QDateTime& start, const QDateTime& end) const;
 
     // Trip reports (reports/): the report of a record's family from the data table's columns
     // of it, the frame that the families share and the q7Lcd report. A report writes the whole
@@ -174,6 +178,11 @@ public:
     // programName: the first line ends with "File Created by:" and the program's name.
     void DrawTripFooter(const QString& sentence, const QString& serial, const QByteArray& uri,
                         bool programName = true);
+    // The footer's pieces: the first line in the footer font (gives where it ends), the
+    // statement link after it, the traceability sentence with the certificate link below it.
+    HPDF_Point DrawFooterSentence(const QString& sentence);
+    void DrawStatementLink(const HPDF_Point& end, const QString& serial, const QByteArray& uri);
+    void DrawTraceabilityLink(const QString& serial, const QByteArray& uri);
     void DrawAlarmLeds(int x, int top, int width, int height, bool eh, bool h, bool l, bool el);
     bool SaveReport(const QString& path, Logo logo = Logo::Maker);
 

@@ -72,3 +72,26 @@ struct TrendGraph
     QList<Curve> curves;
     QList<Mark> marks;
 };
+
+namespace ReportGraph {
+
+// A sector that never went through the template preparation (a new file, erased fields) takes
+// the template's own graph geometry.
+inline int OrTemplate(int value, int fallback, int largest)
+{
+    return value > 0 && value <= largest ? value : fallback;
+}
+
+// The light band behind a q7LcdMu temperature curve, on its fixed scale, in the second pen.
+inline TrendGraph::Curve LightCurve(const QList<double>& light, qsizetype samples, int columns, int plotHeight)
+{
+    TrendGraph::Curve band;
+    band.pen = TrendGraph::Pen::Second;
+    band.throughLowest = true;
+    band.verticals = true;
+    band.gapBelow = 0;
+    band.columns = FixedScaleColumns(light, samples, samples, columns, plotHeight);
+    return band;
+}
+
+} // namespace ReportGraph

@@ -14,13 +14,6 @@ constexpr int kPlotHeight = 312;
 constexpr int kLargestBar = 60;  // points, the bar of the fullest bin
 constexpr int kHistogramRoom = 75; // points between the box's edge and the histogram's axis
 
-// A sector that never went through the template preparation (a new file, erased fields) takes
-// the template's own graph geometry.
-int OrTemplate(int value, int fallback, int largest)
-{
-    return value > 0 && value <= largest ? value : fallback;
-}
-
 } // namespace
 
 void CPdf::DrawGraphLcd(const LoggerRecord& record, int x, int y, int width, int height, const QString& title)
@@ -86,6 +79,20 @@ QList<TrendGraph::AlarmLine> CPdf::FirstChannelAlarmLines(const AlarmChannel& ch
         if (whole < axis.low || whole > axis.high)
             continue;
         lines.append({level, ScaleToGraph(channel.alarm[level], axis, scaleHeight, !m_settings->modeCelsius)});
+    }
+    return lines;
+}
+
+// The four thresholds of a second channel (humidity) on its own scale, each drawn when enabled
+// and, in whole units, on the axis.
+QList<TrendGraph::AlarmLine> CPdf::SecondChannelAlarmLines(const AlarmChannel& channel,
+                                                          const ReportGraph::GraphAxis& axis, int scaleHeight)
+{
+    QList<TrendGraph::AlarmLine> lines;
+    for (int level = 0; level < AlarmLevelCount; ++level) {
+        const qint16 threshold = channel.alarm[level];
+        if (channel.LevelEnabled(level) && threshold / 100 >= axis.low && threshold / 100 <= axis.high)
+            lines.append({level, ScaleToGraphCh2(threshold, axis, scaleHeight)});
     }
     return lines;
 }

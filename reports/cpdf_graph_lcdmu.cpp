@@ -17,11 +17,6 @@ constexpr int kHumidityPlotHeight = 310;
 constexpr int kLargestBar = 60;    // points, the bar of the fullest bin
 constexpr int kHistogramRoom = 75; // points between the box's edge and the histogram's axis
 
-int OrTemplate(int value, int fallback, int largest)
-{
-    return value > 0 && value <= largest ? value : fallback;
-}
-
 // The samples a manual time window shows: from the last sample at or before its start up to,
 // not including, the last one at or before its end.
 struct Window
@@ -68,38 +63,13 @@ TrendGraph CPdf::LcdMuTrendGraph(const LoggerRecord& record, int channel, int x)
     g.valueSteps = second ? SecondSteps : TemperatureSteps;
     g.valueLabelX = 76;
     g.plusUpTo = 139;
-    g.rightAxis = !second && c.HasLight();
-    if (second) {
-        g.valueLabels = c.HasHumidity() ? TrendGraph::ValueLabels::PlusEvery : TrendGraph::ValueLabels::None;
-        g.axisTitle = tr("Humidity %R.H.");
+    if (second)
         g.axisTitleAbove = 155;
-    } else {
-        g.axisTitle = tr("Temperature") + QLatin1Char(' ') + m_unit;
-        if (c.HasLight())
-            g.axisTitle += QStringLiteral(" / ") + tr("Light (Lux)");
-    }
-    if (m_settings->language == 9)
-        g.dateFormat = QStringLiteral("yy/MM/dd");
-
-    driver.GraphAxisRange(channel);
-    g.axis = driver.m_axisStep > 0 ? ReportGraph::GraphAxis{driver.m_axisMin, driver.m_axisMax, driver.m_axisStep}
-                                   : RangeAxis(driver.m_axisMin, driver.m_axisMax, g.valueSteps);
-    const bool windowed = manual && windowStart.isValid() && windowEnd.isValid();
-    for (int i = 0; i <= TimeSteps; ++i) {
-        g.ticks[i] = windowed ? GraphTimeTick(windowStart, windowEnd, i)
-                              : GraphTimeTick(c.firstRecTime.Get(), c.lastRecTime.Get(), i);
-    }
+    LcdMuAxes(g, driver, channel, c.firstRecTime.Get(), c.lastRecTime.Get());
 
     const int scaleHeight = second ? g.plotHeight : OrTemplate(c.pdf.graphHeight, kPlotHeight, kPlotHeight);
-    if (second) {
-        for (int level = 0; level < AlarmLevelCount; ++level) {
-            const qint16 threshold = block.alarm[level];
-            if (block.LevelEnabled(level) && threshold / 100 >= g.axis.low && threshold / 100 <= g.axis.high)
-                g.alarms.append({level, ScaleToGraphCh2(threshold, g.axis, scaleHeight)});
-        }
-    } else {
-        g.alarms = FirstChannelAlarmLines(block, g.axis, scaleHeight);
-    }
+    g.alarms = second ? SecondChannelAlarmLines(block, g.axis, scaleHeight)
+                      : FirstChannelAlarmLines(block, g.axis, scaleHeight);
 
     const QList<double> all = record.m_values.value(channel);
     const Window window = SampleWindow(record, qMin(recorded, all.size()), manual, windowStart, windowEnd);
@@ -113,16 +83,8 @@ TrendGraph CPdf::LcdMuTrendGraph(const LoggerRecord& record, int channel, int x)
                                  second ? QStringLiteral("%") : m_unit);
 
     // Light first, so that the temperature is drawn over it.
-    if (g.rightAxis) {
-        TrendGraph::Curve light;
-        light.pen = TrendGraph::Pen::Second;
-        light.throughLowest = true;
-        light.verticals = true;
-        light.gapBelow = 0;
-        light.columns = FixedScaleColumns(record.m_values.value(1).mid(window.first, window.count), samples, samples,
-                                          Columns, g.plotHeight);
-        g.curves.append(light);
-    }
+    if (g.rightAxis)
+        g.curves.append(LightCurve(record.m_values.value(1).mid(window.first, window.count), samples, Columns, g.plotHeight));
     TrendGraph::Curve curve;
     curve.columns = GraphColumns(values, samples, samples, Columns, g.axis, scaleHeight);
     ClampColumns(curve.columns, scaleHeight, !second);
@@ -150,4 +112,34 @@ TrendGraph CPdf::LcdMuTrendGraph(const LoggerRecord& record, int channel, int x)
         g.marks.append({bx + half + markX - side / 2, by - side / 2, side});
     }
     return g;
+}
+
+// The axes a q7LcdMu channel shares in its own report and in the report of several loggers:
+// the titles, the light scale on the right of a temperature graph, the driver's value axis and
+// the time axis over the driver's PDF time range where the user set one, else from start to end.
+void CPdf::LcdMuAxes(TrendGraph& g, Cq7LcdMu& driver, int channel, const QDateTime& start, const QDateTime& end) const
+{
+    const Q7LcdMuConfig& c = driver.Quorv;
+    const bool second = channel == 1;
+    g.rightAxis = !second && c.HasLight();
+    if (second) {
+        g.valueLabels = c.HasHumidity() ? TrendGraph::ValueLabels::PlusEvery : TrendGraph::ValueLabels::None;
+        g.axisTitle = tr("Humidity %R.H.");
+    } else {
+        g.axisTitle = tr("Temperature") + QLatin1Char(' ') + m_unit;
+        if (c.HasLight())
+            g.axisTitle += QStringLiteral(" / ") + tr("Light (Lux)");
+    }
+    if (m_settings->language == 9)
+        g.dateFormat = QStringLiteral("yy/MM/dd");
+
+    driver.GraphAxisRange(channel);
+    g.axis = driver.m_axisStep > 0 ? ReportGraph::GraphAxis{driver.m_axisMin, driver.m_axisMax, driver.m_axisStep}
+                                   : RangeAxis(driver.m_axisMin, driver.m_axisMax, g.valueSteps);
+    const bool manual = second ? driver.m_pdfManualRange2 : driver.m_pdfManualRange1;
+    const QDateTime from = second ? driver.m_pdfRangeStart2 : driver.m_pdfRangeStart1;
+    const QDateTime to = second ? driver.m_pdfRangeEnd2 : driver.m_pdfRangeEnd1;
+    const bool windowed = manual && from.isValid() && to.isValid();
+    for (int i = 0; i <= TimeSteps; ++i)
+        g.ticks[i] = windowed ? GraphTimeTick(from, to, i) : GraphTimeTick(start, end, i);
 }

@@ -19,13 +19,6 @@ constexpr int kHumidityPlotHeight = 310;
 constexpr int kLargestBar = 60;    // points, the bar of the fullest bin
 constexpr int kHistogramRoom = 75; // points between the box's edge and the histogram's axis
 
-// A sector that never went through the template preparation (a new file, erased fields) takes
-// the template's own graph geometry.
-int OrTemplate(int value, int fallback, int largest)
-{
-    return value > 0 && value <= largest ? value : fallback;
-}
-
 } // namespace
 
 void CPdf::DrawGraphMu(const LoggerRecord& record, int x, int y, int width, int height, const QString& title,
@@ -82,15 +75,8 @@ TrendGraph CPdf::MuTrendGraph(const LoggerRecord& record, int channel, int x) co
         g.ticks[i] = GraphTimeTick(c.firstSampleTime.Get(), c.endTime.Get(), i);
 
     const int scaleHeight = humidity ? g.plotHeight : OrTemplate(c.pdf.graphHeight, kPlotHeight, kPlotHeight);
-    if (humidity) {
-        for (int level = 0; level < AlarmLevelCount; ++level) {
-            const qint16 threshold = block.alarm[level];
-            if (block.LevelEnabled(level) && threshold / 100 >= g.axis.low && threshold / 100 <= g.axis.high)
-                g.alarms.append({level, ScaleToGraphCh2(threshold, g.axis, scaleHeight)});
-        }
-    } else {
-        g.alarms = FirstChannelAlarmLines(block, g.axis, scaleHeight);
-    }
+    g.alarms = humidity ? SecondChannelAlarmLines(block, g.axis, scaleHeight)
+                        : FirstChannelAlarmLines(block, g.axis, scaleHeight);
 
     g.hasSamples = c.recordCount > 0 && !values.isEmpty();
     if (!g.hasSamples)

@@ -73,28 +73,8 @@ TrendGraph CPdf::MultiTrendGraph(const LoggerRecord& lower, const LoggerRecord& 
     g.axisTitleAbove = second ? 180 : 181;
     g.histogramShown = false;
     g.plusUpTo = 139;
-    g.rightAxis = !second && c.HasLight();
-    if (second) {
-        g.valueLabels = c.HasHumidity() ? TrendGraph::ValueLabels::PlusEvery : TrendGraph::ValueLabels::None;
-        g.axisTitle = tr("Humidity %R.H.");
-    } else {
-        g.axisTitle = tr("Temperature") + QLatin1Char(' ') + m_unit;
-        if (c.HasLight())
-            g.axisTitle += QStringLiteral(" / ") + tr("Light (Lux)");
-    }
-    if (m_settings->language == 9)
-        g.dateFormat = QStringLiteral("yy/MM/dd");
-
-    driver.GraphAxisRange(channel);
-    g.axis = driver.m_axisStep > 0 ? ReportGraph::GraphAxis{driver.m_axisMin, driver.m_axisMax, driver.m_axisStep}
-                                   : RangeAxis(driver.m_axisMin, driver.m_axisMax, g.valueSteps);
-    // The first logger's PDF time range, where the user set one, else the cycle.
-    const bool manual = second ? driver.m_pdfManualRange2 : driver.m_pdfManualRange1;
-    const QDateTime from = second ? driver.m_pdfRangeStart2 : driver.m_pdfRangeStart1;
-    const QDateTime to = second ? driver.m_pdfRangeEnd2 : driver.m_pdfRangeEnd1;
-    const bool windowed = manual && from.isValid() && to.isValid();
-    for (int i = 0; i <= TimeSteps; ++i)
-        g.ticks[i] = windowed ? GraphTimeTick(from, to, i) : GraphTimeTick(spanStart, spanEnd, i);
+    // The first logger's axes; its PDF time range, where the user set one, else the cycle.
+    LcdMuAxes(g, driver, channel, spanStart, spanEnd);
 
     const QList<double> lowest = lower.m_values.value(channel);
     const QList<double> highest = upper.m_values.value(channel);
@@ -103,13 +83,7 @@ TrendGraph CPdf::MultiTrendGraph(const LoggerRecord& lower, const LoggerRecord& 
         return g;
     if (g.rightAxis) {
         const QList<double> light = lower.m_values.value(1);
-        TrendGraph::Curve band;
-        band.pen = TrendGraph::Pen::Second;
-        band.throughLowest = true;
-        band.verticals = true;
-        band.gapBelow = 0;
-        band.columns = FixedScaleColumns(light, light.size(), light.size(), MultiColumns, g.plotHeight);
-        g.curves.append(band);
+        g.curves.append(LightCurve(light, light.size(), MultiColumns, g.plotHeight));
     }
     TrendGraph::Curve band;
     band.pen = second ? TrendGraph::Pen::Second : TrendGraph::Pen::First;

@@ -13,22 +13,15 @@ namespace {
 TripSector LcdTripSector(const Q7LcdConfig& c, const QString& tripDuration)
 {
     TripSector s;
+    FillTripSectorCommon(s, c);
     s.deviceName = c.deviceName.Text();
     s.serial = c.serial.Text();
     s.description = c.description.Text();
     s.deviceType = CPdf::tr("Single use Int.Temp.");
     s.versionMajor = quint8(c.version >> 8);
-    s.versionMinor = quint8(c.version & 0xFF);
-    s.versionLetter = c.versionLetter;
     s.tripNumber = c.tripNumber;
     s.tripsAllowed = c.tripMax;
     s.tripDuration = tripDuration;
-    s.state = c.status[0];
-    s.causes = c.status[2];
-    s.interval = c.interval;
-    s.startDelay = qint32(quint32(c.startDelay));
-    s.startTime = c.startTime.Get();
-    s.stopTime = c.stopTime.Get();
     s.firstSample = c.firstSampleTime.Get();
     s.lastSample = c.endTime.Get();
     s.records = c.recordCount;
@@ -38,9 +31,7 @@ TripSector LcdTripSector(const Q7LcdConfig& c, const QString& tripDuration)
     s.calibrationDue = c.calDue;
     s.configuredBy = c.configuredBy.Text();
     s.configuredOn = c.configuredOn;
-    s.timeZone = c.gmtCode;
     s.battery = c.battery;
-    s.bookmarks = c.bookmarkCount;
     return s;
 }
 

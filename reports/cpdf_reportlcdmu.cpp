@@ -43,22 +43,15 @@ TripSector LcdMuTripSector(const LoggerRecord& record, const Cq7LcdMu& driver, b
     const Q7LcdMuConfig& c = driver.Quorv;
     const int words = record.m_wordsPerRecord;
     TripSector s;
+    FillTripSectorCommon(s, c);
     s.deviceName = c.strDeviceName.Text();
     s.serial = c.strDeviceSerial.Text();
     s.description = c.strDeviceDescription.Text();
     s.deviceType = DeviceType(c);
     s.versionMajor = quint8(c.version >> 8);
-    s.versionMinor = quint8(c.version & 0xFF);
-    s.versionLetter = c.versionLetter;
     s.tripNumber = c.currentTrip;
     s.tripsAllowed = c.maxTrip;
     s.tripDuration = driver.m_stopDelayText;
-    s.state = c.status[0];
-    s.causes = c.status[2];
-    s.interval = c.interval;
-    s.startDelay = qint32(quint32(c.startDelay));
-    s.startTime = c.startTime.Get();
-    s.stopTime = c.stopTime.Get();
     s.firstSample = c.firstRecTime.Get();
     s.lastSample = c.lastRecTime.Get();
     s.records = quint16(words > 0 ? c.nbRec / words : 0);
@@ -72,10 +65,8 @@ TripSector LcdMuTripSector(const LoggerRecord& record, const Cq7LcdMu& driver, b
     s.calibrationDue = c.calDue;
     s.configuredBy = c.strName1.Text();
     s.configuredOn = c.confDate;
-    s.timeZone = c.gmtCode;
     s.battery = c.vBatt;
     s.batteryLevels = {230, 250, 270, 290};
-    s.bookmarks = c.bookmarkCount;
     s.secondPage = humidity;
     if (humidity)
         s.page = TripSector::Page::Humidity;
@@ -125,16 +116,7 @@ void CPdf::DrawTripFooterLcdMu(const Q7LcdMuConfig& c, bool humidityPage, bool d
     const QString serial = c.strDeviceSerial.Text();
     sentence.replace(QLatin1String("q7Lcd"), c.strDeviceName.Text());
 
-    HPDF_Font footer = m_fontItalic;
-    if (m_fontSet == FontSet::Vietnamese)
-        footer = GetFont("Times-Italic", "CP1258");
-    HPDF_Page_SetFontAndSize(m_page, footer ? footer : m_font, 7);
-    SetFill({0, 0, 0});
-    HPDF_Page_BeginText(m_page);
-    HPDF_Page_MoveTextPos(m_page, 39, 40 - m_fontSizeSmall);
-    HPDF_Page_ShowText(m_page, CodePageText(sentence).constData());
-    const HPDF_Point end = HPDF_Page_GetCurrentTextPos(m_page);
-    HPDF_Page_EndText(m_page);
+    const HPDF_Point end = DrawFooterSentence(sentence);
 
     // A report of several loggers names no device.
     if (!deviceLink) {
@@ -146,19 +128,11 @@ void CPdf::DrawTripFooterLcdMu(const Q7LcdMuConfig& c, bool humidityPage, bool d
     const bool statement = TestBit(c.intTemp.alarmEnable, Q7LcdMuBit::Statement);
     if (statement && (c.version >> 8) < kStatementMajor)
         return;
-    HPDF_Page_BeginText(m_page);
     if (statement) {
-        HPDF_Page_MoveTextPos(m_page, end.x + 10, end.y);
-        HPDF_Page_ShowText(m_page, CodePageText(tr("Statement of accuracy: ")).constData());
         const QByteArray uri = MakerLinks::MuStatementUri(serial);
         qDebug().noquote() << "<<<<" << uri;
-        ShowLinkedSerial(serial, uri);
+        DrawStatementLink(end, serial, uri);
     } else {
-        HPDF_Page_MoveTextPos(m_page, 39, 2 * (20 - m_fontSizeSmall));
-        HPDF_Page_ShowText(m_page, CodePageText(tr("The reference equipment used is traceable to National Institute "
-                                                   "of Standards and Technology. Device:"))
-                                       .constData());
-        ShowLinkedSerial(serial, MakerLinks::CertificateUri(serial));
+        DrawTraceabilityLink(serial, MakerLinks::CertificateUri(serial));
     }
-    HPDF_Page_EndText(m_page);
 }

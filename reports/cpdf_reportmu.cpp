@@ -36,22 +36,15 @@ TripSector MuTripSector(const LoggerRecord& record, const Q7MuConfig& c, bool se
 {
     const int words = record.m_wordsPerRecord;
     TripSector s;
+    FillTripSectorCommon(s, c);
     s.deviceName = c.deviceName.Text();
     s.serial = c.serial.Text();
     s.description = c.description.Text();
     s.deviceType = DeviceType(c);
     s.versionMajor = c.Major();
-    s.versionMinor = quint8(c.version & 0xFF);
-    s.versionLetter = c.versionLetter;
     s.tripNumber = c.tripNumber;
     s.tripsAllowed = c.tripMax;
     s.tripDuration = tripDuration;
-    s.state = c.status[0];
-    s.causes = c.status[2];
-    s.interval = c.interval;
-    s.startDelay = qint32(quint32(c.startDelay));
-    s.startTime = c.startTime.Get();
-    s.stopTime = c.stopTime.Get();
     s.firstSample = c.firstSampleTime.Get();
     s.lastSample = c.endTime.Get();
     s.records = quint16(words >= 2 ? c.recordCount / words : c.recordCount);
@@ -66,9 +59,7 @@ TripSector MuTripSector(const LoggerRecord& record, const Q7MuConfig& c, bool se
     s.calibrationDue = c.calDue;
     s.configuredBy = c.configuredBy.Text();
     s.configuredOn = c.configuredOn;
-    s.timeZone = c.gmtCode;
     s.battery = c.battery;
-    s.bookmarks = c.bookmarkCount;
     s.secondPage = secondPage;
     if (IsHighTemperatureModel(s.deviceName))
         s.page = TripSector::Page::TwoProbe;
@@ -125,33 +116,13 @@ void CPdf::DrawTripFooterMu(const LoggerRecord& record, const TripSector& sector
         sentence.replace(QLatin1String("q7Lcd"), sector.deviceName);
     }
 
-    HPDF_Font footer = m_fontItalic;
-    if (m_fontSet == FontSet::Vietnamese)
-        footer = GetFont("Times-Italic", "CP1258");
-    HPDF_Page_SetFontAndSize(m_page, footer ? footer : m_font, 7);
-    SetFill({0, 0, 0});
-    HPDF_Page_BeginText(m_page);
-    HPDF_Page_MoveTextPos(m_page, 39, 40 - m_fontSizeSmall);
-    HPDF_Page_ShowText(m_page, CodePageText(sentence).constData());
-    const HPDF_Point end = HPDF_Page_GetCurrentTextPos(m_page);
-    HPDF_Page_EndText(m_page);
-
+    const HPDF_Point end = DrawFooterSentence(sentence);
     if (highTemperature || typical) {
-        HPDF_Page_BeginText(m_page);
-        HPDF_Page_MoveTextPos(m_page, end.x + 10, end.y);
-        HPDF_Page_ShowText(m_page, CodePageText(tr("Statement of accuracy: ")).constData());
         const QString label = record.m_label.isEmpty() ? sector.serial : record.m_label;
-        ShowLinkedSerial(sector.serial, MakerLinks::MuStatementUri(label));
-        HPDF_Page_EndText(m_page);
+        DrawStatementLink(end, sector.serial, MakerLinks::MuStatementUri(label));
     }
     if (traceable) {
         SetFill({0, 0, 0});
-        HPDF_Page_BeginText(m_page);
-        HPDF_Page_MoveTextPos(m_page, 39, 2 * (20 - m_fontSizeSmall));
-        HPDF_Page_ShowText(m_page, CodePageText(tr("The reference equipment used is traceable to National Institute "
-                                                   "of Standards and Technology. Device:"))
-                                       .constData());
-        ShowLinkedSerial(sector.serial, MakerLinks::CertificateUri(sector.serial));
-        HPDF_Page_EndText(m_page);
+        DrawTraceabilityLink(sector.serial, MakerLinks::CertificateUri(sector.serial));
     }
 }

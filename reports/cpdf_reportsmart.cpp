@@ -25,20 +25,13 @@ constexpr int kFullBattery = 300; // hundredths of a volt: 100 %
 TripSector SmartTripSector(const ORikConfig& c)
 {
     TripSector s;
+    FillTripSectorCommon(s, c);
     s.deviceName = c.deviceName.Text();
     s.serial = c.serial.Text();
     s.description = c.description.Text();
     s.versionMajor = quint8(c.version >> 8);
-    s.versionMinor = quint8(c.version & 0xFF);
-    s.versionLetter = c.versionLetter;
     s.tripNumber = c.tripNumber;
     s.tripsAllowed = c.tripMax;
-    s.state = c.status[0];
-    s.causes = c.status[2];
-    s.interval = c.interval;
-    s.startDelay = qint32(quint32(c.startDelay));
-    s.startTime = c.startTime.Get();
-    s.stopTime = c.stopTime.Get();
     s.firstSample = c.firstSampleTime.Get();
     s.lastSample = c.endTime.Get();
     s.records = c.recordCount;
@@ -46,9 +39,7 @@ TripSector SmartTripSector(const ORikConfig& c)
     s.channel = c.intTemp;
     // The box logger always links to its certificate and prints no due date.
     s.statement = true;
-    s.timeZone = c.gmtCode;
     s.battery = c.battery;
-    s.bookmarks = c.bookmarkCount;
     return s;
 }
 

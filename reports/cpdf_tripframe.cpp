@@ -270,14 +270,36 @@ QStringList CPdf::TripSummaryRows(const TripSector& s) const
 // name, then the traceability sentence and the serial in blue over its link.
 void CPdf::DrawTripFooter(const QString& sentence, const QString& serial, const QByteArray& uri, bool programName)
 {
+    DrawFooterSentence(programName ? sentence + QLatin1Char(' ') + tr("File Created by:") + ProgramName : sentence);
+    DrawTraceabilityLink(serial, uri);
+}
+
+HPDF_Point CPdf::DrawFooterSentence(const QString& sentence)
+{
     HPDF_Font footer = m_fontItalic;
     if (m_fontSet == FontSet::Vietnamese)
         footer = GetFont("Times-Italic", "CP1258");
     HPDF_Page_SetFontAndSize(m_page, footer ? footer : m_font, 7);
     SetFill({0, 0, 0});
-    CodePageTextAt(39, 40 - m_fontSizeSmall,
-                   programName ? sentence + QLatin1Char(' ') + tr("File Created by:") + ProgramName : sentence);
+    HPDF_Page_BeginText(m_page);
+    HPDF_Page_MoveTextPos(m_page, 39, 40 - m_fontSizeSmall);
+    HPDF_Page_ShowText(m_page, CodePageText(sentence).constData());
+    const HPDF_Point end = HPDF_Page_GetCurrentTextPos(m_page);
+    HPDF_Page_EndText(m_page);
+    return end;
+}
 
+void CPdf::DrawStatementLink(const HPDF_Point& end, const QString& serial, const QByteArray& uri)
+{
+    HPDF_Page_BeginText(m_page);
+    HPDF_Page_MoveTextPos(m_page, end.x + 10, end.y);
+    HPDF_Page_ShowText(m_page, CodePageText(tr("Statement of accuracy: ")).constData());
+    ShowLinkedSerial(serial, uri);
+    HPDF_Page_EndText(m_page);
+}
+
+void CPdf::DrawTraceabilityLink(const QString& serial, const QByteArray& uri)
+{
     HPDF_Page_BeginText(m_page);
     HPDF_Page_MoveTextPos(m_page, 39, 2 * (20 - m_fontSizeSmall));
     HPDF_Page_ShowText(m_page, CodePageText(tr("The reference equipment used is traceable to National Institute of "

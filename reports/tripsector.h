@@ -57,3 +57,19 @@ struct TripSector
 
 // The time-zone byte as "GMT:+1", "GMT:-330", "GMT:+10 DST".
 QString TimeZoneText(quint8 code);
+
+// The fields that every family's sector keeps under the same names.
+template <class Config>
+void FillTripSectorCommon(TripSector& s, const Config& c)
+{
+    s.versionMinor = quint8(c.version & 0xFF);
+    s.versionLetter = c.versionLetter;
+    s.state = c.status[0];
+    s.causes = c.status[2];
+    s.interval = c.interval;
+    s.startDelay = qint32(quint32(c.startDelay));
+    s.startTime = c.startTime.Get();
+    s.stopTime = c.stopTime.Get();
+    s.timeZone = c.gmtCode;
+    s.bookmarks = c.bookmarkCount;
+}

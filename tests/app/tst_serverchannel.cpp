@@ -16,6 +16,7 @@
 #include "devices/q7mu/cq7mu.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
+#include "../ui/uafixture.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -49,16 +50,7 @@ QJsonObject BadRoute(const QString& kind)
 
 void StoreSettings()
 {
-    QSettings store("Quorv", "QuorvManagerAdmin");
-    store.clear();
-    store.beginGroup("Settings");
-    store.setValue("appVersion", "1.26.02");
-    store.setValue("curveColor", 0xFF000000u);
-    store.setValue("backgroundColor", 0xFFFFFFFFu);
-    store.setValue("language", 3);
-    store.setValue("modeCelsius", true);
-    store.setValue("flagAutoUpgradeDisable", true);
-    store.setValue("modeUAEnable", 0);
+    StoreWindowSettings({{"modeUAEnable", 0}});
 }
 
 } // namespace

@@ -10,11 +10,7 @@
 
 #include <cmath>
 
-struct LcdMuRecording
-{
-    std::unique_ptr<Cq7LcdMu> driver;
-    LoggerRecord record;
-};
+using LcdMuRecording = DriverRecording<Cq7LcdMu>;
 
 constexpr quint8 kMuTemperature = 0x01;
 constexpr quint8 kMuHumidity = 0x04; // a humidity word follows each temperature word
@@ -58,22 +54,7 @@ inline LcdMuRecording DecodedMu(const AppSettings& settings, const Q7LcdMuConfig
                                 const QList<quint16>& words)
 {
     const QByteArray raw = LoggerDouble::DataFileMu(sector, words);
-    AppSettings logger = settings;
-    logger.modeCelsius = true;
-    Cq7LcdMu reassessed(nullptr, logger);
-    reassessed.Quorv = sector;
-    reassessed.m_raw = raw;
-    LoggerRecord scratch;
-    reassessed.FillRecord(scratch);
-    reassessed.DecodeData(scratch, false);
-    reassessed.Reassess(scratch);
-
-    LcdMuRecording r;
-    r.driver = std::make_unique<Cq7LcdMu>(nullptr, settings);
-    r.driver->Quorv = reassessed.Quorv;
-    r.driver->m_raw = raw;
-    r.driver->FillRecord(r.record);
-    r.driver->DecodeData(r.record, false);
+    LcdMuRecording r = ReassessedRecording<Cq7LcdMu>(settings, sector, raw);
     r.record.m_q7LcdMu = r.driver.get();
     r.driver->m_stopDelayText = QStringLiteral("030d 12h00m00s");
     return r;

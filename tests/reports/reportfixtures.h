@@ -4,24 +4,54 @@
 // alarm counters and reached levels recomputed over the samples as the logger keeps them.
 
 #include "../devices/loggerdouble.h"
+#include "../pdf/pdftools.h"
 
 #include "app/appsettings.h"
 #include "app/cmainapp.h"
 #include "app/loggerrecord.h"
 #include "dataview/ctable.h"
+#include "dataview/tablesheet.h"
 #include "dataview/tablesource.h"
 #include "devices/q7lcd/cq7lcd.h"
+#include "pdf/cpdf.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <QList>
 #include <memory>
 
-struct LcdRecording
+template <class Driver>
+struct DriverRecording
 {
-    std::unique_ptr<Cq7Lcd> driver;
+    std::unique_ptr<Driver> driver;
     LoggerRecord record;
 };
+using LcdRecording = DriverRecording<Cq7Lcd>;
+
+// The logger keeps its statistics in °C whatever the display shows, so they are worked out
+// with the display in °C and the recording is then decoded for the settings given.
+template <class Driver, class Config>
+DriverRecording<Driver> ReassessedRecording(const AppSettings& settings, const Config& sector, const QByteArray& raw)
+{
+    AppSettings logger = settings;
+    logger.modeCelsius = true;
+    Driver reassessed(nullptr, logger);
+    reassessed.Quorv = sector;
+    reassessed.m_raw = raw;
+    LoggerRecord scratch;
+    reassessed.FillRecord(scratch);
+    reassessed.DecodeData(scratch, false);
+    reassessed.Reassess(scratch);
+
+    DriverRecording<Driver> r;
+    r.driver = std::make_unique<Driver>(nullptr, settings);
+    r.driver->Quorv = reassessed.Quorv;
+    r.driver->m_raw = raw;
+    r.driver->FillRecord(r.record);
+    r.driver->DecodeData(r.record, false);
+    return r;
+}
 
 // Settings as a user has them for reports: °C, English, curve and alarm pens that show.
 inline AppSettings ReportSettings(int language = 3, bool celsius = true)
@@ -75,8 +105,6 @@ inline Q7LcdConfig LcdSector(quint32 interval, qsizetype count)
     return sector;
 }
 
-// The logger keeps its statistics in °C whatever the display shows, so they are worked out
-// with the display in °C and the recording is then decoded for the settings given.
 inline LcdRecording DecodedRecording(const AppSettings& settings, const Q7LcdConfig& sector,
                                      const QList<double>& celsius)
 {
@@ -84,22 +112,7 @@ inline LcdRecording DecodedRecording(const AppSettings& settings, const Q7LcdCon
     for (double c : celsius)
         words.append(LoggerDouble::Word14(c));
     const QByteArray raw = LoggerDouble::DataFile(sector, words);
-    AppSettings logger = settings;
-    logger.modeCelsius = true;
-    Cq7Lcd reassessed(nullptr, logger);
-    reassessed.Quorv = sector;
-    reassessed.m_raw = raw;
-    LoggerRecord scratch;
-    reassessed.FillRecord(scratch);
-    reassessed.DecodeData(scratch, false);
-    reassessed.Reassess(scratch);
-
-    LcdRecording r;
-    r.driver = std::make_unique<Cq7Lcd>(nullptr, settings);
-    r.driver->Quorv = reassessed.Quorv;
-    r.driver->m_raw = raw;
-    r.driver->FillRecord(r.record);
-    r.driver->DecodeData(r.record, false);
+    LcdRecording r = ReassessedRecording<Cq7Lcd>(settings, sector, raw);
     r.record.m_q7Lcd = r.driver.get();
     r.driver->m_tripDurationText = QStringLiteral("030d 12h00m00s");
     return r;
@@ -138,4 +151,55 @@ inline const LoggerColumns& FillTableFor(CMainApp& app, const LcdRecording& r)
     app.m_table->FillHeader(QList<TableSource>{SourceOf(r)});
     app.m_table->FillTable(QList<TableSource>{SourceOf(r)});
     return app.m_table->m_loggerColumns.first();
+}
+
+// The value of a section row of the data table: the first logger's first or second column.
+inline QString TableValue(const TableSheet& sheet, const QString& label, int column = 3)
+{
+    for (int row = 0; row < sheet.RowCount(); ++row) {
+        if (sheet.Text(row, 0) == label)
+            return sheet.Text(row, column);
+    }
+    return "<no row " + label + ">";
+}
+
+// The text of page (1-based) of a PDF, its rows on one line each.
+inline QString PageText(const QString& path, int page)
+{
+    return QString::fromUtf8(PdfTest::RunTool(QStringLiteral("pdftotext"),
+                                              {QStringLiteral("-raw"), QStringLiteral("-f"), QString::number(page),
+                                               QStringLiteral("-l"), QString::number(page), path, "-"})
+                                 .out)
+        .simplified();
+}
+
+struct WrittenReport
+{
+    bool saved = false;
+    int libraryErrors = -1;
+    QString path;
+    QByteArray pdf;
+    int pages = 0;
+};
+
+// A record's trip report written from the data table's columns of it, every section filled;
+// kept under QUORV_KEEP_REPORTS with keepPrefix, the test's name and the file's name.
+inline WrittenReport WriteTripReport(CMainApp& app, const QList<TextTableEntry>& table, const TableSource& source,
+                                     LoggerRecord& record, const QString& path, const QString& keepPrefix)
+{
+    WrittenReport w;
+    w.path = path;
+    QFile::remove(w.path);
+    app.m_settings.dataStatus = 0x0F;
+    app.m_table->FillHeader(QList<TableSource>{source});
+    app.m_table->FillTable(QList<TableSource>{source});
+    CPdf pdf(nullptr, app.m_settings, table);
+    w.saved = pdf.CreateTripReport(&record, app.m_table->m_loggerColumns.first(), w.path);
+    w.libraryErrors = pdf.m_libraryErrors;
+    w.pdf = PdfTest::FileBytes(w.path);
+    w.pages = int(w.pdf.count("/Type /Page\r\n") + w.pdf.count("/Type /Page\n"));
+    if (qEnvironmentVariableIsSet("QUORV_KEEP_REPORTS"))
+        QFile::copy(w.path, qEnvironmentVariable("QUORV_KEEP_REPORTS") + "/" + keepPrefix + QTest::currentTestFunction()
+                                + "-" + QTest::currentDataTag() + "-" + QFileInfo(path).fileName());
+    return w;
 }

@@ -21,15 +21,6 @@ namespace {
 const QDateTime kTen(QDate(2026, 3, 1), QTime(10, 0));
 const QString kGolden = QStringLiteral(QUORV_GOLDEN_DIR);
 
-QString PageText(const QString& path, int page)
-{
-    return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"),
-                                                                  QString::number(page), QStringLiteral("-l"),
-                                                                  QString::number(page), path, "-"})
-                                 .out)
-        .simplified();
-}
-
 QString WithoutUnit(QString text)
 {
     return text.remove(QStringLiteral("°C")).remove(QStringLiteral("°F")).remove(QLatin1Char('%'));

@@ -8,6 +8,7 @@
 #include "lcdmufixtures.h"
 #include "../pdf/pdftools.h"
 #include "../ui/modalanswerer.h"
+#include "../ui/uafixture.h"
 
 #include "ui/mainwindow.h"
 
@@ -20,14 +21,7 @@ const QDateTime kTen(QDate(2026, 3, 1), QTime(10, 0));
 
 void StoreSettings()
 {
-    QSettings store("Quorv", "QuorvManagerAdmin");
-    store.clear();
-    store.beginGroup("Settings");
-    store.setValue("appVersion", "1.26.02");
-    store.setValue("language", 3);
-    store.setValue("modeCelsius", true);
-    store.setValue("flagAutoUpgradeDisable", true);
-    store.setValue("modeUAEnable", 0);
+    StoreWindowSettings({{"modeUAEnable", 0}}, false);
 }
 
 } // namespace
@@ -49,9 +43,7 @@ private slots:
         StoreSettings();
         m_window = std::make_unique<MainWindow>();
         CMainApp* app = m_window->m_app;
-        app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         app->m_settings.pdfstatus = 1;
         for (int k = 0; k < 2; ++k) {
             m_mu.push_back(LcdMuRecordingOf(app->m_settings, QStringLiteral("LM9B00000%1").arg(k + 1),

@@ -17,24 +17,6 @@ namespace {
 
 const QDateTime kStart(QDate(2026, 3, 1), QTime(8, 0));
 
-QString TableValue(const TableSheet& sheet, const QString& label, int column = 3)
-{
-    for (int row = 0; row < sheet.RowCount(); ++row) {
-        if (sheet.Text(row, 0) == label)
-            return sheet.Text(row, column);
-    }
-    return "<no row " + label + ">";
-}
-
-QString PageText(const QString& path, int page)
-{
-    return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"),
-                                                                  QString::number(page), QStringLiteral("-l"),
-                                                                  QString::number(page), path, "-"})
-                                 .out)
-        .simplified();
-}
-
 } // namespace
 
 class TstReportLcdMu : public QObject
@@ -51,32 +33,11 @@ class TstReportLcdMu : public QObject
         return m_app->m_settings;
     }
 
-    struct Written
-    {
-        bool saved = false;
-        int libraryErrors = -1;
-        QString path;
-        QByteArray pdf;
-        int pages = 0;
-    };
+    using Written = WrittenReport;
 
     Written Write(LcdMuRecording& r, const QString& name = QStringLiteral("report.pdf"))
     {
-        Written w;
-        w.path = m_dir.filePath(name);
-        QFile::remove(w.path);
-        m_app->m_settings.dataStatus = 0x0F;
-        m_app->m_table->FillHeader(QList<TableSource>{SourceOf(r)});
-        m_app->m_table->FillTable(QList<TableSource>{SourceOf(r)});
-        CPdf pdf(nullptr, m_app->m_settings, m_table);
-        w.saved = pdf.CreateTripReport(&r.record, m_app->m_table->m_loggerColumns.first(), w.path);
-        w.libraryErrors = pdf.m_libraryErrors;
-        w.pdf = FileBytes(w.path);
-        w.pages = int(w.pdf.count("/Type /Page\r\n") + w.pdf.count("/Type /Page\n"));
-        if (qEnvironmentVariableIsSet("QUORV_KEEP_REPORTS"))
-            QFile::copy(w.path, qEnvironmentVariable("QUORV_KEEP_REPORTS") + "/lcdmu-" + QTest::currentTestFunction()
-                                    + "-" + QTest::currentDataTag() + "-" + name);
-        return w;
+        return WriteTripReport(*m_app, m_table, SourceOf(r), r.record, m_dir.filePath(name), QStringLiteral("lcdmu-"));
     }
 
     LcdMuRecording Recording(const AppSettings& settings, bool humidity, qsizetype samples = 300)

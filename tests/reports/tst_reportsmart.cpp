@@ -19,11 +19,7 @@ namespace {
 
 const QDateTime kStart(QDate(2026, 2, 1), QTime(6, 0));
 
-struct SmartRecording
-{
-    std::unique_ptr<CoRik> driver;
-    LoggerRecord record;
-};
+using SmartRecording = DriverRecording<CoRik>;
 
 // A stopped recording of both probes at 300 s; the internal probe's statistics as the logger
 // keeps them, worked out over its samples in °C.
@@ -44,23 +40,7 @@ SmartRecording Recording(const AppSettings& settings, const QList<double>& inter
     for (qsizetype i = 0; i < internal.size(); ++i)
         words.append({LoggerDouble::Word14(internal[i]), LoggerDouble::Word14(external[i])});
     const QByteArray raw = LoggerDouble::ORikDataFile(sector, words);
-
-    AppSettings logger = settings;
-    logger.modeCelsius = true;
-    CoRik reassessed(nullptr, logger);
-    reassessed.Quorv = sector;
-    reassessed.m_raw = raw;
-    LoggerRecord scratch;
-    reassessed.FillRecord(scratch);
-    reassessed.DecodeData(scratch, false);
-    reassessed.Reassess(scratch);
-
-    SmartRecording r;
-    r.driver = std::make_unique<CoRik>(nullptr, settings);
-    r.driver->Quorv = reassessed.Quorv;
-    r.driver->m_raw = raw;
-    r.driver->FillRecord(r.record);
-    r.driver->DecodeData(r.record, false);
+    SmartRecording r = ReassessedRecording<CoRik>(settings, sector, raw);
     r.record.m_oRik = r.driver.get();
     return r;
 }
@@ -68,15 +48,6 @@ SmartRecording Recording(const AppSettings& settings, const QList<double>& inter
 TableSource SourceOf(const SmartRecording& r)
 {
     return {&r.record, ConfigView(DeviceTypeORik, LayoutBytes(r.driver->Quorv)), {}, {}};
-}
-
-QString TableValue(const TableSheet& sheet, const QString& label)
-{
-    for (int row = 0; row < sheet.RowCount(); ++row) {
-        if (sheet.Text(row, 0) == label)
-            return sheet.Text(row, 3);
-    }
-    return "<no row " + label + ">";
 }
 
 // The value cell of the row whose label is label, or "<none>".

@@ -84,16 +84,6 @@ QString ElapsedOf(qint64 seconds)
     return (days > 0 ? QString::asprintf("%02lldd ", days) : QString()) + clock.toString("hh:mm:ss");
 }
 
-// The value of a section row of the data table for the first logger.
-QString TableValue(const TableSheet& sheet, const QString& label)
-{
-    for (int row = 0; row < sheet.RowCount(); ++row) {
-        if (sheet.Text(row, 0) == label)
-            return sheet.Text(row, 3);
-    }
-    return "<no row " + label + ">";
-}
-
 // The line of the report's text that starts with start.
 QString Line(const QString& text, const QString& start)
 {

@@ -19,11 +19,7 @@ namespace {
 
 const QDateTime kStart(QDate(2026, 3, 1), QTime(8, 0));
 
-struct MuRecording
-{
-    std::unique_ptr<Cq7Mu> driver;
-    LoggerRecord record;
-};
+using MuRecording = DriverRecording<Cq7Mu>;
 
 // A stopped q7Mu-family recording from 1 March 2026 08:00 at 60 s with every alarm level on:
 // temperature EH 30, H 25, L 2, EL 0 °C; the second channel EH 90, H 80, L 20, EL 10 (%RH, or
@@ -75,27 +71,10 @@ Q7MuConfig HtSector(qsizetype samples)
     return s;
 }
 
-// The logger keeps its figures in °C whatever the display shows: they are worked out with the
-// display in °C and the recording is then decoded for the settings given.
 MuRecording Decoded(const AppSettings& settings, const Q7MuConfig& sector, const QList<quint16>& words)
 {
     const QByteArray raw = LoggerDouble::Q7MuDataFile(sector, words);
-    AppSettings logger = settings;
-    logger.modeCelsius = true;
-    Cq7Mu reassessed(nullptr, logger);
-    reassessed.Quorv = sector;
-    reassessed.m_raw = raw;
-    LoggerRecord scratch;
-    reassessed.FillRecord(scratch);
-    reassessed.DecodeData(scratch, false);
-    reassessed.Reassess(scratch);
-
-    MuRecording r;
-    r.driver = std::make_unique<Cq7Mu>(nullptr, settings);
-    r.driver->Quorv = reassessed.Quorv;
-    r.driver->m_raw = raw;
-    r.driver->FillRecord(r.record);
-    r.driver->DecodeData(r.record, false);
+    MuRecording r = ReassessedRecording<Cq7Mu>(settings, sector, raw);
     r.record.m_q7Mu = r.driver.get();
     r.record.m_label = sector.serial.Text();
     r.driver->m_stopDelayText = QStringLiteral("030d 12h00m00s");
@@ -150,26 +129,6 @@ TableSource SourceOf(const MuRecording& r)
     return {&r.record, ConfigView(DeviceTypeQ7Mu, LayoutBytes(r.driver->Quorv)), {}, r.driver->m_f0Total};
 }
 
-// The value of a section row of the data table: the first logger's first or second column.
-QString TableValue(const TableSheet& sheet, const QString& label, int column = 3)
-{
-    for (int row = 0; row < sheet.RowCount(); ++row) {
-        if (sheet.Text(row, 0) == label)
-            return sheet.Text(row, column);
-    }
-    return "<no row " + label + ">";
-}
-
-// The text of page (1-based) of a PDF, its rows on one line each.
-QString PageText(const QString& path, int page)
-{
-    return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"),
-                                                                  QString::number(page), QStringLiteral("-l"),
-                                                                  QString::number(page), path, "-"})
-                                 .out)
-        .simplified();
-}
-
 } // namespace
 
 class TstTripReportMu : public QObject
@@ -186,32 +145,11 @@ class TstTripReportMu : public QObject
         return m_app->m_settings;
     }
 
-    struct Written
-    {
-        bool saved = false;
-        int libraryErrors = -1;
-        QString path;
-        QByteArray pdf;
-        int pages = 0;
-    };
+    using Written = WrittenReport;
 
     Written Write(MuRecording& r, const QString& name = QStringLiteral("report.pdf"))
     {
-        Written w;
-        w.path = m_dir.filePath(name);
-        QFile::remove(w.path);
-        m_app->m_settings.dataStatus = 0x0F;
-        m_app->m_table->FillHeader(QList<TableSource>{SourceOf(r)});
-        m_app->m_table->FillTable(QList<TableSource>{SourceOf(r)});
-        CPdf pdf(nullptr, m_app->m_settings, m_table);
-        w.saved = pdf.CreateTripReport(&r.record, m_app->m_table->m_loggerColumns.first(), w.path);
-        w.libraryErrors = pdf.m_libraryErrors;
-        w.pdf = FileBytes(w.path);
-        w.pages = int(w.pdf.count("/Type /Page\r\n") + w.pdf.count("/Type /Page\n"));
-        if (qEnvironmentVariableIsSet("QUORV_KEEP_REPORTS"))
-            QFile::copy(w.path, qEnvironmentVariable("QUORV_KEEP_REPORTS") + "/mu-" + QTest::currentTestFunction() + "-"
-                                    + QTest::currentDataTag() + "-" + name);
-        return w;
+        return WriteTripReport(*m_app, m_table, SourceOf(r), r.record, m_dir.filePath(name), QStringLiteral("mu-"));
     }
 
 private slots:

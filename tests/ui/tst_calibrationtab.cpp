@@ -16,6 +16,7 @@
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
+#include "uafixture.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -157,9 +158,7 @@ private slots:
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         ui = m_window->ui;
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         AppSettings& s = m_app->m_settings;
         s.automtion = 1 << 14; // no read-back unless a test asks for it
         s.modeUAEnable = 0;

@@ -16,6 +16,7 @@
 #include "devices/q7lcdmu/cq7lcdmu.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
+#include "uafixture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -91,9 +92,7 @@ private slots:
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         ui = m_window->ui;
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         AppSettings& s = m_app->m_settings;
         s.modeUAEnable = 0;
         s.modeCelsius = true;

@@ -18,6 +18,7 @@
 #include "calibration/certificateprocess.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
+#include "uafixture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -154,9 +155,7 @@ private slots:
         m_app = m_window->m_app;
         ui = m_window->ui;
         QCOMPARE(ui->m_tabWidget->indexOf(ui->m_tabHome), -1);
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         Report().m_timer->stop();
         AppSettings& s = m_app->m_settings;
         s.modeUAEnable = 0;

@@ -22,6 +22,7 @@
 #include "ui_mainwindow.h"
 #include "useradmin/audittext.h"
 #include "useradmin/cuseradmin.h"
+#include "uafixture.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -74,16 +75,7 @@ QByteArray SavedFile(const Q7LcdConfig& sector, const QList<quint16>& words, con
 // The stored settings a new window starts from: this version, English, °C, nothing online.
 void StoreSettings()
 {
-    QSettings store("Quorv", "QuorvManagerAdmin");
-    store.clear();
-    store.beginGroup("Settings");
-    store.setValue("appVersion", "1.26.02");
-    store.setValue("curveColor", 0xFF000000u);
-    store.setValue("backgroundColor", 0xFFFFFFFFu);
-    store.setValue("language", 3);
-    store.setValue("modeCelsius", true);
-    store.setValue("flagAutoUpgradeDisable", true);
-    store.setValue("apparenceConfFrame", 1);
+    StoreWindowSettings({{"apparenceConfFrame", 1}});
 }
 
 // Stands in for the desktop's viewer: the files it would have been asked to open.
@@ -114,9 +106,7 @@ class TestDataFiles : public QObject
         StoreSettings();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         m_app->m_settings.automtion = kNoReload;
         m_app->m_settings.HomePath = m_home;
         m_app->m_settings.subFolder = 0;

@@ -14,6 +14,7 @@
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
+#include "uafixture.h"
 
 #include <QSettings>
 #include <QTableView>
@@ -48,21 +49,12 @@ QByteArray LoggerFile(const QString& serial, const QList<double>& celsius, quint
 
 void StoreSettings()
 {
-    QSettings store("Quorv", "QuorvManagerAdmin");
-    store.clear();
-    store.beginGroup("Settings");
-    store.setValue("appVersion", "1.26.02");
-    store.setValue("curveColor", 0xFF000000u);
-    store.setValue("backgroundColor", 0xFFFFFFFFu);
-    store.setValue("language", 3);
-    store.setValue("modeCelsius", true);
-    store.setValue("flagAutoUpgradeDisable", true);
-    store.setValue("dataStatus", 0x8F);
     // The default colours of the alarm levels.
-    store.setValue("alarmHHColor", 0xFFFF0000u);
-    store.setValue("alarmHColor", 0xFFFF6666u);
-    store.setValue("alarmLColor", 0xFF6666FFu);
-    store.setValue("alarmLLColor", 0xFF0000FFu);
+    StoreWindowSettings({{"dataStatus", 0x8F},
+                         {"alarmHHColor", 0xFFFF0000u},
+                         {"alarmHColor", 0xFFFF6666u},
+                         {"alarmLColor", 0xFF6666FFu},
+                         {"alarmLLColor", 0xFF0000FFu}});
 }
 
 } // namespace
@@ -80,9 +72,7 @@ class TestDataPage : public QObject
         StoreSettings();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         m_app->m_settings.automtion = 1 << 14;
     }
     void CoreTick() { QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec")); }

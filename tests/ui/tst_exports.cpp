@@ -22,6 +22,7 @@
 #include "ui_mainwindow.h"
 #include "useradmin/audittext.h"
 #include "useradmin/cuseradmin.h"
+#include "uafixture.h"
 
 #include <QDir>
 #include <QMenu>
@@ -92,16 +93,7 @@ QByteArray LcdMuFile(int records, const QString& serial)
 
 void StoreSettings()
 {
-    QSettings store("Quorv", "QuorvManagerAdmin");
-    store.clear();
-    store.beginGroup("Settings");
-    store.setValue("appVersion", "1.26.02");
-    store.setValue("curveColor", 0xFF000000u);
-    store.setValue("backgroundColor", 0xFFFFFFFFu);
-    store.setValue("language", 3);
-    store.setValue("modeCelsius", true);
-    store.setValue("flagAutoUpgradeDisable", true);
-    store.setValue("apparenceConfFrame", 1);
+    StoreWindowSettings({{"apparenceConfFrame", 1}});
 }
 
 } // namespace
@@ -200,9 +192,7 @@ void TestExports::init()
     StoreSettings();
     m_window = std::make_unique<MainWindow>();
     m_app = m_window->m_app;
-    m_app->m_timer1Sec->stop();
-    m_window->m_timer->stop();
-    m_window->m_timer1s->stop();
+    StopWindowTimers(*m_window);
     m_app->m_settings.automtion = kNoReload;
     m_app->m_settings.HomePath = m_home;
     m_app->m_settings.subFolder = 0;

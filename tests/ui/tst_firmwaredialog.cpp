@@ -16,6 +16,7 @@
 #include "ui_cfirmware.h"
 #include "useradmin/audittext.h"
 #include "useradmin/cuseradmin.h"
+#include "uafixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -120,9 +121,7 @@ private slots:
         store.setValue("Settings/modeCelsius", true);
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         m_app->m_settings.automtion = 1 << 14; // no periodic reload
         m_app->m_settings.HomePath = m_home;
         m_app->m_settings.subFolder = 0;

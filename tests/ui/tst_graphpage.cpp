@@ -22,6 +22,7 @@
 #include "ui_mainwindow.h"
 #include "useradmin/audittext.h"
 #include "useradmin/cuseradmin.h"
+#include "uafixture.h"
 
 #include <QClipboard>
 #include <QImageReader>
@@ -134,9 +135,7 @@ class TestGraphPage : public QObject
         QSettings("Quorv", "QuorvManagerAdmin").clear();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         m_app->m_settings.automtion = 1 << 14;
         if (change)
             change(m_app->m_settings);

@@ -14,6 +14,7 @@
 #include "export/loggertree.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
+#include "uafixture.h"
 
 #include <QDir>
 #include <QSettings>
@@ -50,17 +51,8 @@ QByteArray SavedFile(const Q7LcdConfig& sector, int count)
 
 void StoreSettings()
 {
-    QSettings store("Quorv", "QuorvManagerAdmin");
-    store.clear();
-    store.beginGroup("Settings");
-    store.setValue("appVersion", "1.26.02");
-    store.setValue("curveColor", 0xFF000000u);
-    store.setValue("backgroundColor", 0xFFFFFFFFu);
-    store.setValue("language", 3);
-    store.setValue("modeCelsius", true);
-    store.setValue("flagAutoUpgradeDisable", true);
-    store.setValue("apparenceConfFrame", 1);
-    store.setValue("dataStatus", 0x8F); // every section of the data table, the samples among them
+    // dataStatus: every section of the data table, the samples among them.
+    StoreWindowSettings({{"apparenceConfFrame", 1}, {"dataStatus", 0x8F}});
 }
 
 // What the families still to come show, from their sectors (trips, channels, two probes).
@@ -158,9 +150,7 @@ private slots:
         StoreSettings();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         m_app->m_settings.automtion = 1 << 14;
     }
     void cleanup()

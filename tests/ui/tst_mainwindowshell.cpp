@@ -16,6 +16,7 @@
 #include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
 #include "useradmin/passwordhash.h"
+#include "uafixture.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -43,18 +44,9 @@ QByteArray LoggerFile(quint8 status)
 // defaults), English, °C, and no Home page, so that no address is ever loaded.
 void StoreSettings(const QVariantMap& values)
 {
-    QSettings store("Quorv", "QuorvManagerAdmin");
-    store.clear();
-    store.beginGroup("Settings");
-    store.setValue("appVersion", "1.26.02");
-    store.setValue("curveColor", 0xFF000000u);
-    store.setValue("backgroundColor", 0xFFFFFFFFu);
-    store.setValue("language", 3);
-    store.setValue("modeCelsius", true);
-    store.setValue("flagAutoUpgradeDisable", true);
-    store.setValue("apparenceConfFrame", 1);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        store.setValue(it.key(), it.value());
+    QVariantMap all{{"apparenceConfFrame", 1}};
+    all.insert(values);
+    StoreWindowSettings(all);
 }
 
 QVariant StoredValue(const QString& key)
@@ -109,9 +101,7 @@ class TestMainWindowShell : public QObject
         StoreSettings(settings);
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         m_app->m_settings.automtion = 1 << 14; // no reload countdowns behind the tests
     }
     void CoreTick() { QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec")); }

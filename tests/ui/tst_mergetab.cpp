@@ -10,6 +10,7 @@
 #include "calibration/calmerge.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
+#include "uafixture.h"
 
 #include <QDir>
 #include <QStatusBar>
@@ -59,9 +60,7 @@ private slots:
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         ui = m_window->ui;
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         m_app->m_settings.modeUAEnable = 0;
         QDir(m_dir.path()).removeRecursively();
         m_temp = m_dir.filePath("temperature run");

@@ -23,6 +23,7 @@
 #include "ui_csettings.h"
 #include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
+#include "uafixture.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -151,9 +152,7 @@ private slots:
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         ui = m_window->ui;
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         AppSettings& s = m_app->m_settings;
         s.automtion = kDoubleCheckOff;
         // An earlier test may have stored user administration on.

@@ -16,6 +16,7 @@
 #include "devices/driverdispatch.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
+#include "uafixture.h"
 
 #include <QSettings>
 #include <QTableView>
@@ -41,16 +42,7 @@ QList<quint16> TwoTrips()
 
 void StoreSettings(bool tripsView)
 {
-    QSettings store("Quorv", "QuorvManagerAdmin");
-    store.clear();
-    store.beginGroup("Settings");
-    store.setValue("appVersion", "1.26.02");
-    store.setValue("language", 3);
-    store.setValue("modeCelsius", true);
-    store.setValue("flagAutoUpgradeDisable", true);
-    store.setValue("dataStatus", 0x8F);
-    store.setValue("modeUAEnable", 0);
-    store.setValue("modeHVTEnable", tripsView ? 1 : 0);
+    StoreWindowSettings({{"dataStatus", 0x8F}, {"modeUAEnable", 0}, {"modeHVTEnable", tripsView ? 1 : 0}}, false);
 }
 
 } // namespace
@@ -73,9 +65,7 @@ class TstQ7LcdMuWindow : public QObject
         StoreSettings(tripsView);
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         m_app->m_settings.automtion = 1 << 14;
         Form()->m_tabWidget->setCurrentWidget(Form()->m_table);
         QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));

@@ -17,6 +17,7 @@
 #include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
 #include "useradmin/passwordhash.h"
+#include "uafixture.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -139,9 +140,7 @@ private slots:
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         ui = m_window->ui;
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         m_app->m_settings.HomePath = QuorvTest::HomeDir();
         QVERIFY(ui->m_tabWidget->indexOf(ui->m_tabTemplate) >= 0);
         QCOMPARE(m_app->m_settings.modeTemplateEnable, 1);

@@ -12,6 +12,7 @@
 #include "ui_mainwindow.h"
 #include "useradmin/audittext.h"
 #include "useradmin/cuseradmin.h"
+#include "uafixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,9 +73,7 @@ private slots:
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         m_users = m_app->m_userAdmin;
-        m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         m_app->m_settings.automtion = kDoubleCheckOff;
         m_app->m_settings.timeZone = "Europe/Paris";
         QFile::remove(m_users->AuditFilePath(QDate::currentDate()));

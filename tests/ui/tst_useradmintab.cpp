@@ -38,9 +38,7 @@ class TstUserAdminTab : public QObject
         UaSteps::LogIn(*m_driver, login, password);
         UaFixture::StoreSettings(m_folder->path());
         m_window = std::make_unique<MainWindow>();
-        m_window->m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
         ui = m_window->ui;
         ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
         QVERIFY(m_driver->Done());

@@ -49,9 +49,7 @@ class TstUserLogin : public QObject
     {
         UaFixture::StoreSettings(m_folder->path());
         m_window = std::make_unique<MainWindow>();
-        m_window->m_app->m_timer1Sec->stop();
-        m_window->m_timer->stop();
-        m_window->m_timer1s->stop();
+        StopWindowTimers(*m_window);
     }
     void CoreTick() { QVERIFY(QMetaObject::invokeMethod(m_window->m_app, "Timer1Sec")); }
     void WindowTick() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer")); }

@@ -1,14 +1,42 @@
 #pragma once
-// Windows with user administration on, each over an administration folder of the test's own:
-// the stored settings that point the program at it, and users written into it the way the
-// program writes them.
+// The stored settings a test window starts from; and windows with user administration on, each
+// over an administration folder of the test's own: the stored settings that point the program
+// at it, and users written into it the way the program writes them.
 
 #include "app/cmainapp.h"
+#include "ui/mainwindow.h"
 #include "useradmin/audittext.h"
 #include "useradmin/cuseradmin.h"
 #include "useradmin/passwordhash.h"
 
 #include <QSettings>
+
+// A store of this version (no first-run defaults), English, °C, no upgrade check, a black curve
+// on white unless the test wants the colours unset; then the test's own values.
+inline void StoreWindowSettings(const QVariantMap& values, bool colours = true)
+{
+    QSettings store("Quorv", "QuorvManagerAdmin");
+    store.clear();
+    store.beginGroup("Settings");
+    store.setValue("appVersion", "1.26.02");
+    if (colours) {
+        store.setValue("curveColor", 0xFF000000u);
+        store.setValue("backgroundColor", 0xFFFFFFFFu);
+    }
+    store.setValue("language", 3);
+    store.setValue("modeCelsius", true);
+    store.setValue("flagAutoUpgradeDisable", true);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        store.setValue(it.key(), it.value());
+}
+
+// Each test drives the window's ticks itself.
+inline void StopWindowTimers(MainWindow& window)
+{
+    window.m_app->m_timer1Sec->stop();
+    window.m_timer->stop();
+    window.m_timer1s->stop();
+}
 
 namespace UaFixture {
 
@@ -16,21 +44,12 @@ const QString AdminPassword = QStringLiteral("Winter7x");
 
 inline void StoreSettings(const QString& folder)
 {
-    QSettings store("Quorv", "QuorvManagerAdmin");
-    store.clear();
-    store.beginGroup("Settings");
-    store.setValue("appVersion", "1.26.02");
-    store.setValue("curveColor", 0xFF000000u);
-    store.setValue("backgroundColor", 0xFFFFFFFFu);
-    store.setValue("language", 3);
-    store.setValue("modeCelsius", true);
-    store.setValue("flagAutoUpgradeDisable", true);
-    store.setValue("modeUAEnable", 1);
-    store.setValue("modeRemoteFilePathUA", 1);
-    store.setValue("filePathUA", folder);
-    store.setValue("UserAdminLogoutTime", 3);
-    store.setValue("automtion", 1 << 14);
-    store.setValue("timeZone", "Europe/Paris");
+    StoreWindowSettings({{"modeUAEnable", 1},
+                         {"modeRemoteFilePathUA", 1},
+                         {"filePathUA", folder},
+                         {"UserAdminLogoutTime", 3},
+                         {"automtion", 1 << 14},
+                         {"timeZone", "Europe/Paris"}});
 }
 
 inline UserRecord Person(const QString& login, const QString& password, quint16 rights, const QString& number)
