@@ -612,6 +612,11 @@ private slots:
         logger.WritePdf(kStart);
         logger.StartAnswering();
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->m_loggers.isEmpty(), 10000);
+        // No reading of the reconfigured logger may refresh the tab between a click and the
+        // configuration that takes it in.
+        m_app->m_timer1Sec->stop();
+        m_window->m_timer->stop();
+        m_window->m_timer1s->stop();
         m_window->RefreshControls();
         QCheckBox* box = ui->m_checkBoxConfStatementOfAccuracy;
         QVERIFY(box->isChecked());
