@@ -638,6 +638,7 @@ private slots:
     void on_m_pushButtonDebugSaveAllFiles_clicked();
     void on_m_pushButtonDebugShow_clicked();
     void on_m_pushButtonDebugCheckUpgrade_clicked();
+    void on_m_pushButtonDebugCreatePDF_clicked();
 
 private:
     // Exports, File > New, recover mode, reassessment and the PDF ranges from the graph
@@ -827,4 +828,7 @@ private:
                                   const std::function<bool(CPdf&, const QString&)>& write);
     void MaintenanceReply(const QString& command, bool sendClock);
     void MaintenanceCommand(const QString& command, const QString& line);
+    // The Configure tab's template for the record's family at pdfPath, prepared as for its
+    // logger; nothing is sent and the driver keeps its configuration. False when none came out.
+    bool PrepareLoggerTemplate(LoggerRecord& record, const QString& pdfPath);
 };

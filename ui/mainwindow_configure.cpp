@@ -101,21 +101,30 @@ bool Step(bool ok, const char* tag)
 
 enum class RoadResult { WriteFailed, Written, Verified, VerifyFailed };
 
-// The tab, the time zone, the template and its preparation, the settings and what the model
-// adds, into the driver's configuration; false when the template could not be made or prepared.
+// The tab and the time zone into the driver's configuration, then the family's template at
+// pdfPath with its placeholders recorded there; false when the template could not be made or
+// prepared.
 template <class Driver>
-bool PrepareConfiguration(MainWindow& window, Driver& driver, LoggerRecord& record, CPdf& pdf,
-                          const QString& pdfPath)
+bool PrepareTemplate(MainWindow& window, Driver& driver, LoggerRecord& record, CPdf& pdf, const QString& pdfPath)
 {
-    const AppSettings& settings = window.m_app->m_settings;
     ConfigTab(driver).ConfigFromUi(window.ui, record.m_connected);
-    SetTimeZoneCode(driver, settings.GMT);
-    window.SetProgress(25, 0);
+    SetTimeZoneCode(driver, window.m_app->m_settings.GMT);
     pdf.m_userInitials = window.m_app->m_userAdmin->CurrentUserInitials();
     bool ok = Step(CreateTemplate(pdf, driver, record, pdfPath), "CreateTemplate:");
     driver.SetPdfFile(pdfPath);
     ok = ok && Step(driver.PreparePdfTemplate(pdfPath), "PreparePdfTemplate:");
     driver.SetPdfFile(pdfPath);
+    return ok;
+}
+
+// The template road, then the settings and what the model adds, into the driver's
+// configuration; false when the template could not be made or prepared.
+template <class Driver>
+bool PrepareConfiguration(MainWindow& window, Driver& driver, LoggerRecord& record, CPdf& pdf,
+                          const QString& pdfPath)
+{
+    window.SetProgress(25, 0);
+    const bool ok = PrepareTemplate(window, driver, record, pdf, pdfPath);
     ConfigTab(driver).ConfigFromSettings(record);
     ModelExtras(window, driver);
     return ok;
@@ -174,6 +183,20 @@ RoadResult WriteConfiguration(MainWindow& window, CoRik& driver, LoggerRecord& r
 }
 
 } // namespace
+
+// Nothing goes to the logger, so its driver gets back the configuration the logger holds: a
+// later save or table of the record must not show settings that were never sent.
+bool MainWindow::PrepareLoggerTemplate(LoggerRecord& record, const QString& pdfPath)
+{
+    bool ok = false;
+    WithDriver(record, [&](auto& driver) {
+        const auto logger = driver.Quorv;
+        CPdf pdf(m_app, m_app->m_settings, m_app->m_textTable);
+        ok = PrepareTemplate(*this, driver, record, pdf, pdfPath);
+        driver.Quorv = logger;
+    });
+    return ok;
+}
 
 bool MainWindow::IsStatementOfAccuracyChecked() const { return ui->m_checkBoxConfStatementOfAccuracy->isChecked(); }
 

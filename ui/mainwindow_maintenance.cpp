@@ -158,6 +158,20 @@ void MainWindow::on_m_pushButtonDebugCreateQualityReport_clicked()
     }
 }
 
+// The family's logger-resident template made from the Configure tab, as the configuration road
+// makes it, but kept in the save folder and shown instead of copied to the logger.
+void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
+{
+    LoggerRecord* record = MaintenanceRecord();
+    if (!record || (!IsQ7Type(record->m_type) && record->m_type != DeviceTypeORik) || !MaintenanceAllowed("Create PDF"))
+        return;
+    const QString path = m_app->GetSaveFolder() + "/abcd.pdf";
+    const bool ok = PrepareLoggerTemplate(*record, path);
+    MaintenanceDone("Create PDF " + record->m_serial, path, ok);
+    if (ok)
+        CPdf::OpenPdf(path);
+}
+
 // Reads the q7 logger's command file and lists its whole reply; sendClock sets its clock first.
 void MainWindow::MaintenanceReply(const QString& command, bool sendClock)
 {

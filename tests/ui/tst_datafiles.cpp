@@ -10,6 +10,7 @@
 #include "../devices/loggerdouble.h"
 #include "../pdf/pdftools.h"
 #include "modalanswerer.h"
+#include "viewerrecorder.h"
 
 #include "app/cmainapp.h"
 #include "dataview/cplot.h"
@@ -77,18 +78,6 @@ void StoreSettings()
 {
     StoreWindowSettings({{"apparenceConfFrame", 1}});
 }
-
-// Stands in for the desktop's viewer: the files it would have been asked to open.
-class ViewerRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    ViewerRecorder() { QDesktopServices::setUrlHandler("file", this, "Open"); }
-    ~ViewerRecorder() override { QDesktopServices::unsetUrlHandler("file"); }
-    QStringList m_opened;
-public slots:
-    void Open(const QUrl& url) { m_opened << url.toLocalFile(); }
-};
 
 } // namespace
 

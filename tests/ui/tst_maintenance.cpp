@@ -7,8 +7,10 @@
 #include "testenv.h"
 #include "../pdf/pdftools.h"
 #include "../devices/loggerdouble.h"
+#include "viewerrecorder.h"
 
 #include "app/cmainapp.h"
+#include "devices/driverdispatch.h"
 #include "production/productionrules.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
@@ -16,8 +18,10 @@
 #include "useradmin/cuseradmin.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QListWidget>
+#include <QMap>
 #include <QRegularExpression>
 
 namespace {
@@ -50,7 +54,7 @@ QByteArray LcdFile()
 const QStringList kGuarded{"Create Statement", "Statement Batch", "Statement from QRV", "Statement for Lot",
                            "Heat Report",      "Quality Report",  "Read CMD.TXT",       "Sync RTC",
                            "SyncTime",         "Reset",           "Stop",               "Check CSV",
-                           "Save All Files"};
+                           "Save All Files",   "Create PDF"};
 const QStringList kGuardedSlots{
     "on_m_pushButtonDebugCreateStatement_clicked",       "on_m_pushButtonDebugCreateStatementBatch_clicked",
     "on_m_pushButtonDebugCreateStatementFromQrv_clicked", "on_m_pushButtonDebugCreateStatementForLot_clicked",
@@ -58,7 +62,19 @@ const QStringList kGuardedSlots{
     "on_m_pushButtonDebugReadCmd_clicked",               "on_m_pushButtonDebugSyncRTC_clicked",
     "on_m_pushButtonDebugSyncTime_clicked",              "on_m_pushButtonDebugReset_clicked",
     "on_m_pushButtonDebugStop_clicked",                  "on_m_pushButtonDebugCheckCSV_clicked",
-    "on_m_pushButtonDebugSaveAllFiles_clicked"};
+    "on_m_pushButtonDebugSaveAllFiles_clicked",          "on_m_pushButtonDebugCreatePDF_clicked"};
+
+// Every file on the logger's drive with its bytes.
+QMap<QString, QByteArray> DriveFiles(const LoggerDouble& logger)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(logger.RootPath(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files[path] = QuorvTest::ReadTestFile(path);
+    }
+    return files;
+}
 
 } // namespace
 
@@ -132,8 +148,9 @@ private slots:
         QCOMPARE(ui->m_tabWidget->indexOf(ui->m_tabDebug), -1);
         QCOMPARE(ui->m_pushButtonDebugSyncRTC->text(), QString("Sync RTC"));
         QCOMPARE(ui->m_dateEditDebugStatementBatchDate->displayFormat(), QString("MM/dd/yyyy"));
-        // Planting a template PDF without the sector that locates its fields is left to Configure.
-        QVERIFY(!ui->m_pushButtonDebugCreatePDF->isEnabled());
+        // Copying the template onto a logger whose configuration does not locate its fields is
+        // left to Configure.
+        QVERIFY(ui->m_pushButtonDebugCreatePDF->isEnabled());
         QVERIFY(!ui->m_pushButtonDebugSavePDF->isEnabled());
         Invoke("on_m_pushButtonDebugShow_clicked");
         QCOMPARE(ui->m_listWidgetDebugInfo->count(), 1);
@@ -190,6 +207,7 @@ private slots:
     // document, and the refusal is in the audit trail.
     void commandsNeedTheAdminRight()
     {
+        ViewerRecorder viewer;
         LoggerDouble logger("q7LcdMu");
         LogIn(UserRecord::Viewer | UserRecord::Download | UserRecord::Configure);
         Plug(logger, LcdMuFile());
@@ -199,6 +217,7 @@ private slots:
             Invoke(slot);
         QVERIFY(!QFile::exists(logger.FilePath("CMD.TXT")));
         QVERIFY(Saved().isEmpty());
+        QVERIFY(viewer.m_opened.isEmpty());
         const QString audit = Audit();
         for (const QString& command : kGuarded)
             QVERIFY2(audit.contains("Access denied: Maintenance: " + command), qPrintable(command));
@@ -286,6 +305,53 @@ private slots:
         Invoke("on_m_pushButtonDebugCreateQualityReport_clicked");
         QCOMPARE(Saved().size(), 1);
         QVERIFY(ui->m_listWidgetDebugInfo->item(ui->m_listWidgetDebugInfo->count() - 1)->text().endsWith("failed"));
+    }
+
+    // Create PDF makes the family's logger template from the Configure tab in the save folder,
+    // prepared as for the logger, and shows it; the logger and the record's configuration stay
+    // as they were. A folder in the way of the file is told and nothing is shown.
+    void createPdfPreparesTheTemplate_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("q7Lcd") << "q7Lcd" << LcdFile() << false;
+        QTest::newRow("q7LcdMu") << "q7LcdMu" << LcdMuFile() << false;
+        QTest::newRow("q7LcdMu, folder in the way") << "q7LcdMu" << LcdMuFile() << true;
+    }
+    void createPdfPreparesTheTemplate()
+    {
+        QFETCH(QString, label);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, blocked);
+        ViewerRecorder viewer;
+        LoggerDouble logger(label);
+        LogIn(UserRecord::Admin);
+        Plug(logger, file);
+        const QString path = m_home + "/abcd.pdf";
+        if (blocked)
+            QVERIFY(QDir().mkpath(path));
+        const QMap<QString, QByteArray> drive = DriveFiles(logger);
+        const QByteArray config = FactsOf(m_app->m_loggers[0]).config;
+        ui->m_lineEditConfDeviceName->setText("Freezer 9");
+        Invoke("on_m_pushButtonDebugCreatePDF_clicked");
+        QCOMPARE(DriveFiles(logger), drive);
+        QCOMPARE(FactsOf(m_app->m_loggers[0]).config, config);
+        const QString audit = Audit();
+        QVERIFY2(audit.contains("\nMaintenance: Create PDF " + m_app->m_loggers[0].m_serial + ": " + path), qPrintable(audit));
+        if (blocked) {
+            QVERIFY(audit.contains("failed"));
+            QVERIFY(ui->m_listWidgetDebugInfo->item(0)->text().endsWith("failed"));
+            QVERIFY(viewer.m_opened.isEmpty());
+            return;
+        }
+        QVERIFY(!audit.contains("failed"));
+        QCOMPARE(viewer.m_opened, QStringList{path});
+        QVERIFY(PdfTest::QpdfCheckPasses(path));
+        const QString text = PdfTest::PdfText(path);
+        QVERIFY2(text.contains("Freezer 9"), qPrintable(text));
+        // The placeholders are blanked once their positions are taken.
+        QVERIFY2(!text.contains("xx005"), qPrintable(text));
     }
 
     // Check CSV lists every matching line of every log and ends with the newest.
