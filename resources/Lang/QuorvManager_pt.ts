@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -90,6 +101,390 @@
     </message>
 </context>
 <context>
+    <name>CCalReport</name>
+    <message>
+        <source>Cannot open the reference file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reference samples in: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 damaged lines skipped in: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Err.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image is missing or no JPEG image: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate template line with a font size outside 1 to 300 points: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate template sets no valid font size for the table titles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate folder does not exist: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger has no serial to name its certificate by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No certificate template: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offered T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Amb.T.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading RH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offered RH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF library refused the certificate (error 0x%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate was not written: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceptance Criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CalReport Auto: Stoped !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the certificate server did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize CalCert Auto process...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No logger is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Logger:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loggers were closed during the run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set As Found:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration of %1 could not be fetched from the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No calibration reply from the server for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set As Left:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Adjust:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check results:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A plateau of %1 lies outside its limit or was not fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create CalCert Report:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CalReport Auto: ERROR...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CalReport Auto: done...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDownloader</name>
+    <message>
+        <source>The server sent the request to an unprotected address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered with an error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is of an unexpected kind: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file name is not accepted: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download cannot be saved: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No protected address of the maker&apos;s server is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFirmware</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Firmware Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Firmware File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Firmware Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade... %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.qvf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching firmware...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare Firmware Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger is not connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug the other loggers of this kind first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data could not be backed up: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot Logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be written to the logger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Firmware...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clock command could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconfigure the logger...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup could not be read: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger could not be reconfigured; its backup is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade done...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFtpsUpload</name>
+    <message>
+        <source>An upload is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate server&apos;s address is not valid: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate server&apos;s folder is not valid: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file name cannot be sent to the server: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be read: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload cannot be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload of %1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -105,9 +500,212 @@
     </message>
 </context>
 <context>
+    <name>CLcdMenu</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start / Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCD Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Temp./30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternate Temp./Hum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hum. big / Temp. small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Max / Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMainApp</name>
     <message>
         <source>Reload Logger: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files saved under the logger&apos;s serial, another logger&apos;s description names the same files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files have successfully been saved:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name leads out of the home path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files of the automatic save were not written:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration dates cannot be asked for this serial: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration dates not received: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration dates cannot be sent for this serial: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration dates were not updated: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This description cannot be sent to the server: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate description was not updated: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Description updated:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Dates updated:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be asked for this serial: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration file not received: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s calibration file is not the one of this logger: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration file came for a logger that is no longer selected: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No maker&apos;s server is set for this installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade information not found on the server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This application is up to date: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upgrade program was saved; install it from there: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upgrade failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware list not received: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware not received: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file name cannot be sent to the server: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This record has no data file to save.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -436,6 +1034,410 @@
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-use Temp/Hum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-use Ext.Temp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-use High Temp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp/Hum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status/Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-use Smart Logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Caldrino Recorders Calibration Chamber.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quorv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorv Virus Heat Treat Protocol    File Created:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Report                 File Created at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This q7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle end:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration cycle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># Loggers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High &amp; Low spots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot &amp; Cold spots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlot</name>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity (%RH)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>ERROR: Access denied: Production</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Log: ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the graph cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+This logger is not configured !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Template: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Check...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check History</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1336,9 +2338,130 @@
     </message>
 </context>
 <context>
+    <name>CTemplateButton</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTextExport</name>
+    <message>
+        <source>File Created at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CUserAdmin</name>
     <message>
         <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminNewPass</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Admin New Password.
+Enter old password and two times the new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Admin New Password.
+Choose the password of the administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the same new password twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The old password is not right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminPass</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Admin Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CoRik</name>
+    <message>
+        <source>New oRik file...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1357,87 +2480,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trip Number:</source>
+        <source>Calibration Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trips Remaining:</source>
+        <source>Statement of Accuracy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Battery:</source>
+        <source>Quality Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Cq7LcdMu</name>
+    <message>
+        <source>Ext. Temp.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Total Records:</source>
+        <source>Int. Temp.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>EH:</source>
+        <source>No more trip available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>H:</source>
+        <source>Low Batt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>L:</source>
+        <source>Logger&apos;s content for Temperature:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>EL:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Started Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Started by:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stopped by:</source>
+        <source>Logger&apos;s content for Humidity:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1450,6 +2528,73 @@
     </message>
     <message>
         <source>Quality Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Cq7Mu</name>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Temp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New file...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2339,11 +3484,747 @@
         <source>Odometer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-enter passworrd:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save QRV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nb. Rec. Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vBatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check # Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inc. Desc #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cal. Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the Calibration process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Ref. and Logger traces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xRV Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hum. Tmin/tMax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement from QRV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read CMD.TXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh QRV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync RTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chamber lookup tables not taken: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a valid number: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a valid number of points: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report&apos;s criteria are not valid numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results written: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No logger is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration file was not written into %1 for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate written: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name leads out of the home path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recording has no data file to export beside; save it first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files were not written:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files were not opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a data file (.qrv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a data file of a known logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved under the logger&apos;s serial, another logger&apos;s description names the same file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was not saved: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger list changed meanwhile; nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the name must end in .qrv, .txt, .csv or .pdf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no trip report can be written for this logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this user may not save files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved before configuring:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 samples of the logger %2 could not be saved (%3). Configuring erases them. Configure anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no graph is drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved (no data file format for this logger): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved (connected logger, use Save As): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved (no data file yet, use Save As): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved (access denied): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a logger memory dump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no right to save files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data file beside it was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No production test found for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Temperature Logger Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Humidity Logger Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Final Merge Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different loggers: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 temperature records without a humidity record left out: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files of different loggers, not merged: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown whole, no data file to read again: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of records must be a whole number above 0: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The memory holds no more than %1 records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the report could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s calibration file cannot be read: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user administration folder cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user file is missing, but the folder holds an audit trail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user file was changed outside the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: this audit trail was changed outside the program, from entry %1 on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written, so nobody can log in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody can log in until it can be read again or is restored from a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This employee ID is taken: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiReport</name>
+    <message>
+        <source>Select the loggers the report covers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>No more trip available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>the dump cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
