@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QSslCertificate>
 #include <QString>
 #include <QTemporaryDir>
@@ -44,3 +45,15 @@ private:
     quint16 m_ftpsPort = 0;
     QJsonObject m_routes;
 };
+
+// A window built while makerServerAddress names these servers would load its home page and ask
+// for the version from them: stores the settings of an installed program with both off.
+inline void StoreSettingsWithoutHomePage()
+{
+    QSettings store("Quorv", "QuorvManagerAdmin");
+    store.setValue("Settings/appVersion", "1.26.02");
+    store.setValue("Settings/curveColor", 0xFF000000u);
+    store.setValue("Settings/backgroundColor", 0xFFFFFFFFu);
+    store.setValue("Settings/flagAutoUpgradeDisable", true);
+    store.sync();
+}

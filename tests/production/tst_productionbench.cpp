@@ -226,14 +226,7 @@ private slots:
     void init()
     {
         qunsetenv("QUORV_DRIVES");
-        // Stored settings of an installed program with no home page and no version check: the
-        // server answers the bench's requests only.
-        QSettings store("Quorv", "QuorvManagerAdmin");
-        store.setValue("Settings/appVersion", "1.26.02");
-        store.setValue("Settings/curveColor", 0xFF000000u);
-        store.setValue("Settings/backgroundColor", 0xFFFFFFFFu);
-        store.setValue("Settings/flagAutoUpgradeDisable", true);
-        store.sync();
+        StoreSettingsWithoutHomePage();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         m_bench = m_app->m_production;

@@ -140,14 +140,7 @@ private slots:
     {
         // No coefficient file on the server: each logger keeps the analysis of its own readings.
         AnswerCalibrationRequests("<p>Not Found</p>");
-        // Stored settings of an installed program with no home page and no version check: the
-        // server answers the calibration requests only.
-        QSettings store("Quorv", "QuorvManagerAdmin");
-        store.setValue("Settings/appVersion", "1.26.02");
-        store.setValue("Settings/curveColor", 0xFF000000u);
-        store.setValue("Settings/backgroundColor", 0xFFFFFFFFu);
-        store.setValue("Settings/flagAutoUpgradeDisable", true);
-        store.sync();
+        StoreSettingsWithoutHomePage();
         m_window = std::make_unique<MainWindow>();
         m_statuses.clear();
         connect(m_window->statusBar(), &QStatusBar::messageChanged, this,
