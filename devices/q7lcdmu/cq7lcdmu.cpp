@@ -62,7 +62,7 @@ bool IsBrekTWithSpace(const QString& name)
 
 // The humidity axis of ten steps around the recorded extremes taken outward to whole percent:
 // a span above 50 as it is, a smaller one centred on a step of 1 to 5.
-GraphAxis HumidityAxis(double lowPercent, double highPercent)
+PdfValueAxis HumidityAxis(double lowPercent, double highPercent)
 {
     const auto low = qint32(std::floor(lowPercent));
     const auto high = qint32(std::ceil(highPercent));
@@ -335,7 +335,7 @@ void Cq7LcdMu::GraphAxisRange(int channel)
     const bool celsius = Settings().modeCelsius;
     const bool configured = Quorv.nbRec == 0 || TestBit(Quorv.status[1], PdfRangeFull);
     const AlarmChannel& block = channel == 0 ? Quorv.intTemp : Quorv.intHum;
-    GraphAxis axis;
+    PdfValueAxis axis;
     if (channel == 0 && configured)
         axis = ConfiguredAxis(block.rangeLow, block.rangeHigh, celsius);
     else if (channel == 0)

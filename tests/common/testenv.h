@@ -23,14 +23,23 @@ QByteArray ReadTestFile(const QString& path);
 
 } // namespace QuorvTest
 
+namespace QuorvTest {
+
+// The tests of one folder are built into one program, which runs the test its first argument
+// names (the test's file name without its ending): one link per folder instead of one per test.
+using TestRunner = int (*)(int argc, char** argv);
+bool RegisterTest(const char* sourceFile, TestRunner run);
+
+} // namespace QuorvTest
+
 #define QUORV_TEST_MAIN_WITH(AppClass, TestObject)                                                 \
-    int main(int argc, char** argv)                                                                \
+    static int QuorvRunTest(int argc, char** argv)                                                 \
     {                                                                                              \
-        QuorvTest::IsolateEnvironment();                                                           \
         AppClass app(argc, argv);                                                                  \
         TestObject tc;                                                                             \
         return QTest::qExec(&tc, argc, argv);                                                      \
-    }
+    }                                                                                              \
+    static const bool quorvTestRegistered = QuorvTest::RegisterTest(__FILE__, &QuorvRunTest);
 
 // Widget-free tests.
 #define QUORV_TEST_MAIN(TestObject) QUORV_TEST_MAIN_WITH(QGuiApplication, TestObject)
