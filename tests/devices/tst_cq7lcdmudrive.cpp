@@ -175,6 +175,10 @@ private slots:
                                        << clock;
         QTest::newRow("without humidity, °F") << LoggerDouble::ReplyText(-3.0, clock) << false << "+26.60°F" << ""
                                               << clock;
+        QTest::newRow("below zero") << LoggerDouble::ReplyText(-5.25, clock, 45.6) << true << "-5.25°C" << "45.60%"
+                                    << clock;
+        QTest::newRow("below zero, plain C") << QByteArray("+-5.25C\t45.60%\t13/12/26 14:05:09\r\n") << true
+                                             << "-5.25°C" << "45.60%" << clock;
         QTest::newRow("unrecognised") << QByteArray(".31\r\n") << true << "" << "" << QDateTime();
     }
     void reply()
