@@ -9,6 +9,7 @@
 #include "devices/q7lcdmu/cq7lcdmu.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -288,6 +289,50 @@ private slots:
             QCOMPARE(driver.m_notes.texts, QStringList{"kept"});
         } else {
             QVERIFY(driver.m_notes.texts.isEmpty());
+        }
+    }
+
+    // A drive or saved file whose wrapped ring would start after what the sector's date-time
+    // holds is refused, naming the file, and changes nothing.
+    void ringStartBeyondTheSector_data()
+    {
+        QTest::addColumn<quint32>("interval");
+        QTest::addColumn<quint16>("loops");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("60 years on") << quint32(60000) << quint16(1) << true;
+        QTest::newRow("101 years on") << quint32(100000) << quint16(1) << false;
+        QTest::newRow("largest counters and interval") << quint32(0xFFFFFFFF) << quint16(0xFFFF) << false;
+    }
+    void ringStartBeyondTheSector()
+    {
+        QFETCH(quint32, interval);
+        QFETCH(quint16, loops);
+        QFETCH(bool, read);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, interval, 10);
+        SetBit(sector.status2, LoopMode, true);
+        SetBit(sector.status2, FlagLoop, true);
+        sector.nbLoop = loops;
+        const QByteArray words = QByteArray(20, '\x01');
+        const QString saved = Path("RING.QRV");
+        QVERIFY(WriteBytes(saved, BuildQ7LcdMuSavedFile(sector, words, kRead, QString(), {})));
+        const QString native = QDir::toNativeSeparators(saved);
+
+        Cq7LcdMu driver(nullptr, m_settings);
+        driver.NewConfig("q7LcdMu");
+        const QByteArray before = LayoutBytes(driver.Quorv);
+        QCOMPARE(driver.ReadSavedFile(saved, false), read);
+        QCOMPARE(driver.m_fileError.contains(native), !read);
+        if (!read)
+            QCOMPARE(LayoutBytes(driver.Quorv), before);
+
+        Cq7LcdMu logger(nullptr, m_settings);
+        QCOMPARE(ReadLogger(logger, sector, Ramp(10, 1)), read);
+        QCOMPARE(logger.m_fileError.contains(QDir::toNativeSeparators(Path("LOGGER.QRV"))), !read);
+        if (read) {
+            LoggerRecord record;
+            logger.FillRecord(record);
+            logger.DecodeData(record, false);
+            QCOMPARE(record.m_start, kStart.addSecs(qint64(32000) * interval));
         }
     }
 

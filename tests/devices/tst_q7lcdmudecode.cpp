@@ -213,6 +213,23 @@ private slots:
         QCOMPARE(d.record.m_start, kStart);
     }
 
+    // A sector claiming a wrapped ring with the largest counters and interval: the shift is
+    // computed without overflow and, beyond what a start time can be, leaves none.
+    void hugeRingShift()
+    {
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", kIntTemp, kStart, 0xFFFFFFFF, 3);
+        SetBit(sector.status2, LoopMode, true);
+        SetBit(sector.status2, FlagLoop, true);
+        sector.nbLoop = 0xFFFF;
+        sector.memSize = 0xFFFF;
+        sector.recNbLoop = 0xFFFF;
+        QVERIFY(!IsQ7LcdMuRingStartHeld(sector));
+        const Decoded d = Decode(sector, LoggerDouble::DataFileMu(sector, Words14({1.0, 2.0, 3.0})));
+        QVERIFY(!d.record.m_start.isValid());
+        QCOMPARE(d.sector.firstRecTime.Get(), kStart);
+        QCOMPARE(d.record.m_values.first().size(), 3);
+    }
+
     // Trips are marked in bit 15: marks per sample, each trip's samples and times; a trip still
     // open at the end keeps the last sample.
     void trips()
