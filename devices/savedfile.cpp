@@ -97,3 +97,8 @@ bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readT
     }
     return ReadTimeNoteAndRest(tail, readTime, note, after);
 }
+
+qsizetype SavedSamplesEnd(const QByteArray& data, qsizetype trailerAt)
+{
+    return LoggerMemory(data.mid(trailerAt)) ? data.size() : trailerAt;
+}

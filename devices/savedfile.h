@@ -23,3 +23,8 @@ using SavedTrailerRest = std::function<bool(QDataStream& in)>;
 // refused; with one, the rest decides. Anything else, a cut-off trailer included, is refused.
 bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readTime, QString* note,
                       const SavedTrailerRest& rest = {});
+
+// Where the sample words of a file end whose sector counts them up to trailerAt: there, when the
+// program's trailer follows; at the end of data for a logger's own data file, whose words past
+// the count may be samples the sector does not count yet.
+qsizetype SavedSamplesEnd(const QByteArray& data, qsizetype trailerAt);

@@ -15,7 +15,6 @@ constexpr double kF0Reference = 121.0; // °C
 constexpr double kF0Z = 10.0;          // °C
 // The logger keeps its temperature figures from these, and no minimum at its range's low end.
 constexpr ReassessStart kTemperatureStart{20000, -20000, true};
-constexpr ReassessStart kHumidityStart{10000, 0, false};
 
 bool EndsWith(const QString& name, const char* tail)
 {
@@ -552,7 +551,7 @@ void ReassessQ7LcdMuHumidity(Q7LcdMuConfig& sector, const LoggerRecord& record)
 {
     if (!sector.HasHumidity() || record.m_values.size() < 2 || record.m_values[1].isEmpty())
         return;
-    ReassessChannel(sector.intHum, record.m_values[1], true, kHumidityStart);
+    ReassessChannel(sector.intHum, record.m_values[1], true, SecondChannelStart);
 }
 
 void SelectQ7LcdMuTrip(Q7LcdMuConfig& sector, Q7LcdMuRecording& recording, const AppSettings& settings,

@@ -25,10 +25,11 @@ void ClearErasedTexts(Q7MuConfig& sector)
     }
 }
 
-// Words from the first sample up to the first erased one, at most the memory's size.
-quint16 CountWords(const QByteArray& bytes, quint16 capacity)
+// Words from the first sample up to the first erased one, at most the memory's size, and never
+// past end, where the samples stop.
+quint16 CountWords(const QByteArray& bytes, qsizetype end, quint16 capacity)
 {
-    const qsizetype held = qMax<qsizetype>(0, (bytes.size() - Q7MuConfig::SampleOffset) / 2);
+    const qsizetype held = qMax<qsizetype>(0, (end - Q7MuConfig::SampleOffset) / 2);
     const qsizetype limit = qMin<qsizetype>(held, capacity);
     qsizetype count = 0;
     while (count < limit && GetU16BE(bytes.constData() + Q7MuConfig::SampleOffset + 2 * count) != kErased)
@@ -93,7 +94,7 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
     const quint8 modes = sector.status[0];
     if (sector.recordCount <= kStaleCount
         && (TestBit(modes, Q7MuBit::Recording) || TestBit(modes, Q7MuBit::KeepEndTime))) {
-        sector.recordCount = CountWords(bytes, sector.capacity);
+        sector.recordCount = CountWords(bytes, SavedSamplesEnd(bytes, trailerAt), sector.capacity);
         parsed.fullCount = sector.recordCount;
         parsed.reassessNeeded = true;
     }
