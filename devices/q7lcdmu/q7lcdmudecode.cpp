@@ -4,6 +4,7 @@
 #include "app/f0calculator.h"
 #include "app/mktaccumulator.h"
 #include "devices/reassess.h"
+#include "devices/samplewords.h"
 
 namespace {
 
@@ -479,9 +480,10 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
             }
             series.marks[r] = tripOpen ? double(recording.trips.size()) : 0.0;
         }
-        // In the humidity form the temperature word has the common 14-bit form.
+        // In the humidity form the temperature word has the common 14-bit form, its sign taken
+        // in raw-data mode too.
         const double t = oneChannel ? temperature.Celsius(word)
-                                    : sector.RawData() ? word : (((word & 0x2000) ? int(word) - 0x4000 : int(word)) / 100.0);
+                                    : sector.RawData() ? Bits14Hundredths(word) : Bits14Celsius(word);
         const double shown = Shown(t, celsius);
         valueAt[r] = shown;
         timeAt[r] = t0 + double(r) * interval;

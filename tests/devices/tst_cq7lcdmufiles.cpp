@@ -292,6 +292,47 @@ private slots:
         }
     }
 
+    // An annotation count beyond 0..31 means no annotations: the read time and note before it
+    // are read all the same, and a save writes them back with no annotations.
+    void annotationCountOutOfRange_data()
+    {
+        QTest::addColumn<qint32>("count");
+        QTest::addColumn<QByteArray>("after");
+        QByteArray annotation;
+        QDataStream out(&annotation, QIODevice::WriteOnly);
+        out << QString("door") << 1.7e9 << 4.5;
+        QTest::newRow("32, ending the file") << 32 << QByteArray();
+        QTest::newRow("40, annotations after it") << 40 << annotation;
+        QTest::newRow("-1, ending the file") << -1 << QByteArray();
+        QTest::newRow("-2, an annotation after it") << -2 << annotation;
+    }
+    void annotationCountOutOfRange()
+    {
+        QFETCH(qint32, count);
+        QFETCH(QByteArray, after);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 10);
+        sector.pdf.graphHeight = 312;
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(ReadLogger(driver, sector, Ramp(10, 1)));
+        driver.m_readTime = kRead;
+        driver.m_graphNote = QStringLiteral("Truck 12");
+        QVERIFY(driver.SaveLoggerFile(Path("notes.qrv")));
+        const QByteArray saved = FileBytes(Path("notes.qrv"));
+        QCOMPARE(saved.right(4), QByteArray(4, '\0'));
+        QByteArray countBytes;
+        QDataStream countOut(&countBytes, QIODevice::WriteOnly);
+        countOut << count;
+        QVERIFY(WriteBytes(Path("count.qrv"), saved.chopped(4) + countBytes + after));
+
+        Cq7LcdMu reopened(nullptr, m_settings);
+        QVERIFY(reopened.ReadSavedFile(Path("count.qrv"), false));
+        QCOMPARE(reopened.m_readTime, kRead);
+        QCOMPARE(reopened.m_graphNote, QStringLiteral("Truck 12"));
+        QVERIFY(reopened.m_notes.texts.isEmpty());
+        QVERIFY(reopened.SaveLoggerFile(Path("resaved.qrv")));
+        QCOMPARE(FileBytes(Path("resaved.qrv")), saved);
+    }
+
     // A drive or saved file whose wrapped ring would start after what the sector's date-time
     // holds is refused, naming the file, and changes nothing.
     void ringStartBeyondTheSector_data()

@@ -141,12 +141,13 @@ private slots:
         QCOMPARE(int(d.sector.intHum.lastValue), 10000);
         QVERIFY(d.record.m_channelShown[1]);
 
-        // Raw-data mode keeps both words as they are.
-        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", kTempHum, kStart, 60, 1);
+        // Raw-data mode keeps the humidity word as it is and the temperature unscaled, with the
+        // sign of bit 13 taken.
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", kTempHum, kStart, 60, 2);
         SetBit(sector.intTemp.alarmStatus, RawData, true);
-        const Decoded raw = Decode(sector, LoggerDouble::DataFileMu(sector, {2150, 10001}));
-        QCOMPARE(raw.record.m_values[0].first(), 2150.0);
-        QCOMPARE(raw.record.m_values[1].first(), 10001.0);
+        const Decoded raw = Decode(sector, LoggerDouble::DataFileMu(sector, {2150, 10001, 0xFE41, 500}));
+        QCOMPARE(raw.record.m_values[0], (QList<double>{2150.0, 48705.0}));
+        QCOMPARE(raw.record.m_values[1], (QList<double>{10001.0, 500.0}));
     }
 
     // A light word follows each temperature word; both belong to one sampling moment, one
