@@ -328,6 +328,27 @@ private slots:
         QCOMPARE(s.strDeviceDescription.Text().size(), 32);
     }
 
+    // Recover mode counts the words where the firmware records them: from byte 1024, before
+    // 2.76 from byte 512, right after the first half of the sector.
+    void countSamplesWhereTheFirmwareRecords_data()
+    {
+        QTest::addColumn<quint16>("version");
+        QTest::newRow("5.08, from byte 1024") << quint16(0x0508);
+        QTest::newRow("before 2.76, from byte 512") << quint16(0x0113);
+    }
+    void countSamplesWhereTheFirmwareRecords()
+    {
+        QFETCH(quint16, version);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 0);
+        sector.version = version;
+        LoggerDouble logger("q7LcdMu");
+        logger.WriteDataFile(LoggerDouble::DataFileMu(sector, QList<quint16>(5, LoggerDouble::Word14(4.5))));
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(driver.ReadDriveFile(logger.DataPath()));
+        QCOMPARE(driver.CountSamples(), 5);
+        QCOMPARE(int(driver.Quorv.nbRec), 5);
+    }
+
     void maxDurationText()
     {
         Cq7LcdMu driver(nullptr, m_settings);

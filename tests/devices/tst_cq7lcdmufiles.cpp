@@ -333,6 +333,38 @@ private slots:
         QCOMPARE(FileBytes(Path("resaved.qrv")), saved);
     }
 
+    // An empty note is written as every family writes it, the empty byte string 00 00 00 01 00;
+    // a file whose empty note is an empty text (00 00 00 00) reads the same.
+    void emptyNote_data()
+    {
+        QTest::addColumn<QByteArray>("noteBytes");
+        QTest::newRow("empty byte string, as written") << QByteArray("\0\0\0\1\0", 5);
+        QTest::newRow("empty text") << QByteArray(4, '\0');
+    }
+    void emptyNote()
+    {
+        QFETCH(QByteArray, noteBytes);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 10);
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(ReadLogger(driver, sector, Ramp(10, 1)));
+        driver.m_readTime = kRead;
+        driver.m_graphNote.clear();
+        QVERIFY(driver.SaveLoggerFile(Path("empty.qrv")));
+        QByteArray readTime;
+        QDataStream timeOut(&readTime, QIODevice::WriteOnly);
+        timeOut << kRead;
+        const QByteArray saved = FileBytes(Path("empty.qrv"));
+        const qsizetype trailerAt = 1024 + 2 * 10;
+        QCOMPARE(saved.mid(trailerAt), readTime + QByteArray("\0\0\0\1\0", 5) + QByteArray(4, '\0'));
+
+        QVERIFY(WriteBytes(Path("note.qrv"), saved.left(trailerAt) + readTime + noteBytes + QByteArray(4, '\0')));
+        Cq7LcdMu reopened(nullptr, m_settings);
+        QVERIFY(reopened.ReadSavedFile(Path("note.qrv"), false));
+        QCOMPARE(reopened.m_readTime, kRead);
+        QVERIFY(reopened.m_graphNote.isEmpty());
+        QVERIFY(reopened.m_notes.texts.isEmpty());
+    }
+
     // A drive or saved file whose wrapped ring would start after what the sector's date-time
     // holds is refused, naming the file, and changes nothing.
     void ringStartBeyondTheSector_data()

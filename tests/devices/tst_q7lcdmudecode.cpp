@@ -164,6 +164,40 @@ private slots:
         QCOMPARE(d.record.m_times.first().last(), Epoch(kStart) + 120);
     }
 
+    // A model name ending "L" (not "EL") records light whatever the channel bits of a drive's
+    // sector say; the light series leaves the humidity block as the logger wrote it.
+    void lightListFromTheName_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint8>("channels");
+        QTest::addColumn<bool>("light");
+        QTest::newRow("L without the light bit") << "q7LcdMuL" << kIntTemp << true;
+        QTest::newRow("light bit") << "q7LcdMu" << kTempLight << true;
+        QTest::newRow("EL is no light model") << "q7LcdMuEL" << kIntTemp << false;
+    }
+    void lightListFromTheName()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint8, channels);
+        QFETCH(bool, light);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, channels, kStart, 60, 2);
+        sector.nbRec = 4;
+        sector.intHum.minValue = 1111;
+        sector.intHum.avgValue = 2222;
+        sector.intHum.maxValue = 3333;
+        sector.intHum.alarmStatus = 0x85;
+        const QByteArray humidityBlock = QByteArray(reinterpret_cast<const char*>(&sector.intHum), sizeof(AlarmChannel));
+        const Decoded d = Decode(sector, LoggerDouble::DataFileMu(sector, Words14({20.0, 1.2, 21.0, 3.4})));
+        QCOMPARE(d.record.m_values.size(), light ? 2 : 1);
+        if (light) {
+            QCOMPARE(d.record.m_channelKinds, (QList<qint32>{1, 6}));
+            QCOMPARE(d.record.m_values[0], (QList<double>{20.0, 21.0}));
+        } else {
+            QCOMPARE(d.record.m_values[0], (QList<double>{20.0, 1.2, 21.0, 3.4}));
+        }
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&d.sector.intHum), sizeof(AlarmChannel)), humidityBlock);
+    }
+
     // The ring is read from the next write position on; the first sample's time moves by what
     // the logger has written since its start, once, however often the recording is decoded.
     void loopMode_data()
