@@ -82,8 +82,10 @@ void WriteSavedTrailer(QDataStream& out, const QDateTime& readTime, const QStrin
 }
 
 bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readTime, QString* note,
-                      const SavedTrailerRest& rest)
+                      const SavedTrailerRest& rest, bool* loggerMemory)
 {
+    if (loggerMemory)
+        *loggerMemory = false;
     // The program's own trailer before a logger's memory: a trailer may end in erased-looking
     // bytes (a count of -1). The reading with a read time comes first: a rest that stops before
     // the end would otherwise take the read time's first bytes for an empty note.
@@ -99,10 +101,7 @@ bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readT
         return false;
     *readTime = QDateTime();
     note->clear();
+    if (loggerMemory)
+        *loggerMemory = true;
     return true;
-}
-
-qsizetype SavedSamplesEnd(const QByteArray& data, qsizetype trailerAt)
-{
-    return LoggerMemory(data.mid(trailerAt)) ? data.size() : trailerAt;
 }

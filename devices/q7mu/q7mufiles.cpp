@@ -83,7 +83,9 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
     parsed.sector = LayoutFrom<Q7MuConfig>(bytes);
     Q7MuConfig& sector = parsed.sector;
     const qsizetype trailerAt = Q7MuConfig::SampleOffset + 2 * qsizetype(sector.recordCount);
-    if (bytes.size() < trailerAt || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note))
+    bool loggerMemory = false;
+    if (bytes.size() < trailerAt
+        || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, {}, &loggerMemory))
         return false;
 
     ClearErasedTexts(sector);
@@ -94,7 +96,7 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
     const quint8 modes = sector.status[0];
     if (sector.recordCount <= kStaleCount
         && (TestBit(modes, Q7MuBit::Recording) || TestBit(modes, Q7MuBit::KeepEndTime))) {
-        sector.recordCount = CountWords(bytes, SavedSamplesEnd(bytes, trailerAt), sector.capacity);
+        sector.recordCount = CountWords(bytes, loggerMemory ? bytes.size() : trailerAt, sector.capacity);
         parsed.fullCount = sector.recordCount;
         parsed.reassessNeeded = true;
     }
