@@ -1040,7 +1040,7 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>N.º serie sensor:</translation>
+        <translation>Serie del sensor:</translation>
     </message>
     <message>
         <source>File Created at:</source>
@@ -2328,7 +2328,7 @@ es incorrecta: %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>N.º serie sensor:</translation>
+        <translation>Serie del sensor:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>

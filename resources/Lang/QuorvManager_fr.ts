@@ -972,7 +972,7 @@
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>Statut :</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
@@ -1040,7 +1040,7 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>N° série capteur :</translation>
+        <translation>Série capteur :</translation>
     </message>
     <message>
         <source>File Created at:</source>
@@ -2296,7 +2296,7 @@ est erronée : %2s.</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>Statut :</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
@@ -2328,7 +2328,7 @@ est erronée : %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>N° série capteur :</translation>
+        <translation>Série capteur :</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
@@ -2942,7 +2942,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>État</translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>T</source>

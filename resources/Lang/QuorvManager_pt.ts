@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>Duração da viagem:</translation>
+        <translation>Tempo de viagem:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
@@ -1040,7 +1040,7 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>N.º série do sensor:</translation>
+        <translation>Série do sensor:</translation>
     </message>
     <message>
         <source>File Created at:</source>
@@ -2300,7 +2300,7 @@ está errada: %2s.</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>Duração da viagem:</translation>
+        <translation>Tempo de viagem:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
@@ -2328,7 +2328,7 @@ está errada: %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>N.º série do sensor:</translation>
+        <translation>Série do sensor:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
