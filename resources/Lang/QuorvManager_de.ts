@@ -2710,7 +2710,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Manueller Start mit Verzögerung</translation>
+        <translation>Manueller Start verzögert</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
@@ -3314,7 +3314,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Soll</translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>

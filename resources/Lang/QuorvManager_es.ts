@@ -3314,7 +3314,7 @@ Elija la contraseña del administrador.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Consigna</translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>

@@ -3314,7 +3314,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Consigne</translation>
+        <translation>Régler</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>

@@ -3314,7 +3314,7 @@ Scegliere la password dell&apos;amministratore.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Impost.</translation>
+        <translation>Imposta</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>

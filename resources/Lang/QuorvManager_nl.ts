@@ -2710,7 +2710,7 @@ Kies het wachtwoord van de beheerder.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Handmatige start met vertraging</translation>
+        <translation>Handm. start met vertraging</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
@@ -3314,7 +3314,7 @@ Kies het wachtwoord van de beheerder.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Inst.</translation>
+        <translation>Zetten</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>

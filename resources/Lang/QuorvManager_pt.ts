@@ -3314,7 +3314,7 @@ Escolha a palavra-passe do administrador.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Definido</translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
