@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>Sæt</translation>
+        <translation>Setpunkt</translation>
     </message>
     <message>
         <source>Ref.</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Offered T</source>
-        <translation>Påtrykt T</translation>
+        <translation>Påført T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Offered RH</source>
-        <translation>Påtrykt RF</translation>
+        <translation>Påført RF</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
@@ -3314,7 +3314,7 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Sæt</translation>
+        <translation>Setpunkt</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
