@@ -1980,43 +1980,43 @@ is wrong: %2sec.</source>
     <name>CTable</name>
     <message>
         <source>Elapsed</source>
-        <translation>经过时间</translation>
+        <translation>Elapsed</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>时间</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Internal T.</source>
-        <translation>内部温度</translation>
+        <translation>Internal T.</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation>外部温度</translation>
+        <translation>External T.</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation>内部湿度%</translation>
+        <translation>Internal R.H.%</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation>内部照度</translation>
+        <translation>Internal Lux</translation>
     </message>
     <message>
         <source> Ext. T.</source>
-        <translation> 外部温度</translation>
+        <translation> Ext. T.</translation>
     </message>
     <message>
         <source> Amb. T.</source>
-        <translation> 环境温度</translation>
+        <translation> Amb. T.</translation>
     </message>
     <message>
         <source>Ambient T.</source>
-        <translation>环境温度</translation>
+        <translation>Ambient T.</translation>
     </message>
     <message>
         <source> Int. T.</source>
-        <translation> 内部温度</translation>
+        <translation> Int. T.</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
@@ -2382,15 +2382,15 @@ is wrong: %2sec.</source>
     <name>CTextExport</name>
     <message>
         <source>File Created at:</source>
-        <translation>文件被建于:</translation>
+        <translation>File Created at:</translation>
     </message>
     <message>
         <source>No data...</source>
-        <translation>无数据...</translation>
+        <translation>No data...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>日期</translation>
+        <translation>Date</translation>
     </message>
 </context>
 <context>

@@ -1980,7 +1980,7 @@ są błędne: %2 s.</translation>
     <name>CTable</name>
     <message>
         <source>Elapsed</source>
-        <translation>Upłynęło</translation>
+        <translation>Czas od startu</translation>
     </message>
     <message>
         <source>Time</source>

@@ -1980,23 +1980,23 @@ bị sai: %2 giây.</translation>
     <name>CTable</name>
     <message>
         <source>Elapsed</source>
-        <translation>Đã trôi qua</translation>
+        <translation>Da troi qua</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Thời gian</translation>
+        <translation>Thoi gian</translation>
     </message>
     <message>
         <source>Internal T.</source>
-        <translation>Nhiệt độ trong</translation>
+        <translation>Nhiet do trong</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation>Nhiệt độ ngoài</translation>
+        <translation>Nhiet do ngoai</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation>Độ ẩm trong %</translation>
+        <translation>Do am trong %</translation>
     </message>
     <message>
         <source>Internal Lux</source>
@@ -2004,19 +2004,19 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source> Ext. T.</source>
-        <translation> Nhiệt độ ngoài</translation>
+        <translation> Nhiet do ngoai</translation>
     </message>
     <message>
         <source> Amb. T.</source>
-        <translation> Nhiệt độ MT</translation>
+        <translation> Nhiet do MT</translation>
     </message>
     <message>
         <source>Ambient T.</source>
-        <translation>Nhiệt độ MT</translation>
+        <translation>Nhiet do MT</translation>
     </message>
     <message>
         <source> Int. T.</source>
-        <translation> Nhiệt độ trong</translation>
+        <translation> Nhiet do trong</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
@@ -2382,15 +2382,15 @@ bị sai: %2 giây.</translation>
     <name>CTextExport</name>
     <message>
         <source>File Created at:</source>
-        <translation>Tệp tạo lúc:</translation>
+        <translation>Tep tao luc:</translation>
     </message>
     <message>
         <source>No data...</source>
-        <translation>Không có dữ liệu...</translation>
+        <translation>Khong co du lieu...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Ngày</translation>
+        <translation>Ngay</translation>
     </message>
 </context>
 <context>
