@@ -3314,7 +3314,7 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Setpunkt</translation>
+        <translation>Sæt</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>

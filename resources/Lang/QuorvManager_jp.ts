@@ -3314,7 +3314,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation>設定値</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>

@@ -3314,7 +3314,7 @@ Wybierz hasło administratora.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Zadana</translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
