@@ -2477,7 +2477,7 @@ Choose the password of the administrator.</source>
     <name>Cq7Lcd</name>
     <message>
         <source>File Created at:</source>
-        <translation>文件被建于:</translation>
+        <translation>文件被建於:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -2540,7 +2540,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation>文件被建于:</translation>
+        <translation>文件被建於:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -2595,7 +2595,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation>文件被建于:</translation>
+        <translation>文件被建於:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
