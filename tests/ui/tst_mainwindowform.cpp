@@ -1,11 +1,14 @@
 // Builds the main window offscreen and checks its form: every slot connected by name finds its
 // signal, the actions, menus and pages are the ones the rest of the program reaches by name,
-// and the Configure tab's controls carry their ranges and display formats.
+// and the Configure tab's controls carry their ranges and display formats. Pictures of the main
+// pages and the Preferences tabs when QUORV_FORM_SHOTS names a folder, in the language whose
+// translation QUORV_FORM_LANGUAGE names ("pl", "jp", ...).
 #include <QApplication>
 
 #include "testenv.h"
 
 #include "app/cmainapp.h"
+#include "preferences/csettings.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -20,6 +23,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 
 namespace {
 
@@ -77,11 +81,17 @@ private:
     // The form alone, without what the window's constructor and refresh change in it.
     QMainWindow* m_bare = nullptr;
     Ui::MainWindow m_bareForm;
+    QTranslator m_translator;
 };
 
 void TestMainWindowForm::initTestCase()
 {
     g_previousHandler = qInstallMessageHandler(CollectUnmatchedSlots);
+    const QString language = qEnvironmentVariable("QUORV_FORM_LANGUAGE");
+    if (!language.isEmpty()) {
+        QVERIFY2(m_translator.load(":/Lang/QuorvManager_" + language + ".qm"), qPrintable(language));
+        QCoreApplication::installTranslator(&m_translator);
+    }
     m_window = new MainWindow;
     // No logger polling and no server version check while the tests run the event loop.
     m_window->m_app->m_timer1Sec->stop();
@@ -561,13 +571,30 @@ void TestMainWindowForm::savePagePictures()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     for (QWidget* page : {m_window->ui->m_tabHome, m_window->ui->m_configure, m_window->ui->m_graph,
-                          m_window->ui->m_table}) {
+                          m_window->ui->m_table, m_window->ui->m_tabUserAdmin, m_window->ui->m_tabCalibration}) {
+        // Pages the settings leave out are shown for the picture only.
+        const bool added = tabs->indexOf(page) < 0;
+        if (added)
+            tabs->addTab(page, page->objectName());
         tabs->setCurrentWidget(page);
         QTest::qWait(200);
         QVERIFY(m_window->grab().save(folder + "/" + page->objectName() + ".png"));
+        if (added)
+            tabs->removeTab(tabs->indexOf(page));
     }
     tabs->setCurrentIndex(0);
     m_window->hide();
+
+    CSettings preferences(m_window, &m_window->m_app->m_settings, nullptr);
+    auto* pages = preferences.findChild<QTabWidget*>("m_tabWidgetSettings");
+    QVERIFY(pages);
+    preferences.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preferences));
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QTest::qWait(100);
+        QVERIFY(preferences.grab().save(folder + QString("/preferences%1.png").arg(i)));
+    }
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestMainWindowForm)
