@@ -2694,7 +2694,7 @@ Wybierz hasło administratora.</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation>Automatyczny czas startu</translation>
+        <translation>Autom. czas startu</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -2702,7 +2702,7 @@ Wybierz hasło administratora.</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation>Automatyczny czas zatrzymania</translation>
+        <translation>Autom. czas zatrzymania</translation>
     </message>
     <message>
         <source>Turn OFF</source>
@@ -2714,7 +2714,7 @@ Wybierz hasło administratora.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>Automatyczny start wg temp.</translation>
+        <translation>Autom. start wg temp.</translation>
     </message>
     <message>
         <source>LED on demand</source>
