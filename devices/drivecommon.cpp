@@ -105,7 +105,9 @@ CommandReply ParseCommandReply(const QString& text, bool celsius)
     if (!text.contains("\\260") && !text.contains("C  ") && !text.contains("C\t"))
         return reply;
     QString fields = text;
-    fields.replace("\\260C", "\t").replace("\\260F", "\t").replace("C", "\t").replace("\t\t", "\t");
+    // Below zero a logger writes its sign after a plus: "+-5.25".
+    fields.replace("\\260C", "\t").replace("\\260F", "\t").replace("+-", "-");
+    fields.replace("C", "\t").replace("\t\t", "\t");
     const QStringList parts = fields.trimmed().split('\t');
     reply.recognised = true;
     reply.temperature = parts.first().toDouble();

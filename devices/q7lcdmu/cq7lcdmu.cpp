@@ -97,8 +97,11 @@ bool Cq7LcdMu::FindDrive()
 bool Cq7LcdMu::ReadDriveFile(QString path)
 {
     QByteArray bytes;
+    m_fileError.clear();
     // A file shorter than the sector is not a logger's data file; nothing changes then.
     if (!Platform::ReadFileUncached(path, &bytes) || bytes.size() < LoggerConfig::Size)
+        return false;
+    if (!RingStartHeld(LayoutFrom<LoggerConfig>(bytes), path))
         return false;
     TakeRead(bytes);
     Quorv.reassessmentStart = 0;
@@ -125,6 +128,15 @@ bool Cq7LcdMu::ReadDriveFile(QString path)
     ComputeBatteryLevel();
     m_notes = Q7LcdMuNotes();
     return true;
+}
+
+// A sector whose wrapped ring would start beyond the years it can hold is no recording to show.
+bool Cq7LcdMu::RingStartHeld(const LoggerConfig& sector, const QString& path)
+{
+    if (IsQ7LcdMuRingStartHeld(sector))
+        return true;
+    m_fileError = tr("%1: its recording would start after the year 2099.").arg(QDir::toNativeSeparators(path));
+    return false;
 }
 
 void Cq7LcdMu::TakeRead(const QByteArray& bytes)
@@ -354,10 +366,11 @@ void Cq7LcdMu::GraphAxisRange(int channel)
 bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
 {
     QFile file(path);
+    m_fileError.clear();
     if (!file.open(QIODevice::ReadOnly))
         return false;
     Q7LcdMuSavedFile saved;
-    if (!ParseQ7LcdMuSavedFile(file.readAll(), ignoreWindow, &saved))
+    if (!ParseQ7LcdMuSavedFile(file.readAll(), ignoreWindow, &saved) || !RingStartHeld(saved.sector, path))
         return false;
     TakeRead(saved.raw);
     Quorv = saved.sector;

@@ -4,6 +4,7 @@
 #include "app/f0calculator.h"
 #include "app/mktaccumulator.h"
 #include "devices/reassess.h"
+#include "devices/samplewords.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr double kF0Reference = 121.0; // °C
 constexpr double kF0Z = 10.0;          // °C
 // The logger keeps its temperature figures from these, and no minimum at its range's low end.
 constexpr ReassessStart kTemperatureStart{20000, -20000, true};
-constexpr ReassessStart kHumidityStart{10000, 0, false};
 
 bool EndsWith(const QString& name, const char* tail)
 {
@@ -173,13 +173,25 @@ void CloseTrip(TripRecord& trip, qint32 r, double t0, const QDateTime& start, qu
 }
 
 // Loop mode, once wrapped: the first sample kept is as many intervals after the first-sample
-// time as the logger has written records since.
-qint64 RingShiftSeconds(const Q7LcdMuConfig& sector, int words)
+// time as the logger has written records since. The words written stay below 2^32 and the
+// interval is 32-bit, so the product fits 64 unsigned bits for any sector.
+quint64 RingShiftSeconds(const Q7LcdMuConfig& sector, int words)
 {
-    if (!sector.Wrapped() || words == 0)
+    if (!sector.Wrapped() || words <= 0)
         return 0;
-    const qint64 written = qint64(sector.nbLoop) * sector.memSize + sector.recNbLoop;
-    return written * qint64(sector.interval) / words;
+    const quint64 written = quint64(sector.nbLoop) * sector.memSize + sector.recNbLoop;
+    return written * quint64(sector.interval) / quint64(words);
+}
+
+// The ring's first sample from the first-sample time as read; invalid when the sector's
+// date-time, which holds the years 2000 to 2099, cannot hold it.
+QDateTime RingStart(const QDateTime& base, quint64 shift)
+{
+    static const QDateTime kBeyondDeviceTime(QDate(2100, 1, 1), QTime(0, 0));
+    const qint64 room = base.isValid() ? base.secsTo(kBeyondDeviceTime) : 0;
+    if (room <= 0 || shift >= quint64(room))
+        return QDateTime();
+    return base.addSecs(qint64(shift));
 }
 
 void StoreSeries(LoggerRecord& record, Series& series, bool humidity, bool light, const QList<qint32>& kinds)
@@ -393,18 +405,17 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     const int words = sector.WordsPerRecord();
 
     // The sector then holds the ring's start; the shift is counted from the time as read, so a
-    // second decoding does not move it again.
+    // second decoding does not move it again. A start beyond what the sector holds leaves the
+    // recording without a start time; the readers refuse such a sector.
     QDateTime start = sector.firstRecTime.Get();
-    if (const qint64 shift = RingShiftSeconds(sector, words); shift != 0) {
+    if (const quint64 shift = RingShiftSeconds(sector, words); shift != 0) {
         if (!recording.ringBaseKnown) {
             recording.ringBase = sector.firstRecTime;
             recording.ringBaseKnown = true;
         }
-        start = recording.ringBase.Get();
-        if (start.isValid()) {
-            start = start.addSecs(shift);
+        start = RingStart(recording.ringBase.Get(), shift);
+        if (start.isValid())
             sector.firstRecTime.Set(start);
-        }
     }
     record.m_start = start;
     const double t0 = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
@@ -469,9 +480,10 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
             }
             series.marks[r] = tripOpen ? double(recording.trips.size()) : 0.0;
         }
-        // In the humidity form the temperature word has the common 14-bit form.
+        // In the humidity form the temperature word has the common 14-bit form, its sign taken
+        // in raw-data mode too.
         const double t = oneChannel ? temperature.Celsius(word)
-                                    : sector.RawData() ? word : (((word & 0x2000) ? int(word) - 0x4000 : int(word)) / 100.0);
+                                    : sector.RawData() ? Bits14Hundredths(word) : Bits14Celsius(word);
         const double shown = Shown(t, celsius);
         valueAt[r] = shown;
         timeAt[r] = t0 + double(r) * interval;
@@ -541,7 +553,7 @@ void ReassessQ7LcdMuHumidity(Q7LcdMuConfig& sector, const LoggerRecord& record)
 {
     if (!sector.HasHumidity() || record.m_values.size() < 2 || record.m_values[1].isEmpty())
         return;
-    ReassessChannel(sector.intHum, record.m_values[1], true, kHumidityStart);
+    ReassessChannel(sector.intHum, record.m_values[1], true, SecondChannelStart);
 }
 
 void SelectQ7LcdMuTrip(Q7LcdMuConfig& sector, Q7LcdMuRecording& recording, const AppSettings& settings,
@@ -578,6 +590,13 @@ void SelectQ7LcdMuTrip(Q7LcdMuConfig& sector, Q7LcdMuRecording& recording, const
     ReassessQ7LcdMuHumidity(sector, record);
     shown.alarmStatus = quint16(sector.intTemp.alarmEnable | (sector.intTemp.alarmStatus << 8));
     TripExtremes(shown, record, settings.modeCelsius);
+}
+
+bool IsQ7LcdMuRingStartHeld(const Q7LcdMuConfig& sector)
+{
+    const quint64 shift = RingShiftSeconds(sector, sector.WordsPerRecord());
+    const QDateTime base = sector.firstRecTime.Get();
+    return shift == 0 || !base.isValid() || RingStart(base, shift).isValid();
 }
 
 bool ComputeQ7LcdMuLastRecordTime(Q7LcdMuConfig& sector)

@@ -163,11 +163,13 @@ double DecodeQ7MuData(Q7MuConfig& sector, const QByteArray& raw, bool fromStart,
     const bool celsius = settings.modeCelsius;
     const bool rawData = sector.RawData();
     const Q7MuFormat format = layout.format;
-    const bool second = layout.wordsPerSample >= 2 && format != Q7MuFormat::A && format != Q7MuFormat::D1;
+    const bool oneWord = format == Q7MuFormat::A || format == Q7MuFormat::D1;
+    const bool second = layout.wordsPerSample >= 2 && !oneWord;
     const bool hasSecondList = layout.twoChannels || IsHighTemperatureModel(sector.deviceName.Text());
 
-    // Only whole samples that the file holds are read, whatever the sector claims.
-    const qsizetype stride = 2 * qsizetype(format == Q7MuFormat::A ? 1 : layout.wordsPerSample);
+    // Only whole samples that the file holds are read, whatever the sector claims. Formats A and
+    // D1 hold one word a sample, one after the other, whatever the words per record say.
+    const qsizetype stride = 2 * qsizetype(oneWord ? 1 : layout.wordsPerSample);
     const qsizetype first = !fromStart && sector.WindowOn() ? sector.reassessmentStart : 0;
     const qsizetype held = qMax<qsizetype>(0, (raw.size() - Q7MuConfig::SampleOffset) / stride);
     // One word per sample counts every recorded word; the other layouts count words of all channels.
@@ -263,7 +265,8 @@ void ReassessQ7Mu(Q7MuConfig& sector, const LoggerRecord& record, bool celsius)
     const Q7MuLayout layout = LayoutOf(sector);
     ReassessChannel(sector.intTemp, record.m_values.value(0), celsius);
     // Humidity values are taken as they are; a second temperature is in the display unit.
-    ReassessChannel(sector.intHum, record.m_values.value(1), layout.secondIsTemperature ? celsius : true);
+    ReassessChannel(sector.intHum, record.m_values.value(1), layout.secondIsTemperature ? celsius : true,
+                    SecondChannelStart);
 }
 
 void ApplyLoopWindow(Q7MuConfig& sector)

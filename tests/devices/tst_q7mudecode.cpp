@@ -233,6 +233,14 @@ private slots:
         const Decoded one = Decode(Sector("q7Mu", kOneWord, kSts40, 0, 6, 2), words);
         QCOMPARE(one.record.m_values[0], (QList<double>{22.0, -12.5}));
 
+        // One word a sample, one after the other, also when the humidity flag gives two words
+        // a record.
+        const Q7MuConfig d1 = Sector("q7Mu", kOneWord, kSht40, kSht40, 6, 3);
+        QCOMPARE(LayoutOf(d1).format, Q7MuFormat::D1);
+        QCOMPARE(LayoutOf(d1).wordsPerSample, 2);
+        const Decoded pairs = Decode(d1, Words15({20.0, 20.5, 21.0, 21.5, 22.0, 22.5}));
+        QCOMPARE(pairs.record.m_values[0], (QList<double>{20.0, 20.5, 21.0}));
+
         // The humidity of the newer models is never shown as a temperature.
         const Decoded two = Decode(Sector("q7MuH", kHumidity, kSht40, kSht40, 6, 2),
                                    Interleaved(Words15({20.0, 21.0}), Hundredths({55.5, 56.25})), false, false);
