@@ -27,7 +27,8 @@ endfunction()
 
 # One QtTest class per test, registered with CTest and run headless. The tests of a folder are
 # built into that folder's test program (quorv_test_target gives its name), which runs the test
-# its first argument names: each test still runs alone in its own process.
+# its first argument names: each test still runs alone in its own process. The program links
+# every library any of its tests names.
 function(quorv_test_target out)
   get_filename_component(_folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(${out} tests_${_folder} PARENT_SCOPE)
