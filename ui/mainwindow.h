@@ -32,6 +32,7 @@ class QDropEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
+class QCustomPlot;
 class QProgressBar;
 class QTabWidget;
 class QTableWidgetItem;
@@ -41,8 +42,6 @@ class QTreeWidgetItem;
 namespace Ui {
 class MainWindow;
 }
-
-class CertificateProcess;
 
 class MainWindow : public QMainWindow
 {
@@ -197,6 +196,7 @@ public:
     CPlot* m_plot = nullptr; // a new one for every drawing of a selection
     CPlot* m_plotProd = nullptr; // the production graph, drawn once per logger
     QPoint m_mousePos;       // last mouse position over the graph
+    QPoint m_mousePosCalReport; // last mouse position over the calibration report's graph
     QRect m_visibleWindow;   // as of the last statistics refresh; a new graph starts from it
     bool m_tooltipPending = false; // the read-out is shown; removed once the mouse leaves the page
     bool m_draggingLegend = false;
@@ -217,7 +217,6 @@ public:
     void ManualCalibration();
     // The certificate files of the current logger that an upload sends: names in the PDF folder.
     QStringList CertificateUploadFiles() const;
-    std::shared_ptr<CertificateProcess> m_certProcess;
     QString m_certPath, m_certLatestPath; // the last certificate written
 
     // Merge tab
@@ -618,7 +617,7 @@ private slots:
     void on_m_pushButtonCalMergePathHum_clicked();
     void on_m_pushButtonCalMergePathFinal_clicked();
     void on_m_pushButtonCalMerge_clicked();
-    void StepCertificateProcess();
+    void ShowCertificateProcessState();
 
     // Maintenance (Debug) tab
     void on_m_pushButtonDebugCreateStatement_clicked();
@@ -727,10 +726,18 @@ private:
     void RefreshStartStopOptions();
     void RefreshViews();
 
-    // Graph tab: signals of the graph widget, connected by function, not by name
+    // Graph tab: signals of the graph widgets, connected by function, not by name
     void ConnectGraph();
     void on_beforeReplot();
+    struct GraphMenuEntry
+    {
+        QString text;
+        void (MainWindow::*slot)();
+        int checked = -1;
+    };
+    void ShowGraphMenu(QCustomPlot* graph, const QPoint& pos, const QList<GraphMenuEntry>& entries);
     void on_contextMenuRequest(const QPoint& pos);
+    void on_contextMenuRequestCalReport(const QPoint& pos);
     void on_fitToScreen();
     void on_resetZoom();
     void on_showTitle();
@@ -741,6 +748,8 @@ private:
     void on_mouseMove(QMouseEvent* event);
     void on_mouseRelease(QMouseEvent* event);
     void on_mouseWheel(QWheelEvent* event);
+    void on_mouseWheelCalReport(QWheelEvent* event);
+    void ZoomSelectedAxis(QCustomPlot* graph);
     void GraphTimerWork();
     void RefreshVisibleStatistics();
     void DrawSelection(const QList<qint32>& selection, bool resetRanges);

@@ -16,7 +16,6 @@
 
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -51,9 +50,8 @@ QList<CalTablePoint> TablePoints(const CalReportAnalysis& report)
 void MainWindow::SetUpCertificates()
 {
     CCalReport& report = *m_app->m_calReport;
-    m_certProcess = std::make_shared<CertificateProcess>(report.m_autoState, report, m_app->m_settings);
-    CertificateProcess::Steps& steps = m_certProcess->m_steps;
-    CertificateProcess::Server& server = m_certProcess->m_server;
+    CertificateProcess::Steps& steps = report.m_process.m_steps;
+    CertificateProcess::Server& server = report.m_process.m_server;
     steps.loggerCount = [this] { return int(m_app->m_loggers.size()); };
     steps.hasCurrent = [this] { return CertRecord(*m_app) != nullptr; };
     steps.currentSerial = [this] {
@@ -106,19 +104,19 @@ void MainWindow::SetUpCertificates()
     steps.updateGraph = [this] { UpdateGraph(); };
     steps.status = [this](const QString& text, int seconds) { ShowStatusMessage(text, seconds); };
     steps.warning = [this](const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); };
-    connect(report.m_timer, &QTimer::timeout, this, &MainWindow::StepCertificateProcess);
+    connect(&report, &CCalReport::processStepped, this, &MainWindow::ShowCertificateProcessState);
 }
 
-void MainWindow::StepCertificateProcess()
+// The Auto button is down while a run is on.
+void MainWindow::ShowCertificateProcessState()
 {
-    m_certProcess->Step();
-    ui->m_pushButtonCalRepAuto->setChecked(m_certProcess->m_autoState != CertificateProcess::Idle);
+    ui->m_pushButtonCalRepAuto->setChecked(m_app->m_calReport->m_autoState != CertificateProcess::Idle);
 }
 
 void MainWindow::on_m_pushButtonCalRepAuto_clicked()
 {
-    m_certProcess->Toggle();
-    ui->m_pushButtonCalRepAuto->setChecked(m_certProcess->m_autoState != CertificateProcess::Idle);
+    m_app->m_calReport->m_process.Toggle();
+    ShowCertificateProcessState();
 }
 
 void MainWindow::SelectLoggerRow(int row)

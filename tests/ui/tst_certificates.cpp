@@ -93,7 +93,8 @@ class TstCertificates : public QObject
 
     CCalReport& Report() { return *m_app->m_calReport; }
     QString Status() { return m_window->statusBar()->currentMessage(); }
-    void Step() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "StepCertificateProcess")); }
+    // A tick of the report's own timer.
+    void Step() { QVERIFY(QMetaObject::invokeMethod(&Report(), "Timer")); }
     // Steps the run with the event loop turning between ticks, as the timer would; the server's
     // replies arrive between ticks.
     void RunToEnd(int maxTicks = 200)

@@ -350,6 +350,32 @@ private slots:
         QCOMPARE(m_app->m_reloadCountdown, 5);
     }
 
+    // Byte 11 as the Configure button writes it: the internal page on, bits 1 to 4 cleared, the
+    // stop button from its box, bit 6 kept, bit 7 off with the LCD not forced on; bit 3, the
+    // wide range, set only on the C models.
+    void optionsByte_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint8>("before");
+        QTest::addColumn<quint8>("written");
+        QTest::newRow("q7Lcd, every bit but the stop button") << "q7Lcd" << quint8(0xDE) << quint8(0x41);
+        QTest::newRow("q7Lcd, stop button") << "q7Lcd" << quint8(0x20) << quint8(0x21);
+        QTest::newRow("q7LcdC, every bit but the stop button") << "q7LcdC" << quint8(0xDE) << quint8(0x49);
+        QTest::newRow("PeloraC, stop button") << "PeloraC" << quint8(0x20) << quint8(0x29);
+    }
+    void optionsByte()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint8, before);
+        LoggerDouble logger;
+        Plug(logger, false, [&](Q7LcdConfig& sector) {
+            sector.deviceName.SetText(model);
+            sector.status[3] = before;
+        });
+        ui->m_pushButtonConfigureLogger->click();
+        QTEST(quint8(DriveSector(logger).status[3]), "written");
+    }
+
     // "Ready" belongs to the logger that was configured, whichever record is selected when the
     // countdown ends.
     void readyReportsTheConfiguredLogger()
