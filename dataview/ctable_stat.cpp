@@ -94,12 +94,17 @@ private:
     // A window's temperature in the display unit, written from the hundredth of a degree Celsius
     // it comes to, as the sector's statistics are: one figure reads alike here and in the Data
     // tab and the reports.
+    // One logger's figures go without the plus sign.
     QString Temperature(double shown) const
     {
         const double celsius = m_table.m_tempUnit == QStringLiteral("°C") ? shown : (shown - 32.0) * 5.0 / 9.0;
-        return m_pdf.FormatTemperature2(RoundToInt16(celsius * 100.0)) + m_table.m_tempUnit;
+        return Unsigned(m_pdf.FormatTemperature2(RoundToInt16(celsius * 100.0))) + m_table.m_tempUnit;
     }
-    QString Humidity(double value) const { return m_pdf.FormatValue2(RoundToInt16(value * 100.0)) + m_table.m_humUnit; }
+    QString Humidity(double value) const
+    {
+        return Unsigned(m_pdf.FormatValue2(RoundToInt16(value * 100.0))) + m_table.m_humUnit;
+    }
+    static QString Unsigned(const QString& text) { return text.startsWith(QLatin1Char('+')) ? text.mid(1) : text; }
 
     // Several loggers compare their whole recordings, which their sectors hold; one logger
     // shows the window the graph shows. The q7LcdMu sector keeps no whole-recording MKT.

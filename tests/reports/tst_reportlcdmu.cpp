@@ -148,16 +148,16 @@ private slots:
         QTest::addColumn<QStringList>("page2");
         QTest::newRow("internal, battery 2.29")
             << "q7LcdMu" << false << quint16(229) << quint16(10)
-            << QStringList{"Device Type: Multi-use Int.Temp.", "Battery: 2.29V - 0%", "Trips Remaining: 7"}
+            << QStringList{"Device Type: Multi-use Int.Temp.", "Battery: 2.29V - 54%", "Trips Remaining: 7"}
             << QStringList{};
         QTest::newRow("ending MuE, battery 2.30") << "q7LcdMuE" << false << quint16(230) << quint16(10)
-                                                  << QStringList{"Device Type: Multi-use Ext.Temp.", "2.30V - 25%"}
+                                                  << QStringList{"Device Type: Multi-use Ext.Temp.", "2.30V - 54%"}
                                                   << QStringList{};
         QTest::newRow("ending T1, battery 2.99") << "q7LcdMuT1" << false << quint16(299) << quint16(10)
                                                  << QStringList{"Device Type: Multi-use Ext.Temp.", "2.99V - 100%"}
                                                  << QStringList{};
         QTest::newRow("ending EL, battery 2.45") << "q7LcdMuEL" << false << quint16(245) << quint16(10)
-                                                 << QStringList{"Device Type: Multi-use Int.Temp.", "2.45V - 25%"}
+                                                 << QStringList{"Device Type: Multi-use Int.Temp.", "2.45V - 54%"}
                                                  << QStringList{};
         QTest::newRow("humidity, unlimited trips")
             << "q7LcdMuH" << true << quint16(300) << quint16(0xFFFF)

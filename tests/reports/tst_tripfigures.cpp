@@ -258,11 +258,17 @@ private slots:
                                            "Mean Kinetic Temperature:"};
             for (int column = 1; column <= 4; ++column) {
                 QVERIFY(statistics.item(0, column));
-                QCOMPARE(statistics.item(0, column)->text(), table(columns[column - 1]).remove(unit));
+                // Figures worked out from the record's series (one logger, or a q7LcdMu whose
+                // sector keeps no whole-recording MKT) go without their plus sign.
+                QString expected = table(columns[column - 1]).remove(unit);
+                const bool series = selection.size() == 1 || source.Type() == DeviceTypeQ7LcdMu;
+                if (series && expected.startsWith('+'))
+                    expected.remove(0, 1);
+                QCOMPARE(statistics.item(0, column)->text(), expected);
             }
         }
     }
 };
 
-QUORV_TEST_MAIN(TstTripFigures)
+QUORV_TEST_WIDGETS_MAIN(TstTripFigures)
 #include "tst_tripfigures.moc"

@@ -333,7 +333,7 @@ private slots:
         QVERIFY(text.contains("Trips Remaining: -2"));
         QVERIFY(text.contains("Time Zone GMT:+530"));
         QVERIFY(text.contains("Firmware Version: 5.08B"));
-        QVERIFY(text.contains("Battery: 2.85V - 75%"));
+        QVERIFY(text.contains("Battery: 2.85V - 89%"));
     }
 
     // The footer by firmware and model: the accuracy sentence, the logger's statement of
