@@ -150,6 +150,7 @@ const QList<Field>& StoredFields()
         FIELD(latestProdSerial8L, "2L000654"),
         FIELD(flagCalAsFound, true),
         FIELD(apparenceConfFrame, 2),
+        FIELD(loggerDockWidth, 420),
         FIELD(loggerStatus, quint32(0x80000003)),
     };
     return fields;
