@@ -2,6 +2,7 @@
 // signal, the actions, menus and pages are the ones the rest of the program reaches by name,
 // and the Configure tab's controls carry their ranges and display formats.
 #include <QApplication>
+#include <QScreen>
 
 #include "testenv.h"
 
@@ -560,8 +561,9 @@ void TestMainWindowForm::savePagePictures()
     QTabWidget* tabs = m_window->ui->m_tabWidget;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window->resize(m_window->screen()->availableSize());
     for (QWidget* page : {m_window->ui->m_tabHome, m_window->ui->m_configure, m_window->ui->m_graph,
-                          m_window->ui->m_table}) {
+                          m_window->ui->m_table, m_window->ui->m_tabCalibration}) {
         tabs->setCurrentWidget(page);
         QTest::qWait(200);
         QVERIFY(m_window->grab().save(folder + "/" + page->objectName() + ".png"));
