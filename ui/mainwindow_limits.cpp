@@ -1,13 +1,9 @@
-// The Configure tab's fields tell their limits as the user types: a text field counts its
-// characters against its length, and a key that a field refuses (a character past the length,
-// a digit that would leave a level's range) brings the limit up at the field instead of vanishing.
+// The Configure tab's text fields tell their limits as the user types: a field counts its
+// characters against its length, and a character refused past the length brings the limit up
+// at the field instead of vanishing.
 #include "mainwindow.h"
 
-#include <QAbstractSpinBox>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QLocale>
-#include <QSpinBox>
 #include <QToolTip>
 
 namespace {
@@ -23,18 +19,6 @@ bool IsConfigureField(const QObject* field, const char* prefix)
 QString LengthText(const QLineEdit* edit)
 {
     return MainWindow::tr("%1 of at most %2 characters").arg(edit->text().size()).arg(edit->maxLength());
-}
-
-QString RangeText(const QAbstractSpinBox* spin)
-{
-    const QLocale locale;
-    if (const auto* real = qobject_cast<const QDoubleSpinBox*>(spin))
-        return MainWindow::tr("Values from %1 to %2")
-            .arg(locale.toString(real->minimum(), 'f', real->decimals()),
-                 locale.toString(real->maximum(), 'f', real->decimals()));
-    if (const auto* whole = qobject_cast<const QSpinBox*>(spin))
-        return MainWindow::tr("Values from %1 to %2").arg(locale.toString(whole->minimum()), locale.toString(whole->maximum()));
-    return QString();
 }
 
 } // namespace
@@ -59,11 +43,5 @@ void MainWindow::SetUpInputLimits()
             if (edit->maxLength() < kUnlimitedLength)
                 ShowInputLimit(edit, LengthText(edit));
         });
-    }
-    for (QAbstractSpinBox* spin : findChildren<QAbstractSpinBox*>()) {
-        auto* edit = spin->findChild<QLineEdit*>();
-        if (!edit || !IsConfigureField(spin, "m_spinBoxConf"))
-            continue;
-        connect(edit, &QLineEdit::inputRejected, this, [this, spin] { ShowInputLimit(spin, RangeText(spin)); });
     }
 }

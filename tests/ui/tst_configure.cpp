@@ -212,8 +212,8 @@ private slots:
         QVERIFY(logger.Commands().isEmpty());
     }
 
-    // What a field cuts or refuses is said as the user types: the description counts up to its
-    // 32 characters, and a level's digit that would leave the range brings the range up.
+    // What a field cuts is said as the user types: the description counts up to its 32
+    // characters and says so when it refuses more.
     void limitsShownAsTyped()
     {
         LoggerDouble logger;
@@ -226,13 +226,6 @@ private slots:
         QCOMPARE(ui->m_lineEditConfDeviceDescription->text().size(), 32);
         QCOMPARE(status->currentMessage(), QString("32 of at most 32 characters"));
         QCOMPARE(ui->m_lineEditConfDeviceDescription->toolTip(), QString("32 of at most 32 characters"));
-
-        QDoubleSpinBox* level = ui->m_spinBoxConfAlarm_IT_HH;
-        level->clear();
-        status->clearMessage();
-        QTest::keyClicks(level, "150");
-        QCOMPARE(status->currentMessage(), QString("Values from -40.0 to 80.0"));
-        QCOMPARE(level->toolTip(), QString("Values from -40.0 to 80.0"));
     }
 
     void tabShowsTheLogger()
