@@ -279,6 +279,7 @@ void WriteOther(QSettings& store, const AppSettings& s)
     store.setValue("latestProdSerial8L", s.latestProdSerial8L);
     store.setValue("flagCalAsFound", s.flagCalAsFound);
     store.setValue("apparenceConfFrame", s.apparenceConfFrame);
+    store.setValue("loggerDockWidth", s.loggerDockWidth);
     store.setValue("loggerStatus", s.loggerStatus);
 }
 
@@ -508,6 +509,7 @@ void ReadOther(const QSettings& store, AppSettings& s)
     s.latestProdSerial8L = ReadText(store, "latestProdSerial8L");
     s.flagCalAsFound = ReadIntFlag(store, "flagCalAsFound");
     s.apparenceConfFrame = ReadInt(store, "apparenceConfFrame");
+    s.loggerDockWidth = ReadInt(store, "loggerDockWidth");
     s.loggerStatus = ReadUInt(store, "loggerStatus");
 }
 

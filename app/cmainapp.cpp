@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
+#include <QTimeZone>
 #include <QTimer>
 
 CMainApp::CMainApp(MainWindow* parent)
@@ -27,7 +28,8 @@ CMainApp::CMainApp(MainWindow* parent)
     m_file->LoadSettings(m_settings);
     if (m_settings.HomePath.isEmpty()) {
         m_settings.HomePath = QDir::homePath();
-        m_settings.timeZone = "America/New_York";
+        // The logger clocks keep the computer's own time unless the user chooses another zone.
+        m_settings.timeZone = QString::fromLatin1(QTimeZone::systemTimeZoneId());
     }
     RemoveLeftOverUpgrade();
 

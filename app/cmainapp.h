@@ -100,6 +100,8 @@ public:
     CDownloader* m_downloader = nullptr;
     CFtpsUpload* m_ftps = nullptr;
     QList<LoggerRecord> m_loggers;
+    // Data files of logger drives refused at detection, with the reason reported.
+    QHash<QString, QString> m_refusedDrives;
     AppSettings m_settings;
     qint32 m_current = -1;
     qint32 m_selectedTrip = -1;

@@ -80,7 +80,9 @@ void CMainApp::RequestCalDates(const QString& serial)
     const QUrl url = ServerProtocol::CalDatesQuery(MakerServerAddress(), serial);
     if (url.isEmpty()) {
         m_parent->m_configureAfterCalDates = false;
-        m_parent->ShowStatusMessage(tr("Calibration dates cannot be asked for this serial: ") + serial, 10);
+        // Without a server nothing was asked, so there is nothing to report.
+        if (!MakerServerAddress().isEmpty())
+            m_parent->ShowStatusMessage(tr("Calibration dates cannot be asked for this serial: ") + serial, 10);
         return;
     }
     m_serverRequests |= RequestDates;
@@ -180,7 +182,8 @@ void CMainApp::RequestCalibrationFile(const QString& serial)
     const QUrl url = ServerProtocol::CalibrationFile(MakerServerAddress(), serial);
     if (url.isEmpty()) {
         m_serverReplies = (m_serverReplies & ~ReplySetCalibration) | ReplyCalArrived | ReplyCalFailed;
-        m_parent->ShowStatusMessage(tr("The calibration file cannot be asked for this serial: ") + serial, 10);
+        if (!MakerServerAddress().isEmpty())
+            m_parent->ShowStatusMessage(tr("The calibration file cannot be asked for this serial: ") + serial, 10);
         return;
     }
     m_serverRequests |= RequestCalFile;

@@ -666,8 +666,21 @@ private:
     void ChooseMergeFolder(const QString& title, const QString& start, QString& field);
     // Configure tab
     bool StartStopTimesAhead();
+    // The Configure tab's text fields count their characters as the user types, and a refused
+    // key shows the field's limit.
+    void SetUpInputLimits();
+    // The logger dock starts at the width stored in the settings; the width it has when the
+    // window closes is stored.
+    void RestoreDockWidth();
+    void StoreDockWidth();
+    void ShowInputLimit(QWidget* field, const QString& text);
+    // Why the Configure tab's alarm levels cannot go to the record's logger (their order, the
+    // sensor range); empty when they can. The Valid form tells the user and says whether to go on.
+    QString AlarmLevelsFault(const LoggerRecord& record) const;
+    bool AlarmLevelsValid(const LoggerRecord& record);
     bool ConfirmStopWithoutStart();
-    void ReportConfigurationFailed(const QString& text, const QString& label);
+    // failures: what the read-back found wrong, shown with the report.
+    void ReportConfigurationFailed(const QString& text, const QString& label, const QStringList& failures = {});
     void AlarmPairClicked(int channel, bool upperPair);
     void AlarmSliderMoved(int channel, int level, int value);
     void AlarmSpinEdited(int channel, int level);

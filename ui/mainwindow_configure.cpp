@@ -26,6 +26,7 @@ constexpr int kReadyCountdown = 4;         // seconds from the last write to "Re
 constexpr int kDoneCountdown = 5;
 constexpr int kVerifyDelayMs = 200;         // the logger takes its new files before the re-read
 constexpr int kPastToleranceSecs = 10;
+constexpr int kFailureSeconds = 60;         // what a read-back found wrong stays to be read
 
 QString TemplatePath() { return QDir::homePath() + "/temp.pdf"; }
 
@@ -131,9 +132,10 @@ bool PrepareConfiguration(MainWindow& window, Driver& driver, LoggerRecord& reco
 }
 
 // Tab, settings and clock into the logger, then the PDF and the data file; nothing more is
-// written once a step failed. With the check on, everything is read back.
+// written once a step failed. With the check on, everything is read back; failures receives what
+// the read-back found wrong.
 template <class Driver>
-RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& record)
+RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& record, QStringList* failures)
 {
     CMainApp& app = *window.m_app;
     const AppSettings& settings = app.m_settings;
@@ -157,7 +159,7 @@ RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& 
                                         + " QProgressBar::chunk { background: rgb(200,165,0); }");
     QCoreApplication::processEvents();
     app.Wait(kVerifyDelayMs);
-    if (!VerifyConfiguration(driver, record.m_dataPath, pdfPath))
+    if (!VerifyConfiguration(driver, record.m_dataPath, pdfPath, failures))
         return RoadResult::VerifyFailed;
     driver.FillRecord(record);
     return RoadResult::Verified;
@@ -165,7 +167,7 @@ RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& 
 
 // The box logger takes its data file before its PDF, then the commands that make it read them;
 // it answers nothing, so nothing is read back.
-RoadResult WriteConfiguration(MainWindow& window, CoRik& driver, LoggerRecord& record)
+RoadResult WriteConfiguration(MainWindow& window, CoRik& driver, LoggerRecord& record, QStringList*)
 {
     CMainApp& app = *window.m_app;
     const QString pdfPath = TemplatePath();
@@ -244,6 +246,8 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
         QMessageBox::warning(this, ProgramTitle(), tr("Only a connected logger can be configured: ") + label);
         return;
     }
+    if (!AlarmLevelsValid(record))
+        return;
     // The logger's unsaved samples are dealt with only for a user who may configure.
     if ((!IsQ7Type(record.m_type) && record.m_type != DeviceTypeORik)
         || (m_app->m_userAdmin->HasRight(UserRecord::Configure) && !SaveBeforeErasing()))
@@ -253,12 +257,14 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
 
     ShowStatusMessage(tr("Configure Logger: ") + label, 4);
     m_progressBar->setFormat(tr("Configure Logger: ") + label);
+    m_progressBar->setToolTip(QString());
     SetProgress(0, 0);
 
     RoadResult result = RoadResult::WriteFailed;
+    QStringList failures;
     const QString dataPath = record.m_dataPath;
     WithDriver(record, [&](auto& driver) {
-        result = WriteConfiguration(*this, driver, record);
+        result = WriteConfiguration(*this, driver, record, &failures);
         if (removeTemplate)
             QFile::remove(TemplatePath());
         // The turn-off comes after the read-back, which needs the logger's clock reply. The box
@@ -284,7 +290,7 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
         ReportConfigurationFailed(tr("Configuration Failed, Logger: "), label);
         break;
     case RoadResult::VerifyFailed:
-        ReportConfigurationFailed(tr("Verification Failed, Logger: "), label);
+        ReportConfigurationFailed(tr("Verification Failed, Logger: "), label, failures);
         break;
     case RoadResult::Written:
         // Reported when the countdown runs out, counted from the last write.
@@ -301,10 +307,12 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
     }
 }
 
-void MainWindow::ReportConfigurationFailed(const QString& text, const QString& label)
+void MainWindow::ReportConfigurationFailed(const QString& text, const QString& label, const QStringList& failures)
 {
     SetProgress(100, 0);
-    ShowStatusMessage(text + label, 4);
+    const QString why = failures.join("; ");
+    ShowStatusMessage(why.isEmpty() ? text + label : text + label + ": " + why, why.isEmpty() ? 4 : kFailureSeconds);
+    m_progressBar->setToolTip(why);
     m_progressBar->setFormat(text + label);
     m_progressBar->setStyleSheet(m_progressBar->property("defaultStyleSheet").toString()
                                  + " QProgressBar::chunk { background: rgb(200,0,0); }");

@@ -150,6 +150,7 @@ const QList<Field>& StoredFields()
         FIELD(latestProdSerial8L, "2L000654"),
         FIELD(flagCalAsFound, true),
         FIELD(apparenceConfFrame, 2),
+        FIELD(loggerDockWidth, 420),
         FIELD(loggerStatus, quint32(0x80000003)),
     };
     return fields;
@@ -405,7 +406,7 @@ void TestSettingsStore::savedKeysAreTheFixedKeys()
     for (const Field& field : StoredFields())
         expected << field.name;
     QStringList keys = StoredKeys();
-    QCOMPARE(keys.size(), 112);
+    QCOMPARE(keys.size(), 113);
     keys.sort();
     expected.sort();
     QCOMPARE(keys, expected);
@@ -414,7 +415,7 @@ void TestSettingsStore::savedKeysAreTheFixedKeys()
     settings.profiles = Filled().profiles;
     Save(settings);
     keys = StoredKeys();
-    QCOMPARE(keys.size(), 112 + 4 * 30 + 4 * 3);
+    QCOMPARE(keys.size(), 113 + 4 * 30 + 4 * 3);
     for (const char* key : {"templateButtonEnable0", "templateButtonText29", "templateButtonPict15",
                             "templateButtonFile29", "profileName0", "profileID2", "profileColor1",
                             "profileTemplateFile2"})
@@ -742,7 +743,7 @@ void TestSettingsStore::oldNumberingRewritesStore()
     QCOMPARE(Stored("appVersion").toString(), QString(CFile::ProgramVersion));
     QCOMPARE(Stored("language").toInt(), 1);
     QCOMPARE(Stored("HomePath").toString(), QString("/home/old"));
-    QCOMPARE(StoredKeys().size(), 112); // the whole record
+    QCOMPARE(StoredKeys().size(), 113); // the whole record
     QCOMPARE(Load().language, 1);       // not renumbered twice
 }
 
