@@ -29,6 +29,7 @@ class CChamber;
 class CUserAdmin;
 class CDownloader;
 class CFtpsUpload;
+class CSecretStore;
 struct ServerReply;
 
 class CMainApp : public QObject
@@ -72,6 +73,9 @@ public:
     // explicit TLS. done runs later with an empty text once every file arrived, else the reason.
     void FtpUpload(const QString& folder, const QStringList& fileNames, QObject* receiver,
                    std::function<void(const QString& error)> done);
+    // The upload's password goes to the desktop's secret store, read back at the next start;
+    // without a secret service it serves this session only.
+    void KeepFtpPassword(const QString& password);
 
     // Maker-server channel. Each request keeps the serial it asked for; its reply is used only
     // while that logger is current. Failures leave every record as it was.
@@ -99,6 +103,7 @@ public:
     CUserAdmin* m_userAdmin = nullptr;
     CDownloader* m_downloader = nullptr;
     CFtpsUpload* m_ftps = nullptr;
+    CSecretStore* m_secrets = nullptr;
     QList<LoggerRecord> m_loggers;
     AppSettings m_settings;
     qint32 m_current = -1;

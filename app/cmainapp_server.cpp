@@ -4,6 +4,7 @@
 #include "cmainapp.h"
 
 #include "cdownloader.h"
+#include "csecretstore.h"
 #include "ftpsupload.h"
 #include "installation.h"
 #include "serverprotocol.h"
@@ -352,6 +353,15 @@ void CMainApp::LoadUrl(qint32 kind, const QUrl& url)
 }
 
 // ---- Certificate upload ---------------------------------------------------------------------
+
+void CMainApp::KeepFtpPassword(const QString& password)
+{
+    m_secrets->WriteFtpPassword(password, [this](CSecretStore::Outcome outcome, const QString&) {
+        if (outcome == CSecretStore::Outcome::NoService && m_parent)
+            m_parent->ShowStatusMessage(
+                tr("No secret service answers: the certificate server password is kept for this session only."), 10);
+    });
+}
 
 void CMainApp::FtpUpload(const QString& folder, const QStringList& fileNames, QObject* receiver,
                          std::function<void(const QString& error)> done)
