@@ -31,6 +31,9 @@ class CDownloader;
 class CFtpsUpload;
 class CSecretStore;
 struct ServerReply;
+namespace ServerProtocol {
+struct UpdateRequest;
+}
 
 class CMainApp : public QObject
 {
@@ -153,6 +156,7 @@ private:
     void DatesReceived(const QString& serial, const QString& text);
     void CalibrationFileReceived(const QString& serial, const ServerReply& reply);
     void UpdateAnswered(const QString& serial, quint8 kindBit, const QString& description);
+    void PostToUpdateScript(const ServerProtocol::UpdateRequest& request, std::function<void(const ServerReply&)> done);
     void DownloadUpgrade(const QString& version);
     void ShowUpgradeMessage(const QString& text);
     LoggerRecord* RecordOfSerial(const QString& serial);

@@ -76,16 +76,22 @@ LoggerRecord* CMainApp::RecordOfSerial(const QString& serial)
 
 // ---- Calibration dates and certificate updates --------------------------------------------
 
+void CMainApp::PostToUpdateScript(const ServerProtocol::UpdateRequest& request,
+                                  std::function<void(const ServerReply&)> done)
+{
+    m_downloader->Post(request.url, {{QStringLiteral("set"), request.set}}, kScriptReply, this, std::move(done));
+}
+
 void CMainApp::RequestCalDates(const QString& serial)
 {
-    const QUrl url = ServerProtocol::CalDatesQuery(MakerServerAddress(), serial);
-    if (url.isEmpty()) {
+    const ServerProtocol::UpdateRequest request = ServerProtocol::CalDatesQuery(MakerServerAddress(), serial);
+    if (!request.IsValid()) {
         m_parent->m_configureAfterCalDates = false;
         m_parent->ShowStatusMessage(tr("Calibration dates cannot be asked for this serial: ") + serial, 10);
         return;
     }
     m_serverRequests |= RequestDates;
-    m_downloader->Get(url, kScriptReply, this, [this, serial](const ServerReply& reply) {
+    PostToUpdateScript(request, [this, serial](const ServerReply& reply) {
         m_serverRequests &= ~RequestDates;
         if (!reply.ok) {
             // Nothing to configure with: the dates did not come.
@@ -120,17 +126,17 @@ void CMainApp::UpdateCalDates(qint32 daysBack, QDate& calDate, QDate& dueDate)
     const QString serial = m_loggers[m_current].m_serial;
     calDate = QDate::currentDate().addDays(-daysBack);
     dueDate = calDate.addYears(1);
-    const QUrl url = ServerProtocol::IsValidSerial(serial)
+    const ServerProtocol::UpdateRequest request = ServerProtocol::IsValidSerial(serial)
         ? ServerProtocol::CalUpdate(MakerServerAddress(), *m_cipher,
                                     ServerProtocol::CalDatesParameter(serial, calDate, dueDate))
-        : QUrl();
-    if (url.isEmpty()) {
+        : ServerProtocol::UpdateRequest();
+    if (!request.IsValid()) {
         m_parent->m_calDatesCountdown = 0;
         m_parent->ShowStatusMessage(tr("The calibration dates cannot be sent for this serial: ") + serial, 10);
         return;
     }
     m_serverRequests |= RequestUpdate | RequestDatesUpdate;
-    m_downloader->Get(url, kScriptReply, this, [this, serial](const ServerReply& reply) {
+    PostToUpdateScript(request, [this, serial](const ServerReply& reply) {
         m_serverRequests &= ~(RequestUpdate | RequestDatesUpdate);
         if (!reply.ok) {
             // The logger is configured with the server's dates only once the server has them.
@@ -144,16 +150,17 @@ void CMainApp::UpdateCalDates(qint32 daysBack, QDate& calDate, QDate& dueDate)
 
 void CMainApp::UpdateCalDescription(const QString& serial, const QString& description)
 {
-    const QUrl url = ServerProtocol::IsValidSerial(serial) && ServerProtocol::IsSendableDescription(description)
+    const ServerProtocol::UpdateRequest request =
+        ServerProtocol::IsValidSerial(serial) && ServerProtocol::IsSendableDescription(description)
         ? ServerProtocol::CalUpdate(MakerServerAddress(), *m_cipher,
                                     ServerProtocol::CalDescriptionParameter(serial, description))
-        : QUrl();
-    if (url.isEmpty()) {
+        : ServerProtocol::UpdateRequest();
+    if (!request.IsValid()) {
         m_parent->ShowStatusMessage(tr("This description cannot be sent to the server: ") + description, 10);
         return;
     }
     m_serverRequests |= RequestUpdate | RequestDescriptionUpdate;
-    m_downloader->Get(url, kScriptReply, this, [this, serial, description](const ServerReply& reply) {
+    PostToUpdateScript(request, [this, serial, description](const ServerReply& reply) {
         m_serverRequests &= ~(RequestUpdate | RequestDescriptionUpdate);
         if (!reply.ok) {
             m_parent->ShowStatusMessage(tr("The certificate description was not updated: ") + reply.error, 10);
