@@ -410,7 +410,7 @@ private slots:
         QTest::addColumn<bool>("datesMode");
         QTest::addColumn<bool>("statement");
         QTest::addColumn<QString>("asked");
-        const QString dates = "/update.php";
+        const QString dates = "POST /update.php set=";
         const QString file = "/Quorv/calCert/LM1234.ini";
         QTest::newRow("q7LcdMu dates") << quint16(DeviceTypeQ7LcdMu) << false << true << false << dates;
         QTest::newRow("q7LcdMu file") << quint16(DeviceTypeQ7LcdMu) << false << false << false << file;
