@@ -271,45 +271,19 @@ private slots:
         QVERIFY(!text.contains(QString::number(rows.last().first, 'f', 2)));
     }
 
-    // With a certificate server and its account set, the run sends nothing; the certificates of
-    // the run reach the server when an administrator clicks Upload, with an audit entry.
+    // With a certificate server and its account set, the run sends nothing. A Viewer calling the
+    // upload is refused and audited; an administrator's click, with no password known (no secret
+    // service), asks for it once for the session, sends every file of the run and is audited; the
+    // password reaches no file.
     void onlyAnAdministratorsClickUploads()
     {
         UseCertificateServer(m_servers.FtpsPort());
-        LogIn(UserRecord::Admin);
+        m_app->m_settings.calCertFtpPass.clear();
         RunAndCertify();
         QTest::qWait(500);
         QVERIFY(ServerFiles().isEmpty());
         QVERIFY(m_statuses.filter("Upload").isEmpty());
-        QVERIFY(!Audit().contains("Upload"));
 
-        ui->m_pushButtonCalRepUpload->click();
-        QTRY_COMPARE_WITH_TIMEOUT(ServerFiles(), RunFiles(), 20000);
-        QCOMPARE(QuorvTest::ReadTestFile(m_servers.FtpsRoot() + "/calCert/CalCert_Q7M0042_Latest.pdf"),
-                 QuorvTest::ReadTestFile(m_pdfFolder + "/CalCert_Q7M0042_Latest.pdf"));
-        QTRY_VERIFY(m_statuses.contains("Certificates uploaded."));
-        const QString today = QDate::currentDate().toString("dd-MM-yy");
-        QStringList sent;
-        for (const QString& serial : {"Q7M0041", "Q7M0042", "Q7M0043"})
-            sent << "CalCert_" + serial + "_" + today + ".pdf" << "CalCert_" + serial + "_Latest.pdf" << serial + ".ini";
-        QVERIFY2(Audit().contains("(olsen)\nUpload certificates: " + sent.join(' ') + "\n"), qPrintable(Audit()));
-    }
-
-    // A certificate server that would take the connection is never contacted by a run.
-    void runNeverContactsTheCertificateServer()
-    {
-        QTcpServer listening;
-        QVERIFY(listening.listen(QHostAddress::LocalHost));
-        UseCertificateServer(listening.serverPort());
-        RunAndCertify();
-        QVERIFY(!listening.waitForNewConnection(300));
-    }
-
-    // A Viewer calling the upload directly sends nothing, and the attempt is in the audit trail.
-    void viewerUploadIsRefusedAndAudited()
-    {
-        UseCertificateServer(m_servers.FtpsPort());
-        RunAndCertify();
         LogIn(UserRecord::Viewer);
         QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_m_pushButtonCalRepUpload_clicked"));
         QTest::qWait(1000);
@@ -317,15 +291,8 @@ private slots:
         QVERIFY2(Audit().contains("(olsen)\nAccess denied: Upload certificates\n"), qPrintable(Audit()));
         QVERIFY(!Audit().contains("\nUpload certificates"));
         QVERIFY(m_statuses.contains("Access denied: Upload certificates"));
-    }
 
-    // Without a password (no secret service kept one) the upload asks for it, and the typed
-    // password serves the rest of the session without reaching any file.
-    void uploadAsksThePasswordForTheSession()
-    {
-        UseCertificateServer(m_servers.FtpsPort());
-        m_app->m_settings.calCertFtpPass.clear();
-        RunAndCertify();
+        LogIn(UserRecord::Admin);
         ModalAnswerer answers;
         int asked = 0;
         answers.m_other = [&asked](QWidget* modal) {
@@ -339,6 +306,16 @@ private slots:
         ui->m_pushButtonCalRepUpload->click();
         QTRY_COMPARE_WITH_TIMEOUT(ServerFiles(), RunFiles(), 20000);
         QCOMPARE(asked, 1);
+        QCOMPARE(QuorvTest::ReadTestFile(m_servers.FtpsRoot() + "/calCert/CalCert_Q7M0042_Latest.pdf"),
+                 QuorvTest::ReadTestFile(m_pdfFolder + "/CalCert_Q7M0042_Latest.pdf"));
+        QTRY_VERIFY(m_statuses.contains("Certificates uploaded."));
+        const QString today = QDate::currentDate().toString("dd-MM-yy");
+        QStringList sent;
+        for (const QString& serial : {"Q7M0041", "Q7M0042", "Q7M0043"})
+            sent << "CalCert_" + serial + "_" + today + ".pdf" << "CalCert_" + serial + "_Latest.pdf" << serial + ".ini";
+        QVERIFY2(Audit().contains("(olsen)\nUpload certificates: " + sent.join(' ') + "\n"), qPrintable(Audit()));
+
+        // The password serves the rest of the session without being asked again.
         QDir(m_servers.FtpsRoot() + "/calCert").removeRecursively();
         QVERIFY(QDir(m_servers.FtpsRoot()).mkpath("calCert"));
         QTRY_VERIFY(!m_app->m_ftps->IsBusy());
@@ -353,6 +330,16 @@ private slots:
             const QString path = files.next();
             QVERIFY2(!QuorvTest::ReadTestFile(path).contains("S3cret-Pa55"), qPrintable(path));
         }
+    }
+
+    // A certificate server that would take the connection is never contacted by a run.
+    void runNeverContactsTheCertificateServer()
+    {
+        QTcpServer listening;
+        QVERIFY(listening.listen(QHostAddress::LocalHost));
+        UseCertificateServer(listening.serverPort());
+        RunAndCertify();
+        QVERIFY(!listening.waitForNewConnection(300));
     }
 
     // A limit the plateaus miss ends the run at the first logger, with the reason and no file.
