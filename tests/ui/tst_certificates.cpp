@@ -322,7 +322,11 @@ private slots:
         ui->m_pushButtonCalRepUpload->click();
         QTRY_COMPARE_WITH_TIMEOUT(ServerFiles(), RunFiles(), 20000);
         QCOMPARE(asked, 1);
-        m_app->m_file->SaveSettings(m_app->m_settings);
+        // The record holding the session's password saved; with the log-in above left out, so
+        // that the next test's window does not start into a login.
+        AppSettings saved = m_app->m_settings;
+        saved.modeUAEnable = 0;
+        m_app->m_file->SaveSettings(saved);
         // Every file of the test's home, configuration and temporary folders.
         QDirIterator files(QFileInfo(QuorvTest::HomeDir()).absolutePath(), QDir::Files | QDir::Hidden,
                            QDirIterator::Subdirectories);
