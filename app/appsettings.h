@@ -173,7 +173,7 @@ struct AppSettings
     // Merge tool and certificate server
     QString calMergePathTemp, calMergePathHum, calMergePathFinal;
     QString calCertServerAddress, calCertFtpUser;
-    QString calCertFtpPass; // clear text in memory, enciphered in the store
+    QString calCertFtpPass; // in memory only: the desktop's secret store keeps it, or nothing
 
     // Template buttons
     QList<TemplateButton> templateButtons;

@@ -625,7 +625,7 @@ private slots:
             "m_dateEditCalRepDue", "m_lineEditCalReportStability", "m_lineEditCalReportStabilityHum",
             "m_lineEditCalReportNbPoints", "m_lineEditCalReportNbPointsHum", "m_lineEditCalReportAccuracy",
             "m_lineEditCalReportAccuracyHum", "m_pushButtonCalRepDefault", "m_pushButtonCalRepCalculate",
-            "m_pushButtonCalRepAdj", "m_pushButtonCalRepPdf", "m_pushButtonCalRepAuto",
+            "m_pushButtonCalRepAdj", "m_pushButtonCalRepPdf", "m_pushButtonCalRepUpload", "m_pushButtonCalRepAuto",
             "m_tableWidgetCalRepLoggerList", "m_tableWidgetCalRepLoggerListHum", "m_checkBoxCalReportAutoSync",
             "m_checkBoxCalReportEnable", "m_pushButtonCalMergePathHum", "m_lineEditCalMergePathHum",
             "m_lineEditCalMergePathTemp", "m_pushButtonCalMergePathTemp", "m_lineEditCalMergePathFinal",

@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -517,6 +518,27 @@ private slots:
                     == ".04");
         Seconds(6);
         QCOMPARE(Format(), report + kSerial);
+    }
+
+    // The logger's PDF is staged in a file made for the configuration and gone after it: a
+    // ~/temp.pdf planted as a link to another file is neither followed nor removed, and no
+    // staging file is left behind.
+    void pdfStagingFileIsPrivate()
+    {
+        m_app->m_settings.automtion = 0;
+        LoggerDouble logger;
+        Plug(logger);
+        logger.StartAnswering(1);
+        const QString victim = QuorvTest::HomeDir() + "/victim.txt";
+        QVERIFY(QuorvTest::WriteTestFile(victim, "keep me"));
+        const QString planted = QDir::homePath() + "/temp.pdf";
+        QVERIFY(QFile::link(victim, planted));
+        ui->m_pushButtonConfigureLogger->click();
+        QCOMPARE(Format(), "Ready, please disconnect logger: " + kSerial);
+        QVERIFY(logger.ReadFile("LOGGER.PDF").startsWith("%PDF"));
+        QCOMPARE(QuorvTest::ReadTestFile(victim), QByteArray("keep me"));
+        QVERIFY(QFileInfo(planted).isSymLink());
+        QCOMPARE(QDir(QDir::tempPath()).entryList({"quorv-*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // Unplugged while the road waits for the read-back: the poll drops the record in the middle of
