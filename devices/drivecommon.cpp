@@ -177,3 +177,21 @@ QString DurationMaxText(qint64 seconds, const QString& format, bool german)
     text += " max.)";
     return "(=" + text.mid(1);
 }
+
+QStringList VerificationFailures(bool reread, bool sameConfig, const QStringList& fields, bool samePdf, bool clockOk)
+{
+    QStringList failures;
+    if (!reread)
+        failures << QCoreApplication::translate("Verification", "the logger's data file could not be read back");
+    else if (!sameConfig && fields.isEmpty())
+        failures << QCoreApplication::translate("Verification", "the configuration read back differs from the one written");
+    else if (!sameConfig)
+        failures << QCoreApplication::translate("Verification", "the configuration read back differs in: %1")
+                        .arg(fields.join(", "));
+    if (!samePdf)
+        failures << QCoreApplication::translate("Verification", "the logger's PDF differs from the one written");
+    if (!clockOk)
+        failures << QCoreApplication::translate("Verification",
+                                                "the logger's clock did not answer or is 3 s or more off");
+    return failures;
+}

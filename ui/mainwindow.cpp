@@ -61,6 +61,7 @@ MainWindow::MainWindow(QWidget* parent)
         m_app->m_file->SaveSettings(m_app->m_settings);
     }
     SetUpStartTempControls();
+    SetUpInputLimits();
     resize(width(), 900);
     ui->m_treeWidgetLogger->resize(1000, ui->m_treeWidgetLogger->height());
     SetUpCalibrationTab();
@@ -85,12 +86,14 @@ MainWindow::MainWindow(QWidget* parent)
     m_loginCancelled = !Login();
     SetUpHomePage();
     resize(1000, 800);
+    RestoreDockWidth();
 }
 
 // The Home view goes first: its page must not outlive the view, and the application object
 // (deleted with the window's children) writes its audit entry and settings afterwards.
 MainWindow::~MainWindow()
 {
+    StoreDockWidth();
     ReleaseHomeView();
     delete m_plot;
     delete m_plotProd;

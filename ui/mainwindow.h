@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QString>
+#include <QTemporaryFile>
 #include <QStringList>
 
 class CMainApp;
@@ -177,6 +178,8 @@ public:
     bool m_intervalEdited = false; // the interval changed; its editing-finished clamps the alarm times
     // The configuration waiting for its "Ready" report: the logger's data file and label.
     QString m_configuredPath;
+    // The logger's PDF as the last configuration that was asked to keep it staged it.
+    std::unique_ptr<QTemporaryFile> m_stagedTemplate;
     QString m_configuredLabel;
     // The Data tab as last filled: its current record, that record's sample count and the
     // selection; stale when a refill was skipped while another tab showed.
@@ -217,7 +220,13 @@ public:
     void ManualCalibration();
     // The certificate files of the current logger that an upload sends: names in the PDF folder.
     QStringList CertificateUploadFiles() const;
+    // Adds them to what the Upload button sends: the certificates of one button, or of a run.
+    void KeepCertificatesForUpload();
+    void UploadCertificates();
+    bool AskFtpPassword();
     QString m_certPath, m_certLatestPath; // the last certificate written
+    QString m_certUploadFolder;
+    QStringList m_certUploadFiles;
 
     // Merge tab
     void UpdateMergeList();
@@ -609,6 +618,7 @@ private slots:
 
     void on_m_pushButtonCalRepAuto_clicked();
     void on_m_pushButtonCalRepPdf_clicked();
+    void on_m_pushButtonCalRepUpload_clicked();
     void on_m_pushButtonManualCal_clicked();
     void on_m_lineEditCalMergePathTemp_editingFinished();
     void on_m_lineEditCalMergePathHum_editingFinished();
@@ -666,8 +676,21 @@ private:
     void ChooseMergeFolder(const QString& title, const QString& start, QString& field);
     // Configure tab
     bool StartStopTimesAhead();
+    // The Configure tab's text fields count their characters as the user types, and a refused
+    // key shows the field's limit.
+    void SetUpInputLimits();
+    // The logger dock starts at the width stored in the settings; the width it has when the
+    // window closes is stored.
+    void RestoreDockWidth();
+    void StoreDockWidth();
+    void ShowInputLimit(QWidget* field, const QString& text);
+    // Why the Configure tab's alarm levels cannot go to the record's logger (their order, the
+    // sensor range); empty when they can. The Valid form tells the user and says whether to go on.
+    QString AlarmLevelsFault(const LoggerRecord& record) const;
+    bool AlarmLevelsValid(const LoggerRecord& record);
     bool ConfirmStopWithoutStart();
-    void ReportConfigurationFailed(const QString& text, const QString& label);
+    // failures: what the read-back found wrong, shown with the report.
+    void ReportConfigurationFailed(const QString& text, const QString& label, const QStringList& failures = {});
     void AlarmPairClicked(int channel, bool upperPair);
     void AlarmSliderMoved(int channel, int level, int value);
     void AlarmSpinEdited(int channel, int level);

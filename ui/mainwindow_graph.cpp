@@ -212,6 +212,9 @@ void MainWindow::on_beforeReplot()
 {
     QCustomPlot* graph = ui->m_widgetGraph;
     QCPLegend* legend = graph->legend;
+    // A graph without curves shows no empty legend box; the next drawing shows it again.
+    if (legend->itemCount() == 0)
+        legend->setVisible(false);
     const QSize size = legend->minimumOuterSizeHint();
     legend->setMaximumSize(size);
     QCPLayoutInset* inset = graph->axisRect()->insetLayout();

@@ -3,6 +3,7 @@
 #include "app/appsettings.h"
 #include "app/commandfile.h"
 #include "devices/drivecommon.h"
+#include "devices/plausibility.h"
 #include "devices/reassess.h"
 #include "devices/savedfiledriver.h"
 #include "platform/drivefile.h"
@@ -98,8 +99,12 @@ bool Cq7LcdMu::ReadDriveFile(QString path)
 {
     QByteArray bytes;
     m_fileError.clear();
-    // A file shorter than the sector is not a logger's data file; nothing changes then.
-    if (!Platform::ReadFileUncached(path, &bytes) || bytes.size() < LoggerConfig::Size)
+    // A file that cannot be a recording of the family changes nothing.
+    m_readFault.clear();
+    if (!Platform::ReadFileUncached(path, &bytes))
+        return false;
+    m_readFault = DataFileFault<LoggerConfig>(bytes);
+    if (!m_readFault.isEmpty())
         return false;
     if (!RingStartHeld(LayoutFrom<LoggerConfig>(bytes), path))
         return false;
@@ -370,7 +375,12 @@ bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     Q7LcdMuSavedFile saved;
-    if (!ParseQ7LcdMuSavedFile(file.readAll(), ignoreWindow, &saved) || !RingStartHeld(saved.sector, path))
+    m_readFault.clear();
+    const QByteArray bytes = file.readAll();
+    if (!ParseQ7LcdMuSavedFile(bytes, ignoreWindow, &saved) || !RingStartHeld(saved.sector, path))
+        return false;
+    m_readFault = SectorFault(saved.sector, bytes.size());
+    if (!m_readFault.isEmpty())
         return false;
     TakeRead(saved.raw);
     Quorv = saved.sector;

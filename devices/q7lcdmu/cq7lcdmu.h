@@ -105,6 +105,8 @@ public:
     QDateTime m_fullStart;
     QDateTime m_fullEnd;
     QDateTime m_readTime;
+    // Why the last file read was refused; empty after a read that was taken.
+    QString m_readFault;
     QString m_graphNote;
     Q7LcdMuNotes m_notes; // the graph's text annotations, saved with the recording
     // The trips and the whole recording while one trip is shown.

@@ -3,6 +3,7 @@
 #include "app/commandfile.h"
 #include "app/f0calculator.h"
 #include "app/mktaccumulator.h"
+#include "devices/battery.h"
 #include "devices/reassess.h"
 #include "devices/samplewords.h"
 
@@ -510,7 +511,9 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     a.Store(record, LoggerRecord::ChannelA, readings > 0 ? sumA / double(readings) : 0.0);
     if (humidity)
         c.Store(record, LoggerRecord::ChannelC, count > 0 ? sumC / double(count) : 0.0);
-    sector.intTemp.mkt = readings > 0 ? TruncateToInt16(mkt.Result() * 100.0) : qint16(0);
+    const double mktCelsius = readings > 0 ? mkt.Result() : 0.0;
+    record.m_stats[4 * LoggerRecord::ChannelA + LoggerRecord::StatMkt] = celsius ? mktCelsius : mktCelsius * 9.0 / 5.0 + 32.0;
+    sector.intTemp.mkt = RoundToInt16(mktCelsius * 100.0);
     const double f0Seconds = f0.Compute();
     record.m_tripMarks = std::move(series.marks);
 
@@ -585,7 +588,9 @@ void SelectQ7LcdMuTrip(Q7LcdMuConfig& sector, Q7LcdMuRecording& recording, const
     sector.nbRec = quint16(qMin(n * recording.recordWords, 0xFFFF));
     sector.firstRecTime.Set(shown.start);
     sector.lastRecTime.Set(shown.end);
-    sector.intTemp.mkt = TruncateToInt16(shown.mkt * 100.0);
+    sector.intTemp.mkt = RoundToInt16(shown.mkt * 100.0);
+    record.m_stats[4 * LoggerRecord::ChannelA + LoggerRecord::StatMkt]
+        = settings.modeCelsius ? shown.mkt : shown.mkt * 9.0 / 5.0 + 32.0;
     ReassessQ7LcdMuTemperature(sector, record, settings.modeCelsius);
     ReassessQ7LcdMuHumidity(sector, record);
     shown.alarmStatus = quint16(sector.intTemp.alarmEnable | (sector.intTemp.alarmStatus << 8));
@@ -615,11 +620,7 @@ bool ComputeQ7LcdMuLastRecordTime(Q7LcdMuConfig& sector)
 
 void ComputeQ7LcdMuBatteryLevel(Q7LcdMuConfig& sector)
 {
-    const int volts = sector.vBatt;
-    const int ohms = sector.rBatt;
-    const int byVoltage = volts > 250 ? 2 * (volts - 250) : 0;
-    const int byResistance = ohms < 7006 ? (7006 - ohms) * 100 / 6411 : 0;
-    sector.battLevel = quint8(qMin((byVoltage + byResistance) / 2, 255));
+    sector.battLevel = quint8(BatteryPercent(DeviceTypeQ7LcdMu, sector.vBatt, sector.rBatt));
 }
 
 QString Q7LcdMuSensorText(const Q7LcdMuConfig& sector)

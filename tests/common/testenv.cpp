@@ -29,6 +29,10 @@ void IsolateEnvironment()
     qputenv("XDG_CONFIG_DIRS", SystemConfigDir().toUtf8());
     qputenv("TMPDIR", Root().filePath("tmp").toUtf8());
     qunsetenv("QUORV_DRIVES");
+    // No test reaches the secret store of the person running it: a test that wants one runs in a
+    // session bus of its own (withkeyring.sh), which says so.
+    if (qEnvironmentVariable("QUORV_TEST_KEYRING") != QLatin1String("1"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + Root().filePath("no-session-bus")).toUtf8());
 }
 
 void SetInstallationValue(const QString& key, const QString& value)

@@ -7,8 +7,9 @@
 
 namespace QuorvTest {
 
-// Points HOME, TMPDIR, XDG_CONFIG_HOME and XDG_CONFIG_DIRS at a fresh temporary folder and clears
-// QUORV_DRIVES. Call before the application object exists.
+// Points HOME, TMPDIR, XDG_CONFIG_HOME and XDG_CONFIG_DIRS at a fresh temporary folder, clears
+// QUORV_DRIVES and, outside withkeyring.sh, points the session bus nowhere (no secret service).
+// Call before the application object exists.
 void IsolateEnvironment();
 QString HomeDir();         // the private home folder
 QString SystemConfigDir(); // the private system configuration folder (XDG_CONFIG_DIRS)

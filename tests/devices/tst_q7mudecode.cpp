@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(d.record.m_statIndex[0][0], 2);
         QCOMPARE(d.record.m_statIndex[0][1], 1);
         QCOMPARE(Stat(d.record, 0, LoggerRecord::StatAvg), (20.5 - 3.25 + 30.0 + 4.0) / 4);
-        QCOMPARE(qint16(d.sector.intTemp.mkt), qint16(std::trunc(ExpectedMkt(c) * 100.0)));
+        QCOMPARE(qint16(d.sector.intTemp.mkt), qint16(std::round(ExpectedMkt(c) * 100.0)));
         QVERIFY(qAbs(Stat(d.record, 0, LoggerRecord::StatMkt) - ExpectedMkt(c)) < 1e-6);
     }
 
@@ -211,8 +211,8 @@ private slots:
         QCOMPARE(Stat(d.record, LoggerRecord::ChannelC, LoggerRecord::StatMin), -5.5);
         QVERIFY(qAbs(Stat(d.record, LoggerRecord::ChannelC, LoggerRecord::StatAvg)
                      - Fahrenheit((25.0 - 5.5 + 30.25) / 3)) < 1e-9);
-        QCOMPARE(qint16(d.sector.intHum.mkt), qint16(std::trunc(ExpectedMkt(ambient) * 100.0)));
-        QCOMPARE(qint16(d.sector.intTemp.mkt), qint16(std::trunc(ExpectedMkt(probe) * 100.0)));
+        QCOMPARE(qint16(d.sector.intHum.mkt), qint16(std::round(ExpectedMkt(ambient) * 100.0)));
+        QCOMPARE(qint16(d.sector.intTemp.mkt), qint16(std::round(ExpectedMkt(probe) * 100.0)));
     }
 
     // Without its ambient probe an HT logger stores one word a sample.

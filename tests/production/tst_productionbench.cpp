@@ -577,7 +577,7 @@ private slots:
                 QCOMPARE(sector.calibCoef[size_t(i)].Get(), float(cal.calCoeff[size_t(2 - i)]));
             QVERIFY(sector.calibCoef[0].Get() != 0.0f);
             QCOMPARE(QPair(int(sector.calDate.year), int(sector.calDate.month)), QPair(25, 3));
-            QCOMPARE(asked.filter("/update.php?").size(), 1);
+            QCOMPARE(asked.filter("POST /update.php set=").size(), 1);
             QVERIFY(LogLines().last().endsWith(";YES"));
         } else {
             QCOMPARE(status, QString("ERROR: Calibration file not found..."));

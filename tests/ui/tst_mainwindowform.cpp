@@ -2,6 +2,7 @@
 // signal, the actions, menus and pages are the ones the rest of the program reaches by name,
 // and the Configure tab's controls carry their ranges and display formats.
 #include <QApplication>
+#include <QScreen>
 
 #include "testenv.h"
 
