@@ -229,14 +229,6 @@
         <translation>Kalibrierbericht Auto: Gestoppt!</translation>
     </message>
     <message>
-        <source>FTP Error: %1</source>
-        <translation>FTP-Fehler: %1</translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation>der Zertifikatsserver hat nicht geantwortet.</translation>
-    </message>
-    <message>
         <source>Initialize CalCert Auto process...</source>
         <translation>Automatischer Kalibrierschein-Ablauf wird gestartet...</translation>
     </message>
@@ -283,10 +275,6 @@
     <message>
         <source>Create CalCert Report:%1</source>
         <translation>Kalibrierschein erstellen:%1</translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation>Kalibrierschein hochladen:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
@@ -449,6 +437,10 @@
     <message>
         <source>Upgrade done...</source>
         <translation>Aktualisierung fertig...</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -709,6 +701,14 @@
     <message>
         <source>This record has no data file to save.</source>
         <translation>Diese Aufzeichnung hat keine Datendatei zum Speichern.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1304,6 @@
     <message>
         <source>Internal Temperature</source>
         <translation>Interne Temperatur</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2127,10 +2123,6 @@ ist falsch: %2s.</translation>
         <translation>Verbleibende Trips:</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Mehrfach:</translation>
-    </message>
-    <message>
         <source>Temp. Unit:</source>
         <translation>Temp.-Einheit:</translation>
     </message>
@@ -2342,6 +2334,10 @@ ist falsch: %2s.</translation>
         <source>Summary / Statistics</source>
         <translation>Zusammenfassung / Statistik</translation>
     </message>
+    <message>
+        <source>Multiple</source>
+        <translation type="unfinished">Mehrfach</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2549,6 +2545,10 @@ Passwort des Administrators wählen.</translation>
     <message>
         <source>New file...</source>
         <translation>Neue Datei...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4212,62 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <source>This employee ID is taken: </source>
         <translation>Diese Mitarbeiter-ID ist vergeben: </translation>
     </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation type="unfinished">Kalibrierschein hochladen:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation type="unfinished">FTP-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4222,6 +4278,37 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Der Mehrlogger-Bericht umfasst nur q7LcdMu-Logger, und %1 ist keiner. Nur q7LcdMu-Logger auswählen.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4236,6 +4323,77 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>the dump cannot be read</source>
         <translation>das Speicherabbild kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
