@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
-        <translation type="unfinished"></translation>
+        <translation>Für das PDF des Loggers kann keine temporäre Datei angelegt werden; seine Sicherung ist </translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@
     </message>
     <message>
         <source>No secret service answers: the certificate server password is kept for this session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Geheimnisdienst antwortet: Das Passwort des Zertifikatsservers wird nur für diese Sitzung behalten.</translation>
     </message>
     <message>
         <source>The logger on %1 is not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Logger an %1 wird nicht gelesen: %2.</translation>
     </message>
 </context>
 <context>
@@ -2336,7 +2336,7 @@ ist falsch: %2s.</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished">Mehrfach</translation>
+        <translation>Mehrfach</translation>
     </message>
 </context>
 <context>
@@ -2548,7 +2548,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Seine Aufzeichnung würde nach dem Jahr 2099 beginnen.</translation>
     </message>
 </context>
 <context>
@@ -4214,59 +4214,59 @@ Passwort falsch, bitte erneut versuchen...</translation>
     </message>
     <message>
         <source>Send the certificates last written to the certificate server</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt geschriebenen Zertifikate an den Zertifikatsserver senden</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>No certificate has been written to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Zertifikat zum Hochladen geschrieben.</translation>
     </message>
     <message>
         <source>No certificate server is set in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Einstellungen ist kein Zertifikatsserver eingetragen.</translation>
     </message>
     <message>
         <source>An upload is under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Hochladen läuft bereits.</translation>
     </message>
     <message>
         <source>Upload CalCert Report:%1</source>
-        <translation type="unfinished">Kalibrierschein hochladen:%1</translation>
+        <translation>Kalibrierschein hochladen:%1</translation>
     </message>
     <message>
         <source>Certificates uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikate hochgeladen.</translation>
     </message>
     <message>
         <source>FTP Error: %1</source>
-        <translation type="unfinished">FTP-Fehler: %1</translation>
+        <translation>FTP-Fehler: %1</translation>
     </message>
     <message>
         <source>Password of the certificate server account %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort des Zertifikatsserver-Kontos %1:</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Alarmgrenze %1 (%2) muss über der Alarmgrenze %3 (%4) liegen</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) is outside the sensor range</source>
-        <translation type="unfinished"></translation>
+        <translation>die Alarmgrenze %1 (%2) liegt außerhalb des Sensorbereichs</translation>
     </message>
     <message>
         <source>Nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts in den Logger geschrieben.</translation>
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das PDF des Loggers kann keine temporäre Datei angelegt werden.</translation>
     </message>
     <message>
         <source>%1 of at most %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von höchstens %2 Zeichen</translation>
     </message>
 </context>
 <context>
@@ -4284,31 +4284,31 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <name>Plausibility</name>
     <message>
         <source>its device name is not the name of a logger model</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Gerätename ist nicht der Name eines Loggermodells</translation>
     </message>
     <message>
         <source>its sampling interval of %1 s is longer than 100 days</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Messintervall von %1 s ist länger als 100 Tage</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sie zählt %1 Messwerte in einem Speicher von %2</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält %1 Messwerte ohne Messintervall</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr erster Messwert hat kein gültiges Datum</translation>
     </message>
     <message>
         <source>its samples would run past the year 2099</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Messwerte würden über das Jahr 2099 hinausreichen</translation>
     </message>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält %1 Bytes, weniger als ihre %2-Byte-Konfiguration</translation>
     </message>
 </context>
 <context>
@@ -4329,71 +4329,71 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <name>Verification</name>
     <message>
         <source>the logger&apos;s data file could not be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datendatei des Loggers konnte nicht zurückgelesen werden</translation>
     </message>
     <message>
         <source>the configuration read back differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>die zurückgelesene Konfiguration weicht von der geschriebenen ab</translation>
     </message>
     <message>
         <source>the configuration read back differs in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die zurückgelesene Konfiguration weicht ab in: %1</translation>
     </message>
     <message>
         <source>the logger&apos;s PDF differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>das PDF des Loggers weicht vom geschriebenen ab</translation>
     </message>
     <message>
         <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
-        <translation type="unfinished"></translation>
+        <translation>die Uhr des Loggers hat nicht geantwortet oder geht 3 s oder mehr falsch</translation>
     </message>
     <message>
         <source>interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Messintervall</translation>
     </message>
     <message>
         <source>start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Startverzögerung</translation>
     </message>
     <message>
         <source>stop delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppverzögerung</translation>
     </message>
     <message>
         <source>start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppzeit</translation>
     </message>
     <message>
         <source>alarm levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmgrenzen</translation>
     </message>
     <message>
         <source>alarm delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmverzögerungen</translation>
     </message>
     <message>
         <source>alarms enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>aktivierte Alarme</translation>
     </message>
     <message>
         <source>model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
 </context>
 </TS>

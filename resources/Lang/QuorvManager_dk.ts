@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
-        <translation type="unfinished"></translation>
+        <translation>Der kan ikke oprettes en midlertidig fil til dataloggerens PDF; dens sikkerhedskopi er </translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@
     </message>
     <message>
         <source>No secret service answers: the certificate server password is kept for this session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen hemmelighedstjeneste svarer: certifikatserverens adgangskode gemmes kun for denne session.</translation>
     </message>
     <message>
         <source>The logger on %1 is not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataloggeren på %1 læses ikke: %2.</translation>
     </message>
 </context>
 <context>
@@ -2336,7 +2336,7 @@ er forkert: %2 s.</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished">Flere</translation>
+        <translation>Flere</translation>
     </message>
 </context>
 <context>
@@ -2548,7 +2548,7 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dens registrering ville starte efter år 2099.</translation>
     </message>
 </context>
 <context>
@@ -4214,59 +4214,59 @@ Forkert adgangskode, prøv igen...</translation>
     </message>
     <message>
         <source>Send the certificates last written to the certificate server</source>
-        <translation type="unfinished"></translation>
+        <translation>Send de senest skrevne certifikater til certifikatserveren</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>No certificate has been written to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke skrevet noget certifikat at uploade.</translation>
     </message>
     <message>
         <source>No certificate server is set in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke angivet nogen certifikatserver i indstillingerne.</translation>
     </message>
     <message>
         <source>An upload is under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>En upload er i gang.</translation>
     </message>
     <message>
         <source>Upload CalCert Report:%1</source>
-        <translation type="unfinished">Upload kalibreringscertifikat:%1</translation>
+        <translation>Upload kalibreringscertifikat:%1</translation>
     </message>
     <message>
         <source>Certificates uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikater uploadet.</translation>
     </message>
     <message>
         <source>FTP Error: %1</source>
-        <translation type="unfinished">FTP-fejl: %1</translation>
+        <translation>FTP-fejl: %1</translation>
     </message>
     <message>
         <source>Password of the certificate server account %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode til certifikatserverens konto %1:</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>alarmgrænsen %1 (%2) skal ligge over alarmgrænsen %3 (%4)</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) is outside the sensor range</source>
-        <translation type="unfinished"></translation>
+        <translation>alarmgrænsen %1 (%2) ligger uden for sensorens område</translation>
     </message>
     <message>
         <source>Nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke skrevet noget til dataloggeren.</translation>
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kan ikke oprettes en midlertidig fil til dataloggerens PDF.</translation>
     </message>
     <message>
         <source>%1 of at most %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 af højst %2 tegn</translation>
     </message>
 </context>
 <context>
@@ -4284,31 +4284,31 @@ Forkert adgangskode, prøv igen...</translation>
     <name>Plausibility</name>
     <message>
         <source>its device name is not the name of a logger model</source>
-        <translation type="unfinished"></translation>
+        <translation>dens enhedsnavn er ikke navnet på en dataloggermodel</translation>
     </message>
     <message>
         <source>its sampling interval of %1 s is longer than 100 days</source>
-        <translation type="unfinished"></translation>
+        <translation>dens måleinterval på %1 s er længere end 100 dage</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>den tæller %1 målinger i en hukommelse på %2</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>den indeholder %1 målinger uden måleinterval</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>dens første måling har ingen gyldig dato</translation>
     </message>
     <message>
         <source>its samples would run past the year 2099</source>
-        <translation type="unfinished"></translation>
+        <translation>dens målinger ville gå ud over år 2099</translation>
     </message>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>filen indeholder %1 byte, færre end dens konfiguration på %2 byte</translation>
     </message>
 </context>
 <context>
@@ -4329,71 +4329,71 @@ Forkert adgangskode, prøv igen...</translation>
     <name>Verification</name>
     <message>
         <source>the logger&apos;s data file could not be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>dataloggerens datafil kunne ikke læses tilbage</translation>
     </message>
     <message>
         <source>the configuration read back differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>den tilbagelæste konfiguration afviger fra den skrevne</translation>
     </message>
     <message>
         <source>the configuration read back differs in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>den tilbagelæste konfiguration afviger i: %1</translation>
     </message>
     <message>
         <source>the logger&apos;s PDF differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>dataloggerens PDF afviger fra den skrevne</translation>
     </message>
     <message>
         <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
-        <translation type="unfinished"></translation>
+        <translation>dataloggerens ur svarede ikke eller går 3 s eller mere forkert</translation>
     </message>
     <message>
         <source>interval</source>
-        <translation type="unfinished"></translation>
+        <translation>interval</translation>
     </message>
     <message>
         <source>start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>startforsinkelse</translation>
     </message>
     <message>
         <source>stop delay</source>
-        <translation type="unfinished"></translation>
+        <translation>stopforsinkelse</translation>
     </message>
     <message>
         <source>start time</source>
-        <translation type="unfinished"></translation>
+        <translation>starttid</translation>
     </message>
     <message>
         <source>stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>stoptid</translation>
     </message>
     <message>
         <source>alarm levels</source>
-        <translation type="unfinished"></translation>
+        <translation>alarmgrænser</translation>
     </message>
     <message>
         <source>alarm delays</source>
-        <translation type="unfinished"></translation>
+        <translation>alarmforsinkelser</translation>
     </message>
     <message>
         <source>alarms enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiverede alarmer</translation>
     </message>
     <message>
         <source>model</source>
-        <translation type="unfinished"></translation>
+        <translation>model</translation>
     </message>
     <message>
         <source>serial</source>
-        <translation type="unfinished"></translation>
+        <translation>serienummer</translation>
     </message>
     <message>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>beskrivelse</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>adgangskode</translation>
     </message>
 </context>
 </TS>

@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear un archivo temporal para el PDF del registrador; su copia de seguridad es </translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@
     </message>
     <message>
         <source>No secret service answers: the certificate server password is kept for this session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún servicio de secretos responde: la contraseña del servidor de certificados solo se guarda durante esta sesión.</translation>
     </message>
     <message>
         <source>The logger on %1 is not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registrador en %1 no se lee: %2.</translation>
     </message>
 </context>
 <context>
@@ -2336,7 +2336,7 @@ es incorrecta: %2s.</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished">Múltiple</translation>
+        <translation>Múltiple</translation>
     </message>
 </context>
 <context>
@@ -2548,7 +2548,7 @@ Elija la contraseña del administrador.</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: su registro empezaría después del año 2099.</translation>
     </message>
 </context>
 <context>
@@ -4214,59 +4214,59 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
     </message>
     <message>
         <source>Send the certificates last written to the certificate server</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar al servidor de certificados los últimos certificados escritos</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>No certificate has been written to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha escrito ningún certificado para subir.</translation>
     </message>
     <message>
         <source>No certificate server is set in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún servidor de certificados definido en las preferencias.</translation>
     </message>
     <message>
         <source>An upload is under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay una subida en curso.</translation>
     </message>
     <message>
         <source>Upload CalCert Report:%1</source>
-        <translation type="unfinished">Subir certificado de calibración:%1</translation>
+        <translation>Subir certificado de calibración:%1</translation>
     </message>
     <message>
         <source>Certificates uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados subidos.</translation>
     </message>
     <message>
         <source>FTP Error: %1</source>
-        <translation type="unfinished">Error FTP: %1</translation>
+        <translation>Error FTP: %1</translation>
     </message>
     <message>
         <source>Password of the certificate server account %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de la cuenta %1 del servidor de certificados:</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>el nivel de alarma %1 (%2) debe estar por encima del nivel de alarma %3 (%4)</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) is outside the sensor range</source>
-        <translation type="unfinished"></translation>
+        <translation>el nivel de alarma %1 (%2) está fuera del rango del sensor</translation>
     </message>
     <message>
         <source>Nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió nada en el registrador.</translation>
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear un archivo temporal para el PDF del registrador.</translation>
     </message>
     <message>
         <source>%1 of at most %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 caracteres como máximo</translation>
     </message>
 </context>
 <context>
@@ -4284,31 +4284,31 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
     <name>Plausibility</name>
     <message>
         <source>its device name is not the name of a logger model</source>
-        <translation type="unfinished"></translation>
+        <translation>su nombre de dispositivo no es el nombre de un modelo de registrador</translation>
     </message>
     <message>
         <source>its sampling interval of %1 s is longer than 100 days</source>
-        <translation type="unfinished"></translation>
+        <translation>su intervalo de medición de %1 s supera los 100 días</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cuenta %1 muestras en una memoria de %2</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene %1 muestras sin intervalo de medición</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>su primera muestra no tiene una fecha válida</translation>
     </message>
     <message>
         <source>its samples would run past the year 2099</source>
-        <translation type="unfinished"></translation>
+        <translation>sus muestras irían más allá del año 2099</translation>
     </message>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo contiene %1 bytes, menos que su configuración de %2 bytes</translation>
     </message>
 </context>
 <context>
@@ -4329,71 +4329,71 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
     <name>Verification</name>
     <message>
         <source>the logger&apos;s data file could not be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo volver a leer el archivo de datos del registrador</translation>
     </message>
     <message>
         <source>the configuration read back differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>la configuración leída difiere de la escrita</translation>
     </message>
     <message>
         <source>the configuration read back differs in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la configuración leída difiere en: %1</translation>
     </message>
     <message>
         <source>the logger&apos;s PDF differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>el PDF del registrador difiere del escrito</translation>
     </message>
     <message>
         <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
-        <translation type="unfinished"></translation>
+        <translation>el reloj del registrador no respondió o tiene un desvío de 3 s o más</translation>
     </message>
     <message>
         <source>interval</source>
-        <translation type="unfinished"></translation>
+        <translation>intervalo</translation>
     </message>
     <message>
         <source>start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>retardo de inicio</translation>
     </message>
     <message>
         <source>stop delay</source>
-        <translation type="unfinished"></translation>
+        <translation>retardo de parada</translation>
     </message>
     <message>
         <source>start time</source>
-        <translation type="unfinished"></translation>
+        <translation>hora de inicio</translation>
     </message>
     <message>
         <source>stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>hora de parada</translation>
     </message>
     <message>
         <source>alarm levels</source>
-        <translation type="unfinished"></translation>
+        <translation>niveles de alarma</translation>
     </message>
     <message>
         <source>alarm delays</source>
-        <translation type="unfinished"></translation>
+        <translation>retardos de alarma</translation>
     </message>
     <message>
         <source>alarms enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>alarmas activadas</translation>
     </message>
     <message>
         <source>model</source>
-        <translation type="unfinished"></translation>
+        <translation>modelo</translation>
     </message>
     <message>
         <source>serial</source>
-        <translation type="unfinished"></translation>
+        <translation>número de serie</translation>
     </message>
     <message>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>descripción</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>contraseña</translation>
     </message>
 </context>
 </TS>

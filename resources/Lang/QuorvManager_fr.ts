@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier temporaire ne peut être créé pour le PDF de l&apos;enregistreur ; sa sauvegarde est </translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@
     </message>
     <message>
         <source>No secret service answers: the certificate server password is kept for this session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun service de secrets ne répond : le mot de passe du serveur de certificats n&apos;est conservé que pour cette session.</translation>
     </message>
     <message>
         <source>The logger on %1 is not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur sur %1 n&apos;est pas lu : %2.</translation>
     </message>
 </context>
 <context>
@@ -2336,7 +2336,7 @@ est erronée : %2s.</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished">Multiple</translation>
+        <translation>Multiple</translation>
     </message>
 </context>
 <context>
@@ -2548,7 +2548,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : son enregistrement commencerait après l&apos;année 2099.</translation>
     </message>
 </context>
 <context>
@@ -4214,59 +4214,59 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     </message>
     <message>
         <source>Send the certificates last written to the certificate server</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer au serveur de certificats les derniers certificats écrits</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>No certificate has been written to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun certificat n&apos;a été écrit à envoyer.</translation>
     </message>
     <message>
         <source>No certificate server is set in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de certificats n&apos;est défini dans les préférences.</translation>
     </message>
     <message>
         <source>An upload is under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un envoi est en cours.</translation>
     </message>
     <message>
         <source>Upload CalCert Report:%1</source>
-        <translation type="unfinished">Envoi du certificat d&apos;étalonnage :%1</translation>
+        <translation>Envoi du certificat d&apos;étalonnage :%1</translation>
     </message>
     <message>
         <source>Certificates uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificats envoyés.</translation>
     </message>
     <message>
         <source>FTP Error: %1</source>
-        <translation type="unfinished">Erreur FTP : %1</translation>
+        <translation>Erreur FTP : %1</translation>
     </message>
     <message>
         <source>Password of the certificate server account %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du compte %1 du serveur de certificats :</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>le niveau d&apos;alarme %1 (%2) doit être au-dessus du niveau d&apos;alarme %3 (%4)</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) is outside the sensor range</source>
-        <translation type="unfinished"></translation>
+        <translation>le niveau d&apos;alarme %1 (%2) est hors de la plage du capteur</translation>
     </message>
     <message>
         <source>Nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier temporaire ne peut être créé pour le PDF de l&apos;enregistreur.</translation>
     </message>
     <message>
         <source>%1 of at most %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 caractères au plus</translation>
     </message>
 </context>
 <context>
@@ -4284,31 +4284,31 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <name>Plausibility</name>
     <message>
         <source>its device name is not the name of a logger model</source>
-        <translation type="unfinished"></translation>
+        <translation>son nom d&apos;appareil n&apos;est pas le nom d&apos;un modèle d&apos;enregistreur</translation>
     </message>
     <message>
         <source>its sampling interval of %1 s is longer than 100 days</source>
-        <translation type="unfinished"></translation>
+        <translation>son intervalle de mesure de %1 s dépasse 100 jours</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il compte %1 mesures dans une mémoire de %2</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient %1 mesures sans intervalle de mesure</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>sa première mesure n&apos;a pas de date valide</translation>
     </message>
     <message>
         <source>its samples would run past the year 2099</source>
-        <translation type="unfinished"></translation>
+        <translation>ses mesures dépasseraient l&apos;année 2099</translation>
     </message>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier contient %1 octets, moins que sa configuration de %2 octets</translation>
     </message>
 </context>
 <context>
@@ -4329,71 +4329,71 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <name>Verification</name>
     <message>
         <source>the logger&apos;s data file could not be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de données de l&apos;enregistreur n&apos;a pas pu être relu</translation>
     </message>
     <message>
         <source>the configuration read back differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>la configuration relue diffère de celle écrite</translation>
     </message>
     <message>
         <source>the configuration read back differs in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la configuration relue diffère en : %1</translation>
     </message>
     <message>
         <source>the logger&apos;s PDF differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>le PDF de l&apos;enregistreur diffère de celui écrit</translation>
     </message>
     <message>
         <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;horloge de l&apos;enregistreur n&apos;a pas répondu ou a un écart de 3 s ou plus</translation>
     </message>
     <message>
         <source>interval</source>
-        <translation type="unfinished"></translation>
+        <translation>intervalle</translation>
     </message>
     <message>
         <source>start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>délai de démarrage</translation>
     </message>
     <message>
         <source>stop delay</source>
-        <translation type="unfinished"></translation>
+        <translation>délai d&apos;arrêt</translation>
     </message>
     <message>
         <source>start time</source>
-        <translation type="unfinished"></translation>
+        <translation>heure de démarrage</translation>
     </message>
     <message>
         <source>stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>heure d&apos;arrêt</translation>
     </message>
     <message>
         <source>alarm levels</source>
-        <translation type="unfinished"></translation>
+        <translation>niveaux d&apos;alarme</translation>
     </message>
     <message>
         <source>alarm delays</source>
-        <translation type="unfinished"></translation>
+        <translation>délais d&apos;alarme</translation>
     </message>
     <message>
         <source>alarms enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>alarmes activées</translation>
     </message>
     <message>
         <source>model</source>
-        <translation type="unfinished"></translation>
+        <translation>modèle</translation>
     </message>
     <message>
         <source>serial</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro de série</translation>
     </message>
     <message>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>description</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>mot de passe</translation>
     </message>
 </context>
 </TS>

@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの PDF 用の一時ファイルを作成できません。バックアップは次の場所にあります: </translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@
     </message>
     <message>
         <source>No secret service answers: the certificate server password is kept for this session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>シークレットサービスが応答しません: 証明書サーバーのパスワードはこのセッションの間だけ保持されます。</translation>
     </message>
     <message>
         <source>The logger on %1 is not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のロガーは読み込まれません: %2。</translation>
     </message>
 </context>
 <context>
@@ -2336,7 +2336,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished">無制限</translation>
+        <translation>複数回</translation>
     </message>
 </context>
 <context>
@@ -2548,7 +2548,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 記録の開始が 2099 年より後になります。</translation>
     </message>
 </context>
 <context>
@@ -4214,59 +4214,59 @@ Password incorrect, please retry...</source>
     </message>
     <message>
         <source>Send the certificates last written to the certificate server</source>
-        <translation type="unfinished"></translation>
+        <translation>最後に書き込んだ証明書を証明書サーバーへ送信</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード</translation>
     </message>
     <message>
         <source>No certificate has been written to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードする証明書が書き込まれていません。</translation>
     </message>
     <message>
         <source>No certificate server is set in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定に証明書サーバーが設定されていません。</translation>
     </message>
     <message>
         <source>An upload is under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード中です。</translation>
     </message>
     <message>
         <source>Upload CalCert Report:%1</source>
-        <translation type="unfinished">校正証明書をアップロード:%1</translation>
+        <translation>校正証明書をアップロード:%1</translation>
     </message>
     <message>
         <source>Certificates uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書をアップロードしました。</translation>
     </message>
     <message>
         <source>FTP Error: %1</source>
-        <translation type="unfinished">FTP エラー: %1</translation>
+        <translation>FTP エラー: %1</translation>
     </message>
     <message>
         <source>Password of the certificate server account %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書サーバーのアカウント %1 のパスワード:</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 アラームレベル (%2) は %3 アラームレベル (%4) より上でなければなりません</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) is outside the sensor range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 アラームレベル (%2) がセンサーの範囲外です</translation>
     </message>
     <message>
         <source>Nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーには何も書き込まれませんでした。</translation>
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの PDF 用の一時ファイルを作成できません。</translation>
     </message>
     <message>
         <source>%1 of at most %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 最大 %2 文字</translation>
     </message>
 </context>
 <context>
@@ -4284,31 +4284,31 @@ Password incorrect, please retry...</source>
     <name>Plausibility</name>
     <message>
         <source>its device name is not the name of a logger model</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス名がロガーのモデル名ではありません</translation>
     </message>
     <message>
         <source>its sampling interval of %1 s is longer than 100 days</source>
-        <translation type="unfinished"></translation>
+        <translation>記録間隔 %1 s が 100 日を超えています</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 のメモリに %1 個のサンプルがあります</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>記録間隔なしで %1 個のサンプルがあります</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のサンプルに有効な日付がありません</translation>
     </message>
     <message>
         <source>its samples would run past the year 2099</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルが 2099 年を超えてしまいます</translation>
     </message>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは %1 バイトで、%2 バイトの設定より少ないです</translation>
     </message>
 </context>
 <context>
@@ -4329,71 +4329,71 @@ Password incorrect, please retry...</source>
     <name>Verification</name>
     <message>
         <source>the logger&apos;s data file could not be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーのデータファイルを読み戻せませんでした</translation>
     </message>
     <message>
         <source>the configuration read back differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>読み戻した設定が書き込んだ設定と異なります</translation>
     </message>
     <message>
         <source>the configuration read back differs in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読み戻した設定が次の点で異なります: %1</translation>
     </message>
     <message>
         <source>the logger&apos;s PDF differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの PDF が書き込んだものと異なります</translation>
     </message>
     <message>
         <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの時計が応答しないか、3 s 以上ずれています</translation>
     </message>
     <message>
         <source>interval</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延スタート</translation>
     </message>
     <message>
         <source>stop delay</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延ストップ</translation>
     </message>
     <message>
         <source>start time</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間</translation>
     </message>
     <message>
         <source>stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>停止時間</translation>
     </message>
     <message>
         <source>alarm levels</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームレベル</translation>
     </message>
     <message>
         <source>alarm delays</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム遅延</translation>
     </message>
     <message>
         <source>alarms enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なアラーム</translation>
     </message>
     <message>
         <source>model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル</translation>
     </message>
     <message>
         <source>serial</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアルナンバー</translation>
     </message>
     <message>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
 </context>
 </TS>

@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan geen tijdelijk bestand voor de pdf van de logger worden gemaakt; zijn back-up is </translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@
     </message>
     <message>
         <source>No secret service answers: the certificate server password is kept for this session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geheimendienst antwoordt: het wachtwoord van de certificaatserver wordt alleen voor deze sessie bewaard.</translation>
     </message>
     <message>
         <source>The logger on %1 is not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger op %1 wordt niet gelezen: %2.</translation>
     </message>
 </context>
 <context>
@@ -2336,7 +2336,7 @@ is onjuist: %2s.</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished">Meervoudig</translation>
+        <translation>Meervoudig</translation>
     </message>
 </context>
 <context>
@@ -2548,7 +2548,7 @@ Kies het wachtwoord van de beheerder.</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de registratie zou na het jaar 2099 beginnen.</translation>
     </message>
 </context>
 <context>
@@ -4214,59 +4214,59 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     </message>
     <message>
         <source>Send the certificates last written to the certificate server</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatst geschreven certificaten naar de certificaatserver sturen</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden</translation>
     </message>
     <message>
         <source>No certificate has been written to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen certificaat geschreven om te uploaden.</translation>
     </message>
     <message>
         <source>No certificate server is set in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen certificaatserver ingesteld in de voorkeuren.</translation>
     </message>
     <message>
         <source>An upload is under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt al een upload.</translation>
     </message>
     <message>
         <source>Upload CalCert Report:%1</source>
-        <translation type="unfinished">Kalibratiecertificaat uploaden:%1</translation>
+        <translation>Kalibratiecertificaat uploaden:%1</translation>
     </message>
     <message>
         <source>Certificates uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificaten geüpload.</translation>
     </message>
     <message>
         <source>FTP Error: %1</source>
-        <translation type="unfinished">FTP-fout: %1</translation>
+        <translation>FTP-fout: %1</translation>
     </message>
     <message>
         <source>Password of the certificate server account %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord van het certificaatserveraccount %1:</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>de alarmgrens %1 (%2) moet boven de alarmgrens %3 (%4) liggen</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) is outside the sensor range</source>
-        <translation type="unfinished"></translation>
+        <translation>de alarmgrens %1 (%2) ligt buiten het sensorbereik</translation>
     </message>
     <message>
         <source>Nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets naar de logger geschreven.</translation>
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan geen tijdelijk bestand voor de pdf van de logger worden gemaakt.</translation>
     </message>
     <message>
         <source>%1 of at most %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van maximaal %2 tekens</translation>
     </message>
 </context>
 <context>
@@ -4284,31 +4284,31 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <name>Plausibility</name>
     <message>
         <source>its device name is not the name of a logger model</source>
-        <translation type="unfinished"></translation>
+        <translation>de apparaatnaam is niet de naam van een loggermodel</translation>
     </message>
     <message>
         <source>its sampling interval of %1 s is longer than 100 days</source>
-        <translation type="unfinished"></translation>
+        <translation>het meetinterval van %1 s is langer dan 100 dagen</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het telt %1 metingen in een geheugen van %2</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>het bevat %1 metingen zonder meetinterval</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>de eerste meting heeft geen geldige datum</translation>
     </message>
     <message>
         <source>its samples would run past the year 2099</source>
-        <translation type="unfinished"></translation>
+        <translation>de metingen zouden voorbij het jaar 2099 lopen</translation>
     </message>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand bevat %1 bytes, minder dan de configuratie van %2 bytes</translation>
     </message>
 </context>
 <context>
@@ -4329,71 +4329,71 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <name>Verification</name>
     <message>
         <source>the logger&apos;s data file could not be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>het gegevensbestand van de logger kon niet worden teruggelezen</translation>
     </message>
     <message>
         <source>the configuration read back differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>de teruggelezen configuratie wijkt af van de geschreven</translation>
     </message>
     <message>
         <source>the configuration read back differs in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de teruggelezen configuratie wijkt af in: %1</translation>
     </message>
     <message>
         <source>the logger&apos;s PDF differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>de pdf van de logger wijkt af van de geschreven</translation>
     </message>
     <message>
         <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
-        <translation type="unfinished"></translation>
+        <translation>de klok van de logger antwoordde niet of wijkt 3 s of meer af</translation>
     </message>
     <message>
         <source>interval</source>
-        <translation type="unfinished"></translation>
+        <translation>interval</translation>
     </message>
     <message>
         <source>start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>startvertraging</translation>
     </message>
     <message>
         <source>stop delay</source>
-        <translation type="unfinished"></translation>
+        <translation>stopvertraging</translation>
     </message>
     <message>
         <source>start time</source>
-        <translation type="unfinished"></translation>
+        <translation>starttijd</translation>
     </message>
     <message>
         <source>stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>stoptijd</translation>
     </message>
     <message>
         <source>alarm levels</source>
-        <translation type="unfinished"></translation>
+        <translation>alarmgrenzen</translation>
     </message>
     <message>
         <source>alarm delays</source>
-        <translation type="unfinished"></translation>
+        <translation>alarmvertragingen</translation>
     </message>
     <message>
         <source>alarms enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ingeschakelde alarmen</translation>
     </message>
     <message>
         <source>model</source>
-        <translation type="unfinished"></translation>
+        <translation>model</translation>
     </message>
     <message>
         <source>serial</source>
-        <translation type="unfinished"></translation>
+        <translation>serienummer</translation>
     </message>
     <message>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>omschrijving</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>wachtwoord</translation>
     </message>
 </context>
 </TS>

@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku tymczasowego dla PDF rejestratora; jego kopia zapasowa to </translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@
     </message>
     <message>
         <source>No secret service answers: the certificate server password is kept for this session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna usługa sekretów nie odpowiada: hasło serwera świadectw jest przechowywane tylko na tę sesję.</translation>
     </message>
     <message>
         <source>The logger on %1 is not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator na %1 nie jest odczytywany: %2.</translation>
     </message>
 </context>
 <context>
@@ -2336,7 +2336,7 @@ są błędne: %2 s.</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished">Wielokrotny</translation>
+        <translation>Wielokrotny</translation>
     </message>
 </context>
 <context>
@@ -2548,7 +2548,7 @@ Wybierz hasło administratora.</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: jego rejestracja rozpoczęłaby się po roku 2099.</translation>
     </message>
 </context>
 <context>
@@ -4214,59 +4214,59 @@ Niepoprawne hasło, spróbuj ponownie...</translation>
     </message>
     <message>
         <source>Send the certificates last written to the certificate server</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij ostatnio zapisane świadectwa na serwer świadectw</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>No certificate has been written to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano żadnego świadectwa do wysłania.</translation>
     </message>
     <message>
         <source>No certificate server is set in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>W preferencjach nie ustawiono serwera świadectw.</translation>
     </message>
     <message>
         <source>An upload is under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa już wysyłanie.</translation>
     </message>
     <message>
         <source>Upload CalCert Report:%1</source>
-        <translation type="unfinished">Wyślij świadectwo wzorcowania:%1</translation>
+        <translation>Wyślij świadectwo wzorcowania:%1</translation>
     </message>
     <message>
         <source>Certificates uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świadectwa wysłane.</translation>
     </message>
     <message>
         <source>FTP Error: %1</source>
-        <translation type="unfinished">Błąd FTP: %1</translation>
+        <translation>Błąd FTP: %1</translation>
     </message>
     <message>
         <source>Password of the certificate server account %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło konta %1 na serwerze świadectw:</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>poziom alarmu %1 (%2) musi być powyżej poziomu alarmu %3 (%4)</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) is outside the sensor range</source>
-        <translation type="unfinished"></translation>
+        <translation>poziom alarmu %1 (%2) jest poza zakresem czujnika</translation>
     </message>
     <message>
         <source>Nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało zapisane w rejestratorze.</translation>
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku tymczasowego dla PDF rejestratora.</translation>
     </message>
     <message>
         <source>%1 of at most %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z maksymalnie %2 znaków</translation>
     </message>
 </context>
 <context>
@@ -4284,31 +4284,31 @@ Niepoprawne hasło, spróbuj ponownie...</translation>
     <name>Plausibility</name>
     <message>
         <source>its device name is not the name of a logger model</source>
-        <translation type="unfinished"></translation>
+        <translation>jego nazwa urządzenia nie jest nazwą modelu rejestratora</translation>
     </message>
     <message>
         <source>its sampling interval of %1 s is longer than 100 days</source>
-        <translation type="unfinished"></translation>
+        <translation>jego interwał pomiarowy %1 s jest dłuższy niż 100 dni</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>liczy %1 próbek w pamięci o rozmiarze %2</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>zawiera %1 próbek bez interwału pomiarowego</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>jego pierwsza próbka nie ma prawidłowej daty</translation>
     </message>
     <message>
         <source>its samples would run past the year 2099</source>
-        <translation type="unfinished"></translation>
+        <translation>jego próbki sięgałyby poza rok 2099</translation>
     </message>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zawiera %1 bajtów, mniej niż jego konfiguracja o rozmiarze %2 bajtów</translation>
     </message>
 </context>
 <context>
@@ -4329,71 +4329,71 @@ Niepoprawne hasło, spróbuj ponownie...</translation>
     <name>Verification</name>
     <message>
         <source>the logger&apos;s data file could not be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się ponownie odczytać pliku danych rejestratora</translation>
     </message>
     <message>
         <source>the configuration read back differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytana konfiguracja różni się od zapisanej</translation>
     </message>
     <message>
         <source>the configuration read back differs in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytana konfiguracja różni się w: %1</translation>
     </message>
     <message>
         <source>the logger&apos;s PDF differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF rejestratora różni się od zapisanego</translation>
     </message>
     <message>
         <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
-        <translation type="unfinished"></translation>
+        <translation>zegar rejestratora nie odpowiedział lub odbiega o 3 s lub więcej</translation>
     </message>
     <message>
         <source>interval</source>
-        <translation type="unfinished"></translation>
+        <translation>interwał</translation>
     </message>
     <message>
         <source>start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>opóźnienie startu</translation>
     </message>
     <message>
         <source>stop delay</source>
-        <translation type="unfinished"></translation>
+        <translation>opóźnienie zatrzymania</translation>
     </message>
     <message>
         <source>start time</source>
-        <translation type="unfinished"></translation>
+        <translation>czas startu</translation>
     </message>
     <message>
         <source>stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>czas zatrzymania</translation>
     </message>
     <message>
         <source>alarm levels</source>
-        <translation type="unfinished"></translation>
+        <translation>poziomy alarmów</translation>
     </message>
     <message>
         <source>alarm delays</source>
-        <translation type="unfinished"></translation>
+        <translation>opóźnienia alarmów</translation>
     </message>
     <message>
         <source>alarms enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>włączone alarmy</translation>
     </message>
     <message>
         <source>model</source>
-        <translation type="unfinished"></translation>
+        <translation>model</translation>
     </message>
     <message>
         <source>serial</source>
-        <translation type="unfinished"></translation>
+        <translation>numer seryjny</translation>
     </message>
     <message>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>opis</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>hasło</translation>
     </message>
 </context>
 </TS>

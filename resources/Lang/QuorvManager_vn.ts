@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
-        <translation type="unfinished"></translation>
+        <translation>Không tạo được tệp tạm cho PDF của thiết bị ghi; bản sao lưu của nó là </translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@
     </message>
     <message>
         <source>No secret service answers: the certificate server password is kept for this session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có dịch vụ bí mật nào trả lời: mật khẩu máy chủ chứng chỉ chỉ được giữ trong phiên này.</translation>
     </message>
     <message>
         <source>The logger on %1 is not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết bị ghi trên %1 không được đọc: %2.</translation>
     </message>
 </context>
 <context>
@@ -2336,7 +2336,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished">Nhiều lần</translation>
+        <translation>Nhiều lần</translation>
     </message>
 </context>
 <context>
@@ -2548,7 +2548,7 @@ Chọn mật khẩu của quản trị viên.</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: quá trình ghi của nó sẽ bắt đầu sau năm 2099.</translation>
     </message>
 </context>
 <context>
@@ -4214,59 +4214,59 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     </message>
     <message>
         <source>Send the certificates last written to the certificate server</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi các chứng chỉ được ghi gần nhất lên máy chủ chứng chỉ</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên</translation>
     </message>
     <message>
         <source>No certificate has been written to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có chứng chỉ nào được ghi để tải lên.</translation>
     </message>
     <message>
         <source>No certificate server is set in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt máy chủ chứng chỉ trong tùy chọn.</translation>
     </message>
     <message>
         <source>An upload is under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang có một lần tải lên.</translation>
     </message>
     <message>
         <source>Upload CalCert Report:%1</source>
-        <translation type="unfinished">Tải lên chứng chỉ hiệu chuẩn:%1</translation>
+        <translation>Tải lên chứng chỉ hiệu chuẩn:%1</translation>
     </message>
     <message>
         <source>Certificates uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải lên các chứng chỉ.</translation>
     </message>
     <message>
         <source>FTP Error: %1</source>
-        <translation type="unfinished">Lỗi FTP: %1</translation>
+        <translation>Lỗi FTP: %1</translation>
     </message>
     <message>
         <source>Password of the certificate server account %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu của tài khoản máy chủ chứng chỉ %1:</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>mức cảnh báo %1 (%2) phải cao hơn mức cảnh báo %3 (%4)</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) is outside the sensor range</source>
-        <translation type="unfinished"></translation>
+        <translation>mức cảnh báo %1 (%2) nằm ngoài phạm vi cảm biến</translation>
     </message>
     <message>
         <source>Nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì được ghi vào thiết bị ghi.</translation>
     </message>
     <message>
         <source>No temporary file can be made for the logger&apos;s PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tạo được tệp tạm cho PDF của thiết bị ghi.</translation>
     </message>
     <message>
         <source>%1 of at most %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trên tối đa %2 ký tự</translation>
     </message>
 </context>
 <context>
@@ -4284,31 +4284,31 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <name>Plausibility</name>
     <message>
         <source>its device name is not the name of a logger model</source>
-        <translation type="unfinished"></translation>
+        <translation>tên thiết bị của nó không phải tên một mẫu thiết bị ghi</translation>
     </message>
     <message>
         <source>its sampling interval of %1 s is longer than 100 days</source>
-        <translation type="unfinished"></translation>
+        <translation>khoảng ghi %1 s của nó dài hơn 100 ngày</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nó đếm %1 mẫu trong bộ nhớ %2</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>nó chứa %1 mẫu mà không có khoảng ghi</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>mẫu đầu tiên của nó không có ngày hợp lệ</translation>
     </message>
     <message>
         <source>its samples would run past the year 2099</source>
-        <translation type="unfinished"></translation>
+        <translation>các mẫu của nó sẽ vượt quá năm 2099</translation>
     </message>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>tệp chứa %1 byte, ít hơn cấu hình %2 byte của nó</translation>
     </message>
 </context>
 <context>
@@ -4329,71 +4329,71 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <name>Verification</name>
     <message>
         <source>the logger&apos;s data file could not be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>không đọc lại được tệp dữ liệu của thiết bị ghi</translation>
     </message>
     <message>
         <source>the configuration read back differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>cấu hình đọc lại khác với cấu hình đã ghi</translation>
     </message>
     <message>
         <source>the configuration read back differs in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cấu hình đọc lại khác ở: %1</translation>
     </message>
     <message>
         <source>the logger&apos;s PDF differs from the one written</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF của thiết bị ghi khác với bản đã ghi</translation>
     </message>
     <message>
         <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
-        <translation type="unfinished"></translation>
+        <translation>đồng hồ của thiết bị ghi không trả lời hoặc lệch từ 3 s trở lên</translation>
     </message>
     <message>
         <source>interval</source>
-        <translation type="unfinished"></translation>
+        <translation>khoảng ghi</translation>
     </message>
     <message>
         <source>start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>trì hoãn bắt đầu</translation>
     </message>
     <message>
         <source>stop delay</source>
-        <translation type="unfinished"></translation>
+        <translation>trì hoãn dừng</translation>
     </message>
     <message>
         <source>start time</source>
-        <translation type="unfinished"></translation>
+        <translation>giờ bắt đầu</translation>
     </message>
     <message>
         <source>stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>giờ dừng</translation>
     </message>
     <message>
         <source>alarm levels</source>
-        <translation type="unfinished"></translation>
+        <translation>mức cảnh báo</translation>
     </message>
     <message>
         <source>alarm delays</source>
-        <translation type="unfinished"></translation>
+        <translation>trì hoãn cảnh báo</translation>
     </message>
     <message>
         <source>alarms enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>cảnh báo đã bật</translation>
     </message>
     <message>
         <source>model</source>
-        <translation type="unfinished"></translation>
+        <translation>mẫu</translation>
     </message>
     <message>
         <source>serial</source>
-        <translation type="unfinished"></translation>
+        <translation>số sê-ri</translation>
     </message>
     <message>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>mô tả</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>mật khẩu</translation>
     </message>
 </context>
 </TS>
