@@ -479,6 +479,17 @@
     </message>
 </context>
 <context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>此页面显示制造商的网页：新闻、软件更新以及记录仪的帮助。
+
+此安装未设置地址。请在系统配置文件夹 (/etc/xdg) 中的 Quorv/QuorvManagerInstall.conf 里设置 &quot;makerServerAddress&quot;（https 地址），或在程序旁的 &quot;url.txt&quot; 文件中写入一个 https 地址。</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>

@@ -479,6 +479,17 @@
     </message>
 </context>
 <context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Diese Seite zeigt die Webseite des Herstellers: Neuigkeiten, Software-Updates und Hilfe zu Ihren Loggern.
+
+Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerServerAddress&quot; (eine https-Adresse) in Quorv/QuorvManagerInstall.conf im Systemkonfigurationsordner (/etc/xdg), oder schreiben Sie eine https-Adresse in die Datei &quot;url.txt&quot; neben dem Programm.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>

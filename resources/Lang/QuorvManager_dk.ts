@@ -479,6 +479,17 @@
     </message>
 </context>
 <context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Denne side viser producentens webside: nyheder, softwareopdateringer og hjælp til dine dataloggere.
+
+Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServerAddress&quot; (en https-adresse) i Quorv/QuorvManagerInstall.conf i systemets konfigurationsmappe (/etc/xdg), eller skriv en https-adresse i filen &quot;url.txt&quot; ved siden af programmet.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>

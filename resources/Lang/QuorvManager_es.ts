@@ -479,6 +479,17 @@
     </message>
 </context>
 <context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Esta página muestra la web del fabricante: noticias, actualizaciones de software y ayuda para sus registradores.
+
+No hay ninguna dirección configurada para esta instalación. Defina &quot;makerServerAddress&quot; (una dirección https) en Quorv/QuorvManagerInstall.conf, en la carpeta de configuración del sistema (/etc/xdg), o escriba una dirección https en el archivo &quot;url.txt&quot; junto al programa.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>

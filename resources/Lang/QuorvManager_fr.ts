@@ -479,6 +479,17 @@
     </message>
 </context>
 <context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Cette page affiche le site web du fabricant : actualités, mises à jour du logiciel et aide pour vos enregistreurs.
+
+Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;makerServerAddress&quot; (une adresse https) dans Quorv/QuorvManagerInstall.conf, dans le dossier de configuration du système (/etc/xdg), ou écrivez une adresse https dans le fichier &quot;url.txt&quot; à côté du programme.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>

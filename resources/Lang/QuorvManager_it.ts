@@ -479,6 +479,17 @@
     </message>
 </context>
 <context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Questa pagina mostra il sito web del produttore: novità, aggiornamenti del software e aiuto per i vostri data logger.
+
+Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerServerAddress&quot; (un indirizzo https) in Quorv/QuorvManagerInstall.conf nella cartella di configurazione di sistema (/etc/xdg), oppure scrivere un indirizzo https nel file &quot;url.txt&quot; accanto al programma.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>

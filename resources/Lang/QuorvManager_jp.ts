@@ -479,6 +479,17 @@
     </message>
 </context>
 <context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>このページにはメーカーのウェブページ（ニュース、ソフトウェア更新、ロガーのヘルプ）が表示されます。
+
+このインストールにはアドレスが設定されていません。システム設定フォルダー (/etc/xdg) の Quorv/QuorvManagerInstall.conf に &quot;makerServerAddress&quot;（https アドレス）を設定するか、プログラムと同じフォルダーの &quot;url.txt&quot; ファイルに https アドレスを書いてください。</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>

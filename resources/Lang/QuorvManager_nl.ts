@@ -479,6 +479,17 @@
     </message>
 </context>
 <context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Deze pagina toont de website van de fabrikant: nieuws, software-updates en hulp voor uw loggers.
+
+Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quot; (een https-adres) in in Quorv/QuorvManagerInstall.conf in de systeemconfiguratiemap (/etc/xdg), of schrijf een https-adres in het bestand &quot;url.txt&quot; naast het programma.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>

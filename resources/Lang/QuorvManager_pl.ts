@@ -479,6 +479,17 @@
     </message>
 </context>
 <context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Ta strona pokazuje witrynę producenta: aktualności, aktualizacje oprogramowania i pomoc dotyczącą rejestratorów.
+
+Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (adres https) w pliku Quorv/QuorvManagerInstall.conf w systemowym folderze konfiguracji (/etc/xdg) albo wpisz adres https do pliku &quot;url.txt&quot; obok programu.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>

@@ -479,6 +479,17 @@
     </message>
 </context>
 <context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Esta página mostra o sítio web do fabricante: notícias, atualizações de software e ajuda para os seus registadores.
+
+Não está definido nenhum endereço para esta instalação. Defina &quot;makerServerAddress&quot; (um endereço https) em Quorv/QuorvManagerInstall.conf, na pasta de configuração do sistema (/etc/xdg), ou escreva um endereço https no ficheiro &quot;url.txt&quot; junto ao programa.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>

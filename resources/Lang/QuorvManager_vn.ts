@@ -479,6 +479,17 @@
     </message>
 </context>
 <context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Trang này hiển thị trang web của nhà sản xuất: tin tức, bản cập nhật phần mềm và trợ giúp cho thiết bị ghi của bạn.
+
+Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;makerServerAddress&quot; (một địa chỉ https) trong Quorv/QuorvManagerInstall.conf ở thư mục cấu hình hệ thống (/etc/xdg), hoặc ghi một địa chỉ https vào tệp &quot;url.txt&quot; bên cạnh chương trình.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
