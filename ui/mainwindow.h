@@ -703,6 +703,7 @@ private:
     void StartTimers();
     void SetUpStartTempControls();
     void SetUpHomePage();
+    QUrl HomeAddress() const;
 
     // User administration
     void SetUpUserAdminTab();

@@ -442,14 +442,15 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
         series.humidity = TakeEmptied(record.m_values, 1);
     if (light)
         series.light = TakeEmptied(record.m_values, humidity ? 2 : 1);
-    series.times.resize(count);
-    series.values.resize(count);
+    // Reserved, not resized: each sample is written once, with no zero-filling pass before.
+    series.times.reserve(count);
+    series.values.reserve(count);
     if (humidity)
-        series.humidity.resize(count);
+        series.humidity.reserve(count);
     if (light)
-        series.light.resize(count);
+        series.light.reserve(count);
     if (marked)
-        series.marks.resize(count);
+        series.marks.reserve(count);
 
     MktAccumulator mkt(settings.mktActivationEvergy);
     F0Calculator f0(interval, kF0Reference, kF0Z);
@@ -463,9 +464,6 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     double sumC = 0.0;
     qsizetype readings = 0;
     bool tripOpen = false;
-    // Written through plain pointers: this loop runs over whole logger memories.
-    double* timeAt = series.times.data();
-    double* valueAt = series.values.data();
     for (qsizetype r = 0; r < count; ++r) {
         const char* at = places.At(r);
         quint16 word = GetU16BE(at);
@@ -479,15 +477,15 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
                 CloseTrip(recording.trips.last(), qint32(r), t0, start, interval);
                 tripOpen = false;
             }
-            series.marks[r] = tripOpen ? double(recording.trips.size()) : 0.0;
+            series.marks.append(tripOpen ? double(recording.trips.size()) : 0.0);
         }
         // In the humidity form the temperature word has the common 14-bit form, its sign taken
         // in raw-data mode too.
         const double t = oneChannel ? temperature.Celsius(word)
                                     : sector.RawData() ? Bits14Hundredths(word) : Bits14Celsius(word);
         const double shown = Shown(t, celsius);
-        valueAt[r] = shown;
-        timeAt[r] = t0 + double(r) * interval;
+        series.values.append(shown);
+        series.times.append(t0 + double(r) * interval);
         if (!oneChannel || t > kNoReadingBelow) {
             mkt.Add(t);
             f0.AddSample(t);
@@ -497,12 +495,12 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
         }
         if (humidity) {
             const double h = HumidityPercent(GetU16BE(at + 2), sector.RawData());
-            series.humidity[r] = h;
+            series.humidity.append(h);
             sumC += h;
             c.Take(h, qint32(r));
         }
         if (light)
-            series.light[r] = GetU16BE(at + places.stride - 2);
+            series.light.append(GetU16BE(at + places.stride - 2));
     }
     // A trip still open at the end takes the recording's last sample with it.
     if (tripOpen)
@@ -579,9 +577,10 @@ void SelectQ7LcdMuTrip(Q7LcdMuConfig& sector, Q7LcdMuRecording& recording, const
     const qsizetype to = qBound(from, qsizetype(shown.endIndex), recording.allTimes.size());
     // Every series shows the trip's samples, so that all lists keep one length.
     record.m_times = {shown.times};
-    record.m_values.clear();
-    for (const QList<double>& series : std::as_const(recording.allValues))
-        record.m_values.append(series.mid(from, to - from));
+    // The first series is the trip's own list, shared; only the others are cut out.
+    record.m_values = {shown.values};
+    for (qsizetype i = 1; i < recording.allValues.size(); ++i)
+        record.m_values.append(recording.allValues[i].mid(from, to - from));
     const qint32 n = qint32(shown.times.size());
     record.m_sampleCount = n;
     shown.sampleCount = n;

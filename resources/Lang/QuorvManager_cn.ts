@@ -229,14 +229,6 @@
         <translation>自动校准报告: 已停止!</translation>
     </message>
     <message>
-        <source>FTP Error: %1</source>
-        <translation>FTP 错误: %1</translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation>证书服务器没有应答。</translation>
-    </message>
-    <message>
         <source>Initialize CalCert Auto process...</source>
         <translation>正在初始化自动校准证书流程...</translation>
     </message>
@@ -283,10 +275,6 @@
     <message>
         <source>Create CalCert Report:%1</source>
         <translation>生成校准证书:%1</translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation>上传校准证书:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
@@ -450,6 +438,10 @@
         <source>Upgrade done...</source>
         <translation>升级完成...</translation>
     </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>无法为记录仪的 PDF 创建临时文件；其备份为 </translation>
+    </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
@@ -484,6 +476,17 @@
     <message>
         <source>The upload of %1 failed: %2</source>
         <translation>上传 %1 失败: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>此页面显示制造商的网页：新闻、软件更新以及记录仪的帮助。
+
+此安装未设置地址。请在系统配置文件夹 (/etc/xdg) 中的 Quorv/QuorvManagerInstall.conf 里设置 &quot;makerServerAddress&quot;（https 地址），或在程序旁的 &quot;url.txt&quot; 文件中写入一个 https 地址。</translation>
     </message>
 </context>
 <context>
@@ -709,6 +712,14 @@
     <message>
         <source>This record has no data file to save.</source>
         <translation>此记录没有可保存的数据文件。</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>没有密钥服务响应：证书服务器密码仅在本次会话中保留。</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>未读取 %1 上的记录仪：%2。</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1315,6 @@
     <message>
         <source>Internal Temperature</source>
         <translation>内部温度</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2127,10 +2134,6 @@ is wrong: %2sec.</source>
         <translation>剩余行程次数:</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>多次使用:</translation>
-    </message>
-    <message>
         <source>Temp. Unit:</source>
         <translation>温度单位:</translation>
     </message>
@@ -2342,6 +2345,10 @@ is wrong: %2sec.</source>
         <source>Summary / Statistics</source>
         <translation>总结/统计</translation>
     </message>
+    <message>
+        <source>Multiple</source>
+        <translation>多次使用</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2549,6 +2556,10 @@ Choose the password of the administrator.</source>
     <message>
         <source>New file...</source>
         <translation>新建文件...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1：其记录将在 2099 年之后开始。</translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4223,62 @@ Password incorrect, please retry...</source>
         <source>This employee ID is taken: </source>
         <translation>此员工 ID 已被占用: </translation>
     </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>将最后写入的证书发送到证书服务器</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>没有已写入的证书可上传。</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>首选项中未设置证书服务器。</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>正在上传。</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>上传校准证书:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>证书已上传。</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>FTP 错误: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>证书服务器帐户 %1 的密码:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>%1 警报值 (%2) 必须高于 %3 警报值 (%4)</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>%1 警报值 (%2) 超出传感器范围</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>未向记录仪写入任何内容。</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>无法为记录仪的 PDF 创建临时文件。</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 / 最多 %2 个字符</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4222,6 +4289,37 @@ Password incorrect, please retry...</source>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>多记录仪报告仅涵盖 q7LcdMu 记录仪，而 %1 不是。请只选择 q7LcdMu 记录仪。</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>其设备名称不是记录仪型号名称</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>其采样间隔 %1 s 超过 100 天</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>在 %2 的存储器中计有 %1 个样本</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>含有 %1 个样本但没有采样间隔</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>其第一个样本没有有效日期</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>其样本将超过 2099 年</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>文件含 %1 字节，少于其 %2 字节的配置</translation>
     </message>
 </context>
 <context>
@@ -4236,6 +4334,77 @@ Password incorrect, please retry...</source>
     <message>
         <source>the dump cannot be read</source>
         <translation>无法读取转储</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>无法读回记录仪的数据文件</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>读回的配置与写入的不同</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>读回的配置在以下方面不同：%1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>记录仪的 PDF 与写入的不同</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>记录仪的时钟未响应或偏差 3 s 或更多</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>延时开启</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>延时停止</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>停止时间</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>警报值</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>警报延时</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>已启用的警报</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>密码</translation>
     </message>
 </context>
 </TS>

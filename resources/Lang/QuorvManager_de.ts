@@ -229,14 +229,6 @@
         <translation>Kalibrierbericht Auto: Gestoppt!</translation>
     </message>
     <message>
-        <source>FTP Error: %1</source>
-        <translation>FTP-Fehler: %1</translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation>der Zertifikatsserver hat nicht geantwortet.</translation>
-    </message>
-    <message>
         <source>Initialize CalCert Auto process...</source>
         <translation>Automatischer Kalibrierschein-Ablauf wird gestartet...</translation>
     </message>
@@ -283,10 +275,6 @@
     <message>
         <source>Create CalCert Report:%1</source>
         <translation>Kalibrierschein erstellen:%1</translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation>Kalibrierschein hochladen:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
@@ -450,6 +438,10 @@
         <source>Upgrade done...</source>
         <translation>Aktualisierung fertig...</translation>
     </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>Für das PDF des Loggers kann keine temporäre Datei angelegt werden; seine Sicherung ist </translation>
+    </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
@@ -484,6 +476,17 @@
     <message>
         <source>The upload of %1 failed: %2</source>
         <translation>Das Hochladen von %1 ist fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Diese Seite zeigt die Webseite des Herstellers: Neuigkeiten, Software-Updates und Hilfe zu Ihren Loggern.
+
+Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerServerAddress&quot; (eine https-Adresse) in Quorv/QuorvManagerInstall.conf im Systemkonfigurationsordner (/etc/xdg), oder schreiben Sie eine https-Adresse in die Datei &quot;url.txt&quot; neben dem Programm.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +712,14 @@
     <message>
         <source>This record has no data file to save.</source>
         <translation>Diese Aufzeichnung hat keine Datendatei zum Speichern.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>Kein Geheimnisdienst antwortet: Das Passwort des Zertifikatsservers wird nur für diese Sitzung behalten.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>Der Logger an %1 wird nicht gelesen: %2.</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1315,6 @@
     <message>
         <source>Internal Temperature</source>
         <translation>Interne Temperatur</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2127,10 +2134,6 @@ ist falsch: %2s.</translation>
         <translation>Verbleibende Trips:</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Mehrfach:</translation>
-    </message>
-    <message>
         <source>Temp. Unit:</source>
         <translation>Temp.-Einheit:</translation>
     </message>
@@ -2342,6 +2345,10 @@ ist falsch: %2s.</translation>
         <source>Summary / Statistics</source>
         <translation>Zusammenfassung / Statistik</translation>
     </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Mehrfach</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2549,6 +2556,10 @@ Passwort des Administrators wählen.</translation>
     <message>
         <source>New file...</source>
         <translation>Neue Datei...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1: Seine Aufzeichnung würde nach dem Jahr 2099 beginnen.</translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4223,62 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <source>This employee ID is taken: </source>
         <translation>Diese Mitarbeiter-ID ist vergeben: </translation>
     </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>Die zuletzt geschriebenen Zertifikate an den Zertifikatsserver senden</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>Es wurde kein Zertifikat zum Hochladen geschrieben.</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>In den Einstellungen ist kein Zertifikatsserver eingetragen.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Ein Hochladen läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>Kalibrierschein hochladen:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>Zertifikate hochgeladen.</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>FTP-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>Passwort des Zertifikatsserver-Kontos %1:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>die Alarmgrenze %1 (%2) muss über der Alarmgrenze %3 (%4) liegen</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>die Alarmgrenze %1 (%2) liegt außerhalb des Sensorbereichs</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>Es wurde nichts in den Logger geschrieben.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>Für das PDF des Loggers kann keine temporäre Datei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 von höchstens %2 Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4222,6 +4289,37 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Der Mehrlogger-Bericht umfasst nur q7LcdMu-Logger, und %1 ist keiner. Nur q7LcdMu-Logger auswählen.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>sein Gerätename ist nicht der Name eines Loggermodells</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>sein Messintervall von %1 s ist länger als 100 Tage</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>sie zählt %1 Messwerte in einem Speicher von %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>sie enthält %1 Messwerte ohne Messintervall</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>ihr erster Messwert hat kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>ihre Messwerte würden über das Jahr 2099 hinausreichen</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>die Datei enthält %1 Bytes, weniger als ihre %2-Byte-Konfiguration</translation>
     </message>
 </context>
 <context>
@@ -4236,6 +4334,77 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>the dump cannot be read</source>
         <translation>das Speicherabbild kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>die Datendatei des Loggers konnte nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>die zurückgelesene Konfiguration weicht von der geschriebenen ab</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>die zurückgelesene Konfiguration weicht ab in: %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>das PDF des Loggers weicht vom geschriebenen ab</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>die Uhr des Loggers hat nicht geantwortet oder geht 3 s oder mehr falsch</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>Messintervall</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>Startverzögerung</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>Stoppverzögerung</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>Stoppzeit</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>Alarmgrenzen</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>Alarmverzögerungen</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>aktivierte Alarme</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
     </message>
 </context>
 </TS>

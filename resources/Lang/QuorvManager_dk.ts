@@ -229,14 +229,6 @@
         <translation>Automatisk kalibreringsrapport: stoppet!</translation>
     </message>
     <message>
-        <source>FTP Error: %1</source>
-        <translation>FTP-fejl: %1</translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation>certifikatserveren svarede ikke.</translation>
-    </message>
-    <message>
         <source>Initialize CalCert Auto process...</source>
         <translation>Starter automatisk kalibreringscertifikat...</translation>
     </message>
@@ -283,10 +275,6 @@
     <message>
         <source>Create CalCert Report:%1</source>
         <translation>Opret kalibreringscertifikat:%1</translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation>Upload kalibreringscertifikat:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
@@ -450,6 +438,10 @@
         <source>Upgrade done...</source>
         <translation>Opgradering færdig...</translation>
     </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>Der kan ikke oprettes en midlertidig fil til dataloggerens PDF; dens sikkerhedskopi er </translation>
+    </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
@@ -484,6 +476,17 @@
     <message>
         <source>The upload of %1 failed: %2</source>
         <translation>Overførslen af %1 mislykkedes: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Denne side viser producentens webside: nyheder, softwareopdateringer og hjælp til dine dataloggere.
+
+Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServerAddress&quot; (en https-adresse) i Quorv/QuorvManagerInstall.conf i systemets konfigurationsmappe (/etc/xdg), eller skriv en https-adresse i filen &quot;url.txt&quot; ved siden af programmet.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +712,14 @@
     <message>
         <source>This record has no data file to save.</source>
         <translation>Denne optagelse har ingen datafil at gemme.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>Ingen hemmelighedstjeneste svarer: certifikatserverens adgangskode gemmes kun for denne session.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>Dataloggeren på %1 læses ikke: %2.</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1315,6 @@
     <message>
         <source>Internal Temperature</source>
         <translation>Intern temperatur</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2127,10 +2134,6 @@ er forkert: %2 s.</translation>
         <translation>Resterende ture:</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Flere:</translation>
-    </message>
-    <message>
         <source>Temp. Unit:</source>
         <translation>Temp.-enhed:</translation>
     </message>
@@ -2342,6 +2345,10 @@ er forkert: %2 s.</translation>
         <source>Summary / Statistics</source>
         <translation>Oversigt / statistik</translation>
     </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Flere</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2549,6 +2556,10 @@ Vælg administratorens adgangskode.</translation>
     <message>
         <source>New file...</source>
         <translation>Ny fil...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1: dens registrering ville starte efter år 2099.</translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4223,62 @@ Forkert adgangskode, prøv igen...</translation>
         <source>This employee ID is taken: </source>
         <translation>Dette medarbejder-ID er optaget: </translation>
     </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>Send de senest skrevne certifikater til certifikatserveren</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>Der er ikke skrevet noget certifikat at uploade.</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>Der er ikke angivet nogen certifikatserver i indstillingerne.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>En upload er i gang.</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>Upload kalibreringscertifikat:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>Certifikater uploadet.</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>FTP-fejl: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>Adgangskode til certifikatserverens konto %1:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>alarmgrænsen %1 (%2) skal ligge over alarmgrænsen %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>alarmgrænsen %1 (%2) ligger uden for sensorens område</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>Der blev ikke skrevet noget til dataloggeren.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>Der kan ikke oprettes en midlertidig fil til dataloggerens PDF.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 af højst %2 tegn</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4222,6 +4289,37 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Rapporten for flere dataloggere omfatter kun q7LcdMu-dataloggere, og %1 er ikke en. Vælg kun q7LcdMu-dataloggere.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>dens enhedsnavn er ikke navnet på en dataloggermodel</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>dens måleinterval på %1 s er længere end 100 dage</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>den tæller %1 målinger i en hukommelse på %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>den indeholder %1 målinger uden måleinterval</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>dens første måling har ingen gyldig dato</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>dens målinger ville gå ud over år 2099</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>filen indeholder %1 byte, færre end dens konfiguration på %2 byte</translation>
     </message>
 </context>
 <context>
@@ -4236,6 +4334,77 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>the dump cannot be read</source>
         <translation>dumpen kan ikke læses</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>dataloggerens datafil kunne ikke læses tilbage</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>den tilbagelæste konfiguration afviger fra den skrevne</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>den tilbagelæste konfiguration afviger i: %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>dataloggerens PDF afviger fra den skrevne</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>dataloggerens ur svarede ikke eller går 3 s eller mere forkert</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>interval</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>startforsinkelse</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>stopforsinkelse</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>starttid</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>stoptid</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>alarmgrænser</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>alarmforsinkelser</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>aktiverede alarmer</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>serienummer</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>beskrivelse</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>adgangskode</translation>
     </message>
 </context>
 </TS>

@@ -229,14 +229,6 @@
         <translation>Informe de calibración auto: ¡detenido!</translation>
     </message>
     <message>
-        <source>FTP Error: %1</source>
-        <translation>Error FTP: %1</translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation>el servidor de certificados no respondió.</translation>
-    </message>
-    <message>
         <source>Initialize CalCert Auto process...</source>
         <translation>Iniciando el proceso automático de certificado de calibración...</translation>
     </message>
@@ -283,10 +275,6 @@
     <message>
         <source>Create CalCert Report:%1</source>
         <translation>Crear certificado de calibración:%1</translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation>Subir certificado de calibración:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
@@ -450,6 +438,10 @@
         <source>Upgrade done...</source>
         <translation>Actualización terminada...</translation>
     </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>No se puede crear un archivo temporal para el PDF del registrador; su copia de seguridad es </translation>
+    </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
@@ -484,6 +476,17 @@
     <message>
         <source>The upload of %1 failed: %2</source>
         <translation>La subida de %1 falló: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Esta página muestra la web del fabricante: noticias, actualizaciones de software y ayuda para sus registradores.
+
+No hay ninguna dirección configurada para esta instalación. Defina &quot;makerServerAddress&quot; (una dirección https) en Quorv/QuorvManagerInstall.conf, en la carpeta de configuración del sistema (/etc/xdg), o escriba una dirección https en el archivo &quot;url.txt&quot; junto al programa.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +712,14 @@
     <message>
         <source>This record has no data file to save.</source>
         <translation>Esta grabación no tiene archivo de datos que guardar.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>Ningún servicio de secretos responde: la contraseña del servidor de certificados solo se guarda durante esta sesión.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>El registrador en %1 no se lee: %2.</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1315,6 @@
     <message>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2127,10 +2134,6 @@ es incorrecta: %2s.</translation>
         <translation>Viajes restantes:</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Múltiple:</translation>
-    </message>
-    <message>
         <source>Temp. Unit:</source>
         <translation>Unidad temp.:</translation>
     </message>
@@ -2342,6 +2345,10 @@ es incorrecta: %2s.</translation>
         <source>Summary / Statistics</source>
         <translation>Resumen / Estadísticas</translation>
     </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Múltiple</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2549,6 +2556,10 @@ Elija la contraseña del administrador.</translation>
     <message>
         <source>New file...</source>
         <translation>Nuevo archivo...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1: su registro empezaría después del año 2099.</translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4223,62 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
         <source>This employee ID is taken: </source>
         <translation>Este ID de empleado ya está en uso: </translation>
     </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>Enviar al servidor de certificados los últimos certificados escritos</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>No se ha escrito ningún certificado para subir.</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>No hay ningún servidor de certificados definido en las preferencias.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Ya hay una subida en curso.</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>Subir certificado de calibración:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>Certificados subidos.</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>Error FTP: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>Contraseña de la cuenta %1 del servidor de certificados:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>el nivel de alarma %1 (%2) debe estar por encima del nivel de alarma %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>el nivel de alarma %1 (%2) está fuera del rango del sensor</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>No se escribió nada en el registrador.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>No se puede crear un archivo temporal para el PDF del registrador.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 de %2 caracteres como máximo</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4222,6 +4289,37 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>El informe multirregistrador cubre solo registradores q7LcdMu, y %1 no lo es. Seleccione solo registradores q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>su nombre de dispositivo no es el nombre de un modelo de registrador</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>su intervalo de medición de %1 s supera los 100 días</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>cuenta %1 muestras en una memoria de %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>contiene %1 muestras sin intervalo de medición</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>su primera muestra no tiene una fecha válida</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>sus muestras irían más allá del año 2099</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>el archivo contiene %1 bytes, menos que su configuración de %2 bytes</translation>
     </message>
 </context>
 <context>
@@ -4236,6 +4334,77 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
     <message>
         <source>the dump cannot be read</source>
         <translation>el volcado no se puede leer</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>no se pudo volver a leer el archivo de datos del registrador</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>la configuración leída difiere de la escrita</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>la configuración leída difiere en: %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>el PDF del registrador difiere del escrito</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>el reloj del registrador no respondió o tiene un desvío de 3 s o más</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>intervalo</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>retardo de inicio</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>retardo de parada</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>hora de inicio</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>hora de parada</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>niveles de alarma</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>retardos de alarma</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>alarmas activadas</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modelo</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>número de serie</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>descripción</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>contraseña</translation>
     </message>
 </context>
 </TS>

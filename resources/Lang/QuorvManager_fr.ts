@@ -229,14 +229,6 @@
         <translation>Rapport d&apos;étalonnage auto : arrêté !</translation>
     </message>
     <message>
-        <source>FTP Error: %1</source>
-        <translation>Erreur FTP : %1</translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation>le serveur de certificats n&apos;a pas répondu.</translation>
-    </message>
-    <message>
         <source>Initialize CalCert Auto process...</source>
         <translation>Initialisation du processus auto de certificat d&apos;étalonnage...</translation>
     </message>
@@ -283,10 +275,6 @@
     <message>
         <source>Create CalCert Report:%1</source>
         <translation>Création du certificat d&apos;étalonnage :%1</translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation>Envoi du certificat d&apos;étalonnage :%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
@@ -450,6 +438,10 @@
         <source>Upgrade done...</source>
         <translation>Mise à jour terminée...</translation>
     </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>Aucun fichier temporaire ne peut être créé pour le PDF de l&apos;enregistreur ; sa sauvegarde est </translation>
+    </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
@@ -484,6 +476,17 @@
     <message>
         <source>The upload of %1 failed: %2</source>
         <translation>L&apos;envoi de %1 a échoué : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Cette page affiche le site web du fabricant : actualités, mises à jour du logiciel et aide pour vos enregistreurs.
+
+Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;makerServerAddress&quot; (une adresse https) dans Quorv/QuorvManagerInstall.conf, dans le dossier de configuration du système (/etc/xdg), ou écrivez une adresse https dans le fichier &quot;url.txt&quot; à côté du programme.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +712,14 @@
     <message>
         <source>This record has no data file to save.</source>
         <translation>Cet enregistrement n&apos;a pas de fichier de données à enregistrer.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>Aucun service de secrets ne répond : le mot de passe du serveur de certificats n&apos;est conservé que pour cette session.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>L&apos;enregistreur sur %1 n&apos;est pas lu : %2.</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1315,6 @@
     <message>
         <source>Internal Temperature</source>
         <translation>Température interne</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2127,10 +2134,6 @@ est erronée : %2s.</translation>
         <translation>Voyages restants :</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Multiple :</translation>
-    </message>
-    <message>
         <source>Temp. Unit:</source>
         <translation>Unité temp. :</translation>
     </message>
@@ -2342,6 +2345,10 @@ est erronée : %2s.</translation>
         <source>Summary / Statistics</source>
         <translation>Résumé / Statistiques</translation>
     </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Multiple</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2549,6 +2556,10 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     <message>
         <source>New file...</source>
         <translation>Nouveau fichier...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1 : son enregistrement commencerait après l&apos;année 2099.</translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4223,62 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <source>This employee ID is taken: </source>
         <translation>Cet ID employé est déjà pris : </translation>
     </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>Envoyer au serveur de certificats les derniers certificats écrits</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>Aucun certificat n&apos;a été écrit à envoyer.</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>Aucun serveur de certificats n&apos;est défini dans les préférences.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Un envoi est en cours.</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>Envoi du certificat d&apos;étalonnage :%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>Certificats envoyés.</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>Erreur FTP : %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>Mot de passe du compte %1 du serveur de certificats :</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>le niveau d&apos;alarme %1 (%2) doit être au-dessus du niveau d&apos;alarme %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>le niveau d&apos;alarme %1 (%2) est hors de la plage du capteur</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>Rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>Aucun fichier temporaire ne peut être créé pour le PDF de l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 sur %2 caractères au plus</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4222,6 +4289,37 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Le rapport multi-enregistreurs ne couvre que les enregistreurs q7LcdMu, et %1 n&apos;en est pas un. Sélectionnez uniquement des enregistreurs q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>son nom d&apos;appareil n&apos;est pas le nom d&apos;un modèle d&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>son intervalle de mesure de %1 s dépasse 100 jours</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>il compte %1 mesures dans une mémoire de %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>il contient %1 mesures sans intervalle de mesure</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>sa première mesure n&apos;a pas de date valide</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>ses mesures dépasseraient l&apos;année 2099</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>le fichier contient %1 octets, moins que sa configuration de %2 octets</translation>
     </message>
 </context>
 <context>
@@ -4236,6 +4334,77 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>the dump cannot be read</source>
         <translation>le vidage ne peut pas être lu</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>le fichier de données de l&apos;enregistreur n&apos;a pas pu être relu</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>la configuration relue diffère de celle écrite</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>la configuration relue diffère en : %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>le PDF de l&apos;enregistreur diffère de celui écrit</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>l&apos;horloge de l&apos;enregistreur n&apos;a pas répondu ou a un écart de 3 s ou plus</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>intervalle</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>délai de démarrage</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>délai d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>heure de démarrage</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>heure d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>niveaux d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>délais d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>alarmes activées</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>numéro de série</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>mot de passe</translation>
     </message>
 </context>
 </TS>

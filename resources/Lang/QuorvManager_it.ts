@@ -229,14 +229,6 @@
         <translation>Rapporto di taratura auto: fermato!</translation>
     </message>
     <message>
-        <source>FTP Error: %1</source>
-        <translation>Errore FTP: %1</translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation>il server dei certificati non ha risposto.</translation>
-    </message>
-    <message>
         <source>Initialize CalCert Auto process...</source>
         <translation>Avvio del processo automatico del certificato di taratura...</translation>
     </message>
@@ -283,10 +275,6 @@
     <message>
         <source>Create CalCert Report:%1</source>
         <translation>Crea certificato di taratura:%1</translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation>Carica certificato di taratura:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
@@ -450,6 +438,10 @@
         <source>Upgrade done...</source>
         <translation>Aggiornamento completato...</translation>
     </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>Non è possibile creare un file temporaneo per il PDF del logger; la sua copia di sicurezza è </translation>
+    </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
@@ -484,6 +476,17 @@
     <message>
         <source>The upload of %1 failed: %2</source>
         <translation>Il caricamento di %1 non è riuscito: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Questa pagina mostra il sito web del produttore: novità, aggiornamenti del software e aiuto per i vostri data logger.
+
+Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerServerAddress&quot; (un indirizzo https) in Quorv/QuorvManagerInstall.conf nella cartella di configurazione di sistema (/etc/xdg), oppure scrivere un indirizzo https nel file &quot;url.txt&quot; accanto al programma.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +712,14 @@
     <message>
         <source>This record has no data file to save.</source>
         <translation>Questa registrazione non ha un file dati da salvare.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>Nessun servizio di segreti risponde: la password del server dei certificati è conservata solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>Il logger su %1 non viene letto: %2.</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1315,6 @@
     <message>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2127,10 +2134,6 @@ is wrong: %2sec.</source>
         <translation>Viaggi rimanenti:</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Multiplo:</translation>
-    </message>
-    <message>
         <source>Temp. Unit:</source>
         <translation>Unità temp.:</translation>
     </message>
@@ -2342,6 +2345,10 @@ is wrong: %2sec.</source>
         <source>Summary / Statistics</source>
         <translation>Riepilogo / Statistiche</translation>
     </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Multiplo</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2549,6 +2556,10 @@ Scegliere la password dell&apos;amministratore.</translation>
     <message>
         <source>New file...</source>
         <translation>Nuovo file...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1: la sua registrazione inizierebbe dopo l&apos;anno 2099.</translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4223,62 @@ Password errata, riprovare...</translation>
         <source>This employee ID is taken: </source>
         <translation>Questo ID dipendente è già in uso: </translation>
     </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>Invia al server dei certificati gli ultimi certificati scritti</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>Non è stato scritto alcun certificato da caricare.</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>Nelle preferenze non è impostato alcun server dei certificati.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Un caricamento è in corso.</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>Carica certificato di taratura:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>Certificati caricati.</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>Errore FTP: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>Password dell&apos;account %1 del server dei certificati:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>il livello di allarme %1 (%2) deve essere sopra il livello di allarme %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>il livello di allarme %1 (%2) è fuori dal campo del sensore</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>Non è stato scritto nulla nel logger.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>Non è possibile creare un file temporaneo per il PDF del logger.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 di al massimo %2 caratteri</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4222,6 +4289,37 @@ Password errata, riprovare...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Il rapporto multi-logger copre solo logger q7LcdMu, e %1 non lo è. Selezionare solo logger q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>il suo nome di dispositivo non è il nome di un modello di logger</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>il suo intervallo di misura di %1 s supera i 100 giorni</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>conta %1 campioni in una memoria di %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>contiene %1 campioni senza intervallo di misura</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>il suo primo campione non ha una data valida</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>i suoi campioni andrebbero oltre l&apos;anno 2099</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>il file contiene %1 byte, meno della sua configurazione di %2 byte</translation>
     </message>
 </context>
 <context>
@@ -4236,6 +4334,77 @@ Password errata, riprovare...</translation>
     <message>
         <source>the dump cannot be read</source>
         <translation>il dump non può essere letto</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>non è stato possibile rileggere il file di dati del logger</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>la configurazione riletta differisce da quella scritta</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>la configurazione riletta differisce in: %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>il PDF del logger differisce da quello scritto</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>l&apos;orologio del logger non ha risposto o è sfasato di 3 s o più</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>intervallo</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>ritardo di avvio</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>ritardo di arresto</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>ora di avvio</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>ora di arresto</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>livelli di allarme</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>ritardi di allarme</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>allarmi abilitati</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modello</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>numero di serie</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>descrizione</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
     </message>
 </context>
 </TS>

@@ -229,14 +229,6 @@
         <translation>校正レポート自動作成: 停止しました!</translation>
     </message>
     <message>
-        <source>FTP Error: %1</source>
-        <translation>FTP エラー: %1</translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation>証明書サーバーが応答しませんでした。</translation>
-    </message>
-    <message>
         <source>Initialize CalCert Auto process...</source>
         <translation>校正証明書の自動作成を初期化しています...</translation>
     </message>
@@ -283,10 +275,6 @@
     <message>
         <source>Create CalCert Report:%1</source>
         <translation>校正証明書を作成:%1</translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation>校正証明書をアップロード:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
@@ -450,6 +438,10 @@
         <source>Upgrade done...</source>
         <translation>アップグレード完了...</translation>
     </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>ロガーの PDF 用の一時ファイルを作成できません。バックアップは次の場所にあります: </translation>
+    </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
@@ -484,6 +476,17 @@
     <message>
         <source>The upload of %1 failed: %2</source>
         <translation>%1 のアップロードに失敗しました: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>このページにはメーカーのウェブページ（ニュース、ソフトウェア更新、ロガーのヘルプ）が表示されます。
+
+このインストールにはアドレスが設定されていません。システム設定フォルダー (/etc/xdg) の Quorv/QuorvManagerInstall.conf に &quot;makerServerAddress&quot;（https アドレス）を設定するか、プログラムと同じフォルダーの &quot;url.txt&quot; ファイルに https アドレスを書いてください。</translation>
     </message>
 </context>
 <context>
@@ -709,6 +712,14 @@
     <message>
         <source>This record has no data file to save.</source>
         <translation>この記録には保存するデータファイルがありません。</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>シークレットサービスが応答しません: 証明書サーバーのパスワードはこのセッションの間だけ保持されます。</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>%1 のロガーは読み込まれません: %2。</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1315,6 @@
     <message>
         <source>Internal Temperature</source>
         <translation>内部温度</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2127,10 +2134,6 @@ is wrong: %2sec.</source>
         <translation>使用残回数:</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>無制限:</translation>
-    </message>
-    <message>
         <source>Temp. Unit:</source>
         <translation>温度単位:</translation>
     </message>
@@ -2342,6 +2345,10 @@ is wrong: %2sec.</source>
         <source>Summary / Statistics</source>
         <translation>概要 / 統計データ</translation>
     </message>
+    <message>
+        <source>Multiple</source>
+        <translation>複数回</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2549,6 +2556,10 @@ Choose the password of the administrator.</source>
     <message>
         <source>New file...</source>
         <translation>新しいファイル...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1: 記録の開始が 2099 年より後になります。</translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4223,62 @@ Password incorrect, please retry...</source>
         <source>This employee ID is taken: </source>
         <translation>この社員 ID は使用されています: </translation>
     </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>最後に書き込んだ証明書を証明書サーバーへ送信</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>アップロードする証明書が書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>環境設定に証明書サーバーが設定されていません。</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>アップロード中です。</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>校正証明書をアップロード:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>証明書をアップロードしました。</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>FTP エラー: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>証明書サーバーのアカウント %1 のパスワード:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>%1 アラームレベル (%2) は %3 アラームレベル (%4) より上でなければなりません</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>%1 アラームレベル (%2) がセンサーの範囲外です</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>ロガーには何も書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>ロガーの PDF 用の一時ファイルを作成できません。</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 / 最大 %2 文字</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4222,6 +4289,37 @@ Password incorrect, please retry...</source>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>複数ロガーのレポートは q7LcdMu ロガーだけが対象で、%1 は該当しません。q7LcdMu ロガーだけを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>デバイス名がロガーのモデル名ではありません</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>記録間隔 %1 s が 100 日を超えています</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>%2 のメモリに %1 個のサンプルがあります</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>記録間隔なしで %1 個のサンプルがあります</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>最初のサンプルに有効な日付がありません</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>サンプルが 2099 年を超えてしまいます</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>ファイルは %1 バイトで、%2 バイトの設定より少ないです</translation>
     </message>
 </context>
 <context>
@@ -4236,6 +4334,77 @@ Password incorrect, please retry...</source>
     <message>
         <source>the dump cannot be read</source>
         <translation>ダンプを読み取れません</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>ロガーのデータファイルを読み戻せませんでした</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>読み戻した設定が書き込んだ設定と異なります</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>読み戻した設定が次の点で異なります: %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>ロガーの PDF が書き込んだものと異なります</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>ロガーの時計が応答しないか、3 s 以上ずれています</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>遅延スタート</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>遅延ストップ</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>停止時間</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>アラームレベル</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>アラーム遅延</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>有効なアラーム</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>シリアルナンバー</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>パスワード</translation>
     </message>
 </context>
 </TS>

@@ -229,14 +229,6 @@
         <translation>Kalibratierapport auto: gestopt!</translation>
     </message>
     <message>
-        <source>FTP Error: %1</source>
-        <translation>FTP-fout: %1</translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation>de certificaatserver antwoordde niet.</translation>
-    </message>
-    <message>
         <source>Initialize CalCert Auto process...</source>
         <translation>Automatisch kalibratiecertificaatproces starten...</translation>
     </message>
@@ -283,10 +275,6 @@
     <message>
         <source>Create CalCert Report:%1</source>
         <translation>Kalibratiecertificaat maken:%1</translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation>Kalibratiecertificaat uploaden:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
@@ -450,6 +438,10 @@
         <source>Upgrade done...</source>
         <translation>Update klaar...</translation>
     </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>Er kan geen tijdelijk bestand voor de pdf van de logger worden gemaakt; zijn back-up is </translation>
+    </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
@@ -484,6 +476,17 @@
     <message>
         <source>The upload of %1 failed: %2</source>
         <translation>De upload van %1 is mislukt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Deze pagina toont de website van de fabrikant: nieuws, software-updates en hulp voor uw loggers.
+
+Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quot; (een https-adres) in in Quorv/QuorvManagerInstall.conf in de systeemconfiguratiemap (/etc/xdg), of schrijf een https-adres in het bestand &quot;url.txt&quot; naast het programma.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +712,14 @@
     <message>
         <source>This record has no data file to save.</source>
         <translation>Deze opname heeft geen gegevensbestand om op te slaan.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>Geen geheimendienst antwoordt: het wachtwoord van de certificaatserver wordt alleen voor deze sessie bewaard.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>De logger op %1 wordt niet gelezen: %2.</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1315,6 @@
     <message>
         <source>Internal Temperature</source>
         <translation>Interne temperatuur</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2127,10 +2134,6 @@ is onjuist: %2s.</translation>
         <translation>Resterende ritten:</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Meervoudig:</translation>
-    </message>
-    <message>
         <source>Temp. Unit:</source>
         <translation>Temp.-eenheid:</translation>
     </message>
@@ -2342,6 +2345,10 @@ is onjuist: %2s.</translation>
         <source>Summary / Statistics</source>
         <translation>Samenvatting / Statistieken</translation>
     </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Meervoudig</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2549,6 +2556,10 @@ Kies het wachtwoord van de beheerder.</translation>
     <message>
         <source>New file...</source>
         <translation>Nieuw bestand...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1: de registratie zou na het jaar 2099 beginnen.</translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4223,62 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <source>This employee ID is taken: </source>
         <translation>Deze personeels-ID is al in gebruik: </translation>
     </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>De laatst geschreven certificaten naar de certificaatserver sturen</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Uploaden</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>Er is geen certificaat geschreven om te uploaden.</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>Er is geen certificaatserver ingesteld in de voorkeuren.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Er loopt al een upload.</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>Kalibratiecertificaat uploaden:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>Certificaten geüpload.</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>FTP-fout: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>Wachtwoord van het certificaatserveraccount %1:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>de alarmgrens %1 (%2) moet boven de alarmgrens %3 (%4) liggen</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>de alarmgrens %1 (%2) ligt buiten het sensorbereik</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>Er is niets naar de logger geschreven.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>Er kan geen tijdelijk bestand voor de pdf van de logger worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 van maximaal %2 tekens</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4222,6 +4289,37 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Het multiloggerrapport omvat alleen q7LcdMu-loggers, en %1 is er geen. Selecteer alleen q7LcdMu-loggers.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>de apparaatnaam is niet de naam van een loggermodel</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>het meetinterval van %1 s is langer dan 100 dagen</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>het telt %1 metingen in een geheugen van %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>het bevat %1 metingen zonder meetinterval</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>de eerste meting heeft geen geldige datum</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>de metingen zouden voorbij het jaar 2099 lopen</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>het bestand bevat %1 bytes, minder dan de configuratie van %2 bytes</translation>
     </message>
 </context>
 <context>
@@ -4236,6 +4334,77 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>the dump cannot be read</source>
         <translation>de dump kan niet worden gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>het gegevensbestand van de logger kon niet worden teruggelezen</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>de teruggelezen configuratie wijkt af van de geschreven</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>de teruggelezen configuratie wijkt af in: %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>de pdf van de logger wijkt af van de geschreven</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>de klok van de logger antwoordde niet of wijkt 3 s of meer af</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>interval</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>startvertraging</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>stopvertraging</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>starttijd</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>stoptijd</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>alarmgrenzen</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>alarmvertragingen</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>ingeschakelde alarmen</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>serienummer</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>omschrijving</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>wachtwoord</translation>
     </message>
 </context>
 </TS>

@@ -229,14 +229,6 @@
         <translation>Automatyczny raport wzorcowania: zatrzymany!</translation>
     </message>
     <message>
-        <source>FTP Error: %1</source>
-        <translation>Błąd FTP: %1</translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation>serwer świadectw nie odpowiedział.</translation>
-    </message>
-    <message>
         <source>Initialize CalCert Auto process...</source>
         <translation>Inicjowanie automatycznego świadectwa wzorcowania...</translation>
     </message>
@@ -283,10 +275,6 @@
     <message>
         <source>Create CalCert Report:%1</source>
         <translation>Utwórz świadectwo wzorcowania:%1</translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation>Wyślij świadectwo wzorcowania:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
@@ -450,6 +438,10 @@
         <source>Upgrade done...</source>
         <translation>Aktualizacja zakończona...</translation>
     </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>Nie można utworzyć pliku tymczasowego dla PDF rejestratora; jego kopia zapasowa to </translation>
+    </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
@@ -484,6 +476,17 @@
     <message>
         <source>The upload of %1 failed: %2</source>
         <translation>Wysyłanie %1 nie powiodło się: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Ta strona pokazuje witrynę producenta: aktualności, aktualizacje oprogramowania i pomoc dotyczącą rejestratorów.
+
+Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (adres https) w pliku Quorv/QuorvManagerInstall.conf w systemowym folderze konfiguracji (/etc/xdg) albo wpisz adres https do pliku &quot;url.txt&quot; obok programu.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +712,14 @@
     <message>
         <source>This record has no data file to save.</source>
         <translation>Ten zapis nie ma pliku danych do zapisania.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>Żadna usługa sekretów nie odpowiada: hasło serwera świadectw jest przechowywane tylko na tę sesję.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>Rejestrator na %1 nie jest odczytywany: %2.</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1315,6 @@
     <message>
         <source>Internal Temperature</source>
         <translation>Temperatura wewnętrzna</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2127,10 +2134,6 @@ są błędne: %2 s.</translation>
         <translation>Pozostałe podróże:</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Wielokrotny:</translation>
-    </message>
-    <message>
         <source>Temp. Unit:</source>
         <translation>Jednostka temp.:</translation>
     </message>
@@ -2342,6 +2345,10 @@ są błędne: %2 s.</translation>
         <source>Summary / Statistics</source>
         <translation>Podsumowanie / statystyki</translation>
     </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Wielokrotny</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2549,6 +2556,10 @@ Wybierz hasło administratora.</translation>
     <message>
         <source>New file...</source>
         <translation>Nowy plik...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1: jego rejestracja rozpoczęłaby się po roku 2099.</translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4223,62 @@ Niepoprawne hasło, spróbuj ponownie...</translation>
         <source>This employee ID is taken: </source>
         <translation>Ten identyfikator pracownika jest zajęty: </translation>
     </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>Wyślij ostatnio zapisane świadectwa na serwer świadectw</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>Nie zapisano żadnego świadectwa do wysłania.</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>W preferencjach nie ustawiono serwera świadectw.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Trwa już wysyłanie.</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>Wyślij świadectwo wzorcowania:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>Świadectwa wysłane.</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>Błąd FTP: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>Hasło konta %1 na serwerze świadectw:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>poziom alarmu %1 (%2) musi być powyżej poziomu alarmu %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>poziom alarmu %1 (%2) jest poza zakresem czujnika</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>Nic nie zostało zapisane w rejestratorze.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>Nie można utworzyć pliku tymczasowego dla PDF rejestratora.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 z maksymalnie %2 znaków</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4222,6 +4289,37 @@ Niepoprawne hasło, spróbuj ponownie...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Raport wielu rejestratorów obejmuje tylko rejestratory q7LcdMu, a %1 nim nie jest. Wybierz wyłącznie rejestratory q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>jego nazwa urządzenia nie jest nazwą modelu rejestratora</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>jego interwał pomiarowy %1 s jest dłuższy niż 100 dni</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>liczy %1 próbek w pamięci o rozmiarze %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>zawiera %1 próbek bez interwału pomiarowego</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>jego pierwsza próbka nie ma prawidłowej daty</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>jego próbki sięgałyby poza rok 2099</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>plik zawiera %1 bajtów, mniej niż jego konfiguracja o rozmiarze %2 bajtów</translation>
     </message>
 </context>
 <context>
@@ -4236,6 +4334,77 @@ Niepoprawne hasło, spróbuj ponownie...</translation>
     <message>
         <source>the dump cannot be read</source>
         <translation>nie można odczytać zrzutu</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>nie udało się ponownie odczytać pliku danych rejestratora</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>odczytana konfiguracja różni się od zapisanej</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>odczytana konfiguracja różni się w: %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>PDF rejestratora różni się od zapisanego</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>zegar rejestratora nie odpowiedział lub odbiega o 3 s lub więcej</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>interwał</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>opóźnienie startu</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>opóźnienie zatrzymania</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>czas startu</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>czas zatrzymania</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>poziomy alarmów</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>opóźnienia alarmów</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>włączone alarmy</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>numer seryjny</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>opis</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>hasło</translation>
     </message>
 </context>
 </TS>

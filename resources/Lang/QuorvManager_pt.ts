@@ -229,14 +229,6 @@
         <translation>Relatório de calibração auto: parado!</translation>
     </message>
     <message>
-        <source>FTP Error: %1</source>
-        <translation>Erro FTP: %1</translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation>o servidor de certificados não respondeu.</translation>
-    </message>
-    <message>
         <source>Initialize CalCert Auto process...</source>
         <translation>A iniciar o processo automático de certificado de calibração...</translation>
     </message>
@@ -283,10 +275,6 @@
     <message>
         <source>Create CalCert Report:%1</source>
         <translation>Criar certificado de calibração:%1</translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation>Enviar certificado de calibração:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
@@ -450,6 +438,10 @@
         <source>Upgrade done...</source>
         <translation>Atualização concluída...</translation>
     </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>Não é possível criar um ficheiro temporário para o PDF do registador; a sua cópia de segurança é </translation>
+    </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
@@ -484,6 +476,17 @@
     <message>
         <source>The upload of %1 failed: %2</source>
         <translation>O envio de %1 falhou: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Esta página mostra o sítio web do fabricante: notícias, atualizações de software e ajuda para os seus registadores.
+
+Não está definido nenhum endereço para esta instalação. Defina &quot;makerServerAddress&quot; (um endereço https) em Quorv/QuorvManagerInstall.conf, na pasta de configuração do sistema (/etc/xdg), ou escreva um endereço https no ficheiro &quot;url.txt&quot; junto ao programa.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +712,14 @@
     <message>
         <source>This record has no data file to save.</source>
         <translation>Esta gravação não tem ficheiro de dados a guardar.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>Nenhum serviço de segredos responde: a palavra-passe do servidor de certificados é guardada apenas para esta sessão.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>O registador em %1 não é lido: %2.</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1315,6 @@
     <message>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2127,10 +2134,6 @@ está errada: %2s.</translation>
         <translation>Viagens restantes:</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Múltiplo:</translation>
-    </message>
-    <message>
         <source>Temp. Unit:</source>
         <translation>Unidade temp.:</translation>
     </message>
@@ -2342,6 +2345,10 @@ está errada: %2s.</translation>
         <source>Summary / Statistics</source>
         <translation>Resumo / Estatísticas</translation>
     </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Múltiplo</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2549,6 +2556,10 @@ Escolha a palavra-passe do administrador.</translation>
     <message>
         <source>New file...</source>
         <translation>Novo ficheiro...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1: a sua gravação começaria depois do ano 2099.</translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4223,62 @@ Palavra-passe incorreta, tente novamente...</translation>
         <source>This employee ID is taken: </source>
         <translation>Este ID de funcionário já está em uso: </translation>
     </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>Enviar ao servidor de certificados os últimos certificados escritos</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>Não foi escrito nenhum certificado para enviar.</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>Não está definido nenhum servidor de certificados nas preferências.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Está um envio em curso.</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>Enviar certificado de calibração:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>Certificados enviados.</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>Erro FTP: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>Palavra-passe da conta %1 do servidor de certificados:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>o nível de alarme %1 (%2) tem de estar acima do nível de alarme %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>o nível de alarme %1 (%2) está fora da gama do sensor</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>Nada foi escrito no registador.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>Não é possível criar um ficheiro temporário para o PDF do registador.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 de no máximo %2 caracteres</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4222,6 +4289,37 @@ Palavra-passe incorreta, tente novamente...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>O relatório multirregistador abrange apenas registadores q7LcdMu, e %1 não é um deles. Selecione apenas registadores q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>o seu nome de dispositivo não é o nome de um modelo de registador</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>o seu intervalo de medição de %1 s excede 100 dias</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>conta %1 amostras numa memória de %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>contém %1 amostras sem intervalo de medição</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>a sua primeira amostra não tem uma data válida</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>as suas amostras ultrapassariam o ano 2099</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>o ficheiro contém %1 bytes, menos do que a sua configuração de %2 bytes</translation>
     </message>
 </context>
 <context>
@@ -4236,6 +4334,77 @@ Palavra-passe incorreta, tente novamente...</translation>
     <message>
         <source>the dump cannot be read</source>
         <translation>a cópia da memória não pode ser lida</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>não foi possível reler o ficheiro de dados do registador</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>a configuração relida difere da escrita</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>a configuração relida difere em: %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>o PDF do registador difere do escrito</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>o relógio do registador não respondeu ou está desfasado 3 s ou mais</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>intervalo</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>atraso de início</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>atraso de paragem</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>hora de início</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>hora de paragem</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>níveis de alarme</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>atrasos de alarme</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>alarmes ativados</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modelo</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>número de série</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>descrição</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>palavra-passe</translation>
     </message>
 </context>
 </TS>

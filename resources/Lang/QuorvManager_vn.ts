@@ -229,14 +229,6 @@
         <translation>Báo cáo hiệu chuẩn tự động: Đã dừng !</translation>
     </message>
     <message>
-        <source>FTP Error: %1</source>
-        <translation>Lỗi FTP: %1</translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation>máy chủ chứng chỉ không trả lời.</translation>
-    </message>
-    <message>
         <source>Initialize CalCert Auto process...</source>
         <translation>Đang khởi tạo quy trình chứng chỉ hiệu chuẩn tự động...</translation>
     </message>
@@ -283,10 +275,6 @@
     <message>
         <source>Create CalCert Report:%1</source>
         <translation>Tạo chứng chỉ hiệu chuẩn:%1</translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation>Tải lên chứng chỉ hiệu chuẩn:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
@@ -450,6 +438,10 @@
         <source>Upgrade done...</source>
         <translation>Nâng cấp xong...</translation>
     </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>Không tạo được tệp tạm cho PDF của thiết bị ghi; bản sao lưu của nó là </translation>
+    </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
@@ -484,6 +476,17 @@
     <message>
         <source>The upload of %1 failed: %2</source>
         <translation>Tải lên %1 thất bại: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Trang này hiển thị trang web của nhà sản xuất: tin tức, bản cập nhật phần mềm và trợ giúp cho thiết bị ghi của bạn.
+
+Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;makerServerAddress&quot; (một địa chỉ https) trong Quorv/QuorvManagerInstall.conf ở thư mục cấu hình hệ thống (/etc/xdg), hoặc ghi một địa chỉ https vào tệp &quot;url.txt&quot; bên cạnh chương trình.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +712,14 @@
     <message>
         <source>This record has no data file to save.</source>
         <translation>Bản ghi này không có tệp dữ liệu để lưu.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>Không có dịch vụ bí mật nào trả lời: mật khẩu máy chủ chứng chỉ chỉ được giữ trong phiên này.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>Thiết bị ghi trên %1 không được đọc: %2.</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1315,6 @@
     <message>
         <source>Internal Temperature</source>
         <translation>Nhiệt độ trong</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2127,10 +2134,6 @@ bị sai: %2 giây.</translation>
         <translation>Số chuyến còn lại:</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Nhiều lần:</translation>
-    </message>
-    <message>
         <source>Temp. Unit:</source>
         <translation>Đơn vị nhiệt độ:</translation>
     </message>
@@ -2342,6 +2345,10 @@ bị sai: %2 giây.</translation>
         <source>Summary / Statistics</source>
         <translation>Tóm tắt / thống kê</translation>
     </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Nhiều lần</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2549,6 +2556,10 @@ Chọn mật khẩu của quản trị viên.</translation>
     <message>
         <source>New file...</source>
         <translation>Tệp mới...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1: quá trình ghi của nó sẽ bắt đầu sau năm 2099.</translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4223,62 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <source>This employee ID is taken: </source>
         <translation>Mã nhân viên này đã được dùng: </translation>
     </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>Gửi các chứng chỉ được ghi gần nhất lên máy chủ chứng chỉ</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Tải lên</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>Chưa có chứng chỉ nào được ghi để tải lên.</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>Chưa đặt máy chủ chứng chỉ trong tùy chọn.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Đang có một lần tải lên.</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>Tải lên chứng chỉ hiệu chuẩn:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>Đã tải lên các chứng chỉ.</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>Lỗi FTP: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>Mật khẩu của tài khoản máy chủ chứng chỉ %1:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>mức cảnh báo %1 (%2) phải cao hơn mức cảnh báo %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>mức cảnh báo %1 (%2) nằm ngoài phạm vi cảm biến</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>Không có gì được ghi vào thiết bị ghi.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>Không tạo được tệp tạm cho PDF của thiết bị ghi.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 trên tối đa %2 ký tự</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4222,6 +4289,37 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Báo cáo nhiều thiết bị ghi chỉ bao gồm thiết bị ghi q7LcdMu, và %1 không phải loại đó. Chỉ chọn thiết bị ghi q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>tên thiết bị của nó không phải tên một mẫu thiết bị ghi</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>khoảng ghi %1 s của nó dài hơn 100 ngày</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>nó đếm %1 mẫu trong bộ nhớ %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>nó chứa %1 mẫu mà không có khoảng ghi</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>mẫu đầu tiên của nó không có ngày hợp lệ</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>các mẫu của nó sẽ vượt quá năm 2099</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>tệp chứa %1 byte, ít hơn cấu hình %2 byte của nó</translation>
     </message>
 </context>
 <context>
@@ -4236,6 +4334,77 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>the dump cannot be read</source>
         <translation>không đọc được bản kết xuất</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>không đọc lại được tệp dữ liệu của thiết bị ghi</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>cấu hình đọc lại khác với cấu hình đã ghi</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>cấu hình đọc lại khác ở: %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>PDF của thiết bị ghi khác với bản đã ghi</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>đồng hồ của thiết bị ghi không trả lời hoặc lệch từ 3 s trở lên</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>khoảng ghi</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>trì hoãn bắt đầu</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>trì hoãn dừng</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>giờ bắt đầu</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>giờ dừng</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>mức cảnh báo</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>trì hoãn cảnh báo</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>cảnh báo đã bật</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>mẫu</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>số sê-ri</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>mô tả</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>mật khẩu</translation>
     </message>
 </context>
 </TS>
