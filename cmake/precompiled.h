@@ -1,5 +1,5 @@
-// The Qt and QCustomPlot headers nearly every unit includes, read once per target instead of
-// once per unit: the modules the target links.
+// The Qt and QCustomPlot headers nearly every unit includes, read once per kind of target
+// instead of once per unit: the modules the target links.
 #include <QtCore>
 #ifdef QT_GUI_LIB
 #include <QtGui>
