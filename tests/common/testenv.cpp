@@ -29,6 +29,8 @@ void IsolateEnvironment()
     qputenv("XDG_CONFIG_DIRS", SystemConfigDir().toUtf8());
     qputenv("TMPDIR", Root().filePath("tmp").toUtf8());
     qunsetenv("QUORV_DRIVES");
+    // Regulated mode does not start without the installation's integrity key.
+    SetInstallationValue("userAdminKey", UserAdminKey);
 }
 
 void SetInstallationValue(const QString& key, const QString& value)

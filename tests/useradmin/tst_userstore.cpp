@@ -10,6 +10,8 @@
 #include "useradmin/passwordhash.h"
 
 #include <QDataStream>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -90,6 +92,7 @@ private slots:
     void olderFileIsConvertedOnce();
     void addUserNumbersAndLookups();
     void passwordHashForm();
+    void loginAtStandardIterationsIsQuick();
     void passwordRule_data();
     void passwordRule();
     void loginCheck_data();
@@ -288,15 +291,36 @@ void TstUserStore::passwordHashForm()
     QVERIFY(PasswordHash::Hash("x").startsWith("pbkdf2-sha256$2000$"));
     PasswordHash::SetMinimumIterationsForTests(1000);
     QCOMPARE(PasswordHash::StandardIterations, 600000);
+
+    // A value worked out by another PBKDF2 implementation (Python's hashlib).
+    const QString known = "pbkdf2-sha256$1000$MDEyMzQ1Njc4OWFiY2RlZg==$h4BDWpgsYWZ4phepXiwA1EGJammb1pWwlEHpRirfjBI=";
+    QVERIFY(PasswordHash::Verify(known, "Wïnter7x"));
+    QVERIFY(!PasswordHash::Verify(known, "Winter7x"));
+}
+
+// With the full iteration count a login still takes well under a second and a half.
+void TstUserStore::loginAtStandardIterationsIsQuick()
+{
+    PasswordHash::SetMinimumIterationsForTests(PasswordHash::StandardIterations);
+    auto restore = qScopeGuard([] { PasswordHash::SetMinimumIterationsForTests(1000); });
+    QVERIFY(m_users->CreateAdministrator(kGood));
+    QVERIFY(m_users->m_users[0].password.startsWith("pbkdf2-sha256$600000$"));
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(m_users->Login("admin", kGood), 0);
+    const qint64 ms = timer.elapsed();
+    qInfo() << "login at 600,000 iterations:" << ms << "ms";
+    QVERIFY2(ms < 1500, qPrintable(QString::number(ms)));
 }
 
 void TstUserStore::passwordRule_data()
 {
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("six with digit and capital") << "Abcde1" << true;
+    QTest::newRow("eight with digit and capital") << "Abcdef12" << true;
     QTest::newRow("other scripts' capitals and numbers") << "Ωmega٣xy" << true;
-    QTest::newRow("five characters") << "Abcd1" << false;
+    QTest::newRow("seven characters") << "Abcdef1" << false;
+    QTest::newRow("six characters") << "Abcde1" << false;
     QTest::newRow("no digit") << "Abcdefg" << false;
     QTest::newRow("no capital") << "abcdef1" << false;
     QTest::newRow("empty") << "" << false;
@@ -368,7 +392,7 @@ void TstUserStore::repeatedFailuresLockTheAccount()
     QVERIFY(Audit(m_users).contains("\nAccount locked for 15 min: admin\n"));
     QVERIFY(Audit(m_users).contains("\nLogin refused, account locked: admin\n"));
     QVERIFY(m_users->m_users[0].flags & UserRecord::Active);
-    QCOMPARE(Reopen()->Login("admin", kGood), 0); // the lock lives in the running program
+    QCOMPARE(Reopen()->Login("admin", kGood), -1); // a restart lifts no lock
 }
 
 QUORV_TEST_MAIN(TstUserStore)
