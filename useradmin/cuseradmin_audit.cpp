@@ -141,24 +141,33 @@ QString CUserAdmin::TrailCheck() const
     return QString();
 }
 
+// The first problem found is the one told and written: the entry that writes it breaks the chain
+// once more, and that is no news.
 QString CUserAdmin::VerifyTrail()
 {
-    m_trailProblem = TrailCheck();
-    if (!m_trailProblem.isEmpty() && m_trailProblem != m_auditedProblem && WriteAudit(m_trailProblem))
-        m_auditedProblem = m_trailProblem;
+    const QString found = TrailCheck();
+    if (found.isEmpty()) {
+        m_trailProblem.clear();
+        m_auditedProblem.clear();
+        return QString();
+    }
+    if (m_auditedProblem.isEmpty()) {
+        m_trailProblem = found;
+        if (WriteAudit(found))
+            m_auditedProblem = found;
+    }
     return m_trailProblem;
 }
 
 // The acknowledgement is written first, so that it is part of the state the head then takes.
 bool CUserAdmin::AcknowledgeTrail()
 {
-    const QString problem = TrailCheck();
-    if (problem.isEmpty())
+    if (TrailCheck().isEmpty())
         return true;
+    const QString problem = m_trailProblem.isEmpty() ? TrailCheck() : m_trailProblem;
     if (!Authorize(UserRecord::Admin, "Acknowledge audit trail damage", "Audit trail damage acknowledged: " + problem)
         || !RebaseHead())
         return false;
-    m_auditedProblem.clear();
     return VerifyTrail().isEmpty();
 }
 

@@ -96,11 +96,11 @@ bool CUserAdmin::ReloadStore()
     if (!QFileInfo(m_folder).isDir())
         m_storeState = StoreState::Unreachable;
     else if (!QFileInfo::exists(m_userFile))
-        m_storeState = AuditText::FilesIn(m_folder).isEmpty() && !QFileInfo::exists(HeadPath()) ? StoreState::FirstStart
-                                                                                         : StoreState::Missing;
+        m_storeState = AuditText::FilesIn(m_folder).isEmpty() ? StoreState::FirstStart : StoreState::Missing;
     else
         Load(m_userFile);
     m_trailProblem = m_storeState == StoreState::Ready ? TrailCheck() : QString();
+    m_auditedProblem.clear();
     return m_storeState == StoreState::Ready;
 }
 

@@ -10,11 +10,12 @@
 #include "useradmin/passwordhash.h"
 
 #include <QDataStream>
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <ctime>
 
 namespace {
 
@@ -305,10 +306,15 @@ void TstUserStore::loginAtStandardIterationsIsQuick()
     auto restore = qScopeGuard([] { PasswordHash::SetMinimumIterationsForTests(1000); });
     QVERIFY(m_users->CreateAdministrator(kGood));
     QVERIFY(m_users->m_users[0].password.startsWith("pbkdf2-sha256$600000$"));
-    QElapsedTimer timer;
-    timer.start();
+    // The work of the login, not the time other processes of a busy machine take meanwhile.
+    const auto cpuMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
+    const qint64 start = cpuMs();
     QCOMPARE(m_users->Login("admin", kGood), 0);
-    const qint64 ms = timer.elapsed();
+    const qint64 ms = cpuMs() - start;
     qInfo() << "login at 600,000 iterations:" << ms << "ms";
     QVERIFY2(ms < 1500, qPrintable(QString::number(ms)));
 }
