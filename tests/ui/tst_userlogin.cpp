@@ -47,7 +47,6 @@ void ClickBoxButton(DialogDriver& driver, const QString& text, QStringList* text
 }
 
 const QString kWrong = QStringLiteral("Wrong user name or password");
-QString LocalFolder() { return QDir::homePath() + "/.QuorvManagerUA"; }
 
 } // namespace
 
@@ -110,7 +109,7 @@ private slots:
         m_window.reset();
         delete m_driver;
         m_folder.reset();
-        QDir(LocalFolder()).removeRecursively();
+        QDir(UaFixture::LocalFolder()).removeRecursively();
     }
 
     void firstStartChoosesTheAdministratorsPassword();
@@ -435,7 +434,7 @@ void TstUserLogin::ownSettingsCannotSwitchItOff()
         StoreWindowSettings({{"modeUAEnable", 0}});
     StartAsItIs();
     QVERIFY(Users()->IsActive());
-    QCOMPARE(Users()->m_folder, LocalFolder());
+    QCOMPARE(Users()->m_folder, UaFixture::LocalFolder());
     QCOMPARE(Users()->CurrentUserName(), QString("admin"));
     QVERIFY(m_window->ui->m_tabWidget->indexOf(m_window->ui->m_tabUserAdmin) >= 0);
 }
