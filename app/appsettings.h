@@ -97,6 +97,7 @@ struct AppSettings
     bool flagAutoUpgradeDisable = false;
     bool flagItalianTimeZone = false;
     qint32 apparenceConfFrame = 0;
+    qint32 loggerDockWidth = 0; // pixels the user gave the logger dock; 0: the form's width
     quint8 subFolder = 0;
     quint16 automtion = 0;
     // Bits of automtion (1 to 7: what the automatic save writes)
@@ -172,7 +173,7 @@ struct AppSettings
     // Merge tool and certificate server
     QString calMergePathTemp, calMergePathHum, calMergePathFinal;
     QString calCertServerAddress, calCertFtpUser;
-    QString calCertFtpPass; // clear text in memory, enciphered in the store
+    QString calCertFtpPass; // in memory only: the desktop's secret store keeps it, or nothing
 
     // Template buttons
     QList<TemplateButton> templateButtons;

@@ -75,6 +75,20 @@ void CDownloader::Get(const QUrl& url, const FetchLimits& limits, QObject* recei
     Start(url, limits, receiver, std::move(done));
 }
 
+void CDownloader::Post(const QUrl& url, const FormFields& fields, const FetchLimits& limits, QObject* receiver,
+                       Done done)
+{
+    Start(url, limits, receiver, std::move(done), FormBody(fields));
+}
+
+QByteArray CDownloader::FormBody(const FormFields& fields)
+{
+    QByteArrayList pairs;
+    for (const auto& [name, value] : fields)
+        pairs << QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    return pairs.join('&');
+}
+
 void CDownloader::Download(const QUrl& url, const QString& fileName, const FetchLimits& limits, QObject* receiver,
                            Done done)
 {
@@ -102,7 +116,8 @@ void CDownloader::Download(const QUrl& url, const QString& fileName, const Fetch
     });
 }
 
-void CDownloader::Start(const QUrl& url, const FetchLimits& limits, QObject* receiver, Done done)
+void CDownloader::Start(const QUrl& url, const FetchLimits& limits, QObject* receiver, Done done,
+                        const std::optional<QByteArray>& body)
 {
     QPointer<QObject> guard(receiver);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
@@ -114,7 +129,13 @@ void CDownloader::Start(const QUrl& url, const FetchLimits& limits, QObject* rec
     QNetworkRequest request(url);
     request.setMaximumRedirectsAllowed(3);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    QNetworkReply* reply = m_manager->get(request);
+    QNetworkReply* reply = nullptr;
+    if (body) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        reply = m_manager->post(request, *body);
+    } else {
+        reply = m_manager->get(request);
+    }
     auto exchange = std::make_shared<Exchange>();
 
     auto refuse = [reply, exchange](const QString& why) {

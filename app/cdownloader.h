@@ -1,16 +1,19 @@
 #pragma once
-// The client of the maker's web server: plain https GETs with the certificate checked, whose
+// The client of the maker's web server: https GETs and form POSTs with the certificate checked, whose
 // replies are taken only with status 200, an expected content type, a bounded size and a final
 // address that is still https, and which give up after a time-out. Each reply goes to the
 // callback of the request that asked for it. Nothing fetched is ever run.
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -32,6 +35,9 @@ struct ServerReply
     QString path;    // Download: the saved file
 };
 
+// The fields of a form, names and values as text; the client encodes them.
+using FormFields = QList<QPair<QString, QString>>;
+
 class CDownloader : public QObject
 {
     Q_OBJECT
@@ -43,6 +49,10 @@ public:
 
     // Fetches url; done runs once, later, from the event loop, and only while receiver lives.
     void Get(const QUrl& url, const FetchLimits& limits, QObject* receiver, Done done);
+    // The same with fields sent as an "application/x-www-form-urlencoded" body: every byte of
+    // their UTF-8 but letters, digits and "-._~" percent-encoded, so no value can add a field.
+    void Post(const QUrl& url, const FormFields& fields, const FetchLimits& limits, QObject* receiver, Done done);
+    static QByteArray FormBody(const FormFields& fields);
     // The same, with the body saved whole as DownloadFolder()/fileName. fileName must pass
     // IsSafeFileName; an earlier file of that name stays as it was unless the download succeeds.
     void Download(const QUrl& url, const QString& fileName, const FetchLimits& limits, QObject* receiver,
@@ -56,5 +66,7 @@ public:
     QNetworkAccessManager* m_manager = nullptr;
 
 private:
-    void Start(const QUrl& url, const FetchLimits& limits, QObject* receiver, Done done);
+    // A GET, or a form POST of body when it is set.
+    void Start(const QUrl& url, const FetchLimits& limits, QObject* receiver, Done done,
+               const std::optional<QByteArray>& body = std::nullopt);
 };

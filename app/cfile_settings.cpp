@@ -5,12 +5,13 @@
 #include "cfile.h"
 #include "language.h"
 #include "settingsmirror.h"
-#include "stringcipher.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryFile>
-#include <optional>
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr int MaxStartButtonDelay = 12;              // seconds
 constexpr double DefaultActivationEnergy = 83.1447; // kJ/mol
 constexpr quint16 DataColouringBits = 0x00E0;        // bits 5-7 of dataStatus
 constexpr quint16 DataColouredBackground = 0x0080;
-constexpr int MinCipherBytes = 3; // version, flags and the enciphered block's random byte
 constexpr qint64 MaxMirrorBytes = 1024 * 1024;
 
 // ---- Value forms --------------------------------------------------------------------------
@@ -68,58 +68,6 @@ bool ReadIntFlag(const QSettings& store, const QString& key)
 }
 
 QString Indexed(const char* pattern, qsizetype index) { return QString(pattern).arg(index); }
-
-// ---- Protected values ---------------------------------------------------------------------
-
-bool IsMirror(const QSettings& store);
-
-std::optional<StringCipher> InstallationCipher()
-{
-    const std::optional<quint64> key = InstallationCipherKey();
-    if (!key)
-        return std::nullopt;
-    return StringCipher(*key);
-}
-
-// The clear text of a stored cipher text; none when the text is no cipher text of this
-// installation's key.
-std::optional<QString> Decipher(const QString& stored)
-{
-    std::optional<StringCipher> cipher = InstallationCipher();
-    const auto decoded = QByteArray::fromBase64Encoding(stored.toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!cipher || !decoded || decoded.decoded.size() < MinCipherBytes)
-        return std::nullopt;
-    const QByteArray plain = cipher->Decrypt(decoded.decoded);
-    if (cipher->m_lastError != StringCipher::ErrorNone)
-        return std::nullopt;
-    return QString::fromUtf8(plain);
-}
-
-// A value that does not decipher was written in the clear by an earlier version: it is the
-// password itself, enciphered at the next save.
-QString ReadProtected(const QSettings& store, const QString& key)
-{
-    const QString stored = ReadText(store, key);
-    if (stored.isEmpty())
-        return stored;
-    return Decipher(stored).value_or(stored);
-}
-
-// Without the installation's key a password cannot be protected, so it is not written at
-// all: the store keeps whatever it held.
-void WriteProtected(QSettings& store, const QString& key, const QString& clear)
-{
-    std::optional<StringCipher> cipher = InstallationCipher();
-    if (!cipher) {
-        static bool warned = false;
-        if (!warned)
-            qWarning() << "No installation cipher key: the password" << key << "is not saved.";
-        warned = true;
-        return;
-    }
-    store.setValue(key, cipher->EncryptToString(clear));
-}
 
 // ---- Writing, in the store's key order ----------------------------------------------------
 
@@ -232,10 +180,8 @@ void WriteCalibration(QSettings& store, const AppSettings& s)
     store.setValue("calMergePathFinal", s.calMergePathFinal);
     store.setValue("flagSoundEnable", s.flagSoundEnable);
     store.setValue("calCertServerAddress", s.calCertServerAddress);
+    // Its password lives in the desktop's secret store, never here.
     store.setValue("calCertFtpUser", s.calCertFtpUser);
-    // The upload password stays on this workstation: the shared mirror never holds it.
-    if (!IsMirror(store))
-        WriteProtected(store, "calCertFtpPass", s.calCertFtpPass);
     store.setValue("flagAutoUpgradeDisable", s.flagAutoUpgradeDisable);
     store.setValue("flagItalianTimeZone", s.flagItalianTimeZone);
 }
@@ -279,6 +225,7 @@ void WriteOther(QSettings& store, const AppSettings& s)
     store.setValue("latestProdSerial8L", s.latestProdSerial8L);
     store.setValue("flagCalAsFound", s.flagCalAsFound);
     store.setValue("apparenceConfFrame", s.apparenceConfFrame);
+    store.setValue("loggerDockWidth", s.loggerDockWidth);
     store.setValue("loggerStatus", s.loggerStatus);
 }
 
@@ -423,8 +370,6 @@ void ReadCalibration(const QSettings& store, AppSettings& s)
     s.flagSoundEnable = ReadFlag(store, "flagSoundEnable");
     s.calCertServerAddress = ReadText(store, "calCertServerAddress");
     s.calCertFtpUser = ReadText(store, "calCertFtpUser");
-    if (!IsMirror(store))
-        s.calCertFtpPass = ReadProtected(store, "calCertFtpPass");
     ReadStartButtonDelay(store, s);
     s.flagAutoUpgradeDisable = ReadFlagIfPresent(store, "flagAutoUpgradeDisable");
     s.flagItalianTimeZone = ReadFlagIfPresent(store, "flagItalianTimeZone");
@@ -508,6 +453,7 @@ void ReadOther(const QSettings& store, AppSettings& s)
     s.latestProdSerial8L = ReadText(store, "latestProdSerial8L");
     s.flagCalAsFound = ReadIntFlag(store, "flagCalAsFound");
     s.apparenceConfFrame = ReadInt(store, "apparenceConfFrame");
+    s.loggerDockWidth = ReadInt(store, "loggerDockWidth");
     s.loggerStatus = ReadUInt(store, "loggerStatus");
 }
 
@@ -537,6 +483,18 @@ void ApplyFixUps(AppSettings& s)
         s.showLegendSerial = true;
 }
 
+// The store is the account's own: its folder 0700 and the file 0600 before anything is written,
+// and a rewrite keeps the permissions of the file it replaces.
+void KeepPrivate(const QSettings& store)
+{
+    const QFileInfo file(store.fileName());
+    QDir().mkpath(file.absolutePath());
+    QFile::setPermissions(file.absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile created(file.absoluteFilePath());
+    if (!created.open(QIODevice::NewOnly | QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner))
+        QFile::setPermissions(file.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
 bool IsMirror(const QSettings& store)
 {
     // The native store is never an INI file; the mirror always is.
@@ -554,6 +512,14 @@ void CFile::LoadSettings(AppSettings& settings)
 {
     {
         QSettings store(Organization, Application);
+        KeepPrivate(store);
+        // Earlier versions kept the FTP password enciphered with the installation's key, which
+        // every account of the computer can read: it is dropped unread.
+        if (store.contains(Group + "/calCertFtpPass")) {
+            store.remove(Group + "/calCertFtpPass");
+            qInfo() << "The certificate server password kept in the settings store was removed;"
+                       " it is kept in the desktop's secret store from now on.";
+        }
         ReadSettings(store, settings);
     }
     if (settings.modeUAEnable == 0)
@@ -613,6 +579,7 @@ void CFile::SaveSettings(AppSettings& settings)
 {
     {
         QSettings store(Organization, Application);
+        KeepPrivate(store);
         WriteSettings(store, settings);
     }
     if (settings.modeRemoteFilePathUA != 0) {

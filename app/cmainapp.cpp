@@ -5,6 +5,7 @@
 #include "calibration/cchamber.h"
 #include "cdownloader.h"
 #include "cfile.h"
+#include "csecretstore.h"
 #include "ftpsupload.h"
 #include "dataview/ctable.h"
 #include "production/cproduction.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
+#include <QTimeZone>
 #include <QTimer>
 
 CMainApp::CMainApp(MainWindow* parent)
@@ -25,9 +27,16 @@ CMainApp::CMainApp(MainWindow* parent)
 
     m_file = new CFile(this);
     m_file->LoadSettings(m_settings);
+    m_secrets = new CSecretStore(this);
+    m_secrets->ReadFtpPassword([this](CSecretStore::Outcome outcome, const QString& password) {
+        // A password typed meanwhile is the newer one.
+        if (outcome == CSecretStore::Outcome::Done && m_settings.calCertFtpPass.isEmpty())
+            m_settings.calCertFtpPass = password;
+    });
     if (m_settings.HomePath.isEmpty()) {
         m_settings.HomePath = QDir::homePath();
-        m_settings.timeZone = "America/New_York";
+        // The logger clocks keep the computer's own time unless the user chooses another zone.
+        m_settings.timeZone = QString::fromLatin1(QTimeZone::systemTimeZoneId());
     }
     RemoveLeftOverUpgrade();
 

@@ -29,7 +29,11 @@ class CChamber;
 class CUserAdmin;
 class CDownloader;
 class CFtpsUpload;
+class CSecretStore;
 struct ServerReply;
+namespace ServerProtocol {
+struct UpdateRequest;
+}
 
 class CMainApp : public QObject
 {
@@ -72,6 +76,9 @@ public:
     // explicit TLS. done runs later with an empty text once every file arrived, else the reason.
     void FtpUpload(const QString& folder, const QStringList& fileNames, QObject* receiver,
                    std::function<void(const QString& error)> done);
+    // The upload's password goes to the desktop's secret store, read back at the next start;
+    // without a secret service it serves this session only.
+    void KeepFtpPassword(const QString& password);
 
     // Maker-server channel. Each request keeps the serial it asked for; its reply is used only
     // while that logger is current. Failures leave every record as it was.
@@ -99,7 +106,10 @@ public:
     CUserAdmin* m_userAdmin = nullptr;
     CDownloader* m_downloader = nullptr;
     CFtpsUpload* m_ftps = nullptr;
+    CSecretStore* m_secrets = nullptr;
     QList<LoggerRecord> m_loggers;
+    // Data files of logger drives refused at detection, with the reason reported.
+    QHash<QString, QString> m_refusedDrives;
     AppSettings m_settings;
     qint32 m_current = -1;
     qint32 m_selectedTrip = -1;
@@ -148,6 +158,7 @@ private:
     void DatesReceived(const QString& serial, const QString& text);
     void CalibrationFileReceived(const QString& serial, const ServerReply& reply);
     void UpdateAnswered(const QString& serial, quint8 kindBit, const QString& description);
+    void PostToUpdateScript(const ServerProtocol::UpdateRequest& request, std::function<void(const ServerReply&)> done);
     void DownloadUpgrade(const QString& version);
     void ShowUpgradeMessage(const QString& text);
     LoggerRecord* RecordOfSerial(const QString& serial);

@@ -4,6 +4,7 @@
 #include "cmainapp.h"
 
 #include "cdownloader.h"
+#include "csecretstore.h"
 #include "ftpsupload.h"
 #include "installation.h"
 #include "serverprotocol.h"
@@ -75,16 +76,24 @@ LoggerRecord* CMainApp::RecordOfSerial(const QString& serial)
 
 // ---- Calibration dates and certificate updates --------------------------------------------
 
+void CMainApp::PostToUpdateScript(const ServerProtocol::UpdateRequest& request,
+                                  std::function<void(const ServerReply&)> done)
+{
+    m_downloader->Post(request.url, {{QStringLiteral("set"), request.set}}, kScriptReply, this, std::move(done));
+}
+
 void CMainApp::RequestCalDates(const QString& serial)
 {
-    const QUrl url = ServerProtocol::CalDatesQuery(MakerServerAddress(), serial);
-    if (url.isEmpty()) {
+    const ServerProtocol::UpdateRequest request = ServerProtocol::CalDatesQuery(MakerServerAddress(), serial);
+    if (!request.IsValid()) {
         m_parent->m_configureAfterCalDates = false;
-        m_parent->ShowStatusMessage(tr("Calibration dates cannot be asked for this serial: ") + serial, 10);
+        // Without a server nothing was asked, so there is nothing to report.
+        if (!MakerServerAddress().isEmpty())
+            m_parent->ShowStatusMessage(tr("Calibration dates cannot be asked for this serial: ") + serial, 10);
         return;
     }
     m_serverRequests |= RequestDates;
-    m_downloader->Get(url, kScriptReply, this, [this, serial](const ServerReply& reply) {
+    PostToUpdateScript(request, [this, serial](const ServerReply& reply) {
         m_serverRequests &= ~RequestDates;
         if (!reply.ok) {
             // Nothing to configure with: the dates did not come.
@@ -119,17 +128,17 @@ void CMainApp::UpdateCalDates(qint32 daysBack, QDate& calDate, QDate& dueDate)
     const QString serial = m_loggers[m_current].m_serial;
     calDate = QDate::currentDate().addDays(-daysBack);
     dueDate = calDate.addYears(1);
-    const QUrl url = ServerProtocol::IsValidSerial(serial)
+    const ServerProtocol::UpdateRequest request = ServerProtocol::IsValidSerial(serial)
         ? ServerProtocol::CalUpdate(MakerServerAddress(), *m_cipher,
                                     ServerProtocol::CalDatesParameter(serial, calDate, dueDate))
-        : QUrl();
-    if (url.isEmpty()) {
+        : ServerProtocol::UpdateRequest();
+    if (!request.IsValid()) {
         m_parent->m_calDatesCountdown = 0;
         m_parent->ShowStatusMessage(tr("The calibration dates cannot be sent for this serial: ") + serial, 10);
         return;
     }
     m_serverRequests |= RequestUpdate | RequestDatesUpdate;
-    m_downloader->Get(url, kScriptReply, this, [this, serial](const ServerReply& reply) {
+    PostToUpdateScript(request, [this, serial](const ServerReply& reply) {
         m_serverRequests &= ~(RequestUpdate | RequestDatesUpdate);
         if (!reply.ok) {
             // The logger is configured with the server's dates only once the server has them.
@@ -143,16 +152,17 @@ void CMainApp::UpdateCalDates(qint32 daysBack, QDate& calDate, QDate& dueDate)
 
 void CMainApp::UpdateCalDescription(const QString& serial, const QString& description)
 {
-    const QUrl url = ServerProtocol::IsValidSerial(serial) && ServerProtocol::IsSendableDescription(description)
+    const ServerProtocol::UpdateRequest request =
+        ServerProtocol::IsValidSerial(serial) && ServerProtocol::IsSendableDescription(description)
         ? ServerProtocol::CalUpdate(MakerServerAddress(), *m_cipher,
                                     ServerProtocol::CalDescriptionParameter(serial, description))
-        : QUrl();
-    if (url.isEmpty()) {
+        : ServerProtocol::UpdateRequest();
+    if (!request.IsValid()) {
         m_parent->ShowStatusMessage(tr("This description cannot be sent to the server: ") + description, 10);
         return;
     }
     m_serverRequests |= RequestUpdate | RequestDescriptionUpdate;
-    m_downloader->Get(url, kScriptReply, this, [this, serial, description](const ServerReply& reply) {
+    PostToUpdateScript(request, [this, serial, description](const ServerReply& reply) {
         m_serverRequests &= ~(RequestUpdate | RequestDescriptionUpdate);
         if (!reply.ok) {
             m_parent->ShowStatusMessage(tr("The certificate description was not updated: ") + reply.error, 10);
@@ -180,7 +190,8 @@ void CMainApp::RequestCalibrationFile(const QString& serial)
     const QUrl url = ServerProtocol::CalibrationFile(MakerServerAddress(), serial);
     if (url.isEmpty()) {
         m_serverReplies = (m_serverReplies & ~ReplySetCalibration) | ReplyCalArrived | ReplyCalFailed;
-        m_parent->ShowStatusMessage(tr("The calibration file cannot be asked for this serial: ") + serial, 10);
+        if (!MakerServerAddress().isEmpty())
+            m_parent->ShowStatusMessage(tr("The calibration file cannot be asked for this serial: ") + serial, 10);
         return;
     }
     m_serverRequests |= RequestCalFile;
@@ -352,6 +363,15 @@ void CMainApp::LoadUrl(qint32 kind, const QUrl& url)
 }
 
 // ---- Certificate upload ---------------------------------------------------------------------
+
+void CMainApp::KeepFtpPassword(const QString& password)
+{
+    m_secrets->WriteFtpPassword(password, [this](CSecretStore::Outcome outcome, const QString&) {
+        if (outcome == CSecretStore::Outcome::NoService && m_parent)
+            m_parent->ShowStatusMessage(
+                tr("No secret service answers: the certificate server password is kept for this session only."), 10);
+    });
+}
 
 void CMainApp::FtpUpload(const QString& folder, const QStringList& fileNames, QObject* receiver,
                          std::function<void(const QString& error)> done)

@@ -7,14 +7,19 @@
 #include "ui/mainwindow.h"
 #include "useradmin/cuseradmin.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
 
 // Kinds in the order detection tries them; a kind is taken once DispatchType knows its driver.
 constexpr quint16 kDetectionOrder[] = {DeviceTypeQ7Lcd, DeviceTypeQ7LcdMu, DeviceTypeQ7Mu, DeviceTypeORik};
+
+// A refused drive's message stays long enough to be read beside a plugged-in logger.
+constexpr int kRefusalSeconds = 60;
 
 // The reply is read again on every tenth tick.
 constexpr qint32 kStatusTicks = 10;
@@ -57,6 +62,17 @@ void AdoptLogger(CMainApp& app, const LoggerRecord& record)
     app.m_replyRefreshCountdown = 1;
 }
 
+// A refused data file is reported once, until its reason changes or its drive goes away.
+void ReportRefusal(CMainApp& app, const DriveRefusal& refusal)
+{
+    if (refusal.reason.isEmpty() || app.m_refusedDrives.value(refusal.dataPath) == refusal.reason)
+        return;
+    app.m_refusedDrives.insert(refusal.dataPath, refusal.reason);
+    const QString drive = QDir::toNativeSeparators(QFileInfo(refusal.dataPath).absolutePath());
+    app.m_parent->ShowStatusMessage(
+        CMainApp::tr("The logger on %1 is not read: %2.").arg(drive, refusal.reason), kRefusalSeconds);
+}
+
 // At most one new logger per tick, so the event loop runs between two whole-memory reads.
 bool TakeNewLogger(CMainApp& app)
 {
@@ -64,10 +80,13 @@ bool TakeNewLogger(CMainApp& app)
         if (app.IsLoggerConnected(kind))
             continue;
         LoggerRecord record;
-        if (DetectLogger(kind, &app, &record)) {
+        DriveRefusal refusal;
+        if (DetectLogger(kind, &app, &record, &refusal)) {
+            app.m_refusedDrives.remove(record.m_dataPath);
             AdoptLogger(app, record);
             return true;
         }
+        ReportRefusal(app, refusal);
     }
     return false;
 }
@@ -167,6 +186,8 @@ bool CMainApp::IsLoggerConnected(quint16 deviceType) const
 // A logger whose data file is gone was unplugged; a locked one had its password refused.
 void CMainApp::CheckDisconnected()
 {
+    for (auto it = m_refusedDrives.begin(); it != m_refusedDrives.end();)
+        it = QFile::exists(it.key()) ? std::next(it) : m_refusedDrives.erase(it);
     for (int i = 0; i < m_loggers.size();) {
         const LoggerRecord& record = m_loggers[i];
         if (record.m_connected && (!QFile::exists(record.m_dataPath) || record.m_locked)) {

@@ -4,22 +4,12 @@
 
 #include <QDate>
 #include <QRegularExpression>
-#include <QUrlQuery>
 
 namespace ServerProtocol {
 
 namespace {
 
 const QString kSeparator = QStringLiteral(" %&% ");
-
-// A value that is already percent-encoded whole, so that the query keeps every character of it
-// ("+" and "%" included) as the server script will read it.
-QUrlQuery SetQuery(const QString& value)
-{
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("set"), QString::fromLatin1(QUrl::toPercentEncoding(value)));
-    return query;
-}
 
 } // namespace
 
@@ -44,23 +34,19 @@ QUrl Address(const QUrl& base, const QString& path)
     return url;
 }
 
-QUrl CalDatesQuery(const QUrl& base, const QString& serial)
+UpdateRequest CalDatesQuery(const QUrl& base, const QString& serial)
 {
-    QUrl url = Address(base, QStringLiteral("update.php"));
-    if (url.isEmpty() || !IsValidSerial(serial))
-        return QUrl();
-    url.setQuery(SetQuery(QStringLiteral(" SERIAL=%1 GET").arg(serial)));
-    return url;
+    if (!IsValidSerial(serial))
+        return {};
+    return {Address(base, QStringLiteral("update.php")), QStringLiteral(" SERIAL=%1 GET").arg(serial)};
 }
 
-QUrl CalUpdate(const QUrl& base, StringCipher& cipher, const QString& parameter)
+UpdateRequest CalUpdate(const QUrl& base, StringCipher& cipher, const QString& parameter)
 {
-    QUrl url = Address(base, QStringLiteral("update.php"));
     QString sealed = cipher.EncryptToString(parameter);
-    if (url.isEmpty() || cipher.m_lastError != StringCipher::ErrorNone || sealed.isEmpty())
-        return QUrl();
-    url.setQuery(SetQuery(sealed.replace('+', QStringLiteral("%PLUS%"))));
-    return url;
+    if (cipher.m_lastError != StringCipher::ErrorNone || sealed.isEmpty())
+        return {};
+    return {Address(base, QStringLiteral("update.php")), sealed.replace('+', QStringLiteral("%PLUS%"))};
 }
 
 QString CalDatesParameter(const QString& serial, const QDate& calDate, const QDate& dueDate)

@@ -19,11 +19,19 @@ bool IsValidSerial(const QString& serial);
 
 // The address of path under the maker's server (base as MakerServerAddress gives it).
 QUrl Address(const QUrl& base, const QString& path);
-// The calibration dates and description of a serial: "update.php" with set=" SERIAL=%1 GET".
-QUrl CalDatesQuery(const QUrl& base, const QString& serial);
+// A request to the update script "update.php": its address and the value of its one form field
+// "set", which the HTTPS client sends, encoded, in the body of a POST. Empty when refused.
+struct UpdateRequest
+{
+    QUrl url;
+    QString set;
+    bool IsValid() const { return !url.isEmpty() && !set.isEmpty(); }
+};
+// The calibration dates and description of a serial: set=" SERIAL=%1 GET".
+UpdateRequest CalDatesQuery(const QUrl& base, const QString& serial);
 // A certificate update: set= the enciphered parameter, every "+" of the cipher text written
 // "%PLUS%" as the script expects. Empty without a working cipher.
-QUrl CalUpdate(const QUrl& base, StringCipher& cipher, const QString& parameter);
+UpdateRequest CalUpdate(const QUrl& base, StringCipher& cipher, const QString& parameter);
 // The parameters of the two updates. Dates as "dd-MM-yyyy"; blanks of a description become "~".
 QString CalDatesParameter(const QString& serial, const QDate& calDate, const QDate& dueDate);
 QString CalDescriptionParameter(const QString& serial, const QString& description);

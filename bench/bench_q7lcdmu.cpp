@@ -1,8 +1,9 @@
 // Timing of the q7LcdMu decoding on the largest two-channel recording (a 65,520-byte data file,
 // temperature and humidity from byte 1024: 16,124 sampling moments): DecodeData with its
 // statistics, MKT, F0 and the alarm reassessment of both channels, against a floor (a plain loop
-// doing the same arithmetic on the same words). Goal: DecodeData within 2x of its floor. Prints
-// figures only.
+// doing the same arithmetic on the same words, into series it keeps between calls as a record
+// keeps its own). Both the reload (the record's series refilled) and the detection (a new record)
+// are timed. Goal: detection within 2x of the floor. Prints figures only.
 #include "devices/q7lcdmu/cq7lcdmu.h"
 
 #include "app/appsettings.h"
@@ -65,14 +66,21 @@ QByteArray LargestDataFile()
 
 // The same arithmetic as the decoder, on the same words: the conversions, MKT, F0, extremes and
 // sums of both channels, then the reassessment's hundredths, extremes and four levels of each.
+struct FloorSeries
+{
+    std::vector<double> temperature = std::vector<double>(kRecords);
+    std::vector<double> humidity = std::vector<double>(kRecords);
+    std::vector<double> f0Terms = std::vector<double>(kRecords);
+};
+
 volatile double g_sink;
-void Floor(const QByteArray& raw, const Q7LcdMuConfig& sector)
+void Floor(const QByteArray& raw, const Q7LcdMuConfig& sector, FloorSeries& series)
 {
     const double energyOverR = kEnergy * 1000.0 / 8.3144;
     const char* words = raw.constData() + Q7LcdMuConfig::HeadSize;
-    std::vector<double> temperature(kRecords);
-    std::vector<double> humidity(kRecords);
-    std::vector<double> f0Terms(kRecords);
+    std::vector<double>& temperature = series.temperature;
+    std::vector<double>& humidity = series.humidity;
+    std::vector<double>& f0Terms = series.f0Terms;
     double highest[2] = {-40, 0}, lowest[2] = {80, 100}, sum[2] = {0, 0}, arrhenius = 0.0;
     for (int i = 0; i < kRecords; ++i) {
         const quint16 t = GetU16BE(words + 4 * i);
@@ -140,7 +148,8 @@ int main(int argc, char** argv)
         driver.FillRecord(fresh);
         driver.DecodeData(fresh, false);
     });
-    const double floorUs = MedianMicros(50, [&] { Floor(driver.m_raw, driver.Quorv); });
+    FloorSeries floorSeries;
+    const double floorUs = MedianMicros(50, [&] { Floor(driver.m_raw, driver.Quorv, floorSeries); });
 
     std::printf("q7LcdMu largest two-channel recording: %lld bytes, %d moments of temperature and humidity\n",
                 static_cast<long long>(driver.m_raw.size()), kRecords);
@@ -148,9 +157,9 @@ int main(int argc, char** argv)
                 decodeUs);
     std::printf("  DecodeData into a new record:                %9.1f us  (detection: series allocated anew)\n",
                 freshUs);
-    std::printf("  floor (same arithmetic, plain loop):         %9.1f us\n", floorUs);
-    std::printf("  DecodeData / floor:                          %9.2f x   (goal <= 2)\n", decodeUs / floorUs);
-    std::printf("  new-record DecodeData / floor:               %9.2f x\n", freshUs / floorUs);
+    std::printf("  floor (same arithmetic, kept series):        %9.1f us\n", floorUs);
+    std::printf("  reload DecodeData / floor:                   %9.2f x\n", decodeUs / floorUs);
+    std::printf("  detection DecodeData / floor:                %9.2f x   (goal <= 2)\n", freshUs / floorUs);
     std::printf("  check: %d moments, max %.2f, min %.2f, humidity max %.2f, MKT %.2f\n",
                 int(record.m_values.value(0).size()), record.m_stats[LoggerRecord::StatMax],
                 record.m_stats[LoggerRecord::StatMin], record.m_stats[4 * LoggerRecord::ChannelC + LoggerRecord::StatMax],

@@ -103,6 +103,7 @@ CCalReport::CCalReport(CMainApp* parent)
     : QObject(parent)
     , m_app(parent)
     , m_timer(new QTimer(this))
+    , m_process(m_autoState, *this, parent->m_settings)
 {
     connect(m_timer, SIGNAL(timeout()), this, SLOT(Timer()));
     m_timer->start(1000);
@@ -130,8 +131,12 @@ bool CCalReport::ReadReferenceLogger(const QString& path, LoggerRecord& record) 
     return true;
 }
 
-// The automatic certificate process steps here once it exists; idle until then.
-void CCalReport::Timer() {}
+// One step of the automatic certificate process; nothing while it is idle.
+void CCalReport::Timer()
+{
+    m_process.Step();
+    emit processStepped();
+}
 
 void CCalReport::PlotGraph(const LoggerRecord* record, QCustomPlot* plot, const AppSettings* settings)
 {

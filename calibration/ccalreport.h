@@ -4,6 +4,7 @@
 // timer from start to exit for the automatic certificate process.
 
 #include "calreportanalysis.h"
+#include "certificateprocess.h"
 
 #include <QObject>
 #include <QPoint>
@@ -43,6 +44,12 @@ public:
     int m_col = 1, m_row = 1, m_level = 0;
     int m_refCol = 3, m_refRow = 7, m_refLevel = 0;
     int m_autoState = 0; // the automatic certificate process; 0 idle
+    // The process itself, one step per tick; the window gives it the operations of its steps.
+    CertificateProcess m_process;
+
+signals:
+    // A tick has stepped the automatic certificate process.
+    void processStepped();
 
 private slots:
     void Timer();

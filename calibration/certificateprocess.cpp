@@ -61,8 +61,6 @@ void CertificateProcess::Toggle()
         return;
     }
     m_autoState = Idle;
-    ++m_uploadRun;
-    m_uploading = false;
     m_steps.status(tr("CalReport Auto: Stoped !"), kStatusSeconds);
 }
 
@@ -76,41 +74,6 @@ void CertificateProcess::StopWithError(const QString& text)
     m_autoError = true;
     m_errorText = text;
     m_autoState = Close;
-}
-
-// Starts the upload, then waits for its end; a server that never answers stops the run.
-void CertificateProcess::SendCertificates()
-{
-    if (!m_uploading) {
-        m_uploading = true;
-        m_uploadEnded = false;
-        m_uploadError.clear();
-        m_waitTicks = 0;
-        const int run = ++m_uploadRun;
-        m_steps.upload([this, run](const QString& error) {
-            if (run != m_uploadRun)
-                return;
-            m_uploadEnded = true;
-            m_uploadError = error;
-        });
-        return;
-    }
-    if (!m_uploadEnded) {
-        if (++m_waitTicks >= UploadTimeoutTicks) {
-            ++m_uploadRun;
-            m_uploading = false;
-            StopWithError(tr("FTP Error: %1").arg(tr("the certificate server did not answer.")));
-        }
-        return;
-    }
-    m_uploading = false;
-    if (!m_uploadError.isEmpty()) {
-        m_steps.warning(tr("FTP Error: %1").arg(m_uploadError));
-        StopWithError(tr("FTP Error: %1").arg(m_uploadError));
-    } else {
-        m_autoState = NextLogger;
-    }
-    m_steps.status(QString(), 0);
 }
 
 void CertificateProcess::Step()
@@ -176,20 +139,12 @@ void CertificateProcess::Step()
         return;
     case WriteReport: {
         const QString error = m_steps.createCertificate();
-        // Certificates go to the server once a channel is there and a server is set.
         if (!error.isEmpty())
             StopWithError(error);
         else
-            m_autoState = m_server.upload && !m_settings.calCertServerAddress.isEmpty() ? UploadReport : NextLogger;
+            m_autoState = NextLogger;
         return;
     }
-    case UploadReport:
-        Status(tr("Upload CalCert Report:%1"));
-        m_autoState = SendReport;
-        return;
-    case SendReport:
-        SendCertificates();
-        return;
     case NextLogger:
         m_steps.clearSensorId();
         ++m_autoIndex;

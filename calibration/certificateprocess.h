@@ -2,8 +2,9 @@
 // The automatic certificate process: every open logger in turn is made current, evaluated As
 // Found with its calibration from the maker's server, switched to As Left and adjusted; its
 // selected plateaus are checked against the accuracy limits, and its certificate and calibration
-// file are written (and uploaded when an upload is set up). One step per tick of the report's
-// 1 s timer; the window's operations come in as Steps, so the machine runs without a window too.
+// file are written. It never uploads: sending certificates is a person's decision. One step per
+// tick of the report's 1 s timer; the window's operations come in as Steps, so the machine runs
+// without a window too.
 
 #include "calreportanalysis.h"
 
@@ -28,8 +29,6 @@ public:
         CheckResults = 105,
         CreateReport = 110,
         WriteReport = 111,
-        UploadReport = 120,
-        SendReport = 121,
         NextLogger = 190,
         Close = 999,
     };
@@ -47,9 +46,6 @@ public:
         std::function<Reply()> calibrationReply;
         // Certificate and calibration file of the current logger; the reason when none was written.
         std::function<QString()> createCertificate;
-        // Sends the current logger's certificate files; done gets the reason of a failure, or
-        // an empty text, once the transfer has ended.
-        std::function<void(std::function<void(const QString& error)> done)> upload;
         std::function<void()> clearSensorId;
         std::function<void()> restoreReportKind, updateGraph;
         std::function<void(const QString& text, int seconds)> status;
@@ -57,7 +53,7 @@ public:
     };
 
     // What the run needs of the maker's server channel; empty until a channel is there, and then
-    // nothing is asked of a server and nothing is uploaded.
+    // nothing is asked of a server.
     struct Server
     {
         // A reply to the last calibration request arrived, whether the server had the file or not.
@@ -65,17 +61,10 @@ public:
         // The request ended without a usable reply: no answer in time, or a reply refused.
         std::function<bool()> replyFailed;
         std::function<void()> clearReply;
-        // Sends files of folder to the certificate server; done runs later with the reason of a
-        // failure, or an empty text.
-        std::function<void(const QString& folder, const QStringList& files,
-                           std::function<void(const QString& error)> done)>
-            upload;
     };
 
     // Ticks without a calibration reply before the run gives the logger up.
     static constexpr int ReplyTimeoutTicks = 30;
-    // Ticks an upload may take; the transfer gives up on its own after 30 s.
-    static constexpr int UploadTimeoutTicks = 45;
 
     // state lives in the report object, whose Auto button follows it.
     CertificateProcess(int& state, const CalReportAnalysis& report, const AppSettings& settings);
@@ -94,15 +83,10 @@ public:
     bool m_autoError = false;
     QString m_errorText; // why the run stopped, for the closing message
     int m_waitTicks = 0;
-    // The upload under way: a reply of an abandoned one counts for nothing.
-    int m_uploadRun = 0;
-    bool m_uploading = false, m_uploadEnded = false;
-    QString m_uploadError;
 
 private:
     void Status(const QString& text);
     void StopWithError(const QString& text);
-    void SendCertificates();
 
     const CalReportAnalysis& m_report;
     const AppSettings& m_settings;

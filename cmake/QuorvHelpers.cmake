@@ -14,6 +14,7 @@ function(quorv_add_library name)
   endforeach()
   if(_sources)
     add_library(${name} STATIC ${_sources})
+    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/precompiled.h)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   else()
@@ -24,15 +25,29 @@ function(quorv_add_library name)
   endif()
 endfunction()
 
-# One test executable per QtTest class, registered with CTest and run headless.
+# One QtTest class per test, registered with CTest and run headless. The tests of a folder are
+# built into that folder's test program (quorv_test_target gives its name), which runs the test
+# its first argument names: each test still runs alone in its own process. The program links
+# every library any of its tests names.
+function(quorv_test_target out)
+  get_filename_component(_folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(${out} tests_${_folder} PARENT_SCOPE)
+endfunction()
+
 function(quorv_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SOURCES)
     set(ARG_SOURCES ${name}.cpp)
   endif()
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test quorv_testcommon ${ARG_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  quorv_test_target(_target)
+  if(NOT TARGET ${_target})
+    add_executable(${_target} ${CMAKE_SOURCE_DIR}/tests/common/testmain.cpp)
+    target_link_libraries(${_target} PRIVATE Qt6::Test quorv_testcommon)
+    target_precompile_headers(${_target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common/testpch.h)
+  endif()
+  target_sources(${_target} PRIVATE ${ARG_SOURCES})
+  target_link_libraries(${_target} PRIVATE ${ARG_LIBS})
+  add_test(NAME ${name} COMMAND ${_target} ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUORV_TEST_ENVIRONMENT}" TIMEOUT 300)
 endfunction()
 

@@ -9,11 +9,11 @@ namespace {
 
 // Families without a row here (the q8) have no table fields beyond the shared ones.
 constexpr FamilyLayout Families[] = {
-    // type                nameBlock letter zone battery bookmarks calDue second light
-    {DeviceTypeQ7Lcd,      164,      286,   287, 288,    291,      -1,    -1,    -1},
-    {DeviceTypeQ7LcdMu,    164,      286,   287, 288,    291,      156,   512,   592},
-    {DeviceTypeQ7Mu,       244,      328,   329, 330,    333,      236,   148,   -1},
-    {DeviceTypeORik,       444,      566,   567, 568,    571,      -1,    -1,    -1},
+    // type                nameBlock letter zone battery resistance bookmarks calDue second light
+    {DeviceTypeQ7Lcd,      164,      286,   287, 288,    -1,        291,      -1,    -1,    -1},
+    {DeviceTypeQ7LcdMu,    164,      286,   287, 288,    886,       291,      156,   512,   592},
+    {DeviceTypeQ7Mu,       244,      328,   329, 330,    350,       333,      236,   148,   -1},
+    {DeviceTypeORik,       444,      566,   567, 568,    -1,        571,      -1,    -1,    -1},
 };
 
 // The q7Lcd row restates its sector layout; keep the two together.
@@ -27,7 +27,10 @@ static_assert(Q7Lcd.battery == offsetof(Q7LcdConfig, battery));
 static_assert(Q7Lcd.bookmarkCount == offsetof(Q7LcdConfig, bookmarkCount));
 static_assert(ConfigAt::FirstChannel == offsetof(Q7LcdConfig, intTemp));
 static_assert(ConfigAt::Words == offsetof(Q7LcdConfig, recordCount));
-static_assert(ConfigAt::StartTime == offsetof(Q7LcdConfig, firstSampleTime));
+static_assert(ConfigAt::StartTime == offsetof(Q7LcdConfig, startTime));
+static_assert(ConfigAt::StopTime == offsetof(Q7LcdConfig, stopTime));
+static_assert(ConfigAt::FirstSample == offsetof(Q7LcdConfig, firstSampleTime));
+static_assert(ConfigAt::LastSample == offsetof(Q7LcdConfig, endTime));
 
 const FamilyLayout* LayoutOf(quint16 type)
 {
@@ -89,6 +92,12 @@ quint8 ConfigView::TimeZone() const { return Byte(FieldOffset(&FamilyLayout::tim
 quint16 ConfigView::Battery() const
 {
     const int offset = FieldOffset(&FamilyLayout::battery);
+    return offset < 0 ? 0 : U16(offset);
+}
+
+quint16 ConfigView::BatteryResistance() const
+{
+    const int offset = FieldOffset(&FamilyLayout::batteryResistance);
     return offset < 0 ? 0 : U16(offset);
 }
 

@@ -24,8 +24,10 @@ constexpr int Channels = 11;    // bits 0-1 words-per-record rule, 2 humidity, 3
 constexpr int Interval = 12;    // u32 seconds
 constexpr int StartDelay = 16;  // u32 seconds
 constexpr int RecordsToRecord = 20; // u32 (oRik)
-constexpr int StartTime = 48;   // device date-time of the first sample
-constexpr int StopTime = 56;    // device date-time
+constexpr int StartTime = 24;   // device date-time of the programmed start
+constexpr int StopTime = 32;    // device date-time of the programmed stop
+constexpr int FirstSample = 48; // device date-time of the first sample
+constexpr int LastSample = 56;  // device date-time of the last sample
 constexpr int Words = 64;       // u16 recorded 16-bit words
 constexpr int Capacity = 66;    // u16 memory in words
 constexpr int WordsRule = 68;   // bit 2 (q7Mu)
@@ -49,6 +51,7 @@ struct FamilyLayout
     int versionLetter; // ASCII
     int timeZone;      // bits 7-4 hours, 3 daylight saving, 2 west, 1-0 quarter hours
     int battery;       // u16 hundredths of a volt
+    int batteryResistance; // u16 hundredths of an ohm (the multi-use families)
     int bookmarkCount;
     int calDue;        // day, month, year - 2000
     int secondChannel; // channel block of the humidity or the second probe
@@ -78,6 +81,7 @@ public:
     quint8 VersionLetter() const;
     quint8 TimeZone() const;
     quint16 Battery() const;
+    quint16 BatteryResistance() const; // 0 for a family that measures none
     quint8 BookmarkCount() const;
     bool HasCalibrationDue() const;
     quint8 CalibrationDueYear() const; // year - 2000, 0 when the family keeps none

@@ -1,5 +1,7 @@
 #include "cplot.h"
 
+#include "localtimeticker.h"
+
 #include <QDateTime>
 #include <QFont>
 
@@ -143,7 +145,7 @@ void CPlot::DrawRecord(const LoggerRecord& record, int k, QCustomPlot* plot, App
         DrawTripBands(record, info, plot);
 
     StyleAxes(plot, settings);
-    auto ticker = QSharedPointer<QCPAxisTickerDateTime>::create();
+    auto ticker = QSharedPointer<LocalTimeTicker>::create();
     ticker->setDateTimeFormat(m_syncMode ? "dd hh:mm:ss" : "hh:mm:ss\ndd/MM/yy");
     plot->xAxis->setTicker(ticker);
     PlaceTitle(record, info, plot, settings);
@@ -187,11 +189,18 @@ void CPlot::AddChannel1Curve(const LoggerRecord& record, int k, QCustomPlot* plo
         if (marked && !gaps)
             graph->setVisible(false);
     } else {
-        const bool bySerial = settings.showLegends && settings.showLegendSerial;
-        graph->setName(tr("%1").arg(bySerial ? record.m_serial : record.m_description));
+        graph->setName(LoggerName(record, settings));
         graph->setPen(CurvePen(m_palette[size_t((k + 1) % 16)], settings.curveWidth));
     }
     m_graphsPerRecord = 1;
+}
+
+// A record's curve among several is named by its logger: the serial or the description, as the
+// legend settings choose.
+QString CPlot::LoggerName(const LoggerRecord& record, const AppSettings& settings)
+{
+    const bool bySerial = settings.showLegends && settings.showLegendSerial;
+    return bySerial ? record.m_serial : record.m_description;
 }
 
 void CPlot::AddChannel2Curve(const LoggerRecord& record, int k, QCustomPlot* plot, const AppSettings& settings)
@@ -223,7 +232,8 @@ void CPlot::AddChannel2Curve(const LoggerRecord& record, int k, QCustomPlot* plo
     }
     QCPGraph* graph = AddCurve(record, k, 1, plot, false);
     m_graph2 = graph;
-    graph->setName(name);
+    // Among several records a second channel is told apart by its logger too.
+    graph->setName(m_recordCount > 1 && !name.isEmpty() ? LoggerName(record, settings) + ": " + name : name);
     QPen pen;
     pen.setColor(color);
     pen.setWidth(settings.curveWidth2);

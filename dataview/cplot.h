@@ -152,6 +152,7 @@ private:
     void BuildSyncTimes(const QList<LoggerRecord>& records, const QList<qint32>& selection);
     void AddChannel1Curve(const LoggerRecord& record, int k, QCustomPlot* plot, const AppSettings& settings);
     void AddChannel2Curve(const LoggerRecord& record, int k, QCustomPlot* plot, const AppSettings& settings);
+    static QString LoggerName(const LoggerRecord& record, const AppSettings& settings);
     QCPGraph* AddCurve(const LoggerRecord& record, int k, int channel, QCustomPlot* plot, bool gaps);
     void StyleAxes(QCustomPlot* plot, const AppSettings& settings);
     void PlaceTitle(const LoggerRecord& record, const PlotDeviceInfo& info, QCustomPlot* plot,

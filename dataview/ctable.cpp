@@ -5,8 +5,11 @@
 #include "app/cmainapp.h"
 #include "devices/driverdispatch.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
+
+#include <numeric>
 
 namespace {
 
@@ -36,6 +39,49 @@ QString SplitDuration(qint64 total, const char* dayFormat)
         return QString::asprintf(dayFormat, days, hours, minutes, seconds);
     return QString::asprintf("%02lld:%02lld:%02lld", hours, minutes, seconds);
 }
+
+// The sheet's column widths widened in proportion to fill a shown view wider than their sum, so
+// a table of a few columns uses the page; a narrower view keeps them and scrolls.
+class ColumnFitter : public QObject
+{
+public:
+    static constexpr const char* Name = "columnFitter";
+
+    ColumnFitter(QTableView* view, QList<int> widths)
+        : QObject(view)
+        , m_view(view)
+        , m_widths(std::move(widths))
+    {
+        setObjectName(Name);
+        view->viewport()->installEventFilter(this);
+        Fit();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            Fit();
+        return false;
+    }
+
+private:
+    void Fit()
+    {
+        const int sum = std::accumulate(m_widths.begin(), m_widths.end(), 0);
+        const int room = m_view->viewport()->width();
+        const double scale = m_view->isVisible() && sum > 0 && room > sum ? double(room) / sum : 1.0;
+        int used = 0;
+        for (int column = 0; column < m_widths.size(); ++column) {
+            const bool last = column == m_widths.size() - 1;
+            const int width = last && scale > 1.0 ? room - used : int(m_widths[column] * scale);
+            m_view->setColumnWidth(column, width);
+            used += width;
+        }
+    }
+
+    QTableView* m_view;
+    QList<int> m_widths;
+};
 
 } // namespace
 
@@ -298,9 +344,8 @@ void CTable::ShowInView()
         if (span.row < m_sheet.RowCount() && width > 0 && (width > 1 || span.rows > 1))
             view->setSpan(span.row, span.column, span.rows, width);
     }
-    const QList<int>& widths = m_sheet.ColumnWidths();
-    for (int column = 0; column < widths.size(); ++column)
-        view->setColumnWidth(column, widths[column]);
+    delete view->findChild<QObject*>(ColumnFitter::Name, Qt::FindDirectChildrenOnly);
+    new ColumnFitter(view, m_sheet.ColumnWidths());
     view->setFont(TableSheet::FontOf(m_sheet.WidgetFont()));
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(RowHeight);

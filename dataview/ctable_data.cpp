@@ -86,7 +86,7 @@ SampleColumn CTable::MakeColumn(const TableSource& source, int series, const Sam
 {
     const LoggerRecord& record = *source.record;
     const ConfigView& config = source.config;
-    const QDateTime start = source.Type() == DeviceTypeQ7LcdMu ? config.Time(ConfigAt::StartTime) : record.m_start;
+    const QDateTime start = source.Type() == DeviceTypeQ7LcdMu ? config.Time(ConfigAt::FirstSample) : record.m_start;
     const qsizetype samples = config.U16(ConfigAt::Words) / record.m_wordsPerRecord;
 
     SampleColumn column;
@@ -132,8 +132,10 @@ bool CTable::BuildSampleCells()
             first.rawMask = 0xFFFF;
             const bool shortRange = source.ModelEndsWith("E") || source.ModelEndsWith("T1");
             first.invalidAtOrBelow = shortRange ? -50.0 : -300.0;
-            if (humidity)
+            if (humidity) {
                 columns.cells[LoggerColumns::Second] = MakeColumn(source, 1, PadFirst(Rule(raw, 0x3FFF)), 2, false);
+                columns.cells[LoggerColumns::Second].humidity = true;
+            }
             if (source.config.Bit(ConfigAt::Channels, 3)) {
                 SampleColumn::TextRule light = PadFirst(Rule(raw, 0x3FFF));
                 light.count = true;
@@ -142,8 +144,10 @@ bool CTable::BuildSampleCells()
             break;
         }
         case DeviceTypeQ7Mu:
-            if (humidity || firstProbe)
+            if (humidity || firstProbe) {
                 columns.cells[LoggerColumns::Second] = MakeColumn(source, 1, PadFirst(Rule(raw, 0x3FFF)), 2, !humidity);
+                columns.cells[LoggerColumns::Second].humidity = humidity;
+            }
             break;
         case DeviceTypeORik: {
             first.rawMask = 0xFFFF;

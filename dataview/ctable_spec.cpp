@@ -3,6 +3,7 @@
 #include "ctable.h"
 
 #include "app/cmainapp.h"
+#include "devices/battery.h"
 #include "pdf/cpdf.h"
 
 #include <functional>
@@ -36,29 +37,6 @@ QString FirmwareText(const ConfigView& config)
     return text;
 }
 
-QString Volts(int hundredths, int percent)
-{
-    return QString::asprintf("%d.%02dV - %3d%%", hundredths / 100, hundredths % 100, percent);
-}
-
-// Each family turns its battery voltage into a charge by its own curve.
-QString BatteryText(const TableSource& source)
-{
-    const int v = source.config.Battery();
-    switch (source.Type()) {
-    case DeviceTypeQ7LcdMu:
-        if (v >= 300)
-            return Volts(v, 100);
-        return v >= 230 ? Volts(v, (v - 230) * 100 / 70) : Volts(v, 0);
-    case DeviceTypeQ7Mu:
-        return v > 300 ? Volts(300, 100) : Volts(v, qMax(0, (v - 260) * 100 / 40));
-    default: {
-        const int capped = qMin(v, 300);
-        return Volts(capped, capped * 100 / 300);
-    }
-    }
-}
-
 // Whole days of at least three digits, then hours, minutes and seconds.
 QString RecordingText(qint64 seconds)
 {
@@ -67,46 +45,18 @@ QString RecordingText(qint64 seconds)
     return QString::asprintf("%03lldd %02lldh%02lldm%02llds", days, rest / 3600, rest % 3600 / 60, rest % 60);
 }
 
-// 16-bit words per sample record of a multi-use logger, from its channel bits; 0 when they
-// give none.
-int WordsPerRecord(const TableSource& source)
-{
-    const ConfigView& c = source.config;
-    const quint8 channels = c.Byte(ConfigAt::Channels);
-    if (source.Type() == DeviceTypeQ7LcdMu)
-        return (channels & 0x03) ? 1 : (channels & 0x0C) ? 2 : 0;
-    const int base = (channels & 0x03) ? 1 : TestBit(channels, 2) ? 2 : TestBit(channels, 3) ? 1 : 0;
-    const int rule = c.Bit(ConfigAt::WordsRule, 2) ? 1 : 0;
-    if (source.ModelEndsWith("HT") || source.ModelEndsWith("Ardor Plus"))
-        return rule + (c.Bit(ConfigAt::ProbeFlags, 2) ? 1 : 0);
-    if (c.Byte(ConfigAt::VersionMajor) < 6)
-        return base;
-    return (rule ? 1 : base) + (c.Bit(ConfigAt::ProbeFlags, 3) ? 1 : 0);
-}
-
-// Empty for a logger that recorded nothing, or whose channel bits give no record size.
+// The recorded samples at the record size the recording was read with; the oRik's records
+// to record. Empty when nothing was recorded.
 QString RecordingDuration(const TableSource& source)
 {
     const ConfigView& c = source.config;
-    const qint64 words = c.U16(ConfigAt::Words);
     const qint64 interval = c.U32(ConfigAt::Interval);
-    if (words == 0)
+    const qint64 samples = source.Counts().Samples();
+    if (samples == 0)
         return QString();
-    switch (source.Type()) {
-    case DeviceTypeQ7Lcd:
-        return RecordingText(words * interval);
-    case DeviceTypeORik:
+    if (source.Type() == DeviceTypeORik)
         return RecordingText(qint64(c.U32(ConfigAt::RecordsToRecord)) * interval);
-    case DeviceTypeQ7LcdMu:
-    case DeviceTypeQ7Mu: {
-        const int perRecord = WordsPerRecord(source);
-        if (perRecord == 0)
-            return QString();
-        return RecordingText(qMax<qint64>(0, words / perRecord - 1) * interval);
-    }
-    default:
-        return QString();
-    }
+    return RecordingText(samples * interval);
 }
 
 QString NotSet(const TableSource& source)
@@ -169,7 +119,7 @@ void CTable::BuildSpecRows()
     add(tr("Trips Remaining:"), [](const TableSource& s) {
         const quint16 allowed = s.config.U16(ConfigAt::TripsAllowed);
         if (allowed == 0xFFFF)
-            return tr("Multiple:");
+            return tr("Multiple");
         return QString::number(int(allowed) - int(s.config.U16(ConfigAt::TripNumber)));
     });
     add(tr("Temp. Unit:"), [](const TableSource& s) {
@@ -181,8 +131,10 @@ void CTable::BuildSpecRows()
             + m_tempUnit;
     });
     AddSecondChannelSpec(first);
-    add(tr("Battery:"), BatteryText);
-    add(tr("Total Records:"), [](const TableSource& s) { return QString::number(s.config.U16(ConfigAt::Words)); });
+    add(tr("Battery:"), [](const TableSource& s) {
+        return BatteryText(s.Type(), s.config.Battery(), s.config.BatteryResistance());
+    });
+    add(tr("Total Records:"), [](const TableSource& s) { return TripFigures::TotalRecords(s.Counts()); });
     add(tr("Sampling Rate:"), [&pdf](const TableSource& s) {
         return pdf.FormatDuration(Duration(s.config.U32(ConfigAt::Interval)));
     });

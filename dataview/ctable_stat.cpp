@@ -2,11 +2,14 @@
 #include "ctable.h"
 
 #include "app/cmainapp.h"
+#include "devices/sectorbytes.h"
 #include "pdf/cpdf.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
+
+#include <functional>
 
 namespace {
 
@@ -48,20 +51,23 @@ bool SampleAt(const LoggerRecord& record, int series, qint32 index, double* valu
 
 QString TwoDecimals(double value) { return QString::number(value, 'f', 2); }
 
-// Maximum, minimum and average of a channel from the record's series and statistics, each
-// followed by unit. The minimum and average are shown only under the conditions given.
+// How one channel's statistics are written.
+using StatText = std::function<QString(double)>;
+
+// Maximum, minimum and average of a channel from the record's series and statistics. The
+// minimum and average are shown only under the conditions given.
 void RecordTexts(const LoggerRecord& record, int channel, int series, bool avgNeedsMin, QString* texts,
-                 const QString& unit)
+                 const StatText& text)
 {
     const qint32 maxAt = StatIndex(record, channel, 0);
     const qint32 minAt = StatIndex(record, channel, 1);
     double value = 0.0;
     if (SampleAt(record, series, maxAt, &value))
-        texts[RowMax] = TwoDecimals(value) + unit;
+        texts[RowMax] = text(value);
     if (SampleAt(record, series, minAt, &value))
-        texts[RowMin] = TwoDecimals(value) + unit;
+        texts[RowMin] = text(value);
     if (avgNeedsMin ? minAt != -1 : maxAt != -1)
-        texts[RowAvg] = TwoDecimals(Stat(record, channel, LoggerRecord::StatAvg)) + unit;
+        texts[RowAvg] = text(Stat(record, channel, LoggerRecord::StatAvg));
 }
 
 class StatBuilder
@@ -85,6 +91,21 @@ public:
     }
 
 private:
+    // A window's temperature in the display unit, written from the hundredth of a degree Celsius
+    // it comes to, as the sector's statistics are: one figure reads alike here and in the Data
+    // tab and the reports.
+    // One logger's figures go without the plus sign.
+    QString Temperature(double shown) const
+    {
+        const double celsius = m_table.m_tempUnit == QStringLiteral("°C") ? shown : (shown - 32.0) * 5.0 / 9.0;
+        return Unsigned(m_pdf.FormatTemperature2(RoundToInt16(celsius * 100.0))) + m_table.m_tempUnit;
+    }
+    QString Humidity(double value) const
+    {
+        return Unsigned(m_pdf.FormatValue2(RoundToInt16(value * 100.0))) + m_table.m_humUnit;
+    }
+    static QString Unsigned(const QString& text) { return text.startsWith(QLatin1Char('+')) ? text.mid(1) : text; }
+
     // Several loggers compare their whole recordings, which their sectors hold; one logger
     // shows the window the graph shows. The q7LcdMu sector keeps no whole-recording MKT.
     void FirstChannel(const TableSource& source, QString* texts) const
@@ -96,9 +117,10 @@ private:
             return;
         }
         const LoggerRecord& record = *source.record;
-        RecordTexts(record, ChannelA, 0, false, texts, unit);
-        texts[RowAvg] = TwoDecimals(Stat(record, ChannelA, LoggerRecord::StatAvg)) + unit;
-        texts[RowMkt] = TwoDecimals(Stat(record, ChannelA, LoggerRecord::StatMkt)) + unit;
+        const StatText temperature = [this](double v) { return Temperature(v); };
+        RecordTexts(record, ChannelA, 0, false, texts, temperature);
+        texts[RowAvg] = Temperature(Stat(record, ChannelA, LoggerRecord::StatAvg));
+        texts[RowMkt] = Temperature(Stat(record, ChannelA, LoggerRecord::StatMkt));
     }
 
     void SecondChannelTexts(const TableSource& source, QString* texts) const
@@ -106,11 +128,12 @@ private:
         const LoggerRecord& record = *source.record;
         const QString& unit = m_table.m_tempUnit;
         const SecondChannel second = source.Second();
+        const StatText humidity = [this](double v) { return Humidity(v); };
         if (source.Type() == DeviceTypeQ7LcdMu) {
             if (second == SecondChannel::Humidity)
-                RecordTexts(record, ChannelC, 1, true, texts, unit);
+                RecordTexts(record, ChannelC, 1, true, texts, humidity);
             else if (second == SecondChannel::Light)
-                RecordTexts(record, ChannelD, 1, true, texts, unit);
+                RecordTexts(record, ChannelD, 1, true, texts, [](double v) { return TwoDecimals(v); });
             return;
         }
         if (second == SecondChannel::None)
@@ -123,7 +146,10 @@ private:
             }
             return;
         }
-        RecordTexts(record, ChannelC, 1, !probe, texts, unit);
+        if (probe)
+            RecordTexts(record, ChannelC, 1, false, texts, [this](double v) { return Temperature(v); });
+        else
+            RecordTexts(record, ChannelC, 1, true, texts, humidity);
         // A second probe's minimum needs its maximum too.
         if (probe && StatIndex(record, ChannelC, 0) == -1)
             texts[RowMin].clear();

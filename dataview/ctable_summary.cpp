@@ -60,56 +60,6 @@ QString StateText(quint8 state)
 
 bool IsMultiUse(quint16 type) { return type == DeviceTypeQ7LcdMu || type == DeviceTypeQ7Mu; }
 
-// Recorded samples: a multi-use logger's words hold k words per sample, and its count
-// includes a closing record.
-QString TripDuration(const TableSource& source)
-{
-    const qint64 words = source.config.U16(ConfigAt::Words);
-    const qint64 interval = source.config.U32(ConfigAt::Interval);
-    const qint64 perRecord = source.record->m_wordsPerRecord;
-    if (words == 0)
-        return QString();
-    if (!IsMultiUse(source.Type()))
-        return CTable::FormatDurationShort(words * interval);
-    if (perRecord <= 1)
-        return QString();
-    return CTable::FormatDurationShort((words / perRecord - 1) * interval);
-}
-
-// Samples outside the High and Low levels counted by the logger, taken off the recording.
-QString TimeInSpecification(const TableSource& source)
-{
-    const ConfigView& c = source.config;
-    const qint64 words = c.U16(ConfigAt::Words);
-    if (words == 0)
-        return QString();
-    const qint64 outside = qint64(c.S16(114)) + c.S16(112);
-    const qint64 perRecord = source.record->m_wordsPerRecord;
-    qint64 inside = 0;
-    if (!IsMultiUse(source.Type()))
-        inside = words - outside;
-    else if (perRecord > 1)
-        inside = words / perRecord - outside - 1;
-    return CTable::FormatDuration(qMax<qint64>(0, inside), c.U32(ConfigAt::Interval));
-}
-
-QString StoppedTime(const TableSource& source)
-{
-    const ConfigView& c = source.config;
-    if (c.U16(ConfigAt::Words) == 0)
-        return QString();
-    if (source.Type() != DeviceTypeORik && !c.Bit(ConfigAt::State, 6))
-        return QString();
-    return c.Time(ConfigAt::StopTime).toString("dd/MM/yy hh:mm:ss");
-}
-
-QString MemoryUsed(const ConfigView& c)
-{
-    const quint32 words = c.U16(ConfigAt::Words);
-    const quint32 capacity = c.U16(ConfigAt::Capacity);
-    return QString::asprintf("%u%% %u/%u", capacity == 0 ? 0u : words * 100 / capacity, words, capacity);
-}
-
 // A time outside what a logger can have read (no valid time, or none kept) shows empty.
 QString DownloadedAt(const TableSource& source)
 {
@@ -164,14 +114,18 @@ void CTable::BuildSummaryRows()
     add(tr("Started by:"), [](const TableSource& s) { return StartCause(s.config.Byte(ConfigAt::Causes)); });
     add(tr("Stopped by:"), [](const TableSource& s) { return StopCause(s.config.Byte(ConfigAt::Causes)); });
     add(tr("Status:"), [](const TableSource& s) { return StateText(s.config.Byte(ConfigAt::State)); });
-    add(tr("Trip Duration:"), TripDuration);
-    add(tr("Time within Specifications:"), TimeInSpecification);
+    add(tr("Trip Duration:"), [](const TableSource& s) { return TripFigures::TripDuration(s.Counts()); });
+    add(tr("Time within Specifications:"),
+        [](const TableSource& s) { return TripFigures::TimeWithinSpecification(s.Counts()); });
     add(tr("Started Time:"), [](const TableSource& s) {
-        return s.config.U16(ConfigAt::Words) == 0 ? QString()
-                                                   : s.config.Time(ConfigAt::StartTime).toString("dd/MM/yy hh:mm:ss");
+        return TripFigures::StartedTime(s.Counts(), s.config.Time(ConfigAt::FirstSample));
     });
-    add(tr("Stopped Time:"), StoppedTime);
-    add(tr("Memory Used:"), [](const TableSource& s) { return MemoryUsed(s.config); });
+    add(tr("Stopped Time:"), [](const TableSource& s) {
+        return TripFigures::StoppedTime(s.Counts(), s.Type(), s.config.Byte(ConfigAt::State), s.config.Time(ConfigAt::LastSample));
+    });
+    add(tr("Memory Used:"), [](const TableSource& s) {
+        return TripFigures::MemoryUsed(s.config.U16(ConfigAt::Words), s.config.U16(ConfigAt::Capacity));
+    });
     add(tr("Downloaded at:"), DownloadedAt);
     if (IsMultiUse(type))
         add(tr("F0:"), F0Text);

@@ -67,6 +67,7 @@ struct SampleColumn
     qint64 start = 0;      // epoch seconds of sample 0
     qint64 interval = 0;   // seconds
     TextRule rule;
+    bool humidity = false; // relative humidity: the text exports write "%" after it
     QList<qint64> bookmarks; // sample indexes
     AlarmPalette palette;
 

@@ -28,3 +28,10 @@ SecondChannel TableSource::Second() const
         return SecondChannel::None;
     }
 }
+
+TripCounts TableSource::Counts() const
+{
+    const AlarmChannel channel = config.FirstChannel();
+    return {config.U16(ConfigAt::Words), record->m_wordsPerRecord, config.U32(ConfigAt::Interval),
+            channel.alarmCount[LevelH], channel.alarmCount[LevelL]};
+}

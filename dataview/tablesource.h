@@ -5,6 +5,7 @@
 // families is read safely, each record through its own family's offsets.
 
 #include "configview.h"
+#include "tripfigures.h"
 
 #include "app/loggerrecord.h"
 
@@ -28,6 +29,8 @@ struct TableSource
     bool HasSecondProbe() const;
     // q7LcdMu: humidity, else light; q7Mu: humidity, else the second probe; others none.
     SecondChannel Second() const;
+    // The first channel's counts, the samples at the record size the recording was read with.
+    TripCounts Counts() const;
     // Model names are told apart by their endings, case-sensitively.
     bool ModelEndsWith(const char* ending) const { return record->m_deviceName.endsWith(QLatin1String(ending)); }
 };

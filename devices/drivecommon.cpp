@@ -105,7 +105,9 @@ CommandReply ParseCommandReply(const QString& text, bool celsius)
     if (!text.contains("\\260") && !text.contains("C  ") && !text.contains("C\t"))
         return reply;
     QString fields = text;
-    fields.replace("\\260C", "\t").replace("\\260F", "\t").replace("C", "\t").replace("\t\t", "\t");
+    // Below zero a logger writes its sign after a plus: "+-5.25".
+    fields.replace("\\260C", "\t").replace("\\260F", "\t").replace("+-", "-");
+    fields.replace("C", "\t").replace("\t\t", "\t");
     const QStringList parts = fields.trimmed().split('\t');
     reply.recognised = true;
     reply.temperature = parts.first().toDouble();
@@ -174,4 +176,22 @@ QString DurationMaxText(qint64 seconds, const QString& format, bool german)
         text[text.size() - 1] = 's';
     text += " max.)";
     return "(=" + text.mid(1);
+}
+
+QStringList VerificationFailures(bool reread, bool sameConfig, const QStringList& fields, bool samePdf, bool clockOk)
+{
+    QStringList failures;
+    if (!reread)
+        failures << QCoreApplication::translate("Verification", "the logger's data file could not be read back");
+    else if (!sameConfig && fields.isEmpty())
+        failures << QCoreApplication::translate("Verification", "the configuration read back differs from the one written");
+    else if (!sameConfig)
+        failures << QCoreApplication::translate("Verification", "the configuration read back differs in: %1")
+                        .arg(fields.join(", "));
+    if (!samePdf)
+        failures << QCoreApplication::translate("Verification", "the logger's PDF differs from the one written");
+    if (!clockOk)
+        failures << QCoreApplication::translate("Verification",
+                                                "the logger's clock did not answer or is 3 s or more off");
+    return failures;
 }

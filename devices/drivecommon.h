@@ -8,11 +8,15 @@
 #include "platform/drivefile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <cstring>
 
 // A volume label of a family's models, the name filter of its root listing and the extension
 // (upper case) that the first listed name must end in.
@@ -94,10 +98,51 @@ qsizetype CountRecordedWords(const QByteArray& raw, qsizetype firstWordAt);
 // format; German texts end in "s".
 QString DurationMaxText(qint64 seconds, const QString& format, bool german);
 
+// The configuration fields the user sets, by name, that differ between two sectors of a family.
+template <class Sector>
+QStringList DifferingFields(const Sector& written, const Sector& read)
+{
+    Sector w = written; // the text accessors are not const
+    const auto differs = [&](const auto& field) {
+        const qsizetype at = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&w);
+        return std::memcmp(reinterpret_cast<const char*>(&read) + at, &field, sizeof(field)) != 0;
+    };
+    const struct
+    {
+        bool differs;
+        const char* name;
+    } fields[] = {
+        {differs(w.interval), QT_TRANSLATE_NOOP("Verification", "interval")},
+        {differs(w.startDelay), QT_TRANSLATE_NOOP("Verification", "start delay")},
+        {differs(w.stopDelay), QT_TRANSLATE_NOOP("Verification", "stop delay")},
+        {differs(w.startTime), QT_TRANSLATE_NOOP("Verification", "start time")},
+        {differs(w.stopTime), QT_TRANSLATE_NOOP("Verification", "stop time")},
+        {differs(w.intTemp.alarm), QT_TRANSLATE_NOOP("Verification", "alarm levels")},
+        {differs(w.intTemp.alarmDelay) || differs(w.intTemp.alarmTotal),
+         QT_TRANSLATE_NOOP("Verification", "alarm delays")},
+        {differs(w.intTemp.alarmEnable), QT_TRANSLATE_NOOP("Verification", "alarms enabled")},
+        {differs(w.ModelText()), QT_TRANSLATE_NOOP("Verification", "model")},
+        {differs(w.SerialText()), QT_TRANSLATE_NOOP("Verification", "serial")},
+        {differs(w.DescriptionText()), QT_TRANSLATE_NOOP("Verification", "description")},
+        {differs(w.PasswordText()), QT_TRANSLATE_NOOP("Verification", "password")},
+    };
+    QStringList differing;
+    for (const auto& field : fields) {
+        if (field.differs)
+            differing << QCoreApplication::translate("Verification", field.name);
+    }
+    return differing;
+}
+
+// What a failed read-back found, in sentences for the user; empty when everything agreed.
+// fields: the named configuration fields that differ (none named: others did).
+QStringList VerificationFailures(bool reread, bool sameConfig, const QStringList& fields, bool samePdf, bool clockOk);
+
 // The read-back after a configuration: snapshot, re-read, compare the configuration, the PDF
-// and the clock. A failed re-read fails the comparison.
+// and the clock. A failed re-read fails the comparison; failures receives what failed.
 template <class Driver>
-bool VerifyConfiguration(Driver& driver, const QString& recordDataPath, const QString& localPdf)
+bool VerifyConfiguration(Driver& driver, const QString& recordDataPath, const QString& localPdf,
+                         QStringList* failures = nullptr)
 {
     driver.SnapshotConfig();
     const bool reread = driver.ReadDriveFile(driver.m_dataPath);
@@ -107,5 +152,9 @@ bool VerifyConfiguration(Driver& driver, const QString& recordDataPath, const QS
     qDebug() << "Compare_Quorv2QuorvMem:" << sameConfig;
     qDebug() << "ComparePdfFiles:" << samePdf;
     qDebug() << "CheckLoggerRTC:" << clockOk;
+    if (failures) {
+        const QStringList fields = reread && !sameConfig ? DifferingFields(driver.m_snapshot, driver.Quorv) : QStringList();
+        *failures = VerificationFailures(reread, sameConfig, fields, samePdf, clockOk);
+    }
     return sameConfig && samePdf && clockOk;
 }

@@ -26,12 +26,13 @@ struct HasTrips<Driver, std::void_t<decltype(std::declval<Driver&>().ShowTrip(st
 };
 
 template <class Driver>
-bool Detect(CMainApp* app, LoggerRecord* record)
+bool Detect(CMainApp* app, LoggerRecord* record, DriveRefusal* refusal)
 {
     auto* driver = new Driver(app, app->m_settings);
     LoggerRecord fresh;
     fresh.*DriverTraits<Driver>::Slot = driver;
     if (!driver->FindDrive() || !ReadDriveIntoRecord(*driver, fresh)) {
+        *refusal = {driver->m_dataPath, driver->m_readFault};
         delete driver;
         return false;
     }
@@ -48,10 +49,10 @@ bool IsQ7Type(quint16 type)
     return q7;
 }
 
-bool DetectLogger(quint16 kind, CMainApp* app, LoggerRecord* record)
+bool DetectLogger(quint16 kind, CMainApp* app, LoggerRecord* record, DriveRefusal* refusal)
 {
     bool found = false;
-    DispatchType(kind, [&](auto tag) { found = Detect<typename decltype(tag)::Type>(app, record); });
+    DispatchType(kind, [&](auto tag) { found = Detect<typename decltype(tag)::Type>(app, record, refusal); });
     return found;
 }
 

@@ -118,9 +118,17 @@ bool ReadDriveIntoRecord(Driver& driver, LoggerRecord& record)
     return true;
 }
 
+// A logger drive whose data file was found but refused: the file and why.
+struct DriveRefusal
+{
+    QString dataPath;
+    QString reason;
+};
+
 // Detection of one kind: a new driver object (child of app) looks for its drive and reads it
-// into a fresh record. When nothing is found the object is deleted again and false returned.
-bool DetectLogger(quint16 kind, CMainApp* app, LoggerRecord* record);
+// into a fresh record. When nothing is taken the object is deleted again and false returned;
+// refusal then names a data file found but refused (its reason empty when none was).
+bool DetectLogger(quint16 kind, CMainApp* app, LoggerRecord* record, DriveRefusal* refusal);
 
 // Reads a connected q7 record's logger again into the same record; false (record unchanged)
 // for other kinds or when the drive cannot be read.

@@ -23,12 +23,12 @@ qint32 StepForSpan(qint32 span)
 
 } // namespace
 
-GraphAxis TemperatureAxis(double lowCelsius, double highCelsius, bool celsiusMode)
+PdfValueAxis TemperatureAxis(double lowCelsius, double highCelsius, bool celsiusMode)
 {
     const auto low = qint32(std::floor(DisplayTemperature(lowCelsius, celsiusMode) + kWholeTolerance));
     const auto high = qint32(std::ceil(DisplayTemperature(highCelsius, celsiusMode) - kWholeTolerance));
     const qint32 span = high - low;
-    GraphAxis axis;
+    PdfValueAxis axis;
     if (span > 58) {
         axis.min = low;
         axis.step = span / kSteps;
@@ -45,9 +45,9 @@ GraphAxis TemperatureAxis(double lowCelsius, double highCelsius, bool celsiusMod
     return axis;
 }
 
-GraphAxis ConfiguredAxis(qint32 lowCelsius, qint32 highCelsius, bool celsiusMode)
+PdfValueAxis ConfiguredAxis(qint32 lowCelsius, qint32 highCelsius, bool celsiusMode)
 {
-    GraphAxis axis;
+    PdfValueAxis axis;
     axis.min = qRound(DisplayTemperature(lowCelsius, celsiusMode));
     axis.max = qRound(DisplayTemperature(highCelsius, celsiusMode));
     axis.step = (axis.max - axis.min) / kSteps;

@@ -17,7 +17,7 @@ struct PdfGraphRanges
     qint32 m_axisMin = 0, m_axisMax = 0, m_axisStep = 0;
 };
 
-struct GraphAxis
+struct PdfValueAxis
 {
     qint32 min = 0;
     qint32 max = 0;
@@ -33,10 +33,10 @@ inline double DisplayTemperature(double celsius, bool celsiusMode)
 // The temperature axis of twelve steps around the values lowCelsius to highCelsius: the ends
 // taken outward to whole display units, then a span above 58 units split in twelve and
 // widened to a whole number of steps, a smaller one centred on a step of 1 to 5.
-GraphAxis TemperatureAxis(double lowCelsius, double highCelsius, bool celsiusMode);
+PdfValueAxis TemperatureAxis(double lowCelsius, double highCelsius, bool celsiusMode);
 
 // The axis of a recording without samples: its configured range (whole °C) in twelve steps.
-GraphAxis ConfiguredAxis(qint32 lowCelsius, qint32 highCelsius, bool celsiusMode);
+PdfValueAxis ConfiguredAxis(qint32 lowCelsius, qint32 highCelsius, bool celsiusMode);
 
 // The temperature axis of a driver's channel (rangeLow/High in °C, minValue/maxValue in
 // hundredths) into ranges: the manual range when it is on; the configured range when the
@@ -44,7 +44,7 @@ GraphAxis ConfiguredAxis(qint32 lowCelsius, qint32 highCelsius, bool celsiusMode
 template <class Channel>
 void SetTemperatureAxis(PdfGraphRanges& ranges, const Channel& channel, bool configured, bool celsius)
 {
-    const GraphAxis axis = ranges.m_pdfManualRange1
+    const PdfValueAxis axis = ranges.m_pdfManualRange1
         ? TemperatureAxis(ranges.m_pdfRangeMin1, ranges.m_pdfRangeMax1, celsius)
         : configured ? ConfiguredAxis(channel.rangeLow, channel.rangeHigh, celsius)
                      : TemperatureAxis(channel.minValue / 100.0, channel.maxValue / 100.0, celsius);

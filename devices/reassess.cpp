@@ -66,7 +66,7 @@ void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool ce
     const qint32 floor = start.minimumAboveRangeLow ? qint32(channel.rangeLow) * 100 : std::numeric_limits<qint32>::min();
     for (double x : values) {
         const double c = celsius ? x : (x - 32.0) * 5.0 / 9.0;
-        const qint16 h = TruncateToInt16(c * 100.0);
+        const qint16 h = RoundToInt16(c * 100.0);
         last = h;
         highest = qMax(highest, h);
         if (h > floor)
@@ -80,7 +80,7 @@ void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool ce
     channel.lastValue = last;
     channel.minValue = lowest;
     channel.maxValue = highest;
-    channel.avgValue = qint16(sum / values.size());
+    channel.avgValue = RoundToInt16(double(sum) / double(values.size()));
     channel.alarmStatus = status;
     for (int level = 0; level < AlarmLevelCount; ++level)
         channel.alarmCount[level] = TruncateToInt16(levels[level].inAlarm);

@@ -16,6 +16,10 @@ struct ReassessStart
     bool minimumAboveRangeLow = false; // a value at rangeLow or below is no minimum
 };
 
+// The second channel's block (humidity, or the ambient temperature of an HT model) starts its
+// average and maximum at 0, recorded or not.
+constexpr ReassessStart SecondChannelStart{10000, 0, false};
+
 // values in the display unit (°F when celsius is false); a channel other than a temperature
 // passes true, its values being taken as they are.
 void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool celsius,

@@ -67,7 +67,7 @@ GraphAxis DriverAxis(qint32 low, qint32 high, qint32 step, int steps)
 // One temperature rule for the PDF graphs: the one the PDF ranges of the preferences show.
 GraphAxis TemperatureAxis(qint32 minHundredths, qint32 maxHundredths, bool fahrenheit)
 {
-    const ::GraphAxis axis = ::TemperatureAxis(minHundredths / 100.0, maxHundredths / 100.0, !fahrenheit);
+    const PdfValueAxis axis = ::TemperatureAxis(minHundredths / 100.0, maxHundredths / 100.0, !fahrenheit);
     return {axis.min, axis.max, axis.step};
 }
 

@@ -82,18 +82,26 @@ void WriteSavedTrailer(QDataStream& out, const QDateTime& readTime, const QStrin
 }
 
 bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readTime, QString* note,
-                      const SavedTrailerRest& rest)
+                      const SavedTrailerRest& rest, bool* loggerMemory)
 {
+    if (loggerMemory)
+        *loggerMemory = false;
+    // The program's own trailer before a logger's memory: a trailer may end in erased-looking
+    // bytes (a count of -1). The reading with a read time comes first: a rest that stops before
+    // the end would otherwise take the read time's first bytes for an empty note.
     const QByteArray tail = data.mid(offset);
-    if (LoggerMemory(tail)) {
-        *readTime = QDateTime();
-        note->clear();
-        return true;
-    }
     const SavedTrailerRest& after = rest ? rest : SavedTrailerRest(NothingMore);
+    if (ReadTimeNoteAndRest(tail, readTime, note, after))
+        return true;
     if (ReadNoteAndRest(tail, note, after)) {
         *readTime = QDateTime();
         return true;
     }
-    return ReadTimeNoteAndRest(tail, readTime, note, after);
+    if (!LoggerMemory(tail))
+        return false;
+    *readTime = QDateTime();
+    note->clear();
+    if (loggerMemory)
+        *loggerMemory = true;
+    return true;
 }

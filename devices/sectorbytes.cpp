@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+qint16 RoundToInt16(double value) { return TruncateToInt16(std::round(value)); }
+
 qint16 TruncateToInt16(double value)
 {
     if (std::isnan(value))

@@ -203,3 +203,7 @@ bool SameBytes(const Layout& a, const Layout& b, size_t from, size_t count)
 // A value in hundredths (or any real) truncated toward zero into a signed 16-bit field. NaN
 // gives 0 and values beyond the field's range stop at its ends instead of wrapping.
 qint16 TruncateToInt16(double value);
+// The same, to the nearest whole number: for a figure worked out in doubles (a reading
+// converted back from the display unit, an average, an MKT) whose hundredths must not lose one
+// to the binary form of a decimal (9.70 x 100 is 969.999...).
+qint16 RoundToInt16(double value);

@@ -60,14 +60,24 @@ quint16 LastSampleIndex(const LoggerRecord& record)
     return quint16(qBound(0, record.m_sampleCount / perRecord - 1, 0xFFFF));
 }
 
+QDateTime RecordingStart(const LoggerRecord& record)
+{
+    QDateTime start = record.m_start;
+    WithDriver(record, [&](const auto& driver) {
+        if (driver.m_fullStart.isValid())
+            start = driver.m_fullStart;
+    });
+    return start;
+}
+
 QDateTime TimeOfIndex(const LoggerRecord& record, quint16 index)
 {
-    return record.m_start.addSecs(qint64(index) * record.m_interval);
+    return RecordingStart(record).addSecs(qint64(index) * record.m_interval);
 }
 
 quint16 IndexOfTime(const LoggerRecord& record, const QDateTime& time)
 {
-    const qint64 seconds = record.m_start.secsTo(time);
+    const qint64 seconds = RecordingStart(record).secsTo(time);
     const qint64 index = seconds / qMax<qint64>(1, record.m_interval);
     return quint16(qBound<qint64>(0, index, LastSampleIndex(record)));
 }

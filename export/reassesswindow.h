@@ -21,7 +21,9 @@ bool WriteWindow(LoggerRecord& record, const ReassessWindow& window);
 
 // The record count over the words per sample record, minus 1; 0 for an empty recording.
 quint16 LastSampleIndex(const LoggerRecord& record);
-// First-sample time plus index times the interval.
+// The first sample of the whole recording, which a record showing only its window starts after.
+QDateTime RecordingStart(const LoggerRecord& record);
+// The whole recording's first-sample time plus index times the interval.
 QDateTime TimeOfIndex(const LoggerRecord& record, quint16 index);
 // Whole seconds from the first sample over the interval, truncated, limited to 0..last index.
 quint16 IndexOfTime(const LoggerRecord& record, const QDateTime& time);

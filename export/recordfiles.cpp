@@ -8,10 +8,13 @@
 namespace {
 
 template <class Driver>
-bool ReadWith(const QString& path, bool whole, QObject* parent, const AppSettings& settings, LoggerRecord* record)
+bool ReadWith(const QString& path, bool whole, QObject* parent, const AppSettings& settings, LoggerRecord* record,
+              QString* fault)
 {
     auto* driver = new Driver(parent, settings);
     if (!driver->ReadSavedFile(path, whole)) {
+        if (fault)
+            *fault = driver->m_readFault;
         delete driver;
         return false;
     }
@@ -26,11 +29,11 @@ bool ReadWith(const QString& path, bool whole, QObject* parent, const AppSetting
 } // namespace
 
 bool ReadRecordFile(quint16 type, const QString& path, bool whole, QObject* parent, const AppSettings& settings,
-                    LoggerRecord* record)
+                    LoggerRecord* record, QString* fault)
 {
     bool read = false;
     DispatchType(type, [&](auto tag) {
-        read = ReadWith<typename decltype(tag)::Type>(path, whole, parent, settings, record);
+        read = ReadWith<typename decltype(tag)::Type>(path, whole, parent, settings, record, fault);
     });
     return read;
 }

@@ -13,9 +13,10 @@ struct LoggerRecord;
 // A saved data file of a driver family into a new record: a driver of the type (a child of
 // parent) reads it, fills the record and decodes it, the whole recording or, with whole false,
 // the reassessment window it holds. False when the type has no driver or the file does not
-// read as one of its data files; the driver is deleted again then and record is untouched.
+// read as one of its data files; the driver is deleted again then, record is untouched and
+// fault receives why a file that read was refused (empty when it did not read).
 bool ReadRecordFile(quint16 type, const QString& path, bool whole, QObject* parent, const AppSettings& settings,
-                    LoggerRecord* record);
+                    LoggerRecord* record, QString* fault = nullptr);
 
 // The record's driver object; null without one. Records keep their driver for as long as they
 // are open, so it tells a record again after the list changed.

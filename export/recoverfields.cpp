@@ -51,6 +51,8 @@ void SetConfigStartTime(LoggerRecord& record, const QDateTime& start)
 {
     const DeviceDateTime encoded = EncodeDeviceTime(start);
     WithConfigBytes(record, [&](quint8* bytes, size_t) { std::copy(encoded.begin(), encoded.end(), bytes + kStartAt); });
+    // The whole recording now starts there: the reassessment window counts from it.
+    WithDriver(record, [&](auto& driver) { driver.m_fullStart = start; });
 }
 
 quint16 RecordCountHeld(const LoggerRecord& record)

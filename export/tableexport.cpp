@@ -21,9 +21,19 @@ QList<Second> SecondColumns(const DataRows& rows)
     return seconds;
 }
 
-TextExportLine LineOf(const DataRow& row, const QList<Second>& seconds)
+QList<bool> HumidityColumns(const DataRows& rows, const QList<Second>& seconds)
 {
-    TextExportLine line{row.time, row.elapsed, row.values, {}};
+    QList<bool> humidity;
+    for (int p = 0; p < rows.Positions(); ++p) {
+        const LoggerColumns& columns = rows.Columns(p);
+        humidity << (seconds[p] == Second::Channel && columns.cells[size_t(columns.SecondSlot())].humidity);
+    }
+    return humidity;
+}
+
+TextExportLine LineOf(const DataRow& row, const QList<Second>& seconds, const QList<bool>& humidity)
+{
+    TextExportLine line{row.time, row.elapsed, row.values, {}, humidity};
     for (int p = 0; p < seconds.size(); ++p) {
         const QStringList& texts = seconds[p] == Second::Light ? row.values3 : row.values2;
         line.second << (seconds[p] == Second::None ? QString() : texts.value(p));
@@ -42,8 +52,9 @@ bool ExportTableText(const QString& path, const QList<int>& selection, const CTa
         text.labelRows << TextExportLabel{row.label, row.values.value(0)};
     const DataRows& rows = table.m_dataRows;
     const QList<Second> seconds = SecondColumns(rows);
+    const QList<bool> humidity = HumidityColumns(rows, seconds);
     text.lineCount = rows.size();
-    text.line = [&](qsizetype i) { return LineOf(rows.at(i), seconds); };
+    text.line = [&](qsizetype i) { return LineOf(rows.at(i), seconds, humidity); };
     return CTextExport::Write(path, int(selection.size()), text, csvSepIndex, csvDecIndex,
                               QDateTime::currentDateTime(), error);
 }

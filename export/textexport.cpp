@@ -97,7 +97,7 @@ QString DataLine(const LineWriter& out, const TextExportForm& form, bool several
         const QString second = line.second.value(j);
         if (!second.isEmpty()) {
             if (form.spacing)
-                text += out.Sep() + out.Field(second + '%', false);
+                text += out.Sep() + out.Field(line.humidity.value(j) ? second + '%' : second, false);
             else
                 text += out.Field(second, false) + out.Sep();
         }

@@ -23,6 +23,9 @@ struct TextExportLine
     QStringList first;  // first-channel value texts, one per selected record
     // Second-channel value texts by record position; an empty text where that record has none.
     QStringList second;
+    // By record position: its second channel is a relative humidity, the one value a TXT file
+    // writes "%" after.
+    QList<bool> humidity;
 };
 
 // A row of the specification or summary section: its label and the first record's value.

@@ -4,6 +4,7 @@
 // texts of the curve's first segment, the first bar and the first marker, which the driver
 // looks up. The q7Lcd graph and the multi-use graph share every element.
 #include "cpdf.h"
+#include "templatepage.h"
 #include "templateplot.h"
 
 #include "app/appsettings.h"
@@ -18,26 +19,19 @@
 
 namespace {
 
-constexpr int kPlotHeight = 312; // points; 12 value steps of 26
 constexpr int kHumidityPlotHeight = 310; // 10 value steps of 31
 constexpr int kTimeSteps = 12; // 50 points each
-constexpr int kDummyValue = 80; // °C: the top of the usual sensor range
 constexpr int kBarWidth = -60; // drawn leftwards from the histogram's base line
 constexpr int kMarkers = 8;
 constexpr int kLightStep = 20; // lux per value step of the light axis
 
 // Height of a value above the plot's base line. Kept inside the plot so that every point has
 // a coordinate text of the same length, and 0 for a range without span (erased sector).
-int PlotHeight(int value, int minimum, int maximum, int height = kPlotHeight)
+int PlotHeight(int value, int minimum, int maximum, int height = kTemplatePlotHeight)
 {
     if (maximum == minimum)
         return 0;
     return qBound(0, (value - minimum) * height / (maximum - minimum), height);
-}
-
-bool EndsWithAny(const QString& name, std::initializer_list<const char*> tails)
-{
-    return std::any_of(tails.begin(), tails.end(), [&](const char* t) { return name.endsWith(QLatin1String(t)); });
 }
 
 // Where the multi-use graph draws its alarm lines and dummy value: at the plot's top for the
@@ -69,13 +63,13 @@ QStringList CPdf::DrawTemplateGraphLcd(int x, int top, int width, int height, co
     const int left = x + 100;
     const int right = x + 700;
 
-    const TemplatePlot plot{kPlotHeight, 12, x + 80, "GY%X", false, false};
+    const TemplatePlot plot{kTemplatePlotHeight, 12, x + 80, "GY%X", false, false};
     DrawBoxedTable(x, top, width, height, title, {}, 0, 0, 0, 0, DeviceTypeQ7Lcd);
     DrawTemplateGraphCaptions(x, bottom, base, width, plot, TemplateText(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit);
     DrawTemplateValueAxis(plot, left, right, base);
     DrawTemplateTimeAxis(left, base, plot.height);
-    DrawTemplateAlarmLines(left, right, base + PlotHeight(kDummyValue, minimum, maximum));
-    const QString curve = DrawTemplateCurve(left, base, work, count, kDummyValue, minimum, maximum, plot.height,
+    DrawTemplateAlarmLines(left, right, base + PlotHeight(kTemplateDummyValue, minimum, maximum));
+    const QString curve = DrawTemplateCurve(left, base, work, count, kTemplateDummyValue, minimum, maximum, plot.height,
                                             m_settings->curveLogPdfColor, m_settings->curveLogPdfWidth);
     const QString bar = DrawTemplateHistogram(x, base, plot.height, 24, 13.0);
     const QString marker = DrawTemplateMarkers(left, base + PlotHeight(work[0], minimum, maximum));
@@ -94,7 +88,7 @@ QStringList CPdf::DrawTemplateGraphMu(const LoggerRecord& record, int x, int top
     const int base = bottom + 50;
     const int left = x + 100;
     const int right = x + 700;
-    const TemplatePlot plot{humidityPage ? kHumidityPlotHeight : kPlotHeight, humidityPage ? 10 : 12, left - 24,
+    const TemplatePlot plot{humidityPage ? kHumidityPlotHeight : kTemplatePlotHeight, humidityPage ? 10 : 12, left - 24,
                             "GY%X ", true, light};
     QString axisTitle;
     if (channel == 0)

@@ -8,13 +8,6 @@
 #include "app/appsettings.h"
 #include "app/loggerrecord.h"
 
-namespace {
-
-constexpr int kPlotHeight = 312; // points; 12 value steps of 26
-constexpr int kDummyValue = 80;  // °C: the top of the box logger's range
-
-} // namespace
-
 QStringList CPdf::DrawTemplateGraphSmart(int x, int top, int width, int height, const QString& title, int* work,
                                          int count, int minimum, int maximum)
 {
@@ -22,22 +15,22 @@ QStringList CPdf::DrawTemplateGraphSmart(int x, int top, int width, int height, 
     const int base = bottom + 50;
     const int left = x + 100;
     const int right = x + 700;
-    const auto at = [&](int value) { return base + TemplateValueHeight(value, minimum, maximum, kPlotHeight); };
+    const auto at = [&](int value) { return base + TemplateValueHeight(value, minimum, maximum, kTemplatePlotHeight); };
 
     // With the box logger's type the frame's title carries the legend of both probes.
-    const TemplatePlot plot{kPlotHeight, 12, x + 80, "GY%X", false, false};
+    const TemplatePlot plot{kTemplatePlotHeight, 12, x + 80, "GY%X", false, false};
     DrawBoxedTable(x, top, width, height, title, {}, 0, 0, 0, 0, DeviceTypeORik);
     DrawTemplateGraphCaptions(x, bottom, base, width, plot,
                               TemplateText(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit);
     DrawTemplateValueAxis(plot, left, right, base);
     DrawTemplateTimeAxis(left, base, plot.height);
-    DrawTemplateFixedAlarmLines(left, right, at(kDummyValue));
-    const QString curve = DrawTemplateCurve(left, base, work, count, kDummyValue, minimum, maximum, plot.height,
+    DrawTemplateFixedAlarmLines(left, right, at(kTemplateDummyValue));
+    const QString curve = DrawTemplateCurve(left, base, work, count, kTemplateDummyValue, minimum, maximum, plot.height,
                                             m_settings->curveLogPdfColor, m_settings->curveLogPdfWidth);
-    DrawTemplateCurve(left, base, work, count, kDummyValue, minimum, maximum, plot.height,
+    DrawTemplateCurve(left, base, work, count, kTemplateDummyValue, minimum, maximum, plot.height,
                       m_settings->curveLog2PdfColor, m_settings->curveLog2PdfWidth);
     const QString bar = DrawTemplateHistogram(x, base, plot.height, 24, 13.0);
-    const QString marker = DrawTemplateMarkers(left, at(count > 0 ? work[count - 1] : kDummyValue));
+    const QString marker = DrawTemplateMarkers(left, at(count > 0 ? work[count - 1] : kTemplateDummyValue));
     return {curve, bar, marker};
 }
 

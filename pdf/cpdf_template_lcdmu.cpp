@@ -4,6 +4,7 @@
 #include "cpdf.h"
 #include "makerlinks.h"
 #include "templatepage.h"
+#include "templateplot.h"
 
 #include "app/appsettings.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
@@ -17,7 +18,6 @@ namespace {
 using namespace Q7LcdMuBit;
 
 constexpr int kStatementFirmware = 6; // major version from which the footer links the statement
-constexpr int kColumns = 600;
 
 bool StatementMode(const Q7LcdMuConfig& config)
 {
@@ -27,11 +27,6 @@ bool StatementMode(const Q7LcdMuConfig& config)
 bool DigitalSensor(const Q7LcdMuConfig& config)
 {
     return TestBit(config.Sensor(), SensorSts40Int) || TestBit(config.Sensor(), SensorSht40Int);
-}
-
-bool EndsWithAny(const QString& name, std::initializer_list<const char*> tails)
-{
-    return std::any_of(tails.begin(), tails.end(), [&](const char* t) { return name.endsWith(QLatin1String(t)); });
 }
 
 // A logger's own statement, in the folder of the year its serial's third character gives.
@@ -57,10 +52,10 @@ void CPdf::CreateTemplateLcdMu(LoggerRecord* record, const QString& path)
     const int H = m_pageHeight;
     const QString title = TemplateText(QT_TR_NOOP("Description:")) + QLatin1Char(' ')
         + config.strDeviceDescription.Text();
-    std::array<int, kColumns> work{};
+    std::array<int, kTemplateGraphColumns> work{};
 
     DrawTemplateTables(LcdMuPage(config, driver->m_stopDelayText), DeviceTypeQ7LcdMu);
-    QStringList snippets = DrawTemplateGraphMu(*record, 35, H - 190, W - 70, 380, title, work.data(), kColumns,
+    QStringList snippets = DrawTemplateGraphMu(*record, 35, H - 190, W - 70, 380, title, work.data(), kTemplateGraphColumns,
                                                config.intTemp.rangeLow, config.intTemp.rangeHigh, 0,
                                                config.strDeviceName.Text());
     if (snippets.size() > 2) {
@@ -75,7 +70,7 @@ void CPdf::CreateTemplateLcdMu(LoggerRecord* record, const QString& path)
         m_page2 = AddPage();
         DrawPageNumber();
         DrawTemplateTables(LcdMuHumidityPage(config), DeviceTypeQ7LcdMu);
-        snippets = DrawTemplateGraphMu(*record, 35, H - 190, W - 70, 380, title, work.data(), kColumns,
+        snippets = DrawTemplateGraphMu(*record, 35, H - 190, W - 70, 380, title, work.data(), kTemplateGraphColumns,
                                        config.intHum.rangeLow, config.intHum.rangeHigh, 1, config.strDeviceName.Text());
         if (snippets.size() > 2)
             driver->m_graphMarkers2 = snippets.mid(0, 3);

@@ -5,6 +5,7 @@
 #include "cpdf.h"
 #include "makerlinks.h"
 #include "templatepage.h"
+#include "templateplot.h"
 
 #include "app/appsettings.h"
 #include "devices/q7mu/cq7mu.h"
@@ -14,8 +15,6 @@
 #include <array>
 
 namespace {
-
-constexpr int kColumns = 600;
 
 // The loggers the maker calibrates: not the BrekT family, not the partner's multi-use loggers,
 // not the single-use "q7", and no statement of accuracy asked for.
@@ -47,7 +46,7 @@ QString CPdf::CreateTemplateMu(LoggerRecord* record, const QString& path)
     const int H = m_pageHeight;
     const QString title = TemplateText(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + config.description.Text();
     const bool secondPage = config.HasSecondChannel();
-    std::array<int, kColumns> work{};
+    std::array<int, kTemplateGraphColumns> work{};
 
     for (int channel = 0; channel < (secondPage ? 2 : 1); ++channel) {
         if (channel == 1)
@@ -55,7 +54,7 @@ QString CPdf::CreateTemplateMu(LoggerRecord* record, const QString& path)
         DrawPageNumber();
         DrawTemplateTables(MuPage(*record, channel == 1), DeviceTypeQ7Mu);
         const AlarmChannel& block = channel == 0 ? config.intTemp : config.intHum;
-        const QStringList snippets = DrawTemplateGraphMu(*record, 35, H - 190, W - 70, 380, title, work.data(), kColumns,
+        const QStringList snippets = DrawTemplateGraphMu(*record, 35, H - 190, W - 70, 380, title, work.data(), kTemplateGraphColumns,
                                                          block.rangeLow, block.rangeHigh, channel,
                                                          config.deviceName.Text());
         if (snippets.size() > 2)

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <initializer_list>
+
 struct TemplatePage
 {
     QString deviceName;
@@ -40,3 +43,9 @@ QDateTime TemplateDurationOf(qint64 seconds);
 QString TemplateTimeZoneText(quint8 code);
 // A configured start or stop moment, or the note that none is set.
 QString TemplateMomentText(const DeviceTimeField& moment, bool set);
+
+// Whether a model name ends with one of the tails that mark a model variant.
+inline bool EndsWithAny(const QString& name, std::initializer_list<const char*> tails)
+{
+    return std::any_of(tails.begin(), tails.end(), [&](const char* t) { return name.endsWith(QLatin1String(t)); });
+}

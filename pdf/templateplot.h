@@ -3,6 +3,10 @@
 // it: its height and value steps, where and how its value keys are written, whether its
 // captions go through the document's code page, and whether it has a light axis on the right.
 
+constexpr int kTemplatePlotHeight = 312;  // points; 12 value steps of 26
+constexpr int kTemplateDummyValue = 80;   // °C: the top of the usual sensor range
+constexpr int kTemplateGraphColumns = 600; // columns of the multi-use templates' graphs
+
 struct TemplatePlot
 {
     int height;            // points above the base line

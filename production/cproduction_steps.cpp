@@ -388,7 +388,10 @@ void CProduction::ConfigureLogger(LoggerRecord& record)
 void CProduction::Verify(LoggerRecord* record)
 {
     m_state = 930;
-    const QString localPdf = QDir::homePath() + "/temp.pdf";
+    // The PDF the configuration staged is compared once, then goes.
+    const std::unique_ptr<QTemporaryFile> staged =
+        m_app->m_parent ? std::move(m_app->m_parent->m_stagedTemplate) : nullptr;
+    const QString localPdf = staged ? staged->fileName() : QString();
     qDebug() << (record ? record->m_dataPath : QString()) << " - " << localPdf;
     if (!Enabled(ProdBit::DoubleCheck) || !record || !IsQ7Type(record->m_type))
         return;

@@ -5,6 +5,7 @@
 #include "app/appsettings.h"
 #include "app/devicetime.h"
 #include "app/version.h"
+#include "devices/battery.h"
 #include "devices/driverdispatch.h"
 #include "devices/sectorbytes.h"
 #include "pdf/cpdf.h"
@@ -21,11 +22,11 @@ const QString kCell = QStringLiteral("\t|\t");
 struct SectorOffsets
 {
     int name, serial, letter, zone, battery;
-    int lowBattery; // hundredths of a volt at which the charge reads 0
+    int resistance; // the battery's internal resistance; -1: not measured
 };
-constexpr SectorOffsets kLcd{164, 181, 286, 287, 288, 260};
-constexpr SectorOffsets kLcdMu{164, 181, 286, 287, 288, 230};
-constexpr SectorOffsets kMu{244, 261, 328, 329, 330, 260};
+constexpr SectorOffsets kLcd{164, 181, 286, 287, 288, -1};
+constexpr SectorOffsets kLcdMu{164, 181, 286, 287, 288, 886};
+constexpr SectorOffsets kMu{244, 261, 328, 329, 330, 350};
 constexpr int kTextBytes = 17;
 constexpr int kSectorBytes = 512;
 
@@ -64,16 +65,6 @@ QString FamilyText(quint16 type, const QString& model, bool humidity)
     if (!model.contains(QLatin1String("Mu")))
         return CPdf::tr("Single use Int.Temp.");
     return humidity ? CPdf::tr("Multi-use Int.Temp/Hum") : CPdf::tr("Multi-use Int.Temp.");
-}
-
-// Volts and a charge that runs linearly from the family's low mark to 3.00 V.
-QString BatteryText(int v, int low)
-{
-    if (v >= 300)
-        return QString::asprintf("%d.%02dV - 100%%", v / 100, v % 100);
-    if (v < low)
-        return QString::asprintf("%d.%02dV -   0%%", v / 100, v % 100);
-    return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, (v - low) * 100 / (300 - low));
 }
 
 QString Row(const char* label, const QString& value)
@@ -115,11 +106,7 @@ QStringList CPdf::MaintenanceSpecificationRows(const LoggerRecord& record) const
     if (allowed == TripSector::UnlimitedTrips)
         remaining = type == DeviceTypeQ7Mu ? QStringLiteral("Multiple") : tr("Multiple");
     const auto shown = [&](qint16 c) { return int(celsius ? c : c * 9.0 / 5.0 + 32.0); };
-    QString records;
-    if (type == DeviceTypeQ7Lcd)
-        records = QString::number(GetU16LE(b + 64));
-    else if (record.m_wordsPerRecord > 0)
-        records = QString::number(GetU16LE(b + 64) / record.m_wordsPerRecord);
+    const QString records = TripFigures::TotalRecords({GetU16LE(b + 64), record.m_wordsPerRecord});
     const bool japaneseDates = type == DeviceTypeQ7LcdMu && m_settings->language == 9;
     const auto moment = [&](int offset, int bit) {
         if (!TestBit(b[8], bit))
@@ -144,7 +131,10 @@ QStringList CPdf::MaintenanceSpecificationRows(const LoggerRecord& record) const
         Row(QT_TR_NOOP("Temp. Unit:"), celsius ? tr("Celsius") : tr("Fahrenheit")),
         Row(QT_TR_NOOP("Temp. Range:"), QString::asprintf("%d to +%d°%c", shown(qint16(GetU16LE(b + 74))),
                                                           shown(qint16(GetU16LE(b + 76))), celsius ? 'C' : 'F')),
-        Row(QT_TR_NOOP("Battery:"), BatteryText(GetU16LE(b + at->battery), at->lowBattery)),
+        Row(QT_TR_NOOP("Battery:"), BatteryText(type, GetU16LE(b + at->battery),
+                                                at->resistance < 0 || at->resistance + 2 > s.size()
+                                                    ? 0
+                                                    : GetU16LE(b + at->resistance))),
         Row(QT_TR_NOOP("Total Records:"), records),
         Row(QT_TR_NOOP("Sampling Rate:"), duration(GetU32LE(b + 12))),
         Row(QT_TR_NOOP("Start Delay:"), duration(GetU32LE(b + 16))),

@@ -24,7 +24,7 @@ TripSector LcdTripSector(const Q7LcdConfig& c, const QString& tripDuration)
     s.tripDuration = tripDuration;
     s.firstSample = c.firstSampleTime.Get();
     s.lastSample = c.endTime.Get();
-    s.records = c.recordCount;
+    s.words = c.recordCount;
     s.capacity = c.capacity;
     s.channel = c.intTemp;
     s.statement = TestBit(c.intTemp.alarmEnable, Q7LcdBit::Statement);

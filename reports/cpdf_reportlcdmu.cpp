@@ -37,11 +37,10 @@ QString F0Text(double seconds)
 }
 
 // A page of the report: the temperature, or the humidity with the temperature's range in its
-// specification. The count holds the words of every channel and a record that closes the trip.
+// specification. The count holds the words of every channel.
 TripSector LcdMuTripSector(const LoggerRecord& record, const Cq7LcdMu& driver, bool humidity)
 {
     const Q7LcdMuConfig& c = driver.Quorv;
-    const int words = record.m_wordsPerRecord;
     TripSector s;
     FillTripSectorCommon(s, c);
     s.deviceName = c.strDeviceName.Text();
@@ -54,9 +53,9 @@ TripSector LcdMuTripSector(const LoggerRecord& record, const Cq7LcdMu& driver, b
     s.tripDuration = driver.m_stopDelayText;
     s.firstSample = c.firstRecTime.Get();
     s.lastSample = c.lastRecTime.Get();
-    s.records = quint16(words > 0 ? c.nbRec / words : 0);
-    s.memoryWords = c.nbRec;
-    s.closingRecord = true;
+    s.family = DeviceTypeQ7LcdMu;
+    s.words = c.nbRec;
+    s.wordsPerRecord = record.m_wordsPerRecord;
     s.capacity = c.memSize;
     s.channel = humidity ? c.intHum : c.intTemp;
     s.channel.rangeLow = c.intTemp.rangeLow;
@@ -66,7 +65,7 @@ TripSector LcdMuTripSector(const LoggerRecord& record, const Cq7LcdMu& driver, b
     s.configuredBy = c.strName1.Text();
     s.configuredOn = c.confDate;
     s.battery = c.vBatt;
-    s.batteryLevels = {230, 250, 270, 290};
+    s.batteryResistance = c.rBatt;
     s.secondPage = humidity;
     if (humidity)
         s.page = TripSector::Page::Humidity;

@@ -31,10 +31,9 @@ QString DeviceType(const Q7MuConfig& c)
 }
 
 // A page of the report: the first channel, or the second (humidity, or an HT model's ambient
-// probe). The memory counts the words of both channels; the count holds a closing record.
+// probe). The memory counts the words of both channels.
 TripSector MuTripSector(const LoggerRecord& record, const Q7MuConfig& c, bool secondPage, const QString& tripDuration)
 {
-    const int words = record.m_wordsPerRecord;
     TripSector s;
     FillTripSectorCommon(s, c);
     s.deviceName = c.deviceName.Text();
@@ -47,9 +46,9 @@ TripSector MuTripSector(const LoggerRecord& record, const Q7MuConfig& c, bool se
     s.tripDuration = tripDuration;
     s.firstSample = c.firstSampleTime.Get();
     s.lastSample = c.endTime.Get();
-    s.records = quint16(words >= 2 ? c.recordCount / words : c.recordCount);
-    s.memoryWords = c.recordCount;
-    s.closingRecord = true;
+    s.family = DeviceTypeQ7Mu;
+    s.words = c.recordCount;
+    s.wordsPerRecord = record.m_wordsPerRecord;
     s.capacity = c.capacity;
     s.channel = secondPage ? c.intHum : c.intTemp;
     // The first channel's range stands in the specification of both pages.
@@ -60,6 +59,7 @@ TripSector MuTripSector(const LoggerRecord& record, const Q7MuConfig& c, bool se
     s.configuredBy = c.configuredBy.Text();
     s.configuredOn = c.configuredOn;
     s.battery = c.battery;
+    s.batteryResistance = c.batteryResistance;
     s.secondPage = secondPage;
     if (IsHighTemperatureModel(s.deviceName))
         s.page = TripSector::Page::TwoProbe;

@@ -5,6 +5,7 @@
 #include "app/version.h"
 #include "dataview/tablerows.h"
 #include "dataview/tablesource.h"
+#include "devices/battery.h"
 #include "devices/orik/corik.h"
 #include "pdf/cpdf.h"
 #include "pdf/makerlinks.h"
@@ -20,7 +21,6 @@ namespace {
 const QString kCell = QStringLiteral("\t|\t");
 constexpr int kPlotHeight = 312;
 constexpr int kLargestBar = 60; // points, the bar of the fullest bin
-constexpr int kFullBattery = 300; // hundredths of a volt: 100 %
 
 TripSector SmartTripSector(const ORikConfig& c)
 {
@@ -34,19 +34,14 @@ TripSector SmartTripSector(const ORikConfig& c)
     s.tripsAllowed = c.tripMax;
     s.firstSample = c.firstSampleTime.Get();
     s.lastSample = c.endTime.Get();
-    s.records = c.recordCount;
+    s.family = DeviceTypeORik;
+    s.words = c.recordCount;
     s.capacity = c.capacity;
     s.channel = c.intTemp;
     // The box logger always links to its certificate and prints no due date.
     s.statement = true;
     s.battery = c.battery;
     return s;
-}
-
-// The voltage as measured; only the charge stops at 100 %.
-QString BatteryText(quint16 v)
-{
-    return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, qMin<int>(v, kFullBattery) * 100 / kFullBattery);
 }
 
 // Both probes' extremes in hundredths of °C, from the series in the display unit.
@@ -98,7 +93,7 @@ bool CPdf::CreateReportSmart(LoggerRecord* record, const SampleColumn& internal,
 }
 
 // The frame's rows without the software version and the user administration's, trip counters
-// as numbers, the battery as measured.
+// as numbers.
 QStringList CPdf::SmartTripSpecificationRows(const TripSector& s) const
 {
     const auto row = [](const char* label, const QString& value) { return tr(label) + kCell + value; };
@@ -122,8 +117,8 @@ QStringList CPdf::SmartTripSpecificationRows(const TripSector& s) const
         row(QT_TR_NOOP("Temp. Range:"), QString::asprintf("%d to +%d°%c", shown(s.channel.rangeLow),
                                                           shown(s.channel.rangeHigh),
                                                           m_settings->modeCelsius ? 'C' : 'F')),
-        row(QT_TR_NOOP("Battery:"), BatteryText(s.battery)),
-        row(QT_TR_NOOP("Total Records:"), QString::number(s.records)),
+        row(QT_TR_NOOP("Battery:"), BatteryText(s.family, s.battery, s.batteryResistance)),
+        row(QT_TR_NOOP("Total Records:"), TripFigures::TotalRecords(s.Counts())),
         row(QT_TR_NOOP("Sampling Rate:"), FormatDuration(TemplateDurationOf(s.interval))),
         row(QT_TR_NOOP("Start Delay:"), FormatDuration(TemplateDurationOf(s.startDelay))),
         row(QT_TR_NOOP("Start Time:"), moment(s.startTime, TestBit(s.state, 3))),

@@ -6,6 +6,7 @@
 #include "app/devicetime.h"
 #include "app/version.h"
 #include "dataview/ctable.h"
+#include "devices/battery.h"
 #include "pdf/cpdf.h"
 #include "reports/tripsector.h"
 
@@ -26,11 +27,6 @@ QString Cells(const QStringList& cells)
 QDateTime DurationOf(qint64 seconds)
 {
     return SecondsToDuration(qint32(qBound(qint64(0), seconds, qint64(std::numeric_limits<qint32>::max()))));
-}
-
-QString TimeText(const QDateTime& time)
-{
-    return time.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
 }
 
 // The last of the words whose bit is set, in the order given.
@@ -92,15 +88,6 @@ QString TimeZoneText(quint8 code)
 
 namespace {
 
-// Quarters from the family's levels upward.
-QString BatteryText(quint16 v, const std::array<quint16, 4>& levels)
-{
-    int level = 0;
-    for (quint16 from : levels)
-        level += v >= from ? 25 : 0;
-    return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, level);
-}
-
 QString FirmwareText(const TripSector& s)
 {
     QString text = QString::asprintf("%d.%02d", s.versionMajor, s.versionMinor);
@@ -161,8 +148,8 @@ QStringList CPdf::TripSpecificationRows(const TripSector& s) const
     const auto moment = [](const QDateTime& time, bool set) {
         return set ? time.toString(QStringLiteral("dd/MM/yy hh:mm")) : tr("Parameter not set");
     };
-    rows << row(QT_TR_NOOP("Battery:"), BatteryText(s.battery, s.batteryLevels))
-         << row(QT_TR_NOOP("Total Records:"), QString::number(s.records))
+    rows << row(QT_TR_NOOP("Battery:"), BatteryText(s.family, s.battery, s.batteryResistance))
+         << row(QT_TR_NOOP("Total Records:"), TripFigures::TotalRecords(s.Counts()))
          << row(QT_TR_NOOP("Sampling Rate:"), FormatDuration(DurationOf(s.interval)))
          << row(QT_TR_NOOP("Start Delay:"), FormatDuration(DurationOf(s.startDelay)))
          << row(QT_TR_NOOP("Start Time:"), moment(s.startTime, TestBit(s.state, 3)))
@@ -201,7 +188,8 @@ QStringList CPdf::TripAlarmRows(const TripSector& s) const
 }
 
 // Statistics as the logger recorded them (or a reassessment rewrote them); only the trip
-// duration, the time within specification and the memory used are worked out, from counts.
+// duration, the time within specification and the memory used are worked out, from counts, by
+// the rules the data table uses.
 QStringList CPdf::TripSummaryRows(const TripSector& s) const
 {
     const AlarmChannel& c = s.channel;
@@ -209,19 +197,12 @@ QStringList CPdf::TripSummaryRows(const TripSector& s) const
     const auto value = [&](qint16 hundredths) {
         return humidity ? FormatValue2(hundredths) + QLatin1Char('%') : FormatTemperature2(hundredths) + m_unit;
     };
-    const bool none = s.records == 0;
-    const qint64 outside = qint64(c.alarmCount[LevelH]) + c.alarmCount[LevelL];
-    // Every record stands for one interval, as in the data table and the multi-use families'
-    // reports (whose count holds one closing record more); never below nothing, whatever the
-    // counters hold.
-    const qint64 intervals = qint64(s.records) - (s.closingRecord ? 1 : 0);
-    const QString tripDuration = none ? QString() : FormatElapsed(DurationOf(intervals * s.interval));
-    const QString withinSpec = none ? QString() : CTable::FormatDuration(qMax<qint64>(0, intervals - outside), s.interval);
-    const quint32 words = s.memoryWords != 0 ? s.memoryWords : s.records;
-    const quint32 used = s.capacity == 0 ? 0 : words * 100 / s.capacity;
-    const QString memory = QString::asprintf("%u%% %u/%u", used, words, unsigned(s.capacity));
-    const QString started = none ? QString() : TimeText(s.firstSample);
-    const QString stopped = none ? QString() : TimeText(s.lastSample);
+    const TripCounts counts = s.Counts();
+    const QString tripDuration = TripFigures::TripDuration(counts);
+    const QString withinSpec = TripFigures::TimeWithinSpecification(counts);
+    const QString memory = TripFigures::MemoryUsed(s.words, s.capacity);
+    const QString started = TripFigures::StartedTime(counts, s.firstSample);
+    const QString stopped = TripFigures::StoppedTime(counts, s.family, s.state, s.lastSample);
     const QString bookmarks = QString::number(s.bookmarks);
 
     QStringList due;

@@ -1,6 +1,7 @@
 #include "reports/multireport.h"
 
 #include "app/mktaccumulator.h"
+#include "devices/sectorbytes.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
 #include "pdf/cpdf.h"
 
@@ -161,6 +162,17 @@ QList<LoggerStatRow> MultiReport::StatRows(const QList<MultiListingEntry>& entri
         row.coldT = Holds(temperature.coldest, row.serial, row.minT);
         row.hotH = row.humidity && Holds(humidity.hottest, row.serial, row.maxH);
         row.coldH = row.humidity && Holds(humidity.coldest, row.serial, row.minH);
+        // Taken to the hundredth of a degree Celsius (of a percent) the sector keeps, as the Data
+        // tab and the statistics table show them.
+        const auto toHundredth = [celsius](double& shown) {
+            const double c = celsius ? shown : (shown - 32.0) * 5.0 / 9.0;
+            const double kept = RoundToInt16(c * 100.0) / 100.0;
+            shown = celsius ? kept : kept * 9.0 / 5.0 + 32.0;
+        };
+        for (double* value : {&row.maxT, &row.minT, &row.avgT})
+            toHundredth(*value);
+        for (double* value : {&row.maxH, &row.minH, &row.avgH})
+            *value = RoundToInt16(*value * 100.0) / 100.0;
         rows.append(row);
     }
     return rows;

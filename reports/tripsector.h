@@ -2,8 +2,11 @@
 // What the trip report frame shows of a configuration sector, read by each family from its own
 // layout: a family's report fills one TripSector and the frame (CPdf::DrawTripReportPage)
 // draws the specification, alarms and summary boxes, the indicator and the trend graph from it.
-// Temperatures in hundredths of a degree Celsius, delays and counts in samples.
+// Temperatures in hundredths of a degree Celsius, delays and counts in samples. The figures the
+// data table shows too are written by TripFigures and BatteryText, so both tell one story.
 
+#include "app/loggerrecord.h"
+#include "dataview/tripfigures.h"
 #include "devices/sharedlayouts.h"
 
 #include <QDateTime>
@@ -32,7 +35,9 @@ struct TripSector
     QDateTime stopTime;
     QDateTime firstSample;
     QDateTime lastSample;
-    quint16 records = 0;
+    quint16 family = DeviceTypeQ7Lcd; // the battery rule
+    quint16 words = 0;      // recorded words of all channels
+    int wordsPerRecord = 1; // 0: the channel bits give no record size
     quint16 capacity = 0;
     AlarmChannel channel{}; // range, statistics, thresholds, delays, counts, enable and reached bits
     bool statement = false; // statement of accuracy instead of a calibration certificate
@@ -41,6 +46,7 @@ struct TripSector
     DayMonthYear configuredOn{}; // 0xFF bytes: never configured under user administration
     quint8 timeZone = 0;    // bits 4-7 hours, 3 daylight saving, 2 negative, 0-1 quarter hours
     quint16 battery = 0;    // hundredths of a volt
+    quint16 batteryResistance = 0; // hundredths of an ohm, the multi-use families
     quint8 bookmarks = 0;
 
     // The pages of the multi-use families: a humidity channel's page, the page of each probe of
@@ -48,11 +54,13 @@ struct TripSector
     enum class Page { Temperature, Humidity, TwoProbe };
     Page page = Page::Temperature;
     bool secondPage = false;   // unlimited trips read "Multiple" there
-    quint16 memoryWords = 0;   // words of all channels in memory; 0: the records
-    bool closingRecord = false; // the count holds a record that closes the trip
-    // Hundredths of a volt from which the battery shows 25, 50, 75 and 100 per cent.
-    std::array<quint16, 4> batteryLevels{260, 270, 280, 290};
     QString f0; // the F0 row of a family that accumulates one, empty for the others
+
+    // The page's channel counts.
+    TripCounts Counts() const
+    {
+        return {words, wordsPerRecord, interval, channel.alarmCount[LevelH], channel.alarmCount[LevelL]};
+    }
 };
 
 // The time-zone byte as "GMT:+1", "GMT:-330", "GMT:+10 DST".

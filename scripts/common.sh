@@ -2,7 +2,7 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(cmake ninja-build g++ pkg-config
+PACKAGES=(cmake ninja-build g++ lld pkg-config
   qt6-base-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqcustomplot-dev libqcustomplot2.1-qt6 libhpdf-dev libgsl-dev zlib1g-dev libgl-dev
   xvfb qpdf poppler-utils)
@@ -16,6 +16,9 @@ PACKAGES+=(poppler-data xauth imagemagick fonts-dejavu-core fonts-wqy-microhei x
 PACKAGES+=(libcurl4-openssl-dev python3 openssl)
 # OpenSSL's libcrypto verifies the maker's signature of its firmware manifest.
 PACKAGES+=(libssl-dev)
+# The desktop's secret store keeps the certificate server password (QtKeychain, which loads
+# libsecret at run time); the tests run a session bus (dbus-run-session) with a keyring daemon.
+PACKAGES+=(qtkeychain-qt6-dev libsecret-1-0 dbus-bin gnome-keyring)
 
 install_missing_packages() {
   local missing=()

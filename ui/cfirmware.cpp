@@ -12,11 +12,11 @@
 #include "devices/driverdispatch.h"
 #include "devices/sectorbytes.h"
 #include "pdf/cpdf.h"
+#include "platform/stagingfile.h"
 #include "useradmin/cuseradmin.h"
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -596,7 +596,13 @@ bool CFirmware::Reconfigure()
     if (!logger)
         return false;
     CMainApp* app = m_mainWindow->m_app;
-    const QString pdfPath = QDir::homePath() + "/temp.pdf";
+    // Staged in a file of this account's own, gone when the step ends.
+    const std::unique_ptr<QTemporaryFile> staged = Platform::MakePrivateStagingFile(".pdf");
+    if (!staged) {
+        Stop(tr("No temporary file can be made for the logger's PDF; its backup is ") + m_backupFile);
+        return false;
+    }
+    const QString pdfPath = staged->fileName();
     CPdf pdf(app, app->m_settings, app->m_textTable);
     pdf.m_userInitials = app->m_userAdmin->CurrentUserInitials();
     bool ok = false;
@@ -606,9 +612,8 @@ bool CFirmware::Reconfigure()
         const bool box = std::is_same_v<Driver, CoRik>;
         if (box)
             ConfigTab(driver).ConfigFromUi(form, logger->m_connected);
-        QFile::remove(pdfPath);
         MakeTemplate(pdf, driver, *logger, pdfPath);
-        ok = QFile::exists(pdfPath);
+        ok = QFileInfo(pdfPath).size() > 0;
         driver.SetPdfFile(pdfPath);
         ok = ok && driver.PreparePdfTemplate(pdfPath);
         if (!box)
@@ -623,7 +628,6 @@ bool CFirmware::Reconfigure()
         } else {
             ok = ok && driver.CopyPdf(pdfPath, driver.m_dataPath) && driver.WriteConfig(driver.m_dataPath);
         }
-        QFile::remove(pdfPath);
         if constexpr (std::is_same_v<Driver, CoRik>)
             ok = ok && driver.SendCommand(*logger, ".0B00\r\n");
     });

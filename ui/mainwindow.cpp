@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "chomeview.h"
 #include "cwebpage.h"
 
 #include "app/cfile.h"
@@ -13,8 +14,6 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace {
 
@@ -61,6 +60,7 @@ MainWindow::MainWindow(QWidget* parent)
         m_app->m_file->SaveSettings(m_app->m_settings);
     }
     SetUpStartTempControls();
+    SetUpInputLimits();
     resize(width(), 900);
     ui->m_treeWidgetLogger->resize(1000, ui->m_treeWidgetLogger->height());
     SetUpCalibrationTab();
@@ -85,12 +85,14 @@ MainWindow::MainWindow(QWidget* parent)
     m_loginCancelled = !Login();
     SetUpHomePage();
     resize(1000, 800);
+    RestoreDockWidth();
 }
 
 // The Home view goes first: its page must not outlive the view, and the application object
 // (deleted with the window's children) writes its audit entry and settings afterwards.
 MainWindow::~MainWindow()
 {
+    StoreDockWidth();
     ReleaseHomeView();
     delete m_plot;
     delete m_plotProd;
@@ -99,11 +101,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::ReleaseHomeView()
 {
-    QWebEngineView* view = ui->m_widgetWebHome;
+    CHomeView* view = ui->m_widgetWebHome;
     ui->gridLayout_45->removeWidget(view);
-    auto* page = new QWebEnginePage(this);
-    view->setPage(page);
-    delete page;
     delete view;
 }
 
@@ -204,18 +203,23 @@ void MainWindow::SetUpStartTempControls()
 
 // The address comes from "url.txt" beside the program (never the working folder) or the
 // installation's maker server, and only as an https address; links always leave through the
-// restricted page. The page stays blank for
-// the first two seconds so that the window shows at once.
+// restricted page. The page stays blank for the first two seconds so that the window shows at
+// once. An address set while the program runs is taken when the Home tab is opened.
 void MainWindow::SetUpHomePage()
 {
     if (m_app->m_settings.flagAutoUpgradeDisable) {
         RemovePage(ui->m_tabWidget, ui->m_tabHome);
         return;
     }
+    ui->m_widgetWebHome->ShowAddress(HomeAddress(), HomePageDelayMs);
+    connect(ui->m_tabWidget, &QTabWidget::currentChanged, this, [this](int index) {
+        if (ui->m_tabWidget->widget(index) == ui->m_tabHome)
+            ui->m_widgetWebHome->ShowAddress(HomeAddress(), 0);
+    });
+}
+
+QUrl MainWindow::HomeAddress() const
+{
     const QString urlFile = QCoreApplication::applicationDirPath() + "/url.txt";
-    const QUrl address = CWebPage::HomeAddress(m_app->m_file->ReadTextFile(urlFile));
-    auto* page = new CWebPage(this);
-    ui->m_widgetWebHome->setPage(page);
-    if (!address.isEmpty())
-        QTimer::singleShot(HomePageDelayMs, page, [page, address] { page->setUrl(address); });
+    return CWebPage::HomeAddress(m_app->m_file->ReadTextFile(urlFile));
 }

@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QString>
+#include <QTemporaryFile>
 #include <QStringList>
 
 class CMainApp;
@@ -32,6 +33,7 @@ class QDropEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
+class QCustomPlot;
 class QProgressBar;
 class QTabWidget;
 class QTableWidgetItem;
@@ -41,8 +43,6 @@ class QTreeWidgetItem;
 namespace Ui {
 class MainWindow;
 }
-
-class CertificateProcess;
 
 class MainWindow : public QMainWindow
 {
@@ -178,6 +178,8 @@ public:
     bool m_intervalEdited = false; // the interval changed; its editing-finished clamps the alarm times
     // The configuration waiting for its "Ready" report: the logger's data file and label.
     QString m_configuredPath;
+    // The logger's PDF as the last configuration that was asked to keep it staged it.
+    std::unique_ptr<QTemporaryFile> m_stagedTemplate;
     QString m_configuredLabel;
     // The Data tab as last filled: its current record, that record's sample count and the
     // selection; stale when a refill was skipped while another tab showed.
@@ -197,6 +199,7 @@ public:
     CPlot* m_plot = nullptr; // a new one for every drawing of a selection
     CPlot* m_plotProd = nullptr; // the production graph, drawn once per logger
     QPoint m_mousePos;       // last mouse position over the graph
+    QPoint m_mousePosCalReport; // last mouse position over the calibration report's graph
     QRect m_visibleWindow;   // as of the last statistics refresh; a new graph starts from it
     bool m_tooltipPending = false; // the read-out is shown; removed once the mouse leaves the page
     bool m_draggingLegend = false;
@@ -217,8 +220,13 @@ public:
     void ManualCalibration();
     // The certificate files of the current logger that an upload sends: names in the PDF folder.
     QStringList CertificateUploadFiles() const;
-    std::shared_ptr<CertificateProcess> m_certProcess;
+    // Adds them to what the Upload button sends: the certificates of one button, or of a run.
+    void KeepCertificatesForUpload();
+    void UploadCertificates();
+    bool AskFtpPassword();
     QString m_certPath, m_certLatestPath; // the last certificate written
+    QString m_certUploadFolder;
+    QStringList m_certUploadFiles;
 
     // Merge tab
     void UpdateMergeList();
@@ -611,6 +619,7 @@ private slots:
 
     void on_m_pushButtonCalRepAuto_clicked();
     void on_m_pushButtonCalRepPdf_clicked();
+    void on_m_pushButtonCalRepUpload_clicked();
     void on_m_pushButtonManualCal_clicked();
     void on_m_lineEditCalMergePathTemp_editingFinished();
     void on_m_lineEditCalMergePathHum_editingFinished();
@@ -619,7 +628,7 @@ private slots:
     void on_m_pushButtonCalMergePathHum_clicked();
     void on_m_pushButtonCalMergePathFinal_clicked();
     void on_m_pushButtonCalMerge_clicked();
-    void StepCertificateProcess();
+    void ShowCertificateProcessState();
 
     // Maintenance (Debug) tab
     void on_m_pushButtonDebugCreateStatement_clicked();
@@ -668,8 +677,21 @@ private:
     void ChooseMergeFolder(const QString& title, const QString& start, QString& field);
     // Configure tab
     bool StartStopTimesAhead();
+    // The Configure tab's text fields count their characters as the user types, and a refused
+    // key shows the field's limit.
+    void SetUpInputLimits();
+    // The logger dock starts at the width stored in the settings; the width it has when the
+    // window closes is stored.
+    void RestoreDockWidth();
+    void StoreDockWidth();
+    void ShowInputLimit(QWidget* field, const QString& text);
+    // Why the Configure tab's alarm levels cannot go to the record's logger (their order, the
+    // sensor range); empty when they can. The Valid form tells the user and says whether to go on.
+    QString AlarmLevelsFault(const LoggerRecord& record) const;
+    bool AlarmLevelsValid(const LoggerRecord& record);
     bool ConfirmStopWithoutStart();
-    void ReportConfigurationFailed(const QString& text, const QString& label);
+    // failures: what the read-back found wrong, shown with the report.
+    void ReportConfigurationFailed(const QString& text, const QString& label, const QStringList& failures = {});
     void AlarmPairClicked(int channel, bool upperPair);
     void AlarmSliderMoved(int channel, int level, int value);
     void AlarmSpinEdited(int channel, int level);
@@ -682,6 +704,7 @@ private:
     void StartTimers();
     void SetUpStartTempControls();
     void SetUpHomePage();
+    QUrl HomeAddress() const;
 
     // User administration
     void SetUpUserAdminTab();
@@ -729,10 +752,18 @@ private:
     void RefreshStartStopOptions();
     void RefreshViews();
 
-    // Graph tab: signals of the graph widget, connected by function, not by name
+    // Graph tab: signals of the graph widgets, connected by function, not by name
     void ConnectGraph();
     void on_beforeReplot();
+    struct GraphMenuEntry
+    {
+        QString text;
+        void (MainWindow::*slot)();
+        int checked = -1;
+    };
+    void ShowGraphMenu(QCustomPlot* graph, const QPoint& pos, const QList<GraphMenuEntry>& entries);
     void on_contextMenuRequest(const QPoint& pos);
+    void on_contextMenuRequestCalReport(const QPoint& pos);
     void on_fitToScreen();
     void on_resetZoom();
     void on_showTitle();
@@ -743,6 +774,8 @@ private:
     void on_mouseMove(QMouseEvent* event);
     void on_mouseRelease(QMouseEvent* event);
     void on_mouseWheel(QWheelEvent* event);
+    void on_mouseWheelCalReport(QWheelEvent* event);
+    void ZoomSelectedAxis(QCustomPlot* graph);
     void GraphTimerWork();
     void RefreshVisibleStatistics();
     void DrawSelection(const QList<qint32>& selection, bool resetRanges);

@@ -18,7 +18,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStyle>
+#include <QTabBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -71,6 +74,11 @@ void MainWindow::SetUpCalibrationTab()
     for (QDateEdit* date : {ui->m_dateEditCalDate, ui->m_dateEditCalDue})
         date->setMinimumWidth(date->sizeHint().width());
     ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
+    // The narrow frame still shows every page's whole title, in any language and font.
+    QTabWidget* pages = ui->m_tabWidgetCalibration;
+    const int frame = pages->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int titles = pages->tabBar()->sizeHint().width() + 2 * frame;
+    pages->setMaximumWidth(std::max(pages->maximumWidth(), titles));
     SetUpCalReportPage();
 }
 

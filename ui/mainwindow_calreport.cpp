@@ -592,6 +592,8 @@ void MainWindow::on_m_spinBoxCalReportRefLevel_valueChanged(int value)
 void MainWindow::MouseMoveCalReport(QMouseEvent* event)
 {
     LoggerRecord* record = ReportRecord(*m_app);
-    if (record && record->m_sampleCount != 0 && IsCalReportEnabled())
+    if (record && record->m_sampleCount != 0 && IsCalReportEnabled()) {
         m_app->m_calReport->ShowCursorValues(event->pos(), ui->m_widgetGraphCal, record);
+        m_mousePosCalReport = event->pos();
+    }
 }

@@ -1,11 +1,13 @@
 // Calibration certificates: the report page's PDF button (certificate and calibration file of
-// the current logger), the Calibration tab's one-point certificate, and the automatic
-// certificate process over every open logger, stepped by the report's 1 s timer.
+// the current logger), the Calibration tab's one-point certificate, the automatic certificate
+// process over every open logger, stepped by the report's 1 s timer, and the upload of the
+// certificates last written, which only an administrator's click starts.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/ftpsupload.h"
 #include "app/version.h"
 #include "calibration/caltable.h"
 #include "calibration/ccalreport.h"
@@ -13,10 +15,11 @@
 #include "calibration/certificateprocess.h"
 #include "calibration/certificatesources.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
+#include "useradmin/cuseradmin.h"
 
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -51,9 +54,8 @@ QList<CalTablePoint> TablePoints(const CalReportAnalysis& report)
 void MainWindow::SetUpCertificates()
 {
     CCalReport& report = *m_app->m_calReport;
-    m_certProcess = std::make_shared<CertificateProcess>(report.m_autoState, report, m_app->m_settings);
-    CertificateProcess::Steps& steps = m_certProcess->m_steps;
-    CertificateProcess::Server& server = m_certProcess->m_server;
+    CertificateProcess::Steps& steps = report.m_process.m_steps;
+    CertificateProcess::Server& server = report.m_process.m_server;
     steps.loggerCount = [this] { return int(m_app->m_loggers.size()); };
     steps.hasCurrent = [this] { return CertRecord(*m_app) != nullptr; };
     steps.currentSerial = [this] {
@@ -77,22 +79,17 @@ void MainWindow::SetUpCertificates()
             return CertificateProcess::Reply::Failed;
         return server.replyArrived() ? CertificateProcess::Reply::Arrived : CertificateProcess::Reply::Waiting;
     };
-    steps.createCertificate = [this] { return CreateCalCertReport(); };
-    steps.upload = [this, &server](std::function<void(const QString&)> done) {
-        const QStringList files = CertificateUploadFiles();
-        if (files.isEmpty())
-            done(QString()); // a logger calibrated by table has no certificate to send
-        else
-            server.upload(m_app->m_settings.calRepPdfPath, files, std::move(done));
+    steps.createCertificate = [this] {
+        const QString error = CreateCalCertReport();
+        if (error.isEmpty())
+            KeepCertificatesForUpload();
+        return error;
     };
     // The run waits on the coefficient-file request that showing the logger sends.
     constexpr quint8 calReply = CMainApp::ReplyCalArrived | CMainApp::ReplyCalFailed;
     server.replyArrived = [this] { return (m_app->m_serverReplies & CMainApp::ReplyCalArrived) != 0; };
     server.replyFailed = [this] { return (m_app->m_serverReplies & CMainApp::ReplyCalFailed) != 0; };
     server.clearReply = [this] { m_app->m_serverReplies &= quint8(~calReply); };
-    server.upload = [this](const QString& folder, const QStringList& files, std::function<void(const QString&)> done) {
-        m_app->FtpUpload(folder, files, this, std::move(done));
-    };
     steps.clearSensorId = [this] { m_app->m_settings.calibration.sensorId.clear(); };
     steps.restoreReportKind = [this] {
         const LoggerRecord* record = CertRecord(*m_app);
@@ -106,19 +103,23 @@ void MainWindow::SetUpCertificates()
     steps.updateGraph = [this] { UpdateGraph(); };
     steps.status = [this](const QString& text, int seconds) { ShowStatusMessage(text, seconds); };
     steps.warning = [this](const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); };
-    connect(report.m_timer, &QTimer::timeout, this, &MainWindow::StepCertificateProcess);
+    connect(&report, &CCalReport::processStepped, this, &MainWindow::ShowCertificateProcessState);
 }
 
-void MainWindow::StepCertificateProcess()
+// The Auto button is down while a run is on.
+void MainWindow::ShowCertificateProcessState()
 {
-    m_certProcess->Step();
-    ui->m_pushButtonCalRepAuto->setChecked(m_certProcess->m_autoState != CertificateProcess::Idle);
+    ui->m_pushButtonCalRepAuto->setChecked(m_app->m_calReport->m_autoState != CertificateProcess::Idle);
 }
 
 void MainWindow::on_m_pushButtonCalRepAuto_clicked()
 {
-    m_certProcess->Toggle();
-    ui->m_pushButtonCalRepAuto->setChecked(m_certProcess->m_autoState != CertificateProcess::Idle);
+    // A new run's certificates replace those an upload would have sent.
+    CertificateProcess& process = m_app->m_calReport->m_process;
+    if (process.m_autoState == CertificateProcess::Idle)
+        m_certUploadFiles.clear();
+    process.Toggle();
+    ShowCertificateProcessState();
 }
 
 void MainWindow::SelectLoggerRow(int row)
@@ -214,10 +215,14 @@ void MainWindow::PrepareCalReport()
 
 void MainWindow::on_m_pushButtonCalRepPdf_clicked()
 {
+    m_certUploadFiles.clear();
     const QString error = CreateCalCertReport();
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         QMessageBox::warning(this, ProgramTitle(), error);
-    else if (!m_certPath.isEmpty())
+        return;
+    }
+    KeepCertificatesForUpload();
+    if (!m_certPath.isEmpty())
         ShowStatusMessage(tr("Certificate written: ") + m_certPath, 10);
 }
 
@@ -253,7 +258,71 @@ void MainWindow::ManualCalibration()
     }
     m_certPath = certificate.m_certPath;
     m_certLatestPath = certificate.m_certLatestPath;
+    m_certUploadFiles.clear();
+    KeepCertificatesForUpload();
     ShowStatusMessage(tr("Certificate written: ") + m_certPath, 10);
 }
 
 void MainWindow::on_m_pushButtonManualCal_clicked() { ManualCalibration(); }
+
+void MainWindow::KeepCertificatesForUpload()
+{
+    // Files of another folder than those kept would be sent from the wrong place.
+    if (m_certUploadFolder != m_app->m_settings.calRepPdfPath)
+        m_certUploadFiles.clear();
+    m_certUploadFolder = m_app->m_settings.calRepPdfPath;
+    for (const QString& name : CertificateUploadFiles()) {
+        if (!m_certUploadFiles.contains(name))
+            m_certUploadFiles << name;
+    }
+}
+
+void MainWindow::on_m_pushButtonCalRepUpload_clicked() { UploadCertificates(); }
+
+// Certificates leave the computer only when an administrator asks for it; the right is checked
+// here, whichever way the upload is asked for, and the files sent are in the audit trail.
+void MainWindow::UploadCertificates()
+{
+    const AppSettings& s = m_app->m_settings;
+    if (m_certUploadFiles.isEmpty()) {
+        QMessageBox::information(this, ProgramTitle(), tr("No certificate has been written to upload."));
+        return;
+    }
+    if (s.calCertServerAddress.trimmed().isEmpty()) {
+        QMessageBox::information(this, ProgramTitle(), tr("No certificate server is set in the preferences."));
+        return;
+    }
+    if (m_app->m_ftps->IsBusy()) {
+        ShowStatusMessage(tr("An upload is under way."), 10);
+        return;
+    }
+    // The right before the password is asked; the entry once the files are about to go.
+    const QString operation = "Upload certificates";
+    if (!Authorize(UserRecord::Admin, operation) || (s.calCertFtpPass.isEmpty() && !AskFtpPassword())
+        || !Authorize(UserRecord::Admin, operation, operation + ": " + m_certUploadFiles.join(' ')))
+        return;
+    ShowStatusMessage(tr("Upload CalCert Report:%1").arg(m_certUploadFiles.join(' ')), 30);
+    m_app->FtpUpload(m_certUploadFolder, m_certUploadFiles, this, [this](const QString& error) {
+        if (error.isEmpty()) {
+            ShowStatusMessage(tr("Certificates uploaded."), 10);
+            return;
+        }
+        ShowStatusMessage(QString(), 0);
+        QMessageBox::warning(this, ProgramTitle(), tr("FTP Error: %1").arg(error));
+    });
+}
+
+// Without a password from the secret store the upload asks for it; it is kept for this session
+// only.
+bool MainWindow::AskFtpPassword()
+{
+    AppSettings& s = m_app->m_settings;
+    bool ok = false;
+    const QString password = QInputDialog::getText(
+        this, ProgramTitle(), tr("Password of the certificate server account %1:").arg(s.calCertFtpUser),
+        QLineEdit::Password, QString(), &ok);
+    if (!ok || password.isEmpty())
+        return false;
+    s.calCertFtpPass = password;
+    return true;
+}

@@ -9,12 +9,13 @@
 #include "devices/drivecommon.h"
 #include "devices/driverdispatch.h"
 #include "pdf/cpdf.h"
+#include "platform/stagingfile.h"
 #include "useradmin/cuseradmin.h"
 #include "app/version.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -26,8 +27,8 @@ constexpr int kReadyCountdown = 4;         // seconds from the last write to "Re
 constexpr int kDoneCountdown = 5;
 constexpr int kVerifyDelayMs = 200;         // the logger takes its new files before the re-read
 constexpr int kPastToleranceSecs = 10;
+constexpr int kFailureSeconds = 60;         // what a read-back found wrong stays to be read
 
-QString TemplatePath() { return QDir::homePath() + "/temp.pdf"; }
 
 // The logger-resident template of the driver's family.
 void WriteTemplate(CPdf& pdf, Cq7Lcd&, LoggerRecord& record, const QString& path)
@@ -50,13 +51,14 @@ void WriteTemplate(CPdf& pdf, Cq7Mu&, LoggerRecord& record, const QString& path)
     pdf.CreateTemplateMu(&record, path);
 }
 
-// False when no file came out.
+// False when no file came out. The file is emptied rather than removed: its name stays this
+// account's own (a private staging file) and an earlier template cannot pass for this one.
 template <class Driver>
 bool CreateTemplate(CPdf& pdf, Driver& driver, LoggerRecord& record, const QString& path)
 {
-    QFile::remove(path);
+    QFile::resize(path, 0);
     WriteTemplate(pdf, driver, record, path);
-    return QFile::exists(path);
+    return QFileInfo(path).size() > 0;
 }
 
 // The settings' time-zone code into the family's sector.
@@ -131,13 +133,14 @@ bool PrepareConfiguration(MainWindow& window, Driver& driver, LoggerRecord& reco
 }
 
 // Tab, settings and clock into the logger, then the PDF and the data file; nothing more is
-// written once a step failed. With the check on, everything is read back.
+// written once a step failed. With the check on, everything is read back; failures receives what
+// the read-back found wrong.
 template <class Driver>
-RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& record)
+RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& record, const QString& pdfPath,
+                              QStringList* failures)
 {
     CMainApp& app = *window.m_app;
     const AppSettings& settings = app.m_settings;
-    const QString pdfPath = TemplatePath();
     CPdf pdf(&app, settings, app.m_textTable);
     bool ok = PrepareConfiguration(window, driver, record, pdf, pdfPath);
     ok = ok && Step(driver.SendSetClock(record), "SendSetClock:");
@@ -157,7 +160,7 @@ RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& 
                                         + " QProgressBar::chunk { background: rgb(200,165,0); }");
     QCoreApplication::processEvents();
     app.Wait(kVerifyDelayMs);
-    if (!VerifyConfiguration(driver, record.m_dataPath, pdfPath))
+    if (!VerifyConfiguration(driver, record.m_dataPath, pdfPath, failures))
         return RoadResult::VerifyFailed;
     driver.FillRecord(record);
     return RoadResult::Verified;
@@ -165,10 +168,10 @@ RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& 
 
 // The box logger takes its data file before its PDF, then the commands that make it read them;
 // it answers nothing, so nothing is read back.
-RoadResult WriteConfiguration(MainWindow& window, CoRik& driver, LoggerRecord& record)
+RoadResult WriteConfiguration(MainWindow& window, CoRik& driver, LoggerRecord& record, const QString& pdfPath,
+                              QStringList*)
 {
     CMainApp& app = *window.m_app;
-    const QString pdfPath = TemplatePath();
     CPdf pdf(&app, app.m_settings, app.m_textTable);
     bool ok = PrepareConfiguration(window, driver, record, pdf, pdfPath);
     ok = ok && Step(driver.SendSetClock(record), "SendSetClock:");
@@ -244,23 +247,35 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
         QMessageBox::warning(this, ProgramTitle(), tr("Only a connected logger can be configured: ") + label);
         return;
     }
+    if (!AlarmLevelsValid(record))
+        return;
     // The logger's unsaved samples are dealt with only for a user who may configure.
     if ((!IsQ7Type(record.m_type) && record.m_type != DeviceTypeORik)
         || (m_app->m_userAdmin->HasRight(UserRecord::Configure) && !SaveBeforeErasing()))
         return;
+    // The logger's PDF is staged in a file of this account's own, gone when the road ends unless
+    // the caller keeps it to compare with the drive's.
+    std::unique_ptr<QTemporaryFile> staged = Platform::MakePrivateStagingFile(".pdf");
+    if (!staged) {
+        QMessageBox::warning(this, ProgramTitle(), tr("No temporary file can be made for the logger's PDF."));
+        return;
+    }
     if (!Authorize(UserRecord::Configure, "Configure: " + label, "Configure: " + label))
         return;
 
     ShowStatusMessage(tr("Configure Logger: ") + label, 4);
     m_progressBar->setFormat(tr("Configure Logger: ") + label);
+    m_progressBar->setToolTip(QString());
     SetProgress(0, 0);
 
     RoadResult result = RoadResult::WriteFailed;
+    QStringList failures;
     const QString dataPath = record.m_dataPath;
+    m_stagedTemplate.reset();
     WithDriver(record, [&](auto& driver) {
-        result = WriteConfiguration(*this, driver, record);
-        if (removeTemplate)
-            QFile::remove(TemplatePath());
+        result = WriteConfiguration(*this, driver, record, staged->fileName(), &failures);
+        if (!removeTemplate)
+            m_stagedTemplate = std::move(staged);
         // The turn-off comes after the read-back, which needs the logger's clock reply. The box
         // logger has none.
         if constexpr (DriverTraits<std::decay_t<decltype(driver)>>::Q7Family) {
@@ -284,7 +299,7 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
         ReportConfigurationFailed(tr("Configuration Failed, Logger: "), label);
         break;
     case RoadResult::VerifyFailed:
-        ReportConfigurationFailed(tr("Verification Failed, Logger: "), label);
+        ReportConfigurationFailed(tr("Verification Failed, Logger: "), label, failures);
         break;
     case RoadResult::Written:
         // Reported when the countdown runs out, counted from the last write.
@@ -301,10 +316,12 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
     }
 }
 
-void MainWindow::ReportConfigurationFailed(const QString& text, const QString& label)
+void MainWindow::ReportConfigurationFailed(const QString& text, const QString& label, const QStringList& failures)
 {
     SetProgress(100, 0);
-    ShowStatusMessage(text + label, 4);
+    const QString why = failures.join("; ");
+    ShowStatusMessage(why.isEmpty() ? text + label : text + label + ": " + why, why.isEmpty() ? 4 : kFailureSeconds);
+    m_progressBar->setToolTip(why);
     m_progressBar->setFormat(text + label);
     m_progressBar->setStyleSheet(m_progressBar->property("defaultStyleSheet").toString()
                                  + " QProgressBar::chunk { background: rgb(200,0,0); }");

@@ -94,10 +94,12 @@ bool MainWindow::OpenFile(const QString& path, QString* reason)
         return OpenQ8File(path, reason);
 
     LoggerRecord record;
+    QString fault;
     if (!ReadRecordFile(quint16(type), path, ui->m_actionReassessment->isChecked(), m_app, m_app->m_settings,
-                        &record)) {
-        *reason = DispatchType(quint16(type), [](auto) {}) ? tr("the file is damaged or cut short")
-                                                            : tr("not a data file of a known logger");
+                        &record, &fault)) {
+        *reason = !fault.isEmpty()                             ? fault
+            : DispatchType(quint16(type), [](auto) {}) ? tr("the file is damaged or cut short")
+                                                       : tr("not a data file of a known logger");
         return false;
     }
     MarkOpenedFile(record, path);

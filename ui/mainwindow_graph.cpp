@@ -4,6 +4,7 @@
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "calibration/ccalreport.h"
 #include "dataview/cplot.h"
 #include "dataview/ctable.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
@@ -47,6 +48,11 @@ void MainWindow::ConnectGraph()
     connect(graph, &QCustomPlot::mouseWheel, this, &MainWindow::on_mouseWheel);
     graph->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(graph, &QWidget::customContextMenuRequested, this, &MainWindow::on_contextMenuRequest);
+    // The calibration report's graph: its own read-out, the same wheel zoom and reset zoom.
+    QCustomPlot* calGraph = ui->m_widgetGraphCal;
+    connect(calGraph, &QCustomPlot::mouseWheel, this, &MainWindow::on_mouseWheelCalReport);
+    calGraph->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(calGraph, &QWidget::customContextMenuRequested, this, &MainWindow::on_contextMenuRequestCalReport);
 }
 
 LoggerRecord* MainWindow::CurrentGraphRecord()
@@ -206,6 +212,9 @@ void MainWindow::on_beforeReplot()
 {
     QCustomPlot* graph = ui->m_widgetGraph;
     QCPLegend* legend = graph->legend;
+    // A graph without curves shows no empty legend box; the next drawing shows it again.
+    if (legend->itemCount() == 0)
+        legend->setVisible(false);
     const QSize size = legend->minimumOuterSizeHint();
     legend->setMaximumSize(size);
     QCPLayoutInset* inset = graph->axisRect()->insetLayout();
@@ -218,40 +227,54 @@ void MainWindow::on_beforeReplot()
     inset->setInsetRect(0, place);
 }
 
+// A graph's menu at the click; an entry whose checked state is -1 is no toggle.
+void MainWindow::ShowGraphMenu(QCustomPlot* graph, const QPoint& pos, const QList<GraphMenuEntry>& entries)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const GraphMenuEntry& entry : entries) {
+        QAction* action = menu->addAction(entry.text, this, entry.slot);
+        if (entry.checked >= 0) {
+            action->setCheckable(true);
+            action->setChecked(entry.checked != 0);
+        }
+    }
+    menu->popup(graph->mapToGlobal(pos));
+}
+
 void MainWindow::on_contextMenuRequest(const QPoint& pos)
 {
     const LoggerRecord* record = CurrentGraphRecord();
     if (!record || !m_plot)
         return;
     const AppSettings& s = m_app->m_settings;
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add = [&](const QString& text, void (MainWindow::*slot)(), int checked = -1) {
-        QAction* action = menu->addAction(text, this, slot);
-        if (checked >= 0) {
-            action->setCheckable(true);
-            action->setChecked(checked != 0);
-        }
+    QList<GraphMenuEntry> entries = {
+        {"Zoom Fit to Screen", &MainWindow::on_fitToScreen, s.zoomFitToScreen},
+        {"Reset Zoom", &MainWindow::on_resetZoom},
+        {"Show Title", &MainWindow::on_showTitle, s.showTitle},
+        {"Show Statistics", &MainWindow::on_showStatistics, s.showStatistics},
+        {"Show Legends", &MainWindow::on_showLegends, s.showLegends},
+        {"Show Statistics Table", &MainWindow::on_showStatisticsTable, s.showStatisticsTable},
+        {"Capture Graph", &MainWindow::ScreenShot},
     };
-    add("Zoom Fit to Screen", &MainWindow::on_fitToScreen, s.zoomFitToScreen);
-    add("Reset Zoom", &MainWindow::on_resetZoom);
-    add("Show Title", &MainWindow::on_showTitle, s.showTitle);
-    add("Show Statistics", &MainWindow::on_showStatistics, s.showStatistics);
-    add("Show Legends", &MainWindow::on_showLegends, s.showLegends);
-    add("Show Statistics Table", &MainWindow::on_showStatisticsTable, s.showStatisticsTable);
-    add("Capture Graph", &MainWindow::ScreenShot);
     if (!record->m_connected)
-        add("Add / Edit Text", &MainWindow::AddEditText2Graph, m_textEditMode);
+        entries.append({"Add / Edit Text", &MainWindow::AddEditText2Graph, m_textEditMode});
     if (ui->m_actionReassessment->isChecked()) {
-        add("Set Report Start", &MainWindow::SetReassessmentStart);
-        add("Set Report Stop", &MainWindow::SetReassessmentStop);
+        entries.append({"Set Report Start", &MainWindow::SetReassessmentStart});
+        entries.append({"Set Report Stop", &MainWindow::SetReassessmentStop});
     }
     if (record->m_type == DeviceTypeQ7LcdMu) {
-        add("Set Graph's range to Temperature PDF", &MainWindow::SetGraphTempRange2PDF);
+        entries.append({"Set Graph's range to Temperature PDF", &MainWindow::SetGraphTempRange2PDF});
         if (record->m_q7LcdMu && record->m_q7LcdMu->Quorv.HasHumidity())
-            add("Set Graph's range to Humidity PDF", &MainWindow::SetGraphHumRange2PDF);
+            entries.append({"Set Graph's range to Humidity PDF", &MainWindow::SetGraphHumRange2PDF});
     }
-    menu->popup(ui->m_widgetGraph->mapToGlobal(pos));
+    ShowGraphMenu(ui->m_widgetGraph, pos, entries);
+}
+
+void MainWindow::on_contextMenuRequestCalReport(const QPoint& pos)
+{
+    if (CurrentGraphRecord() && m_plot)
+        ShowGraphMenu(ui->m_widgetGraphCal, pos, {{"Reset Zoom", &MainWindow::on_resetZoom}});
 }
 
 // Inverts a display setting and draws again when there is a graph.
@@ -285,12 +308,18 @@ void MainWindow::on_showStatisticsTable()
     RefreshControls();
 }
 
+// Both graphs fit their data again: the main one, and the calibration report's while it is on.
 void MainWindow::on_resetZoom()
 {
     if (!m_plot)
         return;
     RedrawGraph();
     RefillStatTable(true);
+    if (IsCalReportEnabled()) {
+        const LoggerRecord* record = CurrentGraphRecord();
+        m_app->m_calReport->PlotGraph(record, ui->m_widgetGraphCal, &m_app->m_settings);
+        m_app->m_calReport->ShowCursorValues(m_mousePosCalReport, ui->m_widgetGraphCal, record);
+    }
 }
 
 void MainWindow::on_mousePressSignal(QMouseEvent* event)
@@ -359,11 +388,14 @@ void MainWindow::on_mouseRelease(QMouseEvent*)
     m_checkTextSelection = true;
 }
 
-// Only the selected axis zooms.
-void MainWindow::on_mouseWheel(QWheelEvent*)
+// Only the selected axis zooms, on either graph.
+void MainWindow::on_mouseWheel(QWheelEvent*) { ZoomSelectedAxis(ui->m_widgetGraph); }
+void MainWindow::on_mouseWheelCalReport(QWheelEvent*) { ZoomSelectedAxis(ui->m_widgetGraphCal); }
+
+void MainWindow::ZoomSelectedAxis(QCustomPlot* graph)
 {
     if (m_plot)
-        CPlot::SetWheelZoomAxes(ui->m_widgetGraph);
+        CPlot::SetWheelZoomAxes(graph);
 }
 
 // The graph's part of the 10 ms tick: statistics of a changed window, the read-out once the

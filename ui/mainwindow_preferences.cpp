@@ -28,6 +28,7 @@ void MainWindow::RunPreferences()
         return;
     AppSettings& settings = m_app->m_settings;
     const bool celsius = settings.modeCelsius;
+    const QString ftpPassword = settings.calCertFtpPass;
     const qint32 current = m_app->m_current;
     {
         CSettings dialog(this, &settings, current >= 0 && current < m_app->m_loggers.size()
@@ -36,6 +37,8 @@ void MainWindow::RunPreferences()
         dialog.exec();
     }
     m_app->m_file->SaveSettings(settings);
+    if (settings.calCertFtpPass != ftpPassword)
+        m_app->KeepFtpPassword(settings.calCertFtpPass);
 
     const qint32 now = m_app->m_current;
     if (settings.modeCelsius != celsius) {

@@ -110,7 +110,7 @@ void MainWindow::ReassessBoxClicked(bool start)
             edge = 0;
         window.on = on;
         const QDateTime shown = checked   ? TimeOfIndex(record, edge)
-            : start                       ? record.m_start
+            : start                       ? RecordingStart(record)
                                           : TimeOfIndex(record, LastSampleIndex(record));
         m_updating = true;
         editor->setDateTime(shown);

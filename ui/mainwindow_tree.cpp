@@ -7,6 +7,8 @@
 #include "devices/driverdispatch.h"
 #include "export/loggertree.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCursor>
 #include <QDebug>
@@ -60,6 +62,11 @@ void MainWindow::UpdateLoggerTree(int current)
         tree->addTopLevelItem(MakeTreeItem(record));
     // The channel boxes stay in reach after every rebuild.
     tree->expandAll();
+    // Models, serials and channel names show whole; a dock narrower than they are scrolls.
+    for (int column : {0, 1}) {
+        tree->resizeColumnToContents(column);
+        tree->setColumnWidth(column, std::max(ColumnWidths[column], tree->columnWidth(column)));
+    }
 
     // With several records selected the graph keeps them; the rebuilt tree shows no selection.
     // The calibration report works on the first record.

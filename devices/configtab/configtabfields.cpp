@@ -177,6 +177,17 @@ QString BatteryPicture(quint16 hundredthsOfVolt, const std::array<quint16, 4>& s
     return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(4 - level);
 }
 
+void ReassessmentWindowToUi(Ui::MainWindow* form, bool on, quint16 start, quint16 stop,
+                            const QDateTime& recordingStart, quint32 interval)
+{
+    form->m_checkBoxReassessmentStart->setChecked(on && start != 0);
+    form->m_checkBoxReassessmentStop->setChecked(on && stop != 0);
+    if (!on)
+        return;
+    form->m_dateTimeEditReassessmentStart->setDateTime(recordingStart.addSecs(qint64(start) * interval));
+    form->m_dateTimeEditReassessmentStop->setDateTime(recordingStart.addSecs(qint64(stop) * interval));
+}
+
 QString ConfiguringUserInitials(const QObject& driver)
 {
     const auto* app = qobject_cast<const CMainApp*>(driver.parent());

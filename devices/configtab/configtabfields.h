@@ -81,6 +81,11 @@ QString QualityReportHtml(const QString& serial, const QString& linkText);
 // batt0 below the last.
 QString BatteryPicture(quint16 hundredthsOfVolt, const std::array<quint16, 4>& steps);
 
+// The reassessment window's boxes and editors: sample indexes counted from the whole recording's
+// first sample (recordingStart), which a record that shows only its window no longer starts at.
+void ReassessmentWindowToUi(Ui::MainWindow* form, bool on, quint16 start, quint16 stop,
+                            const QDateTime& recordingStart, quint32 interval);
+
 // The initials of the user who configures; the driver's parent is the application object.
 QString ConfiguringUserInitials(const QObject& driver);
 // The export separator and decimal sign the settings give a logger.

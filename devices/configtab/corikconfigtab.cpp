@@ -182,15 +182,8 @@ void CoRikConfigTab::StatusToUi(Ui::MainWindow* form, const LoggerRecord& record
     form->m_pushButtonConfigureLogger->setEnabled(startChosen);
     form->m_pushButtonStartStopLogger->setEnabled(startChosen);
 
-    const bool window = m_sector.WindowOn();
-    form->m_checkBoxReassessmentStart->setChecked(window && m_sector.reassessmentStart != 0);
-    form->m_checkBoxReassessmentStop->setChecked(window && m_sector.reassessmentStop != 0);
-    if (window) {
-        form->m_dateTimeEditReassessmentStart->setDateTime(
-            record.m_start.addSecs(qint64(m_sector.reassessmentStart) * record.m_interval));
-        form->m_dateTimeEditReassessmentStop->setDateTime(
-            record.m_start.addSecs(qint64(m_sector.reassessmentStop) * record.m_interval));
-    }
+    ReassessmentWindowToUi(form, m_sector.WindowOn(), m_sector.reassessmentStart, m_sector.reassessmentStop,
+                           m_driver.m_fullStart, record.m_interval);
 }
 
 void CoRikConfigTab::ConfigFromUi(Ui::MainWindow* form, bool connected)

@@ -136,15 +136,8 @@ void Cq7LcdConfigTab::StatusToUi(Ui::MainWindow* form, const LoggerRecord& recor
     form->m_labelBatt->setVisible(true);
     form->m_labelBatt->setStyleSheet(BatteryPicture(m_sector.battery, kBatterySteps));
 
-    const bool window = m_sector.WindowOn();
-    form->m_checkBoxReassessmentStart->setChecked(window && m_sector.reassessmentStart != 0);
-    form->m_checkBoxReassessmentStop->setChecked(window && m_sector.reassessmentStop != 0);
-    if (window) {
-        form->m_dateTimeEditReassessmentStart->setDateTime(
-            record.m_start.addSecs(qint64(m_sector.reassessmentStart) * record.m_interval));
-        form->m_dateTimeEditReassessmentStop->setDateTime(
-            record.m_start.addSecs(qint64(m_sector.reassessmentStop) * record.m_interval));
-    }
+    ReassessmentWindowToUi(form, m_sector.WindowOn(), m_sector.reassessmentStart, m_sector.reassessmentStop,
+                           m_driver.m_fullStart, record.m_interval);
 
     form->m_pushButtonConfLcdMenu->setVisible(m_sector.version > kLcdMenuFirmware);
     const bool tripsLeft = m_sector.tripMax == Q7LcdConfig::UnlimitedTrips || m_sector.tripNumber < m_sector.tripMax;

@@ -372,16 +372,10 @@ void Cq7LcdMuConfigTab::CalibrationToUi(Ui::MainWindow* form)
 void Cq7LcdMuConfigTab::ReassessmentToUi(Ui::MainWindow* form, const LoggerRecord& record)
 {
     const bool window = m_sector.WindowOn();
-    form->m_checkBoxReassessmentStart->setChecked(window && m_sector.reassessmentStart != 0);
     qDebug("====> Quorv.status2.bits.flagReassessmentEnable=%d Quorv.reassessmentStart=%d", int(window),
            int(m_sector.reassessmentStart));
-    form->m_checkBoxReassessmentStop->setChecked(window && m_sector.reassessmentEnd != 0);
-    if (window) {
-        form->m_dateTimeEditReassessmentStart->setDateTime(
-            record.m_start.addSecs(qint64(m_sector.reassessmentStart) * record.m_interval));
-        form->m_dateTimeEditReassessmentStop->setDateTime(
-            record.m_start.addSecs(qint64(m_sector.reassessmentEnd) * record.m_interval));
-    }
+    ReassessmentWindowToUi(form, window, m_sector.reassessmentStart, m_sector.reassessmentEnd, m_driver.m_fullStart,
+                           record.m_interval);
 }
 
 void Cq7LcdMuConfigTab::ConfigFromUi(Ui::MainWindow* form, bool connected)

@@ -285,15 +285,8 @@ void Cq7MuConfigTab::StatusToUi(Ui::MainWindow* form, const LoggerRecord& record
     if (sensor)
         form->m_pushButtonSensor->setToolTip(m_driver.SensorText());
 
-    const bool window = m_sector.WindowOn();
-    form->m_checkBoxReassessmentStart->setChecked(window && m_sector.reassessmentStart != 0);
-    form->m_checkBoxReassessmentStop->setChecked(window && m_sector.reassessmentStop != 0);
-    if (window) {
-        form->m_dateTimeEditReassessmentStart->setDateTime(
-            record.m_start.addSecs(qint64(m_sector.reassessmentStart) * record.m_interval));
-        form->m_dateTimeEditReassessmentStop->setDateTime(
-            record.m_start.addSecs(qint64(m_sector.reassessmentStop) * record.m_interval));
-    }
+    ReassessmentWindowToUi(form, m_sector.WindowOn(), m_sector.reassessmentStart, m_sector.reassessmentStop,
+                           m_driver.m_fullStart, record.m_interval);
 }
 
 // The calibration the logger holds, listed on the Calibration tab.

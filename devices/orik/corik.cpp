@@ -5,6 +5,7 @@
 
 #include "app/appsettings.h"
 #include "devices/drivecommon.h"
+#include "devices/plausibility.h"
 #include "devices/reassess.h"
 #include "devices/savedfiledriver.h"
 #include "platform/drivefile.h"
@@ -55,8 +56,12 @@ bool CoRik::FindDrive()
 bool CoRik::ReadDriveFile(QString path)
 {
     QByteArray bytes;
-    // A file shorter than the sector is not a logger's data file; nothing changes then.
-    if (!ReadSavedBytes(path, &bytes) || bytes.size() < LoggerConfig::Size)
+    // A file that cannot be a recording of the family changes nothing.
+    m_readFault.clear();
+    if (!ReadSavedBytes(path, &bytes))
+        return false;
+    m_readFault = DataFileFault<LoggerConfig>(bytes);
+    if (!m_readFault.isEmpty())
         return false;
     m_raw = bytes;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
@@ -139,7 +144,11 @@ bool CoRik::ReadSavedFile(QString path, bool asStored)
 {
     QByteArray bytes;
     ORikSavedFile saved;
+    m_readFault.clear();
     if (!ReadSavedBytes(path, &bytes) || !ParseORikSavedFile(bytes, asStored, &saved))
+        return false;
+    m_readFault = SectorFault(saved.sector, bytes.size());
+    if (!m_readFault.isEmpty())
         return false;
     TakeSavedFile(*this, saved, bytes);
     return true;

@@ -71,6 +71,8 @@ public:
     QString m_savedPath;
     QString m_fileError; // why the last SaveLoggerFile failed
     QDateTime m_readTime;
+    // Why the last file read was refused; empty after a read that was taken.
+    QString m_readFault;
     QString m_graphNote;
     // The recording as read, before a reassessment window shortened it.
     quint16 m_fullCount = 0;

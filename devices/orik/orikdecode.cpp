@@ -129,7 +129,9 @@ void DecodeORikData(ORikConfig& sector, const QByteArray& raw, bool fromStart, c
     }
     internal.Store(record, LoggerRecord::ChannelA);
     external.Store(record, LoggerRecord::ChannelC);
-    sector.intTemp.mkt = count > 0 ? TruncateToInt16(mkt.Result() * 100.0) : qint16(0);
+    const double mktCelsius = count > 0 ? mkt.Result() : 0.0;
+    record.m_stats[4 * LoggerRecord::ChannelA + LoggerRecord::StatMkt] = shown(mktCelsius);
+    sector.intTemp.mkt = RoundToInt16(mktCelsius * 100.0);
 
     // A single sample draws as a line.
     if (count == 1) {

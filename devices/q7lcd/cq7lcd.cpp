@@ -5,6 +5,7 @@
 
 #include "app/commandfile.h"
 #include "devices/drivecommon.h"
+#include "devices/plausibility.h"
 #include "devices/savedfiledriver.h"
 #include "devices/reassess.h"
 #include "platform/drivefile.h"
@@ -65,8 +66,12 @@ bool Cq7Lcd::FindDrive()
 bool Cq7Lcd::ReadDriveFile(QString path)
 {
     QByteArray bytes;
-    // A file shorter than the sector is not a logger's data file; nothing changes then.
-    if (!Platform::ReadFileUncached(path, &bytes) || bytes.size() < LoggerConfig::Size)
+    // A file that cannot be a recording of the family changes nothing.
+    m_readFault.clear();
+    if (!Platform::ReadFileUncached(path, &bytes))
+        return false;
+    m_readFault = DataFileFault<LoggerConfig>(bytes);
+    if (!m_readFault.isEmpty())
         return false;
     m_raw = bytes;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
@@ -201,7 +206,11 @@ bool Cq7Lcd::ReadSavedFile(QString path, bool whole)
 {
     QByteArray bytes;
     Q7LcdSavedFile saved;
+    m_readFault.clear();
     if (!ReadSavedBytes(path, &bytes) || !ParseQ7LcdSavedFile(bytes, whole, &saved))
+        return false;
+    m_readFault = SectorFault(saved.sector, bytes.size());
+    if (!m_readFault.isEmpty())
         return false;
     TakeSavedFile(*this, saved, bytes);
     return true;

@@ -119,7 +119,9 @@ void DecodeQ7LcdData(Q7LcdConfig& sector, const QByteArray& raw, bool fromStart,
     stats[LoggerRecord::StatAvg] = count > 0 ? sum / double(count) : 0.0;
     record.m_statIndex[LoggerRecord::ChannelA][0] = highestAt;
     record.m_statIndex[LoggerRecord::ChannelA][1] = lowestAt;
-    sector.intTemp.mkt = count > 0 ? TruncateToInt16(mkt.Result() * 100.0) : qint16(0);
+    const double mktCelsius = count > 0 ? mkt.Result() : 0.0;
+    stats[LoggerRecord::StatMkt] = celsius ? mktCelsius : mktCelsius * 9.0 / 5.0 + 32.0;
+    sector.intTemp.mkt = RoundToInt16(mktCelsius * 100.0);
 
     // A single sample draws as a line.
     if (count == 1) {

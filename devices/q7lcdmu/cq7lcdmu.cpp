@@ -3,6 +3,7 @@
 #include "app/appsettings.h"
 #include "app/commandfile.h"
 #include "devices/drivecommon.h"
+#include "devices/plausibility.h"
 #include "devices/reassess.h"
 #include "devices/savedfiledriver.h"
 #include "platform/drivefile.h"
@@ -62,7 +63,7 @@ bool IsBrekTWithSpace(const QString& name)
 
 // The humidity axis of ten steps around the recorded extremes taken outward to whole percent:
 // a span above 50 as it is, a smaller one centred on a step of 1 to 5.
-GraphAxis HumidityAxis(double lowPercent, double highPercent)
+PdfValueAxis HumidityAxis(double lowPercent, double highPercent)
 {
     const auto low = qint32(std::floor(lowPercent));
     const auto high = qint32(std::ceil(highPercent));
@@ -97,8 +98,15 @@ bool Cq7LcdMu::FindDrive()
 bool Cq7LcdMu::ReadDriveFile(QString path)
 {
     QByteArray bytes;
-    // A file shorter than the sector is not a logger's data file; nothing changes then.
-    if (!Platform::ReadFileUncached(path, &bytes) || bytes.size() < LoggerConfig::Size)
+    m_fileError.clear();
+    // A file that cannot be a recording of the family changes nothing.
+    m_readFault.clear();
+    if (!Platform::ReadFileUncached(path, &bytes))
+        return false;
+    m_readFault = DataFileFault<LoggerConfig>(bytes);
+    if (!m_readFault.isEmpty())
+        return false;
+    if (!RingStartHeld(LayoutFrom<LoggerConfig>(bytes), path))
         return false;
     TakeRead(bytes);
     Quorv.reassessmentStart = 0;
@@ -125,6 +133,15 @@ bool Cq7LcdMu::ReadDriveFile(QString path)
     ComputeBatteryLevel();
     m_notes = Q7LcdMuNotes();
     return true;
+}
+
+// A sector whose wrapped ring would start beyond the years it can hold is no recording to show.
+bool Cq7LcdMu::RingStartHeld(const LoggerConfig& sector, const QString& path)
+{
+    if (IsQ7LcdMuRingStartHeld(sector))
+        return true;
+    m_fileError = tr("%1: its recording would start after the year 2099.").arg(QDir::toNativeSeparators(path));
+    return false;
 }
 
 void Cq7LcdMu::TakeRead(const QByteArray& bytes)
@@ -335,7 +352,7 @@ void Cq7LcdMu::GraphAxisRange(int channel)
     const bool celsius = Settings().modeCelsius;
     const bool configured = Quorv.nbRec == 0 || TestBit(Quorv.status[1], PdfRangeFull);
     const AlarmChannel& block = channel == 0 ? Quorv.intTemp : Quorv.intHum;
-    GraphAxis axis;
+    PdfValueAxis axis;
     if (channel == 0 && configured)
         axis = ConfiguredAxis(block.rangeLow, block.rangeHigh, celsius);
     else if (channel == 0)
@@ -354,10 +371,16 @@ void Cq7LcdMu::GraphAxisRange(int channel)
 bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
 {
     QFile file(path);
+    m_fileError.clear();
     if (!file.open(QIODevice::ReadOnly))
         return false;
     Q7LcdMuSavedFile saved;
-    if (!ParseQ7LcdMuSavedFile(file.readAll(), ignoreWindow, &saved))
+    m_readFault.clear();
+    const QByteArray bytes = file.readAll();
+    if (!ParseQ7LcdMuSavedFile(bytes, ignoreWindow, &saved) || !RingStartHeld(saved.sector, path))
+        return false;
+    m_readFault = SectorFault(saved.sector, bytes.size());
+    if (!m_readFault.isEmpty())
         return false;
     TakeRead(saved.raw);
     Quorv = saved.sector;

@@ -91,7 +91,7 @@ public:
     QString m_dataPath;
     QString m_pdfPath;
     QString m_savedPath;
-    QString m_fileError; // why the last SaveLoggerFile failed
+    QString m_fileError; // why the last file read or SaveLoggerFile failed, when known
     quint32 m_pdfSize = 0;
     // Left by the PDF template for each of its two graphs (page 1; page 2 or the light curve):
     // the operator texts of the curve's start, the first histogram bar and the first bookmark
@@ -105,6 +105,8 @@ public:
     QDateTime m_fullStart;
     QDateTime m_fullEnd;
     QDateTime m_readTime;
+    // Why the last file read was refused; empty after a read that was taken.
+    QString m_readFault;
     QString m_graphNote;
     Q7LcdMuNotes m_notes; // the graph's text annotations, saved with the recording
     // The trips and the whole recording while one trip is shown.
@@ -123,6 +125,7 @@ public:
 
 private:
     bool SendCommand(const LoggerRecord& record, const QString& line);
+    bool RingStartHeld(const LoggerConfig& sector, const QString& path);
     void TakeRead(const QByteArray& bytes);
     void NameBrekTModels();
     bool StorePdfGraphs(const QByteArray& text, PdfFieldBlock& pdf, PdfFieldBlock& pdf2) const;

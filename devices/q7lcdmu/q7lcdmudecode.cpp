@@ -3,7 +3,9 @@
 #include "app/commandfile.h"
 #include "app/f0calculator.h"
 #include "app/mktaccumulator.h"
+#include "devices/battery.h"
 #include "devices/reassess.h"
+#include "devices/samplewords.h"
 
 namespace {
 
@@ -15,7 +17,6 @@ constexpr double kF0Reference = 121.0; // °C
 constexpr double kF0Z = 10.0;          // °C
 // The logger keeps its temperature figures from these, and no minimum at its range's low end.
 constexpr ReassessStart kTemperatureStart{20000, -20000, true};
-constexpr ReassessStart kHumidityStart{10000, 0, false};
 
 bool EndsWith(const QString& name, const char* tail)
 {
@@ -173,13 +174,25 @@ void CloseTrip(TripRecord& trip, qint32 r, double t0, const QDateTime& start, qu
 }
 
 // Loop mode, once wrapped: the first sample kept is as many intervals after the first-sample
-// time as the logger has written records since.
-qint64 RingShiftSeconds(const Q7LcdMuConfig& sector, int words)
+// time as the logger has written records since. The words written stay below 2^32 and the
+// interval is 32-bit, so the product fits 64 unsigned bits for any sector.
+quint64 RingShiftSeconds(const Q7LcdMuConfig& sector, int words)
 {
-    if (!sector.Wrapped() || words == 0)
+    if (!sector.Wrapped() || words <= 0)
         return 0;
-    const qint64 written = qint64(sector.nbLoop) * sector.memSize + sector.recNbLoop;
-    return written * qint64(sector.interval) / words;
+    const quint64 written = quint64(sector.nbLoop) * sector.memSize + sector.recNbLoop;
+    return written * quint64(sector.interval) / quint64(words);
+}
+
+// The ring's first sample from the first-sample time as read; invalid when the sector's
+// date-time, which holds the years 2000 to 2099, cannot hold it.
+QDateTime RingStart(const QDateTime& base, quint64 shift)
+{
+    static const QDateTime kBeyondDeviceTime(QDate(2100, 1, 1), QTime(0, 0));
+    const qint64 room = base.isValid() ? base.secsTo(kBeyondDeviceTime) : 0;
+    if (room <= 0 || shift >= quint64(room))
+        return QDateTime();
+    return base.addSecs(qint64(shift));
 }
 
 void StoreSeries(LoggerRecord& record, Series& series, bool humidity, bool light, const QList<qint32>& kinds)
@@ -393,18 +406,17 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     const int words = sector.WordsPerRecord();
 
     // The sector then holds the ring's start; the shift is counted from the time as read, so a
-    // second decoding does not move it again.
+    // second decoding does not move it again. A start beyond what the sector holds leaves the
+    // recording without a start time; the readers refuse such a sector.
     QDateTime start = sector.firstRecTime.Get();
-    if (const qint64 shift = RingShiftSeconds(sector, words); shift != 0) {
+    if (const quint64 shift = RingShiftSeconds(sector, words); shift != 0) {
         if (!recording.ringBaseKnown) {
             recording.ringBase = sector.firstRecTime;
             recording.ringBaseKnown = true;
         }
-        start = recording.ringBase.Get();
-        if (start.isValid()) {
-            start = start.addSecs(shift);
+        start = RingStart(recording.ringBase.Get(), shift);
+        if (start.isValid())
             sector.firstRecTime.Set(start);
-        }
     }
     record.m_start = start;
     const double t0 = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
@@ -430,14 +442,15 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
         series.humidity = TakeEmptied(record.m_values, 1);
     if (light)
         series.light = TakeEmptied(record.m_values, humidity ? 2 : 1);
-    series.times.resize(count);
-    series.values.resize(count);
+    // Reserved, not resized: each sample is written once, with no zero-filling pass before.
+    series.times.reserve(count);
+    series.values.reserve(count);
     if (humidity)
-        series.humidity.resize(count);
+        series.humidity.reserve(count);
     if (light)
-        series.light.resize(count);
+        series.light.reserve(count);
     if (marked)
-        series.marks.resize(count);
+        series.marks.reserve(count);
 
     MktAccumulator mkt(settings.mktActivationEvergy);
     F0Calculator f0(interval, kF0Reference, kF0Z);
@@ -451,9 +464,6 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     double sumC = 0.0;
     qsizetype readings = 0;
     bool tripOpen = false;
-    // Written through plain pointers: this loop runs over whole logger memories.
-    double* timeAt = series.times.data();
-    double* valueAt = series.values.data();
     for (qsizetype r = 0; r < count; ++r) {
         const char* at = places.At(r);
         quint16 word = GetU16BE(at);
@@ -467,14 +477,15 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
                 CloseTrip(recording.trips.last(), qint32(r), t0, start, interval);
                 tripOpen = false;
             }
-            series.marks[r] = tripOpen ? double(recording.trips.size()) : 0.0;
+            series.marks.append(tripOpen ? double(recording.trips.size()) : 0.0);
         }
-        // In the humidity form the temperature word has the common 14-bit form.
+        // In the humidity form the temperature word has the common 14-bit form, its sign taken
+        // in raw-data mode too.
         const double t = oneChannel ? temperature.Celsius(word)
-                                    : sector.RawData() ? word : (((word & 0x2000) ? int(word) - 0x4000 : int(word)) / 100.0);
+                                    : sector.RawData() ? Bits14Hundredths(word) : Bits14Celsius(word);
         const double shown = Shown(t, celsius);
-        valueAt[r] = shown;
-        timeAt[r] = t0 + double(r) * interval;
+        series.values.append(shown);
+        series.times.append(t0 + double(r) * interval);
         if (!oneChannel || t > kNoReadingBelow) {
             mkt.Add(t);
             f0.AddSample(t);
@@ -484,12 +495,12 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
         }
         if (humidity) {
             const double h = HumidityPercent(GetU16BE(at + 2), sector.RawData());
-            series.humidity[r] = h;
+            series.humidity.append(h);
             sumC += h;
             c.Take(h, qint32(r));
         }
         if (light)
-            series.light[r] = GetU16BE(at + places.stride - 2);
+            series.light.append(GetU16BE(at + places.stride - 2));
     }
     // A trip still open at the end takes the recording's last sample with it.
     if (tripOpen)
@@ -498,7 +509,9 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     a.Store(record, LoggerRecord::ChannelA, readings > 0 ? sumA / double(readings) : 0.0);
     if (humidity)
         c.Store(record, LoggerRecord::ChannelC, count > 0 ? sumC / double(count) : 0.0);
-    sector.intTemp.mkt = readings > 0 ? TruncateToInt16(mkt.Result() * 100.0) : qint16(0);
+    const double mktCelsius = readings > 0 ? mkt.Result() : 0.0;
+    record.m_stats[4 * LoggerRecord::ChannelA + LoggerRecord::StatMkt] = celsius ? mktCelsius : mktCelsius * 9.0 / 5.0 + 32.0;
+    sector.intTemp.mkt = RoundToInt16(mktCelsius * 100.0);
     const double f0Seconds = f0.Compute();
     record.m_tripMarks = std::move(series.marks);
 
@@ -541,7 +554,7 @@ void ReassessQ7LcdMuHumidity(Q7LcdMuConfig& sector, const LoggerRecord& record)
 {
     if (!sector.HasHumidity() || record.m_values.size() < 2 || record.m_values[1].isEmpty())
         return;
-    ReassessChannel(sector.intHum, record.m_values[1], true, kHumidityStart);
+    ReassessChannel(sector.intHum, record.m_values[1], true, SecondChannelStart);
 }
 
 void SelectQ7LcdMuTrip(Q7LcdMuConfig& sector, Q7LcdMuRecording& recording, const AppSettings& settings,
@@ -564,20 +577,30 @@ void SelectQ7LcdMuTrip(Q7LcdMuConfig& sector, Q7LcdMuRecording& recording, const
     const qsizetype to = qBound(from, qsizetype(shown.endIndex), recording.allTimes.size());
     // Every series shows the trip's samples, so that all lists keep one length.
     record.m_times = {shown.times};
-    record.m_values.clear();
-    for (const QList<double>& series : std::as_const(recording.allValues))
-        record.m_values.append(series.mid(from, to - from));
+    // The first series is the trip's own list, shared; only the others are cut out.
+    record.m_values = {shown.values};
+    for (qsizetype i = 1; i < recording.allValues.size(); ++i)
+        record.m_values.append(recording.allValues[i].mid(from, to - from));
     const qint32 n = qint32(shown.times.size());
     record.m_sampleCount = n;
     shown.sampleCount = n;
     sector.nbRec = quint16(qMin(n * recording.recordWords, 0xFFFF));
     sector.firstRecTime.Set(shown.start);
     sector.lastRecTime.Set(shown.end);
-    sector.intTemp.mkt = TruncateToInt16(shown.mkt * 100.0);
+    sector.intTemp.mkt = RoundToInt16(shown.mkt * 100.0);
+    record.m_stats[4 * LoggerRecord::ChannelA + LoggerRecord::StatMkt]
+        = settings.modeCelsius ? shown.mkt : shown.mkt * 9.0 / 5.0 + 32.0;
     ReassessQ7LcdMuTemperature(sector, record, settings.modeCelsius);
     ReassessQ7LcdMuHumidity(sector, record);
     shown.alarmStatus = quint16(sector.intTemp.alarmEnable | (sector.intTemp.alarmStatus << 8));
     TripExtremes(shown, record, settings.modeCelsius);
+}
+
+bool IsQ7LcdMuRingStartHeld(const Q7LcdMuConfig& sector)
+{
+    const quint64 shift = RingShiftSeconds(sector, sector.WordsPerRecord());
+    const QDateTime base = sector.firstRecTime.Get();
+    return shift == 0 || !base.isValid() || RingStart(base, shift).isValid();
 }
 
 bool ComputeQ7LcdMuLastRecordTime(Q7LcdMuConfig& sector)
@@ -596,11 +619,7 @@ bool ComputeQ7LcdMuLastRecordTime(Q7LcdMuConfig& sector)
 
 void ComputeQ7LcdMuBatteryLevel(Q7LcdMuConfig& sector)
 {
-    const int volts = sector.vBatt;
-    const int ohms = sector.rBatt;
-    const int byVoltage = volts > 250 ? 2 * (volts - 250) : 0;
-    const int byResistance = ohms < 7006 ? (7006 - ohms) * 100 / 6411 : 0;
-    sector.battLevel = quint8(qMin((byVoltage + byResistance) / 2, 255));
+    sector.battLevel = quint8(BatteryPercent(DeviceTypeQ7LcdMu, sector.vBatt, sector.rBatt));
 }
 
 QString Q7LcdMuSensorText(const Q7LcdMuConfig& sector)

@@ -126,6 +126,11 @@ void SelectQ7LcdMuTrip(Q7LcdMuConfig& sector, Q7LcdMuRecording& recording, const
 QList<qsizetype> Q7LcdMuRecordOffsets(const Q7LcdMuRecording& recording, const QByteArray& raw, qsizetype from,
                                       qsizetype to);
 
+// A wrapped ring's first sample, as many intervals after the first-sample time as the logger
+// has written records since, lies in the years the sector's date-time holds (2000 to 2099).
+// True for a sector without a wrapped ring or without a first-sample time.
+bool IsQ7LcdMuRingStartHeld(const Q7LcdMuConfig& sector);
+
 // The last-sample time from the first one and the count; false when nothing was set (no
 // samples, no channels, or a stopped logger's valid time).
 bool ComputeQ7LcdMuLastRecordTime(Q7LcdMuConfig& sector);

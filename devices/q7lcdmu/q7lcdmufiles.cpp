@@ -41,8 +41,9 @@ void ChannelsFromName(Q7LcdMuConfig& sector)
 }
 
 // The annotations after the note: their count, then text, x and y of each, which end the file.
-// A count beyond the limit means no annotations and nothing after it is read; that reading is
-// only taken when no reading ends the file exactly, so that it cannot hide a read time.
+// A count beyond the limit (or negative) means no annotations and nothing after it is read; with
+// something after it, that reading is only taken when no reading ends the file exactly, so that
+// it cannot hide a read time.
 bool ReadNotes(QDataStream& in, bool lenient, Q7LcdMuNotes* notes)
 {
     *notes = Q7LcdMuNotes();
@@ -51,7 +52,7 @@ bool ReadNotes(QDataStream& in, bool lenient, Q7LcdMuNotes* notes)
     if (in.status() != QDataStream::Ok)
         return false;
     if (count < 0 || count > Q7LcdMuNotes::MaxCount)
-        return lenient;
+        return lenient || in.atEnd();
     for (qint32 i = 0; i < count; ++i) {
         QString text;
         double x = 0.0;

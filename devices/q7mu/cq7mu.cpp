@@ -5,6 +5,7 @@
 
 #include "app/commandfile.h"
 #include "devices/drivecommon.h"
+#include "devices/plausibility.h"
 #include "devices/savedfiledriver.h"
 #include "platform/drivefile.h"
 
@@ -45,8 +46,12 @@ bool Cq7Mu::FindDrive()
 bool Cq7Mu::ReadDriveFile(QString path)
 {
     QByteArray bytes;
-    // A file shorter than the sector is not a logger's data file; nothing changes then.
-    if (!Platform::ReadFileUncached(path, &bytes) || bytes.size() < LoggerConfig::Size)
+    // A file that cannot be a recording of the family changes nothing.
+    m_readFault.clear();
+    if (!Platform::ReadFileUncached(path, &bytes))
+        return false;
+    m_readFault = DataFileFault<LoggerConfig>(bytes);
+    if (!m_readFault.isEmpty())
         return false;
     m_raw = bytes;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
@@ -187,7 +192,11 @@ bool Cq7Mu::ReadSavedFile(QString path, bool whole)
 {
     QByteArray bytes;
     Q7MuSavedFile saved;
+    m_readFault.clear();
     if (!ReadSavedBytes(path, &bytes) || !ParseQ7MuSavedFile(bytes, whole, &saved))
+        return false;
+    m_readFault = SectorFault(saved.sector, bytes.size());
+    if (!m_readFault.isEmpty())
         return false;
     TakeSavedFile(*this, saved, bytes);
     m_reassessNeeded = saved.reassessNeeded;

@@ -80,6 +80,8 @@ public:
     QString m_savedPath;
     QString m_fileError; // why the last SaveLoggerFile failed
     QDateTime m_readTime;
+    // Why the last file read was refused; empty after a read that was taken.
+    QString m_readFault;
     QString m_graphNote;
     QDateTime m_loggerClock;
     double m_currentTemp = 0.0; // °C

@@ -3,6 +3,7 @@
 #include "app/commandfile.h"
 #include "app/f0calculator.h"
 #include "app/mktaccumulator.h"
+#include "devices/battery.h"
 #include "devices/channelalarms.h"
 #include "devices/reassess.h"
 #include "devices/samplewords.h"
@@ -163,11 +164,13 @@ double DecodeQ7MuData(Q7MuConfig& sector, const QByteArray& raw, bool fromStart,
     const bool celsius = settings.modeCelsius;
     const bool rawData = sector.RawData();
     const Q7MuFormat format = layout.format;
-    const bool second = layout.wordsPerSample >= 2 && format != Q7MuFormat::A && format != Q7MuFormat::D1;
+    const bool oneWord = format == Q7MuFormat::A || format == Q7MuFormat::D1;
+    const bool second = layout.wordsPerSample >= 2 && !oneWord;
     const bool hasSecondList = layout.twoChannels || IsHighTemperatureModel(sector.deviceName.Text());
 
-    // Only whole samples that the file holds are read, whatever the sector claims.
-    const qsizetype stride = 2 * qsizetype(format == Q7MuFormat::A ? 1 : layout.wordsPerSample);
+    // Only whole samples that the file holds are read, whatever the sector claims. Formats A and
+    // D1 hold one word a sample, one after the other, whatever the words per record say.
+    const qsizetype stride = 2 * qsizetype(oneWord ? 1 : layout.wordsPerSample);
     const qsizetype first = !fromStart && sector.WindowOn() ? sector.reassessmentStart : 0;
     const qsizetype held = qMax<qsizetype>(0, (raw.size() - Q7MuConfig::SampleOffset) / stride);
     // One word per sample counts every recorded word; the other layouts count words of all channels.
@@ -235,14 +238,14 @@ double DecodeQ7MuData(Q7MuConfig& sector, const QByteArray& raw, bool fromStart,
     StoreStats(record, LoggerRecord::ChannelA, channel1, count > 0 ? sum1 / n : 0.0);
     const double mktCelsius = count > 0 ? mkt.Result() : 0.0;
     record.m_stats[LoggerRecord::StatMkt] = count > 0 ? ShownTemperature(mktCelsius, celsius) : 0.0;
-    sector.intTemp.mkt = TruncateToInt16(mktCelsius * 100.0);
+    sector.intTemp.mkt = RoundToInt16(mktCelsius * 100.0);
     // The second channel's figures go where the graph and the table read them.
     for (int channel : {int(LoggerRecord::ChannelB), int(LoggerRecord::ChannelC)})
         StoreStats(record, channel, channel2, second && count > 0 ? sum2 / n : 0.0);
     const bool secondMkt = second && layout.secondIsTemperature && count > 0;
     record.m_stats[4 * LoggerRecord::ChannelC + LoggerRecord::StatMkt]
         = secondMkt ? ShownTemperature(mkt2.Result(), celsius) : 0.0;
-    sector.intHum.mkt = secondMkt ? TruncateToInt16(mkt2.Result() * 100.0) : qint16(0);
+    sector.intHum.mkt = secondMkt ? RoundToInt16(mkt2.Result() * 100.0) : qint16(0);
 
     // A single sample draws as a line.
     if (count == 1) {
@@ -263,7 +266,8 @@ void ReassessQ7Mu(Q7MuConfig& sector, const LoggerRecord& record, bool celsius)
     const Q7MuLayout layout = LayoutOf(sector);
     ReassessChannel(sector.intTemp, record.m_values.value(0), celsius);
     // Humidity values are taken as they are; a second temperature is in the display unit.
-    ReassessChannel(sector.intHum, record.m_values.value(1), layout.secondIsTemperature ? celsius : true);
+    ReassessChannel(sector.intHum, record.m_values.value(1), layout.secondIsTemperature ? celsius : true,
+                    SecondChannelStart);
 }
 
 void ApplyLoopWindow(Q7MuConfig& sector)
@@ -301,11 +305,7 @@ void ComputeLastRecordTime(Q7MuConfig& sector)
 
 void ComputeBatteryLevel(Q7MuConfig& sector)
 {
-    const int volts = sector.battery;
-    const int resistance = sector.batteryResistance;
-    const int a = volts > 250 ? 2 * (volts - 250) : 0;
-    const int b = resistance < 7006 ? (7006 - resistance) * 100 / 6411 : 0;
-    sector.batteryLevel = quint16((a + b) / 2);
+    sector.batteryLevel = quint16(BatteryPercent(DeviceTypeQ7Mu, sector.battery, sector.batteryResistance));
 }
 
 QString Q7MuSensorText(const Q7MuConfig& sector)

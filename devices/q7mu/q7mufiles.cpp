@@ -25,10 +25,11 @@ void ClearErasedTexts(Q7MuConfig& sector)
     }
 }
 
-// Words from the first sample up to the first erased one, at most the memory's size.
-quint16 CountWords(const QByteArray& bytes, quint16 capacity)
+// Words from the first sample up to the first erased one, at most the memory's size, and never
+// past end, where the samples stop.
+quint16 CountWords(const QByteArray& bytes, qsizetype end, quint16 capacity)
 {
-    const qsizetype held = qMax<qsizetype>(0, (bytes.size() - Q7MuConfig::SampleOffset) / 2);
+    const qsizetype held = qMax<qsizetype>(0, (end - Q7MuConfig::SampleOffset) / 2);
     const qsizetype limit = qMin<qsizetype>(held, capacity);
     qsizetype count = 0;
     while (count < limit && GetU16BE(bytes.constData() + Q7MuConfig::SampleOffset + 2 * count) != kErased)
@@ -82,7 +83,9 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
     parsed.sector = LayoutFrom<Q7MuConfig>(bytes);
     Q7MuConfig& sector = parsed.sector;
     const qsizetype trailerAt = Q7MuConfig::SampleOffset + 2 * qsizetype(sector.recordCount);
-    if (bytes.size() < trailerAt || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note))
+    bool loggerMemory = false;
+    if (bytes.size() < trailerAt
+        || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, {}, &loggerMemory))
         return false;
 
     ClearErasedTexts(sector);
@@ -93,7 +96,7 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
     const quint8 modes = sector.status[0];
     if (sector.recordCount <= kStaleCount
         && (TestBit(modes, Q7MuBit::Recording) || TestBit(modes, Q7MuBit::KeepEndTime))) {
-        sector.recordCount = CountWords(bytes, sector.capacity);
+        sector.recordCount = CountWords(bytes, loggerMemory ? bytes.size() : trailerAt, sector.capacity);
         parsed.fullCount = sector.recordCount;
         parsed.reassessNeeded = true;
     }

@@ -5,4227 +5,4406 @@
     <name>AtomicFile</name>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist ein Verzeichnis</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>App Name</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Company Name</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;1.26.02 - 12/14/2026: first version for Debian: q7Lcd loggers found as USB drives, read, configured and verified + the logger&apos;s own PDF report + Preferences with graph themes, automatic saving options and configuration profiles + Load Template + user administration with audit trail.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;1.26.02 - 14.12.2026: erste Version für Debian: q7Lcd-Logger werden als USB-Laufwerke erkannt, ausgelesen, konfiguriert und geprüft + eigener PDF-Bericht des Loggers + Einstellungen mit Grafik-Themen, Optionen für automatisches Speichern und Konfigurationsprofilen + Vorlage laden + Benutzerverwaltung mit Audit-Trail.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Developed by the Quorv software team</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickelt vom Quorv-Softwareteam</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
 </context>
 <context>
     <name>CCal</name>
     <message>
         <source>Logger Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerfehler (°C)</translation>
     </message>
     <message>
         <source>Logger Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerfehler (%%R.H.)</translation>
     </message>
     <message>
         <source>Trend Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendfehler (°C)</translation>
     </message>
     <message>
         <source>Trend Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendfehler (%%R.H.)</translation>
     </message>
     <message>
         <source>Error after adjustment (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler nach Justierung (°C)</translation>
     </message>
     <message>
         <source>Error after adjustment (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler nach Justierung (%%R.H.)</translation>
     </message>
     <message>
         <source>Trend after adjustment (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend nach Justierung (°C)</translation>
     </message>
     <message>
         <source>Trend after adjustment (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend nach Justierung (%%R.H.)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur (°C)</translation>
     </message>
     <message>
         <source>Humidity (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte (%%R.H.)</translation>
     </message>
     <message>
         <source>Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (°C)</translation>
     </message>
     <message>
         <source>Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (%%R.H.)</translation>
     </message>
 </context>
 <context>
     <name>CCalReport</name>
     <message>
         <source>Cannot open the reference file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Referenzdatei kann nicht geöffnet werden: </translation>
     </message>
     <message>
         <source>No reference samples in: </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Referenzwerte in: </translation>
     </message>
     <message>
         <source>%1 damaged lines skipped in: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beschädigte Zeilen übersprungen in: </translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum &amp; Uhrzeit</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur (°C)</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <source>Err.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abw.</translation>
     </message>
     <message>
         <source>Pts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pkt.</translation>
     </message>
     <message>
         <source>The image is missing or no JPEG image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild fehlt oder ist kein JPEG-Bild: %1</translation>
     </message>
     <message>
         <source>Certificate template line with a font size outside 1 to 300 points: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsvorlage mit einer Schriftgröße außerhalb von 1 bis 300 Punkt: %1</translation>
     </message>
     <message>
         <source>The certificate template sets no valid font size for the table titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zertifikatsvorlage legt keine gültige Schriftgröße für die Tabellentitel fest.</translation>
     </message>
     <message>
         <source>The certificate folder does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zertifikatsordner existiert nicht: %1</translation>
     </message>
     <message>
         <source>The logger has no serial to name its certificate by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Logger hat keine Seriennummer, nach der sein Zertifikat benannt werden kann.</translation>
     </message>
     <message>
         <source>No certificate template: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zertifikatsvorlage: %1</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung</translation>
     </message>
     <message>
         <source>As found</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie vorgefunden</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie hinterlassen</translation>
     </message>
     <message>
         <source>Reading T</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige Umg.T.</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige RF</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe RF</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Bibliothek hat das Zertifikat abgelehnt (Fehler 0x%1).</translation>
     </message>
     <message>
         <source>The certificate could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The certificate was not written: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat wurde nicht geschrieben: %1 (%2)</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bestanden</translation>
     </message>
     <message>
         <source>Acceptance Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzeptanzkriterien</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP Error: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierbericht Auto: Gestoppt!</translation>
     </message>
     <message>
         <source>Initialize CalCert Auto process...</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Kalibrierschein-Ablauf wird gestartet...</translation>
     </message>
     <message>
         <source>No logger is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Logger ist geöffnet.</translation>
     </message>
     <message>
         <source>Select Logger:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger auswählen:%1</translation>
     </message>
     <message>
         <source>Loggers were closed during the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger wurden während des Ablaufs geschlossen.</translation>
     </message>
     <message>
         <source>Set As Found:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie vorgefunden setzen:%1</translation>
     </message>
     <message>
         <source>The calibration of %1 could not be fetched from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierung von %1 konnte nicht vom Server geholt werden.</translation>
     </message>
     <message>
         <source>No calibration reply from the server for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kalibrierantwort vom Server für %1.</translation>
     </message>
     <message>
         <source>Set As Left:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie hinterlassen setzen:%1</translation>
     </message>
     <message>
         <source>Set Adjust:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung setzen:%1</translation>
     </message>
     <message>
         <source>Check results:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse prüfen:%1</translation>
     </message>
     <message>
         <source>A plateau of %1 lies outside its limit or was not fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Plateau von %1 liegt außerhalb seiner Grenze oder wurde nicht angepasst.</translation>
     </message>
     <message>
         <source>Create CalCert Report:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierschein erstellen:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierbericht Auto: FEHLER...</translation>
     </message>
     <message>
         <source>CalReport Auto: done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierbericht Auto: fertig...</translation>
     </message>
 </context>
 <context>
     <name>CDownloader</name>
     <message>
         <source>The server sent the request to an unprotected address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Anfrage an eine ungeschützte Adresse geleitet.</translation>
     </message>
     <message>
         <source>The server cannot be reached: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist nicht erreichbar: </translation>
     </message>
     <message>
         <source>The server answered with an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat mit einem Fehler geantwortet: %1</translation>
     </message>
     <message>
         <source>The server&apos;s answer is of an unexpected kind: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers ist von unerwarteter Art: </translation>
     </message>
     <message>
         <source>This file name is not accepted: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Dateiname wird nicht akzeptiert: </translation>
     </message>
     <message>
         <source>The download cannot be saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download kann nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>No protected address of the maker&apos;s server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine geschützte Adresse des Herstellerservers eingestellt.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>The server&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers ist zu groß.</translation>
     </message>
 </context>
 <context>
     <name>CFirmware</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggertyp:</translation>
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Firmware-Version:</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Firmware-Datei:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Firmware-Version:</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware prüfen</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Aktualisierung... %1 %2</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei öffnen</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.qvf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.qvf)</translation>
     </message>
     <message>
         <source>Fetching firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware wird geholt...</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Neustart des Loggers...</translation>
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Aktualisierung vorbereiten</translation>
     </message>
     <message>
         <source>The logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Logger ist nicht angeschlossen.</translation>
     </message>
     <message>
         <source>Unplug the other loggers of this kind first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst die anderen Logger dieser Art abstecken.</translation>
     </message>
     <message>
         <source>The logger&apos;s data could not be backed up: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten des Loggers konnten nicht gesichert werden: </translation>
     </message>
     <message>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware übertragen</translation>
     </message>
     <message>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger neu starten</translation>
     </message>
     <message>
         <source>The upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierungsanfrage konnte nicht auf den Logger geschrieben werden.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware wird übertragen...</translation>
     </message>
     <message>
         <source>The clock command could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Uhrzeitbefehl konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger wird neu konfiguriert...</translation>
     </message>
     <message>
         <source>The backup could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung konnte nicht gelesen werden: </translation>
     </message>
     <message>
         <source>The logger could not be reconfigured; its backup is </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Logger konnte nicht neu konfiguriert werden; seine Sicherung ist </translation>
     </message>
     <message>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung fertig...</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>Für das PDF des Loggers kann keine temporäre Datei angelegt werden; seine Sicherung ist </translation>
     </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
     <message>
         <source>An upload is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Hochladen läuft bereits.</translation>
     </message>
     <message>
         <source>The certificate server&apos;s address is not valid: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Zertifikatsservers ist ungültig: </translation>
     </message>
     <message>
         <source>The certificate server&apos;s folder is not valid: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner des Zertifikatsservers ist ungültig: </translation>
     </message>
     <message>
         <source>There is nothing to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts hochzuladen.</translation>
     </message>
     <message>
         <source>This file name cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Dateiname kann nicht an den Server gesendet werden: </translation>
     </message>
     <message>
         <source>This file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht gelesen werden: </translation>
     </message>
     <message>
         <source>The upload cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hochladen kann nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The upload of %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hochladen von %1 ist fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Diese Seite zeigt die Webseite des Herstellers: Neuigkeiten, Software-Updates und Hilfe zu Ihren Loggern.
+
+Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerServerAddress&quot; (eine https-Adresse) in Quorv/QuorvManagerInstall.conf im Systemkonfigurationsordner (/etc/xdg), oder schreiben Sie eine https-Adresse in die Datei &quot;url.txt&quot; neben dem Programm.</translation>
     </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte die richtige lokale Zeitzone wählen.</translation>
     </message>
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ändern der Zeitzone gehen Sie zu &quot;Einstellungen&quot;</translation>
     </message>
 </context>
 <context>
     <name>CLcdMenu</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Menü</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Wert</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation># Datensätze</translation>
     </message>
     <message>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum / Uhrzeit</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Serien-Nr.</translation>
     </message>
     <message>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Start / Stopp</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Optionen</translation>
     </message>
     <message>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp./30s anzeigen</translation>
     </message>
     <message>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme anzeigen</translation>
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp./Feuchte abwechselnd</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte groß / Temp. klein</translation>
     </message>
     <message>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Bereiche</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Voll</translation>
     </message>
     <message>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto.</translation>
     </message>
     <message>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Max / Min setzen</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Logger neu laden: </translation>
     </message>
     <message>
         <source>Files saved under the logger&apos;s serial, another logger&apos;s description names the same files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien unter der Seriennummer des Loggers gespeichert, die Beschreibung eines anderen Loggers nennt dieselben Dateien:</translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien wurden erfolgreich gespeichert:</translation>
     </message>
     <message>
         <source>its name leads out of the home path</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Name führt aus dem Basisverzeichnis heraus</translation>
     </message>
     <message>
         <source>These files of the automatic save were not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien der automatischen Speicherung wurden nicht geschrieben:</translation>
     </message>
     <message>
         <source>Calibration dates cannot be asked for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdaten können für diese Seriennummer nicht abgefragt werden: </translation>
     </message>
     <message>
         <source>Calibration dates not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdaten nicht empfangen: </translation>
     </message>
     <message>
         <source>The calibration dates cannot be sent for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdaten können für diese Seriennummer nicht gesendet werden: </translation>
     </message>
     <message>
         <source>The calibration dates were not updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdaten wurden nicht aktualisiert: </translation>
     </message>
     <message>
         <source>This description cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Beschreibung kann nicht an den Server gesendet werden: </translation>
     </message>
     <message>
         <source>The certificate description was not updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung des Zertifikats wurde nicht aktualisiert: </translation>
     </message>
     <message>
         <source>Calibration Certificate Description updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung des Kalibrierscheins aktualisiert:</translation>
     </message>
     <message>
         <source>Calibration Certificate Dates updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten des Kalibrierscheins aktualisiert:</translation>
     </message>
     <message>
         <source>The calibration file cannot be asked for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei kann für diese Seriennummer nicht abgefragt werden: </translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatei vom Server holen: </translation>
     </message>
     <message>
         <source>Calibration file not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatei nicht empfangen: </translation>
     </message>
     <message>
         <source>The server&apos;s calibration file is not the one of this logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei des Servers gehört nicht zu diesem Logger: </translation>
     </message>
     <message>
         <source>The calibration file came for a logger that is no longer selected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei kam für einen Logger, der nicht mehr ausgewählt ist: </translation>
     </message>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatei auf dem Server nicht gefunden.</translation>
     </message>
     <message>
         <source>No maker&apos;s server is set for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Installation ist kein Herstellerserver eingestellt.</translation>
     </message>
     <message>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungsinformationen auf dem Server nicht gefunden:</translation>
     </message>
     <message>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anwendung ist auf dem neuesten Stand: </translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese neue Version ist verfügbar: </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Aktualisierung?</translation>
     </message>
     <message>
         <source>The upgrade program was saved; install it from there: </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aktualisierungsprogramm wurde gespeichert; installieren Sie es von dort: </translation>
     </message>
     <message>
         <source>The upgrade failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung ist fehlgeschlagen: </translation>
     </message>
     <message>
         <source>Firmware list not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Liste nicht empfangen: </translation>
     </message>
     <message>
         <source>Firmware not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware nicht empfangen: </translation>
     </message>
     <message>
         <source>This file name cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Dateiname kann nicht an den Server gesendet werden: </translation>
     </message>
     <message>
         <source>This record has no data file to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aufzeichnung hat keine Datendatei zum Speichern.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>Kein Geheimnisdienst antwortet: Das Passwort des Zertifikatsservers wird nur für diese Sitzung behalten.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>Der Logger an %1 wird nicht gelesen: %2.</translation>
     </message>
 </context>
 <context>
     <name>CMessage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort setzen</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort eingeben</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort wiederholen</translation>
     </message>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Passwortlänge: 16 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Logger / diese Datei ist passwortgeschützt.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit/Datum (tt/mm/jj)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>#Messwerte</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter nicht gesetzt</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifikation &amp; Konfiguration</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme (Zeit über / unter Alarmen)</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung / Statistik     Datei erstellt am:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetyp:</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einweg Int.Temp.</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer:</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Version:</translation>
     </message>
     <message>
         <source>%1 Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Admin</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trip-Nummer:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Trips:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konf. Tripdauer:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-Einheit:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-Bereich:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze gesamt:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messintervall:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startverzögerung:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppzeit:</translation>
     </message>
     <message>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguriert von:</translation>
     </message>
     <message>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguriert am:</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenhängend</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb Spez.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchsttemperatur:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefsttemperatur:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tripdauer:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittstemperatur:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit innerhalb Spez.:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere kinetische Temp.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestartet am:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Lesezeichen:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt am:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestartet von:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Speicher:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt von:</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung fällig:</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Lcd mit einer Genauigkeit von +/-0.3°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und einer Auflösung von 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Lcd mit einer Genauigkeit von +/-0.3°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und einer Auflösung von 0.01°C (°F) wurde in der Kalibrierkammer von Quorv kalibriert.</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeitserklärung: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verwendete Referenzausrüstung ist auf das National Institute of Standards and Technology rückführbar. Gerät:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor-Seriennr.:</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellt am:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Feuchte:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigste Feuchte:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliche Feuchte:</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Temperatur</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte %R.H.</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrweg Temp/Feuchte</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrweg Ext.Temp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrweg Int.Temp.</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfach</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtebereich:</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Lcd hat eine Genauigkeit von ±2.0%RH von 0%RH bis 90%RH.</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Lcd mit einer Genauigkeit von +/-0.2°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und einer Auflösung von 0.01°C (°F) wurde in der Kalibrierkammer von Quorv kalibriert.</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Lcd hat eine Genauigkeit von ±0.2°C von -40°C bis +80°C und eine Auflösung von 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Lcd hat eine Genauigkeit von ±0.3°C von -40°C bis +130°C.</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Lcd hat eine Genauigkeit von ±0.3°C von -40°C bis +80°C.</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrweg Hochtemp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrweg Int.Temp/Feuchte</translation>
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Mu mit einer Genauigkeit von +/-0.3°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und einer Auflösung von 0.01°C (°F) wurde in der Kalibrierkammer von Quorv kalibriert.</translation>
     </message>
     <message>
         <source>This q7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7HT mit einer Genauigkeit von +/-0.2°C von -40°C bis +125°C (-40°F bis +257°F) und einer Auflösung von 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7MuH mit einer typ. Genauigkeit der relativen Feuchte von 1.8 %RH von 0 bis 100%RH, Ansprechzeit (T63%) 4s und einer Auflösung von 0.01 %RH.</translation>
     </message>
     <message>
         <source>This q7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Mu mit einer typ. Temperaturgenauigkeit von +/-0.2°C von -40°C bis +80°C (-40°F bis +176°F), Ansprechzeit (T63%) 2s und einer Auflösung von 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Mu mit einer Genauigkeit von +/-0.3°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und einer Auflösung von 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmstatus/Statistik</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrweg Smart Logger</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatum:</translation>
     </message>
     <message>
         <source>This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Caldrino Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser uDek mit einer Genauigkeit von +/-0.5°C bei -40°C bis -10°C, +/-0.3°C bei -10°C bis 80°C (+/-0.9°F bei -40°F bis 14°F, +/-0.6°F bei 14°F bis 176°F) und einer Auflösung von 0.01°C (°F) wurde in der Kalibrierkammer von Caldrino Recorders für Temperatur kalibriert.</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht (Lux)</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstrichen</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Lcd mit einer Genauigkeit von +/-0.3°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und einer Auflösung von 0.01°C (°F) wurde in der Klimakammer von Quorv geprüft.</translation>
     </message>
     <message>
         <source>Quorv Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorv Protokoll Virus-Wärmebehandlung    Datei erstellt:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsbericht              Datei erstellt am:</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Lcd hat eine Genauigkeit von +/-0.3°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und eine Auflösung von 0.01°C (°F).</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellt von:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verwendete Referenzausrüstung ist auf das National Institute of Standards and Technology rückführbar.</translation>
     </message>
     <message>
         <source>This q7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Mu hat eine Genauigkeit von +/-0.3°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und eine Auflösung von 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser q7Lcd mit einer typ. Genauigkeit der relativen Feuchte von 1.8 %RH von 0 bis 100%RH, Ansprechzeit (T63%) 4s und einer Auflösung von 0.01 %RH.</translation>
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zyklusbeginn:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zyklusende:</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zyklusdauer:</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation type="unfinished"></translation>
+        <translation># Logger:</translation>
     </message>
     <message>
         <source>Highest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchster:</translation>
     </message>
     <message>
         <source>Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigster:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch- &amp; Tiefpunkte</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiß- &amp; Kaltpunkte</translation>
     </message>
     <message>
         <source>This report was generated using the following raw dataset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Bericht wurde aus folgenden Rohdaten erstellt:</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>In Startverzögerung</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-Timer</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie schwach</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher voll</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#Datensätze erreicht</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp-Timer</translation>
     </message>
 </context>
 <context>
     <name>CPlot</name>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum &amp; Uhrzeit</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Temperatur</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Temperatur</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Feuchte (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internes Licht (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Temperatur (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur (°C)</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild konnte nicht kodiert werden</translation>
     </message>
 </context>
 <context>
     <name>CProduction</name>
     <message>
         <source>ERROR: Access denied: Production</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: Zugriff verweigert: Produktion</translation>
     </message>
     <message>
         <source>Wait for Barcode Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Barcode-Seriennr.</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig...</translation>
     </message>
     <message>
         <source> Log: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation> Protokoll: FEHLER</translation>
     </message>
     <message>
         <source>the logger&apos;s PDF cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>das PDF des Loggers kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the graph cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Grafik kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Read Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor lesen</translation>
     </message>
     <message>
         <source>
 This logger is not configured !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Dieser Logger ist nicht konfiguriert !!!</translation>
     </message>
     <message>
         <source>Temperature ERROR = %1°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur-FEHLER = %1°C</translation>
     </message>
     <message>
         <source>Humidity ERROR = %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte-FEHLER = %1%</translation>
     </message>
     <message>
         <source>Logger&apos;s Date and Time=%1
 is wrong: %2sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit des Loggers=%1
+ist falsch: %2s.</translation>
     </message>
     <message>
         <source>Check Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version prüfen</translation>
     </message>
     <message>
         <source>Check Version: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Version prüfen: FEHLER</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware aktualisieren</translation>
     </message>
     <message>
         <source>Logger Type Error. Template=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler Loggertyp. Vorlage=%1</translation>
     </message>
     <message>
         <source>Load Template: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage laden: </translation>
     </message>
     <message>
         <source>Get Calibration adjustent settings from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrier-Justierwerte vom Server holen</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: Kalibrierdatei nicht gefunden...</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdaten holen</translation>
     </message>
     <message>
         <source>Configure Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger konfigurieren</translation>
     </message>
     <message>
         <source>Double Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelprüfung...</translation>
     </message>
     <message>
         <source>Turn OFF Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger ausschalten</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf prüfen</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellungen</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisverzeichnis</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterordner erstellen nach:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum (jjjjmmtt)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname nach Trennzeichen &apos;|&apos; setzen</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - die meisten Orte&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Uhrzeit am angegebenen Ort:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatureinheit:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-CSV-Trennzeichen:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Dezimalzeichen:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT-Aktivierungsenergie (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Starttaste (s)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton aktivieren</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. Aktualisierung aus</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Logger-Erkennung</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte wählen</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit zum Dateinamen hinzufügen.</translation>
     </message>
     <message>
         <source>Save QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV speichern</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT speichern</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV speichern</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF speichern</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF öffnen</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG speichern</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. neu laden</translation>
     </message>
     <message>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenton</translation>
     </message>
     <message>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmton</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelprüfung</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe / Breite / Themen</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve #2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr hoher Alarm</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher Alarm</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedriger Alarm</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr niedriger Alarm</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom an Bildschirm anpassen</translation>
     </message>
     <message>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel anzeigen</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik anzeigen</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiktabelle anzeigen</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenden anzeigen</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer (Multi-Link)</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil Linien</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil gefüllt</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenoptionen:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifikationen hinzufügen</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme hinzufügen</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik hinzufügen</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten hinzufügen</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben aus</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbiger Text</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbiger Hintergrund</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-Link-Sync. nach Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-Link-Sync. ab erstem Datensatz</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Farbe / Breite</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF X- &amp;&amp; Y-Bereiche</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Temperatur</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Bereich</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich aus Grafik übernehmen</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X Start</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X Ende</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Max (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Min (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Max (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Min (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Optionen.</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten in das von dieser Anwendung erzeugte PDF aufnehmen</translation>
     </message>
     <message>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT im Mehrfachauswahl-Bericht hinzufügen</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF nach Erstellung öffnen</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohdatenmodus</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. T=Justiert / Ext. T=Roh</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD immer EIN erzwingen</translation>
     </message>
     <message>
         <source>Calibration As Found (save calibration file in xRV Path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung wie vorgefunden (Kalibrierdatei im xRV-Pfad speichern)</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer / Admin</translation>
     </message>
     <message>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der Benutzer- / Admin-Einstellungen</translation>
     </message>
     <message>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Rechner</translation>
     </message>
     <message>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernter Pfad</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad:</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse CalCert-Server</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert-FTP-Benutzername</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert-FTP-Passwort</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile bearbeiten</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagendatei:</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle exportieren</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle importieren</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurieren</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktion</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Uhrzeit am angegebenen Ort: </translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibrierpfad</translation>
     </message>
     <message>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Benutzer- / Admin-Pfad</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Basisverzeichnis</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte die Anwendung neu starten.</translation>
     </message>
     <message>
         <source>The activation energy must be a positive number (kJ/mol).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktivierungsenergie muss eine positive Zahl sein (kJ/mol).</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Temperatur</translation>
     </message>
     <message>
         <source>the template file is missing or is not a logger data file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Vorlagendatei fehlt oder ist keine Logger-Datendatei</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vorlagendatei öffnen</translation>
     </message>
     <message>
         <source>Save Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile speichern</translation>
     </message>
     <message>
         <source>Open Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile öffnen</translation>
     </message>
     <message>
         <source>The profiles could not be saved: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Profile konnten nicht gespeichert werden: %1
+%2</translation>
     </message>
     <message>
         <source>The profiles file could not be opened: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Profildatei konnte nicht geöffnet werden: %1
+%2</translation>
     </message>
     <message>
         <source>This file holds no profiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei enthält keine Profile: %1</translation>
     </message>
     <message>
         <source>Some imported profiles cannot be used as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige importierte Profile können nicht unverändert verwendet werden:</translation>
     </message>
     <message>
         <source>Import them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem importieren?</translation>
     </message>
     <message>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kennung ist länger als %1 Bytes und wird auf &quot;%2&quot; gekürzt</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstrichen</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Internal T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne T.</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe T.</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne R.F.%</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Lux</translation>
     </message>
     <message>
         <source> Ext. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ext. T.</translation>
     </message>
     <message>
         <source> Amb. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> Umg. T.</translation>
     </message>
     <message>
         <source>Ambient T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungs-T.</translation>
     </message>
     <message>
         <source> Int. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> Int. T.</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem hoher Alarm:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem hoch, zusammenhängende Verzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem hoch, Gesamtverzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem hoch, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher Alarm:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch, zusammenhängende Verzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch, Gesamtverzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedriger Alarm:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig, zusammenhängende Verzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig, Gesamtverzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem niedriger Alarm:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem niedrig, zusammenhängende Verzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem niedrig, Gesamtverzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem niedrig, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme (Zeit über / unter Alarmen)</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter nicht gesetzt</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone:</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trip-Nummer:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Trips:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-Einheit:</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-Bereich:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze gesamt:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messintervall:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startverzögerung:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppzeit:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsdauer:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung fällig:</translation>
     </message>
     <message>
         <source>Adjusted Calibration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierte Kalibrierung:</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte-Einheit:</translation>
     </message>
     <message>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux-Einheit:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtebereich:</translation>
     </message>
     <message>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtbereich:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifikation &amp; Konfiguration</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchsttemperatur:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefsttemperatur:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittstemperatur:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere kinetische Temperatur:</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-Timer</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie schwach</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher voll</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#Datensätze erreicht</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp-Timer</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>In Startverzögerung</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Lesezeichen:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestartet von:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt von:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tripdauer:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit innerhalb der Spezifikationen:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestartet am:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt am:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Speicher:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladen am:</translation>
     </message>
     <message>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor-Seriennr.:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatum:</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerzähler:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung / Statistik</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Mehrfach</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei öffnen</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vorlagendatei öffnen</translation>
     </message>
 </context>
 <context>
     <name>CTextExport</name>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellt am:</translation>
     </message>
     <message>
         <source>No data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
     <name>CUserAdmin</name>
     <message>
         <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Passwort hat mindestens 6 Zeichen, darunter eine Ziffer und einen Großbuchstaben. Es muss sich vom Benutzernamen sowie vom aktuellen und vom vorherigen Passwort unterscheiden.</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung neues Passwort.
+Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altes Passwort:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort:</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Choose the password of the administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung neues Passwort.
+Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>Enter the same new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gleiche neue Passwort zweimal eingeben.</translation>
     </message>
     <message>
         <source>The old password is not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das alte Passwort ist nicht richtig.</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung Anmeldung</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
 </context>
 <context>
     <name>CoRik</name>
     <message>
         <source>New oRik file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue oRik-Datei...</translation>
     </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellt am:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei...</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierbericht</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeitserklärung</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsbericht</translation>
     </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. Temp.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. Temp.</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Trip mehr verfügbar.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. schwach</translation>
     </message>
     <message>
         <source>Logger&apos;s content for Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt des Loggers für Temperatur:</translation>
     </message>
     <message>
         <source>Logger&apos;s content for Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt des Loggers für Feuchte:</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierbericht</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeitserklärung</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsbericht</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellt am:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1: Seine Aufzeichnung würde nach dem Jahr 2099 beginnen.</translation>
     </message>
 </context>
 <context>
     <name>Cq7Mu</name>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. Temp.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. Temp.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemp.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Speicher:</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Trip mehr verfügbar.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. schwach</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurieren</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierbericht</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeitserklärung</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsbericht</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellt am:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei...</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurieren</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration / Alarme</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. Temp.</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem hoch</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem niedrig</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenhängend</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. Feuchte</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. Temp.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>mit Verzögerung</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme manuell zurücksetzen</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopptaste aktiv</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. Startzeit</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. Stoppzeit</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Start verzögert</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. Start bei Temp.</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED auf Abruf</translation>
     </message>
     <message>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD immer an</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Neustart aktiv</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Messintervall</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeitserklärung</translation>
     </message>
     <message>
         <source>HVT Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>HVT aktiv</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierschein</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung fällig:</translation>
     </message>
     <message>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Feuchte</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Trip</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Trips (65535)</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsbericht</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatum:</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Temp.</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdaten aktualisieren</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation># Resets</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text hinzufügen / bearbeiten</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Neubewertung</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern und Daten aktualisieren</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle anwenden</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer / Admin</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktion</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenlogger / Dateien</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.</translation>
     </message>
     <message>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungsmodus</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu bewerten</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteliste</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>debug</translation>
     </message>
     <message>
         <source>q7Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>q7Lcd</translation>
     </message>
     <message>
         <source>Create new q7Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue q7Lcd-Datei erstellen</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage laden</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text speichern</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei speichern</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel speichern</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Datei speichern</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF speichern</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei speichern</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>uDek</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei schließen</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien schließen</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger programmieren</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierbericht</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdaten holen</translation>
     </message>
     <message>
         <source>q7LcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMu</translation>
     </message>
     <message>
         <source>q7Mu</source>
-        <translation type="unfinished"></translation>
+        <translation>q7Mu</translation>
     </message>
     <message>
         <source>q7LcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuH</translation>
     </message>
     <message>
         <source>q7MuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuH</translation>
     </message>
     <message>
         <source>q7</source>
-        <translation type="unfinished"></translation>
+        <translation>q7</translation>
     </message>
     <message>
         <source>Create new q7 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue q7-Datei erstellen</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kalibrier-Justierungen setzen</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kalibrier-Justierungen zurücksetzen</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Erstkalibrierungen setzen</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Erstkalibrierungen zurücksetzen</translation>
     </message>
     <message>
         <source>q7LcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuE</translation>
     </message>
     <message>
         <source>q7LcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuEL</translation>
     </message>
     <message>
         <source>PeloraSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraSu</translation>
     </message>
     <message>
         <source>PeloraMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraMu</translation>
     </message>
     <message>
         <source>uDek11</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek11</translation>
     </message>
     <message>
         <source>uDek36</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung aus der Cloud holen</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatei öffnen</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Produktion</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel-Export Excel</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel-Export Text</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel-Export PDF</translation>
     </message>
     <message>
         <source>PeloraMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraMuTH</translation>
     </message>
     <message>
         <source>PeloraR</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraR</translation>
     </message>
     <message>
         <source>PeloraRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraRTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer / Admin sichern</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer / Admin wiederherstellen</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>q7LcdMuC</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuC</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Wie vorgefunden setzen</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Wie vorgefunden zurücksetzen</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Wie hinterlassen setzen</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Wie hinterlassen zurücksetzen</translation>
     </message>
     <message>
         <source>PeloraRE</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraRE</translation>
     </message>
     <message>
         <source>q7MuV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuV5</translation>
     </message>
     <message>
         <source>q7MuHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuHV5</translation>
     </message>
     <message>
         <source>q7LcdMuC RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuC RTD</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aktualisierungen suchen</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Speicher:</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Logger wird geprüft: </translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Autostart-Zeit ist vorbei.</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Autostopp-Zeit ist vorbei.</translation>
     </message>
     <message>
         <source>Only a connected logger can be configured: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein angeschlossener Logger kann konfiguriert werden: </translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Logger konfigurieren: </translation>
     </message>
     <message>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration fehlgeschlagen, Logger: </translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung fehlgeschlagen, Logger: </translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit, bitte Logger trennen: </translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Sie haben Startoption(en) gewählt, die nach Erreichen der autom. Stoppzeit eintreten können, welche die Aufzeichnung beendet.</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Basisverzeichnis existiert nicht: </translation>
     </message>
     <message>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Vorlage passt nicht zum aktuellen Gerät: </translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei öffnen</translation>
     </message>
     <message>
         <source>No document server is set for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Installation ist kein Dokumentenserver eingestellt.</translation>
     </message>
     <message>
         <source>The audit trail cannot be written, so this was not done: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Audit-Trail kann nicht geschrieben werden, daher wurde dies nicht ausgeführt: </translation>
     </message>
     <message>
         <source>Access denied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert: </translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Just.</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierpunkte (°C)</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösch.</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Holen</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Holen, Setzen &amp; Konfigurieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ber.</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation># Punkte:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierinformationen</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Bericht</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Kammer</translation>
     </message>
     <message>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kammer-Nachschlagetabelle</translation>
     </message>
     <message>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile:</translation>
     </message>
     <message>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene:</translation>
     </message>
     <message>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzposition</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger neu anschließen, um die Daten zu aktualisieren.</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger in den Admin-Modus setzen.</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger in den Benutzermodus setzen.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akt.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte-Pfad:</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-Pfad:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpfad:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibrierdateien öffnen</translation>
     </message>
     <message>
         <source>This calibration file cannot be read or is damaged: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kalibrierdatei kann nicht gelesen werden oder ist beschädigt: </translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung in den Logger schreiben: </translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung aus dem Logger löschen: </translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Kalibrierkoeffizienten werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
     </message>
     <message>
         <source>The folder for calibration files does not exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für Kalibrierdateien existiert nicht: </translation>
     </message>
     <message>
         <source>This ID cannot name a file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese ID kann keine Datei benennen: </translation>
     </message>
     <message>
         <source>The calibration file could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei konnte nicht geschrieben werden: </translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trip-Nummer:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Trips:</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerzähler</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeben</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Abfrage</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname:</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort sollte mindestens 6 Zeichen haben, davon mindestens 1 Ziffer und 1 Großbuchstabe.</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wiederholen:</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitarbeiter-ID:(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto läuft ab:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsebene:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrachter</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passw. läuft ab (Tage):</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Ablauf des Passworts kann das Konto entsperrt werden durch:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht im Audit-Trail hinzufügen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit bis zur Abmeldung (min)</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit-Trail</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelproduktion</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionspfad</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetyp:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodeleser aktiv</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger stoppen</translation>
     </message>
     <message>
         <source>Save QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV speichern</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT speichern</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV speichern</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF des Loggers speichern</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG speichern</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version prüfen</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Anz. Datens.</translation>
     </message>
     <message>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>vBatt</translation>
     </message>
     <message>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation># Resets prüfen</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor lesen (Min/Max, T/F)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit prüfen &lt;60s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger ausschalten</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung löschen</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung vom Server holen</translation>
     </message>
     <message>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschr.-Nr. erhöhen</translation>
     </message>
     <message>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-Position</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelprüfung</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf prüfen</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger konfigurieren</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware aktualisieren</translation>
     </message>
     <message>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriervorgang starten</translation>
     </message>
     <message>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz- und Loggerkurven synchronisieren</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync</translation>
     </message>
     <message>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstkalibrierung</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie vorgefunden</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>WV</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie hinterlassen</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>WH</translation>
     </message>
     <message>
         <source>xRV Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>xRV-Pfad:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>T.Ref.Datei:</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>F.Ref.Datei:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Pfad:</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilität +/-(°C):</translation>
     </message>
     <message>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>#Punkte:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit +/-(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte Tmin/tMax</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ber.</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Just.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitsync.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF erstellen</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung prüfen</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung erstellen</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien speichern</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.:</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Konfig. übernehmen</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärungen Stapel</translation>
     </message>
     <message>
         <source>Statement from QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung aus QRV</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung für Charge</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmebericht</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV prüfen</translation>
     </message>
     <message>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>CMD.TXT lesen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Refresh QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV aktualisieren</translation>
     </message>
     <message>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC synchronisieren</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenlogger</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatei vom Server holen: </translation>
     </message>
     <message>
         <source>Chamber lookup tables not taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kammer-Nachschlagetabellen nicht übernommen: </translation>
     </message>
     <message>
         <source>Not a valid number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültige Zahl: </translation>
     </message>
     <message>
         <source>Not a valid number of points: </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültige Anzahl Punkte: </translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Referenz-Kalibrierdatei öffnen</translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Logger-Kalibrierpfad</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PDF-Pfad Kalibrierbericht</translation>
     </message>
     <message>
         <source>The report&apos;s criteria are not valid numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kriterien des Berichts sind keine gültigen Zahlen.</translation>
     </message>
     <message>
         <source>Results written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse geschrieben: </translation>
     </message>
     <message>
         <source>No logger is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Logger ist geöffnet.</translation>
     </message>
     <message>
         <source>The calibration file was not written into %1 for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei wurde für %2 nicht in %1 geschrieben.</translation>
     </message>
     <message>
         <source>Certificate written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat geschrieben: </translation>
     </message>
     <message>
         <source>its name leads out of the home path</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Name führt aus dem Basisverzeichnis heraus</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert:</translation>
     </message>
     <message>
         <source>the recording has no data file to export beside; save it first</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufzeichnung hat keine Datendatei, neben die exportiert werden kann; zuerst speichern</translation>
     </message>
     <message>
         <source>These files were not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien wurden nicht geschrieben:</translation>
     </message>
     <message>
         <source>These files were not opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien wurden nicht geöffnet:</translation>
     </message>
     <message>
         <source>not a data file (.qrv)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Datendatei (.qrv)</translation>
     </message>
     <message>
         <source>this is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>dies ist ein Ordner</translation>
     </message>
     <message>
         <source>the file is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist beschädigt oder abgeschnitten</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Datendatei eines bekannten Loggers</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Saved under the logger&apos;s serial, another logger&apos;s description names the same file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter der Seriennummer des Loggers gespeichert, die Beschreibung eines anderen Loggers nennt dieselbe Datei:</translation>
     </message>
     <message>
         <source>The file was not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht gespeichert: </translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Textdateien (*.txt);;Excel-Dateien (*.csv);;PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei speichern unter...</translation>
     </message>
     <message>
         <source>The logger list changed meanwhile; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Loggerliste hat sich inzwischen geändert; nichts wurde gespeichert.</translation>
     </message>
     <message>
         <source>Nothing was saved: the name must end in .qrv, .txt, .csv or .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert: der Name muss auf .qrv, .txt, .csv oder .pdf enden.</translation>
     </message>
     <message>
         <source>no trip report can be written for this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>für diesen Logger kann kein Tripbericht geschrieben werden</translation>
     </message>
     <message>
         <source>this user may not save files</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Benutzer darf keine Dateien speichern</translation>
     </message>
     <message>
         <source>Saved before configuring:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Konfigurieren gespeichert:</translation>
     </message>
     <message>
         <source>The %1 samples of the logger %2 could not be saved (%3). Configuring erases them. Configure anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 Messwerte des Loggers %2 konnten nicht gespeichert werden (%3). Das Konfigurieren löscht sie. Trotzdem konfigurieren?</translation>
     </message>
     <message>
         <source>no graph is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Grafik gezeichnet</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik in die Zwischenablage kopieren.</translation>
     </message>
     <message>
         <source>Not saved (no data file format for this logger): </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert (kein Datendateiformat für diesen Logger): </translation>
     </message>
     <message>
         <source>Not saved (connected logger, use Save As): </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert (angeschlossener Logger, Speichern unter verwenden): </translation>
     </message>
     <message>
         <source>Not saved (no data file yet, use Save As): </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert (noch keine Datendatei, Speichern unter verwenden): </translation>
     </message>
     <message>
         <source>Not saved (access denied): </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert (Zugriff verweigert): </translation>
     </message>
     <message>
         <source>Save failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen: </translation>
     </message>
     <message>
         <source>not a logger memory dump</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Speicherabbild eines Loggers</translation>
     </message>
     <message>
         <source>no right to save files</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Recht, Dateien zu speichern</translation>
     </message>
     <message>
         <source>This file already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei existiert bereits. Ersetzen?</translation>
     </message>
     <message>
         <source>the data file beside it was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datendatei daneben wurde behalten</translation>
     </message>
     <message>
         <source>no file name</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Dateiname</translation>
     </message>
     <message>
         <source>No production test found for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Produktionstest für %1 gefunden</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte</translation>
     </message>
     <message>
         <source>%1 Temperature Logger Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pfad Temperaturlogger</translation>
     </message>
     <message>
         <source>%1 Humidity Logger Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pfad Feuchtelogger</translation>
     </message>
     <message>
         <source>%1 Final Merge Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pfad endgültige Zusammenführung</translation>
     </message>
     <message>
         <source>Different loggers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiedene Logger: </translation>
     </message>
     <message>
         <source>%1 temperature records without a humidity record left out: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Temperatur-Datensätze ohne Feuchte-Datensatz ausgelassen: </translation>
     </message>
     <message>
         <source>Text files of different loggers, not merged: </source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien verschiedener Logger, nicht zusammengeführt: </translation>
     </message>
     <message>
         <source>Merged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengeführt: %1</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Basisverzeichnis</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vorlagendatei öffnen</translation>
     </message>
     <message>
         <source>Shown whole, no data file to read again: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständig angezeigt, keine Datendatei zum erneuten Lesen: </translation>
     </message>
     <message>
         <source>The number of records must be a whole number above 0: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Datensätze muss eine ganze Zahl über 0 sein: </translation>
     </message>
     <message>
         <source>The memory holds no more than %1 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher fasst nicht mehr als %1 Datensätze.</translation>
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Start muss ein Datum mit Uhrzeit als dd/MM/yyyy hh:mm:ss sein: </translation>
     </message>
     <message>
         <source>the report could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bericht konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdaten holen: </translation>
     </message>
     <message>
         <source>The server&apos;s calibration file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei des Servers kann nicht gelesen werden: </translation>
     </message>
     <message>
         <source>Ready: Connect a %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit: %1 anschließen...</translation>
     </message>
     <message>
         <source>Ready: Connect a logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit: Logger anschließen...</translation>
     </message>
     <message>
         <source>Select a Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage auswählen</translation>
     </message>
     <message>
         <source>Too many wrong passwords. Try again in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele falsche Passwörter. Versuchen Sie es in %1 Sekunden erneut.</translation>
     </message>
     <message>
         <source>The user administration folder cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner der Benutzerverwaltung ist nicht erreichbar.</translation>
     </message>
     <message>
         <source>The user file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdatei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The user file is missing, but the folder holds an audit trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdatei fehlt, aber der Ordner enthält einen Audit-Trail.</translation>
     </message>
     <message>
         <source>The user file was changed outside the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdatei wurde außerhalb des Programms geändert.</translation>
     </message>
     <message>
         <source>WARNING: this audit trail was changed outside the program, from entry %1 on.</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG: dieser Audit-Trail wurde außerhalb des Programms geändert, ab Eintrag %1.</translation>
     </message>
     <message>
         <source>The audit trail cannot be written, so nobody can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Audit-Trail kann nicht geschrieben werden, daher kann sich niemand anmelden.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Benutzer: %3 (#%4)</translation>
     </message>
     <message>
         <source>Nobody can log in until it can be read again or is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand kann sich anmelden, bis sie wieder gelesen werden kann oder aus einer Sicherung wiederhergestellt ist.</translation>
     </message>
     <message>
         <source>Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen...</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zielpfad der Sicherung</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pfad der Wiederherstellung</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!
+
+Passwort falsch, bitte erneut versuchen...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Benutzername ist vergeben: </translation>
     </message>
     <message>
         <source>This employee ID is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Mitarbeiter-ID ist vergeben: </translation>
+    </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>Die zuletzt geschriebenen Zertifikate an den Zertifikatsserver senden</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>Es wurde kein Zertifikat zum Hochladen geschrieben.</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>In den Einstellungen ist kein Zertifikatsserver eingetragen.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Ein Hochladen läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>Kalibrierschein hochladen:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>Zertifikate hochgeladen.</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>FTP-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>Passwort des Zertifikatsserver-Kontos %1:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>die Alarmgrenze %1 (%2) muss über der Alarmgrenze %3 (%4) liegen</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>die Alarmgrenze %1 (%2) liegt außerhalb des Sensorbereichs</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>Es wurde nichts in den Logger geschrieben.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>Für das PDF des Loggers kann keine temporäre Datei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 von höchstens %2 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>MultiReport</name>
     <message>
         <source>Select the loggers the report covers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Logger auswählen, die der Bericht umfasst.</translation>
     </message>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mehrlogger-Bericht umfasst nur q7LcdMu-Logger, und %1 ist keiner. Nur q7LcdMu-Logger auswählen.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>sein Gerätename ist nicht der Name eines Loggermodells</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>sein Messintervall von %1 s ist länger als 100 Tage</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>sie zählt %1 Messwerte in einem Speicher von %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>sie enthält %1 Messwerte ohne Messintervall</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>ihr erster Messwert hat kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>ihre Messwerte würden über das Jahr 2099 hinausreichen</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>die Datei enthält %1 Bytes, weniger als ihre %2-Byte-Konfiguration</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Trip mehr verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the dump cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>das Speicherabbild kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>die Datendatei des Loggers konnte nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>die zurückgelesene Konfiguration weicht von der geschriebenen ab</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>die zurückgelesene Konfiguration weicht ab in: %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>das PDF des Loggers weicht vom geschriebenen ab</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>die Uhr des Loggers hat nicht geantwortet oder geht 3 s oder mehr falsch</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>Messintervall</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>Startverzögerung</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>Stoppverzögerung</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>Stoppzeit</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>Alarmgrenzen</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>Alarmverzögerungen</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>aktivierte Alarme</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
     </message>
 </context>
 </TS>

@@ -227,14 +227,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FTP Error: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Initialize CalCert Auto process...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -280,10 +272,6 @@
     </message>
     <message>
         <source>Create CalCert Report:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -448,6 +436,10 @@
         <source>Upgrade done...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
@@ -481,6 +473,15 @@
     </message>
     <message>
         <source>The upload of %1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -706,6 +707,14 @@
     </message>
     <message>
         <source>This record has no data file to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1301,10 +1310,6 @@
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2121,10 +2126,6 @@ is wrong: %2sec.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Temp. Unit:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2336,6 +2337,10 @@ is wrong: %2sec.</source>
         <source>Summary / Statistics</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Multiple</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2540,6 +2545,10 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>New file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4202,6 +4211,62 @@ Password incorrect, please retry...</source>
         <source>This employee ID is taken: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4211,6 +4276,37 @@ Password incorrect, please retry...</source>
     </message>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4225,6 +4321,77 @@ Password incorrect, please retry...</source>
     <name>QObject</name>
     <message>
         <source>the dump cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

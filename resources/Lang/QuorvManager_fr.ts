@@ -5,4227 +5,4406 @@
     <name>AtomicFile</name>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Est un dossier</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>App Name</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Company Name</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;1.26.02 - 12/14/2026: first version for Debian: q7Lcd loggers found as USB drives, read, configured and verified + the logger&apos;s own PDF report + Preferences with graph themes, automatic saving options and configuration profiles + Load Template + user administration with audit trail.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;1.26.02 - 14/12/2026 : première version pour Debian : enregistreurs q7Lcd détectés comme clés USB, lus, configurés et vérifiés + rapport PDF propre à l&apos;enregistreur + Préférences avec thèmes de graphique, options d&apos;enregistrement automatique et profils de configuration + Charger un modèle + administration des utilisateurs avec piste d&apos;audit.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Developed by the Quorv software team</source>
-        <translation type="unfinished"></translation>
+        <translation>Développé par l&apos;équipe logicielle Quorv</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
 </context>
 <context>
     <name>CCal</name>
     <message>
         <source>Logger Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur enregistreur (°C)</translation>
     </message>
     <message>
         <source>Logger Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur enregistreur (%%H.R.)</translation>
     </message>
     <message>
         <source>Trend Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de tendance (°C)</translation>
     </message>
     <message>
         <source>Trend Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de tendance (%%H.R.)</translation>
     </message>
     <message>
         <source>Error after adjustment (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur après ajustage (°C)</translation>
     </message>
     <message>
         <source>Error after adjustment (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur après ajustage (%%H.R.)</translation>
     </message>
     <message>
         <source>Trend after adjustment (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance après ajustage (°C)</translation>
     </message>
     <message>
         <source>Trend after adjustment (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance après ajustage (%%H.R.)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Température (°C)</translation>
     </message>
     <message>
         <source>Humidity (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité (%%H.R.)</translation>
     </message>
     <message>
         <source>Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur (°C)</translation>
     </message>
     <message>
         <source>Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur (%%H.R.)</translation>
     </message>
 </context>
 <context>
     <name>CCalReport</name>
     <message>
         <source>Cannot open the reference file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier de référence : </translation>
     </message>
     <message>
         <source>No reference samples in: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mesure de référence dans : </translation>
     </message>
     <message>
         <source>%1 damaged lines skipped in: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes endommagées ignorées dans : </translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date &amp; Heure</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Température (°C)</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigne</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réf.</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur</translation>
     </message>
     <message>
         <source>Err.</source>
-        <translation type="unfinished"></translation>
+        <translation>Err.</translation>
     </message>
     <message>
         <source>Pts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pts.</translation>
     </message>
     <message>
         <source>The image is missing or no JPEG image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image est absente ou n&apos;est pas une image JPEG : %1</translation>
     </message>
     <message>
         <source>Certificate template line with a font size outside 1 to 300 points: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne du modèle de certificat avec une taille de police hors de 1 à 300 points : %1</translation>
     </message>
     <message>
         <source>The certificate template sets no valid font size for the table titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de certificat ne fixe aucune taille de police valide pour les titres du tableau.</translation>
     </message>
     <message>
         <source>The certificate folder does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des certificats n&apos;existe pas : %1</translation>
     </message>
     <message>
         <source>The logger has no serial to name its certificate by.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur n&apos;a pas de numéro de série pour nommer son certificat.</translation>
     </message>
     <message>
         <source>No certificate template: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle de certificat : %1</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart</translation>
     </message>
     <message>
         <source>As found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel que trouvé</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel que laissé</translation>
     </message>
     <message>
         <source>Reading T</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigne T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture T.amb.</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture HR</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigne HR</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque PDF a refusé le certificat (erreur 0x%1).</translation>
     </message>
     <message>
         <source>The certificate could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>The certificate was not written: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat n&apos;a pas été écrit : %1 (%2)</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Conforme</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Non conforme</translation>
     </message>
     <message>
         <source>Acceptance Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Critères d&apos;acceptation</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP Error: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;étalonnage auto : arrêté !</translation>
     </message>
     <message>
         <source>Initialize CalCert Auto process...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation du processus auto de certificat d&apos;étalonnage...</translation>
     </message>
     <message>
         <source>No logger is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistreur n&apos;est ouvert.</translation>
     </message>
     <message>
         <source>Select Logger:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection enregistreur :%1</translation>
     </message>
     <message>
         <source>Loggers were closed during the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des enregistreurs ont été fermés pendant l&apos;exécution.</translation>
     </message>
     <message>
         <source>Set As Found:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler Tel que trouvé :%1</translation>
     </message>
     <message>
         <source>The calibration of %1 could not be fetched from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étalonnage de %1 n&apos;a pas pu être récupéré sur le serveur.</translation>
     </message>
     <message>
         <source>No calibration reply from the server for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse d&apos;étalonnage du serveur pour %1.</translation>
     </message>
     <message>
         <source>Set As Left:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler Tel que laissé :%1</translation>
     </message>
     <message>
         <source>Set Adjust:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;ajustage :%1</translation>
     </message>
     <message>
         <source>Check results:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des résultats :%1</translation>
     </message>
     <message>
         <source>A plateau of %1 lies outside its limit or was not fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un palier de %1 est hors de sa limite ou n&apos;a pas été ajusté.</translation>
     </message>
     <message>
         <source>Create CalCert Report:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Création du certificat d&apos;étalonnage :%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;étalonnage auto : ERREUR...</translation>
     </message>
     <message>
         <source>CalReport Auto: done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;étalonnage auto : terminé...</translation>
     </message>
 </context>
 <context>
     <name>CDownloader</name>
     <message>
         <source>The server sent the request to an unprotected address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a envoyé la requête vers une adresse non protégée.</translation>
     </message>
     <message>
         <source>The server cannot be reached: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur est injoignable : </translation>
     </message>
     <message>
         <source>The server answered with an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a répondu par une erreur : %1</translation>
     </message>
     <message>
         <source>The server&apos;s answer is of an unexpected kind: </source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur est d&apos;un type inattendu : </translation>
     </message>
     <message>
         <source>This file name is not accepted: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de fichier n&apos;est pas accepté : </translation>
     </message>
     <message>
         <source>The download cannot be saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement ne peut pas être enregistré : </translation>
     </message>
     <message>
         <source>No protected address of the maker&apos;s server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune adresse protégée du serveur du fabricant n&apos;est définie.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The server&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur est trop volumineuse.</translation>
     </message>
 </context>
 <context>
     <name>CFirmware</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;enregistreur :</translation>
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle du firmware :</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier firmware :</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version du firmware :</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le firmware</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer</translation>
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du firmware... %1 %2</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir un fichier</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.qvf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.qvf)</translation>
     </message>
     <message>
         <source>Fetching firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération du firmware...</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente du redémarrage de l&apos;enregistreur...</translation>
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer la mise à jour du firmware</translation>
     </message>
     <message>
         <source>The logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur n&apos;est pas connecté.</translation>
     </message>
     <message>
         <source>Unplug the other loggers of this kind first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Débranchez d&apos;abord les autres enregistreurs de ce type.</translation>
     </message>
     <message>
         <source>The logger&apos;s data could not be backed up: </source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de l&apos;enregistreur n&apos;ont pas pu être sauvegardées : </translation>
     </message>
     <message>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer le firmware</translation>
     </message>
     <message>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer l&apos;enregistreur</translation>
     </message>
     <message>
         <source>The upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>La demande de mise à jour n&apos;a pas pu être écrite dans l&apos;enregistreur.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert du firmware...</translation>
     </message>
     <message>
         <source>The clock command could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande d&apos;horloge n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconfiguration de l&apos;enregistreur...</translation>
     </message>
     <message>
         <source>The backup could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n&apos;a pas pu être lue : </translation>
     </message>
     <message>
         <source>The logger could not be reconfigured; its backup is </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur n&apos;a pas pu être reconfiguré ; sa sauvegarde est </translation>
     </message>
     <message>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour terminée...</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>Aucun fichier temporaire ne peut être créé pour le PDF de l&apos;enregistreur ; sa sauvegarde est </translation>
     </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
     <message>
         <source>An upload is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un envoi est déjà en cours.</translation>
     </message>
     <message>
         <source>The certificate server&apos;s address is not valid: </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse du serveur de certificats n&apos;est pas valide : </translation>
     </message>
     <message>
         <source>The certificate server&apos;s folder is not valid: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier du serveur de certificats n&apos;est pas valide : </translation>
     </message>
     <message>
         <source>There is nothing to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a rien à envoyer.</translation>
     </message>
     <message>
         <source>This file name cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de fichier ne peut pas être envoyé au serveur : </translation>
     </message>
     <message>
         <source>This file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne peut pas être lu : </translation>
     </message>
     <message>
         <source>The upload cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;envoi ne peut pas démarrer.</translation>
     </message>
     <message>
         <source>The upload of %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;envoi de %1 a échoué : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Cette page affiche le site web du fabricant : actualités, mises à jour du logiciel et aide pour vos enregistreurs.
+
+Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;makerServerAddress&quot; (une adresse https) dans Quorv/QuorvManagerInstall.conf, dans le dossier de configuration du système (/etc/xdg), ou écrivez une adresse https dans le fichier &quot;url.txt&quot; à côté du programme.</translation>
     </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veillez à choisir le bon fuseau horaire local.</translation>
     </message>
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour changer le fuseau horaire, allez dans les &quot;Préférences&quot;</translation>
     </message>
 </context>
 <context>
     <name>CLcdMenu</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu LCD</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur actuelle</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation># Enregistrements</translation>
     </message>
     <message>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date / Heure</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile</translation>
     </message>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Marche / Arrêt</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options LCD</translation>
     </message>
     <message>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher Temp./30s</translation>
     </message>
     <message>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les alarmes</translation>
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterner Temp./Hum.</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum. grand / Temp. petit</translation>
     </message>
     <message>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages PDF</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Complet</translation>
     </message>
     <message>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto.</translation>
     </message>
     <message>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler Max / Min</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger l&apos;enregistreur : </translation>
     </message>
     <message>
         <source>Files saved under the logger&apos;s serial, another logger&apos;s description names the same files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers enregistrés sous le numéro de série de l&apos;enregistreur, la description d&apos;un autre enregistreur désigne les mêmes fichiers :</translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers ont été enregistrés avec succès :</translation>
     </message>
     <message>
         <source>its name leads out of the home path</source>
-        <translation type="unfinished"></translation>
+        <translation>son nom sort du dossier de base</translation>
     </message>
     <message>
         <source>These files of the automatic save were not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers de l&apos;enregistrement automatique n&apos;ont pas été écrits :</translation>
     </message>
     <message>
         <source>Calibration dates cannot be asked for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates d&apos;étalonnage ne peuvent pas être demandées pour ce numéro de série : </translation>
     </message>
     <message>
         <source>Calibration dates not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dates d&apos;étalonnage non reçues : </translation>
     </message>
     <message>
         <source>The calibration dates cannot be sent for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates d&apos;étalonnage ne peuvent pas être envoyées pour ce numéro de série : </translation>
     </message>
     <message>
         <source>The calibration dates were not updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates d&apos;étalonnage n&apos;ont pas été mises à jour : </translation>
     </message>
     <message>
         <source>This description cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette description ne peut pas être envoyée au serveur : </translation>
     </message>
     <message>
         <source>The certificate description was not updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>La description du certificat n&apos;a pas été mise à jour : </translation>
     </message>
     <message>
         <source>Calibration Certificate Description updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description du certificat d&apos;étalonnage mise à jour :</translation>
     </message>
     <message>
         <source>Calibration Certificate Dates updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates du certificat d&apos;étalonnage mises à jour :</translation>
     </message>
     <message>
         <source>The calibration file cannot be asked for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage ne peut pas être demandé pour ce numéro de série : </translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer le fichier d&apos;étalonnage du serveur : </translation>
     </message>
     <message>
         <source>Calibration file not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;étalonnage non reçu : </translation>
     </message>
     <message>
         <source>The server&apos;s calibration file is not the one of this logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage du serveur n&apos;est pas celui de cet enregistreur : </translation>
     </message>
     <message>
         <source>The calibration file came for a logger that is no longer selected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage est arrivé pour un enregistreur qui n&apos;est plus sélectionné : </translation>
     </message>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;étalonnage introuvable sur le serveur.</translation>
     </message>
     <message>
         <source>No maker&apos;s server is set for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur du fabricant n&apos;est défini pour cette installation.</translation>
     </message>
     <message>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de mise à jour introuvables sur le serveur :</translation>
     </message>
     <message>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette application est à jour : </translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette nouvelle version est disponible : </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous cette mise à jour ?</translation>
     </message>
     <message>
         <source>The upgrade program was saved; install it from there: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme de mise à jour a été enregistré ; installez-le depuis : </translation>
     </message>
     <message>
         <source>The upgrade failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour a échoué : </translation>
     </message>
     <message>
         <source>Firmware list not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des firmwares non reçue : </translation>
     </message>
     <message>
         <source>Firmware not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware non reçu : </translation>
     </message>
     <message>
         <source>This file name cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de fichier ne peut pas être envoyé au serveur : </translation>
     </message>
     <message>
         <source>This record has no data file to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement n&apos;a pas de fichier de données à enregistrer.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>Aucun service de secrets ne répond : le mot de passe du serveur de certificats n&apos;est conservé que pour cette session.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>L&apos;enregistreur sur %1 n&apos;est pas lu : %2.</translation>
     </message>
 </context>
 <context>
     <name>CMessage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de mot de passe</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le mot de passe</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nouveau mot de passe</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir à nouveau le nouveau mot de passe</translation>
     </message>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur maximale du mot de passe : 16 caractères</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistreur / fichier est protégé par mot de passe.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure/Date (jj/mm/aa)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>#Mesures</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes :</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre non défini</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Spécification &amp; Configuration</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes (temps au-dessus / en dessous des alarmes)</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé / Statistiques          Fichier créé le :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil :</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;appareil :</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage unique Temp.int.</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série :</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware :</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel :</translation>
     </message>
     <message>
         <source>%1 Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Admin</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de voyage :</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyages restants :</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée voyage conf. :</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité temp. :</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage temp. :</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile :</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des enregistrements :</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de mesure :</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de démarrage :</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de démarrage :</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;arrêt :</translation>
     </message>
     <message>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuré par :</translation>
     </message>
     <message>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuré le :</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH :</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H :</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L :</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL :</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Consécutif</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors spéc.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non défini</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température maximale :</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut :</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température minimale :</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du voyage :</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température moyenne :</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps dans la spéc. :</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. cinétique moyenne :</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré le :</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Signets actifs :</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté le :</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré par :</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté par :</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage prévu le :</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Lcd d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Lcd d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F) a été étalonné dans la chambre d&apos;étalonnage de Quorv.</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration de précision : </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équipement de référence utilisé est raccordé au National Institute of Standards and Technology. Appareil :</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Série capteur :</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé le :</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité maximale :</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité minimale :</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité moyenne :</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température externe</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température ambiante</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité %H.R.</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum.</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-usage Temp/Hum</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-usage Temp.ext.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-usage Temp.int.</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage hum. :</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Lcd a une précision de ±2.0%RH de 0%RH à 90%RH.</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Lcd d&apos;une précision de +/-0.2°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F) a été étalonné dans la chambre d&apos;étalonnage de Quorv.</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Lcd a une précision de ±0.2°C de -40°C à +80°C et une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Lcd a une précision de ±0.3°C de -40°C à +130°C.</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Lcd a une précision de ±0.3°C de -40°C à +80°C.</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-usage haute temp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-usage Temp.int/Hum</translation>
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Mu d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F) a été étalonné dans la chambre d&apos;étalonnage de Quorv.</translation>
     </message>
     <message>
         <source>This q7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7HT d&apos;une précision de +/-0.2°C de -40°C à +125°C (-40°F à +257°F) et d&apos;une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7MuH d&apos;une précision typ. d&apos;humidité relative de 1.8 %RH de 0 à 100%RH, temps de réponse (T63%) 4s et d&apos;une résolution de 0.01 %RH.</translation>
     </message>
     <message>
         <source>This q7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Mu d&apos;une précision typ. de température de +/-0.2°C de -40°C à +80°C (-40°F à +176°F), temps de réponse (T63%) 2s et d&apos;une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Mu d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>État des alarmes/Statistiques</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur intelligent multi-usage</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;étalonnage :</translation>
     </message>
     <message>
         <source>This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Caldrino Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce uDek d&apos;une précision de +/-0.5°C de -40°C à -10°C, +/-0.3°C de -10°C à 80°C (+/-0.9°F de -40°F à 14°F, +/-0.6°F de 14°F à 176°F) et d&apos;une résolution de 0.01°C (°F) a été étalonné en température dans la chambre d&apos;étalonnage de Caldrino Recorders.</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARME</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière (Lux)</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Lcd d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F) a été testé dans la chambre climatique de Quorv.</translation>
     </message>
     <message>
         <source>Quorv Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole Quorv de traitement thermique viral    Fichier créé :</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport qualité               Fichier créé le :</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Lcd a une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé par :</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équipement de référence utilisé est raccordé au National Institute of Standards and Technology.</translation>
     </message>
     <message>
         <source>This q7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Mu a une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce q7Lcd d&apos;une précision typ. d&apos;humidité relative de 1.8 %RH de 0 à 100%RH, temps de réponse (T63%) 4s et d&apos;une résolution de 0.01 %RH.</translation>
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du cycle :</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du cycle :</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du cycle :</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation type="unfinished"></translation>
+        <translation># Enregistreurs :</translation>
     </message>
     <message>
         <source>Highest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus haut :</translation>
     </message>
     <message>
         <source>Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus bas :</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Points hauts &amp; bas</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Points chauds &amp; froids</translation>
     </message>
     <message>
         <source>This report was generated using the following raw dataset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce rapport a été généré à partir des données brutes suivantes :</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>En délai de démarrage</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie de démarrage</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile faible</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire pleine</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#Enregistrements atteint</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie d&apos;arrêt</translation>
     </message>
 </context>
 <context>
     <name>CPlot</name>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date &amp; Heure</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température externe</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Température interne</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité interne (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière interne (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température ambiante</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Température externe (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Température (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Température ambiante (°C)</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image n&apos;a pas pu être encodée</translation>
     </message>
 </context>
 <context>
     <name>CProduction</name>
     <message>
         <source>ERROR: Access denied: Production</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR : Accès refusé : Production</translation>
     </message>
     <message>
         <source>Wait for Barcode Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente du n° de série code-barres</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé...</translation>
     </message>
     <message>
         <source> Log: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation> Journal : ERREUR</translation>
     </message>
     <message>
         <source>the logger&apos;s PDF cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le PDF de l&apos;enregistreur ne peut pas être lu</translation>
     </message>
     <message>
         <source>the graph cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le graphique ne peut pas être écrit</translation>
     </message>
     <message>
         <source>Read Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le capteur</translation>
     </message>
     <message>
         <source>
 This logger is not configured !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Cet enregistreur n&apos;est pas configuré !!!</translation>
     </message>
     <message>
         <source>Temperature ERROR = %1°C</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR de température = %1°C</translation>
     </message>
     <message>
         <source>Humidity ERROR = %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR d&apos;humidité = %1%</translation>
     </message>
     <message>
         <source>Logger&apos;s Date and Time=%1
 is wrong: %2sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure de l&apos;enregistreur=%1
+est erronée : %2s.</translation>
     </message>
     <message>
         <source>Check Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la version</translation>
     </message>
     <message>
         <source>Check Version: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la version : ERREUR</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le firmware</translation>
     </message>
     <message>
         <source>Logger Type Error. Template=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de type d&apos;enregistreur. Modèle=%1</translation>
     </message>
     <message>
         <source>Load Template: </source>
-        <translation type="unfinished"></translation>
+        <translation>Charger le modèle : </translation>
     </message>
     <message>
         <source>Get Calibration adjustent settings from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les réglages d&apos;ajustage d&apos;étalonnage du serveur</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR : fichier d&apos;étalonnage introuvable...</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les dates d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Configure Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Double Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Double vérification...</translation>
     </message>
     <message>
         <source>Turn OFF Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l&apos;historique</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages par défaut</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de base</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un sous-dossier par :</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Date (aaaammjj)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier après le séparateur &apos;|&apos;</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - la plupart des lieux&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle au lieu indiqué :</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de température :</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur CSV Excel :</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimale Excel :</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie d&apos;activation MKT (kJ/mol) :</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai du bouton Start (s)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le son</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la mise à jour auto.</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>À la détection d&apos;un enregistreur</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;onglet</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la date et l&apos;heure au nom de fichier.</translation>
     </message>
     <message>
         <source>Save QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer QRV</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer PDF</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer JPG</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechargement auto.</translation>
     </message>
     <message>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bip bouton</translation>
     </message>
     <message>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bip alarme</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Double vérification</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur / Épaisseur / Thèmes</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe #2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme très haute</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme haute</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme basse</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme très basse</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ajusté à l&apos;écran</translation>
     </message>
     <message>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le titre</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les statistiques</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le tableau des statistiques</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les légendes</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série (multi-liaison)</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Style lignes</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Style rempli</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des données :</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les spécifications</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les alarmes</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les statistiques</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les données</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans couleurs</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte coloré</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond coloré</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro multi-liaison sur date et heure</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro multi-liaison depuis le premier enregistrement</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Couleur / Épaisseur</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages X &amp;&amp; Y du PDF</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température interne</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage manuelle</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la plage du graphique</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X début</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X fin</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Max (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Min (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Max (%H.R.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Min (%H.R.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Options PDF.</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les données dans le PDF généré par cette application</translation>
     </message>
     <message>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la MKT au rapport multi-sélection</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le PDF une fois créé</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode données brutes</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>T. int.=ajustée / T. ext.=brute</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer le LCD allumé</translation>
     </message>
     <message>
         <source>Calibration As Found (save calibration file in xRV Path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage Tel que trouvé (fichier d&apos;étalonnage dans le chemin xRV)</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur / Admin</translation>
     </message>
     <message>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin des réglages Utilisateur / Admin</translation>
     </message>
     <message>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine locale</translation>
     </message>
     <message>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin distant</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin :</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du serveur CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur FTP CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe FTP CalCert</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils</translation>
     </message>
     <message>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les profils</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID :</translation>
     </message>
     <message>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier modèle :</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout exporter</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout importer</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Production</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu :</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle au lieu indiqué : </translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Chemin d&apos;étalonnage</translation>
     </message>
     <message>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Chemin Utilisateur / Admin</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dossier de base</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez redémarrer l&apos;application.</translation>
     </message>
     <message>
         <source>The activation energy must be a positive number (kJ/mol).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;énergie d&apos;activation doit être un nombre positif (kJ/mol).</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température externe</translation>
     </message>
     <message>
         <source>the template file is missing or is not a logger data file</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier modèle est absent ou n&apos;est pas un fichier de données d&apos;enregistreur</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir un fichier modèle</translation>
     </message>
     <message>
         <source>Save Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les profils</translation>
     </message>
     <message>
         <source>Open Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les profils</translation>
     </message>
     <message>
         <source>The profiles could not be saved: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les profils n&apos;ont pas pu être enregistrés : %1
+%2</translation>
     </message>
     <message>
         <source>The profiles file could not be opened: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de profils n&apos;a pas pu être ouvert : %1
+%2</translation>
     </message>
     <message>
         <source>This file holds no profiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne contient aucun profil : %1</translation>
     </message>
     <message>
         <source>Some imported profiles cannot be used as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains profils importés ne peuvent pas être utilisés tels quels :</translation>
     </message>
     <message>
         <source>Import them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les importer quand même ?</translation>
     </message>
     <message>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;identifiant dépasse %1 octets et est coupé en &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Internal T.</source>
-        <translation type="unfinished"></translation>
+        <translation>T. interne</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation type="unfinished"></translation>
+        <translation>T. externe</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>H.R. interne %</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux interne</translation>
     </message>
     <message>
         <source> Ext. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> T. ext.</translation>
     </message>
     <message>
         <source> Amb. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> T. amb.</translation>
     </message>
     <message>
         <source>Ambient T.</source>
-        <translation type="unfinished"></translation>
+        <translation>T. ambiante</translation>
     </message>
     <message>
         <source> Int. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> T. int.</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme extrême haute :</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrême haute, délai consécutif avant alarme :</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrême haute, délai total avant alarme :</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrême haute, hors spécification :</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme haute :</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute, délai consécutif avant alarme :</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute, délai total avant alarme :</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute, hors spécification :</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme basse :</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse, délai consécutif avant alarme :</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse, délai total avant alarme :</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse, hors spécification :</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme extrême basse :</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrême basse, délai consécutif avant alarme :</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrême basse, délai total avant alarme :</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrême basse, hors spécification :</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes (temps au-dessus / en dessous des alarmes)</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre non défini</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil :</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série :</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de voyage :</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyages restants :</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité temp. :</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage temp. :</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile :</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des enregistrements :</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de mesure :</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de démarrage :</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de démarrage :</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;arrêt :</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;enregistrement :</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage prévu le :</translation>
     </message>
     <message>
         <source>Adjusted Calibration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage ajusté :</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%H.R.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité hum. :</translation>
     </message>
     <message>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité lux :</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage hum. :</translation>
     </message>
     <message>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage lumière :</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Spécification &amp; Configuration</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température maximale :</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température minimale :</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température moyenne :</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température cinétique moyenne :</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie de démarrage</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile faible</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire pleine</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#Enregistrements atteint</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie d&apos;arrêt</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>En délai de démarrage</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Signets actifs :</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré par :</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté par :</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut :</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du voyage :</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps dans les spécifications :</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré le :</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté le :</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé le :</translation>
     </message>
     <message>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0 :</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Série capteur :</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;étalonnage :</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur :</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé / Statistiques</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Multiple</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte :</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Image :</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle :</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir un fichier</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir un fichier modèle</translation>
     </message>
 </context>
 <context>
     <name>CTextExport</name>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé le :</translation>
     </message>
     <message>
         <source>No data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
 </context>
 <context>
     <name>CUserAdmin</name>
     <message>
         <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot de passe a au moins 6 caractères, dont un chiffre et une majuscule. Il doit différer du nom d&apos;utilisateur ainsi que du mot de passe actuel et du précédent.</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Administration : nouveau mot de passe.
+Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien mot de passe :</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe :</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Choose the password of the administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Administration : nouveau mot de passe.
+Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>Enter the same new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez deux fois le même nouveau mot de passe.</translation>
     </message>
     <message>
         <source>The old password is not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ancien mot de passe est incorrect.</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion administration des utilisateurs</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
     <name>CoRik</name>
     <message>
         <source>New oRik file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier oRik...</translation>
     </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé le :</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier...</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration de précision</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport qualité</translation>
     </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int.</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucun voyage disponible.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile faible</translation>
     </message>
     <message>
         <source>Logger&apos;s content for Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu de l&apos;enregistreur pour la température :</translation>
     </message>
     <message>
         <source>Logger&apos;s content for Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu de l&apos;enregistreur pour l&apos;humidité :</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration de précision</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport qualité</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé le :</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1 : son enregistrement commencerait après l&apos;année 2099.</translation>
     </message>
 </context>
 <context>
     <name>Cq7Mu</name>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ambiante</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucun voyage disponible.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile faible</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration de précision</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport qualité</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé le :</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier...</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration / Alarmes</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int.</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrême haute</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrême basse</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Consécutif</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum. int.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>avec délai</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Réarmement manuel des alarmes</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Stop actif</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de démarrage auto</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;arrêt auto</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage manuel avec délai</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage auto sur temp.</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED à la demande</translation>
     </message>
     <message>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD toujours allumé</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage manuel actif</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucle</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de mesure</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration de précision</translation>
     </message>
     <message>
         <source>HVT Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>HVT actif</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages généraux</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage prévu le :</translation>
     </message>
     <message>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage hum.</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyage actuel</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyages max. (65535)</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport qualité</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;étalonnage :</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage temp.</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les dates d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation># Réinit.</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter / modifier un texte</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Réévaluation</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et mettre à jour les données</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à tous</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur / Admin</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Production</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreurs / Fichiers</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode récupération</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
     <message>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>Réévaluer</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARME</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des appareils</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>debug</translation>
     </message>
     <message>
         <source>q7Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>q7Lcd</translation>
     </message>
     <message>
         <source>Create new q7Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau fichier q7Lcd</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un modèle</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le texte</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier texte</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer Excel</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier Excel</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer PDF</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier PDF</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>uDek</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer ce fichier</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer tous les fichiers</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide d&apos;utilisation</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les dates d&apos;étalonnage</translation>
     </message>
     <message>
         <source>q7LcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMu</translation>
     </message>
     <message>
         <source>q7Mu</source>
-        <translation type="unfinished"></translation>
+        <translation>q7Mu</translation>
     </message>
     <message>
         <source>q7LcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuH</translation>
     </message>
     <message>
         <source>q7MuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuH</translation>
     </message>
     <message>
         <source>q7</source>
-        <translation type="unfinished"></translation>
+        <translation>q7</translation>
     </message>
     <message>
         <source>Create new q7 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau fichier q7</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler tous les ajustages d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les ajustages d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler tous les premiers étalonnages</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les premiers étalonnages</translation>
     </message>
     <message>
         <source>q7LcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuE</translation>
     </message>
     <message>
         <source>q7LcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuEL</translation>
     </message>
     <message>
         <source>PeloraSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraSu</translation>
     </message>
     <message>
         <source>PeloraMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraMu</translation>
     </message>
     <message>
         <source>uDek11</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek11</translation>
     </message>
     <message>
         <source>uDek36</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer l&apos;étalonnage depuis le cloud</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet Production</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Export par lot Excel</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Export par lot texte</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Export par lot PDF</translation>
     </message>
     <message>
         <source>PeloraMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraMuTH</translation>
     </message>
     <message>
         <source>PeloraR</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraR</translation>
     </message>
     <message>
         <source>PeloraRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraRTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde Utilisateur / Admin</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration Utilisateur / Admin</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion</translation>
     </message>
     <message>
         <source>q7LcdMuC</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuC</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout régler Tel que trouvé</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout réinitialiser Tel que trouvé</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout régler Tel que laissé</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout réinitialiser Tel que laissé</translation>
     </message>
     <message>
         <source>PeloraRE</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraRE</translation>
     </message>
     <message>
         <source>q7MuV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuV5</translation>
     </message>
     <message>
         <source>q7MuHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuHV5</translation>
     </message>
     <message>
         <source>q7LcdMuC RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuC RTD</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l&apos;enregistreur : </translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de démarrage auto est passée.</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure d&apos;arrêt auto est passée.</translation>
     </message>
     <message>
         <source>Only a connected logger can be configured: </source>
-        <translation type="unfinished"></translation>
+        <translation>Seul un enregistreur connecté peut être configuré : </translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;enregistreur : </translation>
     </message>
     <message>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la configuration, enregistreur : </translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la vérification, enregistreur : </translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt, veuillez déconnecter l&apos;enregistreur : </translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : vous avez choisi des options de démarrage qui peuvent survenir après l&apos;heure d&apos;arrêt auto, laquelle met fin à l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier de base n&apos;existe pas : </translation>
     </message>
     <message>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle choisi ne correspond pas à l&apos;appareil actuel : </translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir un fichier</translation>
     </message>
     <message>
         <source>No document server is set for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de documents n&apos;est défini pour cette installation.</translation>
     </message>
     <message>
         <source>The audit trail cannot be written, so this was not done: </source>
-        <translation type="unfinished"></translation>
+        <translation>La piste d&apos;audit ne peut pas être écrite, donc ceci n&apos;a pas été fait : </translation>
     </message>
     <message>
         <source>Access denied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé : </translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajust. actif</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Points d&apos;étalonnage (°C)</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Eff.</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire, régler &amp; configurer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc.</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID :</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation># Points :</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations d&apos;étalonnage</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport PDF</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Chambre</translation>
     </message>
     <message>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de correspondance de la chambre</translation>
     </message>
     <message>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>Col. :</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne :</translation>
     </message>
     <message>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niv. :</translation>
     </message>
     <message>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de référence</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnectez l&apos;enregistreur pour actualiser les données.</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre l&apos;enregistreur en mode Admin.</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre l&apos;enregistreur en mode Utilisateur.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réf.</translation>
     </message>
     <message>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Act.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin hum. :</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin temp. :</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin final :</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir des fichiers d&apos;étalonnage</translation>
     </message>
     <message>
         <source>This calibration file cannot be read or is damaged: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier d&apos;étalonnage ne peut pas être lu ou est endommagé : </translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire l&apos;étalonnage dans l&apos;enregistreur : </translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;étalonnage de l&apos;enregistreur : </translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux coefficients d&apos;étalonnage seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
     </message>
     <message>
         <source>The folder for calibration files does not exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des fichiers d&apos;étalonnage n&apos;existe pas : </translation>
     </message>
     <message>
         <source>This ID cannot name a file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ID ne peut pas nommer un fichier : </translation>
     </message>
     <message>
         <source>The calibration file could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être écrit : </translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de voyage :</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyages restants :</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans invite</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom :</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit avoir au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID employé :(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compte expire :</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d&apos;accès :</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration mot de passe (jours) :</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Après expiration du mot de passe, le compte peut être débloqué par :</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un message dans la piste d&apos;audit</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai avant déconnexion (min)</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste d&apos;audit</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Production par lot</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de production</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;appareil :</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur de code-barres actif</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Save QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer QRV</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer CSV</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le PDF de l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer JPG</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la version firmware</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb enr. min</translation>
     </message>
     <message>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>vBatt</translation>
     </message>
     <message>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier # réinit.</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le capteur (Min/Max, T/H)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier date et heure &lt;60s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer l&apos;étalonnage du serveur</translation>
     </message>
     <message>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>Incr. desc. #</translation>
     </message>
     <message>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position étal.</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Double vérification</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l&apos;historique</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le firmware</translation>
     </message>
     <message>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le processus d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser les courbes réf. et enregistreur</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro</translation>
     </message>
     <message>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier étalonnage</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1er</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel que trouvé</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>TT</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel que laissé</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>TL</translation>
     </message>
     <message>
         <source>xRV Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin xRV :</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fich. réf. T :</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fich. réf. H :</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin PDF :</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité +/-(°C) :</translation>
     </message>
     <message>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>#Points :</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision +/-(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum. Tmin/tMax</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déf.</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajust</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro heure</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le PDF</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la mise à jour</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la déclaration</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer tous les fichiers</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Série :</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la config.</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclarations par lot</translation>
     </message>
     <message>
         <source>Statement from QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration depuis QRV</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration pour le lot</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport thermique</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le CSV</translation>
     </message>
     <message>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire CMD.TXT</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation</translation>
     </message>
     <message>
         <source>Refresh QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser QRV</translation>
     </message>
     <message>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro RTC</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur de données</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer le fichier d&apos;étalonnage du serveur : </translation>
     </message>
     <message>
         <source>Chamber lookup tables not taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tables de correspondance de la chambre non prises : </translation>
     </message>
     <message>
         <source>Not a valid number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre non valide : </translation>
     </message>
     <message>
         <source>Not a valid number of points: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de points non valide : </translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir le fichier d&apos;étalonnage de référence</translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Chemin d&apos;étalonnage des enregistreurs</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Chemin PDF du rapport d&apos;étalonnage</translation>
     </message>
     <message>
         <source>The report&apos;s criteria are not valid numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les critères du rapport ne sont pas des nombres valides.</translation>
     </message>
     <message>
         <source>Results written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats écrits : </translation>
     </message>
     <message>
         <source>No logger is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistreur n&apos;est ouvert.</translation>
     </message>
     <message>
         <source>The calibration file was not written into %1 for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage n&apos;a pas été écrit dans %1 pour %2.</translation>
     </message>
     <message>
         <source>Certificate written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat écrit : </translation>
     </message>
     <message>
         <source>its name leads out of the home path</source>
-        <translation type="unfinished"></translation>
+        <translation>son nom sort du dossier de base</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré :</translation>
     </message>
     <message>
         <source>the recording has no data file to export beside; save it first</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement n&apos;a pas de fichier de données à côté duquel exporter ; enregistrez-le d&apos;abord</translation>
     </message>
     <message>
         <source>These files were not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pas été écrits :</translation>
     </message>
     <message>
         <source>These files were not opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pas été ouverts :</translation>
     </message>
     <message>
         <source>not a data file (.qrv)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier de données (.qrv)</translation>
     </message>
     <message>
         <source>this is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>the file is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé ou tronqué</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier de données d&apos;un enregistreur connu</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne peut pas être lu</translation>
     </message>
     <message>
         <source>Saved under the logger&apos;s serial, another logger&apos;s description names the same file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sous le numéro de série de l&apos;enregistreur, la description d&apos;un autre enregistreur désigne le même fichier :</translation>
     </message>
     <message>
         <source>The file was not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas été enregistré : </translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Fichiers texte (*.txt);;Fichiers Excel (*.csv);;Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Enregistrer le fichier sous...</translation>
     </message>
     <message>
         <source>The logger list changed meanwhile; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des enregistreurs a changé entre-temps ; rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>Nothing was saved: the name must end in .qrv, .txt, .csv or .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été enregistré : le nom doit se terminer par .qrv, .txt, .csv ou .pdf.</translation>
     </message>
     <message>
         <source>no trip report can be written for this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun rapport de voyage ne peut être écrit pour cet enregistreur</translation>
     </message>
     <message>
         <source>this user may not save files</source>
-        <translation type="unfinished"></translation>
+        <translation>cet utilisateur ne peut pas enregistrer de fichiers</translation>
     </message>
     <message>
         <source>Saved before configuring:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré avant configuration :</translation>
     </message>
     <message>
         <source>The %1 samples of the logger %2 could not be saved (%3). Configuring erases them. Configure anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 mesures de l&apos;enregistreur %2 n&apos;ont pas pu être enregistrées (%3). La configuration les efface. Configurer quand même ?</translation>
     </message>
     <message>
         <source>no graph is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun graphique n&apos;est tracé</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le graphique dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Not saved (no data file format for this logger): </source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré (pas de format de fichier de données pour cet enregistreur) : </translation>
     </message>
     <message>
         <source>Not saved (connected logger, use Save As): </source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré (enregistreur connecté, utilisez Enregistrer sous) : </translation>
     </message>
     <message>
         <source>Not saved (no data file yet, use Save As): </source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré (pas encore de fichier de données, utilisez Enregistrer sous) : </translation>
     </message>
     <message>
         <source>Not saved (access denied): </source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré (accès refusé) : </translation>
     </message>
     <message>
         <source>Save failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement : </translation>
     </message>
     <message>
         <source>not a logger memory dump</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un vidage mémoire d&apos;enregistreur</translation>
     </message>
     <message>
         <source>no right to save files</source>
-        <translation type="unfinished"></translation>
+        <translation>pas le droit d&apos;enregistrer des fichiers</translation>
     </message>
     <message>
         <source>This file already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>the data file beside it was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de données à côté a été conservé</translation>
     </message>
     <message>
         <source>no file name</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun nom de fichier</translation>
     </message>
     <message>
         <source>No production test found for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun test de production trouvé pour %1</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum.</translation>
     </message>
     <message>
         <source>%1 Temperature Logger Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Chemin des enregistreurs de température</translation>
     </message>
     <message>
         <source>%1 Humidity Logger Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Chemin des enregistreurs d&apos;humidité</translation>
     </message>
     <message>
         <source>%1 Final Merge Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Chemin de fusion final</translation>
     </message>
     <message>
         <source>Different loggers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreurs différents : </translation>
     </message>
     <message>
         <source>%1 temperature records without a humidity record left out: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrements de température sans enregistrement d&apos;humidité omis : </translation>
     </message>
     <message>
         <source>Text files of different loggers, not merged: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte d&apos;enregistreurs différents, non fusionnés : </translation>
     </message>
     <message>
         <source>Merged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionné : %1</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dossier de base</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir un fichier modèle</translation>
     </message>
     <message>
         <source>Shown whole, no data file to read again: </source>
-        <translation type="unfinished"></translation>
+        <translation>Affiché en entier, aucun fichier de données à relire : </translation>
     </message>
     <message>
         <source>The number of records must be a whole number above 0: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre d&apos;enregistrements doit être un nombre entier supérieur à 0 : </translation>
     </message>
     <message>
         <source>The memory holds no more than %1 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire ne contient pas plus de %1 enregistrements.</translation>
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le début doit être une date et une heure au format dd/MM/yyyy hh:mm:ss : </translation>
     </message>
     <message>
         <source>the report could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le rapport n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les dates d&apos;étalonnage : </translation>
     </message>
     <message>
         <source>The server&apos;s calibration file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage du serveur ne peut pas être lu : </translation>
     </message>
     <message>
         <source>Ready: Connect a %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt : connectez un %1...</translation>
     </message>
     <message>
         <source>Ready: Connect a logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt : connectez un enregistreur...</translation>
     </message>
     <message>
         <source>Select a Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un modèle</translation>
     </message>
     <message>
         <source>Too many wrong passwords. Try again in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de mots de passe erronés. Réessayez dans %1 secondes.</translation>
     </message>
     <message>
         <source>The user administration folder cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de l&apos;administration des utilisateurs est inaccessible.</translation>
     </message>
     <message>
         <source>The user file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des utilisateurs ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The user file is missing, but the folder holds an audit trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des utilisateurs est absent, mais le dossier contient une piste d&apos;audit.</translation>
     </message>
     <message>
         <source>The user file was changed outside the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des utilisateurs a été modifié en dehors du programme.</translation>
     </message>
     <message>
         <source>WARNING: this audit trail was changed outside the program, from entry %1 on.</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT : cette piste d&apos;audit a été modifiée en dehors du programme, à partir de l&apos;entrée %1.</translation>
     </message>
     <message>
         <source>The audit trail cannot be written, so nobody can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>La piste d&apos;audit ne peut pas être écrite, donc personne ne peut se connecter.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Utilisateur : %3 (#%4)</translation>
     </message>
     <message>
         <source>Nobody can log in until it can be read again or is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne ne peut se connecter tant qu&apos;il ne peut pas être relu ou restauré depuis une sauvegarde.</translation>
     </message>
     <message>
         <source>Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer...</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Chemin de destination de la sauvegarde</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Chemin de restauration</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention !
+
+Mot de passe incorrect, veuillez réessayer...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom d&apos;utilisateur est déjà pris : </translation>
     </message>
     <message>
         <source>This employee ID is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ID employé est déjà pris : </translation>
+    </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>Envoyer au serveur de certificats les derniers certificats écrits</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>Aucun certificat n&apos;a été écrit à envoyer.</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>Aucun serveur de certificats n&apos;est défini dans les préférences.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Un envoi est en cours.</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>Envoi du certificat d&apos;étalonnage :%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>Certificats envoyés.</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>Erreur FTP : %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>Mot de passe du compte %1 du serveur de certificats :</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>le niveau d&apos;alarme %1 (%2) doit être au-dessus du niveau d&apos;alarme %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>le niveau d&apos;alarme %1 (%2) est hors de la plage du capteur</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>Rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>Aucun fichier temporaire ne peut être créé pour le PDF de l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 sur %2 caractères au plus</translation>
     </message>
 </context>
 <context>
     <name>MultiReport</name>
     <message>
         <source>Select the loggers the report covers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez les enregistreurs couverts par le rapport.</translation>
     </message>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport multi-enregistreurs ne couvre que les enregistreurs q7LcdMu, et %1 n&apos;en est pas un. Sélectionnez uniquement des enregistreurs q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>son nom d&apos;appareil n&apos;est pas le nom d&apos;un modèle d&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>son intervalle de mesure de %1 s dépasse 100 jours</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>il compte %1 mesures dans une mémoire de %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>il contient %1 mesures sans intervalle de mesure</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>sa première mesure n&apos;a pas de date valide</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>ses mesures dépasseraient l&apos;année 2099</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>le fichier contient %1 octets, moins que sa configuration de %2 octets</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucun voyage disponible.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the dump cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le vidage ne peut pas être lu</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>le fichier de données de l&apos;enregistreur n&apos;a pas pu être relu</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>la configuration relue diffère de celle écrite</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>la configuration relue diffère en : %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>le PDF de l&apos;enregistreur diffère de celui écrit</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>l&apos;horloge de l&apos;enregistreur n&apos;a pas répondu ou a un écart de 3 s ou plus</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>intervalle</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>délai de démarrage</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>délai d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>heure de démarrage</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>heure d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>niveaux d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>délais d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>alarmes activées</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>numéro de série</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>mot de passe</translation>
     </message>
 </context>
 </TS>

@@ -5,4227 +5,4406 @@
     <name>AtomicFile</name>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーです</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ名</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>会社名</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;1.26.02 - 12/14/2026: first version for Debian: q7Lcd loggers found as USB drives, read, configured and verified + the logger&apos;s own PDF report + Preferences with graph themes, automatic saving options and configuration profiles + Load Template + user administration with audit trail.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;1.26.02 - 12/14/2026: Debian 向けの最初のバージョン：USB ドライブとして検出された q7Lcd データロガーの読み取り・設定・検証 + データロガー自身の PDF レポート + グラフテーマ、自動保存オプション、設定プロファイルを備えた環境設定 + テンプレート読み込み + 監査証跡付きのユーザー管理。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Developed by the Quorv software team</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorv ソフトウェアチームが開発</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン:</translation>
     </message>
 </context>
 <context>
     <name>CCal</name>
     <message>
         <source>Logger Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー誤差 (°C)</translation>
     </message>
     <message>
         <source>Logger Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー誤差 (%%R.H.)</translation>
     </message>
     <message>
         <source>Trend Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>傾向誤差 (°C)</translation>
     </message>
     <message>
         <source>Trend Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>傾向誤差 (%%R.H.)</translation>
     </message>
     <message>
         <source>Error after adjustment (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>調整後の誤差 (°C)</translation>
     </message>
     <message>
         <source>Error after adjustment (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>調整後の誤差 (%%R.H.)</translation>
     </message>
     <message>
         <source>Trend after adjustment (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>調整後の傾向 (°C)</translation>
     </message>
     <message>
         <source>Trend after adjustment (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>調整後の傾向 (%%R.H.)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>温度 (°C)</translation>
     </message>
     <message>
         <source>Humidity (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度 (%%R.H.)</translation>
     </message>
     <message>
         <source>Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>誤差 (°C)</translation>
     </message>
     <message>
         <source>Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>誤差 (%%R.H.)</translation>
     </message>
 </context>
 <context>
     <name>CCalReport</name>
     <message>
         <source>Cannot open the reference file: </source>
-        <translation type="unfinished"></translation>
+        <translation>基準ファイルを開けません: </translation>
     </message>
     <message>
         <source>No reference samples in: </source>
-        <translation type="unfinished"></translation>
+        <translation>基準サンプルがありません: </translation>
     </message>
     <message>
         <source>%1 damaged lines skipped in: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行の破損した行をスキップしました: </translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日付 &amp; 時刻</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>温度 (°C)</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定値</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>基準</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー</translation>
     </message>
     <message>
         <source>Err.</source>
-        <translation type="unfinished"></translation>
+        <translation>誤差</translation>
     </message>
     <message>
         <source>Pts.</source>
-        <translation type="unfinished"></translation>
+        <translation>点数</translation>
     </message>
     <message>
         <source>The image is missing or no JPEG image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画像がないか JPEG 画像ではありません: %1</translation>
     </message>
     <message>
         <source>Certificate template line with a font size outside 1 to 300 points: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書テンプレートの行のフォントサイズが 1～300 ポイントの範囲外です: %1</translation>
     </message>
     <message>
         <source>The certificate template sets no valid font size for the table titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書テンプレートに表タイトルの有効なフォントサイズがありません。</translation>
     </message>
     <message>
         <source>The certificate folder does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書フォルダーがありません: %1</translation>
     </message>
     <message>
         <source>The logger has no serial to name its certificate by.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーに証明書の名前に使うシリアル番号がありません。</translation>
     </message>
     <message>
         <source>No certificate template: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書テンプレートがありません: %1</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviation</translation>
     </message>
     <message>
         <source>As found</source>
-        <translation type="unfinished"></translation>
+        <translation>As found</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation type="unfinished"></translation>
+        <translation>As left</translation>
     </message>
     <message>
         <source>Reading T</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation type="unfinished"></translation>
+        <translation>Offered T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading Amb.T.</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading RH</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation type="unfinished"></translation>
+        <translation>Offered RH</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ライブラリが証明書を拒否しました (エラー 0x%1)。</translation>
     </message>
     <message>
         <source>The certificate could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書を作成できませんでした。</translation>
     </message>
     <message>
         <source>The certificate was not written: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書が書き込まれませんでした: %1 (%2)</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail</translation>
     </message>
     <message>
         <source>Acceptance Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptance Criteria</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP Error: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>校正レポート自動作成: 停止しました!</translation>
     </message>
     <message>
         <source>Initialize CalCert Auto process...</source>
-        <translation type="unfinished"></translation>
+        <translation>校正証明書の自動作成を初期化しています...</translation>
     </message>
     <message>
         <source>No logger is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているロガーがありません。</translation>
     </message>
     <message>
         <source>Select Logger:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを選択:%1</translation>
     </message>
     <message>
         <source>Loggers were closed during the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中にロガーが閉じられました。</translation>
     </message>
     <message>
         <source>Set As Found:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>調整前の値を設定:%1</translation>
     </message>
     <message>
         <source>The calibration of %1 could not be fetched from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の校正をサーバーから取得できませんでした。</translation>
     </message>
     <message>
         <source>No calibration reply from the server for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の校正についてサーバーから応答がありません。</translation>
     </message>
     <message>
         <source>Set As Left:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>調整後の値を設定:%1</translation>
     </message>
     <message>
         <source>Set Adjust:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>調整を設定:%1</translation>
     </message>
     <message>
         <source>Check results:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を確認:%1</translation>
     </message>
     <message>
         <source>A plateau of %1 lies outside its limit or was not fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のプラトーが限度外か、フィットできませんでした。</translation>
     </message>
     <message>
         <source>Create CalCert Report:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>校正証明書を作成:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
-        <translation type="unfinished"></translation>
+        <translation>校正レポート自動作成: エラー...</translation>
     </message>
     <message>
         <source>CalReport Auto: done...</source>
-        <translation type="unfinished"></translation>
+        <translation>校正レポート自動作成: 完了...</translation>
     </message>
 </context>
 <context>
     <name>CDownloader</name>
     <message>
         <source>The server sent the request to an unprotected address.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが要求を保護されていないアドレスに送りました。</translation>
     </message>
     <message>
         <source>The server cannot be reached: </source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーに接続できません: </translation>
     </message>
     <message>
         <source>The server answered with an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーがエラーを返しました: %1</translation>
     </message>
     <message>
         <source>The server&apos;s answer is of an unexpected kind: </source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答が想定外の種類です: </translation>
     </message>
     <message>
         <source>This file name is not accepted: </source>
-        <translation type="unfinished"></translation>
+        <translation>このファイル名は受け付けられません: </translation>
     </message>
     <message>
         <source>The download cannot be saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードを保存できません: </translation>
     </message>
     <message>
         <source>No protected address of the maker&apos;s server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>メーカーのサーバーの保護されたアドレスが設定されていません。</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが時間内に応答しませんでした。</translation>
     </message>
     <message>
         <source>The server&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答が大きすぎます。</translation>
     </message>
 </context>
 <context>
     <name>CFirmware</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの種類:</translation>
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファームウェアバージョン:</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファームウェアファイル:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファームウェアバージョン:</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアを確認</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレード</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動</translation>
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアのアップグレード... %1 %2</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイルを開く</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.qvf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.qvf)</translation>
     </message>
     <message>
         <source>Fetching firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアを取得しています...</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの再起動を待っています...</translation>
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアのアップグレードを準備</translation>
     </message>
     <message>
         <source>The logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーが接続されていません。</translation>
     </message>
     <message>
         <source>Unplug the other loggers of this kind first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に同じ種類の他のロガーを取り外してください。</translation>
     </message>
     <message>
         <source>The logger&apos;s data could not be backed up: </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーのデータをバックアップできませんでした: </translation>
     </message>
     <message>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアをアップロード</translation>
     </message>
     <message>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを再起動</translation>
     </message>
     <message>
         <source>The upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレード要求をロガーに書き込めませんでした。</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアをアップロードしています...</translation>
     </message>
     <message>
         <source>The clock command could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>時計コマンドを書き込めませんでした。</translation>
     </message>
     <message>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを再設定しています...</translation>
     </message>
     <message>
         <source>The backup could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを読み取れませんでした: </translation>
     </message>
     <message>
         <source>The logger could not be reconfigured; its backup is </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを再設定できませんでした。バックアップは次の場所にあります: </translation>
     </message>
     <message>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレード完了...</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>ロガーの PDF 用の一時ファイルを作成できません。バックアップは次の場所にあります: </translation>
     </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
     <message>
         <source>An upload is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードはすでに実行中です。</translation>
     </message>
     <message>
         <source>The certificate server&apos;s address is not valid: </source>
-        <translation type="unfinished"></translation>
+        <translation>証明書サーバーのアドレスが無効です: </translation>
     </message>
     <message>
         <source>The certificate server&apos;s folder is not valid: </source>
-        <translation type="unfinished"></translation>
+        <translation>証明書サーバーのフォルダーが無効です: </translation>
     </message>
     <message>
         <source>There is nothing to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードするものがありません。</translation>
     </message>
     <message>
         <source>This file name cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>このファイル名はサーバーに送信できません: </translation>
     </message>
     <message>
         <source>This file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルを読み取れません: </translation>
     </message>
     <message>
         <source>The upload cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードを開始できません。</translation>
     </message>
     <message>
         <source>The upload of %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のアップロードに失敗しました: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>このページにはメーカーのウェブページ（ニュース、ソフトウェア更新、ロガーのヘルプ）が表示されます。
+
+このインストールにはアドレスが設定されていません。システム設定フォルダー (/etc/xdg) の Quorv/QuorvManagerInstall.conf に &quot;makerServerAddress&quot;（https アドレス）を設定するか、プログラムと同じフォルダーの &quot;url.txt&quot; ファイルに https アドレスを書いてください。</translation>
     </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>正しいローカルタイムゾーンを選択してください。</translation>
     </message>
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーンの変更は「環境設定」で行います</translation>
     </message>
 </context>
 <context>
     <name>CLcdMenu</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD メニュー</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>現在値</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
     <message>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation>記録数</translation>
     </message>
     <message>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日付 / 時刻</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー</translation>
     </message>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号</translation>
     </message>
     <message>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 / 停止</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD オプション</translation>
     </message>
     <message>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>温度表示/30秒</translation>
     </message>
     <message>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム表示</translation>
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度/湿度の交互表示</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度大 / 温度小</translation>
     </message>
     <message>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF の範囲</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>全体</translation>
     </message>
     <message>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最大 / 最小を設定</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを再読み込み: </translation>
     </message>
     <message>
         <source>Files saved under the logger&apos;s serial, another logger&apos;s description names the same files:</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーのシリアル番号で保存したファイルに、別のロガーの概要が同じファイル名を付けています:</translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存しました:</translation>
     </message>
     <message>
         <source>its name leads out of the home path</source>
-        <translation type="unfinished"></translation>
+        <translation>名前がホームパスの外を指しています</translation>
     </message>
     <message>
         <source>These files of the automatic save were not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>自動保存の次のファイルは書き込まれませんでした:</translation>
     </message>
     <message>
         <source>Calibration dates cannot be asked for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>このシリアル番号では校正日を問い合わせできません: </translation>
     </message>
     <message>
         <source>Calibration dates not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>校正日を受信できませんでした: </translation>
     </message>
     <message>
         <source>The calibration dates cannot be sent for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>このシリアル番号では校正日を送信できません: </translation>
     </message>
     <message>
         <source>The calibration dates were not updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>校正日は更新されませんでした: </translation>
     </message>
     <message>
         <source>This description cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>この概要はサーバーに送信できません: </translation>
     </message>
     <message>
         <source>The certificate description was not updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>証明書の概要は更新されませんでした: </translation>
     </message>
     <message>
         <source>Calibration Certificate Description updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正証明書の概要を更新しました:</translation>
     </message>
     <message>
         <source>Calibration Certificate Dates updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正証明書の日付を更新しました:</translation>
     </message>
     <message>
         <source>The calibration file cannot be asked for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>このシリアル番号では校正ファイルを問い合わせできません: </translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから校正ファイルを取得: </translation>
     </message>
     <message>
         <source>Calibration file not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>校正ファイルを受信できませんでした: </translation>
     </message>
     <message>
         <source>The server&apos;s calibration file is not the one of this logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの校正ファイルはこのロガーのものではありません: </translation>
     </message>
     <message>
         <source>The calibration file came for a logger that is no longer selected: </source>
-        <translation type="unfinished"></translation>
+        <translation>校正ファイルが、もう選択されていないロガー宛てに届きました: </translation>
     </message>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーに校正ファイルが見つかりません。</translation>
     </message>
     <message>
         <source>No maker&apos;s server is set for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>このインストールにはメーカーのサーバーが設定されていません。</translation>
     </message>
     <message>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーにアップグレード情報が見つかりません:</translation>
     </message>
     <message>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリケーションは最新です: </translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンがあります: </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレードしますか?</translation>
     </message>
     <message>
         <source>The upgrade program was saved; install it from there: </source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレードプログラムを保存しました。そこからインストールしてください: </translation>
     </message>
     <message>
         <source>The upgrade failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレードに失敗しました: </translation>
     </message>
     <message>
         <source>Firmware list not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア一覧を受信できませんでした: </translation>
     </message>
     <message>
         <source>Firmware not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアを受信できませんでした: </translation>
     </message>
     <message>
         <source>This file name cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>このファイル名はサーバーに送信できません: </translation>
     </message>
     <message>
         <source>This record has no data file to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>この記録には保存するデータファイルがありません。</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>シークレットサービスが応答しません: 証明書サーバーのパスワードはこのセッションの間だけ保持されます。</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>%1 のロガーは読み込まれません: %2。</translation>
     </message>
 </context>
 <context>
     <name>CMessage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストラベル</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードなし</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを設定</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを入力</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを再入力</translation>
     </message>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの最大長: 16 文字</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>このロガー / ファイルはパスワードで保護されています。</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>日時 (dd/mm/yy)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>読取数</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>注記:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>サマータイム</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメーター設定なし</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>仕様 &amp; 設定</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム（時間超過/不足アラーム）</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>概要 / 統計データ                            ファイル生成日時:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>概要:</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>装置名:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスタイプ:</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>使い捨て 内部温度</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアルナンバー:</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーン</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアバージョン:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェアバージョン:</translation>
     </message>
     <message>
         <source>%1 Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Admin</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用回数:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用残回数:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>設定使用期間:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度単位:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>摂氏</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>華氏</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度範囲:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>トータルレコード:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプリングレート:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延スタート:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止時間:</translation>
     </message>
     <message>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>設定者:</translation>
     </message>
     <message>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>設定日:</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイプ:</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>連続時間</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>合計</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>スペック外</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定なし</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大温度:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最低温度:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用時間:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均温度:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>スペック内時間:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均運動温度:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブブックマーク:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止時間:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始方法:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用メモリ:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止方法:</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正期限:</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Lcd の精度は -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Lcd (精度 -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能 0.01°C (°F)) は Quorv の校正槽で校正されています。</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>精度証明: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用した基準器は National Institute of Standards and Technology にトレーサブルです。装置:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>センサーのシリアル番号:</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル作成日時:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大湿度:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>最小湿度:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均湿度:</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>周囲温度</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度 %R.H.</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース 温度/湿度</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース 外部温度</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース 内部温度</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>無制限</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>相対湿度範囲:</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Lcd の精度は 0%RH～90%RH で ±2.0%RH です。</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Lcd (精度 -40°C～+80°C で +/-0.2°C (-40°F～+176°F で +/-0.6°F)、分解能 0.01°C (°F)) は Quorv の校正槽で校正されています。</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Lcd の精度は -40°C～+80°C で ±0.2°C、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Lcd の精度は -40°C～+130°C で ±0.3°C です。</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Lcd の精度は -40°C～+80°C で ±0.3°C です。</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース 高温</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース 内部温度/湿度</translation>
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Mu (精度 -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能 0.01°C (°F)) は Quorv の校正槽で校正されています。</translation>
     </message>
     <message>
         <source>This q7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7HT の精度は -40°C～+125°C (-40°F～+257°F) で +/-0.2°C、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <source>This q7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7MuH の相対湿度の標準精度は 0～100%RH で 1.8 %RH、応答時間 (T63%) は 4s、分解能は 0.01 %RH です。</translation>
     </message>
     <message>
         <source>This q7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Mu の温度の標準精度は -40°C～+80°C (-40°F～+176°F) で +/-0.2°C、応答時間 (T63%) は 2s、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Mu の精度は -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>警報状態/統計</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース スマートロガー</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正日:</translation>
     </message>
     <message>
         <source>This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Caldrino Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>この uDek (精度 -40°C～-10°C で +/-0.5°C、-10°C～80°C で +/-0.3°C (-40°F～14°F で +/-0.9°F、14°F～176°F で +/-0.6°F)、分解能 0.01°C (°F)) は Caldrino Recorders Calibration Chamber で温度校正されています。</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>照度 (Lux)</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Lcd (精度 -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能 0.01°C (°F)) は Quorv の環境試験槽で試験されています。</translation>
     </message>
     <message>
         <source>Quorv Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorv ウイルス熱処理プロトコル    ファイル作成日時:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>品質レポート                 ファイル作成日時:</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Lcd の精度は -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>作成:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用した基準器は National Institute of Standards and Technology にトレーサブルです。</translation>
     </message>
     <message>
         <source>This q7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Mu の精度は -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <source>This q7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>この q7Lcd の相対湿度の標準精度は 0～100%RH で 1.8 %RH、応答時間 (T63%) は 4s、分解能は 0.01 %RH です。</translation>
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation type="unfinished"></translation>
+        <translation>サイクル開始:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation type="unfinished"></translation>
+        <translation>サイクル終了:</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>サイクル時間:</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー数:</translation>
     </message>
     <message>
         <source>Highest:</source>
-        <translation type="unfinished"></translation>
+        <translation>最高:</translation>
     </message>
     <message>
         <source>Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>最低:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation type="unfinished"></translation>
+        <translation>高い &amp; 低い箇所</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation type="unfinished"></translation>
+        <translation>ホット &amp; コールドスポット</translation>
     </message>
     <message>
         <source>This report was generated using the following raw dataset:</source>
-        <translation type="unfinished"></translation>
+        <translation>このレポートは次の生データから作成されました:</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>開始待ち</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延スタート中</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>記録中</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>開始タイマー</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>電池残量低下</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>満メモリ</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#記録到達</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>停止タイマー</translation>
     </message>
 </context>
 <context>
     <name>CPlot</name>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日付 &amp; 時刻</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>内部湿度 (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>内部照度 (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>周囲温度</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度 (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>温度 (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度 (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>照度 (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>周囲温度 (°C)</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をエンコードできませんでした</translation>
     </message>
 </context>
 <context>
     <name>CProduction</name>
     <message>
         <source>ERROR: Access denied: Production</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: アクセス拒否: 生産</translation>
     </message>
     <message>
         <source>Wait for Barcode Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>バーコードのシリアル番号を待っています</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>完了...</translation>
     </message>
     <message>
         <source> Log: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation> ログ: エラー</translation>
     </message>
     <message>
         <source>the logger&apos;s PDF cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの PDF を読み取れません</translation>
     </message>
     <message>
         <source>the graph cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを書き込めません</translation>
     </message>
     <message>
         <source>Read Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>センサーを読み取り</translation>
     </message>
     <message>
         <source>
 This logger is not configured !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+このロガーは設定されていません !!!</translation>
     </message>
     <message>
         <source>Temperature ERROR = %1°C</source>
-        <translation type="unfinished"></translation>
+        <translation>温度エラー = %1°C</translation>
     </message>
     <message>
         <source>Humidity ERROR = %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度エラー = %1%</translation>
     </message>
     <message>
         <source>Logger&apos;s Date and Time=%1
 is wrong: %2sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの日付と時刻=%1
+が誤っています: %2秒。</translation>
     </message>
     <message>
         <source>Check Version</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを確認</translation>
     </message>
     <message>
         <source>Check Version: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを確認: エラー</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアをアップグレード</translation>
     </message>
     <message>
         <source>Logger Type Error. Template=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの種類のエラー。テンプレート=%1</translation>
     </message>
     <message>
         <source>Load Template: </source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートを読み込み: </translation>
     </message>
     <message>
         <source>Get Calibration adjustent settings from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから校正調整値を取得</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: 校正ファイルが見つかりません...</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>校正日を取得</translation>
     </message>
     <message>
         <source>Configure Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを設定</translation>
     </message>
     <message>
         <source>Double Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>ダブルチェック...</translation>
     </message>
     <message>
         <source>Turn OFF Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの電源を切る</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を確認</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>全般</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の設定</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームパス</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>サブフォルダーの作成基準:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>日付 (yyyymmdd)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>装置名</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字 &apos;|&apos; の後をファイル名にする</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーン:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>言語:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;東部時間 - Ontario &amp;amp; Quebec - ほとんどの地域&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した場所の現在時刻:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度単位:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel CSV 区切り文字:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 小数点:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT 活性化エネルギー (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>スタートボタンの遅延 (秒)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドを有効にする</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>自動アップグレードを無効にする</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー検出時</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>タブを切り替える</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名に日付と時刻を付ける。</translation>
     </message>
     <message>
         <source>Save QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV を保存</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT を保存</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV を保存</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF を保存</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF を開く</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG を保存</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>自動再読み込み</translation>
     </message>
     <message>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン音</translation>
     </message>
     <message>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム音</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>ダブルチェック</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフ</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>色 / 線幅 / テーマ</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>曲線</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>曲線 #2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>超高アラーム</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>高アラーム</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>低アラーム</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>超低アラーム</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>画面に合わせてズーム</translation>
     </message>
     <message>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトルを表示</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計を表示</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>統計表を表示</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>凡例を表示</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号 (マルチリンク)</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>線スタイル</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>塗りつぶしスタイル</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データ</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>データオプション:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>仕様を追加</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームを追加</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計を追加</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データを追加</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>色なし</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>色付きテキスト</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>色付き背景</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチリンクを日付と時刻で同期</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチリンクを最初の記録から同期</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF の色 / 線幅</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF の X &amp;&amp; Y 範囲</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>手動範囲</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフから範囲を取得</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X 開始</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X 終了</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最大 (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最小 (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最大 (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最小 (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF オプション。</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリケーションで作成する PDF にデータを追加</translation>
     </message>
     <message>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>複数選択レポートに MKT を追加</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>作成後に PDF を開く</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校正</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>生データモード</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度=調整済み / 外部温度=未補正</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD を常時点灯</translation>
     </message>
     <message>
         <source>Calibration As Found (save calibration file in xRV Path)</source>
-        <translation type="unfinished"></translation>
+        <translation>調整前の校正 (校正ファイルを xRV パスに保存)</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー / 管理者</translation>
     </message>
     <message>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー / 管理者設定のパス</translation>
     </message>
     <message>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルマシン</translation>
     </message>
     <message>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートパス</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>パス:</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>管理者</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>校正証明書サーバーのアドレス</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>校正証明書 FTP ユーザー名</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>校正証明書 FTP パスワード</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの編集</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名前:</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートファイル:</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてエクスポート</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてインポート</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>生産</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>サマータイム</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>サマータイム</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>場所:</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>指定した場所の現在時刻: </translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 校正パス</translation>
     </message>
     <message>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ユーザー / 管理者パス</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ホームパス</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションを再起動してください。</translation>
     </message>
     <message>
         <source>The activation energy must be a positive number (kJ/mol).</source>
-        <translation type="unfinished"></translation>
+        <translation>活性化エネルギーは正の数でなければなりません (kJ/mol)。</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>the template file is missing or is not a logger data file</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートファイルがないか、ロガーのデータファイルではありません</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 テンプレートファイルを開く</translation>
     </message>
     <message>
         <source>Save Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを保存</translation>
     </message>
     <message>
         <source>Open Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを開く</translation>
     </message>
     <message>
         <source>The profiles could not be saved: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを保存できませんでした: %1
+%2</translation>
     </message>
     <message>
         <source>The profiles file could not be opened: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルファイルを開けませんでした: %1
+%2</translation>
     </message>
     <message>
         <source>This file holds no profiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルにはプロファイルがありません: %1</translation>
     </message>
     <message>
         <source>Some imported profiles cannot be used as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートした一部のプロファイルはそのままでは使用できません:</translation>
     </message>
     <message>
         <source>Import them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>それでもインポートしますか?</translation>
     </message>
     <message>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>識別子が %1 バイトを超えているため &quot;%2&quot; に切り詰めます</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Elapsed</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Internal T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal T.</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation type="unfinished"></translation>
+        <translation>External T.</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal R.H.%</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal Lux</translation>
     </message>
     <message>
         <source> Ext. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ext. T.</translation>
     </message>
     <message>
         <source> Amb. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> Amb. T.</translation>
     </message>
     <message>
         <source>Ambient T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient T.</translation>
     </message>
     <message>
         <source> Int. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> Int. T.</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>超高アラーム:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>超高 連続時間の遅延:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>超高 合計時間の遅延:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>超高 スペック外:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>高アラーム:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>高 連続時間の遅延:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>高 合計時間の遅延:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>高 スペック外:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>低アラーム:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>低 連続時間の遅延:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>低 合計時間の遅延:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>低 スペック外:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>超低アラーム:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>超低 連続時間の遅延:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>超低 合計時間の遅延:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>超低 スペック外:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム（時間超過/不足アラーム）</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データ</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>サマータイム</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメーター設定なし</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>装置名:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアルナンバー:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーン:</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアバージョン:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>概要:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用回数:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用残回数:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度単位:</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>華氏</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>摂氏</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度範囲:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>トータルレコード:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプリングレート:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延スタート:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止時間:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>記録期間:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正期限:</translation>
     </message>
     <message>
         <source>Adjusted Calibration:</source>
-        <translation type="unfinished"></translation>
+        <translation>調整済みの校正:</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度単位:</translation>
     </message>
     <message>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>照度単位:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>相対湿度範囲:</translation>
     </message>
     <message>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>照度範囲:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>仕様 &amp; 設定</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大温度:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最低温度:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均温度:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均運動温度:</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>開始タイマー</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>電池残量低下</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>満メモリ</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#記録到達</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>停止タイマー</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>開始待ち</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延スタート中</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>記録中</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブブックマーク:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始方法:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止方法:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用時間:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>スペック内時間:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止時間:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用メモリ:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード日時:</translation>
     </message>
     <message>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>センサーのシリアル番号:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正日:</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>オドメーター:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>概要 / 統計データ</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>複数回</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストラベル</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>画像:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイルを開く</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 テンプレートファイルを開く</translation>
     </message>
 </context>
 <context>
     <name>CTextExport</name>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>File Created at:</translation>
     </message>
     <message>
         <source>No data...</source>
-        <translation type="unfinished"></translation>
+        <translation>No data...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
 </context>
 <context>
     <name>CUserAdmin</name>
     <message>
         <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは 6 文字以上で、数字と大文字を 1 つずつ含みます。ユーザー名、現在のパスワード、前回のパスワードと異なる必要があります。</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー管理の新しいパスワード。
+古いパスワードと新しいパスワードを 2 回入力してください。</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>古いパスワード:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワード:</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Choose the password of the administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー管理の新しいパスワード。
+管理者のパスワードを決めてください。</translation>
     </message>
     <message>
         <source>Enter the same new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ新しいパスワードを 2 回入力してください。</translation>
     </message>
     <message>
         <source>The old password is not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>古いパスワードが正しくありません。</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー管理ログイン</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
 </context>
 <context>
     <name>CoRik</name>
     <message>
         <source>New oRik file...</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい oRik ファイル...</translation>
     </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル作成日時:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファイル...</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>校正レポート</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>精度証明</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>品質レポート</translation>
     </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できる回数が残っていません。</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>電池残量低下</translation>
     </message>
     <message>
         <source>Logger&apos;s content for Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの温度の内容:</translation>
     </message>
     <message>
         <source>Logger&apos;s content for Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの湿度の内容:</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>校正レポート</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>精度証明</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>品質レポート</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル作成日時:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファイル...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1: 記録の開始が 2099 年より後になります。</translation>
     </message>
 </context>
 <context>
     <name>Cq7Mu</name>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>周囲温度</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用メモリ:</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できる回数が残っていません。</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>電池残量低下</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>校正レポート</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>精度証明</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>品質レポート</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル作成日時:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファイル...</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>設定 / アラーム</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>超高</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>超低</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>連続時間</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>合計</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部湿度</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延あり</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームを手動でリセット</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>停止ボタンを有効にする</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>自動開始時刻</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>自動停止時刻</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>電源オフ</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延付き手動開始</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度で自動開始</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED をオンデマンド表示</translation>
     </message>
     <message>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD 常時点灯</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>手動再開を有効にする</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>記録期間</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>ループ</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプリングレート</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>精度証明</translation>
     </message>
     <message>
         <source>HVT Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>HVT を有効にする</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>一般設定</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>校正証明書</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正期限:</translation>
     </message>
     <message>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度オフセット</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアバージョン</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の使用回</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>装置名</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大使用回数 (65535)</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>品質レポート</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正日:</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度オフセット</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>校正日を更新</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット回数</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフ</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストの追加 / 編集</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>再評価</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>保存してデータを更新</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてに適用</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データ</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー / 管理者</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>生産</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校正</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>データロガー / ファイル</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号</translation>
     </message>
     <message>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>復旧モード</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>復旧</translation>
     </message>
     <message>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>再評価</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス一覧</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ</translation>
     </message>
     <message>
         <source>q7Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>q7Lcd</translation>
     </message>
     <message>
         <source>Create new q7Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい q7Lcd ファイルを作成</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートを読み込み</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを保存</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイルを保存</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel を保存</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel ファイルを保存</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF を保存</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイルを保存</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア</translation>
     </message>
     <message>
         <source>uDek</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルを閉じる</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを閉じる</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーガイド</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーをプログラム</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>校正レポート</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>校正日を取得</translation>
     </message>
     <message>
         <source>q7LcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMu</translation>
     </message>
     <message>
         <source>q7Mu</source>
-        <translation type="unfinished"></translation>
+        <translation>q7Mu</translation>
     </message>
     <message>
         <source>q7LcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuH</translation>
     </message>
     <message>
         <source>q7MuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuH</translation>
     </message>
     <message>
         <source>q7</source>
-        <translation type="unfinished"></translation>
+        <translation>q7</translation>
     </message>
     <message>
         <source>Create new q7 file</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい q7 ファイルを作成</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての校正調整を設定</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての校正調整をリセット</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての初回校正を設定</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての初回校正をリセット</translation>
     </message>
     <message>
         <source>q7LcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuE</translation>
     </message>
     <message>
         <source>q7LcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuEL</translation>
     </message>
     <message>
         <source>PeloraSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraSu</translation>
     </message>
     <message>
         <source>PeloraMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraMu</translation>
     </message>
     <message>
         <source>uDek11</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek11</translation>
     </message>
     <message>
         <source>uDek36</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウドから校正を取得</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>校正ファイルを開く</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>生産タブ</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel に一括エクスポート</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストに一括エクスポート</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF に一括エクスポート</translation>
     </message>
     <message>
         <source>PeloraMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraMuTH</translation>
     </message>
     <message>
         <source>PeloraR</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraR</translation>
     </message>
     <message>
         <source>PeloraRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraRTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー / 管理者のバックアップ</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー / 管理者の復元</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウト</translation>
     </message>
     <message>
         <source>q7LcdMuC</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuC</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての調整前の値を設定</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての調整前の値をリセット</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての調整後の値を設定</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての調整後の値をリセット</translation>
     </message>
     <message>
         <source>PeloraRE</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraRE</translation>
     </message>
     <message>
         <source>q7MuV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuV5</translation>
     </message>
     <message>
         <source>q7MuHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuHV5</translation>
     </message>
     <message>
         <source>q7LcdMuC RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuC RTD</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用メモリ:</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日</translation>
     </message>
     <message>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを検証しています: </translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動開始時刻を過ぎています。</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動停止時刻を過ぎています。</translation>
     </message>
     <message>
         <source>Only a connected logger can be configured: </source>
-        <translation type="unfinished"></translation>
+        <translation>設定できるのは接続されたロガーだけです: </translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを設定: </translation>
     </message>
     <message>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>設定に失敗しました。ロガー: </translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>検証に失敗しました。ロガー: </translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了。ロガーを取り外してください: </translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>記録を終了させる自動停止時刻の後に発生しうる開始オプションを選択していることに注意してください。</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>このホームパスは存在しません: </translation>
     </message>
     <message>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>選択したテンプレートは現在のデバイスに合いません: </translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイルを開く</translation>
     </message>
     <message>
         <source>No document server is set for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>このインストールには文書サーバーが設定されていません。</translation>
     </message>
     <message>
         <source>The audit trail cannot be written, so this was not done: </source>
-        <translation type="unfinished"></translation>
+        <translation>監査証跡を書き込めないため、この操作は行われませんでした: </translation>
     </message>
     <message>
         <source>Access denied: </source>
-        <translation type="unfinished"></translation>
+        <translation>アクセス拒否: </translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効な調整</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>校正点 (°C)</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>取得</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>取得、設定 &amp; 構成</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>計算</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>点数:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>校正情報</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF レポート</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンバー</translation>
     </message>
     <message>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンバーのルックアップテーブル</translation>
     </message>
     <message>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>列:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>行:</translation>
     </message>
     <message>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>段:</translation>
     </message>
     <message>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>基準の位置</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>データを更新するにはロガーを再接続してください。</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを管理者モードにしてください。</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>管理者</translation>
     </message>
     <message>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーをユーザーモードにしてください。</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>基準</translation>
     </message>
     <message>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度パス:</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度パス:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>最終パス:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 校正ファイルを開く</translation>
     </message>
     <message>
         <source>This calibration file cannot be read or is damaged: </source>
-        <translation type="unfinished"></translation>
+        <translation>この校正ファイルは読み取れないか破損しています: </translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーに校正を設定: </translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーから校正を消去: </translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい校正係数は次回の設定時にロガーへ転送されます。</translation>
     </message>
     <message>
         <source>The folder for calibration files does not exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>校正ファイルのフォルダーがありません: </translation>
     </message>
     <message>
         <source>This ID cannot name a file: </source>
-        <translation type="unfinished"></translation>
+        <translation>この ID はファイル名に使えません: </translation>
     </message>
     <message>
         <source>The calibration file could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>校正ファイルを書き込めませんでした: </translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用回数:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用残回数:</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>オドメーター</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>入力</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>確認なし</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>姓:</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは 6 文字以上で、数字と大文字をそれぞれ 1 つ以上含めてください。</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを再入力:</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>社員 ID:(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントの有効期限:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスレベル:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>管理者</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>閲覧者</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>有効?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの有効期間 (日):</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの期限切れ後、アカウントのロックを解除できる人:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>全般</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>監査証跡にメッセージを追加</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>自動ログアウトまでの時間 (分)</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>監査証跡</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>日付:</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>一括生産</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にする</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>生産パス</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスタイプ:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>生成</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>バーコードリーダーを有効にする</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを停止</translation>
     </message>
     <message>
         <source>Save QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV を保存</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT を保存</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV を保存</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの PDF を保存</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG を保存</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアバージョンを確認</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最少記録数</translation>
     </message>
     <message>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>vBatt</translation>
     </message>
     <message>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット回数を確認</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>センサーを読み取り (最小/最大, T/H)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>日付と時刻を確認 &lt;60s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの電源を切る</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校正を消去</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから校正を取得</translation>
     </message>
     <message>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>概要番号を増やす #</translation>
     </message>
     <message>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>校正位置</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>ダブルチェック</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を確認</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを設定</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアをアップグレード</translation>
     </message>
     <message>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>校正処理を開始</translation>
     </message>
     <message>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>基準とロガーの曲線を同期</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>初回校正</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>初回</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>調整前</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>調整後</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <source>xRV Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>xRV パス:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度基準ファイル:</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度基準ファイル:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF パス:</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>安定度 +/-(°C):</translation>
     </message>
     <message>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>点数:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>精度 +/-(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度 Tmin/tMax</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>計算</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>調整</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻同期</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF を作成</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレードを確認</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>証明を作成</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを保存</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名前:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号:</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定から取得</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>一括の証明</translation>
     </message>
     <message>
         <source>Statement from QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV からの証明</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>ロットの証明</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>熱処理レポート</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV を確認</translation>
     </message>
     <message>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>CMD.TXT を読み取り</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Refresh QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV を更新</translation>
     </message>
     <message>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC を同期</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>データロガー</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから校正ファイルを取得: </translation>
     </message>
     <message>
         <source>Chamber lookup tables not taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>チャンバーのルックアップテーブルを採用しませんでした: </translation>
     </message>
     <message>
         <source>Not a valid number: </source>
-        <translation type="unfinished"></translation>
+        <translation>有効な数値ではありません: </translation>
     </message>
     <message>
         <source>Not a valid number of points: </source>
-        <translation type="unfinished"></translation>
+        <translation>有効な点数ではありません: </translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 基準の校正ファイルを開く</translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ロガーの校正パス</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 校正レポートの PDF パス</translation>
     </message>
     <message>
         <source>The report&apos;s criteria are not valid numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートの判定基準が有効な数値ではありません。</translation>
     </message>
     <message>
         <source>Results written: </source>
-        <translation type="unfinished"></translation>
+        <translation>結果を書き込みました: </translation>
     </message>
     <message>
         <source>No logger is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているロガーがありません。</translation>
     </message>
     <message>
         <source>The calibration file was not written into %1 for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の校正ファイルを %1 に書き込めませんでした。</translation>
     </message>
     <message>
         <source>Certificate written: </source>
-        <translation type="unfinished"></translation>
+        <translation>証明書を書き込みました: </translation>
     </message>
     <message>
         <source>its name leads out of the home path</source>
-        <translation type="unfinished"></translation>
+        <translation>名前がホームパスの外を指しています</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しました:</translation>
     </message>
     <message>
         <source>the recording has no data file to export beside; save it first</source>
-        <translation type="unfinished"></translation>
+        <translation>この記録には横にエクスポートするデータファイルがありません。先に保存してください</translation>
     </message>
     <message>
         <source>These files were not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルは書き込まれませんでした:</translation>
     </message>
     <message>
         <source>These files were not opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルは開かれませんでした:</translation>
     </message>
     <message>
         <source>not a data file (.qrv)</source>
-        <translation type="unfinished"></translation>
+        <translation>データファイル (.qrv) ではありません</translation>
     </message>
     <message>
         <source>this is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>これはフォルダーです</translation>
     </message>
     <message>
         <source>the file is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが破損しているか途中で切れています</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>
-        <translation type="unfinished"></translation>
+        <translation>既知のロガーのデータファイルではありません</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み取れません</translation>
     </message>
     <message>
         <source>Saved under the logger&apos;s serial, another logger&apos;s description names the same file:</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーのシリアル番号で保存しました。別のロガーの概要が同じファイル名を付けています:</translation>
     </message>
     <message>
         <source>The file was not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは保存されませんでした: </translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;テキストファイル (*.txt);;Excel ファイル (*.csv);;PDF ファイル (*.pdf)</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 名前を付けてファイルを保存...</translation>
     </message>
     <message>
         <source>The logger list changed meanwhile; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>その間にロガーの一覧が変わりました。何も保存されていません。</translation>
     </message>
     <message>
         <source>Nothing was saved: the name must end in .qrv, .txt, .csv or .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も保存されていません: 名前の末尾は .qrv、.txt、.csv、.pdf のいずれかにしてください。</translation>
     </message>
     <message>
         <source>no trip report can be written for this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>このロガーでは使用レポートを書き込めません</translation>
     </message>
     <message>
         <source>this user may not save files</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザーはファイルを保存できません</translation>
     </message>
     <message>
         <source>Saved before configuring:</source>
-        <translation type="unfinished"></translation>
+        <translation>設定前に保存しました:</translation>
     </message>
     <message>
         <source>The %1 samples of the logger %2 could not be saved (%3). Configuring erases them. Configure anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー %2 の %1 件の記録を保存できませんでした (%3)。設定するとこれらは消去されます。それでも設定しますか?</translation>
     </message>
     <message>
         <source>no graph is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフが描画されていません</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフをクリップボードにコピー。</translation>
     </message>
     <message>
         <source>Not saved (no data file format for this logger): </source>
-        <translation type="unfinished"></translation>
+        <translation>保存されていません (このロガーのデータファイル形式がありません): </translation>
     </message>
     <message>
         <source>Not saved (connected logger, use Save As): </source>
-        <translation type="unfinished"></translation>
+        <translation>保存されていません (接続中のロガーです。名前を付けて保存を使ってください): </translation>
     </message>
     <message>
         <source>Not saved (no data file yet, use Save As): </source>
-        <translation type="unfinished"></translation>
+        <translation>保存されていません (まだデータファイルがありません。名前を付けて保存を使ってください): </translation>
     </message>
     <message>
         <source>Not saved (access denied): </source>
-        <translation type="unfinished"></translation>
+        <translation>保存されていません (アクセス拒否): </translation>
     </message>
     <message>
         <source>Save failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました: </translation>
     </message>
     <message>
         <source>not a logger memory dump</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーのメモリダンプではありません</translation>
     </message>
     <message>
         <source>no right to save files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存する権限がありません</translation>
     </message>
     <message>
         <source>This file already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルはすでに存在します。置き換えますか?</translation>
     </message>
     <message>
         <source>the data file beside it was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>横にあるデータファイルはそのまま残しました</translation>
     </message>
     <message>
         <source>no file name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名がありません</translation>
     </message>
     <message>
         <source>No production test found for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の生産テストが見つかりません</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <source>%1 Temperature Logger Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 温度ロガーのパス</translation>
     </message>
     <message>
         <source>%1 Humidity Logger Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 湿度ロガーのパス</translation>
     </message>
     <message>
         <source>%1 Final Merge Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 最終結合パス</translation>
     </message>
     <message>
         <source>Different loggers: </source>
-        <translation type="unfinished"></translation>
+        <translation>異なるロガー: </translation>
     </message>
     <message>
         <source>%1 temperature records without a humidity record left out: </source>
-        <translation type="unfinished"></translation>
+        <translation>湿度の記録がない温度の記録 %1 件を除外しました: </translation>
     </message>
     <message>
         <source>Text files of different loggers, not merged: </source>
-        <translation type="unfinished"></translation>
+        <translation>異なるロガーのテキストファイルのため結合しませんでした: </translation>
     </message>
     <message>
         <source>Merged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>結合しました: %1</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ホームパス</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 テンプレートファイルを開く</translation>
     </message>
     <message>
         <source>Shown whole, no data file to read again: </source>
-        <translation type="unfinished"></translation>
+        <translation>全体を表示しました。再読み込みするデータファイルはありません: </translation>
     </message>
     <message>
         <source>The number of records must be a whole number above 0: </source>
-        <translation type="unfinished"></translation>
+        <translation>記録数は 0 より大きい整数でなければなりません: </translation>
     </message>
     <message>
         <source>The memory holds no more than %1 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリに入る記録は最大 %1 件です。</translation>
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
-        <translation type="unfinished"></translation>
+        <translation>開始は dd/MM/yyyy hh:mm:ss 形式の日付と時刻でなければなりません: </translation>
     </message>
     <message>
         <source>the report could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートを書き込めませんでした</translation>
     </message>
     <message>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>校正日を取得: </translation>
     </message>
     <message>
         <source>The server&apos;s calibration file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの校正ファイルを読み取れません: </translation>
     </message>
     <message>
         <source>Ready: Connect a %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了: %1 を接続してください...</translation>
     </message>
     <message>
         <source>Ready: Connect a logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了: ロガーを接続してください...</translation>
     </message>
     <message>
         <source>Select a Template</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートを選択</translation>
     </message>
     <message>
         <source>Too many wrong passwords. Try again in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの誤りが多すぎます。%1 秒後にもう一度お試しください。</translation>
     </message>
     <message>
         <source>The user administration folder cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー管理フォルダーにアクセスできません。</translation>
     </message>
     <message>
         <source>The user file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーファイルを読み取れません。</translation>
     </message>
     <message>
         <source>The user file is missing, but the folder holds an audit trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーファイルがありませんが、フォルダーには監査証跡があります。</translation>
     </message>
     <message>
         <source>The user file was changed outside the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーファイルがプログラムの外で変更されました。</translation>
     </message>
     <message>
         <source>WARNING: this audit trail was changed outside the program, from entry %1 on.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: この監査証跡はプログラムの外で、エントリ %1 以降が変更されています。</translation>
     </message>
     <message>
         <source>The audit trail cannot be written, so nobody can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>監査証跡を書き込めないため、誰もログインできません。</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ユーザー: %3 (#%4)</translation>
     </message>
     <message>
         <source>Nobody can log in until it can be read again or is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>再び読み取れるようになるか、バックアップから復元されるまで、誰もログインできません。</translation>
     </message>
     <message>
         <source>Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>復元...</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バックアップ先のパス</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 復元元のパス</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>警告!
+
+パスワードが正しくありません。もう一度お試しください...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザー名は使用されています: </translation>
     </message>
     <message>
         <source>This employee ID is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>この社員 ID は使用されています: </translation>
+    </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>最後に書き込んだ証明書を証明書サーバーへ送信</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>アップロードする証明書が書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>環境設定に証明書サーバーが設定されていません。</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>アップロード中です。</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>校正証明書をアップロード:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>証明書をアップロードしました。</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>FTP エラー: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>証明書サーバーのアカウント %1 のパスワード:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>%1 アラームレベル (%2) は %3 アラームレベル (%4) より上でなければなりません</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>%1 アラームレベル (%2) がセンサーの範囲外です</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>ロガーには何も書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>ロガーの PDF 用の一時ファイルを作成できません。</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 / 最大 %2 文字</translation>
     </message>
 </context>
 <context>
     <name>MultiReport</name>
     <message>
         <source>Select the loggers the report covers.</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートの対象とするロガーを選択してください。</translation>
     </message>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>複数ロガーのレポートは q7LcdMu ロガーだけが対象で、%1 は該当しません。q7LcdMu ロガーだけを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>デバイス名がロガーのモデル名ではありません</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>記録間隔 %1 s が 100 日を超えています</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>%2 のメモリに %1 個のサンプルがあります</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>記録間隔なしで %1 個のサンプルがあります</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>最初のサンプルに有効な日付がありません</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>サンプルが 2099 年を超えてしまいます</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>ファイルは %1 バイトで、%2 バイトの設定より少ないです</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できる回数が残っていません。</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the dump cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ダンプを読み取れません</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>ロガーのデータファイルを読み戻せませんでした</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>読み戻した設定が書き込んだ設定と異なります</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>読み戻した設定が次の点で異なります: %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>ロガーの PDF が書き込んだものと異なります</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>ロガーの時計が応答しないか、3 s 以上ずれています</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>遅延スタート</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>遅延ストップ</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>停止時間</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>アラームレベル</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>アラーム遅延</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>有効なアラーム</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>シリアルナンバー</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>パスワード</translation>
     </message>
 </context>
 </TS>

@@ -5,4227 +5,4406 @@
     <name>AtomicFile</name>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Is een map</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout</translation>
     </message>
 </context>
 <context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>App Name</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Company Name</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;1.26.02 - 12/14/2026: first version for Debian: q7Lcd loggers found as USB drives, read, configured and verified + the logger&apos;s own PDF report + Preferences with graph themes, automatic saving options and configuration profiles + Load Template + user administration with audit trail.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;1.26.02 - 14-12-2026: eerste versie voor Debian: q7Lcd-loggers als USB-stations gevonden, uitgelezen, geconfigureerd en gecontroleerd + eigen PDF-rapport van de logger + Voorkeuren met grafiekthema&apos;s, opties voor automatisch opslaan en configuratieprofielen + Sjabloon laden + gebruikersbeheer met audittrail.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Developed by the Quorv software team</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkeld door het softwareteam van Quorv</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie:</translation>
     </message>
 </context>
 <context>
     <name>CCal</name>
     <message>
         <source>Logger Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerfout (°C)</translation>
     </message>
     <message>
         <source>Logger Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerfout (%%R.V.)</translation>
     </message>
     <message>
         <source>Trend Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendfout (°C)</translation>
     </message>
     <message>
         <source>Trend Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendfout (%%R.V.)</translation>
     </message>
     <message>
         <source>Error after adjustment (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout na justering (°C)</translation>
     </message>
     <message>
         <source>Error after adjustment (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout na justering (%%R.V.)</translation>
     </message>
     <message>
         <source>Trend after adjustment (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend na justering (°C)</translation>
     </message>
     <message>
         <source>Trend after adjustment (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend na justering (%%R.V.)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur (°C)</translation>
     </message>
     <message>
         <source>Humidity (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid (%%R.V.)</translation>
     </message>
     <message>
         <source>Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout (°C)</translation>
     </message>
     <message>
         <source>Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout (%%R.V.)</translation>
     </message>
 </context>
 <context>
     <name>CCalReport</name>
     <message>
         <source>Cannot open the reference file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het referentiebestand niet openen: </translation>
     </message>
     <message>
         <source>No reference samples in: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geen referentiemetingen in: </translation>
     </message>
     <message>
         <source>%1 damaged lines skipped in: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beschadigde regels overgeslagen in: </translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum &amp; Tijd</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur (°C)</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Inst.</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <source>Err.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Pts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ptn.</translation>
     </message>
     <message>
         <source>The image is missing or no JPEG image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding ontbreekt of is geen JPEG-afbeelding: %1</translation>
     </message>
     <message>
         <source>Certificate template line with a font size outside 1 to 300 points: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel van het certificaatsjabloon met een lettergrootte buiten 1 tot 300 punten: %1</translation>
     </message>
     <message>
         <source>The certificate template sets no valid font size for the table titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaatsjabloon stelt geen geldige lettergrootte voor de tabeltitels in.</translation>
     </message>
     <message>
         <source>The certificate folder does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De certificaatmap bestaat niet: %1</translation>
     </message>
     <message>
         <source>The logger has no serial to name its certificate by.</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger heeft geen serienummer om zijn certificaat naar te noemen.</translation>
     </message>
     <message>
         <source>No certificate template: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen certificaatsjabloon: %1</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Afwijking</translation>
     </message>
     <message>
         <source>As found</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals aangetroffen</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals achtergelaten</translation>
     </message>
     <message>
         <source>Reading T</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflezing T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingesteld T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflezing Omg.T.</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflezing RV</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingesteld RV</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF-bibliotheek weigerde het certificaat (fout 0x%1).</translation>
     </message>
     <message>
         <source>The certificate could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaat kon niet worden gemaakt.</translation>
     </message>
     <message>
         <source>The certificate was not written: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaat is niet geschreven: %1 (%2)</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Goedgekeurd</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgekeurd</translation>
     </message>
     <message>
         <source>Acceptance Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptatiecriteria</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP Error: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratierapport auto: gestopt!</translation>
     </message>
     <message>
         <source>Initialize CalCert Auto process...</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch kalibratiecertificaatproces starten...</translation>
     </message>
     <message>
         <source>No logger is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen logger geopend.</translation>
     </message>
     <message>
         <source>Select Logger:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger selecteren:%1</translation>
     </message>
     <message>
         <source>Loggers were closed during the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggers zijn tijdens de uitvoering gesloten.</translation>
     </message>
     <message>
         <source>Set As Found:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals aangetroffen instellen:%1</translation>
     </message>
     <message>
         <source>The calibration of %1 could not be fetched from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kalibratie van %1 kon niet van de server worden opgehaald.</translation>
     </message>
     <message>
         <source>No calibration reply from the server for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen kalibratieantwoord van de server voor %1.</translation>
     </message>
     <message>
         <source>Set As Left:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals achtergelaten instellen:%1</translation>
     </message>
     <message>
         <source>Set Adjust:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Justering instellen:%1</translation>
     </message>
     <message>
         <source>Check results:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten controleren:%1</translation>
     </message>
     <message>
         <source>A plateau of %1 lies outside its limit or was not fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een plateau van %1 ligt buiten zijn grens of is niet gefit.</translation>
     </message>
     <message>
         <source>Create CalCert Report:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiecertificaat maken:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratierapport auto: FOUT...</translation>
     </message>
     <message>
         <source>CalReport Auto: done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratierapport auto: klaar...</translation>
     </message>
 </context>
 <context>
     <name>CDownloader</name>
     <message>
         <source>The server sent the request to an unprotected address.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server stuurde het verzoek naar een onbeveiligd adres.</translation>
     </message>
     <message>
         <source>The server cannot be reached: </source>
-        <translation type="unfinished"></translation>
+        <translation>De server is niet bereikbaar: </translation>
     </message>
     <message>
         <source>The server answered with an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De server antwoordde met een fout: %1</translation>
     </message>
     <message>
         <source>The server&apos;s answer is of an unexpected kind: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de server is van een onverwachte soort: </translation>
     </message>
     <message>
         <source>This file name is not accepted: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestandsnaam wordt niet geaccepteerd: </translation>
     </message>
     <message>
         <source>The download cannot be saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>De download kan niet worden opgeslagen: </translation>
     </message>
     <message>
         <source>No protected address of the maker&apos;s server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen beveiligd adres van de server van de fabrikant ingesteld.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server antwoordde niet op tijd.</translation>
     </message>
     <message>
         <source>The server&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de server is te groot.</translation>
     </message>
 </context>
 <context>
     <name>CFirmware</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggertype:</translation>
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige firmwareversie:</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw firmwarebestand:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe firmwareversie:</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware controleren</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten</translation>
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware bijwerken... %1 %2</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bestand openen</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.qvf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.qvf)</translation>
     </message>
     <message>
         <source>Fetching firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware ophalen...</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten tot de logger herstart...</translation>
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-update voorbereiden</translation>
     </message>
     <message>
         <source>The logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger is niet aangesloten.</translation>
     </message>
     <message>
         <source>Unplug the other loggers of this kind first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppel eerst de andere loggers van dit soort los.</translation>
     </message>
     <message>
         <source>The logger&apos;s data could not be backed up: </source>
-        <translation type="unfinished"></translation>
+        <translation>De gegevens van de logger konden niet worden geback-upt: </translation>
     </message>
     <message>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware overzetten</translation>
     </message>
     <message>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger herstarten</translation>
     </message>
     <message>
         <source>The upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updateverzoek kon niet naar de logger worden geschreven.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware overzetten...</translation>
     </message>
     <message>
         <source>The clock command could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De klokopdracht kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger opnieuw configureren...</translation>
     </message>
     <message>
         <source>The backup could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up kon niet worden gelezen: </translation>
     </message>
     <message>
         <source>The logger could not be reconfigured; its backup is </source>
-        <translation type="unfinished"></translation>
+        <translation>De logger kon niet opnieuw worden geconfigureerd; zijn back-up is </translation>
     </message>
     <message>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Update klaar...</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>Er kan geen tijdelijk bestand voor de pdf van de logger worden gemaakt; zijn back-up is </translation>
     </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
     <message>
         <source>An upload is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt al een upload.</translation>
     </message>
     <message>
         <source>The certificate server&apos;s address is not valid: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres van de certificaatserver is ongeldig: </translation>
     </message>
     <message>
         <source>The certificate server&apos;s folder is not valid: </source>
-        <translation type="unfinished"></translation>
+        <translation>De map van de certificaatserver is ongeldig: </translation>
     </message>
     <message>
         <source>There is nothing to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets te uploaden.</translation>
     </message>
     <message>
         <source>This file name cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestandsnaam kan niet naar de server worden gestuurd: </translation>
     </message>
     <message>
         <source>This file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand kan niet worden gelezen: </translation>
     </message>
     <message>
         <source>The upload cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De upload kan niet worden gestart.</translation>
     </message>
     <message>
         <source>The upload of %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De upload van %1 is mislukt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Deze pagina toont de website van de fabrikant: nieuws, software-updates en hulp voor uw loggers.
+
+Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quot; (een https-adres) in in Quorv/QuorvManagerInstall.conf in de systeemconfiguratiemap (/etc/xdg), of schrijf een https-adres in het bestand &quot;url.txt&quot; naast het programma.</translation>
     </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de juiste lokale tijdzone.</translation>
     </message>
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar &quot;Voorkeuren&quot; om de tijdzone te wijzigen</translation>
     </message>
 </context>
 <context>
     <name>CLcdMenu</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-menu</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige waarde</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen</translation>
     </message>
     <message>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation># Metingen</translation>
     </message>
     <message>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum / Tijd</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij</translation>
     </message>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Start / Stop</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-opties</translation>
     </message>
     <message>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp./30s tonen</translation>
     </message>
     <message>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen tonen</translation>
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp./Vocht. afwisselen</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht. groot / Temp. klein</translation>
     </message>
     <message>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bereiken</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig</translation>
     </message>
     <message>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto.</translation>
     </message>
     <message>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Max / Min instellen</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Logger opnieuw laden: </translation>
     </message>
     <message>
         <source>Files saved under the logger&apos;s serial, another logger&apos;s description names the same files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden opgeslagen onder het serienummer van de logger, de omschrijving van een andere logger noemt dezelfde bestanden:</translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden zijn met succes opgeslagen:</translation>
     </message>
     <message>
         <source>its name leads out of the home path</source>
-        <translation type="unfinished"></translation>
+        <translation>de naam leidt buiten de basismap</translation>
     </message>
     <message>
         <source>These files of the automatic save were not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden van het automatisch opslaan zijn niet geschreven:</translation>
     </message>
     <message>
         <source>Calibration dates cannot be asked for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedata kunnen voor dit serienummer niet worden opgevraagd: </translation>
     </message>
     <message>
         <source>Calibration dates not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedata niet ontvangen: </translation>
     </message>
     <message>
         <source>The calibration dates cannot be sent for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>De kalibratiedata kunnen voor dit serienummer niet worden verzonden: </translation>
     </message>
     <message>
         <source>The calibration dates were not updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>De kalibratiedata zijn niet bijgewerkt: </translation>
     </message>
     <message>
         <source>This description cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze omschrijving kan niet naar de server worden gestuurd: </translation>
     </message>
     <message>
         <source>The certificate description was not updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>De omschrijving van het certificaat is niet bijgewerkt: </translation>
     </message>
     <message>
         <source>Calibration Certificate Description updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschrijving kalibratiecertificaat bijgewerkt:</translation>
     </message>
     <message>
         <source>Calibration Certificate Dates updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data kalibratiecertificaat bijgewerkt:</translation>
     </message>
     <message>
         <source>The calibration file cannot be asked for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratiebestand kan voor dit serienummer niet worden opgevraagd: </translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand van de server ophalen: </translation>
     </message>
     <message>
         <source>Calibration file not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand niet ontvangen: </translation>
     </message>
     <message>
         <source>The server&apos;s calibration file is not the one of this logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratiebestand van de server is niet dat van deze logger: </translation>
     </message>
     <message>
         <source>The calibration file came for a logger that is no longer selected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratiebestand kwam voor een logger die niet meer geselecteerd is: </translation>
     </message>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand niet gevonden op de server.</translation>
     </message>
     <message>
         <source>No maker&apos;s server is set for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze installatie is geen server van de fabrikant ingesteld.</translation>
     </message>
     <message>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-informatie niet gevonden op de server:</translation>
     </message>
     <message>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze toepassing is actueel: </translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze nieuwe versie is beschikbaar: </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u deze update?</translation>
     </message>
     <message>
         <source>The upgrade program was saved; install it from there: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het updateprogramma is opgeslagen; installeer het vanaf daar: </translation>
     </message>
     <message>
         <source>The upgrade failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>De update is mislukt: </translation>
     </message>
     <message>
         <source>Firmware list not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarelijst niet ontvangen: </translation>
     </message>
     <message>
         <source>Firmware not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware niet ontvangen: </translation>
     </message>
     <message>
         <source>This file name cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestandsnaam kan niet naar de server worden gestuurd: </translation>
     </message>
     <message>
         <source>This record has no data file to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze opname heeft geen gegevensbestand om op te slaan.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>Geen geheimendienst antwoordt: het wachtwoord van de certificaatserver wordt alleen voor deze sessie bewaard.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>De logger op %1 wordt niet gelezen: %2.</translation>
     </message>
 </context>
 <context>
     <name>CMessage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen wachtwoord</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord instellen</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord invoeren</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord opnieuw invoeren</translation>
     </message>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale wachtwoordlengte: 16 tekens</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze logger / dit bestand is met een wachtwoord beveiligd.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd/Datum (dd/mm/jj)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>#Metingen</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter niet ingesteld</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificatie &amp; Configuratie</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen (tijd boven / onder alarmen)</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting / Statistieken    Bestand gemaakt op:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschrijving:</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaattype:</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmalig Int.Temp.</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversie:</translation>
     </message>
     <message>
         <source>%1 Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Admin</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritnummer:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende ritten:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conf. ritduur:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-eenheid:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-bereik:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal metingen:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetinterval:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startvertraging:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttijd:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptijd:</translation>
     </message>
     <message>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconfigureerd door:</translation>
     </message>
     <message>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconfigureerd op:</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aaneengesloten</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten spec.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>niet ingesteld</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritduur:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde temperatuur:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd binnen spec.:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. kinetische temp.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart op:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve bladwijzers:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt op:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart door:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt geheugen:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt door:</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie vervalt:</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Lcd met een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Lcd met een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F) is gekalibreerd in de kalibratiekamer van Quorv.</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nauwkeurigheidsverklaring: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikte referentieapparatuur is herleidbaar naar het National Institute of Standards and Technology. Apparaat:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorserienr.:</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand gemaakt op:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale vochtigheid:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale vochtigheid:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde vochtigheid:</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe temperatuur</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevingstemperatuur</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid %R.V.</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht.</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Meermalig Temp/Vocht</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meermalig Ext.Temp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meermalig Int.Temp.</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Meervoudig</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtbereik:</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Lcd heeft een nauwkeurigheid van ±2.0%RH van 0%RH tot 90%RH.</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Lcd met een nauwkeurigheid van +/-0.2°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F) is gekalibreerd in de kalibratiekamer van Quorv.</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Lcd heeft een nauwkeurigheid van ±0.2°C van -40°C tot +80°C en een resolutie van 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Lcd heeft een nauwkeurigheid van ±0.3°C van -40°C tot +130°C.</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Lcd heeft een nauwkeurigheid van ±0.3°C van -40°C tot +80°C.</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meermalig hoge temp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Meermalig Int.Temp/Vocht</translation>
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Mu met een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F) is gekalibreerd in de kalibratiekamer van Quorv.</translation>
     </message>
     <message>
         <source>This q7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7HT met een nauwkeurigheid van +/-0.2°C van -40°C tot +125°C (-40°F tot +257°F) en een resolutie van 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7MuH met een typ. nauwkeurigheid van de relatieve vochtigheid van 1.8 %RH van 0 tot 100%RH, responstijd (T63%) 4s en een resolutie van 0.01 %RH.</translation>
     </message>
     <message>
         <source>This q7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Mu met een typ. temperatuurnauwkeurigheid van +/-0.2°C van -40°C tot +80°C (-40°F tot +176°F), responstijd (T63%) 2s en een resolutie van 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Mu met een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmstatus/Statistieken</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Meermalige slimme logger</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatum:</translation>
     </message>
     <message>
         <source>This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Caldrino Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze uDek met een nauwkeurigheid van +/-0.5°C bij -40°C tot -10°C, +/-0.3°C bij -10°C tot 80°C (+/-0.9°F bij -40°F tot 14°F, +/-0.6°F bij 14°F tot 176°F) en een resolutie van 0.01°C (°F) is voor temperatuur gekalibreerd in de kalibratiekamer van Caldrino Recorders.</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht (Lux)</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstreken</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Lcd met een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F) is getest in de klimaatkamer van Quorv.</translation>
     </message>
     <message>
         <source>Quorv Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorv-protocol virale warmtebehandeling    Bestand gemaakt:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsrapport              Bestand gemaakt op:</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Lcd heeft een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F).</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand gemaakt door:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikte referentieapparatuur is herleidbaar naar het National Institute of Standards and Technology.</translation>
     </message>
     <message>
         <source>This q7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Mu heeft een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q7Lcd met een typ. nauwkeurigheid van de relatieve vochtigheid van 1.8 %RH van 0 tot 100%RH, responstijd (T63%) 4s en een resolutie van 0.01 %RH.</translation>
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin cyclus:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde cyclus:</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur cyclus:</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation type="unfinished"></translation>
+        <translation># Loggers:</translation>
     </message>
     <message>
         <source>Highest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogste:</translation>
     </message>
     <message>
         <source>Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laagste:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge &amp; lage punten</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Warme &amp; koude punten</translation>
     </message>
     <message>
         <source>This report was generated using the following raw dataset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit rapport is gemaakt met de volgende ruwe gegevens:</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>In startvertraging</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreert</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttimer</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij laag</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen vol</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#Metingen bereikt</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptimer</translation>
     </message>
 </context>
 <context>
     <name>CPlot</name>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum &amp; Tijd</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe temperatuur</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne temperatuur</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne vochtigheid (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern licht (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevingstemperatuur</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe temperatuur (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevingstemperatuur (°C)</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>de afbeelding kon niet worden gecodeerd</translation>
     </message>
 </context>
 <context>
     <name>CProduction</name>
     <message>
         <source>ERROR: Access denied: Production</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT: Toegang geweigerd: Productie</translation>
     </message>
     <message>
         <source>Wait for Barcode Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op barcode-serienr.</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar...</translation>
     </message>
     <message>
         <source> Log: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation> Log: FOUT</translation>
     </message>
     <message>
         <source>the logger&apos;s PDF cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>de PDF van de logger kan niet worden gelezen</translation>
     </message>
     <message>
         <source>the graph cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>de grafiek kan niet worden geschreven</translation>
     </message>
     <message>
         <source>Read Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor lezen</translation>
     </message>
     <message>
         <source>
 This logger is not configured !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Deze logger is niet geconfigureerd !!!</translation>
     </message>
     <message>
         <source>Temperature ERROR = %1°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur-FOUT = %1°C</translation>
     </message>
     <message>
         <source>Humidity ERROR = %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheids-FOUT = %1%</translation>
     </message>
     <message>
         <source>Logger&apos;s Date and Time=%1
 is wrong: %2sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd van de logger=%1
+is onjuist: %2s.</translation>
     </message>
     <message>
         <source>Check Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie controleren</translation>
     </message>
     <message>
         <source>Check Version: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie controleren: FOUT</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware bijwerken</translation>
     </message>
     <message>
         <source>Logger Type Error. Template=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout loggertype. Sjabloon=%1</translation>
     </message>
     <message>
         <source>Load Template: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon laden: </translation>
     </message>
     <message>
         <source>Get Calibration adjustent settings from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiejusteringen van de server ophalen</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT: kalibratiebestand niet gevonden...</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedata ophalen</translation>
     </message>
     <message>
         <source>Configure Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger configureren</translation>
     </message>
     <message>
         <source>Double Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele controle...</translation>
     </message>
     <message>
         <source>Turn OFF Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger uitschakelen</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis controleren</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardinstellingen</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismap</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Submap maken op:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum (jjjjmmdd)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschrijving</translation>
     </message>
     <message>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam na scheidingsteken &apos;|&apos;</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - de meeste locaties&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige tijd op de opgegeven locatie:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuureenheid:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel CSV-scheidingsteken:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-decimaalteken:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT-activeringsenergie (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging startknop (s)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid aan</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. update uit</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij detectie van logger</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabblad kiezen</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd aan bestandsnaam toevoegen.</translation>
     </message>
     <message>
         <source>Save QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV opslaan</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT opslaan</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV opslaan</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF opslaan</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF openen</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG opslaan</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. herladen</translation>
     </message>
     <message>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoppiep</translation>
     </message>
     <message>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmpiep</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele controle</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur / Breedte / Thema&apos;s</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve #2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoog alarm</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog alarm</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag alarm</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer laag alarm</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom passend op scherm</translation>
     </message>
     <message>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel tonen</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken tonen</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiektabel tonen</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda&apos;s tonen</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer (multi-link)</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl lijnen</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl gevuld</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensopties:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificaties toevoegen</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen toevoegen</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken toevoegen</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens toevoegen</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren uit</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekleurde tekst</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekleurde achtergrond</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-link sync. op datum en tijd</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-link sync. vanaf eerste meting</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Kleur / Breedte</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF X- &amp;&amp; Y-bereiken</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne temperatuur</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig bereik</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereik uit grafiek nemen</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X begin</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X einde</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Max (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Min (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Max (%R.V.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Min (%R.V.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-opties.</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens toevoegen aan de PDF die deze toepassing maakt</translation>
     </message>
     <message>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT toevoegen aan rapport met meervoudige selectie</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF openen na aanmaken</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruwe-gegevensmodus</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. T=gejusteerd / Ext. T=ruw</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD altijd aan forceren</translation>
     </message>
     <message>
         <source>Calibration As Found (save calibration file in xRV Path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie zoals aangetroffen (kalibratiebestand in xRV-pad opslaan)</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker / Admin</translation>
     </message>
     <message>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad instellingen Gebruiker / Admin</translation>
     </message>
     <message>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale computer</translation>
     </message>
     <message>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern pad</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad:</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres CalCert-server</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert FTP-gebruikersnaam</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert FTP-wachtwoord</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen</translation>
     </message>
     <message>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen bewerken</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloonbestand:</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles exporteren</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles importeren</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Productie</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie:</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige tijd op de opgegeven locatie: </translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibratiepad</translation>
     </message>
     <message>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pad Gebruiker / Admin</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Basismap</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start de toepassing opnieuw.</translation>
     </message>
     <message>
         <source>The activation energy must be a positive number (kJ/mol).</source>
-        <translation type="unfinished"></translation>
+        <translation>De activeringsenergie moet een positief getal zijn (kJ/mol).</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe temperatuur</translation>
     </message>
     <message>
         <source>the template file is missing or is not a logger data file</source>
-        <translation type="unfinished"></translation>
+        <translation>het sjabloonbestand ontbreekt of is geen gegevensbestand van een logger</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sjabloonbestand openen</translation>
     </message>
     <message>
         <source>Save Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen opslaan</translation>
     </message>
     <message>
         <source>Open Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen openen</translation>
     </message>
     <message>
         <source>The profiles could not be saved: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De profielen konden niet worden opgeslagen: %1
+%2</translation>
     </message>
     <message>
         <source>The profiles file could not be opened: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profielbestand kon niet worden geopend: %1
+%2</translation>
     </message>
     <message>
         <source>This file holds no profiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand bevat geen profielen: %1</translation>
     </message>
     <message>
         <source>Some imported profiles cannot be used as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige geïmporteerde profielen kunnen niet ongewijzigd worden gebruikt:</translation>
     </message>
     <message>
         <source>Import them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch importeren?</translation>
     </message>
     <message>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>de identificatie is langer dan %1 bytes en wordt ingekort tot &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstreken</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Internal T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne T.</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe T.</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne R.V.%</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne lux</translation>
     </message>
     <message>
         <source> Ext. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ext. T.</translation>
     </message>
     <message>
         <source> Amb. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> Omg. T.</translation>
     </message>
     <message>
         <source>Ambient T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevings-T.</translation>
     </message>
     <message>
         <source> Int. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> Int. T.</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog alarm:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog, aaneengesloten vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog, totale vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog, buiten specificatie:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog alarm:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog, aaneengesloten vertraging voor alarm:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog, totale vertraging voor alarm:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog, buiten specificatie:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag alarm:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag, aaneengesloten vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag, totale vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag, buiten specificatie:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag alarm:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag, aaneengesloten vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag, totale vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag, buiten specificatie:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen (tijd boven / onder alarmen)</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter niet ingesteld</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone:</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschrijving:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritnummer:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende ritten:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-eenheid:</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-bereik:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal metingen:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetinterval:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startvertraging:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttijd:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptijd:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registratieduur:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie vervalt:</translation>
     </message>
     <message>
         <source>Adjusted Calibration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gejusteerde kalibratie:</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.V.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochteenheid:</translation>
     </message>
     <message>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxeenheid:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtbereik:</translation>
     </message>
     <message>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtbereik:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificatie &amp; Configuratie</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde temperatuur:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde kinetische temperatuur:</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttimer</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij laag</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen vol</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#Metingen bereikt</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptimer</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>In startvertraging</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreert</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve bladwijzers:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart door:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt door:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritduur:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd binnen specificaties:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart op:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt op:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt geheugen:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedownload op:</translation>
     </message>
     <message>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorserienr.:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatum:</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerteller:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting / Statistieken</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Meervoudig</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bestand openen</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sjabloonbestand openen</translation>
     </message>
 </context>
 <context>
     <name>CTextExport</name>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand gemaakt op:</translation>
     </message>
     <message>
         <source>No data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gegevens...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
     <name>CUserAdmin</name>
     <message>
         <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een wachtwoord heeft minstens 6 tekens, waaronder een cijfer en een hoofdletter. Het moet verschillen van de gebruikersnaam en van het huidige en het vorige wachtwoord.</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersbeheer nieuw wachtwoord.
+Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud wachtwoord:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord:</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Choose the password of the administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersbeheer nieuw wachtwoord.
+Kies het wachtwoord van de beheerder.</translation>
     </message>
     <message>
         <source>Enter the same new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer tweemaal hetzelfde nieuwe wachtwoord in.</translation>
     </message>
     <message>
         <source>The old password is not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het oude wachtwoord is niet juist.</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersbeheer aanmelden</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
 </context>
 <context>
     <name>CoRik</name>
     <message>
         <source>New oRik file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw oRik-bestand...</translation>
     </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand gemaakt op:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw bestand...</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratierapport</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauwkeurigheidsverklaring</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsrapport</translation>
     </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. Temp.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. Temp.</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen rit meer beschikbaar.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. laag</translation>
     </message>
     <message>
         <source>Logger&apos;s content for Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud van de logger voor temperatuur:</translation>
     </message>
     <message>
         <source>Logger&apos;s content for Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud van de logger voor vochtigheid:</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratierapport</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauwkeurigheidsverklaring</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsrapport</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand gemaakt op:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw bestand...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1: de registratie zou na het jaar 2099 beginnen.</translation>
     </message>
 </context>
 <context>
     <name>Cq7Mu</name>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. Temp.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. Temp.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevingstemp.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt geheugen:</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen rit meer beschikbaar.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. laag</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratierapport</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauwkeurigheidsverklaring</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsrapport</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand gemaakt op:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw bestand...</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie / Alarmen</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. Temp.</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aaneengesloten</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. vocht.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. Temp.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>met vertraging</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen handmatig resetten</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopknop actief</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. starttijd</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. stoptijd</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Handm. start met vertraging</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. start bij temp.</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED op verzoek</translation>
     </message>
     <message>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD altijd aan</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige herstart actief</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Registratieduur</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Lus</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetinterval</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauwkeurigheidsverklaring</translation>
     </message>
     <message>
         <source>HVT Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>HVT actief</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene instellingen</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiecertificaat</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie vervalt:</translation>
     </message>
     <message>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset vocht.</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige rit</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. ritten (65535)</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsrapport</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschrijving</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatum:</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset temp.</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedata bijwerken</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel</translation>
     </message>
     <message>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation># Resets</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst toevoegen / bewerken</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbeoordeling</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan en gegevens bijwerken</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Op alles toepassen</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker / Admin</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Productie</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataloggers / Bestanden</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelmodus</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw beoordelen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparatenlijst</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>debug</translation>
     </message>
     <message>
         <source>q7Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>q7Lcd</translation>
     </message>
     <message>
         <source>Create new q7Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw q7Lcd-bestand maken</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon laden</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst opslaan</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestand opslaan</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel opslaan</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-bestand opslaan</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF opslaan</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestand opslaan</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>uDek</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand sluiten</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden sluiten</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikershandleiding</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger programmeren</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratierapport</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedata ophalen</translation>
     </message>
     <message>
         <source>q7LcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMu</translation>
     </message>
     <message>
         <source>q7Mu</source>
-        <translation type="unfinished"></translation>
+        <translation>q7Mu</translation>
     </message>
     <message>
         <source>q7LcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuH</translation>
     </message>
     <message>
         <source>q7MuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuH</translation>
     </message>
     <message>
         <source>q7</source>
-        <translation type="unfinished"></translation>
+        <translation>q7</translation>
     </message>
     <message>
         <source>Create new q7 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw q7-bestand maken</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kalibratiejusteringen instellen</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kalibratiejusteringen resetten</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle eerste kalibraties instellen</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle eerste kalibraties resetten</translation>
     </message>
     <message>
         <source>q7LcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuE</translation>
     </message>
     <message>
         <source>q7LcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuEL</translation>
     </message>
     <message>
         <source>PeloraSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraSu</translation>
     </message>
     <message>
         <source>PeloraMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraMu</translation>
     </message>
     <message>
         <source>uDek11</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek11</translation>
     </message>
     <message>
         <source>uDek36</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie uit de cloud ophalen</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand openen</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabblad Productie</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchexport Excel</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchexport tekst</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchexport PDF</translation>
     </message>
     <message>
         <source>PeloraMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraMuTH</translation>
     </message>
     <message>
         <source>PeloraR</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraR</translation>
     </message>
     <message>
         <source>PeloraRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraRTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up Gebruiker / Admin</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstel Gebruiker / Admin</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmelden</translation>
     </message>
     <message>
         <source>q7LcdMuC</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuC</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Zoals aangetroffen instellen</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Zoals aangetroffen resetten</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Zoals achtergelaten instellen</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Zoals achtergelaten resetten</translation>
     </message>
     <message>
         <source>PeloraRE</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraRE</translation>
     </message>
     <message>
         <source>q7MuV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuV5</translation>
     </message>
     <message>
         <source>q7MuHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuHV5</translation>
     </message>
     <message>
         <source>q7LcdMuC RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuC RTD</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt geheugen:</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Logger controleren: </translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>De autostarttijd is verstreken.</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>De autostoptijd is verstreken.</translation>
     </message>
     <message>
         <source>Only a connected logger can be configured: </source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen een aangesloten logger kan worden geconfigureerd: </translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Logger configureren: </translation>
     </message>
     <message>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie mislukt, logger: </translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Controle mislukt, logger: </translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed, koppel de logger los: </translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: u hebt startoptie(s) gekozen die kunnen optreden nadat de automatische stoptijd is bereikt, die de registratie beëindigt.</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze basismap bestaat niet: </translation>
     </message>
     <message>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen sjabloon past niet bij het huidige apparaat: </translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bestand openen</translation>
     </message>
     <message>
         <source>No document server is set for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze installatie is geen documentserver ingesteld.</translation>
     </message>
     <message>
         <source>The audit trail cannot be written, so this was not done: </source>
-        <translation type="unfinished"></translation>
+        <translation>De audittrail kan niet worden geschreven, daarom is dit niet gedaan: </translation>
     </message>
     <message>
         <source>Access denied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang geweigerd: </translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve just.</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiepunten (°C)</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Wis</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Halen</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zetten</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Halen, instellen &amp; configureren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ber.</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation># Punten:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie-informatie</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-rapport</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamer</translation>
     </message>
     <message>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzoektabel kamer</translation>
     </message>
     <message>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij:</translation>
     </message>
     <message>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niv:</translation>
     </message>
     <message>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentiepositie</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit de logger opnieuw aan om de gegevens te vernieuwen.</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de logger in Admin-modus.</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de logger in Gebruikersmodus.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hud.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtpad:</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-pad:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindpad:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibratiebestanden openen</translation>
     </message>
     <message>
         <source>This calibration file cannot be read or is damaged: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dit kalibratiebestand kan niet worden gelezen of is beschadigd: </translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie naar de logger schrijven: </translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie uit de logger wissen: </translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe kalibratiecoëfficiënten worden bij de volgende configuratie naar de logger overgezet.</translation>
     </message>
     <message>
         <source>The folder for calibration files does not exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>De map voor kalibratiebestanden bestaat niet: </translation>
     </message>
     <message>
         <source>This ID cannot name a file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze ID kan geen bestand benoemen: </translation>
     </message>
     <message>
         <source>The calibration file could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratiebestand kon niet worden geschreven: </translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritnummer:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende ritten:</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerteller</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoeren</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vraag</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voornaam:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Achternaam:</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord moet minstens 6 tekens hebben, waaronder minstens 1 cijfer en 1 hoofdletter.</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord herhalen:</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personeels-ID:(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Account verloopt:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegangsniveau:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerder</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijker</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtw. verloopt (dagen):</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadat het wachtwoord verlopen is, kan het account worden gedeblokkeerd door:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht aan audittrail toevoegen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachttijd voor afmelden (min)</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Audittrail</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchproductie</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Productiepad</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaattype:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genereren</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodelezer actief</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger stoppen</translation>
     </message>
     <message>
         <source>Save QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV opslaan</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT opslaan</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV opslaan</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF van de logger opslaan</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG opslaan</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie controleren</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. aantal metingen</translation>
     </message>
     <message>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>vBatt</translation>
     </message>
     <message>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation># Resets controleren</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor lezen (Min/Max, T/V)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd controleren &lt;60s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger uitschakelen</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie wissen</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie van de server ophalen</translation>
     </message>
     <message>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>Oms. # verhogen</translation>
     </message>
     <message>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-positie</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele controle</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis controleren</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Maken</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger configureren</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware bijwerken</translation>
     </message>
     <message>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratieproces starten</translation>
     </message>
     <message>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie- en loggercurven synchroniseren</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync</translation>
     </message>
     <message>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste kalibratie</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1e</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals aangetroffen</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>ZA</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals achtergelaten</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>ZL</translation>
     </message>
     <message>
         <source>xRV Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>xRV-pad:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>T.Ref.bestand:</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>V.Ref.bestand:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-pad:</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliteit +/-(°C):</translation>
     </message>
     <message>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>#Punten:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauwkeurigheid +/-(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht. Tmin/tMax</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ber.</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Just.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdsync.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF maken</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Update controleren</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring maken</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden opslaan</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie:</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit config. nemen</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaringen batch</translation>
     </message>
     <message>
         <source>Statement from QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring uit QRV</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring voor partij</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Warmterapport</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV controleren</translation>
     </message>
     <message>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>CMD.TXT lezen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Refresh QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV vernieuwen</translation>
     </message>
     <message>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC synchroniseren</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand van de server ophalen: </translation>
     </message>
     <message>
         <source>Chamber lookup tables not taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Opzoektabellen kamer niet overgenomen: </translation>
     </message>
     <message>
         <source>Not a valid number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geldig getal: </translation>
     </message>
     <message>
         <source>Not a valid number of points: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geldig aantal punten: </translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Referentiekalibratiebestand openen</translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibratiepad loggers</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PDF-pad kalibratierapport</translation>
     </message>
     <message>
         <source>The report&apos;s criteria are not valid numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>De criteria van het rapport zijn geen geldige getallen.</translation>
     </message>
     <message>
         <source>Results written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten geschreven: </translation>
     </message>
     <message>
         <source>No logger is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen logger geopend.</translation>
     </message>
     <message>
         <source>The calibration file was not written into %1 for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratiebestand is niet in %1 geschreven voor %2.</translation>
     </message>
     <message>
         <source>Certificate written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Certificaat geschreven: </translation>
     </message>
     <message>
         <source>its name leads out of the home path</source>
-        <translation type="unfinished"></translation>
+        <translation>de naam leidt buiten de basismap</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen:</translation>
     </message>
     <message>
         <source>the recording has no data file to export beside; save it first</source>
-        <translation type="unfinished"></translation>
+        <translation>de opname heeft geen gegevensbestand om naast te exporteren; sla die eerst op</translation>
     </message>
     <message>
         <source>These files were not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden zijn niet geschreven:</translation>
     </message>
     <message>
         <source>These files were not opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden zijn niet geopend:</translation>
     </message>
     <message>
         <source>not a data file (.qrv)</source>
-        <translation type="unfinished"></translation>
+        <translation>geen gegevensbestand (.qrv)</translation>
     </message>
     <message>
         <source>this is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is een map</translation>
     </message>
     <message>
         <source>the file is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is beschadigd of afgekapt</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>
-        <translation type="unfinished"></translation>
+        <translation>geen gegevensbestand van een bekende logger</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kan niet worden gelezen</translation>
     </message>
     <message>
         <source>Saved under the logger&apos;s serial, another logger&apos;s description names the same file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen onder het serienummer van de logger, de omschrijving van een andere logger noemt hetzelfde bestand:</translation>
     </message>
     <message>
         <source>The file was not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is niet opgeslagen: </translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Tekstbestanden (*.txt);;Excel-bestanden (*.csv);;PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bestand opslaan als...</translation>
     </message>
     <message>
         <source>The logger list changed meanwhile; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De loggerlijst is intussen gewijzigd; er is niets opgeslagen.</translation>
     </message>
     <message>
         <source>Nothing was saved: the name must end in .qrv, .txt, .csv or .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets opgeslagen: de naam moet eindigen op .qrv, .txt, .csv of .pdf.</translation>
     </message>
     <message>
         <source>no trip report can be written for this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>voor deze logger kan geen ritrapport worden geschreven</translation>
     </message>
     <message>
         <source>this user may not save files</source>
-        <translation type="unfinished"></translation>
+        <translation>deze gebruiker mag geen bestanden opslaan</translation>
     </message>
     <message>
         <source>Saved before configuring:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen voor het configureren:</translation>
     </message>
     <message>
         <source>The %1 samples of the logger %2 could not be saved (%3). Configuring erases them. Configure anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 metingen van logger %2 konden niet worden opgeslagen (%3). Configureren wist ze. Toch configureren?</translation>
     </message>
     <message>
         <source>no graph is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen grafiek getekend</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek naar klembord kopiëren.</translation>
     </message>
     <message>
         <source>Not saved (no data file format for this logger): </source>
-        <translation type="unfinished"></translation>
+        <translation>Niet opgeslagen (geen gegevensbestandsformaat voor deze logger): </translation>
     </message>
     <message>
         <source>Not saved (connected logger, use Save As): </source>
-        <translation type="unfinished"></translation>
+        <translation>Niet opgeslagen (aangesloten logger, gebruik Opslaan als): </translation>
     </message>
     <message>
         <source>Not saved (no data file yet, use Save As): </source>
-        <translation type="unfinished"></translation>
+        <translation>Niet opgeslagen (nog geen gegevensbestand, gebruik Opslaan als): </translation>
     </message>
     <message>
         <source>Not saved (access denied): </source>
-        <translation type="unfinished"></translation>
+        <translation>Niet opgeslagen (toegang geweigerd): </translation>
     </message>
     <message>
         <source>Save failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt: </translation>
     </message>
     <message>
         <source>not a logger memory dump</source>
-        <translation type="unfinished"></translation>
+        <translation>geen geheugendump van een logger</translation>
     </message>
     <message>
         <source>no right to save files</source>
-        <translation type="unfinished"></translation>
+        <translation>geen recht om bestanden op te slaan</translation>
     </message>
     <message>
         <source>This file already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand bestaat al. Vervangen?</translation>
     </message>
     <message>
         <source>the data file beside it was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>het gegevensbestand ernaast is behouden</translation>
     </message>
     <message>
         <source>no file name</source>
-        <translation type="unfinished"></translation>
+        <translation>geen bestandsnaam</translation>
     </message>
     <message>
         <source>No production test found for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen productietest gevonden voor %1</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht.</translation>
     </message>
     <message>
         <source>%1 Temperature Logger Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pad temperatuurloggers</translation>
     </message>
     <message>
         <source>%1 Humidity Logger Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pad vochtloggers</translation>
     </message>
     <message>
         <source>%1 Final Merge Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pad definitieve samenvoeging</translation>
     </message>
     <message>
         <source>Different loggers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verschillende loggers: </translation>
     </message>
     <message>
         <source>%1 temperature records without a humidity record left out: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 temperatuurmetingen zonder vochtmeting weggelaten: </translation>
     </message>
     <message>
         <source>Text files of different loggers, not merged: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestanden van verschillende loggers, niet samengevoegd: </translation>
     </message>
     <message>
         <source>Merged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Samengevoegd: %1</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Basismap</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sjabloonbestand openen</translation>
     </message>
     <message>
         <source>Shown whole, no data file to read again: </source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig getoond, geen gegevensbestand om opnieuw te lezen: </translation>
     </message>
     <message>
         <source>The number of records must be a whole number above 0: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal metingen moet een geheel getal boven 0 zijn: </translation>
     </message>
     <message>
         <source>The memory holds no more than %1 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugen bevat niet meer dan %1 metingen.</translation>
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het begin moet een datum en tijd zijn als dd/MM/yyyy hh:mm:ss: </translation>
     </message>
     <message>
         <source>the report could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>het rapport kon niet worden geschreven</translation>
     </message>
     <message>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedata ophalen: </translation>
     </message>
     <message>
         <source>The server&apos;s calibration file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratiebestand van de server kan niet worden gelezen: </translation>
     </message>
     <message>
         <source>Ready: Connect a %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed: sluit een %1 aan...</translation>
     </message>
     <message>
         <source>Ready: Connect a logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed: sluit een logger aan...</translation>
     </message>
     <message>
         <source>Select a Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een sjabloon</translation>
     </message>
     <message>
         <source>Too many wrong passwords. Try again in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel onjuiste wachtwoorden. Probeer het over %1 seconden opnieuw.</translation>
     </message>
     <message>
         <source>The user administration folder cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map van het gebruikersbeheer is niet bereikbaar.</translation>
     </message>
     <message>
         <source>The user file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The user file is missing, but the folder holds an audit trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand ontbreekt, maar de map bevat een audittrail.</translation>
     </message>
     <message>
         <source>The user file was changed outside the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand is buiten het programma gewijzigd.</translation>
     </message>
     <message>
         <source>WARNING: this audit trail was changed outside the program, from entry %1 on.</source>
-        <translation type="unfinished"></translation>
+        <translation>WAARSCHUWING: deze audittrail is buiten het programma gewijzigd, vanaf regel %1.</translation>
     </message>
     <message>
         <source>The audit trail cannot be written, so nobody can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>De audittrail kan niet worden geschreven, daarom kan niemand zich aanmelden.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Gebruiker: %3 (#%4)</translation>
     </message>
     <message>
         <source>Nobody can log in until it can be read again or is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand kan zich aanmelden totdat het weer kan worden gelezen of uit een back-up is hersteld.</translation>
     </message>
     <message>
         <source>Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen...</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Doelpad back-up</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pad herstel</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing!
+
+Wachtwoord onjuist, probeer het opnieuw...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze gebruikersnaam is al in gebruik: </translation>
     </message>
     <message>
         <source>This employee ID is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze personeels-ID is al in gebruik: </translation>
+    </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>De laatst geschreven certificaten naar de certificaatserver sturen</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Uploaden</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>Er is geen certificaat geschreven om te uploaden.</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>Er is geen certificaatserver ingesteld in de voorkeuren.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Er loopt al een upload.</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>Kalibratiecertificaat uploaden:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>Certificaten geüpload.</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>FTP-fout: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>Wachtwoord van het certificaatserveraccount %1:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>de alarmgrens %1 (%2) moet boven de alarmgrens %3 (%4) liggen</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>de alarmgrens %1 (%2) ligt buiten het sensorbereik</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>Er is niets naar de logger geschreven.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>Er kan geen tijdelijk bestand voor de pdf van de logger worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 van maximaal %2 tekens</translation>
     </message>
 </context>
 <context>
     <name>MultiReport</name>
     <message>
         <source>Select the loggers the report covers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer de loggers die het rapport omvat.</translation>
     </message>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het multiloggerrapport omvat alleen q7LcdMu-loggers, en %1 is er geen. Selecteer alleen q7LcdMu-loggers.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>de apparaatnaam is niet de naam van een loggermodel</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>het meetinterval van %1 s is langer dan 100 dagen</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>het telt %1 metingen in een geheugen van %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>het bevat %1 metingen zonder meetinterval</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>de eerste meting heeft geen geldige datum</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>de metingen zouden voorbij het jaar 2099 lopen</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>het bestand bevat %1 bytes, minder dan de configuratie van %2 bytes</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen rit meer beschikbaar.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the dump cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>de dump kan niet worden gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>het gegevensbestand van de logger kon niet worden teruggelezen</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>de teruggelezen configuratie wijkt af van de geschreven</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>de teruggelezen configuratie wijkt af in: %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>de pdf van de logger wijkt af van de geschreven</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>de klok van de logger antwoordde niet of wijkt 3 s of meer af</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>interval</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>startvertraging</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>stopvertraging</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>starttijd</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>stoptijd</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>alarmgrenzen</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>alarmvertragingen</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>ingeschakelde alarmen</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>serienummer</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>omschrijving</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>wachtwoord</translation>
     </message>
 </context>
 </TS>

@@ -5,4227 +5,4406 @@
     <name>AtomicFile</name>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest folder</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
 </context>
 <context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa programu</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa firmy</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;1.26.02 - 12/14/2026: first version for Debian: q7Lcd loggers found as USB drives, read, configured and verified + the logger&apos;s own PDF report + Preferences with graph themes, automatic saving options and configuration profiles + Load Template + user administration with audit trail.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;1.26.02 - 12/14/2026: pierwsza wersja dla Debiana: rejestratory q7Lcd wykrywane jako dyski USB, odczytywane, konfigurowane i weryfikowane + własny raport PDF rejestratora + Preferencje z motywami wykresu, opcjami automatycznego zapisu i profilami konfiguracji + Wczytaj szablon + administracja użytkownikami z dziennikiem audytu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Developed by the Quorv software team</source>
-        <translation type="unfinished"></translation>
+        <translation>Opracowane przez zespół programistów Quorv</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja:</translation>
     </message>
 </context>
 <context>
     <name>CCal</name>
     <message>
         <source>Logger Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd rejestratora (°C)</translation>
     </message>
     <message>
         <source>Logger Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd rejestratora (%%R.H.)</translation>
     </message>
     <message>
         <source>Trend Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd trendu (°C)</translation>
     </message>
     <message>
         <source>Trend Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd trendu (%%R.H.)</translation>
     </message>
     <message>
         <source>Error after adjustment (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd po adiustacji (°C)</translation>
     </message>
     <message>
         <source>Error after adjustment (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd po adiustacji (%%R.H.)</translation>
     </message>
     <message>
         <source>Trend after adjustment (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend po adiustacji (°C)</translation>
     </message>
     <message>
         <source>Trend after adjustment (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend po adiustacji (%%R.H.)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (°C)</translation>
     </message>
     <message>
         <source>Humidity (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność (%%R.H.)</translation>
     </message>
     <message>
         <source>Error (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd (°C)</translation>
     </message>
     <message>
         <source>Error (%%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd (%%R.H.)</translation>
     </message>
 </context>
 <context>
     <name>CCalReport</name>
     <message>
         <source>Cannot open the reference file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku wzorcowego: </translation>
     </message>
     <message>
         <source>No reference samples in: </source>
-        <translation type="unfinished"></translation>
+        <translation>Brak próbek wzorcowych w: </translation>
     </message>
     <message>
         <source>%1 damaged lines skipped in: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uszkodzonych wierszy pominięto w: </translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data &amp; godzina</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (°C)</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadana</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorzec</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator</translation>
     </message>
     <message>
         <source>Err.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Pts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pkt.</translation>
     </message>
     <message>
         <source>The image is missing or no JPEG image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak obrazu lub to nie jest obraz JPEG: %1</translation>
     </message>
     <message>
         <source>Certificate template line with a font size outside 1 to 300 points: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz szablonu świadectwa z rozmiarem czcionki spoza zakresu 1 do 300 punktów: %1</translation>
     </message>
     <message>
         <source>The certificate template sets no valid font size for the table titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon świadectwa nie podaje poprawnego rozmiaru czcionki dla tytułów tabel.</translation>
     </message>
     <message>
         <source>The certificate folder does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder świadectw nie istnieje: %1</translation>
     </message>
     <message>
         <source>The logger has no serial to name its certificate by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator nie ma numeru seryjnego, którym można by nazwać jego świadectwo.</translation>
     </message>
     <message>
         <source>No certificate template: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak szablonu świadectwa: %1</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylka</translation>
     </message>
     <message>
         <source>As found</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed adiustacja</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation type="unfinished"></translation>
+        <translation>Po adiustacji</translation>
     </message>
     <message>
         <source>Reading T</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadana T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt T otocz.</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt RH</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadana RH</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka PDF odrzuciła świadectwo (błąd 0x%1).</translation>
     </message>
     <message>
         <source>The certificate could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć świadectwa.</translation>
     </message>
     <message>
         <source>The certificate was not written: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Świadectwo nie zostało zapisane: %1 (%2)</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodny</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodny</translation>
     </message>
     <message>
         <source>Acceptance Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryteria akceptacji</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP Error: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the certificate server did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny raport wzorcowania: zatrzymany!</translation>
     </message>
     <message>
         <source>Initialize CalCert Auto process...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjowanie automatycznego świadectwa wzorcowania...</translation>
     </message>
     <message>
         <source>No logger is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden rejestrator nie jest otwarty.</translation>
     </message>
     <message>
         <source>Select Logger:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz rejestrator:%1</translation>
     </message>
     <message>
         <source>Loggers were closed during the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestratory zostały zamknięte w trakcie przebiegu.</translation>
     </message>
     <message>
         <source>Set As Found:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw przed adiustacją:%1</translation>
     </message>
     <message>
         <source>The calibration of %1 could not be fetched from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać wzorcowania %1 z serwera.</translation>
     </message>
     <message>
         <source>No calibration reply from the server for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak odpowiedzi serwera z wzorcowaniem dla %1.</translation>
     </message>
     <message>
         <source>Set As Left:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw po adiustacji:%1</translation>
     </message>
     <message>
         <source>Set Adjust:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw adiustację:%1</translation>
     </message>
     <message>
         <source>Check results:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź wyniki:%1</translation>
     </message>
     <message>
         <source>A plateau of %1 lies outside its limit or was not fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau %1 leży poza swoją granicą lub nie zostało dopasowane.</translation>
     </message>
     <message>
         <source>Create CalCert Report:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload CalCert Report:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz świadectwo wzorcowania:%1</translation>
     </message>
     <message>
         <source>CalReport Auto: ERROR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny raport wzorcowania: BŁĄD...</translation>
     </message>
     <message>
         <source>CalReport Auto: done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny raport wzorcowania: gotowe...</translation>
     </message>
 </context>
 <context>
     <name>CDownloader</name>
     <message>
         <source>The server sent the request to an unprotected address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer przesłał żądanie na niechroniony adres.</translation>
     </message>
     <message>
         <source>The server cannot be reached: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z serwerem: </translation>
     </message>
     <message>
         <source>The server answered with an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer odpowiedział błędem: %1</translation>
     </message>
     <message>
         <source>The server&apos;s answer is of an unexpected kind: </source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź serwera jest nieoczekiwanego rodzaju: </translation>
     </message>
     <message>
         <source>This file name is not accepted: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ta nazwa pliku nie jest akceptowana: </translation>
     </message>
     <message>
         <source>The download cannot be saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pobranego pliku: </translation>
     </message>
     <message>
         <source>No protected address of the maker&apos;s server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono chronionego adresu serwera producenta.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie odpowiedział w czasie.</translation>
     </message>
     <message>
         <source>The server&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź serwera jest za duża.</translation>
     </message>
 </context>
 <context>
     <name>CFirmware</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ rejestratora:</translation>
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca wersja firmware:</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik firmware:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa wersja firmware:</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź firmware</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie</translation>
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware... %1 %2</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.qvf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.qvf)</translation>
     </message>
     <message>
         <source>Fetching firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie firmware...</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Czekaj na ponowne uruchomienie rejestratora...</translation>
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotuj aktualizację firmware</translation>
     </message>
     <message>
         <source>The logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator nie jest podłączony.</translation>
     </message>
     <message>
         <source>Unplug the other loggers of this kind first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw odłącz pozostałe rejestratory tego rodzaju.</translation>
     </message>
     <message>
         <source>The logger&apos;s data could not be backed up: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wykonać kopii zapasowej danych rejestratora: </translation>
     </message>
     <message>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij firmware</translation>
     </message>
     <message>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie rejestrator</translation>
     </message>
     <message>
         <source>The upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać żądania aktualizacji w rejestratorze.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie firmware...</translation>
     </message>
     <message>
         <source>The clock command could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać polecenia zegara.</translation>
     </message>
     <message>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowna konfiguracja rejestratora...</translation>
     </message>
     <message>
         <source>The backup could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać kopii zapasowej: </translation>
     </message>
     <message>
         <source>The logger could not be reconfigured; its backup is </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ponownie skonfigurować rejestratora; jego kopia zapasowa to </translation>
     </message>
     <message>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja zakończona...</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF; its backup is </source>
+        <translation>Nie można utworzyć pliku tymczasowego dla PDF rejestratora; jego kopia zapasowa to </translation>
     </message>
 </context>
 <context>
     <name>CFtpsUpload</name>
     <message>
         <source>An upload is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie już trwa.</translation>
     </message>
     <message>
         <source>The certificate server&apos;s address is not valid: </source>
-        <translation type="unfinished"></translation>
+        <translation>Adres serwera świadectw jest nieprawidłowy: </translation>
     </message>
     <message>
         <source>The certificate server&apos;s folder is not valid: </source>
-        <translation type="unfinished"></translation>
+        <translation>Folder serwera świadectw jest nieprawidłowy: </translation>
     </message>
     <message>
         <source>There is nothing to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma nic do wysłania.</translation>
     </message>
     <message>
         <source>This file name cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tej nazwy pliku nie można wysłać na serwer: </translation>
     </message>
     <message>
         <source>This file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać tego pliku: </translation>
     </message>
     <message>
         <source>The upload cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć wysyłania.</translation>
     </message>
     <message>
         <source>The upload of %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie %1 nie powiodło się: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeView</name>
+    <message>
+        <source>The Home tab shows the maker&apos;s web page: news, software updates and help for your loggers.
+
+No address is set for this installation. Set &quot;makerServerAddress&quot; (an https address) in Quorv/QuorvManagerInstall.conf in the system configuration folder (/etc/xdg), or write an https address in the file &quot;url.txt&quot; beside the program.</source>
+        <translation>Ta strona pokazuje witrynę producenta: aktualności, aktualizacje oprogramowania i pomoc dotyczącą rejestratorów.
+
+Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (adres https) w pliku Quorv/QuorvManagerInstall.conf w systemowym folderze konfiguracji (/etc/xdg) albo wpisz adres https do pliku &quot;url.txt&quot; obok programu.</translation>
     </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamiętaj, aby wybrać właściwą lokalną strefę czasową.</translation>
     </message>
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefę czasową zmienia się w &quot;Preferencjach&quot;</translation>
     </message>
 </context>
 <context>
     <name>CLcdMenu</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu LCD</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca wartość</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy</translation>
     </message>
     <message>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pomiarów</translation>
     </message>
     <message>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data / godzina</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria</translation>
     </message>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny</translation>
     </message>
     <message>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Start / stop</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje LCD</translation>
     </message>
     <message>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż temp./30 s</translation>
     </message>
     <message>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż alarmy</translation>
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprzemiennie temp./wilg.</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilg. duża / temp. mała</translation>
     </message>
     <message>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakresy PDF</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny</translation>
     </message>
     <message>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto.</translation>
     </message>
     <message>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw maks. / min.</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie rejestrator: </translation>
     </message>
     <message>
         <source>Files saved under the logger&apos;s serial, another logger&apos;s description names the same files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki zapisane pod numerem seryjnym rejestratora; opis innego rejestratora wskazuje te same pliki:</translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki zostały zapisane:</translation>
     </message>
     <message>
         <source>its name leads out of the home path</source>
-        <translation type="unfinished"></translation>
+        <translation>jego nazwa wychodzi poza ścieżkę domową</translation>
     </message>
     <message>
         <source>These files of the automatic save were not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te pliki automatycznego zapisu nie zostały zapisane:</translation>
     </message>
     <message>
         <source>Calibration dates cannot be asked for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapytać o daty wzorcowania dla tego numeru seryjnego: </translation>
     </message>
     <message>
         <source>Calibration dates not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otrzymano dat wzorcowania: </translation>
     </message>
     <message>
         <source>The calibration dates cannot be sent for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wysłać dat wzorcowania dla tego numeru seryjnego: </translation>
     </message>
     <message>
         <source>The calibration dates were not updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Daty wzorcowania nie zostały zaktualizowane: </translation>
     </message>
     <message>
         <source>This description cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tego opisu nie można wysłać na serwer: </translation>
     </message>
     <message>
         <source>The certificate description was not updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Opis świadectwa nie został zaktualizowany: </translation>
     </message>
     <message>
         <source>Calibration Certificate Description updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizowano opis świadectwa wzorcowania:</translation>
     </message>
     <message>
         <source>Calibration Certificate Dates updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizowano daty świadectwa wzorcowania:</translation>
     </message>
     <message>
         <source>The calibration file cannot be asked for this serial: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapytać o plik wzorcowania dla tego numeru seryjnego: </translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz plik wzorcowania z serwera: </translation>
     </message>
     <message>
         <source>Calibration file not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otrzymano pliku wzorcowania: </translation>
     </message>
     <message>
         <source>The server&apos;s calibration file is not the one of this logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wzorcowania z serwera nie należy do tego rejestratora: </translation>
     </message>
     <message>
         <source>The calibration file came for a logger that is no longer selected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wzorcowania dotarł dla rejestratora, który nie jest już wybrany: </translation>
     </message>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku wzorcowania na serwerze.</translation>
     </message>
     <message>
         <source>No maker&apos;s server is set for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tej instalacji nie ustawiono serwera producenta.</translation>
     </message>
     <message>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono na serwerze informacji o aktualizacji:</translation>
     </message>
     <message>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ten program jest aktualny: </translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja: </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz zaktualizować?</translation>
     </message>
     <message>
         <source>The upgrade program was saved; install it from there: </source>
-        <translation type="unfinished"></translation>
+        <translation>Program aktualizacyjny został zapisany; zainstaluj go stamtąd: </translation>
     </message>
     <message>
         <source>The upgrade failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja nie powiodła się: </translation>
     </message>
     <message>
         <source>Firmware list not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otrzymano listy firmware: </translation>
     </message>
     <message>
         <source>Firmware not received: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otrzymano firmware: </translation>
     </message>
     <message>
         <source>This file name cannot be sent to the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tej nazwy pliku nie można wysłać na serwer: </translation>
     </message>
     <message>
         <source>This record has no data file to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten zapis nie ma pliku danych do zapisania.</translation>
+    </message>
+    <message>
+        <source>No secret service answers: the certificate server password is kept for this session only.</source>
+        <translation>Żadna usługa sekretów nie odpowiada: hasło serwera świadectw jest przechowywane tylko na tę sesję.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 is not read: %2.</source>
+        <translation>Rejestrator na %1 nie jest odczytywany: %2.</translation>
     </message>
 </context>
 <context>
     <name>CMessage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez hasła</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw hasło</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nowe hasło</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź ponownie nowe hasło</translation>
     </message>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna długość hasła: 16 znaków</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten rejestrator / plik jest chroniony hasłem.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas/data (dd/mm/yy)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba odczytów</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas letni</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr nieustawiony</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Specyfikacja &amp; konfiguracja</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy (czas powyzej / ponizej alarmów)</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie / statystyki         Plik utworzono:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis:</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urzadzenia:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ urzadzenia:</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednorazowy temp. wewn.</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny:</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja firmware:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja programu:</translation>
     </message>
     <message>
         <source>%1 Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Admin</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer podrózy:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostale podróze:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konf. czas podrózy:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka temp.:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsjusz</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres temp.:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacznie pomiarów:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwal pomiarów:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóznienie startu:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas startu:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas zatrzymania:</translation>
     </message>
     <message>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfigurowal:</translation>
     </message>
     <message>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfigurowano dnia:</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciagly</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Laczny</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza spec.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nieustawiony</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura maksymalna:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura minimalna:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas podrózy:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura srednia:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas w specyfikacji:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednia temp. kinetyczna:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas uruchomienia:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywne zakladki:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas zatrzymania:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomil:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzyta pamiec:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymal:</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin wzorcowania:</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Lcd o dokladnosci +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Lcd o dokladnosci +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F) zostal wzorcowany w komorze wzorcowniczej Quorv.</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja dokladnosci: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzyte wyposazenie wzorcowe ma spójnosc pomiarowa z National Institute of Standards and Technology. Urzadzenie:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny czujnika:</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik utworzono:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotnosc maksymalna:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotnosc minimalna:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotnosc srednia:</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura zewnetrzna</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura otoczenia</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotnosc %R.H.</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilg.</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielokrotny temp./wilg.</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielokrotny temp. zewn.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielokrotny temp. wewn.</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielokrotny</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres wilg.:</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Lcd ma dokladnosc ±2.0%RH od 0%RH do 90%RH.</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Lcd o dokladnosci +/-0.2°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F) zostal wzorcowany w komorze wzorcowniczej Quorv.</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Lcd ma dokladnosc ±0.2°C od -40°C do +80°C i rozdzielczosc 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Lcd ma dokladnosc ±0.3°C od -40°C do +130°C.</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Lcd ma dokladnosc ±0.3°C od -40°C do +80°C.</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielokrotny wysoka temp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielokrotny temp./wilg. wewn.</translation>
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Mu o dokladnosci +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F) zostal wzorcowany w komorze wzorcowniczej Quorv.</translation>
     </message>
     <message>
         <source>This q7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7HT o dokladnosci +/-0.2°C od -40°C do +125°C (-40°F do +257°F) i rozdzielczosci 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7MuH o typowej dokladnosci wilgotnosci wzglednej 1.8 %RH od 0 do 100%RH, czasie odpowiedzi (T63%) 4s i rozdzielczosci 0.01 %RH.</translation>
     </message>
     <message>
         <source>This q7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Mu o typowej dokladnosci temperatury +/-0.2°C od -40°C do +80°C (-40°F do +176°F), czasie odpowiedzi (T63%) 2s i rozdzielczosci 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Mu o dokladnosci +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan alarmów/statystyki</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielokrotny inteligentny rejestrator</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data wzorcowania:</translation>
     </message>
     <message>
         <source>This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Caldrino Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten uDek o dokladnosci +/-0.5°C w zakresie -40°C do -10°C, +/-0.3°C w zakresie -10°C do 80°C (+/-0.9°F w zakresie -40°F do 14°F, +/-0.6°F w zakresie 14°F do 176°F) i rozdzielczosci 0.01°C (°F) zostal wzorcowany pod wzgledem temperatury w Caldrino Recorders Calibration Chamber.</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Swiatlo (lux)</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uplynelo</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quorv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Lcd o dokladnosci +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F) zostal przetestowany w komorze klimatycznej Quorv.</translation>
     </message>
     <message>
         <source>Quorv Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokól Quorv obróbki cieplnej przeciw wirusom    Plik utworzono:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport jakosci                 Plik utworzono:</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Lcd ma dokladnosc +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosc 0.01°C (°F).</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik utworzyl:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzyte wyposazenie wzorcowe ma spójnosc pomiarowa z National Institute of Standards and Technology.</translation>
     </message>
     <message>
         <source>This q7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Mu ma dokladnosc +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosc 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q7Lcd o typowej dokladnosci wilgotnosci wzglednej 1.8 %RH od 0 do 100%RH, czasie odpowiedzi (T63%) 4s i rozdzielczosci 0.01 %RH.</translation>
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poczatek cyklu:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec cyklu:</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas cyklu:</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba rejestratorów:</translation>
     </message>
     <message>
         <source>Highest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Najwyzsza:</translation>
     </message>
     <message>
         <source>Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Najnizsza:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty wysokie &amp; niskie</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty gorace &amp; zimne</translation>
     </message>
     <message>
         <source>This report was generated using the following raw dataset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten raport utworzono z nastepujacego zbioru surowych danych:</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>W opóznieniu startu</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestracja</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymany</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Recznie</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer startu</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaba bat.</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamiec pelna</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiagnieto liczbe pomiarów</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer zatrzymania</translation>
     </message>
 </context>
 <context>
     <name>CPlot</name>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data &amp; godzina</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura zewnętrzna</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura wewnętrzna</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność wewnętrzna (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Światło wewnętrzne (lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura otoczenia</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura zewnętrzna (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Światło (lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura otoczenia (°C)</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zakodować obrazu</translation>
     </message>
 </context>
 <context>
     <name>CProduction</name>
     <message>
         <source>ERROR: Access denied: Production</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD: Odmowa dostępu: Produkcja</translation>
     </message>
     <message>
         <source>Wait for Barcode Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Czekaj na numer seryjny z kodu kreskowego</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe...</translation>
     </message>
     <message>
         <source> Log: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation> Log: BŁĄD</translation>
     </message>
     <message>
         <source>the logger&apos;s PDF cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać PDF rejestratora</translation>
     </message>
     <message>
         <source>the graph cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać wykresu</translation>
     </message>
     <message>
         <source>Read Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj czujnik</translation>
     </message>
     <message>
         <source>
 This logger is not configured !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ten rejestrator nie jest skonfigurowany !!!</translation>
     </message>
     <message>
         <source>Temperature ERROR = %1°C</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD temperatury = %1°C</translation>
     </message>
     <message>
         <source>Humidity ERROR = %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD wilgotności = %1%</translation>
     </message>
     <message>
         <source>Logger&apos;s Date and Time=%1
 is wrong: %2sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data i godzina rejestratora=%1
+są błędne: %2 s.</translation>
     </message>
     <message>
         <source>Check Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź wersję</translation>
     </message>
     <message>
         <source>Check Version: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź wersję: BŁĄD</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj firmware</translation>
     </message>
     <message>
         <source>Logger Type Error. Template=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd typu rejestratora. Szablon=%1</translation>
     </message>
     <message>
         <source>Load Template: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj szablon: </translation>
     </message>
     <message>
         <source>Get Calibration adjustent settings from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz ustawienia adiustacji wzorcowania z serwera</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD: Nie znaleziono pliku wzorcowania...</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz daty wzorcowania</translation>
     </message>
     <message>
         <source>Configure Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguruj rejestrator</translation>
     </message>
     <message>
         <source>Double Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podwójne sprawdzenie...</translation>
     </message>
     <message>
         <source>Turn OFF Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz rejestrator</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź historię</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia domyślne</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka domowa</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Twórz podfolder według:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data (yyyymmdd)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urządzenia</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku po separatorze &apos;|&apos;</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Język:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - większość miejsc&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący czas we wskazanym miejscu:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka temperatury:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator CSV dla Excela:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator dziesiętny Excela:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia aktywacji MKT (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie przycisku Start (s)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk włączony</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz automatyczną aktualizację</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Po wykryciu rejestratora</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kartę</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj datę i godzinę do nazwy pliku.</translation>
     </message>
     <message>
         <source>Save QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz QRV</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz PDF</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz JPG</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne ponowne wczytanie</translation>
     </message>
     <message>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał przycisku</translation>
     </message>
     <message>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał alarmu</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Podwójne sprawdzenie</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor / grubość / motywy</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa #2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm bardzo wysoki</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm wysoki</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm niski</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm bardzo niski</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Motyw</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj do ekranu</translation>
     </message>
     <message>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tytuł</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż statystyki</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tabelę statystyk</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż legendy</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny (multi-link)</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl: linie</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl: wypełniony</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje danych:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj specyfikacje</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj alarmy</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj statystyki</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj dane</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez kolorów</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolorowy tekst</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolorowe tło</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja multi-link wg daty i godziny</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja multi-link od pierwszego pomiaru</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor / grubość w PDF</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakresy X &amp;&amp; Y w PDF</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura wewnętrzna</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres ręczny</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz zakres z wykresu</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek X</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec X</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y maks. (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min. (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y maks. (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min. (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje PDF.</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj dane do PDF tworzonego przez ten program</translation>
     </message>
     <message>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj MKT w raporcie wielu rejestratorów</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz PDF po utworzeniu</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorcowanie</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb surowych danych</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>T wewn.=po adiustacji / T zewn.=surowa</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuś włączony LCD</translation>
     </message>
     <message>
         <source>Calibration As Found (save calibration file in xRV Path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorcowanie przed adiustacją (zapisz plik wzorcowania w ścieżce xRV)</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik / administrator</translation>
     </message>
     <message>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka ustawień użytkownika / administratora</translation>
     </message>
     <message>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputer lokalny</translation>
     </message>
     <message>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka zdalna</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka:</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres serwera świadectw wzorcowania</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika FTP świadectw wzorcowania</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło FTP świadectw wzorcowania</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja profili</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik szablonu:</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wszystkie</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj wszystkie</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkcja</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas letni</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas letni</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja:</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący czas we wskazanym miejscu: </translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka wzorcowania</translation>
     </message>
     <message>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka użytkownika / administratora</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka domowa</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie program.</translation>
     </message>
     <message>
         <source>The activation energy must be a positive number (kJ/mol).</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia aktywacji musi być liczbą dodatnią (kJ/mol).</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura zewnętrzna</translation>
     </message>
     <message>
         <source>the template file is missing or is not a logger data file</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pliku szablonu lub nie jest to plik danych rejestratora</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik szablonu</translation>
     </message>
     <message>
         <source>Save Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz profile</translation>
     </message>
     <message>
         <source>Open Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz profile</translation>
     </message>
     <message>
         <source>The profiles could not be saved: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać profili: %1
+%2</translation>
     </message>
     <message>
         <source>The profiles file could not be opened: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć pliku profili: %1
+%2</translation>
     </message>
     <message>
         <source>This file holds no profiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik nie zawiera profili: %1</translation>
     </message>
     <message>
         <source>Some imported profiles cannot be used as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektórych zaimportowanych profili nie można użyć w obecnej postaci:</translation>
     </message>
     <message>
         <source>Import them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportować je mimo to?</translation>
     </message>
     <message>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>identyfikator jest dłuższy niż %1 bajtów i zostaje skrócony do &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas od startu</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Internal T.</source>
-        <translation type="unfinished"></translation>
+        <translation>T wewn.</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation type="unfinished"></translation>
+        <translation>T zewn.</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilg. wewn. %</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux wewn.</translation>
     </message>
     <message>
         <source> Ext. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> T zewn.</translation>
     </message>
     <message>
         <source> Amb. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> T otocz.</translation>
     </message>
     <message>
         <source>Ambient T.</source>
-        <translation type="unfinished"></translation>
+        <translation>T otoczenia</translation>
     </message>
     <message>
         <source> Int. T.</source>
-        <translation type="unfinished"></translation>
+        <translation> T wewn.</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm bardzo wysoki:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysoki: opóźnienie ciągłe przed alarmem:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysoki: opóźnienie łączne przed alarmem:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysoki: poza specyfikacją:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm wysoki:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki: opóźnienie ciągłe przed alarmem:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki: opóźnienie łączne przed alarmem:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki: poza specyfikacją:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm niski:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski: opóźnienie ciągłe przed alarmem:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski: opóźnienie łączne przed alarmem:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski: poza specyfikacją:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm bardzo niski:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo niski: opóźnienie ciągłe przed alarmem:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo niski: opóźnienie łączne przed alarmem:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo niski: poza specyfikacją:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy (czas powyżej / poniżej alarmów)</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas letni</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr nieustawiony</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urządzenia:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa:</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja firmware:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer podróży:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe podróże:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka temp.:</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsjusz</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres temp.:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Łącznie pomiarów:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwał pomiarów:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie startu:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas startu:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas zatrzymania:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas rejestracji:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin wzorcowania:</translation>
     </message>
     <message>
         <source>Adjusted Calibration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorcowanie z adiustacją:</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka wilg.:</translation>
     </message>
     <message>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka światła:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres wilg.:</translation>
     </message>
     <message>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres światła:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Specyfikacja &amp; konfiguracja</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura maksymalna:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura minimalna:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura średnia:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia temperatura kinetyczna:</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer startu</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słaba bat.</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć pełna</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto liczbę pomiarów</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer zatrzymania</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>W opóźnieniu startu</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestracja</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymany</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywne zakładki:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomił:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymał:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas podróży:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas w specyfikacji:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas uruchomienia:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas zatrzymania:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyta pamięć:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano:</translation>
     </message>
     <message>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny czujnika:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data wzorcowania:</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Licznik przebiegu:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie / statystyki</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Wielokrotny</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik szablonu</translation>
     </message>
 </context>
 <context>
     <name>CTextExport</name>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik utworzono:</translation>
     </message>
     <message>
         <source>No data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak danych...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
 </context>
 <context>
     <name>CUserAdmin</name>
     <message>
         <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło ma co najmniej 6 znaków, w tym cyfrę i wielką literę. Musi się różnić od nazwy użytkownika oraz od bieżącego i poprzedniego hasła.</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe hasło administracji użytkownikami.
+Wprowadź stare hasło i dwa razy nowe.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare hasło:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe hasło:</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Choose the password of the administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe hasło administracji użytkownikami.
+Wybierz hasło administratora.</translation>
     </message>
     <message>
         <source>Enter the same new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź dwa razy to samo nowe hasło.</translation>
     </message>
     <message>
         <source>The old password is not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare hasło jest niepoprawne.</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie do administracji użytkownikami</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
 </context>
 <context>
     <name>CoRik</name>
     <message>
         <source>New oRik file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik oRik...</translation>
     </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik utworzono:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik...</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport wzorcowania</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja dokładności</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport jakości</translation>
     </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. zewn.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. wewn.</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępnych podróży.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słaba bat.</translation>
     </message>
     <message>
         <source>Logger&apos;s content for Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość rejestratora dla temperatury:</translation>
     </message>
     <message>
         <source>Logger&apos;s content for Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość rejestratora dla wilgotności:</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport wzorcowania</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja dokładności</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport jakości</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik utworzono:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik...</translation>
+    </message>
+    <message>
+        <source>%1: its recording would start after the year 2099.</source>
+        <translation>%1: jego rejestracja rozpoczęłaby się po roku 2099.</translation>
     </message>
 </context>
 <context>
     <name>Cq7Mu</name>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. zewn.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. wewn.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. otocz.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyta pamięć:</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępnych podróży.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słaba bat.</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport wzorcowania</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja dokładności</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport jakości</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik utworzono:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik...</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja / alarmy</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. wewn.</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysoki</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo niski</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciągły</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączny</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilg. wewn.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. zewn.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>z opóźnieniem</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręczne kasowanie alarmów</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk stop aktywny</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. czas startu</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. czas zatrzymania</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręczny start z opóźnieniem</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. start wg temp.</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED na żądanie</translation>
     </message>
     <message>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD zawsze włączony</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręczny restart dozwolony</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas rejestracji</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pętla</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwał pomiarów</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja dokładności</translation>
     </message>
     <message>
         <source>HVT Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>HVT aktywne</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia ogólne</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Świadectwo wzorcowania</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin wzorcowania:</translation>
     </message>
     <message>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie wilg.</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja firmware</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca podróż</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urządzenia</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. podróży (65535)</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport jakości</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data wzorcowania:</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie temp.</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj daty wzorcowania</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba resetów</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj / edytuj tekst</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowna ocena</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz i aktualizuj dane</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj do wszystkich</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik / administrator</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkcja</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorcowanie</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debugowanie</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestratory / pliki</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny</translation>
     </message>
     <message>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb odzyskiwania</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Odzyskaj</translation>
     </message>
     <message>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceń ponownie</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista urządzeń</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>debugowanie</translation>
     </message>
     <message>
         <source>q7Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>q7Lcd</translation>
     </message>
     <message>
         <source>Create new q7Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy plik q7Lcd</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj szablon</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz tekst</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik tekstowy</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz Excel</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik Excel</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz PDF</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik PDF</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>uDek</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij ten plik</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij wszystkie pliki</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcja obsługi</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Programuj rejestrator</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport wzorcowania</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz daty wzorcowania</translation>
     </message>
     <message>
         <source>q7LcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMu</translation>
     </message>
     <message>
         <source>q7Mu</source>
-        <translation type="unfinished"></translation>
+        <translation>q7Mu</translation>
     </message>
     <message>
         <source>q7LcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuH</translation>
     </message>
     <message>
         <source>q7MuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuH</translation>
     </message>
     <message>
         <source>q7</source>
-        <translation type="unfinished"></translation>
+        <translation>q7</translation>
     </message>
     <message>
         <source>Create new q7 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy plik q7</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wszystkie adiustacje wzorcowania</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzeruj wszystkie adiustacje wzorcowania</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wszystkie pierwsze wzorcowania</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzeruj wszystkie pierwsze wzorcowania</translation>
     </message>
     <message>
         <source>q7LcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuE</translation>
     </message>
     <message>
         <source>q7LcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuEL</translation>
     </message>
     <message>
         <source>PeloraSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraSu</translation>
     </message>
     <message>
         <source>PeloraMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraMu</translation>
     </message>
     <message>
         <source>uDek11</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek11</translation>
     </message>
     <message>
         <source>uDek36</source>
-        <translation type="unfinished"></translation>
+        <translation>uDek36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz wzorcowanie z chmury</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik wzorcowania</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta produkcji</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport wsadowy do Excela</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport wsadowy do tekstu</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport wsadowy do PDF</translation>
     </message>
     <message>
         <source>PeloraMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraMuTH</translation>
     </message>
     <message>
         <source>PeloraR</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraR</translation>
     </message>
     <message>
         <source>PeloraRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraRTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa użytkowników / administratora</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć użytkowników / administratora</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj</translation>
     </message>
     <message>
         <source>q7LcdMuC</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuC</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wszystkie przed adiustacją</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzeruj wszystkie przed adiustacją</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wszystkie po adiustacji</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzeruj wszystkie po adiustacji</translation>
     </message>
     <message>
         <source>PeloraRE</source>
-        <translation type="unfinished"></translation>
+        <translation>PeloraRE</translation>
     </message>
     <message>
         <source>q7MuV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuV5</translation>
     </message>
     <message>
         <source>q7MuHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q7MuHV5</translation>
     </message>
     <message>
         <source>q7LcdMuC RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>q7LcdMuC RTD</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyta pamięć:</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzisiaj</translation>
     </message>
     <message>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja rejestratora: </translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas autostartu już minął.</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas autozatrzymania już minął.</translation>
     </message>
     <message>
         <source>Only a connected logger can be configured: </source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfigurować można tylko podłączony rejestrator: </translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguruj rejestrator: </translation>
     </message>
     <message>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja nie powiodła się, rejestrator: </translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja nie powiodła się, rejestrator: </translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe, odłącz rejestrator: </translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: wybrane opcje startu mogą nastąpić po automatycznym czasie zatrzymania, który kończy rejestrację.</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ta ścieżka domowa nie istnieje: </translation>
     </message>
     <message>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany szablon nie pasuje do bieżącego urządzenia: </translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik</translation>
     </message>
     <message>
         <source>No document server is set for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tej instalacji nie ustawiono serwera dokumentów.</translation>
     </message>
     <message>
         <source>The audit trail cannot be written, so this was not done: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać dziennika audytu, więc tego nie wykonano: </translation>
     </message>
     <message>
         <source>Access denied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa dostępu: </translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywna adiust.</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty wzorcowania (°C)</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz, ustaw &amp; konfiguruj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba punktów:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o wzorcowaniu</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport PDF</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Komora</translation>
     </message>
     <message>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela przeliczeń komory</translation>
     </message>
     <message>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol.:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz:</translation>
     </message>
     <message>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom:</translation>
     </message>
     <message>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie wzorca</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podłącz ponownie rejestrator, aby odświeżyć dane.</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz rejestrator w tryb administratora.</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz rejestrator w tryb użytkownika.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorzec</translation>
     </message>
     <message>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bież.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka wilg.:</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka temp.:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka końcowa:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz pliki wzorcowania</translation>
     </message>
     <message>
         <source>This calibration file cannot be read or is damaged: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tego pliku wzorcowania nie można odczytać lub jest uszkodzony: </translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wzorcowanie w rejestratorze: </translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wzorcowanie z rejestratora: </translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy współczynnik wzorcowania zostanie przesłany do rejestratora przy następnej konfiguracji.</translation>
     </message>
     <message>
         <source>The folder for calibration files does not exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Folder plików wzorcowania nie istnieje: </translation>
     </message>
     <message>
         <source>This ID cannot name a file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ten identyfikator nie może nazwać pliku: </translation>
     </message>
     <message>
         <source>The calibration file could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku wzorcowania: </translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer podróży:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe podróże:</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Licznik przebiegu</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez pytania</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownicy</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwisko:</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło powinno mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórz hasło:</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID pracownika:(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto wygasa:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom dostępu:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywny?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło wygasa (dni):</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Po wygaśnięciu hasła konto może odblokować:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wpis do dziennika audytu</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas do wylogowania (min)</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik audytu</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkcja seryjna</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka produkcji</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ urządzenia:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Czytnik kodów kreskowych aktywny</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj rejestrator</translation>
     </message>
     <message>
         <source>Save QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz QRV</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz CSV</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz PDF rejestratora</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz JPG</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź wersję firmware</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. liczba pomiarów</translation>
     </message>
     <message>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>vBatt</translation>
     </message>
     <message>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź liczbę resetów</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj czujnik (min/maks, T/W)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź datę i godzinę &lt;60s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz rejestrator</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wzorcowanie</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz wzorcowanie z serwera</translation>
     </message>
     <message>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ nr opisu #</translation>
     </message>
     <message>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja wzorc.</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Podwójne sprawdzenie</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź historię</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj rejestrator</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj firmware</translation>
     </message>
     <message>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij proces wzorcowania</translation>
     </message>
     <message>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuj przebiegi wzorca i rejestratora</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchr.</translation>
     </message>
     <message>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze wzorcowanie</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed adiustacją</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Po adiustacji</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>PO</translation>
     </message>
     <message>
         <source>xRV Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka xRV:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wzorca T:</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wzorca W:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka PDF:</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność +/-(°C):</translation>
     </message>
     <message>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba punktów:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność +/-(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilg. Tmin/tMax</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyśl.</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiust.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchr. czasu</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz PDF</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizację</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz deklarację</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wszystkie pliki</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny:</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz z konfig.</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja dla serii</translation>
     </message>
     <message>
         <source>Statement from QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja z QRV</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja dla partii</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport cieplny</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź CSV</translation>
     </message>
     <message>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj CMD.TXT</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Refresh QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież QRV</translation>
     </message>
     <message>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuj RTC</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator danych</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz plik wzorcowania z serwera: </translation>
     </message>
     <message>
         <source>Chamber lookup tables not taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przyjęto tabel przeliczeń komory: </translation>
     </message>
     <message>
         <source>Not a valid number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa liczba: </translation>
     </message>
     <message>
         <source>Not a valid number of points: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa liczba punktów: </translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik wzorcowania wzorca</translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka wzorcowania rejestratora</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka PDF raportu wzorcowania</translation>
     </message>
     <message>
         <source>The report&apos;s criteria are not valid numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryteria raportu nie są prawidłowymi liczbami.</translation>
     </message>
     <message>
         <source>Results written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano wyniki: </translation>
     </message>
     <message>
         <source>No logger is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden rejestrator nie jest otwarty.</translation>
     </message>
     <message>
         <source>The calibration file was not written into %1 for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wzorcowania nie został zapisany w %1 dla %2.</translation>
     </message>
     <message>
         <source>Certificate written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano świadectwo: </translation>
     </message>
     <message>
         <source>its name leads out of the home path</source>
-        <translation type="unfinished"></translation>
+        <translation>jego nazwa wychodzi poza ścieżkę domową</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano:</translation>
     </message>
     <message>
         <source>the recording has no data file to export beside; save it first</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis nie ma obok pliku danych do eksportu; najpierw go zapisz</translation>
     </message>
     <message>
         <source>These files were not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te pliki nie zostały zapisane:</translation>
     </message>
     <message>
         <source>These files were not opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te pliki nie zostały otwarte:</translation>
     </message>
     <message>
         <source>not a data file (.qrv)</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest plik danych (.qrv)</translation>
     </message>
     <message>
         <source>this is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>to jest folder</translation>
     </message>
     <message>
         <source>the file is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest uszkodzony lub ucięty</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest plik danych znanego rejestratora</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku</translation>
     </message>
     <message>
         <source>Saved under the logger&apos;s serial, another logger&apos;s description names the same file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano pod numerem seryjnym rejestratora; opis innego rejestratora wskazuje ten sam plik:</translation>
     </message>
     <message>
         <source>The file was not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie został zapisany: </translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Pliki tekstowe (*.txt);;Pliki Excel (*.csv);;Pliki PDF (*.pdf)</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zapisz plik jako...</translation>
     </message>
     <message>
         <source>The logger list changed meanwhile; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>W międzyczasie lista rejestratorów się zmieniła; nic nie zapisano.</translation>
     </message>
     <message>
         <source>Nothing was saved: the name must end in .qrv, .txt, .csv or .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zapisano: nazwa musi kończyć się na .qrv, .txt, .csv lub .pdf.</translation>
     </message>
     <message>
         <source>no trip report can be written for this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>dla tego rejestratora nie można zapisać raportu podróży</translation>
     </message>
     <message>
         <source>this user may not save files</source>
-        <translation type="unfinished"></translation>
+        <translation>ten użytkownik nie może zapisywać plików</translation>
     </message>
     <message>
         <source>Saved before configuring:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano przed konfiguracją:</translation>
     </message>
     <message>
         <source>The %1 samples of the logger %2 could not be saved (%3). Configuring erases them. Configure anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać %1 pomiarów rejestratora %2 (%3). Konfiguracja je usuwa. Skonfigurować mimo to?</translation>
     </message>
     <message>
         <source>no graph is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>nie narysowano wykresu</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj wykres do schowka.</translation>
     </message>
     <message>
         <source>Not saved (no data file format for this logger): </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano (brak formatu pliku danych dla tego rejestratora): </translation>
     </message>
     <message>
         <source>Not saved (connected logger, use Save As): </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano (podłączony rejestrator, użyj Zapisz jako): </translation>
     </message>
     <message>
         <source>Not saved (no data file yet, use Save As): </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano (brak jeszcze pliku danych, użyj Zapisz jako): </translation>
     </message>
     <message>
         <source>Not saved (access denied): </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano (odmowa dostępu): </translation>
     </message>
     <message>
         <source>Save failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nie powiódł się: </translation>
     </message>
     <message>
         <source>not a logger memory dump</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zrzut pamięci rejestratora</translation>
     </message>
     <message>
         <source>no right to save files</source>
-        <translation type="unfinished"></translation>
+        <translation>brak prawa do zapisywania plików</translation>
     </message>
     <message>
         <source>This file already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik już istnieje. Zastąpić go?</translation>
     </message>
     <message>
         <source>the data file beside it was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>plik danych obok został zachowany</translation>
     </message>
     <message>
         <source>no file name</source>
-        <translation type="unfinished"></translation>
+        <translation>brak nazwy pliku</translation>
     </message>
     <message>
         <source>No production test found for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono testu produkcyjnego dla %1</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilg.</translation>
     </message>
     <message>
         <source>%1 Temperature Logger Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka rejestratora temperatury</translation>
     </message>
     <message>
         <source>%1 Humidity Logger Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka rejestratora wilgotności</translation>
     </message>
     <message>
         <source>%1 Final Merge Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka końcowego scalenia</translation>
     </message>
     <message>
         <source>Different loggers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Różne rejestratory: </translation>
     </message>
     <message>
         <source>%1 temperature records without a humidity record left out: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pomiarów temperatury bez pomiaru wilgotności pominięto: </translation>
     </message>
     <message>
         <source>Text files of different loggers, not merged: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tekstowe różnych rejestratorów, nie scalono: </translation>
     </message>
     <message>
         <source>Merged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalono: %1</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka domowa</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik szablonu</translation>
     </message>
     <message>
         <source>Shown whole, no data file to read again: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazano w całości, brak pliku danych do ponownego odczytu: </translation>
     </message>
     <message>
         <source>The number of records must be a whole number above 0: </source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pomiarów musi być liczbą całkowitą większą od 0: </translation>
     </message>
     <message>
         <source>The memory holds no more than %1 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć mieści nie więcej niż %1 pomiarów.</translation>
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
-        <translation type="unfinished"></translation>
+        <translation>Początek musi być datą i godziną w postaci dd/MM/yyyy hh:mm:ss: </translation>
     </message>
     <message>
         <source>the report could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać raportu</translation>
     </message>
     <message>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz daty wzorcowania: </translation>
     </message>
     <message>
         <source>The server&apos;s calibration file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku wzorcowania z serwera: </translation>
     </message>
     <message>
         <source>Ready: Connect a %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy: podłącz %1...</translation>
     </message>
     <message>
         <source>Ready: Connect a logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy: podłącz rejestrator...</translation>
     </message>
     <message>
         <source>Select a Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz szablon</translation>
     </message>
     <message>
         <source>Too many wrong passwords. Try again in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele błędnych haseł. Spróbuj ponownie za %1 s.</translation>
     </message>
     <message>
         <source>The user administration folder cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder administracji użytkownikami jest niedostępny.</translation>
     </message>
     <message>
         <source>The user file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku użytkowników.</translation>
     </message>
     <message>
         <source>The user file is missing, but the folder holds an audit trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pliku użytkowników, ale folder zawiera dziennik audytu.</translation>
     </message>
     <message>
         <source>The user file was changed outside the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik użytkowników został zmieniony poza programem.</translation>
     </message>
     <message>
         <source>WARNING: this audit trail was changed outside the program, from entry %1 on.</source>
-        <translation type="unfinished"></translation>
+        <translation>UWAGA: ten dziennik audytu został zmieniony poza programem, od wpisu %1.</translation>
     </message>
     <message>
         <source>The audit trail cannot be written, so nobody can log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać dziennika audytu, więc nikt nie może się zalogować.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Użytkownik: %3 (#%4)</translation>
     </message>
     <message>
         <source>Nobody can log in until it can be read again or is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikt nie może się zalogować, dopóki nie da się go znowu odczytać lub przywrócić z kopii zapasowej.</translation>
     </message>
     <message>
         <source>Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć...</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka docelowa kopii zapasowej</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka przywracania</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga!
+
+Niepoprawne hasło, spróbuj ponownie...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ta nazwa użytkownika jest zajęta: </translation>
     </message>
     <message>
         <source>This employee ID is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ten identyfikator pracownika jest zajęty: </translation>
+    </message>
+    <message>
+        <source>Send the certificates last written to the certificate server</source>
+        <translation>Wyślij ostatnio zapisane świadectwa na serwer świadectw</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>No certificate has been written to upload.</source>
+        <translation>Nie zapisano żadnego świadectwa do wysłania.</translation>
+    </message>
+    <message>
+        <source>No certificate server is set in the preferences.</source>
+        <translation>W preferencjach nie ustawiono serwera świadectw.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Trwa już wysyłanie.</translation>
+    </message>
+    <message>
+        <source>Upload CalCert Report:%1</source>
+        <translation>Wyślij świadectwo wzorcowania:%1</translation>
+    </message>
+    <message>
+        <source>Certificates uploaded.</source>
+        <translation>Świadectwa wysłane.</translation>
+    </message>
+    <message>
+        <source>FTP Error: %1</source>
+        <translation>Błąd FTP: %1</translation>
+    </message>
+    <message>
+        <source>Password of the certificate server account %1:</source>
+        <translation>Hasło konta %1 na serwerze świadectw:</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
+        <translation>poziom alarmu %1 (%2) musi być powyżej poziomu alarmu %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the %1 alarm level (%2) is outside the sensor range</source>
+        <translation>poziom alarmu %1 (%2) jest poza zakresem czujnika</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger.</source>
+        <translation>Nic nie zostało zapisane w rejestratorze.</translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the logger&apos;s PDF.</source>
+        <translation>Nie można utworzyć pliku tymczasowego dla PDF rejestratora.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters</source>
+        <translation>%1 z maksymalnie %2 znaków</translation>
     </message>
 </context>
 <context>
     <name>MultiReport</name>
     <message>
         <source>Select the loggers the report covers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz rejestratory, które obejmuje raport.</translation>
     </message>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport wielu rejestratorów obejmuje tylko rejestratory q7LcdMu, a %1 nim nie jest. Wybierz wyłącznie rejestratory q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Plausibility</name>
+    <message>
+        <source>its device name is not the name of a logger model</source>
+        <translation>jego nazwa urządzenia nie jest nazwą modelu rejestratora</translation>
+    </message>
+    <message>
+        <source>its sampling interval of %1 s is longer than 100 days</source>
+        <translation>jego interwał pomiarowy %1 s jest dłuższy niż 100 dni</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples in a memory of %2</source>
+        <translation>liczy %1 próbek w pamięci o rozmiarze %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 samples without a sampling interval</source>
+        <translation>zawiera %1 próbek bez interwału pomiarowego</translation>
+    </message>
+    <message>
+        <source>its first sample has no valid date</source>
+        <translation>jego pierwsza próbka nie ma prawidłowej daty</translation>
+    </message>
+    <message>
+        <source>its samples would run past the year 2099</source>
+        <translation>jego próbki sięgałyby poza rok 2099</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation>plik zawiera %1 bajtów, mniej niż jego konfiguracja o rozmiarze %2 bajtów</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępnych podróży.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the dump cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać zrzutu</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>the logger&apos;s data file could not be read back</source>
+        <translation>nie udało się ponownie odczytać pliku danych rejestratora</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs from the one written</source>
+        <translation>odczytana konfiguracja różni się od zapisanej</translation>
+    </message>
+    <message>
+        <source>the configuration read back differs in: %1</source>
+        <translation>odczytana konfiguracja różni się w: %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF differs from the one written</source>
+        <translation>PDF rejestratora różni się od zapisanego</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s clock did not answer or is 3 s or more off</source>
+        <translation>zegar rejestratora nie odpowiedział lub odbiega o 3 s lub więcej</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>interwał</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>opóźnienie startu</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>opóźnienie zatrzymania</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>czas startu</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>czas zatrzymania</translation>
+    </message>
+    <message>
+        <source>alarm levels</source>
+        <translation>poziomy alarmów</translation>
+    </message>
+    <message>
+        <source>alarm delays</source>
+        <translation>opóźnienia alarmów</translation>
+    </message>
+    <message>
+        <source>alarms enabled</source>
+        <translation>włączone alarmy</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>numer seryjny</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>opis</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>hasło</translation>
     </message>
 </context>
 </TS>

@@ -3,12 +3,14 @@
 (explicit TLS) listening on 127.0.0.1 with a certificate the test made.
 
   serverdouble.py https CERT KEY ROUTES LOG PORTFILE
-      Answers every GET from the JSON file ROUTES, read again for each request:
+      Answers every GET, and every POST of a form, from the JSON file ROUTES, read again for
+      each request:
       {"/path": {"status": 200, "type": "text/plain", "body": "...", "size": 0,
                  "delay": 0.0, "location": "..."}}
       "size" sends that many bytes instead of "body"; "delay" waits before answering;
       "location" is sent as a Location header. Unknown paths get a 404 error page.
-      Each request's path and query is appended to LOG, one per line.
+      Each GET's path and query is appended to LOG, one per line; a POST as "POST", its path and
+      its body, separated by spaces (a POST that is no form gets a 415 error).
   serverdouble.py ftps CERT KEY ROOT USER PASSWORD PORTFILE
       Accepts USER/PASSWORD only after AUTH TLS and files (STOR) only over protected data
       connections (PROT P); files go to the folders under ROOT.
@@ -37,11 +39,26 @@ def serve_https(cert, key, routes_path, log_path, portfile):
             pass
 
         def do_GET(self):
+            self.log_request_line(self.path)
+            self.answer()
+
+        def do_POST(self):
+            length = int(self.headers.get("Content-Length", 0))
+            body = self.rfile.read(length).decode("latin-1")
+            self.log_request_line("POST %s %s" % (self.path, body))
+            if self.headers.get("Content-Type") != "application/x-www-form-urlencoded":
+                return self.answer({"status": 415, "type": "text/plain", "body": "not a form"})
+            self.answer()
+
+        def log_request_line(self, line):
             with open(log_path, "a") as log:
-                log.write(self.path + "\n")
-            with open(routes_path) as f:
-                routes = json.load(f)
-            route = routes.get(self.path.split("?", 1)[0])
+                log.write(line.replace("\n", "\\n") + "\n")
+
+        def answer(self, route=None):
+            if route is None:
+                with open(routes_path) as f:
+                    routes = json.load(f)
+                route = routes.get(self.path.split("?", 1)[0])
             if route is None:
                 route = {"status": 404, "type": "text/html",
                          "body": "<html><body>404 Not Found</body></html>"}

@@ -14,6 +14,8 @@
 #include <QNetworkInterface>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTranslator>
 #include <memory>
@@ -69,12 +71,30 @@ class TestCMainApp : public QObject
 private slots:
     void init() { ClearStore(); }
 
-    void firstRunAppliesAndSavesDefaults()
+    // Without a server nothing is asked for a logger, and nothing is said about it.
+    void noServerNoCalibrationMessage()
     {
         MainWindow window;
+        QSignalSpy messages(window.statusBar(), &QStatusBar::messageChanged);
+        window.m_app->RequestCalibrationFile("LM1234");
+        window.m_app->RequestCalDates("LM1234");
+        QCOMPARE(messages.size(), 0);
+    }
+
+    void firstRunAppliesAndSavesDefaults()
+    {
+        // On a Berlin computer the logger clocks default to Berlin time.
+        const bool zoneSet = qEnvironmentVariableIsSet("TZ");
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        MainWindow window;
+        if (zoneSet)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
         const AppSettings& s = window.m_app->m_settings;
         QCOMPARE(s.HomePath, QDir::homePath());
-        QCOMPARE(s.timeZone, QString("America/New_York"));
+        QCOMPARE(s.timeZone, QString("Europe/Berlin"));
         QCOMPARE(s.UserAdminLogoutTime, 3);
         QCOMPARE(window.m_app->m_userAdmin->m_timeoutMinutes, 3);
         QCOMPARE(s.templateButtons.size(), 30);

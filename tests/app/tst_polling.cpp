@@ -11,6 +11,11 @@
 #include "ui/mainwindow.h"
 #include "useradmin/cuseradmin.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace {
@@ -115,6 +120,47 @@ private slots:
         QCOMPARE(m_app->m_current, -1);
         // A failed detection leaves no driver object behind.
         QCOMPARE(DriverObjects(), 0);
+    }
+
+    // A drive whose data file cannot be a recording of its family is not taken: the status bar
+    // names the drive and the reason once, however many ticks find it again, and quickly.
+    void implausibleFileIsRefusedOnce_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QRandomGenerator random(36);
+        const auto noise = [&random] {
+            QByteArray bytes(LoggerDouble::DataFileSize, Qt::Uninitialized);
+            random.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+            return bytes;
+        };
+        QTest::newRow("random q7Lcd") << "q7Lcd" << noise() << "device name";
+        QTest::newRow("random q7LcdMu") << "q7LcdMu" << noise() << "device name";
+        QTest::newRow("random q7Mu") << "q7Mu" << noise() << "device name";
+        QTest::newRow("random oRik") << "oRik" << noise() << "device name";
+        QTest::newRow("shorter than the sector") << "q7Lcd" << QByteArray(300, '\0') << "300 bytes";
+    }
+    void implausibleFileIsRefusedOnce()
+    {
+        QFETCH(QString, label);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        LoggerDouble logger(label);
+        logger.WriteDataFile(bytes);
+        QSignalSpy messages(m_window->statusBar(), &QStatusBar::messageChanged);
+        QElapsedTimer clock;
+        clock.start();
+        for (int tick = 0; tick < 3; ++tick)
+            Tick();
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(m_app->m_loggers.isEmpty());
+        QCOMPARE(DriverObjects(), 0);
+        QCOMPARE(messages.size(), 1);
+        const QString message = messages.first().first().toString();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(QFileInfo(logger.DataPath()).absolutePath()))
+                     && message.contains(reason),
+                 qPrintable(message));
     }
 
     void unpluggedLoggerIsDropped()

@@ -68,6 +68,13 @@ class TestServerChannel : public QObject
     {
         return QTest::qWaitFor([&] { return (m_app->m_serverRequests & requestBits) == 0; }, 30000);
     }
+    // The cipher text of a logged update: the one field of a form posted to the update script.
+    static QString Sealed(const QString& logged)
+    {
+        const QString prefix = "POST /update.php set=";
+        [&] { QVERIFY2(logged.startsWith(prefix) && !logged.contains('&'), qPrintable(logged)); }();
+        return QUrl::fromPercentEncoding(logged.mid(prefix.size()).toLatin1()).replace("%PLUS%", "+");
+    }
     void MakeCurrent(const QString& serial)
     {
         LoggerRecord record;
@@ -202,8 +209,9 @@ private slots:
         QVERIFY(WaitIdle(1));
         QCOMPARE(Form()->m_dateEditConfCalDate->date(), QDate(2025, 3, 5));
         QCOMPARE(Form()->m_dateEditConfCalDue->date(), QDate(2026, 3, 5));
-        // The serial travels as a query value; no server path is sent.
-        QCOMPARE(m_servers.RequestLog(), QStringList{"/update.php?set=%20SERIAL%3DLM1234%20GET"});
+        // The serial travels encoded in the body of a form; the address carries no query and no
+        // server path is sent.
+        QCOMPARE(m_servers.RequestLog(), QStringList{"POST /update.php set=%20SERIAL%3DLM1234%20GET"});
     }
 
     void calibrationDatesRefused_data()
@@ -295,9 +303,7 @@ private slots:
         QVERIFY(WaitIdle(1 | 2));
         const QStringList log = m_servers.RequestLog();
         QCOMPARE(log.size(), 3); // dates, the description update, dates again
-        QString sealed = QUrl::fromPercentEncoding(log[1].mid(16).toLatin1());
-        sealed.replace("%PLUS%", "+");
-        QCOMPARE(StringCipher(kCipherKey).DecryptToString(sealed), QString(" SERIAL=LM1234 DESC=Cold~room~3"));
+        QCOMPARE(StringCipher(kCipherKey).DecryptToString(Sealed(log[1])), QString(" SERIAL=LM1234 DESC=Cold~room~3"));
         m_app->m_settings.modeCalUpdateEnable = 0;
     }
 
@@ -310,16 +316,12 @@ private slots:
         QVERIFY(WaitIdle(2 | 1));
         QVERIFY(QTest::qWaitFor([&] { return m_servers.RequestLog().size() == 2; }, 5000));
         QVERIFY(WaitIdle(1));
-        const QString update = m_servers.RequestLog().first();
-        QVERIFY(update.startsWith("/update.php?set="));
-        QString sealed = QUrl::fromPercentEncoding(update.mid(16).toLatin1());
-        sealed.replace("%PLUS%", "+");
         StringCipher cipher(kCipherKey);
         const QDate calDate = QDate::currentDate().addDays(-2);
-        QCOMPARE(cipher.DecryptToString(sealed), QString(" SERIAL=LM1234 CALDATE=%1 CALDUE=%2")
+        QCOMPARE(cipher.DecryptToString(Sealed(m_servers.RequestLog().first())), QString(" SERIAL=LM1234 CALDATE=%1 CALDUE=%2")
                                                      .arg(calDate.toString("dd-MM-yyyy"),
                                                           calDate.addYears(1).toString("dd-MM-yyyy")));
-        QCOMPARE(m_servers.RequestLog().last(), "/update.php?set=%20SERIAL%3DLM1234%20GET");
+        QCOMPARE(m_servers.RequestLog().last(), "POST /update.php set=%20SERIAL%3DLM1234%20GET");
         QCOMPARE(Form()->m_dateEditConfCalDue->date(), QDate(2027, 1, 1));
     }
 
@@ -360,8 +362,8 @@ private slots:
         QCOMPARE(m_app->m_serverReplies, quint8(CMainApp::ReplyCalArrived | CMainApp::ReplyCalFailed));
     }
 
-    // The certificates reach the folder of the certificate server; the password is kept out of
-    // the shared settings mirror and never stored in the clear.
+    // The certificates reach the folder of the certificate server; the password is in neither the
+    // settings store nor its shared mirror.
     void certificateUpload()
     {
         const QString folder = QuorvTest::HomeDir() + "/certs";
@@ -396,7 +398,7 @@ private slots:
         QVERIFY(!mirror.contains("calCertFtpPass"));
         QSettings store("Quorv", "QuorvManagerAdmin");
         QVERIFY(!QuorvTest::ReadTestFile(store.fileName()).contains("Up-L0ad!"));
-        QVERIFY(store.contains("Settings/calCertFtpPass"));
+        QVERIFY(!store.contains("Settings/calCertFtpPass"));
         s.modeRemoteFilePathUA = 0;
     }
 
@@ -408,7 +410,7 @@ private slots:
         QTest::addColumn<bool>("datesMode");
         QTest::addColumn<bool>("statement");
         QTest::addColumn<QString>("asked");
-        const QString dates = "/update.php";
+        const QString dates = "POST /update.php set=";
         const QString file = "/Quorv/calCert/LM1234.ini";
         QTest::newRow("q7LcdMu dates") << quint16(DeviceTypeQ7LcdMu) << false << true << false << dates;
         QTest::newRow("q7LcdMu file") << quint16(DeviceTypeQ7LcdMu) << false << false << false << file;

@@ -117,6 +117,24 @@ private slots:
         QVERIFY(!Fetch(byName, m_limits).ok);
     }
 
+    // A form's values reach the server only as encoded body data: text made to look like more
+    // fields, a query or another line stays inside its one value, and the address has no query.
+    void formPostEncodesItsValues()
+    {
+        m_servers.ClearRequestLog();
+        m_servers.SetRoute("/update.php", Route(200, "text/plain", "done"));
+        const QString hostile = " SERIAL=LM1&set=x+y #z\n?a=b%20 GET";
+        bool answered = false;
+        m_downloader->Post(At("update.php"), {{"set", hostile}}, m_limits, this, [&](const ServerReply& reply) {
+            answered = true;
+            QVERIFY2(reply.ok, qPrintable(reply.error));
+        });
+        QVERIFY(QTest::qWaitFor([&] { return answered; }, 20000));
+        const QString body = "set=%20SERIAL%3DLM1%26set%3Dx%2By%20%23z%0A%3Fa%3Db%2520%20GET";
+        QCOMPARE(m_servers.RequestLog(), QStringList{"POST /update.php " + body});
+        QCOMPARE(QUrl::fromPercentEncoding(body.mid(4).toLatin1()), hostile);
+    }
+
     // The body is saved whole in the private folder under an allowed name; a refused download
     // leaves the earlier file as it was.
     void download()

@@ -1,6 +1,7 @@
 // Settings store of CFile: every stored field survives a save and a load (native store and the
 // ".settings.ini" mirror), the read rules and fix-ups, the mirror's precedence and its offline
-// case, the old language numbering, and the FTP password that is never stored in the clear.
+// case, the old language numbering, the FTP password that the store never holds, and the store's
+// owner-only permissions.
 
 #include "testenv.h"
 
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSettings>
 #include <functional>
@@ -128,7 +130,6 @@ const QList<Field>& StoredFields()
         FIELD(flagSoundEnable, true),
         FIELD(calCertServerAddress, "ftp.example.test"),
         FIELD(calCertFtpUser, "certs"),
-        FIELD(calCertFtpPass, QString::fromUtf8("s3cr3t pass, \xC3\xA4\xC3\xB6")),
         FIELD(flagAutoUpgradeDisable, true),
         FIELD(flagItalianTimeZone, true),
         FIELD(modeTemplateEnable, 1),
@@ -150,6 +151,7 @@ const QList<Field>& StoredFields()
         FIELD(latestProdSerial8L, "2L000654"),
         FIELD(flagCalAsFound, true),
         FIELD(apparenceConfFrame, 2),
+        FIELD(loggerDockWidth, 420),
         FIELD(loggerStatus, quint32(0x80000003)),
     };
     return fields;
@@ -331,9 +333,10 @@ private slots:
     void profilesShrinkAndEmpty();
     void profileCountBeyondEntries();
 
-    void ftpPasswordIsStoredEnciphered();
-    void clearFtpPasswordIsEncipheredAtNextSave();
-    void ftpPasswordWithoutKeyIsNeverWritten();
+    void ftpPasswordIsNeverStored();
+    void earlierStoredFtpPasswordIsRemoved_data();
+    void earlierStoredFtpPasswordIsRemoved();
+    void storeIsTheAccountsOnly();
 };
 
 void TestSettingsStore::initTestCase()
@@ -384,8 +387,6 @@ void TestSettingsStore::roundTrip()
             loaded.modeUAEnable = saved.modeUAEnable;
             loaded.modeRemoteFilePathUA = saved.modeRemoteFilePathUA;
             loaded.filePathUA = saved.filePathUA;
-            // Nor does it carry the upload password, which stays on this workstation.
-            loaded.calCertFtpPass = saved.calCertFtpPass;
         }
         file.ReadSettings(*open(), loaded);
     }
@@ -809,60 +810,71 @@ void TestSettingsStore::profileCountBeyondEntries()
     QCOMPARE(profiles[1].color, QColor(0, 0, 0));
 }
 
-void TestSettingsStore::ftpPasswordIsStoredEnciphered()
+// The password lives in the desktop's secret store: neither the store nor the mirror holds it,
+// in any form, with or without the installation's cipher key.
+void TestSettingsStore::ftpPasswordIsNeverStored()
 {
-    AppSettings settings = Filled();
-    const QString password = settings.calCertFtpPass;
-    Save(settings);
-
-    for (const QString& file : {StoreFile(), MirrorFile()}) {
-        const QByteArray bytes = FileBytes(file);
-        QVERIFY2(bytes.contains("certs"), qPrintable(file)); // the file was written
-        QVERIFY2(!bytes.contains("s3cr3t"), qPrintable(file));
+    for (bool key : {true, false}) {
+        if (!key)
+            QVERIFY(QFile::remove(InstallFile()));
+        auto restoreKey = qScopeGuard([] { QuorvTest::SetInstallationCipherKey(CipherKeyText); });
+        AppSettings settings = Filled();
+        settings.calCertFtpPass = QString::fromUtf8("s3cr3t pass, \xC3\xA4\xC3\xB6");
+        Save(settings);
+        for (const QString& file : {StoreFile(), MirrorFile()}) {
+            const QByteArray bytes = FileBytes(file);
+            QVERIFY2(bytes.contains("certs"), qPrintable(file)); // the file was written
+            QVERIFY2(!bytes.contains("calCertFtpPass") && !bytes.contains("s3cr3t"), qPrintable(file));
+        }
+        QCOMPARE(Load().calCertFtpPass, QString());
     }
-    const QString stored = Stored("calCertFtpPass").toString();
-    QVERIFY(!stored.isEmpty());
-    QCOMPARE(StringCipher(CipherKey).DecryptToString(stored), password);
-    // The shared mirror never holds the password, not even enciphered.
-    QVERIFY(!FileBytes(MirrorFile()).contains("calCertFtpPass"));
-    QCOMPARE(Load().calCertFtpPass, password);
 }
 
-void TestSettingsStore::clearFtpPasswordIsEncipheredAtNextSave()
+// What earlier versions stored, enciphered with the installation's key or in the clear, is
+// neither used nor left behind: the first start removes it.
+void TestSettingsStore::earlierStoredFtpPasswordIsRemoved_data()
 {
-    // Written in the clear by an earlier version.
-    WriteStore({{"appVersion", "1.26.00"}, {"calCertFtpPass", "plain+old/pass=="}});
-
-    AppSettings loaded = Load();
-    QCOMPARE(loaded.calCertFtpPass, QString("plain+old/pass=="));
-    Save(loaded);
-
-    QVERIFY(!FileBytes(StoreFile()).contains("plain+old"));
-    QCOMPARE(StringCipher(CipherKey).DecryptToString(Stored("calCertFtpPass").toString()),
-             QString("plain+old/pass=="));
-    QCOMPARE(Load().calCertFtpPass, QString("plain+old/pass=="));
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("enciphered") << StringCipher(CipherKey).EncryptToString("0ld-Secret");
+    QTest::newRow("clear") << QString("plain+old/pass==");
 }
 
-void TestSettingsStore::ftpPasswordWithoutKeyIsNeverWritten()
+void TestSettingsStore::earlierStoredFtpPasswordIsRemoved()
 {
-    QVERIFY(QFile::remove(InstallFile()));
-    auto restoreKey = qScopeGuard([] { QuorvTest::SetInstallationCipherKey(CipherKeyText); });
-
-    // Nothing stored before: the key stays absent.
-    AppSettings settings = Filled();
-    settings.modeRemoteFilePathUA = 0;
-    Save(settings);
+    QFETCH(QString, stored);
+    WriteStore({{"appVersion", "1.26.02"}, {"calCertFtpUser", "certs"}, {"calCertFtpPass", stored}});
+    const AppSettings loaded = Load();
+    QCOMPARE(loaded.calCertFtpPass, QString());
+    QCOMPARE(loaded.calCertFtpUser, QString("certs"));
     QVERIFY(!StoredKeys().contains("calCertFtpPass"));
-    QVERIFY(!FileBytes(StoreFile()).contains("s3cr3t"));
+    QVERIFY(!FileBytes(StoreFile()).contains(stored.toLatin1()));
+}
 
-    // A value stored before stays as it was and is taken as the password.
-    WriteStore({{"appVersion", "1.26.02"}, {"calCertFtpPass", "previous"}});
+// An earlier version left the store readable by every account (0644 in a 0755 folder): the
+// next start makes both the account's only, and a save keeps them so.
+void TestSettingsStore::storeIsTheAccountsOnly()
+{
+    const QString folder = QFileInfo(StoreFile()).absolutePath();
+    WriteStore({{"appVersion", "1.26.02"}});
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(StoreFile(), everyone));
+    QVERIFY(QFile::setPermissions(folder, everyone | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    const auto ownerFile = QFile::ReadOwner | QFile::WriteOwner;
+    const auto ownerFolder = ownerFile | QFile::ExeOwner;
+    const auto permissions = [](const QString& path) {
+        return QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    };
     AppSettings loaded = Load();
-    QCOMPARE(loaded.calCertFtpPass, QString("previous"));
-    loaded.calCertFtpPass = "new secret";
+    QCOMPARE(permissions(StoreFile()), ownerFile);
+    QCOMPARE(permissions(folder), ownerFolder);
     Save(loaded);
-    QCOMPARE(Stored("calCertFtpPass").toString(), QString("previous"));
-    QVERIFY(!FileBytes(StoreFile()).contains("new secret"));
+    QCOMPARE(permissions(StoreFile()), ownerFile);
+
+    // A store made afresh is the account's only as well.
+    QVERIFY(QDir(folder).removeRecursively());
+    Save(loaded);
+    QCOMPARE(permissions(StoreFile()), ownerFile);
+    QCOMPARE(permissions(folder), ownerFolder);
 }
 
 QUORV_TEST_MAIN(TestSettingsStore)

@@ -492,6 +492,18 @@ void TestCalReport::loggerCheckOverTheWindow()
         }
         QCOMPARE(bench.analysis.m_plateaus[0].deviation, 0.0);
     }
+
+    // Between one and two tolerances (0.05 °C) the logger is still steady: a range of 0.08.
+    auto within = reference;
+    for (int i = 40; i < 80; ++i)
+        within.values[i] = 20.0 + (i % 2 ? 0.08 : 0.0);
+    Bench bench;
+    bench.Analyse(reference, Record(within));
+    QCOMPARE(bench.Averages(), (QList<double>{5.0, 20.0}));
+    const CalPlateau& steady = bench.analysis.m_plateaus[1];
+    QVERIFY(steady.LoggerStable());
+    QVERIFY(std::abs(steady.logRange - 0.08) < 1e-9);
+    QVERIFY(std::abs(steady.logAverage - 20.04) < 1e-9);
 }
 
 void TestCalReport::differentIntervalsAndGaps()

@@ -1,11 +1,9 @@
-// The automatic certificate process against a stand-in of the window: a run over three loggers,
-// the plateau check, a failing plateau, a server that never answers, the upload, and the Auto
-// button.
+// The automatic certificate process against a stand-in of the window: a run over three loggers
+// that uploads nothing, the plateau check, a failing plateau, a server that never answers, and
+// the Auto button.
 #include "testenv.h"
 
 #include "calibration/certificateprocess.h"
-
-#include <utility>
 
 namespace {
 
@@ -28,7 +26,7 @@ struct World
     QList<double> adjustedOffsets{0.1, 0.1, 0.1}; // per logger, of its one plateau
     bool replies = true;
     bool refused = false;
-    QStringList statuses, certificates, uploads, warnings;
+    QStringList statuses, certificates;
     int restores = 0;
     CalReportAnalysis report;
     AppSettings settings;
@@ -60,14 +58,10 @@ struct World
             certificates << serials[current];
             return QString();
         };
-        s.upload = [this](std::function<void(const QString&)> done) {
-            process.m_server.upload("pdf", {serials[current]}, std::move(done));
-        };
         s.clearSensorId = [] {};
         s.restoreReportKind = [this] { ++restores; };
         s.updateGraph = [] {};
         s.status = [this](const QString& text, int) { statuses << text; };
-        s.warning = [this](const QString& text) { warnings << text; };
     }
     // Ticks until the run is idle again; the number of ticks it took.
     int Run(int limit = 1000)
@@ -92,6 +86,8 @@ private slots:
     void threeLoggersThreeCertificates()
     {
         World w;
+        // A certificate server set changes nothing: nine steps a logger, none of them an upload.
+        w.settings.calCertServerAddress = "127.0.0.1/calCert";
         QCOMPARE(w.Run(), 1 + 3 * 9 + 1);
         QCOMPARE(w.certificates, QStringList({"S1", "S2", "S3"}));
         QCOMPARE(w.statuses.first(), QString("Initialize CalCert Auto process..."));
@@ -102,7 +98,7 @@ private slots:
         QVERIFY(w.statuses.contains("Select Logger:S2"));
         QCOMPARE(w.statuses.last(), QString("CalReport Auto: done..."));
         QCOMPARE(w.restores, 1);
-        QVERIFY(w.uploads.isEmpty());
+        QVERIFY(w.statuses.filter("Upload").isEmpty());
     }
 
     // The run ends at the first failing plateau, without its certificate.
@@ -178,49 +174,6 @@ private slots:
         QCOMPARE(w.statuses.last(),
                  QString("CalReport Auto: ERROR... The calibration of S1 could not be fetched from the server."));
         QVERIFY(w.certificates.isEmpty());
-    }
-
-    // With a certificate server the files of each logger are sent, and the run waits for the
-    // transfer's end; a failure ends the run as an error.
-    void upload()
-    {
-        World w;
-        w.settings.calCertServerAddress = "127.0.0.1/calCert";
-        std::function<void(const QString&)> pending;
-        w.process.m_server.upload = [&](const QString& folder, const QStringList& files,
-                                        std::function<void(const QString&)> done) {
-            w.uploads << folder + ":" + files.join(",");
-            pending = std::move(done);
-        };
-        w.process.Toggle();
-        for (int tick = 0; tick < 200 && w.state != 0; ++tick) {
-            w.process.Step();
-            // The transfer ends a few ticks after it started; the second logger's is refused.
-            if (pending && w.process.m_waitTicks == 3)
-                std::exchange(pending, nullptr)(w.uploads.size() == 2 ? QString("530 Login incorrect.") : QString());
-        }
-        QCOMPARE(w.uploads, QStringList({"pdf:S1", "pdf:S2"}));
-        QCOMPARE(w.certificates, QStringList({"S1", "S2"}));
-        QCOMPARE(w.warnings, QStringList({"FTP Error: 530 Login incorrect."}));
-        QVERIFY(w.statuses.last().startsWith("CalReport Auto: ERROR..."));
-        QVERIFY(w.statuses.contains("Upload CalCert Report:S1"));
-    }
-
-    // A certificate server that never answers stops the run with its reason.
-    void uploadServerThatNeverAnswers()
-    {
-        World w;
-        w.settings.calCertServerAddress = "127.0.0.1/calCert";
-        std::function<void(const QString&)> late;
-        w.process.m_server.upload = [&](const QString&, const QStringList&, std::function<void(const QString&)> done) {
-            late = std::move(done);
-        };
-        w.Run();
-        QCOMPARE(w.statuses.last(), QString("CalReport Auto: ERROR... FTP Error: the certificate server did not answer."));
-        QCOMPARE(w.certificates, QStringList({"S1"}));
-        // A reply after the run gave up changes nothing.
-        late(QString());
-        QCOMPARE(w.state, 0);
     }
 
     void autoButtonAndEdges()

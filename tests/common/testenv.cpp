@@ -31,6 +31,10 @@ void IsolateEnvironment()
     qunsetenv("QUORV_DRIVES");
     // Regulated mode does not start without the installation's integrity key.
     SetInstallationValue("userAdminKey", UserAdminKey);
+    // No test reaches the secret store of the person running it: a test that wants one runs in a
+    // session bus of its own (withkeyring.sh), which says so.
+    if (qEnvironmentVariable("QUORV_TEST_KEYRING") != QLatin1String("1"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + Root().filePath("no-session-bus")).toUtf8());
 }
 
 void SetInstallationValue(const QString& key, const QString& value)

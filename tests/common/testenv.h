@@ -7,8 +7,9 @@
 
 namespace QuorvTest {
 
-// Points HOME, TMPDIR, XDG_CONFIG_HOME and XDG_CONFIG_DIRS at a fresh temporary folder and clears
-// QUORV_DRIVES. Call before the application object exists.
+// Points HOME, TMPDIR, XDG_CONFIG_HOME and XDG_CONFIG_DIRS at a fresh temporary folder, clears
+// QUORV_DRIVES and, outside withkeyring.sh, points the session bus nowhere (no secret service).
+// Call before the application object exists.
 void IsolateEnvironment();
 QString HomeDir();         // the private home folder
 QString SystemConfigDir(); // the private system configuration folder (XDG_CONFIG_DIRS)
@@ -25,14 +26,23 @@ QByteArray ReadTestFile(const QString& path);
 
 } // namespace QuorvTest
 
+namespace QuorvTest {
+
+// The tests of one folder are built into one program, which runs the test its first argument
+// names (the test's file name without its ending): one link per folder instead of one per test.
+using TestRunner = int (*)(int argc, char** argv);
+bool RegisterTest(const char* sourceFile, TestRunner run);
+
+} // namespace QuorvTest
+
 #define QUORV_TEST_MAIN_WITH(AppClass, TestObject)                                                 \
-    int main(int argc, char** argv)                                                                \
+    static int QuorvRunTest(int argc, char** argv)                                                 \
     {                                                                                              \
-        QuorvTest::IsolateEnvironment();                                                           \
         AppClass app(argc, argv);                                                                  \
         TestObject tc;                                                                             \
         return QTest::qExec(&tc, argc, argv);                                                      \
-    }
+    }                                                                                              \
+    static const bool quorvTestRegistered = QuorvTest::RegisterTest(__FILE__, &QuorvRunTest);
 
 // Widget-free tests.
 #define QUORV_TEST_MAIN(TestObject) QUORV_TEST_MAIN_WITH(QGuiApplication, TestObject)

@@ -7,6 +7,8 @@
 
 #include "plotfixtures.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 
 using namespace PlotFixtures;
@@ -60,6 +62,9 @@ private slots:
     void fitValueRange_data();
     void fitValueRange();
     void severalRecordsOverlaid();
+    void severalRecordsNameEveryCurve();
+    void ticksOnTheLocalClock_data();
+    void ticksOnTheLocalClock();
     void paletteRepeatsAfterSixteen();
     void synchronisedOnFirstRecord();
     void synchronisedStepBelowOneSecond();
@@ -257,6 +262,70 @@ void TestPlotCurves::severalRecordsOverlaid()
     s.showLegendSerial = true;
     plot.BuildGraph(&records, Indexes(3), m_widget, s, true, false);
     QCOMPARE(CurveNames(*m_widget), (QStringList{"S0", "S1", "S2"}));
+}
+
+// Overlaid, a second channel is named with its logger as well: whose humidity, whose probe.
+void TestPlotCurves::severalRecordsNameEveryCurve()
+{
+    const QList<double> temps = Ramp(10, 20.0, 0.5);
+    const QList<double> hums = Ramp(10, 40.0, 1.0);
+    const QList<LoggerRecord> records{TwoChannelQ7LcdMu(5, temps, hums), Record(DeviceTypeORik, "oRik", temps, temps),
+                                      Record(DeviceTypeQ7Mu, "q7MuH", temps, hums)};
+    PlotDeviceInfo humidity;
+    humidity.humidity = true;
+    DeviceFacts facts;
+    facts[records[0].m_serial] = humidity;
+    facts[records[2].m_serial] = humidity;
+    AppSettings s = Settings();
+    CPlot plot;
+    facts.InstallOn(plot);
+    plot.BuildGraph(&records, Indexes(3), m_widget, s, true, false);
+    QCOMPARE(CurveNames(*m_widget),
+             (QStringList{"Desc q7LcdMu", "Desc q7LcdMu: Internal Humidity (%RH)", "Desc oRik",
+                          "Desc oRik: External Temperature(°C)", "Desc q7MuH", "Desc q7MuH: Internal Humidity (%RH)"}));
+}
+
+// In Berlin the date ticks fall on local midnights and round local hours, on both sides of the
+// spring and autumn changes, not on UTC hours shown an hour or two off.
+void TestPlotCurves::ticksOnTheLocalClock_data()
+{
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
+    QTest::addColumn<QStringList>("ticks");
+    const auto at = [](int month, int day, int hour) { return QDateTime(QDate(2026, month, day), QTime(hour, 0)); };
+    QTest::newRow("spring change, 12 h")
+        << at(3, 28, 0) << at(3, 30, 0)
+        << QStringList{"28 00:00", "28 12:00", "29 00:00", "29 12:00", "30 00:00"};
+    QTest::newRow("autumn change, 12 h")
+        << at(10, 24, 0) << at(10, 26, 0)
+        << QStringList{"24 00:00", "24 12:00", "25 00:00", "25 12:00", "26 00:00"};
+    QTest::newRow("spring change, 6 h")
+        << at(3, 29, 0) << at(3, 30, 0) << QStringList{"29 00:00", "29 06:00", "29 12:00", "29 18:00", "30 00:00"};
+    QTest::newRow("a month over the change, weeks")
+        << at(3, 15, 0) << at(4, 15, 0) << QStringList{"21 00:00", "28 00:00", "04 00:00", "11 00:00"};
+}
+
+void TestPlotCurves::ticksOnTheLocalClock()
+{
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+    QFETCH(QStringList, ticks);
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    const auto restore = qScopeGuard([&] { zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone); });
+
+    const QList<LoggerRecord> records{Record(DeviceTypeQ7Lcd, "q7Lcd", Ramp(5, 20.0, 0.1))};
+    AppSettings s = Settings();
+    CPlot plot;
+    plot.BuildGraph(&records, {0}, m_widget, s, true, false);
+    const double lower = QCPAxisTickerDateTime::dateTimeToKey(QDateTime(from.date(), from.time()));
+    const double upper = QCPAxisTickerDateTime::dateTimeToKey(QDateTime(to.date(), to.time()));
+    QVector<double> keys;
+    m_widget->xAxis->ticker()->generate(QCPRange(lower, upper), QLocale::c(), 'g', 6, keys, nullptr, nullptr);
+    QStringList shown;
+    for (double key : keys)
+        shown << QCPAxisTickerDateTime::keyToDateTime(key).toString("dd hh:mm");
+    QCOMPARE(shown, ticks);
 }
 
 void TestPlotCurves::paletteRepeatsAfterSixteen()

@@ -101,6 +101,29 @@ private slots:
         QCOMPARE(m_view->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     }
 
+    // On a wide page the columns widen in their proportions to use the whole width; on a narrow
+    // one they keep their widths and the view scrolls.
+    void columnsUseTheWidth()
+    {
+        Fixture f(DeviceTypeQ7Lcd, "q7Lcd", "A");
+        f.Samples({20.0, 21.0});
+        m_view->resize(1920, 600);
+        m_view->show();
+        FillFor(*m_app, {&f}, 0x0F);
+        const int room = m_view->viewport()->width();
+        QVERIFY(room > 2 * 480);
+        int sum = 0;
+        for (int column = 0; column < 4; ++column)
+            sum += m_view->columnWidth(column);
+        QCOMPARE(sum, room);
+        QVERIFY(qAbs(m_view->columnWidth(2) * 65 - m_view->columnWidth(0) * 160) < 160 * 2);
+
+        m_view->resize(300, 600);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_view->columnWidth(0), 65);
+        QCOMPARE(m_view->columnWidth(3), 135);
+    }
+
     // A refill replaces the whole table, spans included; an empty selection clears it.
     void refillReplacesTheTable()
     {

@@ -86,8 +86,12 @@ private slots:
         QCOMPARE(Values("Total Records:"), QStringList{"100"});
         f.U16(6, 0xFFFF).U8(LetterAt(DeviceTypeQ7Mu), 0);
         Fill({&f});
-        QCOMPARE(Values("Trips Remaining:"), QStringList{"Multiple:"});
+        QCOMPARE(Values("Trips Remaining:"), QStringList{"Multiple"});
         QCOMPARE(Values("Firmware Version:"), QStringList{"1.05"});
+        // Records, not words: a humidity logger keeps two words a record.
+        f.U16(64, 480).record.m_wordsPerRecord = 2;
+        Fill({&f});
+        QCOMPARE(Values("Total Records:"), QStringList{"240"});
     }
 
     void unitAndRange_data()
@@ -115,29 +119,40 @@ private slots:
         QCOMPARE(Values("Temp. Range:"), QStringList{range});
     }
 
+    // Each family's own charge rule: the q7Lcd's display steps from 2.60 V, the oRik's share of
+    // 3.00 V, the multi-use families' mean of a voltage and an internal-resistance part; the
+    // voltage stops at 3.00 V except on a q7LcdMu.
     void battery_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("word");
+        QTest::addColumn<int>("resistance"); // hundredths of an ohm, the multi-use families
         QTest::addColumn<QString>("text");
-        QTest::newRow("q7Lcd 320") << int(DeviceTypeQ7Lcd) << 320 << "3.00V - 100%";
-        QTest::newRow("q7Mu 320") << int(DeviceTypeQ7Mu) << 320 << "3.00V - 100%";
-        QTest::newRow("q7LcdMu 320") << int(DeviceTypeQ7LcdMu) << 320 << "3.20V - 100%";
-        QTest::newRow("q7Lcd 250") << int(DeviceTypeQ7Lcd) << 250 << "2.50V -  83%";
-        QTest::newRow("oRik 250") << int(DeviceTypeORik) << 250 << "2.50V -  83%";
-        QTest::newRow("q7LcdMu 250") << int(DeviceTypeQ7LcdMu) << 250 << "2.50V -  28%";
-        QTest::newRow("q7Mu 250") << int(DeviceTypeQ7Mu) << 250 << "2.50V -   0%";
-        QTest::newRow("q7LcdMu 229") << int(DeviceTypeQ7LcdMu) << 229 << "2.29V -   0%";
-        QTest::newRow("q7Mu 300") << int(DeviceTypeQ7Mu) << 300 << "3.00V - 100%";
-        QTest::newRow("q7Mu 280") << int(DeviceTypeQ7Mu) << 280 << "2.80V -  50%";
+        QTest::newRow("q7Lcd 320") << int(DeviceTypeQ7Lcd) << 320 << 0 << "3.00V - 100%";
+        QTest::newRow("q7Mu 320, worn") << int(DeviceTypeQ7Mu) << 320 << 7006 << "3.00V -  70%";
+        QTest::newRow("q7LcdMu 320, new") << int(DeviceTypeQ7LcdMu) << 320 << 595 << "3.20V - 100%";
+        QTest::newRow("q7Lcd 250") << int(DeviceTypeQ7Lcd) << 250 << 0 << "2.50V -   0%";
+        QTest::newRow("q7Lcd 275") << int(DeviceTypeQ7Lcd) << 275 << 0 << "2.75V -  50%";
+        QTest::newRow("q7Lcd 289") << int(DeviceTypeQ7Lcd) << 289 << 0 << "2.89V -  75%";
+        QTest::newRow("oRik 250") << int(DeviceTypeORik) << 250 << 0 << "2.50V -  83%";
+        QTest::newRow("oRik 325") << int(DeviceTypeORik) << 325 << 0 << "3.00V - 100%";
+        QTest::newRow("q7LcdMu 250, worn") << int(DeviceTypeQ7LcdMu) << 250 << 7006 << "2.50V -   0%";
+        QTest::newRow("q7Mu 250, new") << int(DeviceTypeQ7Mu) << 250 << 595 << "2.50V -  50%";
+        QTest::newRow("q7LcdMu 229, worn") << int(DeviceTypeQ7LcdMu) << 229 << 7006 << "2.29V -   0%";
+        QTest::newRow("q7Mu 300, new") << int(DeviceTypeQ7Mu) << 300 << 595 << "3.00V - 100%";
+        QTest::newRow("q7Mu 275") << int(DeviceTypeQ7Mu) << 275 << 3000 << "2.75V -  56%";
+        QTest::newRow("q7LcdMu 275") << int(DeviceTypeQ7LcdMu) << 275 << 3000 << "2.75V -  56%";
     }
     void battery()
     {
         QFETCH(int, type);
         QFETCH(int, word);
+        QFETCH(int, resistance);
         QFETCH(QString, text);
         Fixture f = Logger(quint16(type));
         f.U16(BatteryAt(quint16(type)), quint16(word));
+        if (type == DeviceTypeQ7Mu || type == DeviceTypeQ7LcdMu)
+            f.U16(type == DeviceTypeQ7Mu ? 350 : 886, quint16(resistance));
         QCOMPARE(Value(f, "Battery:"), text);
     }
 
@@ -164,7 +179,7 @@ private slots:
     void programmedTimes()
     {
         Fixture f = Logger(DeviceTypeQ7LcdMu);
-        f.Time(48, kStart).Time(56, kStart.addDays(2)).SetBit(8, 3);
+        f.Time(24, kStart).Time(32, kStart.addDays(2)).SetBit(8, 3);
         Fill({&f});
         QCOMPARE(Values("Start Time:"), QStringList{"01/03/24 10:00"});
         QCOMPARE(Values("Stop Time:"), QStringList{"Parameter not set"});
@@ -173,43 +188,33 @@ private slots:
         QCOMPARE(Values("Stop Time:"), QStringList{"03/03/24 10:00"});
     }
 
-    // Words x interval for a q7Lcd; records minus the closing one for the multi-use families,
-    // their record size from the channel bits; the oRik's records to record.
+    // Samples x interval, the samples counted at the record size the recording was read with,
+    // as the trip duration counts them; the oRik's records to record.
     void recordingDuration_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("model");
         QTest::addColumn<int>("words");
-        QTest::addColumn<QList<int>>("bytes"); // offset, value pairs
+        QTest::addColumn<int>("wordsPerRecord");
         QTest::addColumn<QString>("text");
-        QTest::newRow("q7Lcd") << int(DeviceTypeQ7Lcd) << "q7Lcd" << 2880 << QList<int>{} << "002d 00h00m00s";
-        QTest::newRow("q7Lcd long") << int(DeviceTypeQ7Lcd) << "q7Lcd" << 65535 << QList<int>{}
-                                    << "045d 12h15m00s";
-        QTest::newRow("q7LcdMu humidity") << int(DeviceTypeQ7LcdMu) << "q7LcdMuH" << 2880 << QList<int>{11, 0x04}
-                                          << "000d 23h59m00s";
-        QTest::newRow("q7LcdMu one word") << int(DeviceTypeQ7LcdMu) << "q7LcdMu" << 2880 << QList<int>{11, 0x01}
-                                          << "001d 23h59m00s";
-        QTest::newRow("q7LcdMu no channel bits") << int(DeviceTypeQ7LcdMu) << "q7LcdMu" << 2880 << QList<int>{} << "";
-        QTest::newRow("no words") << int(DeviceTypeQ7Lcd) << "q7Lcd" << 0 << QList<int>{} << "";
-        QTest::newRow("q7Mu humidity, old firmware") << int(DeviceTypeQ7Mu) << "q7MuH" << 2880
-                                                     << QList<int>{11, 0x04, 2, 5} << "000d 23h59m00s";
-        QTest::newRow("q7Mu firmware 6, rule bits") << int(DeviceTypeQ7Mu) << "q7Mu" << 2880
-                                                    << QList<int>{2, 6, 68, 0x04, 148, 0x08} << "000d 23h59m00s";
-        QTest::newRow("q7Mu HT") << int(DeviceTypeQ7Mu) << "q7HT" << 2880 << QList<int>{68, 0x04, 148, 0x04}
-                                 << "000d 23h59m00s";
-        QTest::newRow("q7Mu HT no word") << int(DeviceTypeQ7Mu) << "q7HT" << 2880 << QList<int>{} << "";
+        QTest::newRow("q7Lcd") << int(DeviceTypeQ7Lcd) << 2880 << 1 << "002d 00h00m00s";
+        QTest::newRow("q7Lcd long") << int(DeviceTypeQ7Lcd) << 65535 << 1 << "045d 12h15m00s";
+        QTest::newRow("q7LcdMu humidity") << int(DeviceTypeQ7LcdMu) << 2880 << 2 << "001d 00h00m00s";
+        QTest::newRow("q7LcdMu one word") << int(DeviceTypeQ7LcdMu) << 2880 << 1 << "002d 00h00m00s";
+        QTest::newRow("q7LcdMu no record size") << int(DeviceTypeQ7LcdMu) << 2880 << 0 << "";
+        QTest::newRow("no words") << int(DeviceTypeQ7Lcd) << 0 << 1 << "";
+        QTest::newRow("q7Mu humidity") << int(DeviceTypeQ7Mu) << 2880 << 2 << "001d 00h00m00s";
+        QTest::newRow("q7Mu one word") << int(DeviceTypeQ7Mu) << 2880 << 1 << "002d 00h00m00s";
+        QTest::newRow("q7Mu less than a record") << int(DeviceTypeQ7Mu) << 1 << 2 << "";
     }
     void recordingDuration()
     {
         QFETCH(int, type);
-        QFETCH(QString, model);
         QFETCH(int, words);
-        QFETCH(QList<int>, bytes);
+        QFETCH(int, wordsPerRecord);
         QFETCH(QString, text);
-        Fixture f = Logger(quint16(type), model);
+        Fixture f = Logger(quint16(type));
         f.U16(64, quint16(words));
-        for (int i = 0; i + 1 < bytes.size(); i += 2)
-            f.U8(bytes[i], quint8(bytes[i + 1]));
+        f.record.m_wordsPerRecord = wordsPerRecord;
         QCOMPARE(Value(f, "Recording Duration:"), text);
     }
 
@@ -391,10 +396,10 @@ private slots:
         Fixture mu = Logger(DeviceTypeQ7Mu, "q7Mu", "MU");
         Fixture q8(DeviceTypeQ8, "q8", "Q8");
         lcd.U16(288, 250);
-        mu.U16(330, 250);
+        mu.U16(330, 250).U16(350, 595);
         Fill({&lcd, &mu, &q8});
         QCOMPARE(Values("Serial Number:"), QStringList({"LCD", "MU", ""}));
-        QCOMPARE(Values("Battery:"), QStringList({"2.50V -  83%", "2.50V -   0%", ""}));
+        QCOMPARE(Values("Battery:"), QStringList({"2.50V -   0%", "2.50V -  50%", ""}));
     }
 };
 

@@ -105,7 +105,7 @@ private slots:
         const QDateTime start(QDate(2024, 3, 1), QTime(10, 0, 5));
         f.U16(64, 2880).S16(112, 100).S16(114, 20).Time(48, start).Time(56, start.addDays(2));
         Fill({&f});
-        QCOMPARE(Row("Trip Duration:").values, QStringList{"2d 00:00:00"});
+        QCOMPARE(Row("Trip Duration:").values, QStringList{"02d 00:00:00"});
         QCOMPARE(Row("Time within Specifications:").values, QStringList{"01d 22:00:00"});
         QCOMPARE(Row("Started Time:").values, QStringList{"01/03/24 10:00:05"});
         QCOMPARE(Row("Stopped Time:").values, QStringList{""});
@@ -121,20 +121,25 @@ private slots:
         QCOMPARE(Row("Memory Used:").values, QStringList{"0% 0/1000"});
     }
 
-    // A multi-use logger's words hold k words a sample, and its count closes with one record.
+    // A multi-use logger's words hold k words a sample; every sample stands for one interval, as
+    // on a q7Lcd, and a one-word logger has its durations too.
     void multiUseDurations()
     {
         Fixture f = Logger(DeviceTypeQ7LcdMu);
         f.U16(64, 2880).U16(66, 0).S16(112, 10).S16(114, 9);
         f.record.m_wordsPerRecord = 2;
         Fill({&f});
-        QCOMPARE(Row("Trip Duration:").values, QStringList{"23:59:00"});
-        QCOMPARE(Row("Time within Specifications:").values, QStringList{"23:40:00"});
+        QCOMPARE(Row("Trip Duration:").values, QStringList{"01d 00:00:00"});
+        QCOMPARE(Row("Time within Specifications:").values, QStringList{"23:41:00"});
         QCOMPARE(Row("Memory Used:").values, QStringList{"0% 2880/0"});
         f.record.m_wordsPerRecord = 1;
         Fill({&f});
+        QCOMPARE(Row("Trip Duration:").values, QStringList{"02d 00:00:00"});
+        QCOMPARE(Row("Time within Specifications:").values, QStringList{"01d 23:41:00"});
+        f.record.m_wordsPerRecord = 0;
+        Fill({&f});
         QCOMPARE(Row("Trip Duration:").values, QStringList{""});
-        QCOMPARE(Row("Time within Specifications:").values, QStringList{"00:00:00"});
+        QCOMPARE(Row("Time within Specifications:").values, QStringList{""});
     }
 
     // A time the logger was not read at shows nothing rather than the time of the fill.

@@ -185,7 +185,8 @@ quint16 LoggerDouble::Word16(double celsius) { return quint16(qint16(std::lround
 QByteArray LoggerDouble::ReplyText(double celsius, const QDateTime& clock, std::optional<double> humidity)
 {
     const QByteArray middle = humidity ? QString::asprintf("%.2f%%\t", *humidity).toLatin1() : QByteArray();
-    return QString::asprintf("%+.2f", celsius).toLatin1() + "\\260C\t" + middle
+    // The sign always follows a plus: "+-5.25" below zero.
+    return QString::asprintf("+%.2f", celsius).toLatin1() + "\\260C\t" + middle
         + clock.toString("dd/MM/yy hh:mm:ss").toLatin1() + "\r\n";
 }
 

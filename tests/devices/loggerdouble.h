@@ -76,8 +76,8 @@ public:
     static QByteArray DataFile(const Q7LcdConfig& sector, const QList<quint16>& words, qsizetype size = DataFileSize);
     static quint16 Word14(double celsius); // 14-bit two's complement hundredths
     static quint16 Word16(double celsius); // signed 16-bit hundredths ("C" models)
-    // What a logger writes back: "+23.45\260C<tab>dd/MM/yy hh:mm:ss" and CR LF; a humidity logger
-    // puts "45.60%<tab>" before the clock.
+    // What a logger writes back: "+23.45\260C<tab>dd/MM/yy hh:mm:ss" and CR LF ("+-5.25\260C" below
+    // zero); a humidity logger puts "45.60%<tab>" before the clock.
     static QByteArray ReplyText(double celsius, const QDateTime& clock, std::optional<double> humidity = {});
 
     // q7LcdMu. A sector of a recording of records sampling moments: model, channels (status

@@ -325,14 +325,21 @@ private slots:
     {
         QTest::addColumn<QString>("loggerDoes");
         QTest::addColumn<bool>("passes");
-        QTest::newRow("keeps everything") << "" << true;
-        QTest::newRow("records and counts") << "stats" << true;
-        QTest::newRow("loses the interval") << "interval" << false;
-        QTest::newRow("loses an alarm level") << "level" << false;
-        QTest::newRow("loses the description") << "description" << false;
-        QTest::newRow("keeps the old report") << "pdf" << false;
-        QTest::newRow("clock runs 10 s late") << "clock" << false;
-        QTest::newRow("drive gone before the re-read") << "unplug" << false;
+        QTest::addColumn<QStringList>("failures");
+        const QString differs = "the configuration read back differs in: ";
+        QTest::newRow("keeps everything") << "" << true << QStringList();
+        QTest::newRow("records and counts") << "stats" << true << QStringList();
+        QTest::newRow("loses the interval") << "interval" << false << QStringList{differs + "interval"};
+        QTest::newRow("loses an alarm level") << "level" << false << QStringList{differs + "alarm levels"};
+        QTest::newRow("loses the description") << "description" << false << QStringList{differs + "description"};
+        QTest::newRow("keeps the old report")
+            << "pdf" << false << QStringList{"the logger's PDF differs from the one written"};
+        QTest::newRow("clock runs 10 s late")
+            << "clock" << false << QStringList{"the logger's clock did not answer or is 3 s or more off"};
+        QTest::newRow("drive gone before the re-read")
+            << "unplug" << false
+            << QStringList{"the logger's data file could not be read back", "the logger's PDF differs from the one written",
+                           "the logger's clock did not answer or is 3 s or more off"};
     }
     void verification()
     {
@@ -368,7 +375,9 @@ private slots:
         if (loggerDoes == "unplug")
             c.logger->Unplug();
 
-        QTEST(VerifyConfiguration(*c.driver, c.driver->m_dataPath, LocalPdf()), "passes");
+        QStringList failures;
+        QTEST(VerifyConfiguration(*c.driver, c.driver->m_dataPath, LocalPdf(), &failures), "passes");
+        QTEST(failures, "failures");
     }
 
     // The bytes the read-back compares: the configuration, alarm levels, delays and totals, the

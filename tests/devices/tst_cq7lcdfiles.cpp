@@ -291,17 +291,28 @@ private slots:
         QCOMPARE(quint16(read.Quorv.recordCount), quint16(30));
     }
 
+    // Byte 119 merges the template's alarm bits (0x4F) with the logger's calibration bits
+    // (0xB0), among them bit 7, the logger's default coefficients, whichever side has it.
     void loadTemplate_data()
     {
         QTest::addColumn<QString>("loggerSerial");
         QTest::addColumn<QString>("serial");
-        QTest::newRow("logger without a serial") << "LS8A000000" << "TEMPLATE01";
-        QTest::newRow("logger with a serial") << "LS8A123456" << "LS8A123456";
+        QTest::addColumn<quint8>("templateStatus");
+        QTest::addColumn<quint8>("loggerStatus");
+        QTest::addColumn<quint8>("mergedStatus");
+        QTest::newRow("logger without a serial")
+            << "LS8A000000" << "TEMPLATE01" << quint8(0x4F | 0x80) << quint8(0x30) << quint8(0x4F | 0x30);
+        QTest::newRow("logger with a serial")
+            << "LS8A123456" << "LS8A123456" << quint8(0x4F | 0x80) << quint8(0x30) << quint8(0x4F | 0x30);
+        QTest::newRow("default coefficients of the logger, not of the template")
+            << "LS8A123456" << "LS8A123456" << quint8(0x4F) << quint8(0x80) << quint8(0x4F | 0x80);
     }
     void loadTemplate()
     {
         QFETCH(QString, loggerSerial);
         QFETCH(QString, serial);
+        QFETCH(quint8, templateStatus);
+        QFETCH(quint8, loggerStatus);
         auto templ = Recording(5, Ramp(5));
         templ->Quorv.deviceName.SetText("Pelora");
         templ->Quorv.serial.SetText("TEMPLATE01");
@@ -310,7 +321,7 @@ private slots:
         templ->Quorv.versionLetter = 'a';
         templ->Quorv.interval = 900;
         templ->Quorv.intTemp.alarmEnable = 0x0F | 0x40;
-        templ->Quorv.intTemp.alarmStatus = 0x4F | 0x80; // the logger's calibration bits differ
+        templ->Quorv.intTemp.alarmStatus = templateStatus;
         templ->Quorv.calibCoef[0] = 1.0f;
         templ->Quorv.reassessmentFlags = 1;
         templ->Quorv.reassessmentStart = 1;
@@ -324,7 +335,7 @@ private slots:
         logger.Quorv.version = 0x0403;
         logger.Quorv.versionLetter = 'c';
         logger.Quorv.intTemp.alarmEnable = 0x80;
-        logger.Quorv.intTemp.alarmStatus = 0x30;
+        logger.Quorv.intTemp.alarmStatus = loggerStatus;
         logger.Quorv.calibCoef[0] = 132.5f;
         logger.LoadTemplate(Path("template.qrv"));
 
@@ -335,7 +346,7 @@ private slots:
         QCOMPARE(quint16(logger.Quorv.version), quint16(0x0403));
         QCOMPARE(logger.Quorv.versionLetter, 'c');
         QCOMPARE(logger.Quorv.intTemp.alarmEnable, quint8(0x0F));
-        QCOMPARE(logger.Quorv.intTemp.alarmStatus, quint8(0x4F | 0x30));
+        QTEST(quint8(logger.Quorv.intTemp.alarmStatus), "mergedStatus");
         QCOMPARE(float(logger.Quorv.calibCoef[0]), 132.5f);
         QCOMPARE(quint16(logger.Quorv.recordCount), quint16(0));
         QCOMPARE(LayoutBytes(logger.Quorv).mid(276, 8), QByteArray(8, '\0'));

@@ -175,6 +175,10 @@ private slots:
                                        << clock;
         QTest::newRow("without humidity, °F") << LoggerDouble::ReplyText(-3.0, clock) << false << "+26.60°F" << ""
                                               << clock;
+        QTest::newRow("below zero") << LoggerDouble::ReplyText(-5.25, clock, 45.6) << true << "-5.25°C" << "45.60%"
+                                    << clock;
+        QTest::newRow("below zero, plain C") << QByteArray("+-5.25C\t45.60%\t13/12/26 14:05:09\r\n") << true
+                                             << "-5.25°C" << "45.60%" << clock;
         QTest::newRow("unrecognised") << QByteArray(".31\r\n") << true << "" << "" << QDateTime();
     }
     void reply()
@@ -322,6 +326,27 @@ private slots:
         QCOMPARE(record.m_description, QString("Test logger|B2"));
         driver.SetDescriptionSuffix(record, QString(40, 'x'));
         QCOMPARE(s.strDeviceDescription.Text().size(), 32);
+    }
+
+    // Recover mode counts the words where the firmware records them: from byte 1024, before
+    // 2.76 from byte 512, right after the first half of the sector.
+    void countSamplesWhereTheFirmwareRecords_data()
+    {
+        QTest::addColumn<quint16>("version");
+        QTest::newRow("5.08, from byte 1024") << quint16(0x0508);
+        QTest::newRow("before 2.76, from byte 512") << quint16(0x0113);
+    }
+    void countSamplesWhereTheFirmwareRecords()
+    {
+        QFETCH(quint16, version);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 0);
+        sector.version = version;
+        LoggerDouble logger("q7LcdMu");
+        logger.WriteDataFile(LoggerDouble::DataFileMu(sector, QList<quint16>(5, LoggerDouble::Word14(4.5))));
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(driver.ReadDriveFile(logger.DataPath()));
+        QCOMPARE(driver.CountSamples(), 5);
+        QCOMPARE(int(driver.Quorv.nbRec), 5);
     }
 
     void maxDurationText()

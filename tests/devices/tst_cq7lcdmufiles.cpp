@@ -9,6 +9,7 @@
 #include "devices/q7lcdmu/cq7lcdmu.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -288,6 +289,123 @@ private slots:
             QCOMPARE(driver.m_notes.texts, QStringList{"kept"});
         } else {
             QVERIFY(driver.m_notes.texts.isEmpty());
+        }
+    }
+
+    // An annotation count beyond 0..31 means no annotations: the read time and note before it
+    // are read all the same, and a save writes them back with no annotations.
+    void annotationCountOutOfRange_data()
+    {
+        QTest::addColumn<qint32>("count");
+        QTest::addColumn<QByteArray>("after");
+        QByteArray annotation;
+        QDataStream out(&annotation, QIODevice::WriteOnly);
+        out << QString("door") << 1.7e9 << 4.5;
+        QTest::newRow("32, ending the file") << 32 << QByteArray();
+        QTest::newRow("40, annotations after it") << 40 << annotation;
+        QTest::newRow("-1, ending the file") << -1 << QByteArray();
+        QTest::newRow("-2, an annotation after it") << -2 << annotation;
+    }
+    void annotationCountOutOfRange()
+    {
+        QFETCH(qint32, count);
+        QFETCH(QByteArray, after);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 10);
+        sector.pdf.graphHeight = 312;
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(ReadLogger(driver, sector, Ramp(10, 1)));
+        driver.m_readTime = kRead;
+        driver.m_graphNote = QStringLiteral("Truck 12");
+        QVERIFY(driver.SaveLoggerFile(Path("notes.qrv")));
+        const QByteArray saved = FileBytes(Path("notes.qrv"));
+        QCOMPARE(saved.right(4), QByteArray(4, '\0'));
+        QByteArray countBytes;
+        QDataStream countOut(&countBytes, QIODevice::WriteOnly);
+        countOut << count;
+        QVERIFY(WriteBytes(Path("count.qrv"), saved.chopped(4) + countBytes + after));
+
+        Cq7LcdMu reopened(nullptr, m_settings);
+        QVERIFY(reopened.ReadSavedFile(Path("count.qrv"), false));
+        QCOMPARE(reopened.m_readTime, kRead);
+        QCOMPARE(reopened.m_graphNote, QStringLiteral("Truck 12"));
+        QVERIFY(reopened.m_notes.texts.isEmpty());
+        QVERIFY(reopened.SaveLoggerFile(Path("resaved.qrv")));
+        QCOMPARE(FileBytes(Path("resaved.qrv")), saved);
+    }
+
+    // An empty note is written as every family writes it, the empty byte string 00 00 00 01 00;
+    // a file whose empty note is an empty text (00 00 00 00) reads the same.
+    void emptyNote_data()
+    {
+        QTest::addColumn<QByteArray>("noteBytes");
+        QTest::newRow("empty byte string, as written") << QByteArray("\0\0\0\1\0", 5);
+        QTest::newRow("empty text") << QByteArray(4, '\0');
+    }
+    void emptyNote()
+    {
+        QFETCH(QByteArray, noteBytes);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 10);
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(ReadLogger(driver, sector, Ramp(10, 1)));
+        driver.m_readTime = kRead;
+        driver.m_graphNote.clear();
+        QVERIFY(driver.SaveLoggerFile(Path("empty.qrv")));
+        QByteArray readTime;
+        QDataStream timeOut(&readTime, QIODevice::WriteOnly);
+        timeOut << kRead;
+        const QByteArray saved = FileBytes(Path("empty.qrv"));
+        const qsizetype trailerAt = 1024 + 2 * 10;
+        QCOMPARE(saved.mid(trailerAt), readTime + QByteArray("\0\0\0\1\0", 5) + QByteArray(4, '\0'));
+
+        QVERIFY(WriteBytes(Path("note.qrv"), saved.left(trailerAt) + readTime + noteBytes + QByteArray(4, '\0')));
+        Cq7LcdMu reopened(nullptr, m_settings);
+        QVERIFY(reopened.ReadSavedFile(Path("note.qrv"), false));
+        QCOMPARE(reopened.m_readTime, kRead);
+        QVERIFY(reopened.m_graphNote.isEmpty());
+        QVERIFY(reopened.m_notes.texts.isEmpty());
+    }
+
+    // A drive or saved file whose wrapped ring would start after what the sector's date-time
+    // holds is refused, naming the file, and changes nothing.
+    void ringStartBeyondTheSector_data()
+    {
+        QTest::addColumn<quint32>("interval");
+        QTest::addColumn<quint16>("loops");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("60 years on") << quint32(60000) << quint16(1) << true;
+        QTest::newRow("101 years on") << quint32(100000) << quint16(1) << false;
+        QTest::newRow("largest counters and interval") << quint32(0xFFFFFFFF) << quint16(0xFFFF) << false;
+    }
+    void ringStartBeyondTheSector()
+    {
+        QFETCH(quint32, interval);
+        QFETCH(quint16, loops);
+        QFETCH(bool, read);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, interval, 10);
+        SetBit(sector.status2, LoopMode, true);
+        SetBit(sector.status2, FlagLoop, true);
+        sector.nbLoop = loops;
+        const QByteArray words = QByteArray(20, '\x01');
+        const QString saved = Path("RING.QRV");
+        QVERIFY(WriteBytes(saved, BuildQ7LcdMuSavedFile(sector, words, kRead, QString(), {})));
+        const QString native = QDir::toNativeSeparators(saved);
+
+        Cq7LcdMu driver(nullptr, m_settings);
+        driver.NewConfig("q7LcdMu");
+        const QByteArray before = LayoutBytes(driver.Quorv);
+        QCOMPARE(driver.ReadSavedFile(saved, false), read);
+        QCOMPARE(driver.m_fileError.contains(native), !read);
+        if (!read)
+            QCOMPARE(LayoutBytes(driver.Quorv), before);
+
+        Cq7LcdMu logger(nullptr, m_settings);
+        QCOMPARE(ReadLogger(logger, sector, Ramp(10, 1)), read);
+        QCOMPARE(logger.m_fileError.contains(QDir::toNativeSeparators(Path("LOGGER.QRV"))), !read);
+        if (read) {
+            LoggerRecord record;
+            logger.FillRecord(record);
+            logger.DecodeData(record, false);
+            QCOMPARE(record.m_start, kStart.addSecs(qint64(32000) * interval));
         }
     }
 

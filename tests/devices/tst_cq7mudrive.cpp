@@ -231,6 +231,7 @@ private slots:
         const QDateTime clock(QDate(2026, 7, 8), QTime(9, 10, 11));
         logger.WriteFile("CMD.TXT", LoggerDouble::ReplyText(-3.21, clock, 55.5));
         QVERIFY(driver.ReadCommandReply(logger.DataPath()));
+        QCOMPARE(driver.m_currentTemp, -3.21);
         QCOMPARE(driver.m_currentHum, 55.5);
         QCOMPARE(driver.m_currentHumText, QString("55.50%"));
         // A reply the logger has not written yet keeps the last readings.

@@ -209,6 +209,54 @@ private slots:
             QCOMPARE(qint16(read.Quorv.intTemp.maxValue), qint16(750));
     }
 
+    // The program's own file of a logger that was still recording: the recount stops where its
+    // samples stop, the read time and the note after them are no samples.
+    void savedWhileRecordingReopensWithItsSamples_data()
+    {
+        QTest::addColumn<quint8>("modes");
+        QTest::addColumn<bool>("withReadTime");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("recording, read time and note") << quint8(0x01) << true << QString("Lkw 7");
+        QTest::newRow("recording, read time, empty note") << quint8(0x01) << true << QString();
+        QTest::newRow("keeping its end, no read time, note") << quint8(0x40) << false << QString("Lkw 7");
+    }
+    void savedWhileRecordingReopensWithItsSamples()
+    {
+        QFETCH(quint8, modes);
+        QFETCH(bool, withReadTime);
+        QFETCH(QString, note);
+        auto saved = Recording("q7Mu", 2);
+        saved->Quorv.status[0] = modes;
+        saved->m_readTime = withReadTime ? QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)) : QDateTime();
+        saved->m_graphNote = note;
+        QVERIFY(saved->SaveLoggerFile(Path("running.qrv")));
+
+        Cq7Mu read(nullptr, m_settings);
+        QVERIFY(read.ReadSavedFile(Path("running.qrv"), false));
+        QCOMPARE(int(read.Quorv.recordCount), 2);
+        QCOMPARE(read.m_readTime, saved->m_readTime);
+        QCOMPARE(read.m_graphNote, note);
+        LoggerRecord record;
+        read.FillRecord(record);
+        read.DecodeData(record, false);
+        QCOMPARE(record.m_values[0], (QList<double>{RampValue(0), RampValue(1)}));
+        QCOMPARE(record.m_stats[LoggerRecord::StatMax], RampValue(1));
+        QCOMPARE(record.m_stats[LoggerRecord::StatMin], RampValue(0));
+    }
+
+    // A one-channel logger's second block after a reassessment: minimum 10000, average and
+    // maximum 0, as the logger keeps them.
+    void reassessedOneChannelFileKeepsSecondBlockAtZero()
+    {
+        auto saved = Recording("q7Mu", 10);
+        LoggerRecord record;
+        saved->FillRecord(record);
+        saved->DecodeData(record, false);
+        saved->Reassess(record);
+        QVERIFY(saved->SaveLoggerFile(Path("reassessed.qrv")));
+        QCOMPARE(ReadBytes(Path("reassessed.qrv")).mid(158, 6), QByteArray("\x10\x27\0\0\0\0", 6));
+    }
+
     // Older firmware kept no figures of its own: they are recomputed.
     void oldFirmwareWithoutFigures()
     {

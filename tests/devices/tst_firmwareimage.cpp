@@ -132,6 +132,65 @@ private slots:
         QVERIFY(image.isEmpty());
     }
 
+    // Stored words worked out by hand. An erased range of n counted bytes sums to n × 0xFF, so
+    // its word is -(n × 0xFF) mod 0x10000; a byte cleared to 0 at a range's end takes 0xFF off
+    // the sum, which a range one byte short would not see. Of the display loggers' second
+    // generation the end byte 0x54FFB is a fourth byte, left out: its last counted byte is 0x54FFA.
+    void checksumKnownAnswers_data()
+    {
+        QTest::addColumn<quint16>("loggerType");
+        QTest::addColumn<int>("loggerMajor");
+        QTest::addColumn<qsizetype>("cleared"); // the byte set to 0 before the sums; -1 none
+        QTest::addColumn<QList<int>>("words");
+        const qsizetype none = -1;
+        // 0xFBFE bytes: 0xFBFE × 0xFF = 0x0202 mod 0x10000
+        QTest::newRow("q7Lcd 1, erased") << quint16(DeviceTypeQ7Lcd) << 4 << none << QList<int>{0xFDFE};
+        QTest::newRow("q7Lcd 1, letter cleared") << quint16(DeviceTypeQ7Lcd) << 4 << qsizetype(0xFBFD)
+                                                 << QList<int>{0xFEFD};
+        QTest::newRow("q7Mu 1, erased") << quint16(DeviceTypeQ7Mu) << 4 << none << QList<int>{0xFDFE};
+        QTest::newRow("q7Mu 1, letter cleared") << quint16(DeviceTypeQ7Mu) << 4 << qsizetype(0xFBFD)
+                                                << QList<int>{0xFEFD};
+        // 0x1F7FE bytes: sum 0x0602
+        QTest::newRow("q7LcdMu 1, erased") << quint16(DeviceTypeQ7LcdMu) << 1 << none << QList<int>{0xF9FE};
+        QTest::newRow("q7LcdMu 1, letter cleared") << quint16(DeviceTypeQ7LcdMu) << 1 << qsizetype(0x1F7FD)
+                                                   << QList<int>{0xFAFD};
+        // 0x54FFC bytes, three of each four counted: 0x3FBFD bytes, sum 0x0103
+        QTest::newRow("q7Lcd 2, erased") << quint16(DeviceTypeQ7Lcd) << 5 << none << QList<int>{0xFEFD};
+        QTest::newRow("q7Lcd 2, last counted byte cleared")
+            << quint16(DeviceTypeQ7Lcd) << 5 << qsizetype(0x54FFA) << QList<int>{0xFFFC};
+        QTest::newRow("q7Lcd 2, end byte cleared, a fourth byte")
+            << quint16(DeviceTypeQ7Lcd) << 5 << qsizetype(0x54FFB) << QList<int>{0xFEFD};
+        QTest::newRow("q7LcdMu 2, last counted byte cleared")
+            << quint16(DeviceTypeQ7LcdMu) << 2 << qsizetype(0x54FFA) << QList<int>{0xFFFC};
+        // 0x1FFFE bytes: sum 0xFE02; 0x7FE bytes: sum 0xF602
+        QTest::newRow("q7Mu 2, erased") << quint16(DeviceTypeQ7Mu) << 5 << none << QList<int>{0x01FE, 0x09FE};
+        QTest::newRow("q7Mu 2, main area's end cleared")
+            << quint16(DeviceTypeQ7Mu) << 5 << qsizetype(0x1FFFD) << QList<int>{0x02FD, 0x09FE};
+        QTest::newRow("q7Mu 2, second area's end cleared")
+            << quint16(DeviceTypeQ7Mu) << 5 << qsizetype(0x207FD) << QList<int>{0x01FE, 0x0AFD};
+        // 0x2A7FC bytes: sum 0x5404
+        QTest::newRow("oRik, erased") << quint16(DeviceTypeORik) << 1 << none << QList<int>{0xABFC};
+        QTest::newRow("oRik, end cleared") << quint16(DeviceTypeORik) << 1 << qsizetype(0x2A7FB) << QList<int>{0xACFB};
+    }
+    void checksumKnownAnswers()
+    {
+        QFETCH(quint16, loggerType);
+        QFETCH(int, loggerMajor);
+        QFETCH(qsizetype, cleared);
+        QFETCH(QList<int>, words);
+        const FirmwareFormat& format = *FirmwareFormatFor(loggerType, loggerMajor);
+        QCOMPARE(format.sumCount, words.size());
+        QByteArray image(format.size, char(0xFF));
+        if (cleared >= 0)
+            image[cleared] = 0;
+        StoreChecksums(image, format);
+        for (int i = 0; i < format.sumCount; ++i) {
+            const qsizetype at = format.sums[i].storedAt;
+            QCOMPARE(int(quint8(image[at])) << 8 | int(quint8(image[at + 1])), words[i]);
+        }
+        QVERIFY(ChecksumsMatch(image, format));
+    }
+
     // The display loggers' second-generation sum leaves out the fourth byte of each group.
     void secondGenerationSumSkipsEveryFourthByte()
     {
@@ -152,16 +211,23 @@ private slots:
         const QByteArray hex = Record(4, 0, QByteArray("\x00\x03", 2)) + Record(0, 0x0010, data)
                                + Record(4, 0, QByteArray("\x1F\xC0", 2)) + Record(0, 0x0020, data)
                                + Record(4, 0, QByteArray("\x1F\xC1", 2)) + Record(0, 0x0030, data)
+                               + Record(4, 0, QByteArray("\x1D\x01", 2)) + Record(0, 0x0040, data)
+                               + Record(4, 0, QByteArray("\x1D\x02", 2)) + Record(0, 0x0050, data)
                                + Record(4, 0, QByteArray("\x00\x00", 2)) + Record(0, 0xFFFE, data);
         QByteArray image;
         QString why;
         QVERIFY2(ConvertHexImage(hex, format, &image, &why), qPrintable(why));
         QCOMPARE(image.mid(0x10010, 4), data);
         QCOMPARE(image.mid(0x20020, 4), data);
+        // On either side of the boundary: 0x1D01 is still a small word (odd: the upper half of
+        // the main area), 0x1D02 already the second area.
+        QCOMPARE(image.mid(0x10040, 4), data);
+        QCOMPARE(image.mid(0x20050, 4), data);
         // Main-area records run on into the second 64 KiB block but never into the second area.
         QCOMPARE(image.mid(0xFFFE, 4), data);
         QByteArray erased(format.size, char(0xFF));
         erased.replace(0x10010, 4, data).replace(0x20020, 4, data).replace(0xFFFE, 4, data);
+        erased.replace(0x10040, 4, data).replace(0x20050, 4, data);
         StoreChecksums(erased, format);
         QVERIFY(image == erased);
     }

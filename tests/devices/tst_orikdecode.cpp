@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(r.m_statIndex[LoggerRecord::ChannelC][0], 2);
         QCOMPARE(r.m_statIndex[LoggerRecord::ChannelC][1], 4);
 
-        QCOMPARE(int(d.sector.intTemp.mkt), int(std::trunc(ExpectedMkt(internal) * 100.0)));
+        QCOMPARE(int(d.sector.intTemp.mkt), int(std::round(ExpectedMkt(internal) * 100.0)));
         // Reading the same file again writes the same MKT.
         const Decoded again = Decode(d.sector, LoggerDouble::ORikDataFile(sector, Probes(internal, external)));
         QCOMPARE(int(again.sector.intTemp.mkt), int(d.sector.intTemp.mkt));

@@ -39,7 +39,7 @@ private slots:
         QFETCH(int, min);
         QFETCH(int, max);
         QFETCH(int, step);
-        const GraphAxis axis = TemperatureAxis(low, high, celsius);
+        const PdfValueAxis axis = TemperatureAxis(low, high, celsius);
         QCOMPARE(axis.min, min);
         QCOMPARE(axis.max, max);
         QCOMPARE(axis.step, step);

@@ -127,8 +127,8 @@ private slots:
         QCOMPARE(d.record.m_stats[LoggerRecord::StatMin], -5.25);
         QCOMPARE(d.record.m_statIndex[LoggerRecord::ChannelA][1], 2);
         QVERIFY(qAbs(d.record.m_stats[LoggerRecord::StatAvg] - 107.0 / 7.0) < 1e-9);
-        // Hundredths, truncated; the accumulator's single-precision 273.15 may shift the last digit.
-        const int expected = int(std::trunc(ExpectedMkt(celsius) * 100.0));
+        // Hundredths, to the nearest; the accumulator's single-precision 273.15 may shift the last digit.
+        const int expected = int(std::round(ExpectedMkt(celsius) * 100.0));
         const int mkt = qint16(d.sector.intTemp.mkt);
         QVERIFY2(qAbs(mkt - expected) <= 1, qPrintable(QString("%1 vs %2").arg(mkt).arg(expected)));
     }
@@ -206,7 +206,7 @@ private slots:
         const double t0 = double(kStart.toSecsSinceEpoch());
         QCOMPARE(d.record.m_times.first(), (QList<double>{t0, t0 + 60}));
         QCOMPARE(d.record.m_stats[LoggerRecord::StatAvg], -12.34);
-        QCOMPARE(qint16(d.sector.intTemp.mkt), qint16(-1233)); // -12.33999... truncated toward zero
+        QCOMPARE(qint16(d.sector.intTemp.mkt), qint16(-1234)); // -12.33999... to the nearest hundredth, not cut to -12.33
         QVERIFY(!HasNaN(d.record));
     }
 

@@ -141,12 +141,13 @@ private slots:
         QCOMPARE(int(d.sector.intHum.lastValue), 10000);
         QVERIFY(d.record.m_channelShown[1]);
 
-        // Raw-data mode keeps both words as they are.
-        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", kTempHum, kStart, 60, 1);
+        // Raw-data mode keeps the humidity word as it is and the temperature unscaled, with the
+        // sign of bit 13 taken.
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", kTempHum, kStart, 60, 2);
         SetBit(sector.intTemp.alarmStatus, RawData, true);
-        const Decoded raw = Decode(sector, LoggerDouble::DataFileMu(sector, {2150, 10001}));
-        QCOMPARE(raw.record.m_values[0].first(), 2150.0);
-        QCOMPARE(raw.record.m_values[1].first(), 10001.0);
+        const Decoded raw = Decode(sector, LoggerDouble::DataFileMu(sector, {2150, 10001, 0xFE41, 500}));
+        QCOMPARE(raw.record.m_values[0], (QList<double>{2150.0, 48705.0}));
+        QCOMPARE(raw.record.m_values[1], (QList<double>{10001.0, 500.0}));
     }
 
     // A light word follows each temperature word; both belong to one sampling moment, one
@@ -161,6 +162,40 @@ private slots:
         QCOMPARE(d.record.m_values[0], (QList<double>{20.0, 21.0, 22.0}));
         QCOMPARE(d.record.m_values[1], (QList<double>{120.0, 0.0, 240.0}));
         QCOMPARE(d.record.m_times.first().last(), Epoch(kStart) + 120);
+    }
+
+    // A model name ending "L" (not "EL") records light whatever the channel bits of a drive's
+    // sector say; the light series leaves the humidity block as the logger wrote it.
+    void lightListFromTheName_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint8>("channels");
+        QTest::addColumn<bool>("light");
+        QTest::newRow("L without the light bit") << "q7LcdMuL" << kIntTemp << true;
+        QTest::newRow("light bit") << "q7LcdMu" << kTempLight << true;
+        QTest::newRow("EL is no light model") << "q7LcdMuEL" << kIntTemp << false;
+    }
+    void lightListFromTheName()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint8, channels);
+        QFETCH(bool, light);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, channels, kStart, 60, 2);
+        sector.nbRec = 4;
+        sector.intHum.minValue = 1111;
+        sector.intHum.avgValue = 2222;
+        sector.intHum.maxValue = 3333;
+        sector.intHum.alarmStatus = 0x85;
+        const QByteArray humidityBlock = QByteArray(reinterpret_cast<const char*>(&sector.intHum), sizeof(AlarmChannel));
+        const Decoded d = Decode(sector, LoggerDouble::DataFileMu(sector, Words14({20.0, 1.2, 21.0, 3.4})));
+        QCOMPARE(d.record.m_values.size(), light ? 2 : 1);
+        if (light) {
+            QCOMPARE(d.record.m_channelKinds, (QList<qint32>{1, 6}));
+            QCOMPARE(d.record.m_values[0], (QList<double>{20.0, 21.0}));
+        } else {
+            QCOMPARE(d.record.m_values[0], (QList<double>{20.0, 1.2, 21.0, 3.4}));
+        }
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&d.sector.intHum), sizeof(AlarmChannel)), humidityBlock);
     }
 
     // The ring is read from the next write position on; the first sample's time moves by what
@@ -211,6 +246,23 @@ private slots:
         const Decoded d = Decode(sector, LoggerDouble::DataFileMu(sector, QList<quint16>(100, 0x0100)));
         QCOMPARE(d.record.m_values.value(0).size(), 0);
         QCOMPARE(d.record.m_start, kStart);
+    }
+
+    // A sector claiming a wrapped ring with the largest counters and interval: the shift is
+    // computed without overflow and, beyond what a start time can be, leaves none.
+    void hugeRingShift()
+    {
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", kIntTemp, kStart, 0xFFFFFFFF, 3);
+        SetBit(sector.status2, LoopMode, true);
+        SetBit(sector.status2, FlagLoop, true);
+        sector.nbLoop = 0xFFFF;
+        sector.memSize = 0xFFFF;
+        sector.recNbLoop = 0xFFFF;
+        QVERIFY(!IsQ7LcdMuRingStartHeld(sector));
+        const Decoded d = Decode(sector, LoggerDouble::DataFileMu(sector, Words14({1.0, 2.0, 3.0})));
+        QVERIFY(!d.record.m_start.isValid());
+        QCOMPARE(d.sector.firstRecTime.Get(), kStart);
+        QCOMPARE(d.record.m_values.first().size(), 3);
     }
 
     // Trips are marked in bit 15: marks per sample, each trip's samples and times; a trip still

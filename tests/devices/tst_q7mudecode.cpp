@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(d.record.m_statIndex[0][0], 2);
         QCOMPARE(d.record.m_statIndex[0][1], 1);
         QCOMPARE(Stat(d.record, 0, LoggerRecord::StatAvg), (20.5 - 3.25 + 30.0 + 4.0) / 4);
-        QCOMPARE(qint16(d.sector.intTemp.mkt), qint16(std::trunc(ExpectedMkt(c) * 100.0)));
+        QCOMPARE(qint16(d.sector.intTemp.mkt), qint16(std::round(ExpectedMkt(c) * 100.0)));
         QVERIFY(qAbs(Stat(d.record, 0, LoggerRecord::StatMkt) - ExpectedMkt(c)) < 1e-6);
     }
 
@@ -211,8 +211,8 @@ private slots:
         QCOMPARE(Stat(d.record, LoggerRecord::ChannelC, LoggerRecord::StatMin), -5.5);
         QVERIFY(qAbs(Stat(d.record, LoggerRecord::ChannelC, LoggerRecord::StatAvg)
                      - Fahrenheit((25.0 - 5.5 + 30.25) / 3)) < 1e-9);
-        QCOMPARE(qint16(d.sector.intHum.mkt), qint16(std::trunc(ExpectedMkt(ambient) * 100.0)));
-        QCOMPARE(qint16(d.sector.intTemp.mkt), qint16(std::trunc(ExpectedMkt(probe) * 100.0)));
+        QCOMPARE(qint16(d.sector.intHum.mkt), qint16(std::round(ExpectedMkt(ambient) * 100.0)));
+        QCOMPARE(qint16(d.sector.intTemp.mkt), qint16(std::round(ExpectedMkt(probe) * 100.0)));
     }
 
     // Without its ambient probe an HT logger stores one word a sample.
@@ -232,6 +232,14 @@ private slots:
         words[0] |= 0x8000;
         const Decoded one = Decode(Sector("q7Mu", kOneWord, kSts40, 0, 6, 2), words);
         QCOMPARE(one.record.m_values[0], (QList<double>{22.0, -12.5}));
+
+        // One word a sample, one after the other, also when the humidity flag gives two words
+        // a record.
+        const Q7MuConfig d1 = Sector("q7Mu", kOneWord, kSht40, kSht40, 6, 3);
+        QCOMPARE(LayoutOf(d1).format, Q7MuFormat::D1);
+        QCOMPARE(LayoutOf(d1).wordsPerSample, 2);
+        const Decoded pairs = Decode(d1, Words15({20.0, 20.5, 21.0, 21.5, 22.0, 22.5}));
+        QCOMPARE(pairs.record.m_values[0], (QList<double>{20.0, 20.5, 21.0}));
 
         // The humidity of the newer models is never shown as a temperature.
         const Decoded two = Decode(Sector("q7MuH", kHumidity, kSht40, kSht40, 6, 2),

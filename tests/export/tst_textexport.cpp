@@ -31,9 +31,11 @@ TextExportTable Table(const QStringList& columns, const QList<TextExportLabel>& 
     return table;
 }
 
-TextExportLine Line(qint64 elapsed, const QStringList& first, const QStringList& second = {})
+// humidity: by record, whether its second value is a relative humidity.
+TextExportLine Line(qint64 elapsed, const QStringList& first, const QStringList& second = {},
+                    const QList<bool>& humidity = {})
 {
-    return {kStart.addSecs(elapsed), elapsed, first, second};
+    return {kStart.addSecs(elapsed), elapsed, first, second, humidity};
 }
 
 const QStringList kLcdColumns = {"#", "Elapsed", "Time", QString::fromUtf8("Internal T.°C")};
@@ -57,13 +59,22 @@ TextExportTable LcdMuTable()
                   {"Time Zone:", "UTC"},
                   {"Firmware Version:", "6.01A"},
                   {"Description:", "Cold room 4|Shipment 17"}},
-                 {Line(0, {" 4.50"}, {"55.20"}), Line(600, {"-----"}, {"  -  "})});
+                 {Line(0, {" 4.50"}, {"55.20"}, {true}), Line(600, {"-----"}, {"  -  "}, {true})});
 }
 
 TextExportTable MergedTable()
 {
     return Table({"#", "Elapsed", "Time", "LS9A000001", QString::fromUtf8("LM9B000002 T.°C"), "LM9B000002 R.H.%"}, {},
-                 {Line(0, {" 20.00", " 4.50"}, {"", "55.20"}), Line(60, {" 20.50", "  -  "}, {"", "  -  "})});
+                 {Line(0, {" 20.00", " 4.50"}, {"", "55.20"}, {false, true}),
+                  Line(60, {" 20.50", "  -  "}, {"", "  -  "}, {false, true})});
+}
+
+// A box logger's two probes: the second is a temperature, written without "%".
+TextExportTable ORikTable()
+{
+    return Table({"#", "Elapsed", "Time", QString::fromUtf8("Internal T.°C"), QString::fromUtf8("External T.°C")},
+                 {{"Device Name:", "oRik"}, {"Serial Number:", "SL9C000003"}},
+                 {Line(0, {"-18.20"}, {"6.60"}, {false}), Line(60, {"-18.25"}, {"6.55"}, {false})});
 }
 
 } // namespace
@@ -98,6 +109,8 @@ void TestTextExport::matchesGoldenFile_data()
     QTest::newRow("q7LcdMu CSV , and decimal comma") << "q7lcdmu_comma_comma.csv" << LcdMuTable() << 1 << 2 << 1;
     QTest::newRow("merged TXT") << "merged.txt" << MergedTable() << 2 << 1 << 0;
     QTest::newRow("merged CSV") << "merged_semicolon.csv" << MergedTable() << 2 << 1 << 0;
+    QTest::newRow("oRik TXT, two temperatures") << "orik.txt" << ORikTable() << 1 << 1 << 0;
+    QTest::newRow("oRik CSV, two temperatures") << "orik_semicolon.csv" << ORikTable() << 1 << 1 << 0;
     QTest::newRow("past a year") << "long.txt"
                                  << Table(kLcdColumns, kLcdSpec,
                                           {Line(365 * 86400 + 86399, {" 1.00"}), Line(366 * 86400, {" 2.00"}),

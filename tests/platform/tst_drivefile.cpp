@@ -3,9 +3,12 @@
 #include "testenv.h"
 
 #include "platform/drivefile.h"
+#include "platform/stagingfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTemporaryDir>
 
 using Platform::WriteMode;
@@ -56,6 +59,24 @@ private slots:
     void stagingPathInHome()
     {
         QCOMPARE(Platform::StagingPath("temp.qrv"), QuorvTest::HomeDir() + "/temp.qrv");
+    }
+
+    // Each staging file is a new one in the temporary folder, the account's only, and goes with
+    // its object.
+    void privateStagingFile()
+    {
+        std::unique_ptr<QTemporaryFile> first = Platform::MakePrivateStagingFile(".pdf");
+        std::unique_ptr<QTemporaryFile> second = Platform::MakePrivateStagingFile(".pdf");
+        QVERIFY(first && second);
+        const QString path = first->fileName();
+        QVERIFY(path != second->fileName());
+        QCOMPARE(QFileInfo(path).absolutePath(), QDir(QDir::tempPath()).absolutePath());
+        QVERIFY(QFileInfo(path).fileName().startsWith("quorv-") && path.endsWith(".pdf"));
+        QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+        QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        first.reset();
+        QVERIFY(!QFile::exists(path));
     }
 
     void uncachedReadWholeFile_data()

@@ -938,7 +938,8 @@ private slots:
     }
 
     // The visible window outward: -3.7 to 25.6 gives -4 to 26, a start two intervals before
-    // the first sample stays two intervals before it.
+    // the first sample stays two intervals before it, and a left edge 2.05 intervals before it
+    // goes out to three (10-minute samples).
     void rangeFromGraph_data()
     {
         QTest::addColumn<bool>("celsius");
@@ -947,8 +948,11 @@ private slots:
         QTest::addColumn<int>("shownMin");
         QTest::addColumn<int>("shownMax");
         QTest::addColumn<double>("storedMin");
-        QTest::newRow("Celsius") << true << -3.7 << 25.6 << -4 << 26 << -4.0;
-        QTest::newRow("Fahrenheit") << false << 68.3 << 73.2 << 68 << 74 << 20.0;
+        QTest::addColumn<int>("leftEdge"); // seconds from the first sample
+        QTest::addColumn<int>("start");
+        QTest::newRow("Celsius") << true << -3.7 << 25.6 << -4 << 26 << -4.0 << -1200 << -1200;
+        QTest::newRow("Fahrenheit") << false << 68.3 << 73.2 << 68 << 74 << 20.0 << -1200 << -1200;
+        QTest::newRow("left edge between two steps") << true << -3.7 << 25.6 << -4 << 26 << -4.0 << -1230 << -1800;
     }
     void rangeFromGraph()
     {
@@ -958,6 +962,8 @@ private slots:
         QFETCH(int, shownMin);
         QFETCH(int, shownMax);
         QFETCH(double, storedMin);
+        QFETCH(int, leftEdge);
+        QFETCH(int, start);
         m_app->m_settings.modeCelsius = celsius;
         LoggerDouble logger;
         LoggerRecord record = ReadLogger(logger);
@@ -970,14 +976,14 @@ private slots:
 
         graph->addGraph();
         const double first = double(kStart.toSecsSinceEpoch());
-        graph->xAxis->setRange(first - 1200, first + 1230);
+        graph->xAxis->setRange(first + leftEdge, first + 1230);
         graph->yAxis->setRange(low, high);
         dialog->ui->m_tabWidgetPdfRange->setCurrentIndex(1);
         dialog->ui->m_pushButtonPdfRangeGetFromGraph1->click();
         graph->clearGraphs();
         const Cq7Lcd& driver = *record.m_q7Lcd;
         QVERIFY(driver.m_pdfManualRange1);
-        QCOMPARE(driver.m_pdfRangeStart1, kStart.addSecs(-1200));
+        QCOMPARE(driver.m_pdfRangeStart1, kStart.addSecs(start));
         QCOMPARE(driver.m_pdfRangeEnd1, kStart.addSecs(1800));
         QCOMPARE(driver.m_pdfRangeMin1, storedMin);
         QCOMPARE(dialog->ui->m_spinBoxPdfRangeMinY1->value(), shownMin);

@@ -328,7 +328,9 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("result");
         QTest::newRow("sensor") << "sensor" << "Temperature ERROR = 40°C" << "ERROR...T=40 His:Error";
-        QTest::newRow("clock") << "clock" << "\nis wrong: 12" << "ERROR...T=23.45 ";
+        // Two minutes off either way, past the one-minute limit.
+        QTest::newRow("clock behind") << "clock behind" << "\nis wrong: 12" << "ERROR...T=23.45 ";
+        QTest::newRow("clock ahead") << "clock ahead" << "\nis wrong: -12" << "ERROR...T=23.45 ";
         QTest::newRow("serial failed before") << "history" << "" << "ERROR...T=23.45 His:Error";
         QTest::newRow("record count") << "records" << "" << "ERROR...T=- His:Error Not enough data";
     }
@@ -352,9 +354,9 @@ private slots:
                                                     + "08:00:00 01/01/2026;q7LcdSu;LSB30007;x;2.01b;t;-;-;-;-;"
                                                       "08:00:00 01/01/2026;ERROR... LowBatt;2.85;1.26.02 Admin;ERROR\r\n");
         }
-        if (failure == "clock") {
+        if (failure.startsWith("clock")) {
             Run(logger, kLcd, "LSA10001", [&] {
-                logger.SetClock(ZoneNow(Settings().timeZone).addSecs(-125));
+                logger.SetClock(ZoneNow(Settings().timeZone).addSecs(failure == "clock ahead" ? 125 : -125));
                 logger.Reply();
                 return true;
             });
@@ -575,7 +577,7 @@ private slots:
                 QCOMPARE(sector.calibCoef[size_t(i)].Get(), float(cal.calCoeff[size_t(2 - i)]));
             QVERIFY(sector.calibCoef[0].Get() != 0.0f);
             QCOMPARE(QPair(int(sector.calDate.year), int(sector.calDate.month)), QPair(25, 3));
-            QCOMPARE(asked.filter("/update.php?").size(), 1);
+            QCOMPARE(asked.filter("POST /update.php set=").size(), 1);
             QVERIFY(LogLines().last().endsWith(";YES"));
         } else {
             QCOMPARE(status, QString("ERROR: Calibration file not found..."));

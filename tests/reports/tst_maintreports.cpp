@@ -80,7 +80,7 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("q7Lcd °C") << false << true
                                   << QStringList{"LS9A123456", "Single use Int.Temp.", "GMT:+1", "5.08A", "1.26.02 Admin",
-                                                 "3.12V - 100%", "Celsius", "Cold room 4", "1 sec"};
+                                                 "3.00V - 100%", "Celsius", "Cold room 4", "1 sec"};
         QTest::newRow("q7Lcd °F") << false << false << QStringList{"LS9A123456", "Fahrenheit", "°F"};
         QTest::newRow("q7LcdMu humidity") << true << true
                                           << QStringList{"LM9B000001", "Multi-use Temp/Hum", "3.12V - 100%",
@@ -119,8 +119,8 @@ private slots:
         QVERIFY(!text.contains("Pass"));
     }
 
-    // The specification values worked out from the sector: the battery charge from each family's
-    // low mark, unlimited trips, the range in °F, the record count of a multi-use logger, the
+    // The specification values worked out from the sector: the battery charge by each family's
+    // own rule (the q7Lcd's display steps, the multi-use mix of voltage and resistance), unlimited trips, the range in °F, the record count of a multi-use logger, the
     // start time in the Japanese order of the q7LcdMu family only.
     void specificationRowsFollowTheSector_data()
     {
@@ -131,13 +131,13 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("q7Lcd 2.85 V") << false << 285 << 10 << true << 3
-                                      << QStringList{"Battery:\t|\t2.85V -  62%", "Trips Remaining:\t|\t9"};
+                                      << QStringList{"Battery:\t|\t2.85V -  75%", "Trips Remaining:\t|\t9"};
         QTest::newRow("q7Lcd below its mark") << false << 259 << 0xFFFF << true << 3
                                               << QStringList{"Battery:\t|\t2.59V -   0%",
                                                              "Trips Remaining:\t|\tMultiple",
                                                              "Start Time:\t|\t01/03/26 08:00"};
         QTest::newRow("q7LcdMu 2.59 V") << true << 259 << 10 << true << 3
-                                        << QStringList{"Battery:\t|\t2.59V -  41%", "Trips Remaining:\t|\t7",
+                                        << QStringList{"Battery:\t|\t2.59V -  63%", "Trips Remaining:\t|\t7",
                                                        "Total Records:\t|\t100", "Start Time:\t|\t01/03/26 08:00"};
         QTest::newRow("q7LcdMu Japanese, °F") << true << 300 << 0xFFFF << false << 9
                                               << QStringList{"Battery:\t|\t3.00V - 100%",

@@ -116,13 +116,14 @@ private slots:
             const QString expected = QString::fromLatin1(reportLabel) + " " + TableValue(sheet, tableLabel);
             QVERIFY2(first.contains(expected), qPrintable(expected + " in " + first));
         }
-        // The table counts the time within specification of two-word records only.
-        if (humidity)
-            QVERIFY(first.contains("Time within Spec: " + TableValue(sheet, "Time within Specifications:")));
+        // Records, not words, each standing for one interval, for one-word and two-word records.
+        QVERIFY(first.contains("Time within Spec: " + TableValue(sheet, "Time within Specifications:")));
         const qint64 samples = r.driver->Quorv.nbRec / r.record.m_wordsPerRecord;
         QVERIFY(first.contains("Total Records: " + QString::number(samples)));
-        const QTime duration = QTime(0, 0).addSecs(int((samples - 1) * 60));
-        QVERIFY(first.contains("Trip Duration: " + duration.toString("hh:mm:ss")));
+        QCOMPARE(TableValue(sheet, "Total Records:"), QString::number(samples));
+        const QString duration = CTable::FormatDuration(samples, 60);
+        QCOMPARE(TableValue(sheet, "Trip Duration:"), duration);
+        QVERIFY(first.contains("Trip Duration: " + duration));
         if (!humidity)
             return;
         const QString second = PageText(w.path, 2);
@@ -131,7 +132,7 @@ private slots:
                 + TableValue(sheet, QString::fromLatin1(stat) + " Temperature:", 4);
             QVERIFY2(second.contains(expected), qPrintable(expected + " in " + second));
         }
-        QVERIFY(second.contains("Trip Duration: " + duration.toString("hh:mm:ss")));
+        QVERIFY(second.contains("Trip Duration: " + duration));
         QVERIFY(!second.contains("Mean Kinetic Temp:"));
         QVERIFY(!second.contains("F0"));
     }
@@ -147,16 +148,16 @@ private slots:
         QTest::addColumn<QStringList>("page2");
         QTest::newRow("internal, battery 2.29")
             << "q7LcdMu" << false << quint16(229) << quint16(10)
-            << QStringList{"Device Type: Multi-use Int.Temp.", "Battery: 2.29V - 0%", "Trips Remaining: 7"}
+            << QStringList{"Device Type: Multi-use Int.Temp.", "Battery: 2.29V - 54%", "Trips Remaining: 7"}
             << QStringList{};
         QTest::newRow("ending MuE, battery 2.30") << "q7LcdMuE" << false << quint16(230) << quint16(10)
-                                                  << QStringList{"Device Type: Multi-use Ext.Temp.", "2.30V - 25%"}
+                                                  << QStringList{"Device Type: Multi-use Ext.Temp.", "2.30V - 54%"}
                                                   << QStringList{};
         QTest::newRow("ending T1, battery 2.99") << "q7LcdMuT1" << false << quint16(299) << quint16(10)
                                                  << QStringList{"Device Type: Multi-use Ext.Temp.", "2.99V - 100%"}
                                                  << QStringList{};
         QTest::newRow("ending EL, battery 2.45") << "q7LcdMuEL" << false << quint16(245) << quint16(10)
-                                                 << QStringList{"Device Type: Multi-use Int.Temp.", "2.45V - 25%"}
+                                                 << QStringList{"Device Type: Multi-use Int.Temp.", "2.45V - 54%"}
                                                  << QStringList{};
         QTest::newRow("humidity, unlimited trips")
             << "q7LcdMuH" << true << quint16(300) << quint16(0xFFFF)

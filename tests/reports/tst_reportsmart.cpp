@@ -90,6 +90,7 @@ class TstReportSmart : public QObject
     TripSector Sector(quint16 battery, quint16 used, quint16 allowed)
     {
         TripSector s;
+        s.family = DeviceTypeORik;
         s.deviceName = QStringLiteral("oRik");
         s.battery = battery;
         s.tripNumber = used;
@@ -104,14 +105,15 @@ private slots:
     void cleanupTestCase() { m_app.reset(); }
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("libharu"))); }
 
-    // The battery as measured, its charge capped at 100 %; trips left as a number or "Multiple".
+    // The battery capped at 3.00 V as the Data tab shows it, its charge a share of 3.00 V; trips
+    // left as a number or "Multiple".
     void specificationValues_data()
     {
         QTest::addColumn<quint16>("battery");
         QTest::addColumn<quint16>("allowed");
         QTest::addColumn<QString>("batteryText");
         QTest::addColumn<QString>("remaining");
-        QTest::newRow("3.25 V: the voltage, not 3.00") << quint16(325) << quint16(10) << "3.25V - 100%" << "7";
+        QTest::newRow("3.25 V shows 3.00") << quint16(325) << quint16(10) << "3.00V - 100%" << "7";
         QTest::newRow("2.70 V") << quint16(270) << quint16(0xFFFF) << "2.70V -  90%" << "Multiple";
         QTest::newRow("0 V, more used than allowed") << quint16(0) << quint16(2) << "0.00V -   0%" << "-1";
     }
@@ -202,7 +204,8 @@ private slots:
             const QString expected = QString::fromLatin1(reportLabel) + " " + TableValue(sheet, tableLabel);
             QVERIFY2(text.contains(expected), qPrintable(expected + " not in: " + text.left(3000)));
         }
-        QVERIFY(text.contains("Battery: 3.25V - 100%"));
+        QVERIFY(text.contains("Battery: 3.00V - 100%"));
+        QVERIFY(text.contains("Battery: " + TableValue(sheet, "Battery:")));
         QVERIFY(text.contains("Total Records: 400"));
         QVERIFY(text.contains("Sensor Serial: 0000001A0000FF00"));
         QVERIFY(text.contains("Description: Box 7"));

@@ -39,7 +39,7 @@ TripSector BaseSector()
     s.interval = 60;
     s.firstSample = QDateTime(QDate(2026, 3, 1), QTime(8, 0));
     s.lastSample = s.firstSample.addSecs(60 * 1233);
-    s.records = 1234;
+    s.words = 1234;
     s.capacity = 10000;
     s.channel.rangeLow = -40;
     s.channel.rangeHigh = 80;
@@ -380,18 +380,18 @@ private slots:
         QTest::addColumn<QString>("value");
         using Change = std::function<void(TripSector&)>;
         QTest::newRow("no records: trip duration") << "Trip Duration:" << 1
-                                                    << Change([](TripSector& s) { s.records = 0; }) << "";
+                                                    << Change([](TripSector& s) { s.words = 0; }) << "";
         QTest::newRow("no records: within spec") << "Time within Spec:" << 1
-                                                  << Change([](TripSector& s) { s.records = 0; }) << "";
-        QTest::newRow("no records: started") << "Started Time:" << 1 << Change([](TripSector& s) { s.records = 0; })
+                                                  << Change([](TripSector& s) { s.words = 0; }) << "";
+        QTest::newRow("no records: started") << "Started Time:" << 1 << Change([](TripSector& s) { s.words = 0; })
                                              << "";
-        QTest::newRow("no records: stopped") << "Stopped Time:" << 1 << Change([](TripSector& s) { s.records = 0; })
+        QTest::newRow("no records: stopped") << "Stopped Time:" << 1 << Change([](TripSector& s) { s.words = 0; })
                                              << "";
-        QTest::newRow("no records: memory") << "Memory Used:" << 1 << Change([](TripSector& s) { s.records = 0; })
+        QTest::newRow("no records: memory") << "Memory Used:" << 1 << Change([](TripSector& s) { s.words = 0; })
                                             << "0% 0/10000";
         QTest::newRow("no memory size") << "Memory Used:" << 1 << Change([](TripSector& s) { s.capacity = 0; })
                                         << "0% 1234/0";
-        QTest::newRow("one record") << "Trip Duration:" << 1 << Change([](TripSector& s) { s.records = 1; })
+        QTest::newRow("one record") << "Trip Duration:" << 1 << Change([](TripSector& s) { s.words = 1; })
                                     << "00:01:00";
         QTest::newRow("long trip") << "Trip Duration:" << 1 << Change([](TripSector& s) { s.interval = 3600; })
                                    << "51d 10:00:00";

@@ -267,15 +267,14 @@ private slots:
             const QString expected = QString::fromLatin1(reportLabel) + " " + TableValue(sheet, tableLabel);
             QVERIFY2(first.contains(expected), qPrintable(expected + " in " + first));
         }
-        // Both count one record per interval less the one that closes the trip.
+        // Both count records, not words, and every record stands for one interval, whatever the
+        // words a record takes.
         const qint64 samples = r.driver->Quorv.recordCount / r.record.m_wordsPerRecord;
         QVERIFY(first.contains("Total Records: " + QString::number(samples)));
-        if (r.record.m_wordsPerRecord == 2) {
-            QVERIFY(first.contains("Time within Spec: " + TableValue(sheet, "Time within Specifications:")));
-            const QTime duration = QTime(0, 0).addSecs(int((samples - 1) * 60));
-            QVERIFY(TableValue(sheet, "Trip Duration:").endsWith(duration.toString("hh:mm:ss")));
-            QVERIFY(first.contains("Trip Duration: " + duration.toString("hh:mm:ss")));
-        }
+        QCOMPARE(TableValue(sheet, "Total Records:"), QString::number(samples));
+        QVERIFY(first.contains("Time within Spec: " + TableValue(sheet, "Time within Specifications:")));
+        QCOMPARE(TableValue(sheet, "Trip Duration:"), CTable::FormatDuration(samples, 60));
+        QVERIFY(first.contains("Trip Duration: " + TableValue(sheet, "Trip Duration:")));
         if (kind == "q7Mu")
             return;
 
@@ -334,7 +333,7 @@ private slots:
         QVERIFY(text.contains("Trips Remaining: -2"));
         QVERIFY(text.contains("Time Zone GMT:+530"));
         QVERIFY(text.contains("Firmware Version: 5.08B"));
-        QVERIFY(text.contains("Battery: 2.85V - 75%"));
+        QVERIFY(text.contains("Battery: 2.85V - 89%"));
     }
 
     // The footer by firmware and model: the accuracy sentence, the logger's statement of

@@ -4,6 +4,8 @@
 // guard, the RTD commands and the offset page's question. With QUORV_CAL_SHOTS naming a folder
 // it also saves pictures of the pages (under Xvfb) to look at.
 #include <QApplication>
+#include <QStyle>
+#include <QTabBar>
 
 #include "testenv.h"
 
@@ -189,10 +191,12 @@ private slots:
         QCOMPARE(tabs->currentWidget(), ui->m_tabActive);
         QCOMPARE(tabs->indexOf(ui->m_tabChamber), -1);
         QVERIFY(ui->m_spinBoxCalReportRefCol && ui->m_listWidgetCalChamber);
-        QCOMPARE(tabs->maximumWidth(), 300);
+        // At most 300 wide, unless the page titles need more: none is cut.
+        const int frame = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        QCOMPARE(tabs->maximumWidth(), std::max(300, tabs->tabBar()->sizeHint().width() + 2 * frame));
         QVERIFY(qobject_cast<QCustomPlot*>(ui->m_widgetGraphCal));
         QCOMPARE(ui->m_spinBoxCalNbPoints->maximum(), 8);
-        QCOMPARE(ui->m_dateEditCalDate->displayFormat(), QString("MM/dd/yyyy"));
+        QCOMPARE(ui->m_dateEditCalDate->displayFormat(), QString("dd/MM/yyyy"));
         QCOMPARE(ui->m_dateEditCalDate->date(), QDate::currentDate());
         QCOMPARE(ui->m_dateEditCalDue->date(), QDate::currentDate().addYears(1));
         QVERIFY(ui->m_pushButtonCalSet->isCheckable());
@@ -622,7 +626,7 @@ private slots:
             "m_dateEditCalRepDue", "m_lineEditCalReportStability", "m_lineEditCalReportStabilityHum",
             "m_lineEditCalReportNbPoints", "m_lineEditCalReportNbPointsHum", "m_lineEditCalReportAccuracy",
             "m_lineEditCalReportAccuracyHum", "m_pushButtonCalRepDefault", "m_pushButtonCalRepCalculate",
-            "m_pushButtonCalRepAdj", "m_pushButtonCalRepPdf", "m_pushButtonCalRepAuto",
+            "m_pushButtonCalRepAdj", "m_pushButtonCalRepPdf", "m_pushButtonCalRepUpload", "m_pushButtonCalRepAuto",
             "m_tableWidgetCalRepLoggerList", "m_tableWidgetCalRepLoggerListHum", "m_checkBoxCalReportAutoSync",
             "m_checkBoxCalReportEnable", "m_pushButtonCalMergePathHum", "m_lineEditCalMergePathHum",
             "m_lineEditCalMergePathTemp", "m_pushButtonCalMergePathTemp", "m_lineEditCalMergePathFinal",

@@ -1,8 +1,8 @@
 // The Calibration tab's PDF Report page through the real window, offscreen: a chamber run of one
 // q7Mu logger against a dash-export reference, analysed when the report is switched on; the point
 // tables and their check boxes, the adjustment, the results file on a double-click, the criteria
-// fields refusing what is no number, the cursor read-out. With QUORV_CAL_SHOTS naming a folder it
-// also saves a picture of the page (under Xvfb) to look at.
+// fields refusing what is no number, the cursor read-out, the graph's wheel zoom and reset zoom.
+// With QUORV_CAL_SHOTS naming a folder it also saves a picture of the page (under Xvfb) to look at.
 #include <QApplication>
 
 #include "testenv.h"
@@ -20,8 +20,10 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <qcustomplot.h>
 
@@ -211,6 +213,47 @@ private slots:
         QVERIFY2(text.contains("Adj:   nan Log:   nan Ref:   nan"), qPrintable(text));
         Report().ShowCursorValues(QPoint(-5, -5), plot, &Record());
         QVERIFY(!Report().m_cursorLabel && !Report().m_cursorTracer);
+    }
+
+    // The wheel zooms only the selected axis of the report's graph, and its menu's one entry,
+    // "Reset Zoom", fits the graph to the run again.
+    void wheelZoomAndResetZoom()
+    {
+        m_window->resize(1400, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabCalibration);
+        m_window->UpdateGraph(); // the main graph drawn, as when a logger is shown
+        QVERIFY(m_window->m_plot);
+        QCustomPlot* plot = ui->m_widgetGraphCal;
+        const QCPRange x = plot->xAxis->range(), y = plot->yAxis->range();
+        const auto wheel = [&] {
+            const QPointF at = plot->axisRect()->rect().center();
+            QWheelEvent event(at, plot->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(plot, &event);
+        };
+        plot->xAxis->setSelectedParts(QCPAxis::spAxis);
+        wheel();
+        QVERIFY(plot->xAxis->range().size() < x.size());
+        QCOMPARE(plot->yAxis->range(), y);
+        plot->xAxis->setSelectedParts(QCPAxis::spNone);
+        plot->yAxis->setSelectedParts(QCPAxis::spAxis);
+        const QCPRange zoomedX = plot->xAxis->range();
+        wheel();
+        QVERIFY(plot->yAxis->range().size() < y.size());
+        QCOMPARE(plot->xAxis->range(), zoomedX);
+
+        emit plot->customContextMenuRequested(plot->axisRect()->rect().center());
+        const QList<QMenu*> menus = m_window->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(!menus.isEmpty());
+        QMenu* menu = menus.last();
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions()[0]->text(), QString("Reset Zoom"));
+        menu->actions()[0]->trigger();
+        menu->close();
+        QCOMPARE(plot->xAxis->range(), x);
+        QCOMPARE(plot->yAxis->range(), y);
     }
 
     // A reference logger's saved file is read by its family's driver: the same plateaus and

@@ -1,9 +1,10 @@
 // Calibration certificates through the real window, offscreen: three loggers of one chamber run
 // against a dash-export reference; the automatic process selects, evaluates (asking a local
-// maker's server for each coefficient file), adjusts and certifies each in turn and writes three certificates and three calibration files, and sends
-// them to a local FTPS server; a limit the plateaus miss, and a certificate server that never
-// answers, stop it with the reason; the PDF button of the report page and the one-point
-// certificate of the Calibration tab.
+// maker's server for each coefficient file), adjusts and certifies each in turn and writes three
+// certificates and three calibration files, and never contacts the certificate server; a limit
+// the plateaus miss stops it with the reason; only an administrator's Upload click sends the
+// certificates to a local FTPS server, asking the password when none is known; the PDF button of
+// the report page and the one-point certificate of the Calibration tab.
 #include <QApplication>
 
 #include "testenv.h"
@@ -12,16 +13,23 @@
 #include "../pdf/pdftools.h"
 #include "../app/localservers.h"
 
+#include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/ftpsupload.h"
 #include "calibration/ccalreport.h"
 #include "calibration/certificate.h"
 #include "calibration/certificateprocess.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
+#include "modalanswerer.h"
 #include "uafixture.h"
+#include "useradmin/audittext.h"
+#include "useradmin/cuseradmin.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QInputDialog>
 #include <QImage>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -93,7 +101,8 @@ class TstCertificates : public QObject
 
     CCalReport& Report() { return *m_app->m_calReport; }
     QString Status() { return m_window->statusBar()->currentMessage(); }
-    void Step() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "StepCertificateProcess")); }
+    // A tick of the report's own timer.
+    void Step() { QVERIFY(QMetaObject::invokeMethod(&Report(), "Timer")); }
     // Steps the run with the event loop turning between ticks, as the timer would; the server's
     // replies arrive between ticks.
     void RunToEnd(int maxTicks = 200)
@@ -117,6 +126,30 @@ class TstCertificates : public QObject
         const QStringList outcomes = m_statuses.filter(QRegularExpression("^CalReport Auto: "));
         return outcomes.isEmpty() ? QString() : outcomes.last();
     }
+    QStringList ServerFiles() const
+    {
+        return QDir(m_servers.FtpsRoot() + "/calCert").entryList(QDir::Files, QDir::Name);
+    }
+    // Every certificate and calibration file the run wrote, as the server should get them.
+    QStringList RunFiles() const
+    {
+        QStringList files = Certificates();
+        files << "Q7M0041.ini" << "Q7M0042.ini" << "Q7M0043.ini";
+        files.sort();
+        return files;
+    }
+    void RunAndCertify()
+    {
+        ui->m_pushButtonCalRepAuto->click();
+        RunToEnd();
+        QCOMPARE(RunOutcome(), QString("CalReport Auto: done..."));
+        QCOMPARE(Certificates().size(), 6);
+    }
+    void LogIn(quint16 rights) { UaFixture::LogIn(*m_app, rights); }
+    QString Audit() const
+    {
+        return AuditText::WithoutSeals(m_app->m_userAdmin->ReadAudit(QDate::currentDate()));
+    }
     QStringList Certificates() const
     {
         return QDir(m_pdfFolder).entryList({"CalCert_*.pdf"}, QDir::Files, QDir::Name);
@@ -138,6 +171,8 @@ private slots:
     }
     void init()
     {
+        QDir(m_servers.FtpsRoot() + "/calCert").removeRecursively();
+        QVERIFY(QDir(m_servers.FtpsRoot()).mkpath("calCert"));
         // No coefficient file on the server: each logger keeps the analysis of its own readings.
         AnswerCalibrationRequests("<p>Not Found</p>");
         StoreSettingsWithoutHomePage();
@@ -190,7 +225,12 @@ private slots:
         ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabReport);
         ui->m_checkBoxCalReportEnable->click();
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_app->m_userAdmin->m_currentUser = -1;
+        QFile::remove(m_app->m_userAdmin->AuditFilePath(QDate::currentDate()));
+        m_window.reset();
+    }
 
     void automaticProcessCertifiesEveryLogger()
     {
@@ -232,35 +272,79 @@ private slots:
         QVERIFY(!text.contains(QString::number(rows.last().first, 'f', 2)));
     }
 
-    // Every logger's certificates and calibration file reach the certificate server.
-    void automaticProcessUploads()
+    // With a certificate server and its account set, the run sends nothing. A Viewer calling the
+    // upload is refused and audited; an administrator's click, with no password known (no secret
+    // service), asks for it once for the session, sends every file of the run and is audited; the
+    // password reaches no file.
+    void onlyAnAdministratorsClickUploads()
     {
+        UseCertificateServer(m_servers.FtpsPort());
+        m_app->m_settings.calCertFtpPass.clear();
+        RunAndCertify();
+        QTest::qWait(500);
+        QVERIFY(ServerFiles().isEmpty());
+        QVERIFY(m_statuses.filter("Upload").isEmpty());
+
+        LogIn(UserRecord::Viewer);
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_m_pushButtonCalRepUpload_clicked"));
+        QTest::qWait(1000);
+        QVERIFY(ServerFiles().isEmpty());
+        QVERIFY2(Audit().contains("(olsen)\nAccess denied: Upload certificates\n"), qPrintable(Audit()));
+        QVERIFY(!Audit().contains("\nUpload certificates"));
+        QVERIFY(m_statuses.contains("Access denied: Upload certificates"));
+
+        LogIn(UserRecord::Admin);
+        ModalAnswerer answers;
+        int asked = 0;
+        answers.m_other = [&asked](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->textEchoMode(), QLineEdit::Password);
+            ++asked;
+            dialog->setTextValue("S3cret-Pa55");
+            dialog->accept();
+        };
+        ui->m_pushButtonCalRepUpload->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ServerFiles(), RunFiles(), 20000);
+        QCOMPARE(asked, 1);
+        QCOMPARE(QuorvTest::ReadTestFile(m_servers.FtpsRoot() + "/calCert/CalCert_Q7M0042_Latest.pdf"),
+                 QuorvTest::ReadTestFile(m_pdfFolder + "/CalCert_Q7M0042_Latest.pdf"));
+        QTRY_VERIFY(m_statuses.contains("Certificates uploaded."));
+        const QString today = QDate::currentDate().toString("dd-MM-yy");
+        QStringList sent;
+        for (const QString& serial : {"Q7M0041", "Q7M0042", "Q7M0043"})
+            sent << "CalCert_" + serial + "_" + today + ".pdf" << "CalCert_" + serial + "_Latest.pdf" << serial + ".ini";
+        QVERIFY2(Audit().contains("(olsen)\nUpload certificates: " + sent.join(' ') + "\n"), qPrintable(Audit()));
+
+        // The password serves the rest of the session without being asked again.
         QDir(m_servers.FtpsRoot() + "/calCert").removeRecursively();
         QVERIFY(QDir(m_servers.FtpsRoot()).mkpath("calCert"));
-        UseCertificateServer(m_servers.FtpsPort());
-        ui->m_pushButtonCalRepAuto->click();
-        RunToEnd(600);
-        QCOMPARE(RunOutcome(), QString("CalReport Auto: done..."));
-        const QDir server(m_servers.FtpsRoot() + "/calCert");
-        QStringList expected = Certificates();
-        expected << "Q7M0041.ini" << "Q7M0042.ini" << "Q7M0043.ini";
-        expected.sort();
-        QCOMPARE(server.entryList(QDir::Files, QDir::Name), expected);
-        QCOMPARE(QuorvTest::ReadTestFile(server.filePath("CalCert_Q7M0042_Latest.pdf")),
-                 QuorvTest::ReadTestFile(m_pdfFolder + "/CalCert_Q7M0042_Latest.pdf"));
+        QTRY_VERIFY(!m_app->m_ftps->IsBusy());
+        ui->m_pushButtonCalRepUpload->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ServerFiles(), RunFiles(), 20000);
+        QCOMPARE(asked, 1);
+        // The record holding the session's password saved; with the log-in above left out, so
+        // that the next test's window does not start into a login.
+        AppSettings saved = m_app->m_settings;
+        saved.modeUAEnable = 0;
+        m_app->m_file->SaveSettings(saved);
+        // Every file of the test's home, configuration and temporary folders.
+        QDirIterator files(QFileInfo(QuorvTest::HomeDir()).absolutePath(), QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QVERIFY2(!QuorvTest::ReadTestFile(path).contains("S3cret-Pa55"), qPrintable(path));
+        }
     }
 
-    // A certificate server that takes the connection and never speaks stops the run with the
-    // reason, after the first logger's certificate.
-    void silentCertificateServerStopsTheRun()
+    // A certificate server that would take the connection is never contacted by a run.
+    void runNeverContactsTheCertificateServer()
     {
-        QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
-        UseCertificateServer(silent.serverPort());
-        ui->m_pushButtonCalRepAuto->click();
-        RunToEnd();
-        QVERIFY2(RunOutcome().startsWith("CalReport Auto: ERROR... FTP Error:"), qPrintable(RunOutcome()));
-        QCOMPARE(Certificates().size(), 2);
+        QTcpServer listening;
+        QVERIFY(listening.listen(QHostAddress::LocalHost));
+        UseCertificateServer(listening.serverPort());
+        RunAndCertify();
+        QVERIFY(!listening.waitForNewConnection(300));
     }
 
     // A limit the plateaus miss ends the run at the first logger, with the reason and no file.

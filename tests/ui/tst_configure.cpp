@@ -13,8 +13,16 @@
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "modalanswerer.h"
+
+#include <QCheckBox>
+#include <algorithm>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -168,6 +176,57 @@ private slots:
     {
         m_window.reset();
         QFile::remove(QDir::homePath() + "/temp.pdf");
+    }
+
+    // Alarm levels out of order or outside the sensor range are refused with a message before
+    // anything reaches the logger.
+    void alarmLevelsCheckedBeforeWriting_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("High below Low") << "H" << 15.0 << "the High alarm level (15.0) must be above the Low alarm level (20.0)";
+        QTest::newRow("Extra low above Low") << "LL" << 25.0 << "the Low alarm level (20.0) must be above the Extra low";
+        QTest::newRow("beyond the sensor") << "HH" << 150.0 << "the Extra high alarm level (150.0) is outside the sensor range";
+    }
+    void alarmLevelsCheckedBeforeWriting()
+    {
+        QFETCH(QString, level);
+        QFETCH(double, value);
+        QFETCH(QString, message);
+        LoggerDouble logger;
+        Plug(logger);
+        const QByteArray before = logger.ReadFile("LOGGER.QRV");
+        for (const char* l : {"HH", "H", "L", "LL"})
+            m_window->findChild<QCheckBox*>(QString("m_checkBoxConfAlarm_IT_") + l)->setChecked(true);
+        auto* spin = m_window->findChild<QDoubleSpinBox*>("m_spinBoxConfAlarm_IT_" + level);
+        // An editor whose limits are wider than the sensor's, as a template may leave it.
+        spin->setMaximum(200.0);
+        spin->setValue(value);
+        ModalAnswerer answers;
+        ui->m_pushButtonConfigureLogger->click();
+        QCOMPARE(answers.m_texts.size(), 1);
+        QVERIFY2(answers.m_texts[0].startsWith("Nothing was written to the logger.\nInt. Temp.: ")
+                     && answers.m_texts[0].contains(message),
+                 qPrintable(answers.m_texts[0]));
+        QCOMPARE(logger.ReadFile("LOGGER.QRV"), before);
+        QVERIFY(logger.Commands().isEmpty());
+    }
+
+    // What a field cuts is said as the user types: the description counts up to its 32
+    // characters and says so when it refuses more.
+    void limitsShownAsTyped()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        QStatusBar* status = m_window->statusBar();
+        ui->m_lineEditConfDeviceDescription->clear();
+        QTest::keyClicks(ui->m_lineEditConfDeviceDescription, "Vaccine fridge");
+        QCOMPARE(status->currentMessage(), QString("14 of at most 32 characters"));
+        QTest::keyClicks(ui->m_lineEditConfDeviceDescription, QString(200, 'x'));
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text().size(), 32);
+        QCOMPARE(status->currentMessage(), QString("32 of at most 32 characters"));
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->toolTip(), QString("32 of at most 32 characters"));
     }
 
     void tabShowsTheLogger()
@@ -350,6 +409,32 @@ private slots:
         QCOMPARE(m_app->m_reloadCountdown, 5);
     }
 
+    // Byte 11 as the Configure button writes it: the internal page on, bits 1 to 4 cleared, the
+    // stop button from its box, bit 6 kept, bit 7 off with the LCD not forced on; bit 3, the
+    // wide range, set only on the C models.
+    void optionsByte_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint8>("before");
+        QTest::addColumn<quint8>("written");
+        QTest::newRow("q7Lcd, every bit but the stop button") << "q7Lcd" << quint8(0xDE) << quint8(0x41);
+        QTest::newRow("q7Lcd, stop button") << "q7Lcd" << quint8(0x20) << quint8(0x21);
+        QTest::newRow("q7LcdC, every bit but the stop button") << "q7LcdC" << quint8(0xDE) << quint8(0x49);
+        QTest::newRow("PeloraC, stop button") << "PeloraC" << quint8(0x20) << quint8(0x29);
+    }
+    void optionsByte()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint8, before);
+        LoggerDouble logger;
+        Plug(logger, false, [&](Q7LcdConfig& sector) {
+            sector.deviceName.SetText(model);
+            sector.status[3] = before;
+        });
+        ui->m_pushButtonConfigureLogger->click();
+        QTEST(quint8(DriveSector(logger).status[3]), "written");
+    }
+
     // "Ready" belongs to the logger that was configured, whichever record is selected when the
     // countdown ends.
     void readyReportsTheConfiguredLogger()
@@ -373,20 +458,23 @@ private slots:
     }
 
     // Double check on: a correct logger reports at once; a re-read that differs, a clock that is
-    // off or missing fails, and the turn-off is still sent.
+    // off or missing fails, says which check or fields failed, and the turn-off is still sent.
     void verification_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("report");
-        QTest::newRow("correct logger") << "" << "Ready, please disconnect logger: ";
-        QTest::newRow("re-read differs") << "sector" << "Verification Failed, Logger: ";
-        QTest::newRow("clock off by 10 s") << "clock" << "Verification Failed, Logger: ";
-        QTest::newRow("logger does not answer") << "silent" << "Verification Failed, Logger: ";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("correct logger") << "" << "Ready, please disconnect logger: " << "";
+        QTest::newRow("re-read differs") << "sector" << "Verification Failed, Logger: "
+                                         << "the configuration read back differs in: alarm levels";
+        QTest::newRow("clock off by 10 s") << "clock" << "Verification Failed, Logger: " << "clock";
+        QTest::newRow("logger does not answer") << "silent" << "Verification Failed, Logger: " << "clock";
     }
     void verification()
     {
         QFETCH(QString, fault);
         QFETCH(QString, report);
+        QFETCH(QString, why);
         m_app->m_settings.automtion = 0;
         LoggerDouble logger;
         Plug(logger);
@@ -413,14 +501,44 @@ private slots:
         }
         ui->m_lineEditConfDeviceDescription->setText("Verified");
         ui->m_checkBoxConfTurnOff->setChecked(true);
+        QSignalSpy messages(m_window->statusBar(), &QStatusBar::messageChanged);
         ui->m_pushButtonConfigureLogger->click();
         QCOMPARE(Format(), report + kSerial);
         QCOMPARE(m_window->m_progressBar->value(), 100);
+        if (!why.isEmpty()) {
+            const QString told = m_window->m_progressBar->toolTip();
+            QVERIFY2(told.contains(why), qPrintable(told));
+            const auto reported = std::any_of(messages.begin(), messages.end(), [&](const QList<QVariant>& m) {
+                return m.first().toString().startsWith(report + kSerial + ": ") && m.first().toString().contains(why);
+            });
+            QVERIFY(reported);
+        }
         // The turn-off is the last command either way.
         QTRY_VERIFY(logger.ReadFile("CMD.TXT") == ".04\r\n" || logger.Commands().value(logger.Commands().size() - 1)
                     == ".04");
         Seconds(6);
         QCOMPARE(Format(), report + kSerial);
+    }
+
+    // The logger's PDF is staged in a file made for the configuration and gone after it: a
+    // ~/temp.pdf planted as a link to another file is neither followed nor removed, and no
+    // staging file is left behind.
+    void pdfStagingFileIsPrivate()
+    {
+        m_app->m_settings.automtion = 0;
+        LoggerDouble logger;
+        Plug(logger);
+        logger.StartAnswering(1);
+        const QString victim = QuorvTest::HomeDir() + "/victim.txt";
+        QVERIFY(QuorvTest::WriteTestFile(victim, "keep me"));
+        const QString planted = QDir::homePath() + "/temp.pdf";
+        QVERIFY(QFile::link(victim, planted));
+        ui->m_pushButtonConfigureLogger->click();
+        QCOMPARE(Format(), "Ready, please disconnect logger: " + kSerial);
+        QVERIFY(logger.ReadFile("LOGGER.PDF").startsWith("%PDF"));
+        QCOMPARE(QuorvTest::ReadTestFile(victim), QByteArray("keep me"));
+        QVERIFY(QFileInfo(planted).isSymLink());
+        QCOMPARE(QDir(QDir::tempPath()).entryList({"quorv-*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // Unplugged while the road waits for the read-back: the poll drops the record in the middle of

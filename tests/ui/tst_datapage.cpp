@@ -221,7 +221,7 @@ private slots:
 
         emit Form()->m_tableWidgetTable->doubleClicked(LabelIndex("Trips Remaining:"));
         QCOMPARE(quint16(driver->Quorv.tripMax), quint16(0xFFFF));
-        QCOMPARE(Row("Trips Remaining:"), QStringList{"Multiple:"});
+        QCOMPARE(Row("Trips Remaining:"), QStringList{"Multiple"});
         driver->Quorv.tripNumber = 4;
         emit Form()->m_tableWidgetTable->doubleClicked(LabelIndex("Trips Remaining:"));
         QCOMPARE(quint16(driver->Quorv.tripNumber), quint16(0));

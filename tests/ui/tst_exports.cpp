@@ -175,6 +175,7 @@ private slots:
     void recoverReassessTakesNewAlarmLevels();
     void reassessmentKeepsEachLoggersOwnConfiguration();
     void reassessmentModeReloadsAsItSays();
+    void reassessmentEditorsShowTheSavedWindow();
     void reportStartFromTheGraph();
     void pdfRangesFromTheGraph_data();
     void pdfRangesFromTheGraph();
@@ -588,6 +589,39 @@ void TestExports::reassessmentModeReloadsAsItSays()
     QCOMPARE(answers.m_texts.size(), 1);
     QCOMPARE(record.m_sampleCount, 10);
     QCOMPARE(record.m_dataPath, m_files + "/w.qrv");
+}
+
+// Start ticked at the third sample and "Save and Update Data": the record then shows its window
+// only, and the editors still show the window as saved, counted from the recording's first
+// sample, after the update and when the saved file is opened again.
+void TestExports::reassessmentEditorsShowTheSavedWindow()
+{
+    m_window->OpenFiles({Fixture("lcd.qrv", LcdFile(10, "FIRST0001"))});
+    WindowTick();
+    Select({0});
+    Form()->m_actionReassessment->trigger();
+    Form()->m_checkBoxReassessmentStart->click();
+    Form()->m_dateTimeEditReassessmentStart->setDateTime(kStart.addSecs(2 * 60));
+    Invoke("on_m_pushButtonReassessmentUpdateData_clicked");
+
+    const LoggerRecord& record = m_app->m_loggers[0];
+    QCOMPARE(record.m_start, kStart.addSecs(2 * 60));
+    const auto editorsShowTheWindow = [&] {
+        QVERIFY(Form()->m_checkBoxReassessmentStart->isChecked());
+        QVERIFY(Form()->m_checkBoxReassessmentStop->isChecked());
+        QCOMPARE(Form()->m_dateTimeEditReassessmentStart->dateTime(), kStart.addSecs(2 * 60));
+        QCOMPARE(Form()->m_dateTimeEditReassessmentStop->dateTime(), kStart.addSecs(9 * 60));
+    };
+    editorsShowTheWindow();
+
+    const QString again = m_files + "/again.qrv";
+    QVERIFY(QFile::copy(record.m_dataPath, again));
+    m_window->OpenFiles({again});
+    WindowTick();
+    const int reopened = int(m_app->m_loggers.size()) - 1;
+    QCOMPARE(m_app->m_loggers[reopened].m_dataPath, again);
+    Select({reopened});
+    editorsShowTheWindow();
 }
 
 // In the mode, "Set Report Start" takes the sample under the mouse and checks the Start box.

@@ -2,6 +2,7 @@
 // selection back (channels, several records, nothing), and, with QUORV_TREE_SHOTS naming a
 // folder, pictures of the dock for looking at it (see the developer notes in README.md).
 #include <QApplication>
+#include <QScreen>
 
 #include "testenv.h"
 
@@ -245,11 +246,18 @@ void TestLoggerTreeView::savePictures()
     OpenTwoLoggersAndThreeFiles();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->resize(1300, 800);
+    m_window->resize(m_window->screen()->availableSize());
     Tree()->setCurrentItem(Tree()->topLevelItem(0));
     QTest::qWait(300);
     QVERIFY(m_window->grab().save(folder + "/tree_loggers_files.png"));
     QVERIFY(Form()->m_dockWidgetFile->grab().save(folder + "/tree_dock.png"));
+    // The two loggers overlaid, on the pages that show a selection.
+    Tree()->topLevelItem(1)->setSelected(true);
+    for (QWidget* page : {Form()->m_graph, Form()->m_table}) {
+        Form()->m_tabWidget->setCurrentWidget(page);
+        QTest::qWait(300);
+        QVERIFY(m_window->grab().save(folder + "/tree_" + page->objectName() + ".png"));
+    }
 
     // The same dock with the items of the families to come.
     m_window->m_updating = true;

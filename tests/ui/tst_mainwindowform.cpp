@@ -2,10 +2,13 @@
 // signal, the actions, menus and pages are the ones the rest of the program reaches by name,
 // and the Configure tab's controls carry their ranges and display formats.
 #include <QApplication>
+#include <QScreen>
 
 #include "testenv.h"
 
 #include "app/cmainapp.h"
+#include "app/language.h"
+#include "preferences/csettings.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -15,11 +18,13 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 
 namespace {
 
@@ -74,6 +79,8 @@ private:
     }
 
     MainWindow* m_window = nullptr;
+    // The interface language of the pictures (QUORV_FORM_SHOTS_LANGUAGE, a language index).
+    QTranslator m_translator;
     // The form alone, without what the window's constructor and refresh change in it.
     QMainWindow* m_bare = nullptr;
     Ui::MainWindow m_bareForm;
@@ -82,7 +89,16 @@ private:
 void TestMainWindowForm::initTestCase()
 {
     g_previousHandler = qInstallMessageHandler(CollectUnmatchedSlots);
+    bool languageSet = false;
+    const int language = qEnvironmentVariableIntValue("QUORV_FORM_SHOTS_LANGUAGE", &languageSet);
+    if (languageSet && m_translator.load(TranslationFileForLanguage(language)))
+        QCoreApplication::installTranslator(&m_translator);
     m_window = new MainWindow;
+    if (languageSet) {
+        m_window->m_app->m_settings.language = language;
+        // The Italian time-zone notice is modal: taken as shown.
+        m_window->m_app->m_settings.flagItalianTimeZone = true;
+    }
     // No logger polling and no server version check while the tests run the event loop.
     m_window->m_app->m_timer1Sec->stop();
     m_bare = new QMainWindow;
@@ -558,15 +574,39 @@ void TestMainWindowForm::savePagePictures()
     if (folder.isEmpty())
         QSKIP("QUORV_FORM_SHOTS not set");
     QTabWidget* tabs = m_window->ui->m_tabWidget;
+    // Pages the installation's switches leave out are shown for the picture only.
+    QList<QWidget*> added;
+    const QList<QPair<QWidget*, const char*>> optional{{m_window->ui->m_tabUserAdmin, "User / Admin"},
+                                                       {m_window->ui->m_tabCalibration, "Calibration"}};
+    for (const auto& [page, title] : optional) {
+        if (tabs->indexOf(page) < 0) {
+            tabs->addTab(page, QCoreApplication::translate("MainWindow", title));
+            added << page;
+        }
+    }
+    m_window->resize(m_window->screen()->availableSize());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     for (QWidget* page : {m_window->ui->m_tabHome, m_window->ui->m_configure, m_window->ui->m_graph,
-                          m_window->ui->m_table}) {
+                          m_window->ui->m_table, m_window->ui->m_tabUserAdmin, m_window->ui->m_tabCalibration}) {
         tabs->setCurrentWidget(page);
         QTest::qWait(200);
         QVERIFY(m_window->grab().save(folder + "/" + page->objectName() + ".png"));
     }
     tabs->setCurrentIndex(0);
+    for (QWidget* page : added)
+        tabs->removeTab(tabs->indexOf(page));
+
+    CSettings preferences(m_window, &m_window->m_app->m_settings, nullptr);
+    preferences.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preferences));
+    auto* pages = preferences.findChild<QTabWidget*>("m_tabWidgetSettings");
+    QVERIFY(pages);
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QTest::qWait(100);
+        QVERIFY(preferences.grab().save(QString("%1/preferences%2.png").arg(folder).arg(i)));
+    }
     m_window->hide();
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/cmainapp.h"
 #include "devices/q7lcd/cq7lcd.h"
+#include "ui/chomeview.h"
 #include "ui/cwebpage.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
@@ -20,6 +21,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSettings>
@@ -156,6 +158,7 @@ private slots:
     void homeAddress_data();
     void homeAddress();
     void homePageComesFromProgramFolderOnly();
+    void homeStartsNoWebEngineUntilAnAddressIsSet();
     void linksLeaveOnlyAsWebAddresses();
 };
 
@@ -676,6 +679,36 @@ void TestMainWindowShell::homePageComesFromProgramFolderOnly()
     QVERIFY(page->url().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(page->url(), QUrl("https://127.0.0.1:9/program-folder"), 3000);
     QFile::remove(beside);
+}
+
+// With no address the Home tab explains itself and no web engine starts; the engine starts when
+// the tab is opened after an address was set.
+void TestMainWindowShell::homeStartsNoWebEngineUntilAnAddressIsSet()
+{
+    QFile::remove(QCoreApplication::applicationDirPath() + "/url.txt");
+    QuorvTest::SetInstallationValue("makerServerAddress", "");
+    MakeWindow({{"flagAutoUpgradeDisable", false}});
+    m_window->show();
+    QCoreApplication::processEvents();
+    CHomeView* home = Form()->m_widgetWebHome;
+    QVERIFY(m_window->findChildren<QWebEngineView*>().isEmpty());
+    QVERIFY(m_window->findChildren<QWebEnginePage*>().isEmpty());
+    QVERIFY(!home->page());
+    auto* notice = home->findChild<QLabel*>("m_labelHomeNotice");
+    QVERIFY(notice && notice->isVisibleTo(home));
+    QVERIFY(notice->text().contains("makerServerAddress"));
+    QVERIFY(notice->text().contains("url.txt"));
+
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_tabHome);
+    QVERIFY(m_window->findChildren<QWebEngineView*>().isEmpty());
+
+    QuorvTest::SetInstallationValue("makerServerAddress", "https://127.0.0.1:9/home");
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_tabHome);
+    QCOMPARE(m_window->findChildren<QWebEngineView*>().size(), 1);
+    QVERIFY(!notice->isVisibleTo(home));
+    QTRY_COMPARE_WITH_TIMEOUT(home->page()->url(), QUrl("https://127.0.0.1:9/home"), 3000);
+    QuorvTest::SetInstallationValue("makerServerAddress", "");
 }
 
 void TestMainWindowShell::linksLeaveOnlyAsWebAddresses()

@@ -108,6 +108,41 @@ private slots:
         QCOMPARE(dialog.m_newPassword, QString("old"));
     }
 
+    // The mark of a valid entry is a picture in both dialogs, not an empty label.
+    void validMarkIsAPicture()
+    {
+        CPass choose(nullptr, QString(), true);
+        choose.findChild<QLineEdit*>("m_lineEditPass1")->setText("abc");
+        choose.findChild<QLineEdit*>("m_lineEditPass2")->setText("abc");
+        CPassAsk ask(nullptr, [](const QString& text) { return text == "abc"; }, false);
+        ask.findChild<QLineEdit*>("m_lineEditPassword")->setText("abc");
+        for (const QDialog* dialog : {static_cast<QDialog*>(&choose), static_cast<QDialog*>(&ask)}) {
+            const auto* mark = dialog->findChild<QLabel*>("m_labelPass");
+            QVERIFY(!mark->isHidden());
+            QVERIFY(!mark->pixmap().isNull());
+        }
+    }
+
+    // Both dialogs with a valid entry as the user sees them, when the tests are asked for
+    // pictures.
+    void pictures()
+    {
+        const QString folder = qEnvironmentVariable("QUORV_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("QUORV_SCREENSHOTS names no folder");
+        CPass choose(nullptr, "old", false);
+        choose.findChild<QLineEdit*>("m_lineEditPass1")->setText("abc");
+        choose.findChild<QLineEdit*>("m_lineEditPass2")->setText("abc");
+        CPassAsk ask(nullptr, [](const QString& text) { return text == "abc"; }, false);
+        ask.findChild<QLineEdit*>("m_lineEditPassword")->setText("abc");
+        for (QDialog* dialog : {static_cast<QDialog*>(&choose), static_cast<QDialog*>(&ask)}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        }
+        QVERIFY(choose.grab().save(folder + "/password-choose.png"));
+        QVERIFY(ask.grab().save(folder + "/password-ask.png"));
+    }
+
     void ask_data()
     {
         QTest::addColumn<QString>("entry");

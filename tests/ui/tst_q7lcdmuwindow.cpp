@@ -125,8 +125,8 @@ private slots:
         LoggerDouble logger("q7LcdMu");
         PlugAndShow(logger, LoggerDouble::DataFileMu(sector, words), false);
         QCOMPARE(Labelled("Device Name:"), model);
-        // The logger counts the sample words of both channels.
-        QCOMPARE(Labelled("Total Records:"), QString("6"));
+        // Records, not the sample words of both channels the logger counts.
+        QCOMPARE(Labelled("Total Records:"), QString("3"));
         QCOMPARE(SampleRow(2).value(0), QString("01/01/2026 00:00:00"));
         QCOMPARE(Model()->headerData(4, Qt::Horizontal).toString(), header);
         QCOMPARE(SampleRow(0), lastRow);

@@ -42,18 +42,7 @@ class TstUaRights : public QObject
     CMainApp* m_app = nullptr;
     CUserAdmin* m_users = nullptr;
 
-    void LogIn(quint16 flags)
-    {
-        UserRecord user;
-        user.login = "olsen";
-        user.firstName = "Mara";
-        user.lastName = "Olsen";
-        user.flags = flags | UserRecord::Active;
-        m_app->m_settings.modeUAEnable = 1;
-        m_users->m_enabled = true;
-        m_users->m_users = {user};
-        m_users->m_currentUser = 0;
-    }
+    void LogIn(quint16 flags) { UaFixture::LogIn(*m_app, flags); }
     // The day's audit trail as people read it.
     QString Audit() const { return AuditText::WithoutSeals(m_users->ReadAudit(QDate::currentDate())); }
     void Plug(LoggerDouble& logger, bool recording)

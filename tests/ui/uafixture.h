@@ -83,6 +83,20 @@ inline void WriteUsers(const QString& folder, const QList<UserRecord>& others)
     users->Save(users->m_userFile);
 }
 
+// User administration on, with "olsen" (Mara Olsen) holding rights logged in.
+inline void LogIn(CMainApp& app, quint16 rights)
+{
+    UserRecord user;
+    user.login = "olsen";
+    user.firstName = "Mara";
+    user.lastName = "Olsen";
+    user.flags = rights | UserRecord::Active;
+    app.m_settings.modeUAEnable = 1;
+    app.m_userAdmin->m_enabled = true;
+    app.m_userAdmin->m_users = {user};
+    app.m_userAdmin->m_currentUser = 0;
+}
+
 // The audit entries of the day, message lines only, in order.
 inline QStringList Messages(const QString& folder)
 {

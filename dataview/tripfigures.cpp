@@ -1,0 +1,52 @@
+#include "tripfigures.h"
+
+#include "ctable.h"
+
+#include "app/loggerrecord.h"
+
+namespace {
+
+const char kMomentFormat[] = "dd/MM/yy hh:mm:ss";
+
+} // namespace
+
+namespace TripFigures {
+
+QString TotalRecords(const TripCounts& counts)
+{
+    return counts.wordsPerRecord > 0 ? QString::number(counts.Samples()) : QString();
+}
+
+QString TripDuration(const TripCounts& counts)
+{
+    const qint64 samples = counts.Samples();
+    return samples == 0 ? QString() : CTable::FormatDuration(samples, counts.interval);
+}
+
+QString TimeWithinSpecification(const TripCounts& counts)
+{
+    const qint64 samples = counts.Samples();
+    if (samples == 0)
+        return QString();
+    const qint64 within = samples - qMax<qint64>(0, counts.beyondHigh) - qMax<qint64>(0, counts.beyondLow);
+    return CTable::FormatDuration(qMax<qint64>(0, within), counts.interval);
+}
+
+QString MemoryUsed(quint32 words, quint32 capacity)
+{
+    return QString::asprintf("%u%% %u/%u", capacity == 0 ? 0u : quint32(quint64(words) * 100 / capacity), words,
+                             capacity);
+}
+
+QString StartedTime(const TripCounts& counts, const QDateTime& firstSample)
+{
+    return counts.Samples() == 0 ? QString() : firstSample.toString(kMomentFormat);
+}
+
+QString StoppedTime(const TripCounts& counts, quint16 type, quint8 state, const QDateTime& lastSample)
+{
+    const bool stopped = type == DeviceTypeORik || (state & 0x40) != 0;
+    return counts.Samples() == 0 || !stopped ? QString() : lastSample.toString(kMomentFormat);
+}
+
+} // namespace TripFigures

@@ -1,0 +1,37 @@
+#pragma once
+// The figures of a recording that the trip reports, the data table and the exports print, each
+// worked out and written here once from what the sector counts, so every place shows the same
+// text. Every sample stands for one interval: a trip of n samples lasts n intervals, the samples
+// beyond the High and Low levels are the time out of specification (as the alarm counts show
+// it), and the rest of the trip is the time within specification.
+
+#include <QDateTime>
+#include <QString>
+
+struct TripCounts
+{
+    quint32 words = 0;      // recorded 16-bit words of all channels
+    int wordsPerRecord = 1; // 0: the sector's channel bits give no record size
+    quint32 interval = 0;   // seconds
+    qint64 beyondHigh = 0;  // samples counted beyond the High level
+    qint64 beyondLow = 0;   // samples counted beyond the Low level
+
+    // The samples recorded; 0 when the record size is not known.
+    qint64 Samples() const { return wordsPerRecord > 0 ? words / quint32(wordsPerRecord) : 0; }
+};
+
+namespace TripFigures {
+
+// Samples recorded; empty when the record size is not known.
+QString TotalRecords(const TripCounts& counts);
+// Empty without samples.
+QString TripDuration(const TripCounts& counts);
+QString TimeWithinSpecification(const TripCounts& counts);
+// "12% 1234/10000": the words recorded of the memory's capacity in words.
+QString MemoryUsed(quint32 words, quint32 capacity);
+QString StartedTime(const TripCounts& counts, const QDateTime& firstSample);
+// The last sample's time once the logger has stopped (state bit 6); an oRik keeps no stopped
+// state and shows it always.
+QString StoppedTime(const TripCounts& counts, quint16 type, quint8 state, const QDateTime& lastSample);
+
+} // namespace TripFigures
