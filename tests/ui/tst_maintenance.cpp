@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "testenv.h"
+#include "uafixture.h"
 #include "../pdf/pdftools.h"
 #include "../devices/loggerdouble.h"
 #include "viewerrecorder.h"
@@ -115,6 +116,7 @@ private slots:
     void init()
     {
         qunsetenv("QUORV_DRIVES");
+        QDir(UaFixture::LocalFolder()).removeRecursively();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         m_users = m_app->m_userAdmin;
