@@ -103,10 +103,12 @@ bool Cq7LcdMu::ReadDriveFile(QString path)
     m_readFault.clear();
     if (!Platform::ReadFileUncached(path, &bytes))
         return false;
+    // A ring start the sector cannot hold is named with the file, as a saved file's is; the
+    // detection tells the plausibility check's reason.
     m_readFault = DataFileFault<LoggerConfig>(bytes);
-    if (!m_readFault.isEmpty())
+    if (bytes.size() >= LoggerConfig::Size && !RingStartHeld(LayoutFrom<LoggerConfig>(bytes), path))
         return false;
-    if (!RingStartHeld(LayoutFrom<LoggerConfig>(bytes), path))
+    if (!m_readFault.isEmpty())
         return false;
     TakeRead(bytes);
     Quorv.reassessmentStart = 0;

@@ -102,12 +102,13 @@ Binding Spin(const char* control, qint32 AppSettings::*field, int from, int to)
             [=](const AppSettings& s) { return s.*field == to; }};
 }
 
-Binding Text(const char* control, QString AppSettings::*field, const QString& from, const QString& to)
+Binding Text(const char* control, QString AppSettings::*field, const QString& from, const QString& to,
+             bool stored = true)
 {
     return {control, [=](AppSettings& s) { s.*field = from; },
             [=](QWidget* w) { return As<QLineEdit>(w)->text() == from; },
             [=](QWidget* w, ModalAnswerer&) { FinishEditing(As<QLineEdit>(w), to); },
-            [=](const AppSettings& s) { return s.*field == to; }};
+            [=](const AppSettings& s) { return s.*field == to; }, stored};
 }
 
 Binding Color(const char* control, QColor AppSettings::*field)
@@ -280,7 +281,8 @@ const QList<Binding>& Bindings()
                [](const S& s) { return s.filePathUA == QuorvTest::HomeDir() + "/ua-new"; }),
         Text("m_lineEditSettingsAdminCalCertServerAddress", &S::calCertServerAddress, "ftp.one.test", "ftp.two.test"),
         Text("m_lineEditSettingsAdminCalCertFtpUser", &S::calCertFtpUser, "certs", "certs2"),
-        Text("m_lineEditSettingsAdminCalCertFtpPass", &S::calCertFtpPass, "old pass", "new, pass"),
+        // The password lives in the desktop's secret store, never in the settings store.
+        Text("m_lineEditSettingsAdminCalCertFtpPass", &S::calCertFtpPass, "old pass", "new, pass", false),
     };
     return bindings;
 }
