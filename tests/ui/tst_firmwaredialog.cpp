@@ -319,7 +319,9 @@ private slots:
         dialog->UpgradeStep(false);
         LoggerDouble stranger("oRik");
         Plug(stranger, DataFile(DeviceTypeORik, 2, 0, 4));
-        QCOMPARE(m_app->m_loggers.size(), 1);
+        // The restarting logger's drive holds only the upgrade request, which is no recording:
+        // nothing is taken from it.
+        QCOMPARE(m_app->m_loggers.size(), 0);
         dialog->UpgradeStep(false);
         QCOMPARE(dialog->m_state, 30);
         QVERIFY(stranger.SystemCommandFile().isEmpty());

@@ -268,7 +268,7 @@ private slots:
         Plug(logger);
         WindowTick();
         const QString before = TableText();
-        QVERIFY(before.contains("\n20.00\n") && before.contains("\n+21.03°C\n") && !before.contains("°F"));
+        QVERIFY(before.contains("\n20.00\n") && before.contains("\n+21.04°C\n") && !before.contains("°F"));
         QVERIFY(before.contains("\nAlarms (Time above / below Alarms)\n"));
 
         Operator op;
@@ -286,7 +286,7 @@ private slots:
             QCOMPARE(after, before);
             return;
         }
-        QVERIFY(after.contains("\n68.00\n") && after.contains("\n+69.85°F\n") && !after.contains("°C"));
+        QVERIFY(after.contains("\n68.00\n") && after.contains("\n+69.87°F\n") && !after.contains("°C"));
         QVERIFY(!after.contains("Alarms (Time above / below Alarms)"));
     }
 

@@ -112,6 +112,15 @@ private slots:
         QCOMPARE(Broken(entries.join()), broken);
     }
 
+    // The first seal is bound to its day: a day's file replayed as another day's fails at once.
+    void dayReplayedUnderAnotherDate()
+    {
+        const QString text = QString::fromUtf8(QuorvTest::ReadTestFile(Path()));
+        QCOMPARE(AuditText::FirstBrokenEntry(AuditText::FileName(QDate::currentDate()), text), -1);
+        for (const QDate day : {QDate::currentDate().addDays(-1), QDate::currentDate().addDays(1)})
+            QCOMPARE(AuditText::FirstBrokenEntry(AuditText::FileName(day), text), 0);
+    }
+
     // Without the key nobody seals an entry that the program accepts; a key that is empty or
     // shorter than 32 bytes is no key: nothing is written and nothing verifies.
     void sealsNeedTheInstallationKey()
