@@ -188,6 +188,19 @@ private slots:
         QVERIFY(!Audit().contains("failed"));
     }
 
+    // Without user administration a command leaves no trail: a trail without a user file reads
+    // as a deleted user file, which would keep the next start in regulated mode with nobody in.
+    void withoutUserAdministrationNoTrail()
+    {
+        LoggerDouble logger("q7LcdMu");
+        Plug(logger, LcdMuFile());
+        Invoke("on_m_pushButtonDebugSyncRTC_clicked");
+        QVERIFY(logger.ReadFile("CMD.TXT").startsWith('.'));
+        QVERIFY(!QFile::exists(m_users->AuditFilePath(QDate::currentDate())));
+        MainWindow next;
+        QVERIFY(!next.m_app->m_userAdmin->m_enabled);
+    }
+
     // SyncTime's line holds the computer's clock: hour, minute, second, weekday, day, month,
     // year, each as the hexadecimal of the number itself.
     void syncTimeEncodesTheClock()
