@@ -60,7 +60,9 @@ CMainApp::CMainApp(MainWindow* parent)
         BuildJapaneseTexts();
 
     m_userAdmin = new CUserAdmin(this);
-    m_userAdmin->m_enabled = m_settings.modeUAEnable != 0;
+    // A user's own settings can switch user administration on, never off.
+    m_userAdmin->m_enabled = m_settings.modeUAEnable != 0 || m_userAdmin->StaysOn();
+    m_settings.modeUAEnable = m_userAdmin->m_enabled ? 1 : 0;
     if (m_settings.UserAdminLogoutTime < 1)
         m_settings.UserAdminLogoutTime = 3;
     m_userAdmin->m_timeoutMinutes = m_settings.UserAdminLogoutTime;

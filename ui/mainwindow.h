@@ -495,6 +495,7 @@ private slots:
     // User administration
     void on_m_actionUserAdminBackup_triggered();
     void on_m_actionUserAdminRestore_triggered();
+    void on_m_actionUserAdminSwitchOff_triggered();
     void on_m_actionUserAdminLogout_triggered();
     void on_m_listWidgetUserAdminList_itemSelectionChanged();
     void on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& index);
@@ -712,6 +713,7 @@ private:
     bool RecoverUserStore();
     bool RestoreAdministration();
     int AskLogin();
+    bool AcceptTrailProblem();
     bool ChangePasswordWhenDue(int index);
     void FinishLogin();
     int SelectedActiveUser() const;

@@ -31,13 +31,16 @@ bool MainWindow::MaintenanceAllowed(const QString& command)
     return Authorize(UserRecord::Admin, "Maintenance: " + command);
 }
 
-// The outcome goes to the audit trail; a failure also to the tab's list.
+// The outcome goes to the audit trail of the logged-in user; a failure also to the tab's list.
+// Without user administration nothing is written: a trail without a user file would read as a
+// deleted user file at the next start.
 void MainWindow::MaintenanceDone(const QString& command, const QString& detail, bool ok)
 {
     const QString text = "Maintenance: " + command + ": " + detail + (ok ? QString() : QStringLiteral(" failed"));
     if (!ok)
         ui->m_listWidgetDebugInfo->addItem(text);
-    AddAuditMessage(text);
+    if (m_app->m_userAdmin->m_currentUser >= 0)
+        AddAuditMessage(text);
 }
 
 LoggerRecord* MainWindow::MaintenanceRecord()

@@ -7,10 +7,12 @@
 #include "cuseradminnewpass.h"
 #include "cuseradminpass.h"
 
+#include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/version.h"
 #include "useradmin/audittext.h"
 #include "useradmin/cuseradmin.h"
+#include "useradmin/integrity.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -79,20 +81,24 @@ bool MainWindow::Authorize(quint16 rights, const QString& operation, const QStri
     return false;
 }
 
-// The day's file as people read it, seals left out; a broken chain is said first.
+// The day's file as people read it, seals left out, from its first entry; a failed check of
+// the whole trail and a broken chain of the day are said first.
 void MainWindow::ShowAudit(const QDate& day)
 {
-    const QString text = m_app->m_userAdmin->ReadAudit(day);
+    CUserAdmin* users = m_app->m_userAdmin;
+    const QString text = users->ReadAudit(day);
     QString shown = AuditText::WithoutSeals(text);
-    const int broken = AuditText::FirstBrokenEntry(AuditText::FileName(day), text);
+    const QString problem = users->m_enabled ? users->VerifyTrail() : QString();
+    if (!problem.isEmpty())
+        shown = tr("WARNING: the audit trail or the user file failed its check:") + "\n" + problem + "\n\n" + shown;
+    const int broken = users->FirstBrokenAuditEntry(day);
     if (broken >= 0)
         shown = tr("WARNING: this audit trail was changed outside the program, from entry %1 on.").arg(broken + 1)
             + "\n\n" + shown;
     QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
     view->setPlainText(shown);
-    view->ensureCursorVisible();
-    view->setCenterOnScroll(true);
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() - 10);
+    view->moveCursor(QTextCursor::Start);
+    view->verticalScrollBar()->setValue(0);
 }
 
 // Returns only once a user is logged in, or false when the login was cancelled: the program
@@ -106,17 +112,33 @@ bool MainWindow::Login()
     for (;;) {
         if (!EnsureUserStore())
             return false;
+        users->VerifyTrail();
         const int index = AskLogin();
         if (index == LoginCancelled)
             return false;
-        if (index < 0 || !ChangePasswordWhenDue(index))
+        if (index < 0) {
+            QMessageBox::warning(nullptr, ProgramTitle(),
+                                 index == CUserAdmin::LoginBlocked
+                                     ? tr("The audit trail or the user file failed its check. Only an administrator "
+                                          "can log in until the folder is restored or the damage is acknowledged.")
+                                     : tr("Wrong user name or password"));
             continue;
+        }
         users->SetCurrentUser(index);
+        if (!AcceptTrailProblem() || !ChangePasswordWhenDue(index)) {
+            users->SetCurrentUser(-1);
+            continue;
+        }
         // A login that leaves no trace is no login.
         if (users->WriteAudit("Login"))
             break;
         users->SetCurrentUser(-1);
         QMessageBox::warning(nullptr, ProgramTitle(), tr("The audit trail cannot be written, so nobody can log in."));
+    }
+    if (!users->m_modeOn) {
+        users->m_modeOn = true;
+        if (users->Save(users->m_userFile))
+            users->WriteAudit("User administration switched on");
     }
     FinishLogin();
     return true;
@@ -125,6 +147,8 @@ bool MainWindow::Login()
 void MainWindow::FinishLogin()
 {
     CUserAdmin* users = m_app->m_userAdmin;
+    FillUserList();
+    ShowUser();
     setWindowTitle(tr("%1 %2 User: %3 (#%4)")
                        .arg(ProgramName, ProgramVersion, users->CurrentUserName(),
                             QString::number(users->CurrentEmployeeNumber())));
@@ -137,9 +161,21 @@ void MainWindow::FinishLogin()
     show();
 }
 
-// A usable user store, or the administrator's first password, before anybody logs in.
+// A usable user store, or the administrator's first password, before anybody logs in. Without
+// the installation's key nothing could be sealed, so regulated use does not start at all.
 bool MainWindow::EnsureUserStore()
 {
+    if (!Integrity::HasKey()) {
+        QMessageBox::critical(
+            nullptr, ProgramTitle(),
+            tr("User administration is on, but this installation has no integrity key, so nobody can log in.\n\n"
+               "Set the installation value \"userAdminKey\" in Quorv/QuorvManagerInstall.conf of the system "
+               "configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of "
+               "\"openssl rand -hex 32\", the same on every workstation that shares the user administration "
+               "folder.")
+                .arg(Integrity::MinKeyBytes));
+        return false;
+    }
     switch (m_app->m_userAdmin->m_storeState) {
     case CUserAdmin::StoreState::Ready:
         return true;
@@ -189,6 +225,29 @@ bool MainWindow::RecoverUserStore()
     }
 }
 
+// An administrator who logs in while the check failed restores the folder or acknowledges the
+// damage (audited); anything else voids the login.
+bool MainWindow::AcceptTrailProblem()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    if (users->m_trailProblem.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Critical, ProgramTitle(),
+                    tr("The audit trail or the user file failed its check:") + "\n" + users->m_trailProblem + "\n"
+                        + users->m_folder + "\n\n"
+                        + tr("Restore the folder from a backup, or acknowledge the damage: the acknowledgement "
+                             "is written to the audit trail and the folder is then taken as it is."),
+                    QMessageBox::Cancel);
+    QPushButton* acknowledge = box.addButton(tr("Acknowledge"), QMessageBox::AcceptRole);
+    QPushButton* restore = box.addButton(tr("Restore..."), QMessageBox::ActionRole);
+    box.exec();
+    if (box.clickedButton() == acknowledge)
+        return users->AcknowledgeTrail();
+    if (box.clickedButton() == restore)
+        RestoreAdministration();
+    return false;
+}
+
 int MainWindow::AskLogin()
 {
     CUserAdminPass dialog;
@@ -206,7 +265,7 @@ bool MainWindow::ChangePasswordWhenDue(int index)
 {
     CUserAdmin* users = m_app->m_userAdmin;
     const QDate due = users->m_users[index].passwordChangeDate;
-    if (due.isValid() && due > QDate::currentDate())
+    if (due.isValid() && due > QDate::currentDate() && !users->m_passwordChangeForced)
         return true;
     for (;;) {
         const UserRecord& user = users->m_users[index];
@@ -221,7 +280,8 @@ bool MainWindow::ChangePasswordWhenDue(int index)
         QMessageBox::warning(this, ProgramTitle(), CUserAdmin::PasswordRuleText());
     }
     UserRecord& user = users->m_users[index];
-    user.passwordChangeDate = QDate::currentDate().addDays(365);
+    user.passwordChangeDate = QDate::currentDate().addDays(users->PasswordDays(index));
+    users->m_passwordChangeForced = false;
     users->Save(users->m_userFile);
     AddAuditMessage("User: " + user.login + " Change password: **** --> ****");
     return true;
@@ -277,6 +337,30 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
 {
     if (Authorize(UserRecord::Admin, "User / Admin Restore") && RestoreAdministration())
         close();
+}
+
+// The user file keeps it off from the next start; the user's own settings follow.
+void MainWindow::on_m_actionUserAdminSwitchOff_triggered()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    if (!Authorize(UserRecord::Admin, "Switch off user administration"))
+        return;
+    if (QMessageBox::question(this, ProgramTitle(),
+                              tr("Switch off user administration? From the next start nobody logs in and "
+                                 "nothing is written to the audit trail."))
+        != QMessageBox::Yes)
+        return;
+    const bool off = users->SwitchOff();
+    ShowAudit(QDate::currentDate());
+    if (!off) {
+        QMessageBox::warning(this, ProgramTitle(), tr("User administration stays on: the user file cannot be written."));
+        return;
+    }
+    m_app->m_settings.modeUAEnable = 0;
+    m_app->m_file->SaveSettings(m_app->m_settings);
+    QMessageBox::information(this, ProgramTitle(),
+                             tr("User administration is off from the next start.\nRestart the Application..."));
+    close();
 }
 
 // Also reached from the login, while nobody is logged in, when the user file cannot be used.

@@ -125,8 +125,7 @@ void MainWindow::ShowUser()
         ui->m_dateTimeEditUserAdminPassExp->setVisible(!admin);
         ui->m_labelUserAdminPassExp->setVisible(!admin);
         ui->m_dateTimeEditUserAdminPassExp->setDateTime(user.expiry);
-        ui->m_spinBoxUserAdminPassDuration->setValue(
-            int(qMax<qint64>(0, QDate::currentDate().daysTo(user.passwordChangeDate))));
+        ui->m_spinBoxUserAdminPassDuration->setValue(users->PasswordDays(index));
         ui->m_checkBoxUserAdminAccessAdmin->setChecked(user.flags & UserRecord::Admin);
         ui->m_checkBoxUserAdminAccessViewer->setChecked(user.flags & UserRecord::Viewer);
         ui->m_checkBoxUserAdminAccessDownload->setChecked(user.flags & UserRecord::Download);
@@ -208,18 +207,18 @@ bool MainWindow::TakePassword(int row)
     return true;
 }
 
+// The one writer of the form; each slot has checked the right and written its entry before.
 void MainWindow::StoreUser()
 {
-    const int row = SelectedActiveUser();
-    if (m_showingUser || row < 0 || !TakePassword(row))
-        return;
     CUserAdmin* users = m_app->m_userAdmin;
+    const int row = SelectedActiveUser();
+    if (m_showingUser || row < 0 || !users->IsAdmin() || !TakePassword(row))
+        return;
     UserRecord& user = users->m_users[row];
     user.login = ui->m_lineEditUserAdminUserName->text();
     user.firstName = ui->m_lineEditUserAdminFirstName->text();
     user.lastName = ui->m_lineEditUserAdminLastName->text();
     user.expiry = ui->m_dateTimeEditUserAdminPassExp->dateTime();
-    user.passwordChangeDate = QDate::currentDate().addDays(ui->m_spinBoxUserAdminPassDuration->value());
     const struct
     {
         QAbstractButton* button;
@@ -244,7 +243,7 @@ void MainWindow::StoreUser()
 void MainWindow::on_m_pushButtonUserAdminNew_clicked()
 {
     CUserAdmin* users = m_app->m_userAdmin;
-    if (!AdminChange("Add new user"))
+    if (!AdminChange(QString()))
         return;
     users->AddUser("New User");
     FillUserList();
@@ -292,7 +291,7 @@ void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& i
         return;
     while (!users->m_disabledUsers.isEmpty()) {
         if (!AdminChange("Remove diabled user: " + users->m_disabledUsers.first().login))
-            break;
+            return;
         users->m_disabledUsers.removeFirst();
     }
     FillUserList();
@@ -320,10 +319,16 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
         return;
     }
     const QString login = users->m_users[row].login;
-    if (!AdminChange("User: " + login + " Change user name: " + login + "-->" + name)) {
+    // A new user enters the trail with its name, when it is first stored.
+    const QString entry = login == QLatin1String("New User")
+        ? "Add new user: " + name
+        : "User: " + login + " Change user name: " + login + "-->" + name;
+    if (!AdminChange(entry)) {
         field->setText(login);
         return;
     }
+    if (users->m_passwordDays.contains(login))
+        users->m_passwordDays.insert(name, users->m_passwordDays.take(login));
     ui->m_listWidgetUserAdminList->item(row)->setText(name);
     StoreUser();
 }
@@ -354,7 +359,11 @@ void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
     NameEdited(ui->m_lineEditUserAdminLastName, &UserRecord::lastName, "last");
 }
 
-void MainWindow::on_m_lineEditUserAdminPassword_editingFinished() { StoreUser(); }
+void MainWindow::on_m_lineEditUserAdminPassword_editingFinished()
+{
+    if (AdminChange(QString()))
+        StoreUser();
+}
 
 void MainWindow::on_m_lineEditUserAdminPassword_textChanged(const QString& text)
 {
@@ -362,7 +371,7 @@ void MainWindow::on_m_lineEditUserAdminPassword_textChanged(const QString& text)
         ui->m_lineEditUserAdminPassword2->clear();
 }
 
-void MainWindow::on_m_lineEditUserAdminPassword2_editingFinished() { StoreUser(); }
+void MainWindow::on_m_lineEditUserAdminPassword2_editingFinished() { on_m_lineEditUserAdminPassword_editingFinished(); }
 
 // Employee numbers name people in the window title: one number, one user.
 void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
@@ -416,11 +425,15 @@ void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int value)
     const int row = SelectedActiveUser();
     if (m_showingUser || row < 0)
         return;
-    const QString login = m_app->m_userAdmin->m_users[row].login;
-    if (AdminChange("User: " + login + " Change password duration: " + QString::number(value) + " days"))
-        StoreUser();
-    else
+    CUserAdmin* users = m_app->m_userAdmin;
+    UserRecord& user = users->m_users[row];
+    if (!AdminChange("User: " + user.login + " Change password duration: " + QString::number(value) + " days")) {
         ShowUser();
+        return;
+    }
+    users->m_passwordDays.insert(user.login, value);
+    user.passwordChangeDate = QDate::currentDate().addDays(value);
+    StoreUser();
 }
 
 // A user keeps at least one right; a single right takes the Administrator right away.

@@ -2,6 +2,7 @@
 
 #include "integrity.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -11,10 +12,10 @@ namespace {
 
 const QRegularExpression SealLine(QStringLiteral("^#[0-9a-f]{64}$"), QRegularExpression::MultilineOption);
 
+// Every seal names its day's file, so that no day's entries pass for another day's.
 QString Seal(const QString& fileName, const QString& previous, const QString& header, const QString& message)
 {
-    const QString chained = previous.isEmpty() ? fileName : previous;
-    return QString::fromLatin1(Integrity::Tag((chained + "\n" + header + message).toUtf8()).toHex());
+    return QString::fromLatin1(Integrity::Tag((fileName + "\n" + previous + "\n" + header + message).toUtf8()).toHex());
 }
 
 } // namespace
@@ -22,6 +23,11 @@ QString Seal(const QString& fileName, const QString& previous, const QString& he
 QString FileName(const QDate& day)
 {
     return ".QuorvManagerAudit-" + day.toString(QStringLiteral("yyMMdd")) + ".txt";
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList({".QuorvManagerAudit-*.txt"}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 QString UserText(const QString& firstName, const QString& lastName, const QString& login)
@@ -92,23 +98,34 @@ QString LastSeal(const QString& text)
 
 bool HasSeal(const QString& text) { return SealLine.match(text).hasMatch(); }
 
-int FirstBrokenEntry(const QString& fileName, const QString& text)
+Chain WalkFile(const QString& fileName, const QString& previous, const QString& text)
 {
+    Chain chain;
+    chain.lastSeal = previous;
     const QStringList lines = text.split('\n');
-    QString previous;
-    int entry = 0;
     qsizetype line = 0;
-    for (; line + 3 < lines.size(); line += 4, ++entry) {
+    for (; line + 3 < lines.size(); line += 4, ++chain.entries) {
         const QString header = lines[line] + "\n";
         const QString& message = lines[line + 1];
         const QString& seal = lines[line + 2];
-        if (!SealLine.match(seal).hasMatch() || !lines[line + 3].isEmpty()
-            || !Integrity::SameBytes(seal.mid(1).toLatin1(), Seal(fileName, previous, header, message).toLatin1()))
-            return entry;
-        previous = seal.mid(1);
+        if (!SealLine.match(seal).hasMatch() || !lines[line + 3].isEmpty()) {
+            chain.broken.append(chain.entries);
+            return chain;
+        }
+        if (!Integrity::SameBytes(seal.mid(1).toLatin1(), Seal(fileName, chain.lastSeal, header, message).toLatin1()))
+            chain.broken.append(chain.entries);
+        chain.lastSeal = seal.mid(1);
     }
     // What is left after the last entry is the empty text after its empty line.
-    return line + 1 == lines.size() && lines[line].isEmpty() ? -1 : entry;
+    if (line + 1 != lines.size() || !lines[line].isEmpty())
+        chain.broken.append(chain.entries);
+    return chain;
+}
+
+int FirstBrokenEntry(const QString& fileName, const QString& text, const QString& previous)
+{
+    const Chain chain = WalkFile(fileName, previous, text);
+    return chain.broken.isEmpty() ? -1 : chain.broken.first();
 }
 
 QString WithoutSeals(const QString& text)

@@ -4,29 +4,67 @@
 #include "useractivity.h"
 
 #include "app/cmainapp.h"
+#include "app/installation.h"
 #include "platform/process.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 
 CUserAdmin::CUserAdmin(CMainApp* parent)
     : QObject(parent)
     , m_app(parent)
 {
     const AppSettings& settings = parent->m_settings;
-    m_folder = settings.modeRemoteFilePathUA != 0 ? settings.filePathUA
-                                                  : QDir::homePath() + "/.QuorvManagerUA";
+    m_sharedFolder = settings.modeRemoteFilePathUA != 0;
+    m_folder = m_sharedFolder ? settings.filePathUA : QDir::homePath() + "/.QuorvManagerUA";
     m_userFile = m_folder + "/.ua.bin";
     qDebug().noquote() << "filePath:" << m_folder;
     qDebug().noquote() << "fileUA:" << m_userFile;
     // One level only: a remote folder whose share is missing is not made up locally.
     if (QDir().mkdir(m_folder))
         Platform::HideFolder(m_folder);
+    if (QFileInfo(m_folder).isDir())
+        Protect(m_folder, true);
     ReloadStore();
     m_logoutCountdown = m_timeoutMinutes * 60;
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(new UserActivity(this));
+}
+
+bool CUserAdmin::StaysOn() const
+{
+    if (InstallationValue(QStringLiteral("userAdminEnable")).toBool())
+        return true;
+    switch (m_storeState) {
+    case StoreState::Ready:
+        return QFileInfo::exists(m_userFile) && m_modeOn;
+    case StoreState::FirstStart:
+    case StoreState::Unreachable:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool CUserAdmin::SwitchOff()
+{
+    if (!Authorize(UserRecord::Admin, "Switch off user administration", "User administration switched off"))
+        return false;
+    m_modeOn = false;
+    if (Save(m_userFile))
+        return true;
+    m_modeOn = true;
+    return false;
+}
+
+void CUserAdmin::Protect(const QString& path, bool folder) const
+{
+    if (m_sharedFolder)
+        return;
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile::setPermissions(path, folder ? owner | QFileDevice::ExeOwner : owner);
 }
 
 const UserRecord* CUserAdmin::CurrentUser() const

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 class CMainApp;
 
@@ -54,12 +55,22 @@ public:
 
     static constexpr int MaxFailedLogins = 5;
     static constexpr int LockMinutes = 15;
-    static constexpr int PasswordMinLength = 6;
+    static constexpr int PasswordMinLength = 8;
+    static constexpr int DefaultPasswordDays = 365;
+    // Login's answer while the audit trail or the user file failed its check and the user is
+    // no administrator.
+    static constexpr int LoginBlocked = -3;
 
     explicit CUserAdmin(CMainApp* parent);
 
     // Whether user administration is on; then nobody works without logging in.
     bool IsActive() const { return m_enabled; }
+    // Whether the folder keeps user administration on whatever the user's own settings say:
+    // the installation forces it, or the folder holds a user file that does not say it was
+    // switched off, or administration files that cannot be trusted.
+    bool StaysOn() const;
+    // A logged-in administrator switches it off in the user file; audited.
+    bool SwitchOff();
 
     // Rights of the logged-in user; all true while user administration is off, all false while
     // nobody is logged in. An administrator has every right.
@@ -96,8 +107,14 @@ public:
     bool IsLocked(const QString& login) const;
     bool IsUserComplete(int index) const;
     static bool CheckPasswordRule(const UserRecord& user, const QString& password);
+    // Length, digit and capital: what a password that logs in must still have.
+    static bool IsStrong(const QString& password);
     static QString PasswordRuleText();
     bool SetPassword(int index, const QString& clear);
+    // Days a new password holds for the user: the duration the administrator chose.
+    int PasswordDays(int index) const;
+    // True after a login whose password no longer meets the rule: it is changed at once.
+    bool m_passwordChangeForced = false;
     // "M.Olsen" for Mara Olsen; empty while nobody is logged in.
     QString CurrentUserInitials() const;
 
@@ -108,6 +125,14 @@ public:
     // -1 when every entry of the day's file carries its seal, else the index of the first
     // entry that does not.
     int FirstBrokenAuditEntry(const QDate& day) const;
+    // The whole trail against the head record and the user file's generation: empty when they
+    // agree, else the audit text of the first problem, which is kept in m_trailProblem and
+    // written to the trail once. While one stands only an administrator logs in.
+    QString VerifyTrail();
+    // An administrator takes the folder as it is: audited, and the head record then holds its
+    // present state and the damaged entries as acknowledged.
+    bool AcknowledgeTrail();
+    QString HeadPath() const { return m_folder + "/.ua.head"; }
 
     // Backup and restore of the administration folder
     bool Backup(const QString& destination);
@@ -120,6 +145,11 @@ public:
     QList<UserRecord> m_disabledUsers; // removed users
     QString m_folder;                  // the administration folder
     QString m_userFile;                // m_folder + "/.ua.bin"
+    bool m_sharedFolder = false;       // a configured shared folder keeps the share's permissions
+    QString m_trailProblem;
+    bool m_modeOn = true;              // the user file's word: user administration on
+    qint64 m_generation = 0;           // of the user file, counted up by every save
+    QHash<QString, int> m_passwordDays; // by login
     StoreState m_storeState = StoreState::Unreachable;
     bool m_enabled = false;
     bool m_logoutPending = false;
@@ -133,9 +163,22 @@ private:
     StoreState ReadStore(const QByteArray& bytes);
     void Migrate(const QString& version);
     bool HasSealedAudit() const;
+    int Admit(int index, const QString& password);
     void CountFailedLogin(const QString& name);
     void Lock(const QString& login);
+    QString SystemName() const;
+    // Workstations sharing the folder take turns at its files through this lock.
+    QString LockPath() const { return m_folder + "/.audit.lock"; }
+    static constexpr int LockWaitMs = 2000;
+    void TakeState(const QVariantMap& state);
+    QVariantMap State(qint64 generation) const;
+    QString TrailCheck() const;
+    bool RebaseHead();
+    // Owner-only files and folders, unless the folder is a configured shared one.
+    void Protect(const QString& path, bool folder = false) const;
 
+    // Kept in the user file, so that a restart lifts no lock.
     QHash<QString, int> m_failedLogins;
     QHash<QString, QDateTime> m_lockedUntil;
+    QString m_auditedProblem;
 };

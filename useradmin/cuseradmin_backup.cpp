@@ -2,7 +2,8 @@
 // leading dot, "check.txt" (the byte sum older programs check) and "manifest.txt": the SHA-256
 // of each user and audit file and a keyed tag over the list. A restore trusts the manifest
 // alone, brings back only the user file and audit files it lists, and never shortens an audit
-// file of the folder: history written since the backup stays.
+// file of the folder: history written since the backup stays. The head record is not backed up:
+// a restore sets it to what the folder then holds.
 #include "cuseradmin.h"
 
 #include "integrity.h"
@@ -109,12 +110,15 @@ qint32 CUserAdmin::FileByteSum(const QString& path)
 
 bool CUserAdmin::Backup(const QString& destination)
 {
+    if (!Integrity::HasKey())
+        return false;
     quint32 sum = 0;
     QString manifest;
     for (const QString& name : PlainFiles(m_folder)) {
         const QString backupName = BackupName(name);
         qDebug().noquote() << QString("Backup: %1").arg(name);
-        if (name.endsWith(QLatin1String(".lock")) || backupName.contains(CheckName) || backupName == ManifestName)
+        if (name.endsWith(QLatin1String(".lock")) || name == QLatin1String(".ua.head") || backupName.contains(CheckName)
+            || backupName == ManifestName)
             continue;
         const std::optional<QByteArray> bytes = ReadWhole(m_folder + "/" + name);
         if (!bytes || !WriteWhole(destination + "/" + backupName, *bytes))
@@ -175,6 +179,11 @@ bool CUserAdmin::Restore(const QString& folder)
         }
         if (!WriteWhole(target, *bytes))
             return false;
+        Protect(target);
     }
+    // The restored folder is the administrator's word: the head record takes it as it is.
+    if (ReloadStore())
+        RebaseHead();
+    m_trailProblem = TrailCheck();
     return true;
 }

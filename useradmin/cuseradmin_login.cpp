@@ -1,5 +1,5 @@
-// The login check, the lock-out after repeated failures and the one password rule that every
-// path setting a password applies.
+// The login check, the lock-out after repeated failures (kept in the user file, so that a
+// restart lifts none) and the one password rule that every path setting a password applies.
 #include "cuseradmin.h"
 
 #include "passwordhash.h"
@@ -16,13 +16,27 @@ int CUserAdmin::Login(const QString& name, const QString& password)
     for (int i = 0; i < m_users.size() && !password.isEmpty(); ++i) {
         const UserRecord& user = m_users[i];
         if (user.login == name && (user.flags & UserRecord::Active) && user.expiry.isValid() && user.expiry > now
-            && PasswordHash::Verify(user.password, password)) {
-            m_failedLogins.remove(name);
-            return i;
-        }
+            && PasswordHash::Verify(user.password, password))
+            return Admit(i, password);
     }
     CountFailedLogin(name);
     return -1;
+}
+
+// While the audit trail or the user file failed its check, only an administrator comes in, to
+// restore the folder or acknowledge the damage.
+int CUserAdmin::Admit(int index, const QString& password)
+{
+    const UserRecord& user = m_users[index];
+    if (!m_trailProblem.isEmpty() && !(user.flags & UserRecord::Admin)) {
+        WriteAudit("Login refused, audit trail check failed: " + user.login);
+        return LoginBlocked;
+    }
+    const bool failed = m_failedLogins.remove(user.login);
+    if (m_lockedUntil.remove(user.login) || failed)
+        Save(m_userFile);
+    m_passwordChangeForced = !IsStrong(password);
+    return index;
 }
 
 // A name that is no user's is not written: people type their password there by mistake.
@@ -34,8 +48,10 @@ void CUserAdmin::CountFailedLogin(const QString& name)
         return;
     }
     WriteAudit("Login failed: " + name);
-    if (++m_failedLogins[name] < MaxFailedLogins)
+    if (++m_failedLogins[name] < MaxFailedLogins) {
+        Save(m_userFile);
         return;
+    }
     m_failedLogins.remove(name);
     Lock(name);
 }
@@ -48,6 +64,7 @@ void CUserAdmin::Lock(const QString& login)
     const UserRecord& user = m_users[IndexOfUserName(login)];
     if (login == QLatin1String("admin") || !(user.flags & UserRecord::UnlockByAdmin)) {
         m_lockedUntil[login] = QDateTime::currentDateTime().addSecs(LockMinutes * 60);
+        Save(m_userFile);
         WriteAudit(QString("Account locked for %1 min: ").arg(LockMinutes) + login);
         return;
     }
@@ -78,22 +95,31 @@ bool CUserAdmin::IsUserComplete(int index) const
         && !user.password.isEmpty();
 }
 
-// At least six characters with a digit and a capital letter, not the login, and neither the
-// current nor the previous password.
-bool CUserAdmin::CheckPasswordRule(const UserRecord& user, const QString& password)
+bool CUserAdmin::IsStrong(const QString& password)
 {
-    if (password.size() < PasswordMinLength || password.compare(user.login, Qt::CaseInsensitive) == 0)
-        return false;
     const bool digit = std::any_of(password.begin(), password.end(), [](QChar c) { return c.isNumber(); });
     const bool capital = std::any_of(password.begin(), password.end(), [](QChar c) { return c.isUpper(); });
-    return digit && capital && !PasswordHash::Verify(user.password, password)
-        && !PasswordHash::Verify(user.previousPassword, password);
+    return password.size() >= PasswordMinLength && digit && capital;
+}
+
+// Strong, not the login, and neither the current nor the previous password.
+bool CUserAdmin::CheckPasswordRule(const UserRecord& user, const QString& password)
+{
+    return IsStrong(password) && password.compare(user.login, Qt::CaseInsensitive) != 0
+        && !PasswordHash::Verify(user.password, password) && !PasswordHash::Verify(user.previousPassword, password);
 }
 
 QString CUserAdmin::PasswordRuleText()
 {
-    return tr("A password has at least 6 characters, including a digit and a capital letter. It must differ "
+    return tr("A password has at least 8 characters, including a digit and a capital letter. It must differ "
               "from the user name and from the current and the previous password.");
+}
+
+int CUserAdmin::PasswordDays(int index) const
+{
+    if (index < 0 || index >= m_users.size())
+        return DefaultPasswordDays;
+    return m_passwordDays.value(m_users[index].login, DefaultPasswordDays);
 }
 
 bool CUserAdmin::SetPassword(int index, const QString& clear)
@@ -103,6 +129,5 @@ bool CUserAdmin::SetPassword(int index, const QString& clear)
     UserRecord& user = m_users[index];
     user.previousPassword = user.password;
     user.password = PasswordHash::Hash(clear);
-    Save(m_userFile);
-    return true;
+    return Save(m_userFile);
 }

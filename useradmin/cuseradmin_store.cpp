@@ -1,11 +1,14 @@
 // The user file ".ua.bin": the toolkit's data stream, header texts, a count and the records,
-// then a keyed tag over all of it. Readers of the format stop after the records, so the tag
-// changes nothing for them; this program trusts a file only when the tag holds.
+// then the text "state" and a map of what the records have no field for (the generation, the
+// mode, lock-outs, failed logins, password durations), then a keyed tag over all of it. Readers
+// of the format stop after the records, so the rest changes nothing for them; this program
+// trusts a file only when the tag holds.
 #include "cuseradmin.h"
 
 #include "audittext.h"
 #include "integrity.h"
 #include "passwordhash.h"
+#include "trailhead.h"
 
 #include "app/version.h"
 
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -20,6 +24,7 @@ namespace {
 
 constexpr const char* VersionDate = "03/12/2026";
 const QString TagPrefix = QStringLiteral("hmac-sha256$");
+const QString StateMarker = QStringLiteral("state");
 constexpr qint64 MaxUserFileBytes = 16 * 1024 * 1024;
 constexpr int LastEmployeeNumber = 99;
 constexpr int AccountYears = 10;
@@ -57,9 +62,23 @@ UserRecord NewRecord(const QString& login)
     return user;
 }
 
-QStringList AuditFiles(const QString& folder)
+template <typename T>
+QVariantMap ToMap(const QHash<QString, T>& hash)
 {
-    return QDir(folder).entryList({".QuorvManagerAudit-*.txt"}, QDir::Files | QDir::Hidden, QDir::Name);
+    QVariantMap map;
+    for (auto it = hash.begin(); it != hash.end(); ++it)
+        map.insert(it.key(), QVariant::fromValue(it.value()));
+    return map;
+}
+
+template <typename T>
+QHash<QString, T> FromMap(const QVariant& value)
+{
+    QHash<QString, T> hash;
+    const QVariantMap map = value.toMap();
+    for (auto it = map.begin(); it != map.end(); ++it)
+        hash.insert(it.key(), it.value().value<T>());
+    return hash;
 }
 
 } // namespace
@@ -69,12 +88,19 @@ bool CUserAdmin::ReloadStore()
     m_users.clear();
     m_disabledUsers.clear();
     m_currentUser = -1;
+    m_generation = 0;
+    m_modeOn = true;
+    m_failedLogins.clear();
+    m_lockedUntil.clear();
+    m_passwordDays.clear();
     if (!QFileInfo(m_folder).isDir())
         m_storeState = StoreState::Unreachable;
     else if (!QFileInfo::exists(m_userFile))
-        m_storeState = AuditFiles(m_folder).isEmpty() ? StoreState::FirstStart : StoreState::Missing;
+        m_storeState = AuditText::FilesIn(m_folder).isEmpty() ? StoreState::FirstStart : StoreState::Missing;
     else
         Load(m_userFile);
+    m_trailProblem = m_storeState == StoreState::Ready ? TrailCheck() : QString();
+    m_auditedProblem.clear();
     return m_storeState == StoreState::Ready;
 }
 
@@ -113,15 +139,22 @@ CUserAdmin::StoreState CUserAdmin::ReadStore(const QByteArray& bytes)
             user.flags |= UserRecord::Admin;
         (user.flags & UserRecord::Disabled ? disabled : active).append(user);
     }
-    const qint64 recordsEnd = in.device()->pos();
+    qint64 tagged = in.device()->pos();
     QString tag;
     in >> tag;
+    QVariantMap state;
+    if (tag == StateMarker) {
+        in >> state;
+        tagged = in.device()->pos();
+        in >> tag;
+    }
     if (in.status() == QDataStream::Ok && in.atEnd() && tag.startsWith(TagPrefix)) {
         const QByteArray expected = QByteArray::fromHex(tag.mid(TagPrefix.size()).toLatin1());
-        if (!Integrity::TagMatches(bytes.left(recordsEnd), expected))
+        if (!Integrity::TagMatches(bytes.left(tagged), expected))
             return StoreState::Tampered;
         m_users = active;
         m_disabledUsers = disabled;
+        TakeState(state);
         return StoreState::Ready;
     }
     if (HasSealedAudit())
@@ -136,7 +169,7 @@ CUserAdmin::StoreState CUserAdmin::ReadStore(const QByteArray& bytes)
 // its audit trail carries seals, and a file without a tag can only be a forged one.
 bool CUserAdmin::HasSealedAudit() const
 {
-    for (const QString& name : AuditFiles(m_folder)) {
+    for (const QString& name : AuditText::FilesIn(m_folder)) {
         QFile file(m_folder + "/" + name);
         if (file.open(QIODevice::ReadOnly) && AuditText::HasSeal(QString::fromUtf8(file.readAll())))
             return true;
@@ -158,12 +191,33 @@ void CUserAdmin::Migrate(const QString& version)
     }
     m_storeState = StoreState::Ready;
     Save(m_userFile);
+    RebaseHead();
     WriteAudit("User file converted from version " + version);
 }
 
+void CUserAdmin::TakeState(const QVariantMap& state)
+{
+    m_generation = state.value("generation").toLongLong();
+    m_modeOn = state.value("userAdmin", true).toBool();
+    m_failedLogins = FromMap<int>(state.value("failedLogins"));
+    m_lockedUntil = FromMap<QDateTime>(state.value("lockedUntil"));
+    m_passwordDays = FromMap<int>(state.value("passwordDays"));
+}
+
+QVariantMap CUserAdmin::State(qint64 generation) const
+{
+    return {{"generation", generation},
+            {"userAdmin", m_modeOn},
+            {"failedLogins", ToMap(m_failedLogins)},
+            {"lockedUntil", ToMap(m_lockedUntil)},
+            {"passwordDays", ToMap(m_passwordDays)}};
+}
+
+// Each save counts the generation up, in the file and in the head record; a head record that
+// does not hold the generation read stays as it is, for the check to report.
 bool CUserAdmin::Save(const QString& path)
 {
-    if (m_storeState != StoreState::Ready && m_storeState != StoreState::FirstStart)
+    if ((m_storeState != StoreState::Ready && m_storeState != StoreState::FirstStart) || !Integrity::HasKey())
         return false;
     QList<const UserRecord*> written;
     for (const QList<UserRecord>* list : {&m_users, &m_disabledUsers}) {
@@ -172,17 +226,29 @@ bool CUserAdmin::Save(const QString& path)
                 written.append(&user);
         }
     }
+    const qint64 generation = m_generation + 1;
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << QString(ProgramName) << QString(ProgramVersion) << QString(VersionDate) << qint16(written.size());
     for (const UserRecord* user : written)
         out << *user;
+    out << StateMarker << State(generation);
     out << TagPrefix + QString::fromLatin1(Integrity::Tag(bytes).toHex());
 
+    QLockFile lock(LockPath());
+    if (!lock.tryLock(LockWaitMs))
+        return false;
     // Written whole or not at all: a failed write leaves the previous file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return false;
+    Protect(path);
+    std::optional<TrailHead> head = TrailHead::Read(HeadPath());
+    if (head && head->generation == m_generation) {
+        head->generation = generation;
+        head->Write(HeadPath());
+    }
+    m_generation = generation;
     if (m_storeState == StoreState::FirstStart)
         m_storeState = StoreState::Ready;
     return true;
@@ -215,14 +281,14 @@ bool CUserAdmin::CreateAdministrator(const QString& password)
         return false;
     admin.employeeNumber = "0";
     admin.password = PasswordHash::Hash(password);
-    admin.passwordChangeDate = QDate::currentDate().addDays(365);
+    admin.passwordChangeDate = QDate::currentDate().addDays(DefaultPasswordDays);
     m_users = {admin};
     m_disabledUsers.clear();
-    if (!Save(m_userFile)) {
+    if (!Save(m_userFile) || !RebaseHead()) {
         m_users.clear();
         return false;
     }
-    WriteAudit("Add new user");
+    WriteAudit("Add new user: admin");
     WriteAudit("User: admin Change password: **** --> ****");
     return true;
 }

@@ -6,11 +6,20 @@
 
 namespace Integrity {
 
+namespace {
+
 QByteArray Key() { return InstallationValue(QStringLiteral("userAdminKey")).toString().toUtf8(); }
+
+} // namespace
+
+bool HasKey() { return Key().size() >= MinKeyBytes; }
 
 QByteArray Tag(const QByteArray& data)
 {
-    return QMessageAuthenticationCode::hash(data, Key(), QCryptographicHash::Sha256);
+    const QByteArray key = Key();
+    if (key.size() < MinKeyBytes)
+        return QByteArray();
+    return QMessageAuthenticationCode::hash(data, key, QCryptographicHash::Sha256);
 }
 
 bool SameBytes(const QByteArray& a, const QByteArray& b)
@@ -23,6 +32,10 @@ bool SameBytes(const QByteArray& a, const QByteArray& b)
     return difference == 0;
 }
 
-bool TagMatches(const QByteArray& data, const QByteArray& tag) { return SameBytes(Tag(data), tag); }
+bool TagMatches(const QByteArray& data, const QByteArray& tag)
+{
+    const QByteArray expected = Tag(data);
+    return !expected.isEmpty() && SameBytes(expected, tag);
+}
 
 } // namespace Integrity

@@ -1,14 +1,18 @@
 #pragma once
 // Keyed tags over the administration files. The key is the installation value "userAdminKey",
 // set by whoever installs the program and the same on every workstation that shares the
-// folder; without it the tags still reveal careless edits, not a deliberate forgery.
+// folder. A key shorter than MinKeyBytes is no key: nothing is tagged and no tag matches, so
+// nobody who can read the program can forge a user file or an audit seal.
 
 #include <QByteArray>
 
 namespace Integrity {
 
-QByteArray Key();
-// HMAC-SHA-256 of data under the installation's key.
+constexpr int MinKeyBytes = 32;
+
+// Whether the installation holds a usable key.
+bool HasKey();
+// HMAC-SHA-256 of data under the installation's key; empty without a usable key.
 QByteArray Tag(const QByteArray& data);
 // Compares in a time that does not depend on where the two first differ.
 bool SameBytes(const QByteArray& a, const QByteArray& b);

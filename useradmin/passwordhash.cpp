@@ -2,9 +2,10 @@
 
 #include "integrity.h"
 
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <openssl/evp.h>
 
 namespace PasswordHash {
 
@@ -15,10 +16,16 @@ constexpr int SaltBytes = 16;
 constexpr int KeyBytes = 32;
 int s_minimumIterations = StandardIterations;
 
+// The toolkit's PBKDF2 takes four times as long as the crypto library's, which would keep a login
+// at 600,000 iterations well over a second.
 QByteArray Derive(const QString& clear, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, clear.toUtf8(), salt, iterations,
-                                              KeyBytes);
+    const QByteArray password = clear.toUtf8();
+    QByteArray key(KeyBytes, Qt::Uninitialized);
+    const int done = PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                                       reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                                       iterations, EVP_sha256(), KeyBytes, reinterpret_cast<unsigned char*>(key.data()));
+    return done == 1 ? key : QByteArray();
 }
 
 struct Parsed

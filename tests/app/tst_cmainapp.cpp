@@ -1,6 +1,7 @@
 // The application object: construction state, first run, exit-time saving, disconnection,
 // status pictures and small helpers.
 #include "testenv.h"
+#include "../ui/uafixture.h"
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkInterface>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -69,7 +71,11 @@ class TestCMainApp : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { ClearStore(); }
+    void init()
+    {
+        ClearStore();
+        QDir(UaFixture::LocalFolder()).removeRecursively();
+    }
 
     // Without a server nothing is asked for a logger, and nothing is said about it.
     void noServerNoCalibrationMessage()
@@ -177,7 +183,7 @@ private slots:
         QFile audit(auditPath);
         QVERIFY(audit.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(audit.readAll());
-        QVERIFY(text.contains(" - User: \nLogout\n#"));
+        QVERIFY(text.contains(QRegularExpression(" - User: System \\(.+\\)\nLogout\n#")));
     }
 
     void disconnectDropsGoneAndLockedLoggers()

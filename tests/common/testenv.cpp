@@ -29,6 +29,8 @@ void IsolateEnvironment()
     qputenv("XDG_CONFIG_DIRS", SystemConfigDir().toUtf8());
     qputenv("TMPDIR", Root().filePath("tmp").toUtf8());
     qunsetenv("QUORV_DRIVES");
+    // Regulated mode does not start without the installation's integrity key.
+    SetInstallationValue("userAdminKey", UserAdminKey);
     // No test reaches the secret store of the person running it: a test that wants one runs in a
     // session bus of its own (withkeyring.sh), which says so.
     if (qEnvironmentVariable("QUORV_TEST_KEYRING") != QLatin1String("1"))

@@ -16,6 +16,8 @@ QString SystemConfigDir(); // the private system configuration folder (XDG_CONFI
 // Writes a value of the installation into the private system configuration.
 void SetInstallationValue(const QString& key, const QString& value);
 void SetInstallationCipherKey(const QString& value);
+// The integrity key every test installation holds: 32 bytes and more.
+inline const char* const UserAdminKey = "test installation key, 32 bytes at least";
 
 // Whole-file helpers for fixtures: the write reports success, an unreadable file reads as
 // "<unreadable>" so a comparison with expected bytes fails visibly.

@@ -12,6 +12,7 @@
 #include "../devices/firmwarefixture.h"
 #include "../devices/loggerdouble.h"
 #include "../ui/modalanswerer.h"
+#include "../ui/uafixture.h"
 
 #include "app/cmainapp.h"
 #include "devices/drivecommon.h"
@@ -227,6 +228,7 @@ private slots:
     {
         qunsetenv("QUORV_DRIVES");
         StoreSettingsWithoutHomePage();
+        QDir(UaFixture::LocalFolder()).removeRecursively();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         m_bench = m_app->m_production;

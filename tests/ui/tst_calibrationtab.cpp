@@ -157,6 +157,7 @@ private slots:
     void init()
     {
         qunsetenv("QUORV_DRIVES");
+        QDir(UaFixture::LocalFolder()).removeRecursively();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         ui = m_window->ui;

@@ -218,6 +218,7 @@ void TestDataFiles::init()
     m_files = QDir::homePath() + "/fixtures";
     QDir(m_home).removeRecursively();
     QDir(m_files).removeRecursively();
+    QDir(UaFixture::LocalFolder()).removeRecursively();
     QDir().mkpath(m_home);
     QDir().mkpath(m_files);
     MakeWindow();

@@ -70,6 +70,7 @@ class TestDataPage : public QObject
     void MakeWindow()
     {
         StoreSettings();
+        QDir(UaFixture::LocalFolder()).removeRecursively();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         StopWindowTimers(*m_window);

@@ -191,6 +191,7 @@ void TestExports::init()
     QDir().mkpath(m_home);
     QDir().mkpath(m_files);
     StoreSettings();
+    QDir(UaFixture::LocalFolder()).removeRecursively();
     m_window = std::make_unique<MainWindow>();
     m_app = m_window->m_app;
     StopWindowTimers(*m_window);

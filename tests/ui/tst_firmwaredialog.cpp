@@ -119,6 +119,7 @@ private slots:
         store.setValue("Settings/backgroundColor", 0xFFFFFFFFu);
         store.setValue("Settings/flagAutoUpgradeDisable", true);
         store.setValue("Settings/modeCelsius", true);
+        QDir(UaFixture::LocalFolder()).removeRecursively();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         StopWindowTimers(*m_window);

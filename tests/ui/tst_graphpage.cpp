@@ -133,6 +133,7 @@ class TestGraphPage : public QObject
     void MakeWindow(const std::function<void(AppSettings&)>& change = {})
     {
         QSettings("Quorv", "QuorvManagerAdmin").clear();
+        QDir(UaFixture::LocalFolder()).removeRecursively();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         StopWindowTimers(*m_window);

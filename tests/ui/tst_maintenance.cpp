@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "testenv.h"
+#include "uafixture.h"
 #include "../pdf/pdftools.h"
 #include "../devices/loggerdouble.h"
 #include "viewerrecorder.h"
@@ -115,6 +116,7 @@ private slots:
     void init()
     {
         qunsetenv("QUORV_DRIVES");
+        QDir(UaFixture::LocalFolder()).removeRecursively();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         m_users = m_app->m_userAdmin;
@@ -184,6 +186,19 @@ private slots:
         QVERIFY2(QRegularExpression(line).match(written).hasMatch(), qPrintable(written));
         QVERIFY2(Audit().contains("\n" + audit), qPrintable(Audit()));
         QVERIFY(!Audit().contains("failed"));
+    }
+
+    // Without user administration a command leaves no trail: a trail without a user file reads
+    // as a deleted user file, which would keep the next start in regulated mode with nobody in.
+    void withoutUserAdministrationNoTrail()
+    {
+        LoggerDouble logger("q7LcdMu");
+        Plug(logger, LcdMuFile());
+        Invoke("on_m_pushButtonDebugSyncRTC_clicked");
+        QVERIFY(logger.ReadFile("CMD.TXT").startsWith('.'));
+        QVERIFY(!QFile::exists(m_users->AuditFilePath(QDate::currentDate())));
+        MainWindow next;
+        QVERIFY(!next.m_app->m_userAdmin->m_enabled);
     }
 
     // SyncTime's line holds the computer's clock: hour, minute, second, weekday, day, month,

@@ -134,11 +134,11 @@ void TestMainWindowForm::actionsInTableOrder()
         "m_actionExportBatchExcel", "m_actionExportBatchText", "m_actionExportBatchPdf",
         "m_actionReassessment", "m_actionHelpPeloraMuTH", "m_actionHelpPeloraRu",
         "m_actionHelpPeloraRuTH", "m_actionUserAdminBackup", "m_actionUserAdminRestore",
-        "m_actionUserAdminLogout", "m_actionNew_q7LcdMuC", "m_actionSetAllAsFound",
+        "m_actionUserAdminSwitchOff", "m_actionUserAdminLogout", "m_actionNew_q7LcdMuC", "m_actionSetAllAsFound",
         "m_actionResetAllAsFound", "m_actionSetAllAsLeft", "m_actionResetAllAsLeft",
         "m_actionHelpPeloraRE", "m_actionRecoverMode", "m_actionNew_q7MuV5", "m_actionNew_q7MuHV5",
         "m_actionHelp_q7LcdMuC_RTD", "m_actionCheckForUpdates"};
-    QCOMPARE(expected.size(), 60);
+    QCOMPARE(expected.size(), 61);
 
     QStringList actual;
     for (const QAction* action : m_window->findChildren<QAction*>(Qt::FindDirectChildrenOnly))
@@ -204,7 +204,8 @@ void TestMainWindowForm::menusAndToolBar_data()
                                          "m_actionSaveTextFile", "m_actionSaveExcelFile", "m_actionSavePdfFile",
                                          "-", "m_actionCloseCurrentFile", "m_actionCloseAllFiles", "-",
                                          "m_actionUserAdminBackup", "m_actionUserAdminRestore",
-                                         "m_actionUserAdminLogout", "-", "m_actionAbout", "m_actionPreferences",
+                                         "m_actionUserAdminSwitchOff", "m_actionUserAdminLogout", "-",
+                                         "m_actionAbout", "m_actionPreferences",
                                          "m_actionQuit"};
     QTest::newRow("New") << "menuNew"
                          << QStringList{"m_actionNew_q7", "m_actionNew_q7Mu", "m_actionNew_q7MuH",

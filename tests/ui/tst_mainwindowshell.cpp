@@ -124,7 +124,11 @@ class TestMainWindowShell : public QObject
 private slots:
     // Passwords hashed with few iterations: the sanitized build would spend seconds on each.
     void initTestCase() { PasswordHash::SetMinimumIterationsForTests(1000); }
-    void init() { qunsetenv("QUORV_DRIVES"); }
+    void init()
+    {
+        qunsetenv("QUORV_DRIVES");
+        QDir(UaFixture::LocalFolder()).removeRecursively();
+    }
     void cleanup()
     {
         m_window.reset();

@@ -149,6 +149,7 @@ private slots:
         qunsetenv("QUORV_DRIVES");
         // Stored on by an earlier test, user administration would make the window ask for a login.
         QSettings("Quorv", "QuorvManagerAdmin").setValue("Settings/modeUAEnable", 0);
+        QDir(UaFixture::LocalFolder()).removeRecursively();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         ui = m_window->ui;

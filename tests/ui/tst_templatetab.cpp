@@ -137,6 +137,7 @@ private slots:
         store.setValue("Settings/modeUAEnable", 0);
         store.setValue("Settings/modeTemplateEnable", 1);
         store.remove("Settings/templateButtonPass");
+        QDir(UaFixture::LocalFolder()).removeRecursively();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         ui = m_window->ui;

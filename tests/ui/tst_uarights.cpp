@@ -59,13 +59,13 @@ private slots:
     void init()
     {
         qunsetenv("QUORV_DRIVES");
+        QDir(UaFixture::LocalFolder()).removeRecursively();
         m_window = std::make_unique<MainWindow>();
         m_app = m_window->m_app;
         m_users = m_app->m_userAdmin;
         StopWindowTimers(*m_window);
         m_app->m_settings.automtion = kDoubleCheckOff;
         m_app->m_settings.timeZone = "Europe/Paris";
-        QFile::remove(m_users->AuditFilePath(QDate::currentDate()));
     }
     void cleanup()
     {

@@ -14,6 +14,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 class TstUserAdminTab : public QObject
@@ -103,6 +104,8 @@ private slots:
     void editsOfAnAdministratorAndRemoval();
     void generalGroup();
     void withoutAdminRightNothingChanges();
+    void viewerCallingEachWritingSlotChangesNothing_data();
+    void viewerCallingEachWritingSlotChangesNothing();
     void backupAndRestoreActions();
     void formPage();
     void screenshots();
@@ -144,7 +147,7 @@ void TstUserAdminTab::newUserIsNamedAndGivenRights()
     ui->m_comboBoxUserAdminEmployeeNb->setCurrentIndex(12);
     QCOMPARE(ListTexts(), QStringList({"admin", "anna"}));
 
-    QCOMPARE(NewMessages(), QStringList({"Add new user", "User: New User Change user name: New User-->anna",
+    QCOMPARE(NewMessages(), QStringList({"Add new user: anna",
                                          "User: anna Change first name: -->Anna",
                                          "User: anna Change last name: -->Berg",
                                          "User: anna Change viewer access level: Enable",
@@ -254,6 +257,14 @@ void TstUserAdminTab::generalGroup()
     QVERIFY(ui->m_plainTextEditUserAdminMessage->toPlainText().isEmpty());
     QVERIFY(!ui->m_pushButtonUserAdminAddAuditMessage->isEnabled());
     QCOMPARE(NewMessages(), QStringList({"Change time out: 10 min", "Message: " + QString(512, 'x')}));
+    // The view opens at the day's first entry, however long the day.
+    for (int i = 0; i < 40; ++i)
+        m_window->AddAuditMessage("Download: LS9A12345" + QString::number(i % 10));
+    m_window->ShowAudit(QDate::currentDate());
+    QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
+    QVERIFY(view->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+    QCOMPARE(view->textCursor().position(), 0);
 
     ui->m_dateEditUserAdminDate->setDate(QDate(2001, 1, 1));
     QVERIFY(ui->m_plainTextEditUserAdminAudit->toPlainText().isEmpty());
@@ -288,6 +299,68 @@ void TstUserAdminTab::withoutAdminRightNothingChanges()
     QVERIFY(Stored().value(1).flags & UserRecord::Active);
     QCOMPARE(NewMessages(), QStringList({"Access denied: User / Admin", "Access denied: User / Admin",
                                          "Access denied: User / Admin Backup", "Access denied: Add message"}));
+}
+
+void TstUserAdminTab::viewerCallingEachWritingSlotChangesNothing_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("entry");
+    const QString denied = "Access denied: User / Admin";
+    for (const char* slot :
+         {"on_m_pushButtonUserAdminNew_clicked", "on_m_pushButtonUserAdminRemove_clicked",
+          "on_m_lineEditUserAdminUserName_editingFinished", "on_m_lineEditUserAdminFirstName_editingFinished",
+          "on_m_lineEditUserAdminLastName_editingFinished", "on_m_lineEditUserAdminPassword_editingFinished",
+          "on_m_lineEditUserAdminPassword2_editingFinished", "on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged",
+          "on_m_radioButtonUserAdminActiveYes_clicked", "on_m_radioButtonUserAdminActiveNo_clicked",
+          "on_m_radioButtonUserAdminUnlockUser_clicked", "on_m_radioButtonUserAdminUnlockAdmin_clicked",
+          "on_m_lineEditUserAdminTimeOut_editingFinished", "on_m_checkBoxUserAdminAccessAdmin_clicked",
+          "on_m_checkBoxUserAdminAccessViewer_clicked", "on_m_checkBoxUserAdminAccessDownload_clicked",
+          "on_m_checkBoxUserAdminAccessConfigure_clicked", "on_m_spinBoxUserAdminPassDuration_valueChanged",
+          "on_m_dateTimeEditUserAdminPassExp_dateTimeChanged", "on_m_listWidgetUserAdminList_doubleClicked"})
+        QTest::newRow(slot) << QString(slot) << denied;
+    QTest::newRow("on_m_actionUserAdminSwitchOff_triggered")
+        << "on_m_actionUserAdminSwitchOff_triggered" << "Access denied: Switch off user administration";
+}
+
+// Anna fills bob's form with the Admin right, a new name, a password and another number, and
+// calls each slot that writes the user file: the file stays as it was, each call is audited.
+void TstUserAdminTab::viewerCallingEachWritingSlotChangesNothing()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, entry);
+    StartAs("anna", "Anna1234",
+            {UaFixture::Person("anna", "Anna1234", UserRecord::Viewer, "7"),
+             UaFixture::Person("bob", "Bob12345", UserRecord::Viewer, "8"),
+             UaFixture::Person("carl", "Carl1234", UserRecord::Viewer | UserRecord::Disabled, "9")});
+    const QByteArray before = QuorvTest::ReadTestFile(m_folder->filePath(".ua.bin"));
+    ui->m_listWidgetUserAdminList->setCurrentRow(slot.contains("doubleClicked") ? 0 : 2);
+    ui->m_checkBoxUserAdminAccessAdmin->setChecked(true);
+    ui->m_lineEditUserAdminUserName->setText("boss");
+    ui->m_lineEditUserAdminFirstName->setText("Boss");
+    ui->m_lineEditUserAdminLastName->setText("Boss");
+    ui->m_lineEditUserAdminPassword->setText("Hacker123");
+    ui->m_lineEditUserAdminPassword2->setText("Hacker123");
+    ui->m_lineEditUserAdminTimeOut->setText("999");
+    m_window->m_updating = true;
+    ui->m_comboBoxUserAdminEmployeeNb->setCurrentIndex(42);
+    m_window->m_updating = false;
+    const QByteArray name = slot.toLatin1();
+    bool called = false;
+    if (slot.contains("Access"))
+        called = QMetaObject::invokeMethod(m_window.get(), name, Q_ARG(bool, true));
+    else if (slot.contains("PassDuration"))
+        called = QMetaObject::invokeMethod(m_window.get(), name, Q_ARG(int, 365));
+    else if (slot.contains("PassExp"))
+        called = QMetaObject::invokeMethod(m_window.get(), name, Q_ARG(QDateTime, QDateTime::currentDateTime().addYears(5)));
+    else if (slot.contains("doubleClicked"))
+        called = QMetaObject::invokeMethod(m_window.get(), name,
+                                           Q_ARG(QModelIndex, ui->m_listWidgetUserAdminList->model()->index(0, 0)));
+    else
+        called = QMetaObject::invokeMethod(m_window.get(), name);
+    QVERIFY(called);
+    QCOMPARE(QuorvTest::ReadTestFile(m_folder->filePath(".ua.bin")), before);
+    QCOMPARE(NewMessages().value(0), entry);
+    QCOMPARE(Users()->m_timeoutMinutes, 3);
 }
 
 void TstUserAdminTab::backupAndRestoreActions()

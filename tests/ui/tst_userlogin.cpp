@@ -1,6 +1,7 @@
 // The login procedure through the real window and its real dialogs, offscreen: the first start,
 // wrong passwords and the lock-out, the forced password change, the idle and manual logouts,
-// a user file that cannot be trusted, and the audit trail of a scripted session.
+// a user file that cannot be trusted, a damaged audit trail, the installation's key, regulated
+// mode that the user's own settings cannot switch off, and the audit trail of a scripted session.
 #include <QApplication>
 
 #include "testenv.h"
@@ -13,7 +14,10 @@
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QHostInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -29,6 +33,20 @@ void AnswerBox(DialogDriver& driver, QStringList* texts, QMessageBox::StandardBu
         box->button(button)->click();
     });
 }
+
+// Answers a message box with the button of that text.
+void ClickBoxButton(DialogDriver& driver, const QString& text, QStringList* texts)
+{
+    driver.Then<QMessageBox>([text, texts](QMessageBox* box) {
+        texts->append(box->text());
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == text)
+                button->click();
+        }
+    });
+}
+
+const QString kWrong = QStringLiteral("Wrong user name or password");
 
 } // namespace
 
@@ -51,6 +69,22 @@ class TstUserLogin : public QObject
         m_window = std::make_unique<MainWindow>();
         StopWindowTimers(*m_window);
     }
+    // A start with the settings as they are, the administrator logging in when asked.
+    void StartAsItIs(bool loginAsked = true)
+    {
+        if (loginAsked)
+            UaSteps::LogIn(*m_driver, "admin", UaFixture::AdminPassword);
+        m_window = std::make_unique<MainWindow>();
+        StopWindowTimers(*m_window);
+        Answered();
+    }
+    // The folder in the home folder, with its administrator.
+    void LocalAdministrator()
+    {
+        StoreWindowSettings({{"modeUAEnable", 1}});
+        CMainApp app(nullptr);
+        QVERIFY(app.m_userAdmin->CreateAdministrator(UaFixture::AdminPassword));
+    }
     void CoreTick() { QVERIFY(QMetaObject::invokeMethod(m_window->m_app, "Timer1Sec")); }
     void WindowTick() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer")); }
     void Answered()
@@ -67,12 +101,15 @@ private slots:
         m_driver = new DialogDriver;
         m_boxes.clear();
         qunsetenv("QUORV_DRIVES");
+        QuorvTest::SetInstallationValue("userAdminKey", QuorvTest::UserAdminKey);
+        QuorvTest::SetInstallationValue("userAdminEnable", "false");
     }
     void cleanup()
     {
         m_window.reset();
         delete m_driver;
         m_folder.reset();
+        QDir(UaFixture::LocalFolder()).removeRecursively();
     }
 
     void firstStartChoosesTheAdministratorsPassword();
@@ -82,6 +119,13 @@ private slots:
     void untrustedUserFileKeepsEverybodyOut();
     void restoreFromTheLoginGetsBackIn();
     void scriptedSessionAudit();
+    void shortOldPasswordChangesForItsOwnDuration();
+    void damagedTrailKeepsUsersOutUntilAcknowledged();
+    void noKeyRefusesRegulatedMode_data();
+    void noKeyRefusesRegulatedMode();
+    void ownSettingsCannotSwitchItOff_data();
+    void ownSettingsCannotSwitchItOff();
+    void administratorSwitchesItOff();
 };
 
 void TstUserLogin::firstStartChoosesTheAdministratorsPassword()
@@ -99,21 +143,30 @@ void TstUserLogin::firstStartChoosesTheAdministratorsPassword()
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_window->windowTitle(), QString("QuorvManager 1.26.02 User: admin (#0)"));
     QVERIFY(m_window->ui->m_tabUserAdmin->isEnabled());
-    QCOMPARE(Messages(), QStringList({"Add new user", "User: admin Change password: **** --> ****", "Login"}));
+    QCOMPARE(Messages(), QStringList({"Add new user: admin", "User: admin Change password: **** --> ****", "Login"}));
     QVERIFY(m_window->ui->m_plainTextEditUserAdminAudit->toPlainText().contains("(admin)\nLogin\n"));
+    QCOMPARE(m_window->ui->m_listWidgetUserAdminList->count(), 1); // the list is there on opening
+    QCOMPARE(m_window->ui->m_listWidgetUserAdminList->item(0)->text(), QString("admin"));
+    CUserAdminNewPass dialog(nullptr, "admin", QString(), QString());
+    QCOMPARE(dialog.findChild<QLabel*>("label_16")->text(), QString("Confirm password:"));
     QVERIFY(!QuorvTest::ReadTestFile(m_folder->filePath(".ua.bin")).contains("Winter7x"));
 }
 
 void TstUserLogin::wrongPasswordsLockTheAccount()
 {
     UaFixture::WriteUsers(m_folder->path(), {UaFixture::Person("anna", "Anna1234", UserRecord::Viewer, "7")});
-    for (int attempt = 0; attempt < CUserAdmin::MaxFailedLogins; ++attempt)
+    for (int attempt = 0; attempt < CUserAdmin::MaxFailedLogins; ++attempt) {
         UaSteps::LogIn(*m_driver, "anna", "Anna12345");
+        AnswerBox(*m_driver, &m_boxes);
+    }
     UaSteps::LogIn(*m_driver, "anna", "Anna1234"); // right, but too late
+    AnswerBox(*m_driver, &m_boxes);
     UaSteps::LogIn(*m_driver, "nobody", "Anna1234");
+    AnswerBox(*m_driver, &m_boxes);
     m_driver->Then<CUserAdminPass>([](CUserAdminPass* dialog) { dialog->reject(); });
     Start();
     Answered();
+    QCOMPARE(m_boxes, QStringList(CUserAdmin::MaxFailedLogins + 2, kWrong)); // no hint which
     QVERIFY(m_window->m_loginCancelled);
     QVERIFY(!m_window->isVisible());
     const QStringList messages = Messages();
@@ -121,6 +174,8 @@ void TstUserLogin::wrongPasswordsLockTheAccount()
                                            "Login failed: anna", "Login failed: anna", "Account locked: anna",
                                            "Login failed: anna", "Login failed: unknown user name"}));
     QVERIFY(!QuorvTest::ReadTestFile(Users()->AuditFilePath(QDate::currentDate())).contains("Anna123"));
+    const QString system = " - User: System (" + QHostInfo::localHostName() + ")\n";
+    QVERIFY(AuditText::WithoutSeals(Users()->ReadAudit(QDate::currentDate())).contains(system + "Login failed: anna\n"));
     QVERIFY(!(Users()->m_users[1].flags & UserRecord::Active));
 }
 
@@ -153,7 +208,7 @@ void TstUserLogin::forcedPasswordChange()
     QVERIFY(PasswordHash::Verify(changed.previousPassword, "Anna1234"));
     QCOMPARE(Messages().mid(2), QStringList({"User: anna Change password: **** --> ****", "Login"}));
     const QString audit = AuditText::WithoutSeals(Users()->ReadAudit(QDate::currentDate()));
-    QVERIFY(audit.contains(" - User: \nUser: anna Change password: **** --> ****\n"));
+    QVERIFY(audit.contains(" - User: Anna Olsen (anna)\nUser: anna Change password: **** --> ****\n"));
     QVERIFY(audit.contains(" - User: Anna Olsen (anna)\nLogin\n"));
 
     // Tomorrow's date asks nothing today.
@@ -282,6 +337,132 @@ void TstUserLogin::scriptedSessionAudit()
     QCOMPARE(UaFixture::Messages(m_folder->path()).mid(2),
              QStringList({"Login", "Download: LS9A123456", "Stop logger: " + label, "Configure: " + label, "Logout",
                           "Login", "Logout"}));
+}
+
+// A password shorter than the rule still logs in, once: it is changed at once, and the new one
+// holds for the duration the administrator chose for the user.
+void TstUserLogin::shortOldPasswordChangesForItsOwnDuration()
+{
+    UaFixture::WriteUsers(m_folder->path(), {UaFixture::Person("anna", "Anna123", UserRecord::Viewer, "7")});
+    {
+        CMainApp app(nullptr);
+        app.m_userAdmin->m_passwordDays.insert("anna", 30);
+        QVERIFY(app.m_userAdmin->Save(app.m_userAdmin->m_userFile));
+    }
+    UaSteps::LogIn(*m_driver, "anna", "Anna123");
+    UaSteps::NewPassword(*m_driver, "Anna123", "Summer8y");
+    Start();
+    Answered();
+    QCOMPARE(Users()->CurrentUserName(), QString("anna"));
+    const UserRecord& anna = Users()->m_users[1];
+    QVERIFY(PasswordHash::Verify(anna.password, "Summer8y"));
+    QCOMPARE(anna.passwordChangeDate, QDate::currentDate().addDays(30));
+    QVERIFY(!CUserAdmin::IsStrong("Anna123"));
+}
+
+// The last entry cut off the day's file: anna is kept out, the administrator acknowledges.
+void TstUserLogin::damagedTrailKeepsUsersOutUntilAcknowledged()
+{
+    UaFixture::WriteUsers(m_folder->path(), {UaFixture::Person("anna", "Anna1234", UserRecord::Viewer, "7")});
+    const QString day = m_folder->filePath(AuditText::FileName(QDate::currentDate()));
+    QByteArray text = QuorvTest::ReadTestFile(day);
+    text.truncate(text.lastIndexOf("\n\n", text.size() - 3) + 2);
+    QVERIFY(QuorvTest::WriteTestFile(day, text));
+    UaSteps::LogIn(*m_driver, "anna", "Anna1234");
+    AnswerBox(*m_driver, &m_boxes);
+    UaSteps::LogIn(*m_driver, "admin", UaFixture::AdminPassword);
+    ClickBoxButton(*m_driver, "Acknowledge", &m_boxes);
+    Start();
+    Answered();
+    QCOMPARE(Users()->CurrentUserName(), QString("admin"));
+    const QString problem = "Audit trail check failed: entries missing at the end (1 found, 2 written)";
+    QCOMPARE(m_boxes.size(), 2);
+    QVERIFY(m_boxes[0].startsWith("The audit trail or the user file failed its check. Only an administrator"));
+    QVERIFY2(m_boxes[1].contains(problem), qPrintable(m_boxes.join("|")));
+    QCOMPARE(Messages().mid(1), QStringList({problem, "Login refused, audit trail check failed: anna",
+                                             "Audit trail damage acknowledged: " + problem, "Login"}));
+    // The day still says where it was changed; the check of the whole trail holds again.
+    const QString view = m_window->ui->m_plainTextEditUserAdminAudit->toPlainText();
+    QVERIFY(view.startsWith("WARNING: this audit trail was changed outside the program, from entry 2 on."));
+    QVERIFY(!view.contains("failed its check"));
+}
+
+void TstUserLogin::noKeyRefusesRegulatedMode_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("none") << QString();
+    QTest::newRow("31 bytes") << QString(31, 'k');
+}
+
+void TstUserLogin::noKeyRefusesRegulatedMode()
+{
+    QFETCH(QString, key);
+    UaFixture::WriteUsers(m_folder->path(), {});
+    QuorvTest::SetInstallationValue("userAdminKey", key);
+    AnswerBox(*m_driver, &m_boxes);
+    Start();
+    Answered();
+    QVERIFY(m_window->m_loginCancelled);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_boxes[0].contains("\"userAdminKey\""));
+    QVERIFY(m_boxes[0].contains("at least 32 bytes"));
+    QVERIFY(m_boxes[0].contains("openssl rand -hex 32"));
+}
+
+void TstUserLogin::ownSettingsCannotSwitchItOff_data()
+{
+    QTest::addColumn<QString>("attack");
+    QTest::newRow("switched off by hand") << "off";
+    QTest::newRow("settings store deleted") << "deleted";
+    QTest::newRow("installation forces it on, no user file yet") << "forced";
+}
+
+// The folder on this computer holds a user file (or the installation forces the mode on): the
+// program asks for a login whatever the user's own settings say.
+void TstUserLogin::ownSettingsCannotSwitchItOff()
+{
+    QFETCH(QString, attack);
+    if (attack == "forced") {
+        QuorvTest::SetInstallationValue("userAdminEnable", "true");
+        UaSteps::NewPassword(*m_driver, QString(), UaFixture::AdminPassword);
+    } else {
+        LocalAdministrator();
+    }
+    if (attack == "deleted")
+        QSettings("Quorv", "QuorvManagerAdmin").clear();
+    else
+        StoreWindowSettings({{"modeUAEnable", 0}});
+    StartAsItIs();
+    QVERIFY(Users()->IsActive());
+    QCOMPARE(Users()->m_folder, UaFixture::LocalFolder());
+    QCOMPARE(Users()->CurrentUserName(), QString("admin"));
+    QVERIFY(m_window->ui->m_tabWidget->indexOf(m_window->ui->m_tabUserAdmin) >= 0);
+}
+
+// Only from inside the program, by an administrator, audited; then the next start asks nothing.
+void TstUserLogin::administratorSwitchesItOff()
+{
+    LocalAdministrator();
+    StartAsItIs();
+    QVERIFY(m_window->ui->m_actionUserAdminSwitchOff->isVisible());
+    AnswerBox(*m_driver, &m_boxes, QMessageBox::Yes);
+    AnswerBox(*m_driver, &m_boxes);
+    m_window->ui->m_actionUserAdminSwitchOff->trigger();
+    Answered();
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(AuditText::WithoutSeals(Users()->ReadAudit(QDate::currentDate()))
+                .contains(" - User: (admin)\nUser administration switched off\n"));
+    StartAsItIs(false);
+    QVERIFY(!Users()->IsActive());
+    QVERIFY(!m_window->m_loginCancelled);
+
+    // Switched on again in the settings, it stays on.
+    StoreWindowSettings({{"modeUAEnable", 1}});
+    StartAsItIs();
+    QVERIFY(Users()->m_modeOn);
+    StoreWindowSettings({{"modeUAEnable", 0}});
+    StartAsItIs();
+    QVERIFY(Users()->IsActive());
 }
 
 QUORV_TEST_WIDGETS_MAIN(TstUserLogin)

@@ -9,6 +9,7 @@
 #include "useradmin/cuseradmin.h"
 #include "useradmin/passwordhash.h"
 
+#include <QDir>
 #include <QSettings>
 
 // A store of this version (no first-run defaults), English, °C, no upgrade check, a black curve
@@ -41,6 +42,11 @@ inline void StopWindowTimers(MainWindow& window)
 namespace UaFixture {
 
 const QString AdminPassword = QStringLiteral("Winter7x");
+
+// The administration folder in the home folder. A test that switches user administration on by
+// hand writes its audit trail there without a user file; to the next window that is a deleted
+// user file, which keeps regulated mode on and nobody in. Each such test starts without it.
+inline QString LocalFolder() { return QDir::homePath() + "/.QuorvManagerUA"; }
 
 inline void StoreSettings(const QString& folder)
 {

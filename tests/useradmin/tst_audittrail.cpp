@@ -10,6 +10,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace {
+const QString kSiteKey = QStringLiteral("site key 1 of 32 bytes and a bit more");
+const QString kOtherKey = QStringLiteral("another key of 32 bytes and a bit more");
+} // namespace
+
 class TstAuditTrail : public QObject
 {
     Q_OBJECT
@@ -47,7 +52,8 @@ private slots:
         m_app = std::make_unique<CMainApp>(nullptr);
         m_app->m_timer1Sec->stop();
         QFile::remove(Path());
-        QuorvTest::SetInstallationValue("userAdminKey", "site key 1");
+        QFile::remove(m_folder.filePath(".ua.head"));
+        QuorvTest::SetInstallationValue("userAdminKey", kSiteKey);
         CUserAdmin* first = Workstation();
         CUserAdmin* second = Workstation(); // shares the folder
         UserRecord mara;
@@ -115,14 +121,36 @@ private slots:
             QCOMPARE(AuditText::FirstBrokenEntry(AuditText::FileName(day), text), 0);
     }
 
-    // Without the key nobody seals an entry that the program accepts.
+    // Without the key nobody seals an entry that the program accepts; a key that is empty or
+    // shorter than 32 bytes is no key: nothing is written and nothing verifies.
     void sealsNeedTheInstallationKey()
     {
         QByteArray text = QuorvTest::ReadTestFile(Path());
-        QuorvTest::SetInstallationValue("userAdminKey", "another key");
+        QuorvTest::SetInstallationValue("userAdminKey", kOtherKey);
         QCOMPARE(Broken(text), 0);
-        QuorvTest::SetInstallationValue("userAdminKey", "site key 1");
+        for (const QString& weak : {QString(), kSiteKey.left(31)}) {
+            QuorvTest::SetInstallationValue("userAdminKey", weak);
+            QCOMPARE(Broken(text), 0);
+            QVERIFY(!Workstation()->WriteAudit("Logout"));
+        }
+        QuorvTest::SetInstallationValue("userAdminKey", kSiteKey);
         QCOMPARE(Broken(text), -1);
+        QCOMPARE(QuorvTest::ReadTestFile(Path()), text);
+    }
+
+    // A day's file replayed under another day's name does not verify, even with the seal of
+    // the days before it: every seal names its file.
+    void dayReplayedUnderAnotherDateDoesNotVerify()
+    {
+        const QString text = QString::fromUtf8(QuorvTest::ReadTestFile(Path()));
+        const QDate today = QDate::currentDate();
+        QCOMPARE(AuditText::FirstBrokenEntry(AuditText::FileName(today), text), -1);
+        for (const QDate& other : {today.addDays(-1), today.addDays(1), today.addYears(-1)})
+            QCOMPARE(AuditText::FirstBrokenEntry(AuditText::FileName(other), text), 0);
+        // Chained after another day, the first entry no longer verifies either.
+        const QString yesterday = AuditText::SealedEntry(AuditText::FileName(today.addDays(-1)), QString(),
+                                                         QDateTime(today.addDays(-1), QTime(9, 0)), "(mara)", "Login");
+        QCOMPARE(AuditText::FirstBrokenEntry(AuditText::FileName(today), text, AuditText::LastSeal(yesterday)), 0);
     }
 };
 

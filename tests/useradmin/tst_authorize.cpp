@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -24,6 +25,11 @@ UserRecord User(const QString& login, quint16 flags, const QString& first = "Mar
     return user;
 }
 
+} // namespace
+
+namespace {
+// Entries written while nobody is logged in name the program's workstation.
+QString System() { return "System (" + QHostInfo::localHostName() + ")"; }
 } // namespace
 
 class TstAuthorize : public QObject
@@ -98,7 +104,7 @@ void TstAuthorize::rightsDecideAndEveryAnswerIsAudited()
     // Nobody logged in: nothing is allowed.
     m_users->m_currentUser = -1;
     QVERIFY(!m_users->Authorize(rights, "Close all files"));
-    QVERIFY(Audit().endsWith(" - User: \nAccess denied: Close all files\n\n"));
+    QVERIFY(Audit().endsWith(" - User: " + System() + "\nAccess denied: Close all files\n\n"));
 }
 
 void TstAuthorize::offMeansAllowedAndSilent()
@@ -128,7 +134,8 @@ void TstAuthorize::headerNamesTimeOffsetAndLogin()
     QVERIFY(m_users->WriteAudit("Logout"));
     const QRegularExpression pattern(
         R"(^\d\d/\d\d/\d\d \d\d:\d\d:\d\d [+-]\d\d:\d\d - User: Mära Olsen \(mara\)\nLogin\n\n)"
-        R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d [+-]\d\d:\d\d - User: \nLogout\n\n$)");
+        R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d [+-]\d\d:\d\d - User: )"
+        + QRegularExpression::escape(System()) + R"(\nLogout\n\n$)");
     QVERIFY2(pattern.match(Audit()).hasMatch(), qPrintable(Audit()));
     QCOMPARE(QFileInfo(m_users->AuditFilePath(QDate(2026, 3, 9))).fileName(),
              QString(".QuorvManagerAudit-260309.txt"));

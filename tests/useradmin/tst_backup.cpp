@@ -78,7 +78,8 @@ private slots:
         for (const QString& name : Names(m_live->path()))
             QVERIFY(QFile::remove(Live(name)));
         QVERIFY(m_users->Restore(m_backup->path()));
-        QCOMPARE(Names(m_live->path()), QStringList({".QuorvManagerAudit-260227.txt", kToday, ".ua.bin"}));
+        // The head record is the restored folder's own.
+        QCOMPARE(Names(m_live->path()), QStringList({".QuorvManagerAudit-260227.txt", kToday, ".ua.bin", ".ua.head"}));
         QCOMPARE(QuorvTest::ReadTestFile(Live(".ua.bin")), QuorvTest::ReadTestFile(Backed("ua.bin")));
     }
 

@@ -10,9 +10,12 @@
 #include "useradmin/passwordhash.h"
 
 #include <QDataStream>
+#include <QScopeGuard>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <ctime>
 
 namespace {
 
@@ -90,6 +93,7 @@ private slots:
     void olderFileIsConvertedOnce();
     void addUserNumbersAndLookups();
     void passwordHashForm();
+    void loginAtStandardIterationsIsQuick();
     void passwordRule_data();
     void passwordRule();
     void loginCheck_data();
@@ -288,15 +292,41 @@ void TstUserStore::passwordHashForm()
     QVERIFY(PasswordHash::Hash("x").startsWith("pbkdf2-sha256$2000$"));
     PasswordHash::SetMinimumIterationsForTests(1000);
     QCOMPARE(PasswordHash::StandardIterations, 600000);
+
+    // A value worked out by another PBKDF2 implementation (Python's hashlib).
+    const QString known = "pbkdf2-sha256$1000$MDEyMzQ1Njc4OWFiY2RlZg==$h4BDWpgsYWZ4phepXiwA1EGJammb1pWwlEHpRirfjBI=";
+    QVERIFY(PasswordHash::Verify(known, "Wïnter7x"));
+    QVERIFY(!PasswordHash::Verify(known, "Winter7x"));
+}
+
+// With the full iteration count a login still takes well under a second and a half.
+void TstUserStore::loginAtStandardIterationsIsQuick()
+{
+    PasswordHash::SetMinimumIterationsForTests(PasswordHash::StandardIterations);
+    auto restore = qScopeGuard([] { PasswordHash::SetMinimumIterationsForTests(1000); });
+    QVERIFY(m_users->CreateAdministrator(kGood));
+    QVERIFY(m_users->m_users[0].password.startsWith("pbkdf2-sha256$600000$"));
+    // The work of the login, not the time other processes of a busy machine take meanwhile.
+    const auto cpuMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
+    const qint64 start = cpuMs();
+    QCOMPARE(m_users->Login("admin", kGood), 0);
+    const qint64 ms = cpuMs() - start;
+    qInfo() << "login at 600,000 iterations:" << ms << "ms";
+    QVERIFY2(ms < 1500, qPrintable(QString::number(ms)));
 }
 
 void TstUserStore::passwordRule_data()
 {
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("six with digit and capital") << "Abcde1" << true;
+    QTest::newRow("eight with digit and capital") << "Abcdef12" << true;
     QTest::newRow("other scripts' capitals and numbers") << "Ωmega٣xy" << true;
-    QTest::newRow("five characters") << "Abcd1" << false;
+    QTest::newRow("seven characters") << "Abcdef1" << false;
+    QTest::newRow("six characters") << "Abcde1" << false;
     QTest::newRow("no digit") << "Abcdefg" << false;
     QTest::newRow("no capital") << "abcdef1" << false;
     QTest::newRow("empty") << "" << false;
@@ -368,7 +398,7 @@ void TstUserStore::repeatedFailuresLockTheAccount()
     QVERIFY(Audit(m_users).contains("\nAccount locked for 15 min: admin\n"));
     QVERIFY(Audit(m_users).contains("\nLogin refused, account locked: admin\n"));
     QVERIFY(m_users->m_users[0].flags & UserRecord::Active);
-    QCOMPARE(Reopen()->Login("admin", kGood), 0); // the lock lives in the running program
+    QCOMPARE(Reopen()->Login("admin", kGood), -1); // a restart lifts no lock
 }
 
 QUORV_TEST_MAIN(TstUserStore)
