@@ -28,6 +28,7 @@ constexpr int kDoneCountdown = 5;
 constexpr int kVerifyDelayMs = 200;         // the logger takes its new files before the re-read
 constexpr int kPastToleranceSecs = 10;
 constexpr int kFailureSeconds = 60;         // what a read-back found wrong stays to be read
+constexpr int kNotWrittenSeconds = 10;
 
 
 // The logger-resident template of the driver's family.
@@ -249,10 +250,13 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
     }
     if (!AlarmLevelsValid(record))
         return;
-    // The logger's unsaved samples are dealt with only for a user who may configure.
-    if ((!IsQ7Type(record.m_type) && record.m_type != DeviceTypeORik)
-        || (m_app->m_userAdmin->HasRight(UserRecord::Configure) && !SaveBeforeErasing()))
+    if (!IsQ7Type(record.m_type) && record.m_type != DeviceTypeORik)
         return;
+    // The logger's recording is dealt with only for a user who may configure.
+    if (m_app->m_userAdmin->HasRight(UserRecord::Configure) && !SaveBeforeErasing()) {
+        ShowStatusMessage(tr("Nothing was written to the logger: ") + label, kNotWrittenSeconds);
+        return;
+    }
     // The logger's PDF is staged in a file of this account's own, gone when the road ends unless
     // the caller keeps it to compare with the drive's.
     std::unique_ptr<QTemporaryFile> staged = Platform::MakePrivateStagingFile(".pdf");

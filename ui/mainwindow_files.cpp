@@ -358,34 +358,38 @@ int MainWindow::IndexOfDriver(const QObject* driver) const
     return -1;
 }
 
-// Configuring erases the logger's memory: samples not saved in this session are saved first,
-// as File > Save names them (without the Configure tab's edits, which are not what they were
-// recorded with). When that fails the user decides. The production bench configures new
-// loggers and goes on as it always did.
+// Configuring erases the logger's memory: its samples are saved first, as File > Save names
+// them (without the Configure tab's edits, which are not what they were recorded with), and
+// the user confirms the erasing, told where that copy is or, when it could not be saved, why.
+// The production bench configures new loggers and goes on as it always did.
 bool MainWindow::SaveBeforeErasing()
 {
     if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size() || (m_app->m_settings.prodStatus & 1))
         return true;
     const LoggerRecord& record = m_app->m_loggers[m_app->m_current];
-    if (!record.m_connected || record.m_sampleCount <= qMax(0, record.m_savedSamples))
+    if (!record.m_connected || record.m_sampleCount <= 0)
         return true;
     const QString label = record.m_label.isEmpty() ? record.m_serial : record.m_label;
     const qint32 samples = record.m_sampleCount;
     QString path, error;
     bool renamed = false;
+    bool saved = false;
     if (!m_app->m_userAdmin->HasRight(kSaveRights)) {
         error = tr("this user may not save files");
     } else if (SaveRecord(false, &path, &error, &renamed)) {
+        saved = true;
         ShowStatusMessage(tr("Saved before configuring:") + path, kStatusSeconds);
-        return true;
     }
-    const auto answer = QMessageBox::question(
-        this, ProgramTitle(),
-        tr("The %1 samples of the logger %2 could not be saved (%3). Configuring erases them. Configure anyway?")
-            .arg(samples)
-            .arg(label, error),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    return answer == QMessageBox::Yes;
+    const QString question =
+        saved ? tr("The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. "
+                   "Configure now?")
+                    .arg(samples)
+                    .arg(label, QDir::toNativeSeparators(path))
+              : tr("The %1 samples of the logger %2 could not be saved (%3). Configuring erases them. Configure anyway?")
+                    .arg(samples)
+                    .arg(label, error);
+    return QMessageBox::question(this, ProgramTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void MainWindow::on_m_actionCloseCurrentFile_triggered()

@@ -17,13 +17,14 @@
 class ModalAnswerer : public QObject
 {
 public:
-    ModalAnswerer()
+    explicit ModalAnswerer(QMessageBox::StandardButton button = QMessageBox::Ok)
+        : m_button(button)
     {
         connect(&m_poll, &QTimer::timeout, this, [this] { Answer(); });
         m_poll.start(5);
     }
 
-    QMessageBox::StandardButton m_button = QMessageBox::Ok;
+    QMessageBox::StandardButton m_button;
     QColor m_color; // invalid: the colour dialog is cancelled
     QString m_path; // empty: the file dialog is cancelled
     std::function<void(QWidget*)> m_other;

@@ -19,6 +19,7 @@
 #include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
 #include "uafixture.h"
+#include "modalanswerer.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -479,6 +480,7 @@ private slots:
         QCOMPARE(m_window->statusBar()->currentMessage(), "Set Calibration to the logger: " + kSerial);
         QCOMPARE(Driver().Quorv.calibCoef[0].Get(), float(Cal().calCoeff[6]));
 
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
         QCOMPARE(m_window->m_progressBar->format(), "Ready, please disconnect logger: " + kSerial);
 

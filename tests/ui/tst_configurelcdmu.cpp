@@ -14,6 +14,8 @@
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "modalanswerer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -599,6 +601,7 @@ private slots:
             ui->m_checkBoxConfAlarm_IH_L->setChecked(true);
         });
         ui->m_lineEditConfDeviceDescription->setText("Shelf 3");
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
 
         const QByteArray written = logger.ReadFile("LOGGER.QRV");
@@ -652,6 +655,7 @@ private slots:
         }
         ui->m_lineEditConfDeviceDescription->setText("Verified");
         ui->m_checkBoxConfTurnOff->setChecked(true);
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
         QCOMPARE(Format(), report + kSerial);
         QTRY_VERIFY(logger.Commands().value(logger.Commands().size() - 1) == ".04"

@@ -15,6 +15,8 @@
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "modalanswerer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
@@ -451,6 +453,7 @@ private slots:
             ui->m_checkBoxConfAlarm_IT_L->setChecked(true);
         });
         ui->m_lineEditConfDeviceDescription->setText("Shelf 3");
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
 
         const QByteArray written = logger.ReadFile("LOGGER.QRV");
@@ -505,6 +508,7 @@ private slots:
             saboteur.start(2);
         }
         ui->m_lineEditConfDeviceDescription->setText("Verified");
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
         QCOMPARE(Format(), report + kSerial);
     }

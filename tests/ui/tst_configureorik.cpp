@@ -14,6 +14,8 @@
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "modalanswerer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
@@ -336,6 +338,7 @@ private slots:
         LoggerDouble logger("oRik");
         Plug(logger);
         ui->m_lineEditConfDeviceDescription->setText("Shelf 3");
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
 
         const QByteArray written = logger.ReadFile("LOGGER.QRV");
@@ -379,6 +382,7 @@ private slots:
         QFile::remove(logger.FilePath(blocked));
         QVERIFY(QDir().mkpath(logger.FilePath(blocked)));
         ui->m_lineEditConfDeviceDescription->setText("Never ready");
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
         QCOMPARE(Format(), "Configuration Failed, Logger: " + kLabel);
         if (blocked != "LOGGER.QRV")

@@ -1083,18 +1083,19 @@ void TestDataFiles::autoSaveWritesTheGraphPicture()
 }
 
 // Configuring erases the logger's memory: samples never saved are saved first, as File > Save
-// names them, and the record then shows the drive's empty memory.
+// names them, the erasing is confirmed, and the record then shows the drive's empty memory.
 void TestDataFiles::configureSavesUnsavedSamplesFirst()
 {
     LoggerDouble logger;
     logger.StartAnswering();
     Plug(logger, Sector(9), 9);
     m_app->m_settings.automtion = kNoReload;
-    ModalAnswerer answers;
+    ModalAnswerer answers(QMessageBox::Yes);
     Invoke("on_m_pushButtonConfigureLogger_clicked");
     const QString saved = m_home + "/" + kSerial + "_0003.qrv";
     QVERIFY2(QFile::exists(saved), qPrintable(answers.m_texts.join('|')));
-    QVERIFY(answers.m_texts.isEmpty());
+    QCOMPARE(answers.m_texts.size(), 1);
+    QVERIFY2(answers.m_texts[0].contains(saved), qPrintable(answers.m_texts[0]));
     QCOMPARE(m_app->m_loggers[0].m_sampleCount, 0);
 
     // The saved file holds the recording as it was read.

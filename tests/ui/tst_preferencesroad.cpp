@@ -183,6 +183,7 @@ private slots:
         QCOMPARE(Stored("timeZone").toString(), QString("Asia/Tokyo"));
         QCOMPARE(Stored("GMT").toInt(), 0x90);
 
+        op.m_button = QMessageBox::Yes; // the erasing of the samples is confirmed
         ui->m_pushButtonConfigureLogger->click();
         const QDateTime tokyo = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
         const QTime clock = SetClockTime(logger.ReadFile("CMD.TXT"));
@@ -210,6 +211,7 @@ private slots:
         CoreTick(); // the logger, read again in °F
         CoreTick();
         m_window->RefreshControls();
+        op.m_button = QMessageBox::Yes; // the erasing of the samples is confirmed
         ui->m_pushButtonConfigureLogger->click();
         const Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(logger.ReadFile("LOGGER.QRV"));
         QCOMPARE(sector.activationEnergy.Get(), 91.25f);

@@ -13,6 +13,7 @@
 #include "useradmin/audittext.h"
 #include "useradmin/cuseradmin.h"
 #include "uafixture.h"
+#include "modalanswerer.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,11 +117,11 @@ private slots:
         LoggerDouble logger;
         LogIn(UserRecord::Configure);
         Plug(logger, true);
-        // Its samples count as saved, so that configuring asks nothing of this user.
-        m_app->m_loggers[0].m_savedSamples = m_app->m_loggers[0].m_sampleCount;
         const QString label = m_app->m_loggers[0].m_label;
         Invoke("on_m_pushButtonStartStopLogger_clicked");
         QVERIFY(QFile::exists(logger.FilePath("CMD.TXT")));
+        // The user confirms the erasing of the logger's samples.
+        ModalAnswerer answers(QMessageBox::Yes);
         Invoke("on_m_actionProgramLogger_triggered");
         QVERIFY(logger.ReadFile("LOGGER.QRV") != LoggerFile(true));
         const QString audit = Audit();
