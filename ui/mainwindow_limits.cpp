@@ -1,10 +1,16 @@
-// The Configure tab's text fields tell their limits as the user types: a field counts its
+// The Configure tab's fields tell their limits as the user types: a text field counts its
 // characters against its length, and a character refused past the length brings the limit up
-// at the field instead of vanishing.
+// at the field instead of vanishing. A number field never keeps a cut number: a key that would
+// take it past its range sets it to the nearest bound and says the range. Their tooltips show
+// the count or the range.
 #include "mainwindow.h"
 
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolTip>
+
+#include <functional>
 
 namespace {
 
@@ -21,6 +27,88 @@ QString LengthText(const QLineEdit* edit)
     return MainWindow::tr("%1 of at most %2 characters").arg(edit->text().size()).arg(edit->maxLength());
 }
 
+QString RangeText(const QDoubleSpinBox* spin)
+{
+    return MainWindow::tr("Allowed range: %1 to %2")
+        .arg(spin->textFromValue(spin->minimum()) + spin->suffix(), spin->textFromValue(spin->maximum()) + spin->suffix());
+}
+
+// The text a typed key would leave in the editor: it replaces the selection or goes in at the
+// cursor.
+QString TextAfterKey(const QLineEdit* edit, const QString& typed)
+{
+    QString text = edit->text();
+    int at = edit->cursorPosition();
+    if (edit->hasSelectedText()) {
+        at = edit->selectionStart();
+        text.remove(at, edit->selectedText().size());
+    }
+    return text.insert(at, typed);
+}
+
+// The number a field's text stands for, without its prefix, suffix and group separators.
+bool NumberOf(const QDoubleSpinBox* spin, QString text, double* value)
+{
+    if (text.startsWith(spin->prefix()))
+        text.remove(0, spin->prefix().size());
+    if (text.endsWith(spin->suffix()))
+        text.chop(spin->suffix().size());
+    text.remove(spin->locale().groupSeparator());
+    bool ok = false;
+    *value = spin->locale().toDouble(text.trimmed(), &ok);
+    return ok;
+}
+
+// Watches the number fields' keys; a field asked for its tooltip gets its range or its count.
+class InputLimitFilter : public QObject
+{
+public:
+    InputLimitFilter(QObject* parent, std::function<void(QWidget*, const QString&)> show)
+        : QObject(parent)
+        , m_show(std::move(show))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            if (auto* spin = qobject_cast<QDoubleSpinBox*>(watched))
+                return ClampTyped(spin, static_cast<QKeyEvent*>(event)->text());
+        } else if (event->type() == QEvent::ToolTip) {
+            if (auto* spin = qobject_cast<QDoubleSpinBox*>(watched))
+                spin->setToolTip(RangeText(spin));
+            else if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && edit->maxLength() < kUnlimitedLength)
+                edit->setToolTip(LengthText(edit));
+        }
+        return false;
+    }
+
+private:
+    // True when the key was taken: a number beyond the range becomes the bound it passed. Any
+    // other key the field refuses is left to it, with the range said.
+    bool ClampTyped(QDoubleSpinBox* spin, const QString& typed)
+    {
+        auto* edit = spin->findChild<QLineEdit*>();
+        if (!edit || typed.isEmpty() || !typed.at(0).isPrint())
+            return false;
+        QString text = TextAfterKey(edit, typed);
+        int position = 0;
+        if (spin->validate(text, position) != QValidator::Invalid)
+            return false;
+        double value = 0.0;
+        const bool beyond = NumberOf(spin, text, &value) && (value > spin->maximum() || value < spin->minimum());
+        if (beyond) {
+            spin->setValue(value > spin->maximum() ? spin->maximum() : spin->minimum());
+            edit->end(false); // further digits are refused, not put before the bound
+        }
+        m_show(spin, RangeText(spin));
+        return beyond;
+    }
+
+    std::function<void(QWidget*, const QString&)> m_show;
+};
+
 } // namespace
 
 void MainWindow::ShowInputLimit(QWidget* field, const QString& text)
@@ -32,16 +120,20 @@ void MainWindow::ShowInputLimit(QWidget* field, const QString& text)
 
 void MainWindow::SetUpInputLimits()
 {
+    auto* filter = new InputLimitFilter(this, [this](QWidget* field, const QString& text) { ShowInputLimit(field, text); });
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         if (!IsConfigureField(edit, "m_lineEditConf"))
             continue;
-        connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+        edit->installEventFilter(filter);
+        const auto count = [this, edit] {
             if (edit->maxLength() < kUnlimitedLength)
                 ShowInputLimit(edit, LengthText(edit));
-        });
-        connect(edit, &QLineEdit::inputRejected, this, [this, edit] {
-            if (edit->maxLength() < kUnlimitedLength)
-                ShowInputLimit(edit, LengthText(edit));
-        });
+        };
+        connect(edit, &QLineEdit::textEdited, this, count);
+        connect(edit, &QLineEdit::inputRejected, this, count);
+    }
+    for (QDoubleSpinBox* spin : findChildren<QDoubleSpinBox*>()) {
+        if (IsConfigureField(spin, "m_spinBoxConf"))
+            spin->installEventFilter(filter);
     }
 }

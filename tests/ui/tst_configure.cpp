@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -213,8 +214,61 @@ private slots:
         QVERIFY(logger.Commands().isEmpty());
     }
 
+    // Configuring erases the logger's recording: it is saved first and the user is asked, told
+    // where that copy is (the file File > Save wrote when it was saved before); "No" leaves the
+    // drive as it was and says so.
+    void erasingAsksWithTheSavedCopy_data()
+    {
+        QTest::addColumn<bool>("savedBefore");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No") << false << int(QMessageBox::No);
+        QTest::newRow("saved by File > Save, No") << true << int(QMessageBox::No);
+        QTest::newRow("saved by File > Save, Yes") << true << int(QMessageBox::Yes);
+    }
+    void erasingAsksWithTheSavedCopy()
+    {
+        QFETCH(bool, savedBefore);
+        QFETCH(int, answer);
+        LoggerDouble logger;
+        Plug(logger);
+        const QByteArray data = logger.ReadFile("LOGGER.QRV");
+        const QByteArray pdf = logger.ReadFile("LOGGER.PDF");
+        QStatusBar* status = m_window->statusBar();
+        QString before;
+        if (savedBefore) {
+            QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_m_actionSave_triggered"));
+            QVERIFY(status->currentMessage().startsWith("Saved:"));
+            before = status->currentMessage().mid(int(qstrlen("Saved:")));
+        }
+        QSignalSpy messages(status, &QStatusBar::messageChanged);
+        ModalAnswerer answers{QMessageBox::StandardButton(answer)};
+        ui->m_pushButtonConfigureLogger->click();
+
+        const QString prefix = "Saved before configuring:";
+        const auto saving = std::find_if(messages.begin(), messages.end(), [&](const QList<QVariant>& m) {
+            return m.first().toString().startsWith(prefix);
+        });
+        QVERIFY(saving != messages.end());
+        const QString copy = saving->first().toString().mid(prefix.size());
+        QVERIFY(QFile::exists(copy));
+        if (savedBefore)
+            QCOMPARE(copy, before);
+        QCOMPARE(answers.m_texts.size(), 1);
+        QVERIFY2(answers.m_texts[0].startsWith("The 3 samples of the logger " + kSerial + " are saved in " + copy + "."),
+                 qPrintable(answers.m_texts[0]));
+        if (answer == QMessageBox::Yes) {
+            QVERIFY(logger.ReadFile("LOGGER.QRV") != data);
+            return;
+        }
+        QCOMPARE(logger.ReadFile("LOGGER.QRV"), data);
+        QCOMPARE(logger.ReadFile("LOGGER.PDF"), pdf);
+        QVERIFY(!QFile::exists(logger.FilePath("CMD.TXT")));
+        QCOMPARE(Record().m_sampleCount, 3);
+        QCOMPARE(status->currentMessage(), "Nothing was written to the logger: " + kSerial);
+    }
+
     // What a field cuts is said as the user types: the description counts up to its 32
-    // characters and says so when it refuses more.
+    // characters and says so when it refuses more; its tooltip keeps the count.
     void limitsShownAsTyped()
     {
         LoggerDouble logger;
@@ -227,6 +281,42 @@ private slots:
         QCOMPARE(ui->m_lineEditConfDeviceDescription->text().size(), 32);
         QCOMPARE(status->currentMessage(), QString("32 of at most 32 characters"));
         QCOMPARE(ui->m_lineEditConfDeviceDescription->toolTip(), QString("32 of at most 32 characters"));
+        // Pointed at later, the field names its maximum with the count it holds.
+        ui->m_lineEditConfDeviceDescription->setText("Shelf");
+        QHelpEvent hover(QEvent::ToolTip, QPoint(1, 1), ui->m_lineEditConfDeviceDescription->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(ui->m_lineEditConfDeviceDescription, &hover);
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->toolTip(), QString("5 of at most 32 characters"));
+    }
+
+    // A level typed past its editor's range is not cut to another number ("150" became 15.0):
+    // the field shows the bound it passed, which is what the logger gets, and says the range.
+    void levelTypedPastItsRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("written"); // hundredths of a degree
+        QTest::newRow("150 above 80") << "150" << "80.0" << 8000;
+        QTest::newRow("-50 below -40") << "-50" << "-40.0" << -4000;
+        QTest::newRow("1500, keys after the bound") << "1500" << "80.0" << 8000;
+        QTest::newRow("within the range") << "65.5" << "65.5" << 6550;
+    }
+    void levelTypedPastItsRange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, written);
+        LoggerDouble logger;
+        Plug(logger);
+        QDoubleSpinBox* spin = ui->m_spinBoxConfAlarm_IT_H;
+        spin->clear();
+        QTest::keyClicks(spin, typed);
+        QCOMPARE(spin->text(), shown);
+        if (shown != typed) {
+            QCOMPARE(m_window->statusBar()->currentMessage(), QString("Allowed range: -40.0 to 80.0"));
+            QCOMPARE(spin->toolTip(), QString("Allowed range: -40.0 to 80.0"));
+        }
+        QTest::keyClick(spin, Qt::Key_Return);
+        QCOMPARE(int(Driver().Quorv.intTemp.alarm[LevelH]), written);
     }
 
     void tabShowsTheLogger()
@@ -371,6 +461,7 @@ private slots:
             ui->m_comboBoxConfStartTemp->setCurrentIndex(1);
             ui->m_spinBoxConfStartTemp->setValue(-5.5);
         });
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
 
         const Q7LcdConfig sector = DriveSector(logger);
@@ -431,6 +522,7 @@ private slots:
             sector.deviceName.SetText(model);
             sector.status[3] = before;
         });
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
         QTEST(quint8(DriveSector(logger).status[3]), "written");
     }
@@ -441,6 +533,7 @@ private slots:
     {
         LoggerDouble logger;
         Plug(logger);
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
         LoggerRecord opened;
         opened.m_label = "OPENED";
@@ -502,6 +595,7 @@ private slots:
         ui->m_lineEditConfDeviceDescription->setText("Verified");
         ui->m_checkBoxConfTurnOff->setChecked(true);
         QSignalSpy messages(m_window->statusBar(), &QStatusBar::messageChanged);
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
         QCOMPARE(Format(), report + kSerial);
         QCOMPARE(m_window->m_progressBar->value(), 100);
@@ -533,6 +627,7 @@ private slots:
         QVERIFY(QuorvTest::WriteTestFile(victim, "keep me"));
         const QString planted = QDir::homePath() + "/temp.pdf";
         QVERIFY(QFile::link(victim, planted));
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
         QCOMPARE(Format(), "Ready, please disconnect logger: " + kSerial);
         QVERIFY(logger.ReadFile("LOGGER.PDF").startsWith("%PDF"));
@@ -556,6 +651,7 @@ private slots:
             return QMetaObject::invokeMethod(m_app, "Timer1Sec");
         });
         ui->m_lineEditConfDeviceDescription->setText("Unplugged");
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
         QCOMPARE(m_app->m_loggers.size(), 0);
         QCOMPARE(m_app->m_current, -1);
@@ -586,6 +682,7 @@ private slots:
         QVERIFY(QDir().mkpath(logger.FilePath(blocked)));
         ui->m_lineEditConfDeviceDescription->setText("Never written");
         ui->m_checkBoxConfTurnOff->setChecked(true);
+        ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
         QCOMPARE(Format(), "Configuration Failed, Logger: " + kSerial);
         // A half-configured logger is not turned off.
@@ -775,6 +872,7 @@ private slots:
         QTEST(after, "after");
         QTEST(quint8(Driver().Quorv.status[0] & 0x1E), "byte8");
         // Reaches the logger as ticked and comes back to the tab so.
+        ModalAnswerer answers(QMessageBox::Yes);
         m_window->ConfigureLogger(true);
         QTEST(quint8(DriveSector(logger).status[0] & 0x1E), "byte8");
         m_window->ClearConfigureTab();
