@@ -3,6 +3,8 @@
 // DecodeData with its statistics and MKT against a floor (a plain loop doing the same arithmetic
 // on the same words), and a detection tick with no logger plugged in. Goals: the read and
 // DecodeData within 2x of their floors; the empty tick under 1 ms. Prints figures only.
+#include "benchcommon.h"
+
 #include "app/cmainapp.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcd/q7lcddecode.h"
@@ -21,8 +23,6 @@
 #include <functional>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -87,31 +87,12 @@ void Floor(const QByteArray& raw)
     g_sink = highest + lowest + sum + energyOverR / -std::log(arrhenius / kSamples);
 }
 
-// One read of the whole file past the cache into an aligned buffer of request bytes; false when
-// the file system refuses uncached reads.
-bool DirectReadOnce(const QByteArray& path, char* buffer, size_t request)
-{
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECT | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const ssize_t got = ::read(fd, buffer, request);
-    ::close(fd);
-    return got == kFileSize;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // A private home and configuration, so the window's first run touches no user's settings.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qunsetenv("QUORV_DRIVES");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::UsePrivateHome(home);
     QApplication application(argc, argv);
 
     MainWindow window;
@@ -135,7 +116,9 @@ int main(int argc, char** argv)
     char* buffer = static_cast<char*>(std::aligned_alloc(kAlignment, kRequest));
     const QByteArray encodedPath = QFile::encodeName(path);
     bool direct = true;
-    const double readFloorUs = MedianMicros(50, [&] { direct = DirectReadOnce(encodedPath, buffer, kRequest) && direct; });
+    const double readFloorUs = MedianMicros(50, [&] {
+        direct = Bench::DirectReadOnce(encodedPath, buffer, kRequest, kFileSize) && direct;
+    });
     std::free(buffer);
     LoggerRecord record;
     driver.FillRecord(record);

@@ -2,8 +2,10 @@
 // the row model for one logger and for 20 such loggers merged on date and time (clocks offset
 // by a few seconds, so about 650,000 lines), against a floor measured in the same run: a plain
 // k-way merge of the same timestamps. Then the first paint of the view, scrolling to the end,
-// and the memory per line. Goals: the merged fill within 3x of the floor; the page for one
-// full logger shown under 100 ms; under 40 bytes per line. Prints figures only.
+// and the memory per line. Goals: the merged fill, the first and again, within 3x of the floor;
+// the page for one full logger shown under 100 ms; under 40 bytes per line. Prints figures only.
+#include "benchcommon.h"
+
 #include "app/cmainapp.h"
 #include "dataview/ctable.h"
 #include "devices/driverdispatch.h"
@@ -21,31 +23,19 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <queue>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+using Bench::MedianMs;
 
 constexpr qsizetype kFileSize = 65520;
 constexpr int kSamples = int((kFileSize - Q7LcdConfig::Size) / 2);
 constexpr int kLoggers = 20;
 constexpr quint32 kInterval = 60;
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
-
-// Median of runs, in milliseconds.
-double MedianMs(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // Resident memory of the process, bytes.
 qint64 ResidentBytes()
@@ -88,45 +78,14 @@ QByteArray LargestDataFile(const QDateTime& start, const QString& serial)
     return bytes;
 }
 
-// The floor: a plain k-way merge of the loggers' sample times into one sorted list, kept
-// from run to run as the table keeps its lines.
 volatile qint64 g_sink;
-void MergeFloor(const std::vector<std::vector<qint64>>& times, std::vector<qint64>& merged)
-{
-    using Head = std::pair<qint64, int>;
-    std::priority_queue<Head, std::vector<Head>, std::greater<Head>> heap;
-    std::vector<size_t> cursor(times.size(), 0);
-    size_t total = 0;
-    for (size_t p = 0; p < times.size(); ++p) {
-        total += times[p].size();
-        if (!times[p].empty())
-            heap.push({times[p][0], int(p)});
-    }
-    merged.clear();
-    merged.reserve(total);
-    while (!heap.empty()) {
-        const auto [time, p] = heap.top();
-        heap.pop();
-        merged.push_back(time);
-        if (++cursor[size_t(p)] < times[size_t(p)].size())
-            heap.push({times[size_t(p)][cursor[size_t(p)]], p});
-    }
-    g_sink = qint64(merged.size()) + merged.back();
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // A private home and configuration, so the window's first run touches no user's settings.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qunsetenv("QUORV_DRIVES");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::UsePrivateHome(home);
     QApplication application(argc, argv);
 
     MainWindow window;
@@ -178,13 +137,20 @@ int main(int argc, char** argv)
     const qsizetype lines = model.m_dataRows.size();
     const double mergeBytes = double(model.m_dataRows.MemoryBytes()) / double(lines);
     std::vector<qint64> merged;
-    const double floorMs = MedianMs(9, [&] { MergeFloor(times, merged); });
+    const double floorMs = MedianMs(9, [&] { g_sink = Bench::MergeFloor(times, merged); });
     DataRows rows;
     const double mergeOnlyMs = MedianMs(9, [&] {
         rows.Merge(model.m_loggerColumns, false, 60);
         g_sink = rows.size();
     });
     const double mergedMs = MedianMs(9, [&] { fill(model, all); });
+    // The first fill of a table of its own, as a new window has: nothing of a fill before.
+    std::vector<std::unique_ptr<CTable>> fresh;
+    for (int i = 0; i < 5; ++i)
+        fresh.push_back(std::make_unique<CTable>(app));
+    size_t next = 0;
+    const double freshMs = MedianMs(5, [&] { fill(*fresh[next++], all); });
+    fresh.clear();
     const double oneMs = MedianMs(21, [&] { fill(model, one); });
 
     // The page: the window's own table and view, on screen size.
@@ -214,9 +180,12 @@ int main(int argc, char** argv)
     std::printf("Data page, %d loggers x %d samples, merged on date and time: %lld lines\n", kLoggers, kSamples,
                 static_cast<long long>(lines));
     std::printf("  floor, plain k-way merge of the timestamps  %8.2f ms\n", floorMs);
-    std::printf("  fill the row model, 20 loggers merged       %8.2f ms  (%.2fx the floor, goal 3x)\n", mergedMs,
+    std::printf("  refill the row model, 20 loggers merged     %8.2f ms  (%.2fx the floor, goal 3x)\n", mergedMs,
                 mergedMs / floorMs);
-    std::printf("  the first such fill, into fresh memory       %8.2f ms\n", firstFillMs);
+    std::printf("  first fill of the program, 20 loggers       %8.2f ms  (%.2fx the floor, goal 3x)\n", firstFillMs,
+                firstFillMs / floorMs);
+    std::printf("  first fill of a new table, 20 loggers       %8.2f ms  (%.2fx the floor, goal 3x)\n", freshMs,
+                freshMs / floorMs);
     std::printf("  of which the merge                           %8.2f ms\n", mergeOnlyMs);
     std::printf("  fill the row model, one logger               %8.2f ms\n", oneMs);
     std::printf("  fill and first paint, one logger             %8.2f ms  (goal 100 ms)\n", showOneMs);

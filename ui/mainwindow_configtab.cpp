@@ -12,6 +12,7 @@
 #include "app/devicetime.h"
 #include "app/version.h"
 #include "devices/configtab/configtab.h"
+#include "devices/configtab/configtabfields.h"
 #include "devices/driverdispatch.h"
 #include "useradmin/cuseradmin.h"
 
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr const char* kChannels[3][2] = {{"IT", "IntTemp"}, {"IH", "Hum"}, {"ET", "ExtTemp"}};
-constexpr const char* kLevels[4] = {"HH", "H", "L", "LL"};
 enum Channel { ChannelIT = 0, ChannelIH = 1, ChannelET = 2 };
 enum Level { HH = 0, H = 1, L = 2, LL = 3 };
 enum StartMode { StartDelay = 0, StartTime = 1, StartTemp = 2 };
@@ -35,25 +34,12 @@ constexpr int kMaxTrips = 65535;
 constexpr qint64 kMaxRecordingSecs = 31536000; // 365 days
 constexpr int kSecondsPerDay = 86400;
 
-struct LevelWidgets
+// A level's widgets on a channel's page, in the form's order of channels and levels.
+AlarmWidgets Widgets(Ui::MainWindow* form, int channel, int level)
 {
-    QCheckBox* box;
-    QDoubleSpinBox* spin;
-    QSlider* slider;
-    QDateTimeEdit* delay;
-    QDateTimeEdit* total;
-};
-
-LevelWidgets Widgets(const QObject& window, int channel, int level)
-{
-    const QString c = kChannels[channel][0];
-    const QString name = kChannels[channel][1];
-    const QString l = kLevels[level];
-    return {window.findChild<QCheckBox*>("m_checkBoxConfAlarm_" + c + "_" + l),
-            window.findChild<QDoubleSpinBox*>("m_spinBoxConfAlarm_" + c + "_" + l),
-            window.findChild<QSlider*>("m_horizontalSlider_" + c + "_" + l),
-            window.findChild<QDateTimeEdit*>("m_timeEditConfAlarmDelay" + name + l),
-            window.findChild<QDateTimeEdit*>("m_timeEditConfAlarmTotal" + name + l)};
+    using Page = std::array<AlarmWidgets, AlarmLevelCount> (*)(Ui::MainWindow*);
+    constexpr Page pages[3] = {IntTempAlarms, HumidityAlarms, ExtTempAlarms};
+    return pages[channel](form)[size_t(level)];
 }
 
 int WholeValue(const QDoubleSpinBox* spin) { return int(spin->value()); }
@@ -106,9 +92,9 @@ void MainWindow::ClearConfigureTab()
     const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0));
     for (int channel = ChannelIT; channel <= ChannelET; ++channel) {
         for (int level = HH; level <= LL; ++level) {
-            const LevelWidgets w = Widgets(*this, channel, level);
-            w.box->setChecked(false);
-            w.spin->setValue(0);
+            const AlarmWidgets w = Widgets(ui, channel, level);
+            w.enable->setChecked(false);
+            w.threshold->setValue(0);
             // Only the internal-temperature durations start again from zero.
             if (channel == ChannelIT) {
                 w.delay->setDateTime(zero);
@@ -291,10 +277,10 @@ void MainWindow::AlarmPairClicked(int channel, bool upperPair)
 {
     if (m_updating)
         return;
-    const LevelWidgets inner = Widgets(*this, channel, upperPair ? H : L);
-    const LevelWidgets outer = Widgets(*this, channel, upperPair ? HH : LL);
-    if (!inner.box->isChecked())
-        outer.box->setChecked(false);
+    const AlarmWidgets inner = Widgets(ui, channel, upperPair ? H : L);
+    const AlarmWidgets outer = Widgets(ui, channel, upperPair ? HH : LL);
+    if (!inner.enable->isChecked())
+        outer.enable->setChecked(false);
     ApplyConfigureCheckBoxes();
     RefreshControls();
 }
@@ -306,36 +292,36 @@ void MainWindow::AlarmSliderMoved(int channel, int level, int value)
     if (m_updating)
         return;
     const auto set = [&](int at, int v, bool slider) {
-        const LevelWidgets w = Widgets(*this, channel, at);
-        w.spin->setValue(v);
+        const AlarmWidgets w = Widgets(ui, channel, at);
+        w.threshold->setValue(v);
         if (slider) {
             m_updating = true;
             w.slider->setValue(v);
             m_updating = false;
         }
     };
-    const LevelWidgets w[4] = {Widgets(*this, channel, HH), Widgets(*this, channel, H), Widgets(*this, channel, L),
-                               Widgets(*this, channel, LL)};
+    const AlarmWidgets w[4] = {Widgets(ui, channel, HH), Widgets(ui, channel, H), Widgets(ui, channel, L),
+                               Widgets(ui, channel, LL)};
     switch (level) {
     case HH:
-        set(HH, qMax(value, WholeValue(w[H].spin) + 1), value <= WholeValue(w[H].spin));
+        set(HH, qMax(value, WholeValue(w[H].threshold) + 1), value <= WholeValue(w[H].threshold));
         break;
     case H:
-        if (w[HH].box->isChecked() && value >= WholeValue(w[HH].spin))
-            return set(H, WholeValue(w[HH].spin) - 1, true);
+        if (w[HH].enable->isChecked() && value >= WholeValue(w[HH].threshold))
+            return set(H, WholeValue(w[HH].threshold) - 1, true);
         set(H, value, false);
-        if (w[L].box->isChecked() && value <= WholeValue(w[L].spin))
-            set(H, WholeValue(w[L].spin) + 1, true);
+        if (w[L].enable->isChecked() && value <= WholeValue(w[L].threshold))
+            set(H, WholeValue(w[L].threshold) + 1, true);
         break;
     case L:
-        if (w[H].box->isChecked() && value >= WholeValue(w[H].spin))
-            return set(L, WholeValue(w[H].spin) - 1, true);
+        if (w[H].enable->isChecked() && value >= WholeValue(w[H].threshold))
+            return set(L, WholeValue(w[H].threshold) - 1, true);
         set(L, value, false);
-        if (w[LL].box->isChecked() && value <= WholeValue(w[LL].spin))
-            set(L, WholeValue(w[LL].spin) + 1, true);
+        if (w[LL].enable->isChecked() && value <= WholeValue(w[LL].threshold))
+            set(L, WholeValue(w[LL].threshold) + 1, true);
         break;
     case LL:
-        set(LL, qMin(value, WholeValue(w[L].spin) - 1), value >= WholeValue(w[L].spin));
+        set(LL, qMin(value, WholeValue(w[L].threshold) - 1), value >= WholeValue(w[L].threshold));
         break;
     }
 }
@@ -346,8 +332,8 @@ void MainWindow::AlarmSpinEdited(int channel, int level)
 {
     if (m_updating)
         return;
-    const LevelWidgets w = Widgets(*this, channel, level);
-    const int whole = WholeValue(w.spin);
+    const AlarmWidgets w = Widgets(ui, channel, level);
+    const int whole = WholeValue(w.threshold);
     m_updating = true;
     w.slider->setValue(whole);
     m_updating = false;
@@ -366,7 +352,7 @@ void MainWindow::ClampAlarmTimes()
     for (int pass = 0; pass < 2; ++pass) {
         for (int channel = ChannelIT; channel <= ChannelET; ++channel) {
             for (int level = HH; level <= LL; ++level) {
-                const LevelWidgets w = Widgets(*this, channel, level);
+                const AlarmWidgets w = Widgets(ui, channel, level);
                 QDateTimeEdit* rounded = pass == 0 ? w.delay : w.total;
                 QDateTime value = rounded->dateTime();
                 if (RoundToInterval(value, interval))

@@ -18,10 +18,21 @@ void MainWindow::ShowStatusMessage(const QString& text, int seconds)
 void MainWindow::OpenCommandLineFile(const QString& path) { OpenFiles(QStringList{path}); }
 
 // The page chosen by the autoSetTab setting: 0 Configure, 1 Graph, 2 Data, 3 Production,
-// 4 Calibration; any other value changes nothing.
+// 4 Calibration; any other value changes nothing. Every caller has the window's next refresh
+// draw the new record: a Graph page coming into view would first replot its empty graph at the
+// page's new size, so the graph waits hidden in its place until that drawing shows it.
 void MainWindow::ShowStartTab(int autoSetTab)
 {
     QWidget* const pages[] = {ui->m_configure, ui->m_graph, ui->m_table, ui->m_tabProduction, ui->m_tabCalibration};
-    if (autoSetTab >= 0 && autoSetTab < int(std::size(pages)))
-        ui->m_tabWidget->setCurrentWidget(pages[autoSetTab]);
+    if (autoSetTab < 0 || autoSetTab >= int(std::size(pages)))
+        return;
+    QWidget* page = pages[autoSetTab];
+    if (page == ui->m_graph && !page->isVisible()) {
+        QCustomPlot* graph = ui->m_widgetGraph;
+        QSizePolicy policy = graph->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        graph->setSizePolicy(policy);
+        graph->hide();
+    }
+    ui->m_tabWidget->setCurrentWidget(page);
 }

@@ -6,6 +6,7 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "devices/configtab/configtab.h"
+#include "devices/configtab/configtabfields.h"
 #include "devices/driverdispatch.h"
 #include "useradmin/cuseradmin.h"
 
@@ -167,16 +168,9 @@ void MainWindow::RefreshDeviceActions(const LoggerRecord& record)
 // Each level's box enables its threshold, slider and two delay editors.
 void MainWindow::RefreshAlarmEditors()
 {
-    static const char* const channels[3][2] = {{"IT", "IntTemp"}, {"IH", "Hum"}, {"ET", "ExtTemp"}};
-    for (const auto& channel : channels) {
-        for (const char* level : {"HH", "H", "L", "LL"}) {
-            const QString box = QString("m_checkBoxConfAlarm_%1_%2").arg(channel[0], level);
-            const bool on = findChild<QCheckBox*>(box)->isChecked();
-            findChild<QWidget*>(QString("m_spinBoxConfAlarm_%1_%2").arg(channel[0], level))->setEnabled(on);
-            findChild<QWidget*>(QString("m_horizontalSlider_%1_%2").arg(channel[0], level))->setEnabled(on);
-            findChild<QWidget*>(QString("m_timeEditConfAlarmDelay%1%2").arg(channel[1], level))->setEnabled(on);
-            findChild<QWidget*>(QString("m_timeEditConfAlarmTotal%1%2").arg(channel[1], level))->setEnabled(on);
-        }
+    for (const auto& page : {IntTempAlarms(ui), HumidityAlarms(ui), ExtTempAlarms(ui)}) {
+        for (const AlarmWidgets& w : page)
+            SetEnabled({w.threshold, w.slider, w.delay, w.total}, w.enable->isChecked());
     }
 }
 

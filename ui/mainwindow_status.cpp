@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
+#include "app/ledpictures.h"
 #include "devices/driverdispatch.h"
 
 namespace {
@@ -134,8 +135,7 @@ void MainWindow::ShowStartStopButton(quint32 flags)
 
 QPixmap MainWindow::LedColumn(quint8 raisedBits, bool off) const
 {
-    return m_app->MakeLedColumn(off ? 0 : raisedBits, off)
-        .scaled(15, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return LedPictures::Column(*m_app, raisedBits, off, QSize(15, 75));
 }
 
 // The readings always belong to the record shown: a file, or a logger that has not answered

@@ -28,6 +28,20 @@ bool Take(Flag& flag)
     return true;
 }
 
+// The tree rebuilt for the records, then its selection shown, which refreshes the controls;
+// a tree without a selection has them refreshed before the record views are disabled. A graph
+// that the start page hid shows with what this drawing put on it.
+void RefreshTreeAndSelection(MainWindow& window)
+{
+    window.m_updating = true;
+    window.UpdateLoggerTree(window.m_app->m_current);
+    window.m_updating = false;
+    if (window.ui->m_treeWidgetLogger->selectedItems().isEmpty())
+        window.RefreshControls();
+    window.TreeSelectionChanged();
+    window.ui->m_widgetGraph->show();
+}
+
 } // namespace
 
 // One step per flag, in this order: the refresh first, so that the alarm limits and the
@@ -36,10 +50,8 @@ void MainWindow::Timer()
 {
     // Nothing raises the logger-password request yet; taking it keeps a stale one from lingering.
     Take(m_askLoggerPassword);
-    if (Take(m_refreshPending)) {
-        RefreshControls();
-        TreeSelectionChanged();
-    }
+    if (Take(m_refreshPending))
+        RefreshTreeAndSelection(*this);
     if (Take(m_maxDurationPending))
         on_m_pushButtonConfMax_clicked();
     if (Take(m_alarmDelayLimitsPending))

@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
+#include "app/ledpictures.h"
 #include "devices/driverdispatch.h"
 #include "export/loggertree.h"
 
@@ -21,10 +22,7 @@ constexpr int ColumnCount = 7;
 constexpr int ColumnWidths[] = {106, 80, 80};
 constexpr QSize LedStripSize(75, 15);
 
-QIcon LedIcon(const CMainApp& app, quint8 bits)
-{
-    return QIcon(app.MakeLedStrip(bits).scaled(LedStripSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
+QIcon LedIcon(const CMainApp& app, quint8 bits) { return QIcon(LedPictures::Strip(app, bits, LedStripSize)); }
 
 // High-temperature models draw one of their two probes at a time.
 bool ShowsOneProbe(const QString& model) { return model.endsWith("HT") || model.endsWith("Ardor Plus"); }

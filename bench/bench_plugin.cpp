@@ -1,0 +1,234 @@
+// Timing of the road from a plugged logger to its graph and table on screen, in the real window
+// offscreen with the logger double: a full q7Lcd recording (a 65,520-byte data file, 32,504
+// samples) appears on a simulated drive of a window at its first-start settings (the Graph page
+// is the start tab); the detection tick and the window tick run, the window paints, the Data
+// tab is shown and painted. Against the sum of four floors measured in the same run: one
+// aligned O_DIRECT read of the file, the decoder's arithmetic in a plain loop, a bare
+// QCustomPlot replot of the points at the size of the window's graph, and a plain merge of the
+// sample times. Goal: the road within 2x of that sum. Prints figures only.
+#include "benchcommon.h"
+#include "tests/devices/loggerdouble.h"
+
+#include "app/cmainapp.h"
+#include "devices/q7lcd/q7lcddecode.h"
+#include "ui/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using Bench::MedianMs;
+
+constexpr qsizetype kFileSize = LoggerDouble::DataFileSize;
+constexpr int kSamples = int((kFileSize - Q7LcdConfig::Size) / 2);
+constexpr quint32 kInterval = 60;
+constexpr double kEnergy = 83.1447;
+const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
+constexpr int kRoads = 7;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A full memory of 14-bit words between -30 and +40 °C.
+QByteArray LargestDataFile()
+{
+    Q7LcdConfig sector = LoggerDouble::RecordingSector("q7Lcd", kStart, kInterval, quint16(kSamples));
+    sector.intTemp.rangeLow = -40;
+    sector.intTemp.rangeHigh = 80;
+    QList<quint16> words;
+    words.reserve(kSamples);
+    for (int i = 0; i < kSamples; ++i)
+        words << LoggerDouble::Word14(5.0 + 35.0 * std::sin(i / 500.0));
+    return LoggerDouble::DataFile(sector, words);
+}
+
+// Floor of the decoding: the decoder's arithmetic on the same words in a plain loop, into
+// series kept from run to run as the record keeps its own.
+volatile double g_sink;
+void DecodeFloor(const QByteArray& raw, std::vector<double>& times, std::vector<double>& values)
+{
+    const double energyOverR = kEnergy * 1000.0 / 8.3144;
+    const char* words = raw.constData() + Q7LcdConfig::SampleOffset;
+    const double start = double(kStart.toSecsSinceEpoch());
+    double highest = -40.0;
+    double lowest = 80.0;
+    double sum = 0.0;
+    double arrhenius = 0.0;
+    for (int i = 0; i < kSamples; ++i) {
+        const quint16 word = GetU16BE(words + 2 * i);
+        const double v = ((word & 0x2000) ? int(word) - 0x4000 : int(word)) / 100.0;
+        times[size_t(i)] = start + double(i) * kInterval;
+        values[size_t(i)] = v;
+        arrhenius += std::exp(-energyOverR / (v + 273.15));
+        highest = std::max(highest, v);
+        lowest = std::min(lowest, v);
+        sum += v;
+    }
+    g_sink = highest + lowest + sum + energyOverR / -std::log(arrhenius / kSamples);
+}
+
+// Floor of the graph: the same points in one QCPGraph with the graph's pen, over the same
+// ranges, replotted at the same size, with nothing else on the widget.
+void BareReplot(QCustomPlot* plot, const QVector<double>& times, const QVector<double>& values, const QPen& pen)
+{
+    plot->clearGraphs();
+    QCPGraph* graph = plot->addGraph();
+    graph->setData(times, values, true);
+    graph->setPen(pen);
+    plot->xAxis->setRange(times.first(), times.last());
+    plot->yAxis->setRange(-40.001, 80.001);
+    plot->replot();
+}
+
+struct Road
+{
+    double detectionMs = 0; // the core's tick: the drive found, read and decoded
+    double windowTickMs = 0; // the window's tick: tree, controls, graph built
+    double graphPaintMs = 0; // the events that follow: the window painted
+    double tableMs = 0; // the Data tab entered: the table filled and painted
+    int replots = 0; // replots of the graph on the whole road
+    int replotsAtDetection = 0; // of which before the window's tick, when it has no data yet
+    int graphPoints = 0;
+    int tableRows = 0;
+    QSize graphSize;
+    double Total() const { return detectionMs + windowTickMs + graphPaintMs + tableMs; }
+};
+
+// One plug-in into a new window at first-start settings, shown on the page a start shows.
+Road PlugIn(const QByteArray& file)
+{
+    QSettings("Quorv", "QuorvManagerAdmin").clear();
+    LoggerDouble logger;
+    MainWindow window;
+    CMainApp* app = window.m_app;
+    app->m_timer1Sec->stop();
+    window.m_timer->stop();
+    window.m_timer1s->stop();
+    window.show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    Road road;
+    QCustomPlot* graph = window.ui->m_widgetGraph;
+    QObject::connect(graph, &QCustomPlot::afterReplot, [&road] { ++road.replots; });
+
+    // The event loop runs between the ticks as it does in the program.
+    logger.WriteDataFile(file);
+    QElapsedTimer timer;
+    timer.start();
+    QMetaObject::invokeMethod(app, "Timer1Sec");
+    QCoreApplication::processEvents();
+    road.detectionMs = timer.nsecsElapsed() / 1e6;
+    road.replotsAtDetection = road.replots;
+    timer.restart();
+    QMetaObject::invokeMethod(&window, "Timer");
+    road.windowTickMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    QCoreApplication::processEvents();
+    road.graphPaintMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    window.ui->m_tabWidget->setCurrentWidget(window.ui->m_table);
+    QCoreApplication::processEvents();
+    road.tableMs = timer.nsecsElapsed() / 1e6;
+
+    road.graphPoints = graph->graphCount() > 0 ? int(graph->graph(0)->dataCount()) : 0;
+    road.tableRows = window.ui->m_tableWidgetTable->model()->rowCount();
+    road.graphSize = graph->size();
+    return road;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    Bench::UsePrivateHome(home);
+    QApplication application(argc, argv);
+
+    const QByteArray file = LargestDataFile();
+    std::vector<Road> roads;
+    for (int i = 0; i < kRoads; ++i)
+        roads.push_back(PlugIn(file));
+    const auto medianOf = [&](double (*figure)(const Road&)) {
+        std::vector<double> values;
+        for (const Road& road : roads)
+            values.push_back(figure(road));
+        return Median(values);
+    };
+    const double totalMs = medianOf([](const Road& r) { return r.Total(); });
+    const double detectionMs = medianOf([](const Road& r) { return r.detectionMs; });
+    const double windowTickMs = medianOf([](const Road& r) { return r.windowTickMs; });
+    const double graphPaintMs = medianOf([](const Road& r) { return r.graphPaintMs; });
+    const double tableMs = medianOf([](const Road& r) { return r.tableMs; });
+    const Road& last = roads.back();
+
+    // The floors, on the same file and at the size the window gave its graph.
+    const QString path = home.path() + "/LOGGER.QRV";
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
+        return 1;
+    out.close();
+    constexpr size_t kAlignment = 4096;
+    constexpr size_t kRequest = (kFileSize + kAlignment - 1) / kAlignment * kAlignment;
+    char* buffer = static_cast<char*>(std::aligned_alloc(kAlignment, kRequest));
+    const QByteArray encodedPath = QFile::encodeName(path);
+    bool direct = true;
+    const double readFloorMs = MedianMs(50, [&] {
+        direct = Bench::DirectReadOnce(encodedPath, buffer, kRequest, kFileSize) && direct;
+    });
+    std::free(buffer);
+
+    std::vector<double> floorTimes(static_cast<size_t>(kSamples));
+    std::vector<double> floorValues(static_cast<size_t>(kSamples));
+    const double decodeFloorMs = MedianMs(50, [&] { DecodeFloor(file, floorTimes, floorValues); });
+
+    const QVector<double> times(floorTimes.begin(), floorTimes.end());
+    const QVector<double> values(floorValues.begin(), floorValues.end());
+    QCustomPlot bare;
+    bare.resize(last.graphSize);
+    bare.setViewport(QRect(QPoint(0, 0), last.graphSize));
+    const QPen pen(QBrush(Qt::black), 1);
+    BareReplot(&bare, times, values, pen);
+    const double replotFloorMs = MedianMs(21, [&] { BareReplot(&bare, times, values, pen); });
+
+    std::vector<std::vector<qint64>> sampleTimes(1);
+    for (int i = 0; i < kSamples; ++i)
+        sampleTimes[0].push_back(kStart.toSecsSinceEpoch() + qint64(i) * kInterval);
+    std::vector<qint64> merged;
+    const double mergeFloorMs = MedianMs(21, [&] { g_sink = double(Bench::MergeFloor(sampleTimes, merged)); });
+    const double floorsMs = readFloorMs + decodeFloorMs + replotFloorMs + mergeFloorMs;
+
+    std::printf("Plug-in to graph and table shown: q7Lcd, %lld bytes, %d samples, graph %dx%d, median of %d\n",
+                static_cast<long long>(file.size()), kSamples, last.graphSize.width(), last.graphSize.height(),
+                kRoads);
+    std::printf("  detection tick and its events             %8.2f ms  (found, read, decoded; start tab)\n",
+                detectionMs);
+    std::printf("  window tick                               %8.2f ms  (tree, controls, graph drawn)\n", windowTickMs);
+    std::printf("  window painted                            %8.2f ms\n", graphPaintMs);
+    std::printf("  Data tab entered, filled and painted      %8.2f ms\n", tableMs);
+    std::printf("  the road                                  %8.2f ms\n", totalMs);
+    std::printf("  floor: read (one aligned O_DIRECT read)   %8.2f ms%s\n", readFloorMs,
+                direct ? "" : "  (refused here: not a floor)");
+    std::printf("  floor: decode (same arithmetic, loop)     %8.2f ms\n", decodeFloorMs);
+    std::printf("  floor: bare replot (one QCPGraph)         %8.2f ms\n", replotFloorMs);
+    std::printf("  floor: table merge (sample times)         %8.2f ms\n", mergeFloorMs);
+    std::printf("  sum of the floors                         %8.2f ms\n", floorsMs);
+    std::printf("  road / floors                             %8.2f x   (goal <= 2)\n", totalMs / floorsMs);
+    std::printf("  check: %d replots of the graph (%d before the window tick), %d points drawn, %d table rows\n",
+                last.replots, last.replotsAtDetection, last.graphPoints, last.tableRows);
+    return 0;
+}

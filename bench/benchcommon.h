@@ -1,0 +1,85 @@
+#pragma once
+// What the benchmarks share: a private home for the window they start, the median of timed
+// runs, and the floors of reading a file and of merging sample times.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <functional>
+#include <queue>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Bench {
+
+// A private home and configuration, so the window's first run touches no user's settings;
+// offscreen unless told otherwise. Before the application object exists.
+inline void UsePrivateHome(const QTemporaryDir& home)
+{
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    qunsetenv("QUORV_DRIVES");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Median of runs, in milliseconds.
+inline double MedianMs(int runs, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// One read of a whole file of size bytes past the cache into an aligned buffer of request
+// bytes; false when the file system refuses uncached reads.
+inline bool DirectReadOnce(const QByteArray& path, char* buffer, size_t request, qsizetype size)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECT | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const ssize_t got = ::read(fd, buffer, request);
+    ::close(fd);
+    return got == size;
+}
+
+// A plain k-way merge of the loggers' sample times into one sorted list, kept from run to run
+// as the table keeps its lines. Returns something of the result, for the caller to keep.
+inline qint64 MergeFloor(const std::vector<std::vector<qint64>>& times, std::vector<qint64>& merged)
+{
+    using Head = std::pair<qint64, int>;
+    std::priority_queue<Head, std::vector<Head>, std::greater<Head>> heap;
+    std::vector<size_t> cursor(times.size(), 0);
+    size_t total = 0;
+    for (size_t p = 0; p < times.size(); ++p) {
+        total += times[p].size();
+        if (!times[p].empty())
+            heap.push({times[p][0], int(p)});
+    }
+    merged.clear();
+    merged.reserve(total);
+    while (!heap.empty()) {
+        const auto [time, p] = heap.top();
+        heap.pop();
+        merged.push_back(time);
+        if (++cursor[size_t(p)] < times[size_t(p)].size())
+            heap.push({times[size_t(p)][cursor[size_t(p)]], p});
+    }
+    return qint64(merged.size()) + merged.back();
+}
+
+} // namespace Bench
