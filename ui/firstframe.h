@@ -15,11 +15,11 @@
 class FirstFrame : public QObject
 {
 public:
-    // Runs action once, from the event loop, after window's first paint has been handed to the
-    // screen (the backing store is flushed in the same pass as the paint).
+    // Runs action once, from the event loop, after the first paint of window or of any widget in
+    // it has been handed to the screen (the backing store is flushed in the same pass as the paint).
     static void Then(QWidget* window, std::function<void()> action)
     {
-        window->installEventFilter(new FirstFrame(window, std::move(action)));
+        QCoreApplication::instance()->installEventFilter(new FirstFrame(window, std::move(action)));
     }
 
     // With QUORV_EXIT_WHEN_SHOWN set, prints "shown <milliseconds since the epoch>" once the
@@ -37,20 +37,23 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, watched, std::move(m_action));
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == m_window) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, m_window, std::move(m_action));
             deleteLater();
         }
         return false;
     }
 
 private:
-    FirstFrame(QObject* parent, std::function<void()> action)
-        : QObject(parent)
+    FirstFrame(QWidget* window, std::function<void()> action)
+        : QObject(window)
+        , m_window(window)
         , m_action(std::move(action))
     {
     }
 
+    QWidget* m_window;
     std::function<void()> m_action;
 };
