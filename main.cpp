@@ -1,5 +1,6 @@
 #include "app/language.h"
 #include "platform/executable.h"
+#include "ui/firstframe.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
         MainWindow window;
         if (window.m_loginCancelled)
             return 0;
+        FirstFrame::ExitWhenShownIfAsked(&window);
         window.show();
         // The toolkit's own argument list decodes the file name as the system passed it.
         const QStringList arguments = QCoreApplication::arguments();

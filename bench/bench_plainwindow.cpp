@@ -1,0 +1,19 @@
+// The floor of bench/start_time.sh: an empty main window in the program's style, started the way
+// the program starts. Run with QUORV_EXIT_WHEN_SHOWN set, it prints the moment its first frame is
+// shown and quits.
+#include "ui/firstframe.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char* argv[])
+{
+    QApplication::setStyle("Fusion");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(1000, 800);
+    FirstFrame::ExitWhenShownIfAsked(&window);
+    window.show();
+    return app.exec();
+}
