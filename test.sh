@@ -3,5 +3,6 @@
 source "$(dirname "$0")/scripts/common.sh"
 install_missing_packages
 # Every test runs under AddressSanitizer and UBSan, so file readers fed bad bytes are checked too.
-build_tree "$ROOT/build/test" all -DCMAKE_BUILD_TYPE=Debug -DQUORV_ASAN=ON
+# Line tables are all the sanitizers' reports need of the debug information (-g1).
+build_tree "$ROOT/build/test" all -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUORV_ASAN=ON
 (cd "$ROOT/build/test" && ctest --output-on-failure --parallel "${QUORV_JOBS:-$(nproc)}")

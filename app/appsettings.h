@@ -147,6 +147,9 @@ struct AppSettings
     static constexpr quint16 DataAlarms = 1 << 1;
     static constexpr quint16 DataStatistics = 1 << 2;
     static constexpr quint16 DataSynchronised = 1 << 4; // several records on the first one's time axis
+    // Colouring of alarm values: none, coloured text, coloured background.
+    static constexpr quint16 DataTextColour = 1 << 6;
+    static constexpr quint16 DataBackground = 1 << 7;
 
     // Calibration report
     QString calRepLoggerPath, calRepPdfPath, calRepRefFile, calRepRefFileHum;

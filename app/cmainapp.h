@@ -43,6 +43,7 @@ public:
     ~CMainApp() override;
 
     // Logger polling
+    LoggerRecord* CurrentRecord(); // null when none is current
     bool IsLoggerConnected(quint16 deviceType) const;
     void CheckDisconnected();
     void ReloadCountdown();

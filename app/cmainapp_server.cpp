@@ -67,6 +67,13 @@ quint32 OwnVersion() { return ServerProtocol::VersionNumber(ProgramVersion).valu
 
 } // namespace
 
+LoggerRecord* CMainApp::CurrentRecord()
+{
+    if (m_current < 0 || m_current >= m_loggers.size())
+        return nullptr;
+    return &m_loggers[m_current];
+}
+
 LoggerRecord* CMainApp::RecordOfSerial(const QString& serial)
 {
     if (m_current < 0 || m_current >= m_loggers.size() || m_loggers[m_current].m_serial != serial)

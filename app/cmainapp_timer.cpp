@@ -24,13 +24,6 @@ constexpr int kRefusalSeconds = 60;
 // The reply is read again on every tenth tick.
 constexpr qint32 kStatusTicks = 10;
 
-LoggerRecord* CurrentRecord(CMainApp& app)
-{
-    if (app.m_current < 0 || app.m_current >= app.m_loggers.size())
-        return nullptr;
-    return &app.m_loggers[app.m_current];
-}
-
 bool ShowsStartTab(const CMainApp& app)
 {
     return (app.m_settings.automtion & AppSettings::AutoShowStartTab) && !app.m_parent->IsCalReportEnabled()
@@ -94,7 +87,7 @@ bool TakeNewLogger(CMainApp& app)
 // The current logger's reply one tick after it was taken, then on every tenth tick.
 void RefreshReply(CMainApp& app)
 {
-    const LoggerRecord* record = CurrentRecord(app);
+    const LoggerRecord* record = app.CurrentRecord();
     if (!record || !record->m_connected)
         return;
     if (app.m_replyRefreshCountdown != 0 && --app.m_replyRefreshCountdown == 0)
@@ -122,7 +115,7 @@ void PostCommandCountdown(CMainApp& app)
 // interval seen so far, within 10 to 60 s.
 void PeriodicCountdown(CMainApp& app)
 {
-    const LoggerRecord* record = CurrentRecord(app);
+    const LoggerRecord* record = app.CurrentRecord();
     if (!record || !(record->m_statusFlags & 1))
         return;
     if (record->m_interval < quint32(app.m_reloadPeriod))
@@ -212,7 +205,7 @@ void CMainApp::ReloadCountdown()
 
 void CMainApp::ReloadLogger()
 {
-    LoggerRecord* record = CurrentRecord(*this);
+    LoggerRecord* record = CurrentRecord();
     if (!record || !ReloadFromDrive(*record))
         return;
     m_parent->m_refreshPending = 1;

@@ -1,7 +1,28 @@
+# The units of one folder compile together, eight at a time (a unity build): the headers and
+# the templates they instantiate are read once per group instead of once per unit. Names local
+# to a unit (anonymous namespaces) stay unique within its folder for this.
+set(QUORV_UNITY_SIZE 8)
+function(quorv_unity_groups target sources)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  foreach(_source IN LISTS sources)
+    if(NOT _source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(_folder ${_source} DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${_folder}" _key)
+    if(NOT DEFINED _count_${_key})
+      set(_count_${_key} 0)
+    endif()
+    math(EXPR _group "${_count_${_key}} / ${QUORV_UNITY_SIZE}")
+    math(EXPR _count_${_key} "${_count_${_key}} + 1")
+    set_source_files_properties(${_source} PROPERTIES UNITY_GROUP ${_key}_${_group})
+  endforeach()
+endfunction()
+
 # One static library per subsystem folder: every .cpp/.h/.ui in the folder and in the
 # subfolders named by FOLDERS.
 function(quorv_add_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE;FOLDERS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "LIBS;EXCLUDE;FOLDERS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(_folder IN LISTS ARG_FOLDERS)
@@ -15,6 +36,9 @@ function(quorv_add_library name)
   if(_sources)
     add_library(${name} STATIC ${_sources})
     set_property(GLOBAL APPEND PROPERTY QUORV_PRECOMPILED_TARGETS ${name})
+    if(NOT ARG_NO_UNITY)
+      quorv_unity_groups(${name} "${_sources}")
+    endif()
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   else()

@@ -41,6 +41,10 @@ constexpr int CalDueORik = 124; // day, month, year - 2000
 constexpr int SensorSerialHigh = 128; // u32
 constexpr int SensorSerialLow = 132;  // u32
 constexpr int Odometer = 592;   // u32 minutes
+// Whole-recording statistics, hundredths: maximum, minimum, average, MKT; the second channel
+// (q7Mu) has no MKT word here.
+constexpr int FirstChannelStats[4] = {82, 78, 80, 84};
+constexpr int SecondChannelStats[4] = {162, 158, 160, -1};
 } // namespace ConfigAt
 
 // Where one family keeps what the table reads; -1 where it has none.

@@ -20,7 +20,6 @@ bool EndsWithAny(const QString& text, std::initializer_list<const char*> endings
 bool IsLowRangeModel(const QString& model) { return EndsWithAny(model, {"E", "T1"}); }
 
 // High-temperature models: channel 1 is the external probe, channel 2 the ambient temperature.
-bool IsTwoProbeModel(const QString& model) { return EndsWithAny(model, {"HT", "Ardor Plus"}); }
 
 QPen CurvePen(const QColor& color, int width)
 {
@@ -46,6 +45,8 @@ void EnsureCurveLayer(QCustomPlot* plot)
 }
 
 } // namespace
+
+bool IsTwoProbeModel(const QString& model) { return EndsWithAny(model, {"HT", "Ardor Plus"}); }
 
 CPlot::CPlot()
     : m_palette{QColor(Qt::black),    QColor(Qt::red),         QColor(Qt::green),      QColor(Qt::blue),

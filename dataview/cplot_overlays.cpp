@@ -23,7 +23,6 @@ std::array<AlarmLevelStyle, 4> LevelStyles(const AppSettings& s)
 
 quint8 EnableBits(const ChannelAlarms& alarms) { return quint8(alarms.flags & 0xFF); }
 
-bool IsTwoProbeModel(const QString& model) { return model.endsWith("HT") || model.endsWith("Ardor Plus"); }
 
 QCPItemLine* MakeLine(QCustomPlot* plot, double x1, double y1, double x2, double y2, const QPen& pen)
 {

@@ -22,9 +22,6 @@ constexpr Qt::Alignment LeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr quint16 SpecificationBit = 1 << 0;
 constexpr quint16 AlarmsBit = 1 << 1;
 constexpr quint16 StatisticsBit = 1 << 2;
-// Colouring of alarm values (bits 5 to 7): none, coloured text, coloured background.
-constexpr quint16 TextColourBit = 1 << 6;
-constexpr quint16 BackgroundBit = 1 << 7;
 
 // "hh:mm:ss", after the days when there are any; the parts keep their signs.
 QString SplitDuration(qint64 total, const char* dayFormat)
@@ -286,10 +283,10 @@ void CTable::WriteValue(int row, int column, const QString& text, TableSheet::Fo
             : alarmBits & 2                 ? s.alarmHColor
             : alarmBits & 4                 ? s.alarmLColor
                                             : s.alarmLLColor;
-        if (s.dataStatus & TextColourBit) {
+        if (s.dataStatus & AppSettings::DataTextColour) {
             cell.style.foreground = colour;
             cell.style.background = Qt::white;
-        } else if (s.dataStatus & BackgroundBit) {
+        } else if (s.dataStatus & AppSettings::DataBackground) {
             cell.style.foreground = Qt::white;
             cell.style.background = colour;
         }

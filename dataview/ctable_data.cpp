@@ -10,8 +10,6 @@ namespace {
 
 constexpr quint16 DataBit = 1 << 3;
 constexpr quint16 OnFirstRecordBit = 1 << 4;
-constexpr quint16 TextColourBit = 1 << 6;
-constexpr quint16 BackgroundBit = 1 << 7;
 constexpr int MaxBookmarks = 8;
 
 // Where a record's samples lie in time.
@@ -187,8 +185,8 @@ int CTable::AddData(int firstRow)
     layout.firstRow = firstRow + 1;
     layout.valueColumns = ValueColumns(m_sources.first());
     layout.hideTime = onFirstRecord && m_sources.size() > 1;
-    layout.colouring = status & TextColourBit ? TableSheet::Colouring::Text
-        : status & BackgroundBit                ? TableSheet::Colouring::Background
+    layout.colouring = status & AppSettings::DataTextColour ? TableSheet::Colouring::Text
+        : status & AppSettings::DataBackground                ? TableSheet::Colouring::Background
                                                 : TableSheet::Colouring::None;
     m_sheet.SetData(m_dataRows, layout);
     return firstRow + 1 + lines;

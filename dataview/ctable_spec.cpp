@@ -59,7 +59,7 @@ QString RecordingDuration(const TableSource& source)
     return RecordingText(samples * interval);
 }
 
-QString NotSet(const TableSource& source)
+QString NotSetText(const TableSource& source)
 {
     return source.Type() == DeviceTypeQ7Lcd ? CTable::tr("Parameter not set") : QStringLiteral("Parameter not set");
 }
@@ -67,7 +67,7 @@ QString NotSet(const TableSource& source)
 QString ProgrammedTime(const TableSource& source, int stateBit, int offset)
 {
     if (!source.config.Bit(ConfigAt::State, stateBit))
-        return NotSet(source);
+        return NotSetText(source);
     return source.config.Time(offset).toString("dd/MM/yy hh:mm");
 }
 

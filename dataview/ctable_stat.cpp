@@ -22,9 +22,6 @@ constexpr Qt::Alignment CentredAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
 
 QFont StatFont() { return QFont(QStringLiteral("Courier New"), 9, QFont::Bold); }
 
-// Whole-recording statistics of the configuration, hundredths: maximum, minimum, average, MKT.
-constexpr int FirstChannelWords[StatRowCount] = {82, 78, 80, 84};
-constexpr int SecondChannelWords[StatRowCount] = {162, 158, 160, -1};
 
 // The texts of one record: first channel per statistic, and the second channel's three.
 struct StatTexts
@@ -113,7 +110,7 @@ private:
         const QString& unit = m_table.m_tempUnit;
         if (m_multi && source.Type() != DeviceTypeQ7LcdMu) {
             for (int row = 0; row < StatRowCount; ++row)
-                texts[row] = m_pdf.FormatTemperature2(source.config.S16(FirstChannelWords[row])) + unit;
+                texts[row] = m_pdf.FormatTemperature2(source.config.S16(ConfigAt::FirstChannelStats[row])) + unit;
             return;
         }
         const LoggerRecord& record = *source.record;
@@ -141,7 +138,7 @@ private:
         const bool probe = second == SecondChannel::Probe;
         if (m_multi) {
             for (int row = RowMax; row <= RowAvg; ++row) {
-                const qint16 word = source.config.S16(SecondChannelWords[row]);
+                const qint16 word = source.config.S16(ConfigAt::SecondChannelStats[row]);
                 texts[row] = probe ? m_pdf.FormatTemperature2(word) + unit : m_pdf.FormatValue2(word) + m_table.m_humUnit;
             }
             return;

@@ -10,9 +10,7 @@
 
 namespace {
 
-// Recorded statistics words: maximum, minimum, average, MKT (hundredths).
-constexpr int FirstChannelWords[4] = {82, 78, 80, 84};
-constexpr int SecondChannelWords[3] = {162, 158, 160}; // q7Mu
+// Recorded statistics words (hundredths).
 constexpr int SecondProbeMkt = 164;                    // q7Mu
 constexpr int HumidityWords[3] = {526, 522, 524};      // q7LcdMu
 constexpr int LightWords[3] = {606, 602, 604};         // q7LcdMu
@@ -104,7 +102,7 @@ void CTable::BuildSummaryRows()
                                        QT_TR_NOOP("Average Temperature:"), QT_TR_NOOP("Mean Kinetic Temperature:")};
     for (int stat = 0; stat < 4; ++stat) {
         add(tr(statLabels[stat]), [&](const TableSource& s) {
-            return pdf.FormatTemperature2(s.config.S16(FirstChannelWords[stat])) + m_tempUnit;
+            return pdf.FormatTemperature2(s.config.S16(ConfigAt::FirstChannelStats[stat])) + m_tempUnit;
         });
         SectionRow& row = m_sectionRows.last();
         for (int j = 0; j < m_sources.size(); ++j)
@@ -157,7 +155,7 @@ QString CTable::SecondStatistic(const CPdf& pdf, const TableSource& source, int 
         return QString();
     if (stat == 3)
         return firstProbe ? pdf.FormatTemperature2(c.S16(SecondProbeMkt)) + m_tempUnit : QString();
-    const qint16 word = c.S16(SecondChannelWords[stat]);
+    const qint16 word = c.S16(ConfigAt::SecondChannelStats[stat]);
     if (source.HasSecondProbe())
         return pdf.FormatTemperature2(word) + m_tempUnit;
     if (c.Bit(ConfigAt::Channels, 2) || firstProbe)

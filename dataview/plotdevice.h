@@ -59,6 +59,9 @@ struct PlotDeviceInfo
 // there) gives its own names and nothing else.
 PlotDeviceInfo ReadPlotDeviceInfo(const LoggerRecord& record);
 
+// A model with a second temperature probe where others measure humidity ("...HT", "Ardor Plus").
+bool IsTwoProbeModel(const QString& model);
+
 // The graph text of the record's driver; false when the record has no driver.
 bool SetGraphText(LoggerRecord& record, const QString& text);
 

@@ -5,16 +5,9 @@
 #include "app/appsettings.h"
 #include "app/loggerrecord.h"
 #include "devices/q7lcd/cq7lcd.h"
+#include "reports/reportlayout.h"
 
 using namespace ReportGraph;
-
-namespace {
-
-constexpr int kPlotHeight = 312;
-constexpr int kLargestBar = 60;  // points, the bar of the fullest bin
-constexpr int kHistogramRoom = 75; // points between the box's edge and the histogram's axis
-
-} // namespace
 
 void CPdf::DrawGraphLcd(const LoggerRecord& record, int x, int y, int width, int height, const QString& title)
 {

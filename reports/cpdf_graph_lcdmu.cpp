@@ -7,15 +7,12 @@
 #include "app/appsettings.h"
 #include "app/loggerrecord.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
+#include "reports/reportlayout.h"
 
 using namespace ReportGraph;
 
 namespace {
 
-constexpr int kPlotHeight = 312;
-constexpr int kHumidityPlotHeight = 310;
-constexpr int kLargestBar = 60;    // points, the bar of the fullest bin
-constexpr int kHistogramRoom = 75; // points between the box's edge and the histogram's axis
 
 // The samples a manual time window shows: from the last sample at or before its start up to,
 // not including, the last one at or before its end.

@@ -7,19 +7,11 @@
 #include "app/appsettings.h"
 #include "app/loggerrecord.h"
 #include "devices/q7mu/cq7mu.h"
+#include "reports/reportlayout.h"
 
 #include <cmath>
 
 using namespace ReportGraph;
-
-namespace {
-
-constexpr int kPlotHeight = 312;
-constexpr int kHumidityPlotHeight = 310;
-constexpr int kLargestBar = 60;    // points, the bar of the fullest bin
-constexpr int kHistogramRoom = 75; // points between the box's edge and the histogram's axis
-
-} // namespace
 
 void CPdf::DrawGraphMu(const LoggerRecord& record, int x, int y, int width, int height, const QString& title,
                        int channel)

@@ -13,8 +13,8 @@ using namespace ReportGraph;
 
 namespace {
 
-constexpr int kPlotHeight = 362;
-constexpr int kHumidityPlotHeight = 360;
+constexpr int kMultiPlotHeight = 362;
+constexpr int kMultiHumidityPlotHeight = 360;
 
 // Each column from the lowest of the lower series to the highest of the upper series among its
 // grid times; a column whose times have no reading stays invalid.
@@ -64,7 +64,7 @@ TrendGraph CPdf::MultiTrendGraph(const LoggerRecord& lower, const LoggerRecord& 
     TrendGraph g;
     g.plotLeft = 50;
     g.plotWidth = MultiColumns;
-    g.plotHeight = second ? kHumidityPlotHeight : kPlotHeight;
+    g.plotHeight = second ? kMultiHumidityPlotHeight : kMultiPlotHeight;
     g.valueSteps = second ? SecondSteps : TemperatureSteps;
     g.tickPitch = 54;
     g.timeCaptionX = 50;

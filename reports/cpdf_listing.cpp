@@ -6,13 +6,13 @@
 #include "dataview/tablesource.h"
 #include "pdf/cpdf.h"
 #include "reports/listing.h"
+#include "reports/reportlayout.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
 
-const QString kCell = QStringLiteral("\t|\t");
 
 // The last count decimal digits of a value of 0 or more, with leading zeros.
 char* Digits(char* at, qint64 value, int count)

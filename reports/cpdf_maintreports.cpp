@@ -11,12 +11,12 @@
 #include "pdf/cpdf.h"
 #include "reports/productiontest.h"
 #include "reports/tripsector.h"
+#include "reports/reportlayout.h"
 
 #include <QDateTime>
 
 namespace {
 
-const QString kCell = QStringLiteral("\t|\t");
 
 // Where the three families with a report body keep the fields that differ between them.
 struct SectorOffsets

@@ -8,6 +8,7 @@
 #include "devices/q7lcdmu/cq7lcdmu.h"
 #include "pdf/cpdf.h"
 #include "reports/multireport.h"
+#include "reports/reportlayout.h"
 
 #include <QLocale>
 #include <cmath>
@@ -18,7 +19,6 @@ namespace {
 constexpr int kSpotRows = 9;
 constexpr int kTableRows = 67;
 
-const QString kCell = QStringLiteral("\t|\t");
 const QString kHot = QStringLiteral("[RGB1.0,0.0,0.0]");
 const QString kCold = QStringLiteral("[RGB0.0,0.0,1.0]");
 

@@ -11,6 +11,7 @@
 #include "pdf/makerlinks.h"
 #include "pdf/templatepage.h"
 #include "reports/tripsector.h"
+#include "reports/reportlayout.h"
 
 #include <algorithm>
 
@@ -18,9 +19,6 @@ using namespace ReportGraph;
 
 namespace {
 
-const QString kCell = QStringLiteral("\t|\t");
-constexpr int kPlotHeight = 312;
-constexpr int kLargestBar = 60; // points, the bar of the fullest bin
 
 TripSector SmartTripSector(const ORikConfig& c)
 {

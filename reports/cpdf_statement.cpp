@@ -3,10 +3,10 @@
 // accuracies chosen by its name and firmware.
 #include "pdf/cpdf.h"
 #include "pdf/makerlinks.h"
+#include "reports/reportlayout.h"
 
 namespace {
 
-const QString kCell = QStringLiteral("\t|\t");
 // The lower-case family word of the mini models.
 const QString kFamilyPrefix = QStringLiteral("brek T").left(4);
 constexpr quint16 kNewSensorFirmware = 0x0600;

@@ -9,6 +9,7 @@
 #include "devices/battery.h"
 #include "pdf/cpdf.h"
 #include "reports/tripsector.h"
+#include "reports/reportlayout.h"
 
 #include <QSaveFile>
 #include <QtDebug>
@@ -16,7 +17,6 @@
 
 namespace {
 
-const QString kCell = QStringLiteral("\t|\t");
 const QString kRedBold = QStringLiteral("[R][B]");
 
 QString Cells(const QStringList& cells)

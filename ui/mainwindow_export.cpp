@@ -14,12 +14,12 @@
 #include "export/savenames.h"
 #include "pdf/cpdf.h"
 #include "useradmin/cuseradmin.h"
+#include "ui/windowconstants.h"
 
 #include <QMessageBox>
 
 namespace {
 
-constexpr int kStatusSeconds = 10;
 constexpr quint16 kExportRights = UserRecord::Viewer | UserRecord::Download;
 constexpr quint16 kPdfOpenAfterSave = 1 << 1; // pdfstatus
 

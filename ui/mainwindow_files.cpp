@@ -17,6 +17,7 @@
 #include "export/tableexport.h"
 #include "pdf/cpdf.h"
 #include "useradmin/cuseradmin.h"
+#include "ui/windowconstants.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr int kStatusSeconds = 10;
-constexpr quint16 kSaveRights = UserRecord::Viewer | UserRecord::Download;
 
 bool EndsWith(const QString& name, const char* suffix, Qt::CaseSensitivity cs)
 {

@@ -14,7 +14,7 @@ namespace {
 const QColor kMerged(200, 255, 200);
 constexpr int kColumnWidth = 85;
 
-QTableWidgetItem* Cell(const QString& text)
+QTableWidgetItem* MergeCell(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -55,16 +55,16 @@ void MainWindow::UpdateMergeList()
     table->setRowCount(listing.rows);
     for (int i = 0; i < listing.rows; ++i) {
         if (i < m_mergeTempFiles.size())
-            table->setItem(i, 0, Cell(CalMerge::SerialOfName(m_mergeTempFiles[i])));
+            table->setItem(i, 0, MergeCell(CalMerge::SerialOfName(m_mergeTempFiles[i])));
         if (i < m_mergeHumFiles.size())
-            table->setItem(i, 1, Cell(CalMerge::SerialOfName(m_mergeHumFiles[i])));
+            table->setItem(i, 1, MergeCell(CalMerge::SerialOfName(m_mergeHumFiles[i])));
         if (i < m_mergedFiles.size())
-            table->setItem(i, 2, Cell(CalMerge::SerialOfName(m_mergedFiles[i].section('/', -1))));
+            table->setItem(i, 2, MergeCell(CalMerge::SerialOfName(m_mergedFiles[i].section('/', -1))));
         const bool merged = m_mergeResults.value(i);
         const QString reason = m_mergeReasons.value(i);
         for (int column = 0; column < 3; ++column) {
             if (!table->item(i, column))
-                table->setItem(i, column, Cell(QString()));
+                table->setItem(i, column, MergeCell(QString()));
             if (merged)
                 table->item(i, column)->setBackground(kMerged);
             table->item(i, column)->setToolTip(reason);

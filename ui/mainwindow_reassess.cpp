@@ -11,13 +11,13 @@
 #include "export/reassesswindow.h"
 #include "export/recordfiles.h"
 #include "useradmin/cuseradmin.h"
+#include "ui/windowconstants.h"
 
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
 
-constexpr int kStatusSeconds = 10;
 
 // edit(record, window) on the window of each selected record that has one, written back to that
 // record's own configuration. The selection as it was when the command started.

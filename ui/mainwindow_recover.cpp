@@ -17,7 +17,7 @@ namespace {
 
 const char* const kTimeFormat = "dd/MM/yyyy hh:mm:ss";
 
-QTableWidgetItem* Cell(const QString& text)
+QTableWidgetItem* RecoverCell(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
     item->setFont(QFont("Courier New", 9, QFont::Normal));
@@ -49,8 +49,8 @@ void MainWindow::FillRecoverTable(int index)
     QTableWidget* table = ui->m_tableWidgetRecoverMode;
     table->clear();
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setItem(0, 0, Cell("Total Records:"));
-    table->setItem(0, 1, Cell(QString::number(record.m_sampleCount)));
+    table->setItem(0, 0, RecoverCell("Total Records:"));
+    table->setItem(0, 1, RecoverCell(QString::number(record.m_sampleCount)));
     if (HasRecoverFields(record)) {
         record.m_start = ConfigStartTime(record);
         if (!record.m_start.isValid()) {
@@ -58,8 +58,8 @@ void MainWindow::FillRecoverTable(int index)
             SetConfigStartTime(record, record.m_start);
         }
     }
-    table->setItem(1, 0, Cell("Started Time:"));
-    table->setItem(1, 1, Cell(record.m_start.toString(kTimeFormat)));
+    table->setItem(1, 0, RecoverCell("Started Time:"));
+    table->setItem(1, 1, RecoverCell(record.m_start.toString(kTimeFormat)));
     m_recoverTableFilling = false;
 }
 

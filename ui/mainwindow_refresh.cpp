@@ -14,13 +14,6 @@
 
 namespace {
 
-LoggerRecord* CurrentRecord(CMainApp& app)
-{
-    if (app.m_current < 0 || app.m_current >= app.m_loggers.size())
-        return nullptr;
-    return &app.m_loggers[app.m_current];
-}
-
 // The data file on the drive, as the record's driver knows it; empty for a type without one.
 QString DriveDataPath(const LoggerRecord& record)
 {
@@ -68,7 +61,7 @@ void MainWindow::RefreshGeneralStates()
 {
     const AppSettings& s = m_app->m_settings;
     const bool records = !m_app->m_loggers.isEmpty();
-    const LoggerRecord* current = CurrentRecord(*m_app);
+    const LoggerRecord* current = m_app->CurrentRecord();
     SetEnabled({ui->m_groupBoxConfAlarm, ui->m_groupBoxConfGeneral, ui->m_groupBoxCalOffset, ui->m_groupBoxCalRtd},
                records);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->m_pushButtonCalDateUpdate, ui->m_comboBoxCalDateUpdate}) {
@@ -101,7 +94,7 @@ void MainWindow::RefreshRecordControls()
     ui->m_checkBoxConfTurnOff->show();
     ui->m_tabWidgetAlarm->setTabVisible(ui->m_tabWidgetAlarm->indexOf(ui->m_tabExtTemp), true);
 
-    LoggerRecord* current = CurrentRecord(*m_app);
+    LoggerRecord* current = m_app->CurrentRecord();
     ShowRecordOnConfigureTab(current);
     if (current && current->m_connected)
         m_textEditMode = false;

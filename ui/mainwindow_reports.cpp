@@ -8,16 +8,10 @@
 #include "pdf/cpdf.h"
 #include "reports/multireport.h"
 #include "useradmin/cuseradmin.h"
+#include "ui/windowconstants.h"
 
 #include <QDateTime>
 #include <QMessageBox>
-
-namespace {
-
-constexpr int kStatusSeconds = 10;
-constexpr quint16 kSaveRights = UserRecord::Viewer | UserRecord::Download;
-
-} // namespace
 
 bool MainWindow::IsMultiSelectionReport() const
 {

@@ -17,13 +17,6 @@
 
 namespace {
 
-LoggerRecord* CurrentRecord(CMainApp& app)
-{
-    if (app.m_current < 0 || app.m_current >= app.m_loggers.size())
-        return nullptr;
-    return &app.m_loggers[app.m_current];
-}
-
 // "day-month-year", the numbers read as far as they go; invalid when they do not make a date.
 QDate ServerDate(const QString& text)
 {
@@ -40,7 +33,7 @@ void MainWindow::on_m_actionGetCalibrationDates_triggered() { AskCalibrationDate
 
 void MainWindow::AskCalibrationDates()
 {
-    if (const LoggerRecord* record = CurrentRecord(*m_app))
+    if (const LoggerRecord* record = m_app->CurrentRecord())
         m_app->RequestCalDates(record->m_serial);
 }
 
@@ -66,7 +59,7 @@ void MainWindow::SetCalibrationDatesFromServer(const QString& item)
 // The reply is read through a private temporary file and taken only once it has been read whole.
 bool MainWindow::LoadCalibrationFromServer(const QString& text)
 {
-    const LoggerRecord* record = CurrentRecord(*m_app);
+    const LoggerRecord* record = m_app->CurrentRecord();
     const QString id = ServerProtocol::SensorId(text);
     if (!record || !ServerProtocol::IsValidSerial(id))
         return false;
@@ -94,7 +87,7 @@ bool MainWindow::LoadCalibrationFromServer(const QString& text)
 void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
 {
     ui->m_pushButtonCalSet->setChecked(false);
-    const LoggerRecord* record = CurrentRecord(*m_app);
+    const LoggerRecord* record = m_app->CurrentRecord();
     if (record && IsQ7Type(record->m_type))
         m_app->m_serverReplies |= CMainApp::ReplySetCalibration;
     GetCalibration();
@@ -124,7 +117,7 @@ void MainWindow::CalSequenceStep()
 
 void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
 {
-    const LoggerRecord* record = CurrentRecord(*m_app);
+    const LoggerRecord* record = m_app->CurrentRecord();
     if (!record)
         return;
     const QString operation = "Update calibration dates: " + record->m_serial;
@@ -146,7 +139,7 @@ void MainWindow::CalDatesCountdownStep()
         return;
     if (--m_calDatesCountdown != 0)
         return;
-    const LoggerRecord* record = CurrentRecord(*m_app);
+    const LoggerRecord* record = m_app->CurrentRecord();
     if (!record || !record->m_connected)
         return;
     m_configureAfterCalDates = true;

@@ -23,7 +23,6 @@ namespace {
 
 const QString ManifestName = QStringLiteral("manifest.txt");
 const QString CheckName = QStringLiteral("check.txt");
-const QString TagPrefix = QStringLiteral("hmac-sha256$");
 
 QString BackupName(QString name)
 {
@@ -83,11 +82,11 @@ std::optional<QMap<QString, QString>> ReadManifest(const QString& folder)
     if (!bytes)
         return std::nullopt;
     const QString text = QString::fromUtf8(*bytes);
-    const qsizetype tagLine = text.lastIndexOf(TagPrefix);
+    const qsizetype tagLine = text.lastIndexOf(Integrity::TagPrefix);
     if (tagLine < 0 || (tagLine > 0 && text[tagLine - 1] != '\n'))
         return std::nullopt;
     const QString body = text.left(tagLine);
-    const QByteArray tag = QByteArray::fromHex(text.mid(tagLine + TagPrefix.size()).trimmed().toLatin1());
+    const QByteArray tag = QByteArray::fromHex(text.mid(tagLine + Integrity::TagPrefix.size()).trimmed().toLatin1());
     if (!Integrity::TagMatches(body.toUtf8(), tag))
         return std::nullopt;
     QMap<QString, QString> digests;
@@ -128,7 +127,7 @@ bool CUserAdmin::Backup(const QString& destination)
             manifest += Digest(*bytes) + "  " + backupName + "\n";
         }
     }
-    manifest += TagPrefix + QString::fromLatin1(Integrity::Tag(manifest.toUtf8()).toHex()) + "\n";
+    manifest += Integrity::TagPrefix + QString::fromLatin1(Integrity::Tag(manifest.toUtf8()).toHex()) + "\n";
     return WriteWhole(destination + "/" + CheckName, QString::asprintf("%X", ~sum).toLatin1())
         && WriteWhole(destination + "/" + ManifestName, manifest.toUtf8());
 }

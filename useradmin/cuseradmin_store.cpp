@@ -23,7 +23,6 @@
 namespace {
 
 constexpr const char* VersionDate = "03/12/2026";
-const QString TagPrefix = QStringLiteral("hmac-sha256$");
 const QString StateMarker = QStringLiteral("state");
 constexpr qint64 MaxUserFileBytes = 16 * 1024 * 1024;
 constexpr int LastEmployeeNumber = 99;
@@ -148,8 +147,8 @@ CUserAdmin::StoreState CUserAdmin::ReadStore(const QByteArray& bytes)
         tagged = in.device()->pos();
         in >> tag;
     }
-    if (in.status() == QDataStream::Ok && in.atEnd() && tag.startsWith(TagPrefix)) {
-        const QByteArray expected = QByteArray::fromHex(tag.mid(TagPrefix.size()).toLatin1());
+    if (in.status() == QDataStream::Ok && in.atEnd() && tag.startsWith(Integrity::TagPrefix)) {
+        const QByteArray expected = QByteArray::fromHex(tag.mid(Integrity::TagPrefix.size()).toLatin1());
         if (!Integrity::TagMatches(bytes.left(tagged), expected))
             return StoreState::Tampered;
         m_users = active;
@@ -233,7 +232,7 @@ bool CUserAdmin::Save(const QString& path)
     for (const UserRecord* user : written)
         out << *user;
     out << StateMarker << State(generation);
-    out << TagPrefix + QString::fromLatin1(Integrity::Tag(bytes).toHex());
+    out << Integrity::TagPrefix + QString::fromLatin1(Integrity::Tag(bytes).toHex());
 
     QLockFile lock(LockPath());
     if (!lock.tryLock(LockWaitMs))

@@ -5,10 +5,13 @@
 // nobody who can read the program can forge a user file or an audit seal.
 
 #include <QByteArray>
+#include <QString>
 
 namespace Integrity {
 
 constexpr int MinKeyBytes = 32;
+// What precedes a tag written as text in the administration files.
+inline const QString TagPrefix = QStringLiteral("hmac-sha256$");
 
 // Whether the installation holds a usable key.
 bool HasKey();

@@ -7,7 +7,6 @@
 
 namespace {
 
-const QString TagPrefix = QStringLiteral("hmac-sha256$");
 constexpr qint64 MaxHeadBytes = 1024 * 1024;
 
 QString Body(const TrailHead& head)
@@ -27,11 +26,11 @@ std::optional<TrailHead> TrailHead::Read(const QString& path)
     if (file.size() > MaxHeadBytes || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QString text = QString::fromUtf8(file.readAll());
-    const qsizetype tagLine = text.lastIndexOf(TagPrefix);
+    const qsizetype tagLine = text.lastIndexOf(Integrity::TagPrefix);
     if (tagLine <= 0 || text[tagLine - 1] != '\n')
         return std::nullopt;
     const QString body = text.left(tagLine);
-    const QByteArray tag = QByteArray::fromHex(text.mid(tagLine + TagPrefix.size()).trimmed().toLatin1());
+    const QByteArray tag = QByteArray::fromHex(text.mid(tagLine + Integrity::TagPrefix.size()).trimmed().toLatin1());
     if (!Integrity::TagMatches(body.toUtf8(), tag))
         return std::nullopt;
     TrailHead head;
@@ -56,7 +55,7 @@ bool TrailHead::Write(const QString& path) const
     const QByteArray tag = Integrity::Tag(body.toUtf8());
     if (tag.isEmpty())
         return false;
-    const QByteArray bytes = (body + TagPrefix + QString::fromLatin1(tag.toHex()) + "\n").toUtf8();
+    const QByteArray bytes = (body + Integrity::TagPrefix + QString::fromLatin1(tag.toHex()) + "\n").toUtf8();
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }

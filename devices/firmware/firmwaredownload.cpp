@@ -18,7 +18,7 @@ namespace {
 constexpr int kPublicKeySize = 32;
 constexpr int kSignatureSize = 64;
 
-QString Tr(const char* text) { return QCoreApplication::translate("FirmwareDownload", text); }
+QString DownloadText(const char* text) { return QCoreApplication::translate("FirmwareDownload", text); }
 
 struct PkeyFree
 {
@@ -55,11 +55,11 @@ std::optional<FirmwareManifest> FirmwareManifest::Verify(const QByteArray& text,
     const QByteArray key = Base64(publicKey);
     const QByteArray sig = Base64(signature);
     if (key.size() != kPublicKeySize) {
-        *why = Tr("No maker's key for firmware is installed: images from the server are refused.");
+        *why = DownloadText("No maker's key for firmware is installed: images from the server are refused.");
         return std::nullopt;
     }
     if (sig.size() != kSignatureSize || !Ed25519Verify(text, sig, key)) {
-        *why = Tr("The firmware manifest's signature is not the maker's.");
+        *why = DownloadText("The firmware manifest's signature is not the maker's.");
         return std::nullopt;
     }
     FirmwareManifest manifest;
@@ -109,7 +109,7 @@ void FirmwareDownload::Start(const QString& listFile, const QString& prefix)
     m_imageName.clear();
     m_verified.reset();
     if (!m_fetch) {
-        Finish(QString(), Tr("No maker's server is set up."));
+        Finish(QString(), DownloadText("No maker's server is set up."));
         return;
     }
     Fetch(listFile, &FirmwareDownload::ListReceived);
@@ -130,9 +130,9 @@ void FirmwareDownload::ListReceived(bool ok, const QByteArray& bytes)
     // The list names one file; its line breaks are no part of the name.
     const QString name = QString::fromLatin1(bytes).remove('\r').remove('\n').trimmed();
     if (!ok)
-        return Finish(QString(), Tr("The firmware list could not be fetched."));
+        return Finish(QString(), DownloadText("The firmware list could not be fetched."));
     if (!IsServerImageName(name, m_prefix))
-        return Finish(QString(), Tr("The server named no firmware image of this logger: ") + name.left(64));
+        return Finish(QString(), DownloadText("The server named no firmware image of this logger: ") + name.left(64));
     m_imageName = name;
     Fetch(FirmwareManifestName, &FirmwareDownload::ManifestReceived);
 }
@@ -140,7 +140,7 @@ void FirmwareDownload::ListReceived(bool ok, const QByteArray& bytes)
 void FirmwareDownload::ManifestReceived(bool ok, const QByteArray& bytes)
 {
     if (!ok)
-        return Finish(QString(), Tr("The firmware manifest could not be fetched."));
+        return Finish(QString(), DownloadText("The firmware manifest could not be fetched."));
     m_manifest = bytes;
     Fetch(FirmwareSignatureName, &FirmwareDownload::SignatureReceived);
 }
@@ -149,7 +149,7 @@ void FirmwareDownload::SignatureReceived(bool ok, const QByteArray& bytes)
 {
     QString why;
     if (!ok)
-        return Finish(QString(), Tr("The firmware manifest's signature could not be fetched."));
+        return Finish(QString(), DownloadText("The firmware manifest's signature could not be fetched."));
     m_verified = FirmwareManifest::Verify(m_manifest, bytes, m_publicKey, &why);
     if (!m_verified)
         return Finish(QString(), why);
@@ -159,15 +159,15 @@ void FirmwareDownload::SignatureReceived(bool ok, const QByteArray& bytes)
 void FirmwareDownload::ImageReceived(bool ok, const QByteArray& bytes)
 {
     if (!ok)
-        return Finish(QString(), Tr("The firmware image could not be fetched: ") + m_imageName);
+        return Finish(QString(), DownloadText("The firmware image could not be fetched: ") + m_imageName);
     if (!m_verified->Lists(m_imageName, bytes))
-        return Finish(QString(), Tr("The firmware image is not the one the maker signed: ") + m_imageName);
+        return Finish(QString(), DownloadText("The firmware image is not the one the maker signed: ") + m_imageName);
     QString error;
     if (m_folder.isEmpty())
-        return Finish(QString(), Tr("No folder for downloaded firmware."));
+        return Finish(QString(), DownloadText("No folder for downloaded firmware."));
     const QString path = m_folder + "/" + m_imageName;
     if (!WriteFileAtomic(path, bytes, &error))
-        return Finish(QString(), Tr("The firmware image could not be saved: ") + error);
+        return Finish(QString(), DownloadText("The firmware image could not be saved: ") + error);
     Finish(path, QString());
 }
 

@@ -14,17 +14,17 @@ namespace {
 constexpr qint64 kLargestFile = 8 * 1024 * 1024;
 constexpr qsizetype kPieceSize = 0x10000;
 
-QString Tr(const char* text) { return QCoreApplication::translate("FirmwareImage", text); }
+QString UploadText(const char* text) { return QCoreApplication::translate("FirmwareImage", text); }
 
 bool ReadSmallFile(const QString& path, QByteArray* bytes, QString* why)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *why = Tr("Cannot read the firmware file: ") + file.errorString();
+        *why = UploadText("Cannot read the firmware file: ") + file.errorString();
         return false;
     }
     if (file.size() > kLargestFile) {
-        *why = Tr("The file is too large for a firmware image.");
+        *why = UploadText("The file is too large for a firmware image.");
         return false;
     }
     *bytes = file.readAll();
@@ -41,13 +41,13 @@ bool Fail(QString* why, const QString& text)
 
 bool SendCommand(const DriveWriter& write, const QString& commandFile, const QByteArray& line, QString* why)
 {
-    return write("temp.cmd", commandFile, line) || Fail(why, Tr("The command could not be written: ") + commandFile);
+    return write("temp.cmd", commandFile, line) || Fail(why, UploadText("The command could not be written: ") + commandFile);
 }
 
 bool SendImage(const DriveWriter& write, const QString& staging, const QString& target, const QByteArray& bytes,
                QString* why)
 {
-    return write(staging, target, bytes) || Fail(why, Tr("The firmware could not be written: ") + target);
+    return write(staging, target, bytes) || Fail(why, UploadText("The firmware could not be written: ") + target);
 }
 
 // The box logger reads its commands after the text "CMD.TXT" in its "SYSTEM" folder.
@@ -69,7 +69,7 @@ bool UploadQ7(const QString& dataPath, const QByteArray& image, const FirmwareFo
     if (format.generation == 1) {
         target.replace(".QRV", ".TXT");
         if (target == dataPath)
-            return Fail(why, Tr("The logger's data file is no \".QRV\" file: ") + dataPath);
+            return Fail(why, UploadText("The logger's data file is no \".QRV\" file: ") + dataPath);
     }
     if (!SendCommand(write, CommandFilePath(dataPath), ".FD\r\n", why))
         return false;
@@ -101,11 +101,11 @@ bool ConvertHexFirmware(const QString& hexPath, const FirmwareFormat& format, QS
     QString error;
     const QString target = ConvertedImagePath(hexPath);
     if (target == hexPath)
-        return Fail(why, Tr("Not a \".hex\" file: ") + hexPath);
+        return Fail(why, UploadText("Not a \".hex\" file: ") + hexPath);
     if (!ReadSmallFile(hexPath, &text, why) || !ConvertHexImage(text, format, &image, why))
         return false;
     if (!WriteFileAtomic(target, image, &error))
-        return Fail(why, Tr("The image could not be written: ") + error);
+        return Fail(why, UploadText("The image could not be written: ") + error);
     return true;
 }
 
@@ -131,7 +131,7 @@ bool UpgradeFirmware(const QString& dataPath, const QString& imagePath, const Fi
 {
     // Only a checked image file goes out: a HEX file is text, never an image.
     if (IsHexPath(imagePath))
-        return Fail(why, Tr("A HEX file must be converted before the upload."));
+        return Fail(why, UploadText("A HEX file must be converted before the upload."));
     const FirmwareFile file = LoadFirmwareFile(imagePath, format);
     if (!file.Usable())
         return Fail(why, file.error);

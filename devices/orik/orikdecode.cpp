@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr quint16 kErased = 0xFFFF;
-
 // One probe's series and where its extremes lie. The extremes start at the far ends of the
 // probe's range, so a value has to pass the range to count; comparisons are strict, so the first
 // sample reaching an extreme keeps it.
@@ -149,7 +147,7 @@ qsizetype CountORikRecords(const QByteArray& raw)
     const qsizetype limit = held - 1;
     qsizetype count = 0;
     do {
-        if (count >= held || WordAt(raw, count, 0) == kErased || WordAt(raw, count, 1) == kErased)
+        if (count >= held || WordAt(raw, count, 0) == kORikErased || WordAt(raw, count, 1) == kORikErased)
             break;
         ++count;
     } while (count < limit);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr quint16 kErased = 0xFFFF;
 constexpr quint32 kErasedFlags = 0xFFFFFFFF;
 
 void ClearErasedTexts(ORikConfig& sector)
@@ -25,7 +24,7 @@ bool IsWindowValid(const ORikConfig& sector)
 {
     const quint16 first = sector.reassessmentStart;
     const quint16 last = sector.reassessmentStop;
-    return sector.reassessmentFlags != kErasedFlags && first != kErased && last != kErased && last != 0
+    return sector.reassessmentFlags != kErasedFlags && first != kORikErased && last != kORikErased && last != 0
         && first < last && last < sector.recordCount;
 }
 

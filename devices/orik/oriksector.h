@@ -211,3 +211,6 @@ static_assert(offsetof(ORikConfig, pdf) + offsetof(PdfFieldBlockOf<3>, colourLen
 static_assert(offsetof(ORikConfig, pdf) + offsetof(PdfFieldBlockOf<3>, alrLen) == 789);
 static_assert(offsetof(ORikConfig, pdf) + offsetof(PdfFieldBlockOf<3>, colour6Len) == 790);
 static_assert(offsetof(ORikConfig, pdf) + offsetof(PdfFieldBlockOf<3>, fieldLen2) == 791);
+
+// A word of memory the logger has not written.
+constexpr quint16 kORikErased = 0xFFFF;

@@ -24,7 +24,6 @@ using namespace Q7LcdMuBit;
 constexpr qsizetype kConfigFileSize = 65520;
 // A calibration whose constant term is this large is no calibration of this logger.
 constexpr float kImplausibleOffset = 100.0f;
-constexpr quint16 kTripBit = 0x8000;
 
 const QList<DriveLabel> kDriveLabels = {
     {"q7LcdMu", "*.qrv", ".QRV"},
@@ -409,7 +408,7 @@ bool Cq7LcdMu::SaveLoggerFile(QString path)
         const int stride = 2 * m_recording.recordWords;
         for (qsizetype at : Q7LcdMuRecordOffsets(m_recording, m_raw, trip.startIndex, trip.endIndex)) {
             QByteArray record = m_raw.mid(at, stride);
-            record[0] = char(quint8(record[0]) & ~(kTripBit >> 8));
+            record[0] = char(quint8(record[0]) & ~(kQ7LcdMuTripBit >> 8));
             words += record;
         }
         SetBit(sector.status2, HvtMode, false);

@@ -12,7 +12,6 @@ namespace {
 using namespace Q7LcdMuBit;
 
 constexpr double kNoReadingBelow = -300.0; // °C: a word that converts here or below is no reading
-constexpr quint16 kTripBit = 0x8000;
 constexpr double kF0Reference = 121.0; // °C
 constexpr double kF0Z = 10.0;          // °C
 // The logger keeps its temperature figures from these, and no minimum at its range's low end.
@@ -468,8 +467,8 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
         const char* at = places.At(r);
         quint16 word = GetU16BE(at);
         if (marked) {
-            if (word & kTripBit) {
-                word &= ~kTripBit;
+            if (word & kQ7LcdMuTripBit) {
+                word &= ~kQ7LcdMuTripBit;
                 if (!tripOpen)
                     OpenTrip(recording.trips, qint32(r), t0, start, interval);
                 tripOpen = true;

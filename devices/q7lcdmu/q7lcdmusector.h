@@ -262,3 +262,6 @@ static_assert(offsetof(Q7LcdMuConfig, recNbLoop) == 884);
 static_assert(offsetof(Q7LcdMuConfig, rBatt) == 886);
 static_assert(offsetof(Q7LcdMuConfig, battLevel) == 888);
 static_assert(offsetof(Q7LcdMuConfig, nbLoop) == 890);
+
+// The bit of a sample word that marks the first sample of a new trip.
+constexpr quint16 kQ7LcdMuTripBit = 0x8000;

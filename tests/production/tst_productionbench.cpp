@@ -617,6 +617,7 @@ private slots:
         m_window->RefreshControls();
         QCheckBox* box = ui->m_checkBoxConfStatementOfAccuracy;
         QVERIFY(box->isChecked());
+        m_answers->m_button = QMessageBox::Yes; // configuring erases the samples, once asked
         const auto configuredFlag = [&] {
             m_window->ConfigureLogger(false);
             return (quint8(logger.ReadFile("LOGGER.QRV").at(118)) & (1 << 5)) != 0;
