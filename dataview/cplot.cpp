@@ -19,8 +19,6 @@ bool EndsWithAny(const QString& text, std::initializer_list<const char*> endings
 
 bool IsLowRangeModel(const QString& model) { return EndsWithAny(model, {"E", "T1"}); }
 
-// High-temperature models: channel 1 is the external probe, channel 2 the ambient temperature.
-
 QPen CurvePen(const QColor& color, int width)
 {
     return QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -46,6 +44,7 @@ void EnsureCurveLayer(QCustomPlot* plot)
 
 } // namespace
 
+// High-temperature models: channel 1 is the external probe, channel 2 the ambient temperature.
 bool IsTwoProbeModel(const QString& model) { return EndsWithAny(model, {"HT", "Ardor Plus"}); }
 
 CPlot::CPlot()
