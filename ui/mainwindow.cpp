@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -84,7 +85,7 @@ MainWindow::MainWindow(QWidget* parent)
     ShowUser();
     m_loginCancelled = !Login();
     SetUpHomePage();
-    resize(1000, 800);
+    ResizeToScreen();
     RestoreDockWidth();
 }
 
@@ -154,6 +155,29 @@ void MainWindow::SetUpFixedWidgets()
                           ui->m_actionHelpPeloraMu, ui->m_actionHelpPeloraMuTH, ui->m_actionHelpPeloraSu,
                           ui->m_actionHelpUDek11, ui->m_actionHelpUDek36})
         help->setVisible(false);
+}
+
+// The window's size with no form page scrolled; only known once the window is laid out.
+QSize MainWindow::FormSize() const
+{
+    const QSize page = ui->m_tabWidget->currentWidget()->size();
+    QSize missing(0, 0);
+    for (const QScrollArea* area : {ui->m_scrollAreaConfigure, ui->m_scrollAreaTemplate, ui->m_scrollAreaUserAdmin,
+                                    ui->m_scrollAreaProduction, ui->m_scrollAreaCalibration, ui->m_scrollAreaDebug})
+        missing = missing.expandedTo(area->widget()->minimumSizeHint() - page);
+    return size() + missing;
+}
+
+// 1000 x 800, or larger where a form page needs it, but never past the screen: the form pages
+// scroll, and the status bar and the window's lower edge stay in sight on a small screen.
+void MainWindow::ResizeToScreen()
+{
+    QSize size(1000, 800);
+    if (isVisible())
+        size = size.expandedTo(FormSize());
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
+    resize(size);
 }
 
 void MainWindow::StartTimers()

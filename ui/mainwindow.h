@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTemporaryFile>
 #include <QStringList>
@@ -701,6 +702,8 @@ private:
     void ReleaseHomeView();
     static void RemovePage(QTabWidget* tabs, QWidget* page);
     void SetUpFixedWidgets();
+    QSize FormSize() const;
+    void ResizeToScreen();
     void StartTimers();
     void SetUpStartTempControls();
     void SetUpHomePage();

@@ -97,7 +97,7 @@ void MainWindow::Timer1s()
 {
     if (s_initialResizeTicks != 0 && isVisible()) {
         --s_initialResizeTicks;
-        resize(1000, 800);
+        ResizeToScreen();
     }
     ConfigurationDone(false);
     CalDatesCountdownStep();

@@ -141,7 +141,9 @@ class TestGraphPage : public QObject
         if (change)
             change(m_app->m_settings);
         Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
-        m_window->resize(1200, 900);
+        // Wider than the window's least width: the statistics table filling beside the graph
+        // must not narrow the graph between two mouse moves.
+        m_window->resize(1400, 900);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

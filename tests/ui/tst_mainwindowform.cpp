@@ -15,12 +15,15 @@
 #include <QAction>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -57,6 +60,7 @@ private slots:
     void menusAndToolBar_data();
     void menusAndToolBar();
     void mainPagesInOrder();
+    void windowFitsTheScreen();
     void alarmPageWidgets_data();
     void alarmPageWidgets();
     void alarmSliders_data();
@@ -277,6 +281,26 @@ void TestMainWindowForm::mainPagesInOrder()
     QCOMPARE(alarms->tabText(1), QString("Int. Hum."));
     QCOMPARE(alarms->tabText(2), QString("Ext. Temp."));
     QVERIFY(alarms->isMovable());
+}
+
+// The form needs more than a small screen holds (the status bar fell off a 1280 x 800 screen):
+// the window stays within the screen, with the status bar in sight, and the form pages scroll.
+void TestMainWindowForm::windowFitsTheScreen()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QTest::qWait(1100); // one start-up resize of the 1 s timer
+    const QRect screen = m_window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(m_window->frameGeometry()),
+             qPrintable(QString("%1x%2 on a %3x%4 screen").arg(m_window->width()).arg(m_window->height())
+                            .arg(screen.width()).arg(screen.height())));
+    QVERIFY(m_window->rect().contains(m_window->statusBar()->geometry()));
+    QVERIFY(m_window->minimumSizeHint().width() <= screen.width());
+    QVERIFY(m_window->minimumSizeHint().height() <= screen.height());
+    for (QScrollArea* area : {m_window->ui->m_scrollAreaConfigure, m_window->ui->m_scrollAreaProduction,
+                              m_window->ui->m_scrollAreaCalibration})
+        QVERIFY(area->widgetResizable() && area->isAncestorOf(area->parentWidget()->findChild<QGroupBox*>()));
+    m_window->hide();
 }
 
 void TestMainWindowForm::alarmPageWidgets_data()
