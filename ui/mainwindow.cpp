@@ -2,7 +2,6 @@
 #include "ui_mainwindow.h"
 
 #include "chomeview.h"
-#include "cwebpage.h"
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
@@ -245,5 +244,5 @@ void MainWindow::SetUpHomePage()
 QUrl MainWindow::HomeAddress() const
 {
     const QString urlFile = QCoreApplication::applicationDirPath() + "/url.txt";
-    return CWebPage::HomeAddress(m_app->m_file->ReadTextFile(urlFile));
+    return CHomeView::HomeAddress(m_app->m_file->ReadTextFile(urlFile));
 }

@@ -12,8 +12,8 @@
 #include "app/cmainapp.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "ui/chomeview.h"
-#include "ui/cwebpage.h"
 #include "ui/mainwindow.h"
+#include "ui/webhome/cwebpage.h"
 #include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
 #include "useradmin/passwordhash.h"
@@ -24,10 +24,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWebEngineView>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -157,6 +160,7 @@ private slots:
     void startTemperatureTexts();
     void homeAddress_data();
     void homeAddress();
+    void homeSaysSoWhenItsWebViewCannotBeLoaded();
     void homePageComesFromProgramFolderOnly();
     void homeStartsNoWebEngineUntilAnAddressIsSet();
     void linksLeaveOnlyAsWebAddresses();
@@ -653,7 +657,40 @@ void TestMainWindowShell::homeAddress()
 {
     QFETCH(QString, text);
     QFETCH(QString, address);
-    QCOMPARE(CWebPage::HomeAddress(text), QUrl(address));
+    QCOMPARE(CHomeView::HomeAddress(text), QUrl(address));
+}
+
+// The web view's library beside the test program is moved away (and back afterwards): the Home
+// tab says why it stays empty instead of crashing, and the next address tries again. It runs
+// before the tests that load the web view: once loaded, the loader knows the library by that
+// path and no longer looks for the file.
+void TestMainWindowShell::homeSaysSoWhenItsWebViewCannotBeLoaded()
+{
+    QFile::remove(QCoreApplication::applicationDirPath() + "/url.txt");
+    QuorvTest::SetInstallationValue("makerServerAddress", "");
+    MakeWindow({{"flagAutoUpgradeDisable", false}});
+    CHomeView* home = Form()->m_widgetWebHome;
+    const QString library = QCoreApplication::applicationDirPath() + "/libquorv_webhome.so";
+    const QString away = library + ".away";
+    QVERIFY(QFile::rename(library, away));
+    const auto restore = qScopeGuard([&] { QFile::rename(away, library); });
+    QVERIFY2(!dlopen(QFile::encodeName(library).constData(), RTLD_LAZY | RTLD_NOLOAD),
+             "an earlier test loaded the web view by that path");
+
+    home->ShowAddress(QUrl("https://127.0.0.1:9/home"), 0);
+    auto* notice = home->findChild<QLabel*>("m_labelHomeNotice");
+    QVERIFY(notice);
+    QTRY_VERIFY2(notice->text().startsWith("The Home page cannot be shown: its web view could not be loaded."),
+                 qPrintable(notice->text()));
+    QVERIFY(notice->isVisibleTo(home));
+    QVERIFY2(notice->text().contains("quorv_webhome"), qPrintable(notice->text()));
+    QVERIFY(m_window->findChildren<QWebEngineView*>().isEmpty());
+
+    QVERIFY(QFile::rename(away, library));
+    home->ShowAddress(QUrl("https://127.0.0.1:9/home"), 0);
+    QTRY_COMPARE(m_window->findChildren<QWebEngineView*>().size(), 1);
+    QVERIFY(!notice->isVisibleTo(home));
+    QTRY_COMPARE_WITH_TIMEOUT(home->findChild<CWebPage*>()->url(), QUrl("https://127.0.0.1:9/home"), 3000);
 }
 
 // A "url.txt" in the working folder is never read: only the one beside the program. Both point
@@ -674,10 +711,11 @@ void TestMainWindowShell::homePageComesFromProgramFolderOnly()
     programFile.close();
 
     MakeWindow({{"flagAutoUpgradeDisable", false}});
-    QWebEnginePage* page = Form()->m_widgetWebHome->page();
-    QVERIFY(dynamic_cast<CWebPage*>(page));
-    QVERIFY(page->url().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(page->url(), QUrl("https://127.0.0.1:9/program-folder"), 3000);
+    CHomeView* home = Form()->m_widgetWebHome;
+    QVERIFY(!home->findChild<CWebPage*>());
+    QTRY_VERIFY_WITH_TIMEOUT(home->findChild<CWebPage*>(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(home->findChild<CWebPage*>()->url(), QUrl("https://127.0.0.1:9/program-folder"),
+                              3000);
     QFile::remove(beside);
 }
 
@@ -693,7 +731,6 @@ void TestMainWindowShell::homeStartsNoWebEngineUntilAnAddressIsSet()
     CHomeView* home = Form()->m_widgetWebHome;
     QVERIFY(m_window->findChildren<QWebEngineView*>().isEmpty());
     QVERIFY(m_window->findChildren<QWebEnginePage*>().isEmpty());
-    QVERIFY(!home->page());
     auto* notice = home->findChild<QLabel*>("m_labelHomeNotice");
     QVERIFY(notice && notice->isVisibleTo(home));
     QVERIFY(notice->text().contains("makerServerAddress"));
@@ -705,9 +742,11 @@ void TestMainWindowShell::homeStartsNoWebEngineUntilAnAddressIsSet()
     QuorvTest::SetInstallationValue("makerServerAddress", "https://127.0.0.1:9/home");
     Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
     Form()->m_tabWidget->setCurrentWidget(Form()->m_tabHome);
-    QCOMPARE(m_window->findChildren<QWebEngineView*>().size(), 1);
+    QTRY_COMPARE(m_window->findChildren<QWebEngineView*>().size(), 1);
     QVERIFY(!notice->isVisibleTo(home));
-    QTRY_COMPARE_WITH_TIMEOUT(home->page()->url(), QUrl("https://127.0.0.1:9/home"), 3000);
+    auto* page = home->findChild<CWebPage*>();
+    QVERIFY(page);
+    QTRY_COMPARE_WITH_TIMEOUT(page->url(), QUrl("https://127.0.0.1:9/home"), 3000);
     QuorvTest::SetInstallationValue("makerServerAddress", "");
 }
 

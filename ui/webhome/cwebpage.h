@@ -12,9 +12,6 @@ class CWebPage : public QWebEnginePage
 public:
     explicit CWebPage(QObject* parent = nullptr);
 
-    // The address written in "url.txt" when it is an https address, else the maker's server of
-    // the installation (empty when none is set: the Home page then stays blank).
-    static QUrl HomeAddress(const QString& urlFileText);
     // Hands http and https addresses to the desktop's browser; anything else is refused.
     static bool OpenInBrowser(const QUrl& url);
 

@@ -1,7 +1,5 @@
 #include "cwebpage.h"
 
-#include "app/installation.h"
-
 #include <QDebug>
 #include <QDesktopServices>
 #include <QMetaEnum>
@@ -9,14 +7,6 @@
 CWebPage::CWebPage(QObject* parent)
     : QWebEnginePage(parent)
 {
-}
-
-QUrl CWebPage::HomeAddress(const QString& urlFileText)
-{
-    const QUrl url(urlFileText.trimmed(), QUrl::StrictMode);
-    if (url.isValid() && url.scheme() == "https" && !url.host().isEmpty())
-        return url;
-    return MakerServerAddress();
 }
 
 bool CWebPage::OpenInBrowser(const QUrl& url)
