@@ -488,6 +488,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
 
 此安装未设置地址。请在系统配置文件夹 (/etc/xdg) 中的 Quorv/QuorvManagerInstall.conf 里设置 &quot;makerServerAddress&quot;（https 地址），或在程序旁的 &quot;url.txt&quot; 文件中写入一个 https 地址。</translation>
     </message>
+    <message>
+        <source>The Home page cannot be shown: its web view could not be loaded.
+
+%1</source>
+        <translation>无法显示主页：无法加载其网页视图。
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -2403,8 +2411,8 @@ is wrong: %2sec.</source>
 <context>
     <name>CUserAdmin</name>
     <message>
-        <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation>密码至少 6 个字符，包含一个数字和一个大写字母，且必须不同于用户名以及当前和上一个密码。</translation>
+        <source>A password has at least 8 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
+        <translation>密码至少 8 个字符，其中包含一个数字和一个大写字母，并且必须不同于用户名以及当前密码和上一个密码。</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2452,10 @@ Choose the password of the administrator.</source>
     <message>
         <source>The old password is not right.</source>
         <translation>旧密码不正确。</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>确认密码:</translation>
     </message>
 </context>
 <context>
@@ -4278,6 +4290,68 @@ Password incorrect, please retry...</source>
     <message>
         <source>%1 of at most %2 characters</source>
         <translation>%1 / 最多 %2 个字符</translation>
+    </message>
+    <message>
+        <source>Switch Off User Administration...</source>
+        <translation>关闭用户管理...</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger: </source>
+        <translation>未向记录仪写入任何内容：</translation>
+    </message>
+    <message>
+        <source>The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?</source>
+        <translation>记录仪 %2 的 %1 个采样已保存在 %3 中。配置会将其从记录仪中删除。现在配置吗？</translation>
+    </message>
+    <message>
+        <source>Allowed range: %1 to %2</source>
+        <translation>允许范围：%1 至 %2</translation>
+    </message>
+    <message>
+        <source>WARNING: the audit trail or the user file failed its check:</source>
+        <translation>警告：审计追踪或用户文件未通过检查：</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check. Only an administrator can log in until the folder is restored or the damage is acknowledged.</source>
+        <translation>审计追踪或用户文件未通过检查。在恢复该文件夹或确认损坏之前，只有管理员可以登录。</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password</source>
+        <translation>用户名或密码错误</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>用户管理已开启，但此安装没有完整性密钥，因此任何人都无法登录。
+
+请在系统配置文件夹 (/etc/xdg) 的 Quorv/QuorvManagerInstall.conf 中，将安装值 &quot;userAdminKey&quot; 设为至少 %1 字节的随机值（例如 &quot;openssl rand -hex 32&quot; 的输出），并在共享用户管理文件夹的每台工作站上设为相同的值。</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check:</source>
+        <translation>审计追踪或用户文件未通过检查：</translation>
+    </message>
+    <message>
+        <source>Restore the folder from a backup, or acknowledge the damage: the acknowledgement is written to the audit trail and the folder is then taken as it is.</source>
+        <translation>请从备份恢复该文件夹，或确认损坏：确认会写入审计追踪，此后该文件夹按现状使用。</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Switch off user administration? From the next start nobody logs in and nothing is written to the audit trail.</source>
+        <translation>关闭用户管理吗？下次启动起将无人登录，也不会向审计追踪写入任何内容。</translation>
+    </message>
+    <message>
+        <source>User administration stays on: the user file cannot be written.</source>
+        <translation>用户管理保持开启：无法写入用户文件。</translation>
+    </message>
+    <message>
+        <source>User administration is off from the next start.
+Restart the Application...</source>
+        <translation>用户管理将从下次启动起关闭。
+请重新启动应用程序...</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
 
 Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerServerAddress&quot; (eine https-Adresse) in Quorv/QuorvManagerInstall.conf im Systemkonfigurationsordner (/etc/xdg), oder schreiben Sie eine https-Adresse in die Datei &quot;url.txt&quot; neben dem Programm.</translation>
     </message>
+    <message>
+        <source>The Home page cannot be shown: its web view could not be loaded.
+
+%1</source>
+        <translation>Die Startseite kann nicht angezeigt werden: ihre Webansicht konnte nicht geladen werden.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -2403,8 +2411,8 @@ ist falsch: %2s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
-        <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation>Ein Passwort hat mindestens 6 Zeichen, darunter eine Ziffer und einen Großbuchstaben. Es muss sich vom Benutzernamen sowie vom aktuellen und vom vorherigen Passwort unterscheiden.</translation>
+        <source>A password has at least 8 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
+        <translation>Ein Passwort hat mindestens 8 Zeichen, darunter eine Ziffer und einen Großbuchstaben. Es muss sich vom Benutzernamen sowie vom aktuellen und vom vorherigen Passwort unterscheiden.</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2452,10 @@ Passwort des Administrators wählen.</translation>
     <message>
         <source>The old password is not right.</source>
         <translation>Das alte Passwort ist nicht richtig.</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Passwort bestätigen:</translation>
     </message>
 </context>
 <context>
@@ -4278,6 +4290,68 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>%1 of at most %2 characters</source>
         <translation>%1 von höchstens %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>Switch Off User Administration...</source>
+        <translation>Benutzerverwaltung ausschalten...</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger: </source>
+        <translation>Nichts wurde in den Logger geschrieben: </translation>
+    </message>
+    <message>
+        <source>The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?</source>
+        <translation>Die %1 Messwerte des Loggers %2 sind in %3 gespeichert. Das Konfigurieren löscht sie aus dem Logger. Jetzt konfigurieren?</translation>
+    </message>
+    <message>
+        <source>Allowed range: %1 to %2</source>
+        <translation>Zulässiger Bereich: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>WARNING: the audit trail or the user file failed its check:</source>
+        <translation>WARNUNG: Der Audit-Trail oder die Benutzerdatei hat die Prüfung nicht bestanden:</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check. Only an administrator can log in until the folder is restored or the damage is acknowledged.</source>
+        <translation>Der Audit-Trail oder die Benutzerdatei hat die Prüfung nicht bestanden. Nur ein Administrator kann sich anmelden, bis der Ordner wiederhergestellt oder der Schaden bestätigt ist.</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password</source>
+        <translation>Falscher Benutzername oder falsches Passwort</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>Die Benutzerverwaltung ist eingeschaltet, aber diese Installation hat keinen Integritätsschlüssel, daher kann sich niemand anmelden.
+
+Setzen Sie den Installationswert &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf des Systemkonfigurationsordners (/etc/xdg) auf einen Zufallswert von mindestens %1 Bytes, zum Beispiel die Ausgabe von &quot;openssl rand -hex 32&quot;, auf jedem Arbeitsplatz, der den Ordner der Benutzerverwaltung teilt, denselben.</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check:</source>
+        <translation>Der Audit-Trail oder die Benutzerdatei hat die Prüfung nicht bestanden:</translation>
+    </message>
+    <message>
+        <source>Restore the folder from a backup, or acknowledge the damage: the acknowledgement is written to the audit trail and the folder is then taken as it is.</source>
+        <translation>Stellen Sie den Ordner aus einer Sicherung wieder her oder bestätigen Sie den Schaden: Die Bestätigung wird in den Audit-Trail geschrieben und der Ordner danach so genommen, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Switch off user administration? From the next start nobody logs in and nothing is written to the audit trail.</source>
+        <translation>Benutzerverwaltung ausschalten? Ab dem nächsten Start meldet sich niemand mehr an und nichts wird mehr in den Audit-Trail geschrieben.</translation>
+    </message>
+    <message>
+        <source>User administration stays on: the user file cannot be written.</source>
+        <translation>Die Benutzerverwaltung bleibt eingeschaltet: Die Benutzerdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>User administration is off from the next start.
+Restart the Application...</source>
+        <translation>Die Benutzerverwaltung ist ab dem nächsten Start ausgeschaltet.
+Starten Sie die Anwendung neu...</translation>
     </message>
 </context>
 <context>

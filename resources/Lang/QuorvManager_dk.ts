@@ -488,6 +488,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
 
 Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServerAddress&quot; (en https-adresse) i Quorv/QuorvManagerInstall.conf i systemets konfigurationsmappe (/etc/xdg), eller skriv en https-adresse i filen &quot;url.txt&quot; ved siden af programmet.</translation>
     </message>
+    <message>
+        <source>The Home page cannot be shown: its web view could not be loaded.
+
+%1</source>
+        <translation>Startsiden kan ikke vises: dens webvisning kunne ikke indlæses.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -2403,8 +2411,8 @@ er forkert: %2 s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
-        <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation>En adgangskode har mindst 6 tegn, heriblandt et ciffer og et stort bogstav. Den skal være forskellig fra brugernavnet og fra den nuværende og den forrige adgangskode.</translation>
+        <source>A password has at least 8 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
+        <translation>En adgangskode har mindst 8 tegn, heraf et ciffer og et stort bogstav. Den skal være forskellig fra brugernavnet og fra den nuværende og den forrige adgangskode.</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2452,10 @@ Vælg administratorens adgangskode.</translation>
     <message>
         <source>The old password is not right.</source>
         <translation>Den gamle adgangskode er forkert.</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Bekræft adgangskode:</translation>
     </message>
 </context>
 <context>
@@ -4278,6 +4290,68 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>%1 of at most %2 characters</source>
         <translation>%1 af højst %2 tegn</translation>
+    </message>
+    <message>
+        <source>Switch Off User Administration...</source>
+        <translation>Slå brugeradministration fra...</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger: </source>
+        <translation>Intet blev skrevet til dataloggeren: </translation>
+    </message>
+    <message>
+        <source>The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?</source>
+        <translation>De %1 målinger fra dataloggeren %2 er gemt i %3. Konfigurering sletter dem fra dataloggeren. Konfigurér nu?</translation>
+    </message>
+    <message>
+        <source>Allowed range: %1 to %2</source>
+        <translation>Tilladt område: %1 til %2</translation>
+    </message>
+    <message>
+        <source>WARNING: the audit trail or the user file failed its check:</source>
+        <translation>ADVARSEL: audit trail eller brugerfilen bestod ikke kontrollen:</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check. Only an administrator can log in until the folder is restored or the damage is acknowledged.</source>
+        <translation>Audit trail eller brugerfilen bestod ikke kontrollen. Kun en administrator kan logge ind, indtil mappen er gendannet eller skaden er kvitteret.</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password</source>
+        <translation>Forkert brugernavn eller adgangskode</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>Brugeradministration er slået til, men denne installation har ingen integritetsnøgle, så ingen kan logge ind.
+
+Sæt installationsværdien &quot;userAdminKey&quot; i Quorv/QuorvManagerInstall.conf i systemets konfigurationsmappe (/etc/xdg) til en tilfældig værdi på mindst %1 byte, for eksempel uddata fra &quot;openssl rand -hex 32&quot;, den samme på alle arbejdsstationer, der deler brugeradministrationens mappe.</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check:</source>
+        <translation>Audit trail eller brugerfilen bestod ikke kontrollen:</translation>
+    </message>
+    <message>
+        <source>Restore the folder from a backup, or acknowledge the damage: the acknowledgement is written to the audit trail and the folder is then taken as it is.</source>
+        <translation>Gendan mappen fra en sikkerhedskopi, eller kvittér for skaden: kvitteringen skrives i audit trail, og mappen tages derefter, som den er.</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Kvittér</translation>
+    </message>
+    <message>
+        <source>Switch off user administration? From the next start nobody logs in and nothing is written to the audit trail.</source>
+        <translation>Slå brugeradministration fra? Fra næste start logger ingen ind, og intet skrives i audit trail.</translation>
+    </message>
+    <message>
+        <source>User administration stays on: the user file cannot be written.</source>
+        <translation>Brugeradministration forbliver slået til: brugerfilen kan ikke skrives.</translation>
+    </message>
+    <message>
+        <source>User administration is off from the next start.
+Restart the Application...</source>
+        <translation>Brugeradministration er slået fra fra næste start.
+Genstart programmet...</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
 
 No hay ninguna dirección configurada para esta instalación. Defina &quot;makerServerAddress&quot; (una dirección https) en Quorv/QuorvManagerInstall.conf, en la carpeta de configuración del sistema (/etc/xdg), o escriba una dirección https en el archivo &quot;url.txt&quot; junto al programa.</translation>
     </message>
+    <message>
+        <source>The Home page cannot be shown: its web view could not be loaded.
+
+%1</source>
+        <translation>No se puede mostrar la página de inicio: no se pudo cargar su vista web.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -2403,8 +2411,8 @@ es incorrecta: %2s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
-        <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation>Una contraseña tiene al menos 6 caracteres, con un dígito y una mayúscula. Debe ser distinta del nombre de usuario y de las contraseñas actual y anterior.</translation>
+        <source>A password has at least 8 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
+        <translation>Una contraseña tiene al menos 8 caracteres, entre ellos un dígito y una letra mayúscula. Debe ser distinta del nombre de usuario y de la contraseña actual y la anterior.</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2452,10 @@ Elija la contraseña del administrador.</translation>
     <message>
         <source>The old password is not right.</source>
         <translation>La contraseña anterior no es correcta.</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Confirmar contraseña:</translation>
     </message>
 </context>
 <context>
@@ -4278,6 +4290,68 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
     <message>
         <source>%1 of at most %2 characters</source>
         <translation>%1 de %2 caracteres como máximo</translation>
+    </message>
+    <message>
+        <source>Switch Off User Administration...</source>
+        <translation>Desactivar la administración de usuarios...</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger: </source>
+        <translation>No se escribió nada en el registrador: </translation>
+    </message>
+    <message>
+        <source>The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?</source>
+        <translation>Las %1 muestras del registrador %2 se han guardado en %3. Al configurar se borran del registrador. ¿Configurar ahora?</translation>
+    </message>
+    <message>
+        <source>Allowed range: %1 to %2</source>
+        <translation>Rango permitido: %1 a %2</translation>
+    </message>
+    <message>
+        <source>WARNING: the audit trail or the user file failed its check:</source>
+        <translation>ADVERTENCIA: el registro de auditoría o el archivo de usuarios no superó la comprobación:</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check. Only an administrator can log in until the folder is restored or the damage is acknowledged.</source>
+        <translation>El registro de auditoría o el archivo de usuarios no superó la comprobación. Solo un administrador puede iniciar sesión hasta que se restaure la carpeta o se reconozca el daño.</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password</source>
+        <translation>Nombre de usuario o contraseña incorrectos</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>La administración de usuarios está activada, pero esta instalación no tiene clave de integridad, por lo que nadie puede iniciar sesión.
+
+Asigne al valor de instalación &quot;userAdminKey&quot; de Quorv/QuorvManagerInstall.conf, en la carpeta de configuración del sistema (/etc/xdg), un valor aleatorio de al menos %1 bytes, por ejemplo la salida de &quot;openssl rand -hex 32&quot;, el mismo en cada puesto que comparta la carpeta de la administración de usuarios.</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check:</source>
+        <translation>El registro de auditoría o el archivo de usuarios no superó la comprobación:</translation>
+    </message>
+    <message>
+        <source>Restore the folder from a backup, or acknowledge the damage: the acknowledgement is written to the audit trail and the folder is then taken as it is.</source>
+        <translation>Restaure la carpeta desde una copia de seguridad o reconozca el daño: el reconocimiento se escribe en el registro de auditoría y la carpeta se toma entonces tal como está.</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Reconocer</translation>
+    </message>
+    <message>
+        <source>Switch off user administration? From the next start nobody logs in and nothing is written to the audit trail.</source>
+        <translation>¿Desactivar la administración de usuarios? A partir del próximo inicio nadie inicia sesión y no se escribe nada en el registro de auditoría.</translation>
+    </message>
+    <message>
+        <source>User administration stays on: the user file cannot be written.</source>
+        <translation>La administración de usuarios sigue activada: no se puede escribir el archivo de usuarios.</translation>
+    </message>
+    <message>
+        <source>User administration is off from the next start.
+Restart the Application...</source>
+        <translation>La administración de usuarios queda desactivada a partir del próximo inicio.
+Reinicie la aplicación...</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
 
 Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;makerServerAddress&quot; (une adresse https) dans Quorv/QuorvManagerInstall.conf, dans le dossier de configuration du système (/etc/xdg), ou écrivez une adresse https dans le fichier &quot;url.txt&quot; à côté du programme.</translation>
     </message>
+    <message>
+        <source>The Home page cannot be shown: its web view could not be loaded.
+
+%1</source>
+        <translation>La page d&apos;accueil ne peut pas être affichée : sa vue web n&apos;a pas pu être chargée.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -2403,8 +2411,8 @@ est erronée : %2s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
-        <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation>Un mot de passe a au moins 6 caractères, dont un chiffre et une majuscule. Il doit différer du nom d&apos;utilisateur ainsi que du mot de passe actuel et du précédent.</translation>
+        <source>A password has at least 8 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
+        <translation>Un mot de passe comporte au moins 8 caractères, dont un chiffre et une majuscule. Il doit être différent du nom d&apos;utilisateur ainsi que du mot de passe actuel et du précédent.</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2452,10 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     <message>
         <source>The old password is not right.</source>
         <translation>L&apos;ancien mot de passe est incorrect.</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Confirmer le mot de passe :</translation>
     </message>
 </context>
 <context>
@@ -4278,6 +4290,68 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>%1 of at most %2 characters</source>
         <translation>%1 sur %2 caractères au plus</translation>
+    </message>
+    <message>
+        <source>Switch Off User Administration...</source>
+        <translation>Désactiver la gestion des utilisateurs...</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger: </source>
+        <translation>Rien n&apos;a été écrit dans l&apos;enregistreur : </translation>
+    </message>
+    <message>
+        <source>The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?</source>
+        <translation>Les %1 mesures de l&apos;enregistreur %2 sont enregistrées dans %3. La configuration les efface de l&apos;enregistreur. Configurer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Allowed range: %1 to %2</source>
+        <translation>Plage autorisée : %1 à %2</translation>
+    </message>
+    <message>
+        <source>WARNING: the audit trail or the user file failed its check:</source>
+        <translation>ATTENTION : la piste d&apos;audit ou le fichier des utilisateurs n&apos;a pas passé la vérification :</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check. Only an administrator can log in until the folder is restored or the damage is acknowledged.</source>
+        <translation>La piste d&apos;audit ou le fichier des utilisateurs n&apos;a pas passé la vérification. Seul un administrateur peut se connecter jusqu&apos;à ce que le dossier soit restauré ou le dommage reconnu.</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password</source>
+        <translation>Nom d&apos;utilisateur ou mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>La gestion des utilisateurs est activée, mais cette installation n&apos;a pas de clé d&apos;intégrité : personne ne peut se connecter.
+
+Donnez à la valeur d&apos;installation &quot;userAdminKey&quot; dans Quorv/QuorvManagerInstall.conf du dossier de configuration du système (/etc/xdg) une valeur aléatoire d&apos;au moins %1 octets, par exemple la sortie de &quot;openssl rand -hex 32&quot;, la même sur chaque poste qui partage le dossier de la gestion des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check:</source>
+        <translation>La piste d&apos;audit ou le fichier des utilisateurs n&apos;a pas passé la vérification :</translation>
+    </message>
+    <message>
+        <source>Restore the folder from a backup, or acknowledge the damage: the acknowledgement is written to the audit trail and the folder is then taken as it is.</source>
+        <translation>Restaurez le dossier depuis une sauvegarde ou reconnaissez le dommage : la reconnaissance est écrite dans la piste d&apos;audit et le dossier est ensuite pris tel qu&apos;il est.</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Reconnaître</translation>
+    </message>
+    <message>
+        <source>Switch off user administration? From the next start nobody logs in and nothing is written to the audit trail.</source>
+        <translation>Désactiver la gestion des utilisateurs ? Dès le prochain démarrage, personne ne se connecte et rien n&apos;est écrit dans la piste d&apos;audit.</translation>
+    </message>
+    <message>
+        <source>User administration stays on: the user file cannot be written.</source>
+        <translation>La gestion des utilisateurs reste activée : le fichier des utilisateurs ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>User administration is off from the next start.
+Restart the Application...</source>
+        <translation>La gestion des utilisateurs est désactivée à partir du prochain démarrage.
+Redémarrez l&apos;application...</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
 
 Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerServerAddress&quot; (un indirizzo https) in Quorv/QuorvManagerInstall.conf nella cartella di configurazione di sistema (/etc/xdg), oppure scrivere un indirizzo https nel file &quot;url.txt&quot; accanto al programma.</translation>
     </message>
+    <message>
+        <source>The Home page cannot be shown: its web view could not be loaded.
+
+%1</source>
+        <translation>Impossibile mostrare la pagina Home: non è stato possibile caricare la sua vista web.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -2403,8 +2411,8 @@ is wrong: %2sec.</source>
 <context>
     <name>CUserAdmin</name>
     <message>
-        <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation>Una password ha almeno 6 caratteri, tra cui una cifra e una lettera maiuscola. Deve essere diversa dal nome utente e dalle password attuale e precedente.</translation>
+        <source>A password has at least 8 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
+        <translation>Una password ha almeno 8 caratteri, tra cui una cifra e una lettera maiuscola. Deve essere diversa dal nome utente e dalla password attuale e da quella precedente.</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2452,10 @@ Scegliere la password dell&apos;amministratore.</translation>
     <message>
         <source>The old password is not right.</source>
         <translation>La vecchia password non è corretta.</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Conferma password:</translation>
     </message>
 </context>
 <context>
@@ -4278,6 +4290,68 @@ Password errata, riprovare...</translation>
     <message>
         <source>%1 of at most %2 characters</source>
         <translation>%1 di al massimo %2 caratteri</translation>
+    </message>
+    <message>
+        <source>Switch Off User Administration...</source>
+        <translation>Disattiva gestione utenti...</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger: </source>
+        <translation>Nulla è stato scritto nel logger: </translation>
+    </message>
+    <message>
+        <source>The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?</source>
+        <translation>I %1 campioni del logger %2 sono salvati in %3. La configurazione li cancella dal logger. Configurare ora?</translation>
+    </message>
+    <message>
+        <source>Allowed range: %1 to %2</source>
+        <translation>Intervallo consentito: da %1 a %2</translation>
+    </message>
+    <message>
+        <source>WARNING: the audit trail or the user file failed its check:</source>
+        <translation>ATTENZIONE: l&apos;audit trail o il file utenti non ha superato il controllo:</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check. Only an administrator can log in until the folder is restored or the damage is acknowledged.</source>
+        <translation>L&apos;audit trail o il file utenti non ha superato il controllo. Solo un amministratore può accedere finché la cartella non viene ripristinata o il danno riconosciuto.</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password</source>
+        <translation>Nome utente o password errati</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>La gestione utenti è attiva, ma questa installazione non ha una chiave di integrità, quindi nessuno può accedere.
+
+Impostare il valore di installazione &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf della cartella di configurazione di sistema (/etc/xdg) su un valore casuale di almeno %1 byte, ad esempio l&apos;output di &quot;openssl rand -hex 32&quot;, uguale su ogni postazione che condivide la cartella della gestione utenti.</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check:</source>
+        <translation>L&apos;audit trail o il file utenti non ha superato il controllo:</translation>
+    </message>
+    <message>
+        <source>Restore the folder from a backup, or acknowledge the damage: the acknowledgement is written to the audit trail and the folder is then taken as it is.</source>
+        <translation>Ripristinare la cartella da un backup o riconoscere il danno: il riconoscimento viene scritto nell&apos;audit trail e la cartella viene poi presa così com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Riconosci</translation>
+    </message>
+    <message>
+        <source>Switch off user administration? From the next start nobody logs in and nothing is written to the audit trail.</source>
+        <translation>Disattivare la gestione utenti? Dal prossimo avvio nessuno accede e nulla viene scritto nell&apos;audit trail.</translation>
+    </message>
+    <message>
+        <source>User administration stays on: the user file cannot be written.</source>
+        <translation>La gestione utenti resta attiva: il file utenti non può essere scritto.</translation>
+    </message>
+    <message>
+        <source>User administration is off from the next start.
+Restart the Application...</source>
+        <translation>La gestione utenti è disattivata dal prossimo avvio.
+Riavviare l&apos;applicazione...</translation>
     </message>
 </context>
 <context>

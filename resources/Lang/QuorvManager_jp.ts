@@ -488,6 +488,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
 
 このインストールにはアドレスが設定されていません。システム設定フォルダー (/etc/xdg) の Quorv/QuorvManagerInstall.conf に &quot;makerServerAddress&quot;（https アドレス）を設定するか、プログラムと同じフォルダーの &quot;url.txt&quot; ファイルに https アドレスを書いてください。</translation>
     </message>
+    <message>
+        <source>The Home page cannot be shown: its web view could not be loaded.
+
+%1</source>
+        <translation>ホームページを表示できません：Web ビューを読み込めませんでした。
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -2403,8 +2411,8 @@ is wrong: %2sec.</source>
 <context>
     <name>CUserAdmin</name>
     <message>
-        <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation>パスワードは 6 文字以上で、数字と大文字を 1 つずつ含みます。ユーザー名、現在のパスワード、前回のパスワードと異なる必要があります。</translation>
+        <source>A password has at least 8 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
+        <translation>パスワードは 8 文字以上で、数字と大文字を含める必要があります。ユーザー名、現在のパスワード、前回のパスワードとは異なるものにしてください。</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2452,10 @@ Choose the password of the administrator.</source>
     <message>
         <source>The old password is not right.</source>
         <translation>古いパスワードが正しくありません。</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>パスワードの確認:</translation>
     </message>
 </context>
 <context>
@@ -4278,6 +4290,68 @@ Password incorrect, please retry...</source>
     <message>
         <source>%1 of at most %2 characters</source>
         <translation>%1 / 最大 %2 文字</translation>
+    </message>
+    <message>
+        <source>Switch Off User Administration...</source>
+        <translation>ユーザー管理をオフにする...</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger: </source>
+        <translation>ロガーには何も書き込まれませんでした：</translation>
+    </message>
+    <message>
+        <source>The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?</source>
+        <translation>ロガー %2 の %1 件のサンプルは %3 に保存されています。設定するとロガーから消去されます。今すぐ設定しますか？</translation>
+    </message>
+    <message>
+        <source>Allowed range: %1 to %2</source>
+        <translation>許容範囲：%1 ～ %2</translation>
+    </message>
+    <message>
+        <source>WARNING: the audit trail or the user file failed its check:</source>
+        <translation>警告：監査証跡またはユーザーファイルがチェックに合格しませんでした：</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check. Only an administrator can log in until the folder is restored or the damage is acknowledged.</source>
+        <translation>監査証跡またはユーザーファイルがチェックに合格しませんでした。フォルダーが復元されるか損傷が確認されるまで、管理者のみがログインできます。</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password</source>
+        <translation>ユーザー名またはパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>ユーザー管理はオンですが、このインストールには整合性キーがないため、誰もログインできません。
+
+システム設定フォルダー (/etc/xdg) の Quorv/QuorvManagerInstall.conf にあるインストール値 &quot;userAdminKey&quot; に、%1 バイト以上のランダムな値（例：&quot;openssl rand -hex 32&quot; の出力）を設定してください。ユーザー管理フォルダーを共有するすべての端末で同じ値にします。</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check:</source>
+        <translation>監査証跡またはユーザーファイルがチェックに合格しませんでした：</translation>
+    </message>
+    <message>
+        <source>Restore the folder from a backup, or acknowledge the damage: the acknowledgement is written to the audit trail and the folder is then taken as it is.</source>
+        <translation>バックアップからフォルダーを復元するか、損傷を確認してください。確認は監査証跡に書き込まれ、以後フォルダーは現状のまま扱われます。</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Switch off user administration? From the next start nobody logs in and nothing is written to the audit trail.</source>
+        <translation>ユーザー管理をオフにしますか？次回の起動からは誰もログインせず、監査証跡には何も書き込まれません。</translation>
+    </message>
+    <message>
+        <source>User administration stays on: the user file cannot be written.</source>
+        <translation>ユーザー管理はオンのままです：ユーザーファイルを書き込めません。</translation>
+    </message>
+    <message>
+        <source>User administration is off from the next start.
+Restart the Application...</source>
+        <translation>ユーザー管理は次回の起動からオフになります。
+アプリケーションを再起動してください...</translation>
     </message>
 </context>
 <context>

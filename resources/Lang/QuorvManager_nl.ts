@@ -488,6 +488,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
 
 Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quot; (een https-adres) in in Quorv/QuorvManagerInstall.conf in de systeemconfiguratiemap (/etc/xdg), of schrijf een https-adres in het bestand &quot;url.txt&quot; naast het programma.</translation>
     </message>
+    <message>
+        <source>The Home page cannot be shown: its web view could not be loaded.
+
+%1</source>
+        <translation>De startpagina kan niet worden weergegeven: de webweergave kon niet worden geladen.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -2403,8 +2411,8 @@ is onjuist: %2s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
-        <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation>Een wachtwoord heeft minstens 6 tekens, waaronder een cijfer en een hoofdletter. Het moet verschillen van de gebruikersnaam en van het huidige en het vorige wachtwoord.</translation>
+        <source>A password has at least 8 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
+        <translation>Een wachtwoord heeft minstens 8 tekens, waaronder een cijfer en een hoofdletter. Het moet verschillen van de gebruikersnaam en van het huidige en het vorige wachtwoord.</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2452,10 @@ Kies het wachtwoord van de beheerder.</translation>
     <message>
         <source>The old password is not right.</source>
         <translation>Het oude wachtwoord is niet juist.</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Wachtwoord bevestigen:</translation>
     </message>
 </context>
 <context>
@@ -4278,6 +4290,68 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>%1 of at most %2 characters</source>
         <translation>%1 van maximaal %2 tekens</translation>
+    </message>
+    <message>
+        <source>Switch Off User Administration...</source>
+        <translation>Gebruikersbeheer uitschakelen...</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger: </source>
+        <translation>Er is niets naar de logger geschreven: </translation>
+    </message>
+    <message>
+        <source>The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?</source>
+        <translation>De %1 metingen van de logger %2 zijn opgeslagen in %3. Configureren wist ze uit de logger. Nu configureren?</translation>
+    </message>
+    <message>
+        <source>Allowed range: %1 to %2</source>
+        <translation>Toegestaan bereik: %1 tot %2</translation>
+    </message>
+    <message>
+        <source>WARNING: the audit trail or the user file failed its check:</source>
+        <translation>WAARSCHUWING: de audittrail of het gebruikersbestand heeft de controle niet doorstaan:</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check. Only an administrator can log in until the folder is restored or the damage is acknowledged.</source>
+        <translation>De audittrail of het gebruikersbestand heeft de controle niet doorstaan. Alleen een beheerder kan zich aanmelden tot de map is hersteld of de schade is erkend.</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password</source>
+        <translation>Onjuiste gebruikersnaam of onjuist wachtwoord</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>Gebruikersbeheer staat aan, maar deze installatie heeft geen integriteitssleutel, dus niemand kan zich aanmelden.
+
+Geef de installatiewaarde &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf van de systeemconfiguratiemap (/etc/xdg) een willekeurige waarde van minstens %1 bytes, bijvoorbeeld de uitvoer van &quot;openssl rand -hex 32&quot;, dezelfde op elke werkplek die de map van het gebruikersbeheer deelt.</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check:</source>
+        <translation>De audittrail of het gebruikersbestand heeft de controle niet doorstaan:</translation>
+    </message>
+    <message>
+        <source>Restore the folder from a backup, or acknowledge the damage: the acknowledgement is written to the audit trail and the folder is then taken as it is.</source>
+        <translation>Herstel de map uit een back-up of erken de schade: de erkenning wordt in de audittrail geschreven en de map wordt daarna genomen zoals ze is.</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Switch off user administration? From the next start nobody logs in and nothing is written to the audit trail.</source>
+        <translation>Gebruikersbeheer uitschakelen? Vanaf de volgende start meldt niemand zich aan en wordt er niets in de audittrail geschreven.</translation>
+    </message>
+    <message>
+        <source>User administration stays on: the user file cannot be written.</source>
+        <translation>Gebruikersbeheer blijft aan: het gebruikersbestand kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>User administration is off from the next start.
+Restart the Application...</source>
+        <translation>Gebruikersbeheer is uit vanaf de volgende start.
+Start de toepassing opnieuw...</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
 
 Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (adres https) w pliku Quorv/QuorvManagerInstall.conf w systemowym folderze konfiguracji (/etc/xdg) albo wpisz adres https do pliku &quot;url.txt&quot; obok programu.</translation>
     </message>
+    <message>
+        <source>The Home page cannot be shown: its web view could not be loaded.
+
+%1</source>
+        <translation>Nie można wyświetlić strony głównej: nie udało się załadować jej widoku WWW.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -2403,8 +2411,8 @@ są błędne: %2 s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
-        <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation>Hasło ma co najmniej 6 znaków, w tym cyfrę i wielką literę. Musi się różnić od nazwy użytkownika oraz od bieżącego i poprzedniego hasła.</translation>
+        <source>A password has at least 8 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
+        <translation>Hasło ma co najmniej 8 znaków, w tym cyfrę i wielką literę. Musi się różnić od nazwy użytkownika oraz od obecnego i poprzedniego hasła.</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2452,10 @@ Wybierz hasło administratora.</translation>
     <message>
         <source>The old password is not right.</source>
         <translation>Stare hasło jest niepoprawne.</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Potwierdź hasło:</translation>
     </message>
 </context>
 <context>
@@ -4278,6 +4290,68 @@ Niepoprawne hasło, spróbuj ponownie...</translation>
     <message>
         <source>%1 of at most %2 characters</source>
         <translation>%1 z maksymalnie %2 znaków</translation>
+    </message>
+    <message>
+        <source>Switch Off User Administration...</source>
+        <translation>Wyłącz zarządzanie użytkownikami...</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger: </source>
+        <translation>Nic nie zapisano w rejestratorze: </translation>
+    </message>
+    <message>
+        <source>The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?</source>
+        <translation>%1 pomiarów rejestratora %2 zapisano w %3. Konfiguracja usuwa je z rejestratora. Skonfigurować teraz?</translation>
+    </message>
+    <message>
+        <source>Allowed range: %1 to %2</source>
+        <translation>Dozwolony zakres: od %1 do %2</translation>
+    </message>
+    <message>
+        <source>WARNING: the audit trail or the user file failed its check:</source>
+        <translation>UWAGA: dziennik audytu lub plik użytkowników nie przeszedł kontroli:</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check. Only an administrator can log in until the folder is restored or the damage is acknowledged.</source>
+        <translation>Dziennik audytu lub plik użytkowników nie przeszedł kontroli. Dopóki folder nie zostanie przywrócony lub uszkodzenie potwierdzone, może się zalogować tylko administrator.</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password</source>
+        <translation>Nieprawidłowa nazwa użytkownika lub hasło</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>Zarządzanie użytkownikami jest włączone, ale ta instalacja nie ma klucza integralności, więc nikt nie może się zalogować.
+
+Ustaw wartość instalacji &quot;userAdminKey&quot; w pliku Quorv/QuorvManagerInstall.conf folderu konfiguracji systemu (/etc/xdg) na losową wartość o długości co najmniej %1 bajtów, na przykład wynik polecenia &quot;openssl rand -hex 32&quot;, taką samą na każdym stanowisku, które współdzieli folder zarządzania użytkownikami.</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check:</source>
+        <translation>Dziennik audytu lub plik użytkowników nie przeszedł kontroli:</translation>
+    </message>
+    <message>
+        <source>Restore the folder from a backup, or acknowledge the damage: the acknowledgement is written to the audit trail and the folder is then taken as it is.</source>
+        <translation>Przywróć folder z kopii zapasowej lub potwierdź uszkodzenie: potwierdzenie zostanie zapisane w dzienniku audytu, a folder będzie odtąd przyjmowany w obecnym stanie.</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <source>Switch off user administration? From the next start nobody logs in and nothing is written to the audit trail.</source>
+        <translation>Wyłączyć zarządzanie użytkownikami? Od następnego uruchomienia nikt się nie loguje i nic nie jest zapisywane w dzienniku audytu.</translation>
+    </message>
+    <message>
+        <source>User administration stays on: the user file cannot be written.</source>
+        <translation>Zarządzanie użytkownikami pozostaje włączone: nie można zapisać pliku użytkowników.</translation>
+    </message>
+    <message>
+        <source>User administration is off from the next start.
+Restart the Application...</source>
+        <translation>Zarządzanie użytkownikami jest wyłączone od następnego uruchomienia.
+Uruchom aplikację ponownie...</translation>
     </message>
 </context>
 <context>

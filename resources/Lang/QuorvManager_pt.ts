@@ -488,6 +488,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
 
 Não está definido nenhum endereço para esta instalação. Defina &quot;makerServerAddress&quot; (um endereço https) em Quorv/QuorvManagerInstall.conf, na pasta de configuração do sistema (/etc/xdg), ou escreva um endereço https no ficheiro &quot;url.txt&quot; junto ao programa.</translation>
     </message>
+    <message>
+        <source>The Home page cannot be shown: its web view could not be loaded.
+
+%1</source>
+        <translation>Não é possível mostrar a página inicial: não foi possível carregar a sua vista web.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -2403,8 +2411,8 @@ está errada: %2s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
-        <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation>Uma palavra-passe tem pelo menos 6 caracteres, incluindo um algarismo e uma maiúscula. Deve ser diferente do nome de utilizador e das palavras-passe atual e anterior.</translation>
+        <source>A password has at least 8 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
+        <translation>Uma palavra-passe tem pelo menos 8 caracteres, incluindo um algarismo e uma letra maiúscula. Deve ser diferente do nome de utilizador e da palavra-passe atual e da anterior.</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2452,10 @@ Escolha a palavra-passe do administrador.</translation>
     <message>
         <source>The old password is not right.</source>
         <translation>A palavra-passe antiga não está correta.</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Confirmar palavra-passe:</translation>
     </message>
 </context>
 <context>
@@ -4278,6 +4290,68 @@ Palavra-passe incorreta, tente novamente...</translation>
     <message>
         <source>%1 of at most %2 characters</source>
         <translation>%1 de no máximo %2 caracteres</translation>
+    </message>
+    <message>
+        <source>Switch Off User Administration...</source>
+        <translation>Desligar a administração de utilizadores...</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger: </source>
+        <translation>Nada foi escrito no registador: </translation>
+    </message>
+    <message>
+        <source>The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?</source>
+        <translation>As %1 amostras do registador %2 estão guardadas em %3. A configuração apaga-as do registador. Configurar agora?</translation>
+    </message>
+    <message>
+        <source>Allowed range: %1 to %2</source>
+        <translation>Intervalo permitido: %1 a %2</translation>
+    </message>
+    <message>
+        <source>WARNING: the audit trail or the user file failed its check:</source>
+        <translation>AVISO: a trilha de auditoria ou o ficheiro de utilizadores falhou a verificação:</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check. Only an administrator can log in until the folder is restored or the damage is acknowledged.</source>
+        <translation>A trilha de auditoria ou o ficheiro de utilizadores falhou a verificação. Só um administrador pode iniciar sessão até a pasta ser restaurada ou o dano ser reconhecido.</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password</source>
+        <translation>Nome de utilizador ou palavra-passe incorretos</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>A administração de utilizadores está ligada, mas esta instalação não tem chave de integridade, pelo que ninguém pode iniciar sessão.
+
+Defina o valor de instalação &quot;userAdminKey&quot; em Quorv/QuorvManagerInstall.conf da pasta de configuração do sistema (/etc/xdg) com um valor aleatório de pelo menos %1 bytes, por exemplo a saída de &quot;openssl rand -hex 32&quot;, o mesmo em cada posto que partilhe a pasta da administração de utilizadores.</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check:</source>
+        <translation>A trilha de auditoria ou o ficheiro de utilizadores falhou a verificação:</translation>
+    </message>
+    <message>
+        <source>Restore the folder from a backup, or acknowledge the damage: the acknowledgement is written to the audit trail and the folder is then taken as it is.</source>
+        <translation>Restaure a pasta a partir de uma cópia de segurança ou reconheça o dano: o reconhecimento é escrito na trilha de auditoria e a pasta passa a ser aceite tal como está.</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Reconhecer</translation>
+    </message>
+    <message>
+        <source>Switch off user administration? From the next start nobody logs in and nothing is written to the audit trail.</source>
+        <translation>Desligar a administração de utilizadores? A partir do próximo arranque ninguém inicia sessão e nada é escrito na trilha de auditoria.</translation>
+    </message>
+    <message>
+        <source>User administration stays on: the user file cannot be written.</source>
+        <translation>A administração de utilizadores continua ligada: não é possível escrever o ficheiro de utilizadores.</translation>
+    </message>
+    <message>
+        <source>User administration is off from the next start.
+Restart the Application...</source>
+        <translation>A administração de utilizadores fica desligada a partir do próximo arranque.
+Reinicie a aplicação...</translation>
     </message>
 </context>
 <context>

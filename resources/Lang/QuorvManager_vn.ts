@@ -488,6 +488,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
 
 Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;makerServerAddress&quot; (một địa chỉ https) trong Quorv/QuorvManagerInstall.conf ở thư mục cấu hình hệ thống (/etc/xdg), hoặc ghi một địa chỉ https vào tệp &quot;url.txt&quot; bên cạnh chương trình.</translation>
     </message>
+    <message>
+        <source>The Home page cannot be shown: its web view could not be loaded.
+
+%1</source>
+        <translation>Không thể hiển thị trang chủ: không tải được khung xem web.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -2403,8 +2411,8 @@ bị sai: %2 giây.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
-        <source>A password has at least 6 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
-        <translation>Mật khẩu có ít nhất 6 ký tự, gồm một chữ số và một chữ hoa. Mật khẩu phải khác tên người dùng, mật khẩu hiện tại và mật khẩu trước đó.</translation>
+        <source>A password has at least 8 characters, including a digit and a capital letter. It must differ from the user name and from the current and the previous password.</source>
+        <translation>Mật khẩu có ít nhất 8 ký tự, gồm một chữ số và một chữ in hoa. Mật khẩu phải khác tên người dùng, khác mật khẩu hiện tại và mật khẩu trước đó.</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2452,10 @@ Chọn mật khẩu của quản trị viên.</translation>
     <message>
         <source>The old password is not right.</source>
         <translation>Mật khẩu cũ không đúng.</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Xác nhận mật khẩu:</translation>
     </message>
 </context>
 <context>
@@ -4278,6 +4290,68 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>%1 of at most %2 characters</source>
         <translation>%1 trên tối đa %2 ký tự</translation>
+    </message>
+    <message>
+        <source>Switch Off User Administration...</source>
+        <translation>Tắt quản trị người dùng...</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the logger: </source>
+        <translation>Không có gì được ghi vào thiết bị ghi: </translation>
+    </message>
+    <message>
+        <source>The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?</source>
+        <translation>%1 mẫu của thiết bị ghi %2 đã được lưu trong %3. Cấu hình sẽ xóa chúng khỏi thiết bị ghi. Cấu hình ngay?</translation>
+    </message>
+    <message>
+        <source>Allowed range: %1 to %2</source>
+        <translation>Phạm vi cho phép: %1 đến %2</translation>
+    </message>
+    <message>
+        <source>WARNING: the audit trail or the user file failed its check:</source>
+        <translation>CẢNH BÁO: nhật ký kiểm tra hoặc tệp người dùng không vượt qua kiểm tra:</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check. Only an administrator can log in until the folder is restored or the damage is acknowledged.</source>
+        <translation>Nhật ký kiểm tra hoặc tệp người dùng không vượt qua kiểm tra. Chỉ quản trị viên được đăng nhập cho đến khi thư mục được khôi phục hoặc hư hỏng được xác nhận.</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password</source>
+        <translation>Sai tên người dùng hoặc mật khẩu</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>Quản trị người dùng đang bật nhưng bản cài đặt này không có khóa toàn vẹn, nên không ai đăng nhập được.
+
+Hãy đặt giá trị cài đặt &quot;userAdminKey&quot; trong Quorv/QuorvManagerInstall.conf của thư mục cấu hình hệ thống (/etc/xdg) thành một giá trị ngẫu nhiên dài ít nhất %1 byte, ví dụ kết quả của &quot;openssl rand -hex 32&quot;, giống nhau trên mọi máy trạm dùng chung thư mục quản trị người dùng.</translation>
+    </message>
+    <message>
+        <source>The audit trail or the user file failed its check:</source>
+        <translation>Nhật ký kiểm tra hoặc tệp người dùng không vượt qua kiểm tra:</translation>
+    </message>
+    <message>
+        <source>Restore the folder from a backup, or acknowledge the damage: the acknowledgement is written to the audit trail and the folder is then taken as it is.</source>
+        <translation>Hãy khôi phục thư mục từ bản sao lưu hoặc xác nhận hư hỏng: việc xác nhận được ghi vào nhật ký kiểm tra và sau đó thư mục được chấp nhận như hiện trạng.</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Xác nhận</translation>
+    </message>
+    <message>
+        <source>Switch off user administration? From the next start nobody logs in and nothing is written to the audit trail.</source>
+        <translation>Tắt quản trị người dùng? Từ lần khởi động sau, không ai đăng nhập và không có gì được ghi vào nhật ký kiểm tra.</translation>
+    </message>
+    <message>
+        <source>User administration stays on: the user file cannot be written.</source>
+        <translation>Quản trị người dùng vẫn bật: không thể ghi tệp người dùng.</translation>
+    </message>
+    <message>
+        <source>User administration is off from the next start.
+Restart the Application...</source>
+        <translation>Quản trị người dùng sẽ tắt từ lần khởi động sau.
+Hãy khởi động lại ứng dụng...</translation>
     </message>
 </context>
 <context>
