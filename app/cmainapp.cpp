@@ -28,11 +28,8 @@ CMainApp::CMainApp(MainWindow* parent)
     m_file = new CFile(this);
     m_file->LoadSettings(m_settings);
     m_secrets = new CSecretStore(this);
-    m_secrets->ReadFtpPassword([this](CSecretStore::Outcome outcome, const QString& password) {
-        // A password typed meanwhile is the newer one.
-        if (outcome == CSecretStore::Outcome::Done && m_settings.calCertFtpPass.isEmpty())
-            m_settings.calCertFtpPass = password;
-    });
+    if (!m_parent)
+        ReadStoredSecrets();
     if (m_settings.HomePath.isEmpty()) {
         m_settings.HomePath = QDir::homePath();
         // The logger clocks keep the computer's own time unless the user chooses another zone.
@@ -83,6 +80,15 @@ CMainApp::~CMainApp()
         m_file->SaveSettings(m_settings);
     }
     delete m_cipher;
+}
+
+void CMainApp::ReadStoredSecrets()
+{
+    m_secrets->ReadFtpPassword([this](CSecretStore::Outcome outcome, const QString& password) {
+        // A password typed meanwhile is the newer one.
+        if (outcome == CSecretStore::Outcome::Done && m_settings.calCertFtpPass.isEmpty())
+            m_settings.calCertFtpPass = password;
+    });
 }
 
 void CMainApp::RemoveLeftOverUpgrade()

@@ -149,6 +149,11 @@ public:
 
     static constexpr const char* UpgradeProgramName = "QuorvUpgrade.exe";
 
+    // Reads the certificate password from the desktop's secret store (it answers later). An
+    // application object without a window reads at once; the window asks once its first frame
+    // is on the screen, which the secret store's session-bus exchange would otherwise delay.
+    void ReadStoredSecrets();
+
 private slots:
     void Timer1Sec();
 

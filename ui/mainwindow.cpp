@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "chomeview.h"
+#include "firstframe.h"
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_progressBar->setAlignment(Qt::AlignCenter);
 
     m_app = new CMainApp(this);
+    FirstFrame::Then(this, [app = m_app] { app->ReadStoredSecrets(); });
     m_app->m_table->AttachView(ui->m_tableWidgetTable);
     QString title = QString("%1 Admin %2 QLib:%3").arg(ProgramName, ProgramVersion, qVersion());
     if (m_app->m_settings.modeHVTEnable != 0)
