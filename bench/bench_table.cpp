@@ -84,6 +84,7 @@ volatile qint64 g_sink;
 
 int main(int argc, char** argv)
 {
+    Bench::UseProgramMemory();
     QTemporaryDir home;
     Bench::UsePrivateHome(home);
     QApplication application(argc, argv);
