@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace Bench {
@@ -82,6 +83,15 @@ inline double MedianCpuMs(int runs, const std::function<void()>& work)
         times.push_back(ThreadMillis() - start);
     }
     return Median(times);
+}
+
+// Page faults of the process so far that the kernel met without reading a file: each is a page
+// of memory the process touched for the first time.
+inline long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 // One read of a whole file of size bytes past the cache into an aligned buffer of request
