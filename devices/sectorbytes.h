@@ -209,21 +209,24 @@ inline qint16 TruncateToInt16(double value)
 {
     if (std::isnan(value))
         return 0;
-    // Compare before converting: converting an out-of-range double is undefined.
-    const double truncated = std::trunc(value);
-    if (truncated <= std::numeric_limits<qint16>::min())
+    // Compare before converting: converting an out-of-range double is undefined. The ends are
+    // whole numbers, so the value compares as its truncation would, and the conversion truncates.
+    if (value <= std::numeric_limits<qint16>::min())
         return std::numeric_limits<qint16>::min();
-    if (truncated >= std::numeric_limits<qint16>::max())
+    if (value >= std::numeric_limits<qint16>::max())
         return std::numeric_limits<qint16>::max();
-    return qint16(truncated);
+    return qint16(value);
 }
 // The same, to the nearest whole number: for a figure worked out in doubles (a reading
 // converted back from the display unit, an average, an MKT) whose hundredths must not lose one
 // to the binary form of a decimal (9.70 x 100 is 969.999...).
-// Halves away from zero as std::round, without its library call: value - whole is exact, so a
-// half is recognised exactly as std::round recognises it.
+// Halves away from zero as std::round, without its library call: inside the field's range the
+// conversion to int truncates exactly and value - whole is exact, so a half is recognised
+// exactly as std::round recognises it; beyond it, both end at the field's ends.
 inline qint16 RoundToInt16(double value)
 {
-    const double whole = std::trunc(value);
+    if (!(std::fabs(value) < 32768.0))
+        return TruncateToInt16(value);
+    const double whole = double(int(value));
     return TruncateToInt16(std::fabs(value - whole) >= 0.5 ? whole + std::copysign(1.0, value) : whole);
 }

@@ -117,6 +117,9 @@ private slots:
         QTest::newRow("above the field") << 6553500.0 << 32767;
         QTest::newRow("below the field") << -1e12 << -32768;
         QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 32767;
+        QTest::newRow("inside the low end") << -32767.5 << -32767;
+        QTest::newRow("inside the high end") << 32766.9 << 32766;
+        QTest::newRow("within one of the low end") << -32768.5 << -32768;
     }
     void truncateToInt16()
     {
