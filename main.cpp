@@ -1,5 +1,6 @@
 #include "app/language.h"
 #include "platform/executable.h"
+#include "platform/heap.h"
 #include "ui/firstframe.h"
 #include "ui/mainwindow.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    Platform::KeepFreedMemory();
     // Plug-ins only from the program's own folder, never from the working folder.
     const QString programDir = Platform::ExecutableDir();
     QCoreApplication::addLibraryPath(programDir + "/");

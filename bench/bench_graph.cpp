@@ -3,6 +3,8 @@
 // QCustomPlot replot of the same points in one QCPGraph each on the same widget; and the work of
 // one mouse move over the graph (read-out, statistics, statistics table) with 10 records.
 // Goals: the graph within 1.5x of the floor; a mouse move under 1 ms. Prints figures only.
+#include "benchcommon.h"
+
 #include "app/cmainapp.h"
 #include "dataview/cplot.h"
 #include "devices/q7lcd/q7lcddecode.h"
@@ -24,21 +26,10 @@
 
 namespace {
 
+using Bench::MedianMicros;
+
 constexpr int kSamples = int((65520 - Q7LcdConfig::Size) / 2);
 const QSize kGraphSize(1000, 600);
-
-double MedianMicros(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1000.0);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // A full q7Lcd memory decoded by the driver's own decoding; each record its own wave and start.
 LoggerRecord LargestRecording(const AppSettings& settings, int k)
@@ -179,15 +170,9 @@ MoveFigures TimeMouseMoves(MainWindow& window, const QList<LoggerRecord>& record
 
 int main(int argc, char** argv)
 {
-    // A private home and configuration, so the window's first run touches no user's settings.
+    Bench::UseProgramMemory();
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qunsetenv("QUORV_DRIVES");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::UsePrivateHome(home);
     QApplication application(argc, argv);
 
     MainWindow window;

@@ -38,12 +38,6 @@ constexpr double kEnergy = 83.1447;
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
 constexpr int kRoads = 7;
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // A full memory of 14-bit words between -30 and +40 °C.
 QByteArray LargestDataFile()
 {
@@ -155,6 +149,7 @@ Road PlugIn(const QByteArray& file)
 
 int main(int argc, char** argv)
 {
+    Bench::UseProgramMemory();
     QTemporaryDir home;
     Bench::UsePrivateHome(home);
     QApplication application(argc, argv);
@@ -167,7 +162,7 @@ int main(int argc, char** argv)
         std::vector<double> values;
         for (const Road& road : roads)
             values.push_back(figure(road));
-        return Median(values);
+        return Bench::Median(values);
     };
     const double totalMs = medianOf([](const Road& r) { return r.Total(); });
     const double detectionMs = medianOf([](const Road& r) { return r.detectionMs; });
@@ -182,15 +177,8 @@ int main(int argc, char** argv)
     if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
         return 1;
     out.close();
-    constexpr size_t kAlignment = 4096;
-    constexpr size_t kRequest = (kFileSize + kAlignment - 1) / kAlignment * kAlignment;
-    char* buffer = static_cast<char*>(std::aligned_alloc(kAlignment, kRequest));
-    const QByteArray encodedPath = QFile::encodeName(path);
-    bool direct = true;
-    const double readFloorMs = MedianMs(50, [&] {
-        direct = Bench::DirectReadOnce(encodedPath, buffer, kRequest, kFileSize) && direct;
-    });
-    std::free(buffer);
+    const Bench::ReadFloor readFloor = Bench::DirectReadFloor(path, kFileSize, 50);
+    const double readFloorMs = readFloor.ms;
 
     std::vector<double> floorTimes(static_cast<size_t>(kSamples));
     std::vector<double> floorValues(static_cast<size_t>(kSamples));
@@ -222,7 +210,7 @@ int main(int argc, char** argv)
     std::printf("  Data tab entered, filled and painted      %8.2f ms\n", tableMs);
     std::printf("  the road                                  %8.2f ms\n", totalMs);
     std::printf("  floor: read (one aligned O_DIRECT read)   %8.2f ms%s\n", readFloorMs,
-                direct ? "" : "  (refused here: not a floor)");
+                readFloor.direct ? "" : "  (refused here: not a floor)");
     std::printf("  floor: decode (same arithmetic, loop)     %8.2f ms\n", decodeFloorMs);
     std::printf("  floor: bare replot (one QCPGraph)         %8.2f ms\n", replotFloorMs);
     std::printf("  floor: table merge (sample times)         %8.2f ms\n", mergeFloorMs);

@@ -26,23 +26,11 @@
 
 namespace {
 
+using Bench::MedianMicros;
+
 constexpr qsizetype kFileSize = 65520;
 constexpr int kSamples = int((kFileSize - Q7LcdConfig::Size) / 2);
 constexpr double kEnergy = 83.1447;
-
-// Median of runs, in microseconds.
-double MedianMicros(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1000.0);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // A full memory of 14-bit words between -30 and +40 °C.
 QByteArray LargestDataFile()
@@ -91,6 +79,7 @@ void Floor(const QByteArray& raw)
 
 int main(int argc, char** argv)
 {
+    Bench::UseProgramMemory();
     QTemporaryDir home;
     Bench::UsePrivateHome(home);
     QApplication application(argc, argv);
@@ -111,15 +100,8 @@ int main(int argc, char** argv)
 
     Cq7Lcd driver(app, app->m_settings);
     const double readUs = MedianMicros(50, [&] { driver.ReadDriveFile(path); });
-    constexpr size_t kAlignment = 4096;
-    constexpr size_t kRequest = (kFileSize + kAlignment - 1) / kAlignment * kAlignment;
-    char* buffer = static_cast<char*>(std::aligned_alloc(kAlignment, kRequest));
-    const QByteArray encodedPath = QFile::encodeName(path);
-    bool direct = true;
-    const double readFloorUs = MedianMicros(50, [&] {
-        direct = Bench::DirectReadOnce(encodedPath, buffer, kRequest, kFileSize) && direct;
-    });
-    std::free(buffer);
+    const Bench::ReadFloor readFloor = Bench::DirectReadFloor(path, kFileSize, 50);
+    const double readFloorUs = readFloor.ms * 1e3;
     LoggerRecord record;
     driver.FillRecord(record);
 
@@ -136,7 +118,7 @@ int main(int argc, char** argv)
     std::printf("q7Lcd largest recording: %lld bytes, %d samples\n", static_cast<long long>(file.size()), kSamples);
     std::printf("  uncached read (ReadDriveFile):        %9.1f us\n", readUs);
     std::printf("  floor (one aligned O_DIRECT read):    %9.1f us%s\n", readFloorUs,
-                direct ? "" : "  (refused here: not a floor)");
+                readFloor.direct ? "" : "  (refused here: not a floor)");
     std::printf("  uncached read / floor:                %9.2f x   (goal <= 2)\n", readUs / readFloorUs);
     std::printf("  DecodeData (series, stats, MKT):      %9.1f us  (reload: the record's series refilled)\n", decodeUs);
     std::printf("  DecodeData into a new record:         %9.1f us  (detection: series allocated anew)\n", freshUs);

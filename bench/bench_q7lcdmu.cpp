@@ -4,6 +4,8 @@
 // doing the same arithmetic on the same words, into series it keeps between calls as a record
 // keeps its own). Both the reload (the record's series refilled) and the detection (a new record)
 // are timed. Goal: detection within 2x of the floor. Prints figures only.
+#include "benchcommon.h"
+
 #include "devices/q7lcdmu/cq7lcdmu.h"
 
 #include "app/appsettings.h"
@@ -19,23 +21,12 @@
 
 namespace {
 
+using Bench::MedianMicros;
+
 constexpr qsizetype kFileSize = 65520;
 constexpr int kRecords = int((kFileSize - Q7LcdMuConfig::HeadSize) / 4);
 constexpr double kEnergy = 83.1447;
 constexpr quint32 kInterval = 60;
-
-double MedianMicros(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1000.0);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // A full memory of temperature (-30 to +40 °C) and humidity (20 to 80 %) words, with alarm
 // levels enabled on both channels.
@@ -129,6 +120,7 @@ void Floor(const QByteArray& raw, const Q7LcdMuConfig& sector, FloorSeries& seri
 
 int main(int argc, char** argv)
 {
+    Bench::UseProgramMemory();
     QCoreApplication application(argc, argv);
     AppSettings settings;
     settings.modeCelsius = true;

@@ -2,6 +2,8 @@
 // temperature and humidity from byte 1024, its whole memory of 45,568 words: 22,784 samples):
 // DecodeData with its statistics, MKT and F0, against a floor (a plain loop doing the same
 // arithmetic on the same words). Goal: DecodeData within 2x of its floor. Prints figures only.
+#include "benchcommon.h"
+
 #include "devices/q7mu/cq7mu.h"
 #include "devices/q7mu/q7mufiles.h"
 
@@ -18,24 +20,13 @@
 
 namespace {
 
+using Bench::MedianMicros;
+
 constexpr qsizetype kFileSize = 135168;
 constexpr int kWords = 45568;
 constexpr int kSamples = kWords / 2;
 constexpr double kEnergy = 83.1447;
 constexpr quint32 kInterval = 60;
-
-double MedianMicros(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1000.0);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // A full memory of temperature (-30 to +40 °C) and humidity (20 to 80 %) words.
 QByteArray LargestDataFile()
@@ -102,6 +93,7 @@ void Floor(const QByteArray& raw)
 
 int main(int argc, char** argv)
 {
+    Bench::UseProgramMemory();
     QCoreApplication application(argc, argv);
     AppSettings settings;
     settings.modeCelsius = true;

@@ -3,6 +3,8 @@
 // of the same lengths on the same number of pages in a plain loop, saved the same way. The data
 // table is filled before, as the export commands fill it; its time is printed apart.
 // Goal: the report within 2x of the floor. Prints figures only, in processor time.
+#include "benchcommon.h"
+
 #include "app/cmainapp.h"
 #include "dataview/ctable.h"
 #include "dataview/tablesource.h"
@@ -25,29 +27,9 @@
 
 namespace {
 
+using Bench::MedianCpuMs;
+
 constexpr int kSamples = 32504;
-
-// The processor time of this thread, which other work on a shared machine disturbs less than
-// the wall clock.
-double ThreadMillis()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Median of runs, in milliseconds of processor time.
-double MedianMillis(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const double start = ThreadMillis();
-        work();
-        times.push_back(ThreadMillis() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // A full memory around a fridge's 5 °C with excursions, three levels on, four bookmarks.
 QByteArray LargestDataFile()
@@ -132,15 +114,9 @@ void Floor(const QList<int>& lengths, int pages, const QString& path)
 
 int main(int argc, char** argv)
 {
-    // A private home and configuration, so the application object touches no user's settings.
+    Bench::UseProgramMemory();
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qunsetenv("QUORV_DRIVES");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::UsePrivateHome(home);
     QApplication application(argc, argv);
 
     CMainApp app(nullptr);
@@ -165,7 +141,7 @@ int main(int argc, char** argv)
     record.m_q7Lcd = &driver;
     const TableSource source{&record, ConfigView(DeviceTypeQ7Lcd, LayoutBytes(driver.Quorv)), {}, {}};
 
-    const double tableMs = MedianMillis(5, [&] {
+    const double tableMs = MedianCpuMs(5, [&] {
         app.m_table->FillHeader(QList<TableSource>{source});
         app.m_table->FillTable(QList<TableSource>{source});
     });
@@ -192,21 +168,17 @@ int main(int argc, char** argv)
     // ratio is the median of the pairs' ratios.
     std::vector<double> reportMs, floorMs, ratios;
     for (int run = 0; run < 9; ++run) {
-        reportMs.push_back(MedianMillis(1, report));
-        floorMs.push_back(MedianMillis(1, [&] { Floor(lengths, pages, floorPath); }));
+        reportMs.push_back(MedianCpuMs(1, report));
+        floorMs.push_back(MedianCpuMs(1, [&] { Floor(lengths, pages, floorPath); }));
         ratios.push_back(reportMs.back() / floorMs.back());
     }
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
 
     std::printf("q7Lcd trip report with listing, largest recording: %d readings\n", kSamples);
     std::printf("  data table fill (caller, before):      %9.1f ms\n", tableMs);
-    std::printf("  CreateTripReport (report + listing):   %9.1f ms  (%s, %d libharu errors)\n", median(reportMs),
+    std::printf("  CreateTripReport (report + listing):   %9.1f ms  (%s, %d libharu errors)\n", Bench::Median(reportMs),
                 saved ? "saved" : "NOT saved", errors);
-    std::printf("  floor (libharu, same cells and pages): %9.1f ms\n", median(floorMs));
-    std::printf("  report / floor:                        %9.2f x   (goal <= 2; median of 9 pairs)\n", median(ratios));
+    std::printf("  floor (libharu, same cells and pages): %9.1f ms\n", Bench::Median(floorMs));
+    std::printf("  report / floor:                        %9.2f x   (goal <= 2; median of 9 pairs)\n", Bench::Median(ratios));
     std::printf("  check: %d pages, %lld text cells, %lld bytes\n", pages, static_cast<long long>(lengths.size()),
                 static_cast<long long>(pdf.size()));
     return saved && errors == 0 ? 0 : 1;

@@ -84,6 +84,7 @@ volatile qint64 g_sink;
 
 int main(int argc, char** argv)
 {
+    Bench::UseProgramMemory();
     QTemporaryDir home;
     Bench::UsePrivateHome(home);
     QApplication application(argc, argv);
@@ -129,10 +130,12 @@ int main(int argc, char** argv)
         table.FillTable(selection);
     };
     const qint64 before = ResidentBytes();
+    const long faultsBefore = Bench::MinorFaults();
     QElapsedTimer first;
     first.start();
     fill(model, all);
     const double firstFillMs = first.nsecsElapsed() / 1e6;
+    const long firstFillFaults = Bench::MinorFaults() - faultsBefore;
     const qint64 modelBytes = ResidentBytes() - before;
     const qsizetype lines = model.m_dataRows.size();
     const double mergeBytes = double(model.m_dataRows.MemoryBytes()) / double(lines);
@@ -144,6 +147,9 @@ int main(int argc, char** argv)
         g_sink = rows.size();
     });
     const double mergedMs = MedianMs(9, [&] { fill(model, all); });
+    const long faultsBeforeRefill = Bench::MinorFaults();
+    fill(model, all);
+    const long refillFaults = Bench::MinorFaults() - faultsBeforeRefill;
     // The first fill of a table of its own, as a new window has: nothing of a fill before.
     std::vector<std::unique_ptr<CTable>> fresh;
     for (int i = 0; i < 5; ++i)
@@ -186,6 +192,9 @@ int main(int argc, char** argv)
                 firstFillMs / floorMs);
     std::printf("  first fill of a new table, 20 loggers       %8.2f ms  (%.2fx the floor, goal 3x)\n", freshMs,
                 freshMs / floorMs);
+    // A first fill touches its lines' memory for the first time; where page faults are dear (a
+    // virtual machine), they are most of what it costs more than a refill.
+    std::printf("  page faults: first fill %ld, refill %ld\n", firstFillFaults, refillFaults);
     std::printf("  of which the merge                           %8.2f ms\n", mergeOnlyMs);
     std::printf("  fill the row model, one logger               %8.2f ms\n", oneMs);
     std::printf("  fill and first paint, one logger             %8.2f ms  (goal 100 ms)\n", showOneMs);

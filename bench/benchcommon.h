@@ -1,19 +1,26 @@
 #pragma once
-// What the benchmarks share: a private home for the window they start, the median of timed
-// runs, and the floors of reading a file and of merging sample times.
+// What the benchmarks share: the program's memory settings and a private home for the window
+// they start, the median of timed runs (wall clock or processor time), and the floors of
+// reading a file and of merging sample times.
+
+#include "platform/heap.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <queue>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace Bench {
@@ -31,18 +38,60 @@ inline void UsePrivateHome(const QTemporaryDir& home)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// Median of runs, in milliseconds.
-inline double MedianMs(int runs, const std::function<void()>& work)
+// The memory settings the program starts with, so that what it allocates and frees costs here
+// what it costs there. Before anything is allocated.
+inline void UseProgramMemory() { Platform::KeepFreedMemory(); }
+
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Median of runs, in nanoseconds of the wall clock.
+inline double MedianNs(int runs, const std::function<void()>& work)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
         work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+        times.push_back(double(timer.nsecsElapsed()));
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Median(times);
+}
+
+inline double MedianMs(int runs, const std::function<void()>& work) { return MedianNs(runs, work) / 1e6; }
+inline double MedianMicros(int runs, const std::function<void()>& work) { return MedianNs(runs, work) / 1e3; }
+
+// The processor time of this thread, which other work on a shared machine disturbs less than
+// the wall clock.
+inline double ThreadMillis()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Median of runs, in milliseconds of processor time.
+inline double MedianCpuMs(int runs, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double start = ThreadMillis();
+        work();
+        times.push_back(ThreadMillis() - start);
+    }
+    return Median(times);
+}
+
+// Page faults of the process so far that the kernel met without reading a file: each is a page
+// of memory the process touched for the first time.
+inline long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 // One read of a whole file of size bytes past the cache into an aligned buffer of request
@@ -55,6 +104,27 @@ inline bool DirectReadOnce(const QByteArray& path, char* buffer, size_t request,
     const ssize_t got = ::read(fd, buffer, request);
     ::close(fd);
     return got == size;
+}
+
+// The floor of reading a file past the cache: the median of runs of one aligned O_DIRECT read
+// of the whole file, open to close, in milliseconds. direct turns false when the file system
+// refused uncached reads.
+struct ReadFloor
+{
+    double ms = 0.0;
+    bool direct = true;
+};
+
+inline ReadFloor DirectReadFloor(const QString& path, qsizetype size, int runs)
+{
+    constexpr size_t kAlignment = 4096;
+    const size_t request = (size_t(size) + kAlignment - 1) / kAlignment * kAlignment;
+    char* buffer = static_cast<char*>(std::aligned_alloc(kAlignment, request));
+    const QByteArray encodedPath = QFile::encodeName(path);
+    ReadFloor floor;
+    floor.ms = MedianMs(runs, [&] { floor.direct = DirectReadOnce(encodedPath, buffer, request, size) && floor.direct; });
+    std::free(buffer);
+    return floor;
 }
 
 // A plain k-way merge of the loggers' sample times into one sorted list, kept from run to run

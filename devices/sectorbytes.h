@@ -11,7 +11,9 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 // Raw buffers (sample words, byte blocks of a file).
@@ -201,9 +203,30 @@ bool SameBytes(const Layout& a, const Layout& b, size_t from, size_t count)
 }
 
 // A value in hundredths (or any real) truncated toward zero into a signed 16-bit field. NaN
-// gives 0 and values beyond the field's range stop at its ends instead of wrapping.
-qint16 TruncateToInt16(double value);
+// gives 0 and values beyond the field's range stop at its ends instead of wrapping. Inline:
+// the reassessments call it for every sample of a recording.
+inline qint16 TruncateToInt16(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // Compare before converting: converting an out-of-range double is undefined. The ends are
+    // whole numbers, so the value compares as its truncation would, and the conversion truncates.
+    if (value <= std::numeric_limits<qint16>::min())
+        return std::numeric_limits<qint16>::min();
+    if (value >= std::numeric_limits<qint16>::max())
+        return std::numeric_limits<qint16>::max();
+    return qint16(value);
+}
 // The same, to the nearest whole number: for a figure worked out in doubles (a reading
 // converted back from the display unit, an average, an MKT) whose hundredths must not lose one
 // to the binary form of a decimal (9.70 x 100 is 969.999...).
-qint16 RoundToInt16(double value);
+// Halves away from zero as std::round, without its library call: inside the field's range the
+// conversion to int truncates exactly and value - whole is exact, so a half is recognised
+// exactly as std::round recognises it; beyond it, both end at the field's ends.
+inline qint16 RoundToInt16(double value)
+{
+    if (!(std::fabs(value) < 32768.0))
+        return TruncateToInt16(value);
+    const double whole = double(int(value));
+    return TruncateToInt16(std::fabs(value - whole) >= 0.5 ? whole + std::copysign(1.0, value) : whole);
+}

@@ -441,15 +441,18 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
         series.humidity = TakeEmptied(record.m_values, 1);
     if (light)
         series.light = TakeEmptied(record.m_values, humidity ? 2 : 1);
-    // Reserved, not resized: each sample is written once, with no zero-filling pass before.
-    series.times.reserve(count);
-    series.values.reserve(count);
-    if (humidity)
-        series.humidity.reserve(count);
-    if (light)
-        series.light.reserve(count);
-    if (marked)
-        series.marks.reserve(count);
+    // Sized once and written through plain pointers: this loop runs over whole logger memories,
+    // and a list's append per sample costs more than clearing the list once.
+    series.times.resize(count);
+    series.values.resize(count);
+    series.humidity.resize(humidity ? count : 0);
+    series.light.resize(light ? count : 0);
+    series.marks.resize(marked ? count : 0);
+    double* timeAt = series.times.data();
+    double* valueAt = series.values.data();
+    double* humidityAt = series.humidity.data();
+    double* lightAt = series.light.data();
+    double* markAt = series.marks.data();
 
     MktAccumulator mkt(settings.mktActivationEvergy);
     F0Calculator f0(interval, kF0Reference, kF0Z);
@@ -476,15 +479,15 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
                 CloseTrip(recording.trips.last(), qint32(r), t0, start, interval);
                 tripOpen = false;
             }
-            series.marks.append(tripOpen ? double(recording.trips.size()) : 0.0);
+            markAt[r] = tripOpen ? double(recording.trips.size()) : 0.0;
         }
         // In the humidity form the temperature word has the common 14-bit form, its sign taken
         // in raw-data mode too.
         const double t = oneChannel ? temperature.Celsius(word)
                                     : sector.RawData() ? Bits14Hundredths(word) : Bits14Celsius(word);
         const double shown = Shown(t, celsius);
-        series.values.append(shown);
-        series.times.append(t0 + double(r) * interval);
+        valueAt[r] = shown;
+        timeAt[r] = t0 + double(r) * interval;
         if (!oneChannel || t > kNoReadingBelow) {
             mkt.Add(t);
             f0.AddSample(t);
@@ -494,12 +497,12 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
         }
         if (humidity) {
             const double h = HumidityPercent(GetU16BE(at + 2), sector.RawData());
-            series.humidity.append(h);
+            humidityAt[r] = h;
             sumC += h;
             c.Take(h, qint32(r));
         }
         if (light)
-            series.light.append(GetU16BE(at + places.stride - 2));
+            lightAt[r] = GetU16BE(at + places.stride - 2);
     }
     // A trip still open at the end takes the recording's last sample with it.
     if (tripOpen)

@@ -117,12 +117,39 @@ private slots:
         QTest::newRow("above the field") << 6553500.0 << 32767;
         QTest::newRow("below the field") << -1e12 << -32768;
         QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 32767;
+        QTest::newRow("inside the low end") << -32767.5 << -32767;
+        QTest::newRow("inside the high end") << 32766.9 << 32766;
+        QTest::newRow("within one of the low end") << -32768.5 << -32768;
     }
     void truncateToInt16()
     {
         QFETCH(double, value);
         QFETCH(int, expected);
         QCOMPARE(int(TruncateToInt16(value)), expected);
+    }
+
+    // Halves away from zero as std::round, and no half mistaken near one.
+    void roundToInt16_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("half, positive") << 2.5 << 3;
+        QTest::newRow("half, negative") << -2.5 << -3;
+        QTest::newRow("just below a half") << 0.49999999999999994 << 0;
+        QTest::newRow("just below a negative half") << -1.4999999999999998 << -1;
+        QTest::newRow("9.70 x 100") << 9.70 * 100.0 << 970;
+        QTest::newRow("-9.70 x 100") << -9.70 * 100.0 << -970;
+        QTest::newRow("NaN") << std::nan("") << 0;
+        QTest::newRow("above the field") << 32767.5 << 32767;
+        QTest::newRow("below the field") << -32768.5 << -32768;
+        QTest::newRow("infinity") << -std::numeric_limits<double>::infinity() << -32768;
+    }
+    void roundToInt16()
+    {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        QCOMPARE(int(RoundToInt16(value)), expected);
+        QCOMPARE(int(RoundToInt16(value)), int(TruncateToInt16(std::round(value))));
     }
 
     void statusBitsThroughAccessors()
