@@ -19,6 +19,8 @@ PACKAGES+=(libssl-dev)
 # The desktop's secret store keeps the certificate server password (QtKeychain, which loads
 # libsecret at run time); the tests run a session bus (dbus-run-session) with a keyring daemon.
 PACKAGES+=(qtkeychain-qt6-dev libsecret-1-0 dbus-bin gnome-keyring)
+# The sanitizer test programs load libjpeg (Qt's JPEG plug-in's library) at start.
+PACKAGES+=(libjpeg62-turbo)
 
 install_missing_packages() {
   local missing=()
