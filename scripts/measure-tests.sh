@@ -15,9 +15,10 @@ awk -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN {
   printf "test command on 2 cores: wall %.1f min, CPU %.1f min (user %.1f + system %.1f)\n",
          w / 60, (u + s) / 60, u / 60, s / 60 }'
 # Where the build's time went: ninja's log, step durations summed by kind (on two cores each step
-# has a core of its own, so this is close to its CPU time).
+# has a core of its own, so this is close to its CPU time). A step with several outputs has a
+# line for each: it is counted once.
 log="$work/clone/build/test/.ninja_log"
-[ -f "$log" ] && awk -F'\t' 'NR > 1 {
+[ -f "$log" ] && awk -F'\t' 'NR > 1 && !seen[$1 FS $2 FS $5]++ {
     t = $4; d = ($2 - $1) / 1000
     if (t ~ /cmake_pch/) k = "precompiled headers"
     else if (t ~ /autogen|mocs_compilation|qrc_/) k = "generated code (moc, uic, rcc)"
