@@ -4,8 +4,8 @@
 // is the start tab); the detection tick and the window tick run, the window paints, the Data
 // tab is shown and painted. Against the sum of four floors measured in the same run: one
 // aligned O_DIRECT read of the file, the decoder's arithmetic in a plain loop, a bare
-// QCustomPlot replot of the points at the size of the window's graph, and a plain merge of the
-// sample times. Goal: the road within 2x of that sum. Prints figures only.
+// QCustomPlot replot of the points with the window's curve pen at the size of the window's
+// graph, and a plain merge of the sample times. Goal: the road within 2x of that sum. Prints figures only.
 #include "benchcommon.h"
 #include "tests/devices/loggerdouble.h"
 
@@ -100,6 +100,7 @@ struct Road
     int graphPoints = 0;
     int tableRows = 0;
     QSize graphSize;
+    QPen curvePen; // the pen the window drew its curve with
     double Total() const { return detectionMs + windowTickMs + graphPaintMs + tableMs; }
 };
 
@@ -142,6 +143,8 @@ Road PlugIn(const QByteArray& file)
     road.graphPoints = graph->graphCount() > 0 ? int(graph->graph(0)->dataCount()) : 0;
     road.tableRows = window.ui->m_tableWidgetTable->model()->rowCount();
     road.graphSize = graph->size();
+    if (graph->graphCount() > 0)
+        road.curvePen = graph->graph(0)->pen();
     return road;
 }
 
@@ -189,7 +192,7 @@ int main(int argc, char** argv)
     QCustomPlot bare;
     bare.resize(last.graphSize);
     bare.setViewport(QRect(QPoint(0, 0), last.graphSize));
-    const QPen pen(QBrush(Qt::black), 1);
+    const QPen& pen = last.curvePen;
     BareReplot(&bare, times, values, pen);
     const double replotFloorMs = MedianMs(21, [&] { BareReplot(&bare, times, values, pen); });
 
@@ -212,7 +215,8 @@ int main(int argc, char** argv)
     std::printf("  floor: read (one aligned O_DIRECT read)   %8.2f ms%s\n", readFloorMs,
                 readFloor.direct ? "" : "  (refused here: not a floor)");
     std::printf("  floor: decode (same arithmetic, loop)     %8.2f ms\n", decodeFloorMs);
-    std::printf("  floor: bare replot (one QCPGraph)         %8.2f ms\n", replotFloorMs);
+    std::printf("  floor: bare replot (one QCPGraph)         %8.2f ms  (the curve's pen: %d px)\n", replotFloorMs,
+                pen.width());
     std::printf("  floor: table merge (sample times)         %8.2f ms\n", mergeFloorMs);
     std::printf("  sum of the floors                         %8.2f ms\n", floorsMs);
     std::printf("  road / floors                             %8.2f x   (goal <= 2)\n", totalMs / floorsMs);
