@@ -42,6 +42,12 @@ void EnsureCurveLayer(QCustomPlot* plot)
         plot->addLayer(CPlot::CurveLayer, main, QCustomPlot::limAbove);
 }
 
+void Replot(QCustomPlot* plot)
+{
+    if (!CPlot::WaitsToBeShown(plot))
+        plot->replot();
+}
+
 } // namespace
 
 // High-temperature models: channel 1 is the external probe, channel 2 the ambient temperature.
@@ -69,7 +75,7 @@ void CPlot::BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& 
     ClearGraph(plot);
     plot->setBackground(QBrush(settings.backgroundColor));
     if (!records || selection.isEmpty()) {
-        plot->replot();
+        Replot(plot);
         return;
     }
     m_recordCount = int(selection.size());
@@ -91,7 +97,23 @@ void CPlot::BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& 
             break;
         DrawRecord(record, k, plot, settings, resetRanges, showReassessment);
     }
-    plot->replot();
+    Replot(plot);
+}
+
+bool CPlot::WaitsToBeShown(const QCustomPlot* plot)
+{
+    return plot->isHidden() && plot->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+// A resize still pending when the graph shows replots it at its new size; otherwise it is
+// replotted here. Either way once.
+void CPlot::ShowDrawnGraph(QCustomPlot* plot)
+{
+    const bool waiting = WaitsToBeShown(plot);
+    const bool resizePending = plot->testAttribute(Qt::WA_PendingResizeEvent);
+    plot->show();
+    if (waiting && !(resizePending && plot->isVisible()))
+        plot->replot();
 }
 
 // The first record's average step, from 2000-01-01 over the longest recording. A step below one

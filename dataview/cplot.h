@@ -50,6 +50,10 @@ public:
     void BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& selection, QCustomPlot* plot,
                     AppSettings& settings, bool resetRanges, bool showReassessment);
     void ClearGraph(QCustomPlot* plot);
+    // A graph hidden on purpose until its page's refresh shows it: a drawing leaves the replot
+    // to that showing (ShowDrawnGraph), at the size the graph comes up with.
+    static bool WaitsToBeShown(const QCustomPlot* plot);
+    static void ShowDrawnGraph(QCustomPlot* plot);
     double ToDisplayUnit(double celsius) const;
     // A first-channel value at or below it is no reading: -50 for models ending "E" or "T1".
     static double InvalidMark(const LoggerRecord& record);

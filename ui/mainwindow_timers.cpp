@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
+#include "dataview/cplot.h"
 #include "useradmin/cuseradmin.h"
 #include "app/version.h"
 
@@ -30,7 +31,7 @@ bool Take(Flag& flag)
 
 // The tree rebuilt for the records, then its selection shown, which refreshes the controls;
 // a tree without a selection has them refreshed before the record views are disabled. A graph
-// that the start page hid shows with what this drawing put on it.
+// that the start page hid shows with what this drawing put on it, drawn once.
 void RefreshTreeAndSelection(MainWindow& window)
 {
     window.m_updating = true;
@@ -39,7 +40,7 @@ void RefreshTreeAndSelection(MainWindow& window)
     if (window.ui->m_treeWidgetLogger->selectedItems().isEmpty())
         window.RefreshControls();
     window.TreeSelectionChanged();
-    window.ui->m_widgetGraph->show();
+    CPlot::ShowDrawnGraph(window.ui->m_widgetGraph);
 }
 
 } // namespace

@@ -130,7 +130,7 @@ class TestGraphPage : public QObject
 
     // A window shown on the Graph page, its timers run only when a test invokes them; the
     // settings of a first start, with changes.
-    void MakeWindow(const std::function<void(AppSettings&)>& change = {})
+    void MakeWindow(const std::function<void(AppSettings&)>& change = {}, bool onGraphPage = true)
     {
         QSettings("Quorv", "QuorvManagerAdmin").clear();
         QDir(UaFixture::LocalFolder()).removeRecursively();
@@ -140,7 +140,7 @@ class TestGraphPage : public QObject
         m_app->m_settings.automtion = 1 << 14;
         if (change)
             change(m_app->m_settings);
-        Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+        Form()->m_tabWidget->setCurrentWidget(onGraphPage ? Form()->m_graph : Form()->m_configure);
         // Wider than the window's least width: the statistics table filling beside the graph
         // must not narrow the graph between two mouse moves.
         m_window->resize(1400, 900);
@@ -203,6 +203,8 @@ private slots:
 
     void pluggedLoggerIsDrawnInTheSameTick_data();
     void pluggedLoggerIsDrawnInTheSameTick();
+    void startPageDrawsTheGraphOnce_data();
+    void startPageDrawsTheGraphOnce();
     void reassessmentWindowMasksTheRest();
     void q7MuSecondChannel_data();
     void q7MuSecondChannel();
@@ -286,6 +288,41 @@ void TestGraphPage::pluggedLoggerIsDrawnInTheSameTick()
         if (line)
             QVERIFY(ColourNear(picture, PixelOf(t[quint16(sector.bookmarks[size_t(i)])], 30.0), Qt::red));
     }
+}
+
+void TestGraphPage::startPageDrawsTheGraphOnce_data()
+{
+    QTest::addColumn<bool>("graphShownBefore");
+    QTest::newRow("graph never shown") << false;
+    QTest::newRow("graph shown before") << true;
+}
+
+// A logger plugged while the Configure page shows, the Graph page its start page: the page comes
+// into view with the recording drawn once, at the size the graph has there, and no empty graph
+// drawn before it.
+void TestGraphPage::startPageDrawsTheGraphOnce()
+{
+    QFETCH(bool, graphShownBefore);
+    LoggerDouble logger;
+    logger.WriteDataFile(LoggerFile(Sector(240), Wave(240)));
+    MakeWindow([](AppSettings& s) { s.automtion |= AppSettings::AutoShowStartTab; s.autoSetTab = 1; }, graphShownBefore);
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    QCoreApplication::processEvents();
+    int replots = 0;
+    connect(Graph(), &QCustomPlot::afterReplot, this, [&replots] { ++replots; });
+
+    CoreTick();
+    QCoreApplication::processEvents();
+    QCOMPARE(Form()->m_tabWidget->currentWidget(), Form()->m_graph);
+    WindowTick();
+    QCoreApplication::processEvents();
+    QCOMPARE(replots, 1);
+    QVERIFY(Graph()->isVisible());
+    QCOMPARE(Graph()->viewport(), Graph()->rect());
+    const LoggerRecord& record = m_app->m_loggers[0];
+    const QImage picture = Picture();
+    for (int i : {5, 100, 200})
+        QVERIFY(ColourNear(picture, PixelOf(record.m_times[0][i], record.m_values[0][i]), m_app->m_settings.curveColor));
 }
 
 // A file opened with its reassessment window, the Reassessment action on: white hatches over
