@@ -343,8 +343,14 @@ void CTable::ShowInView()
     }
     delete view->findChild<QObject*>(ColumnFitter::Name, Qt::FindDirectChildrenOnly);
     new ColumnFitter(view, m_sheet.ColumnWidths());
-    view->setFont(TableSheet::FontOf(m_sheet.WidgetFont()));
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(RowHeight);
+    const QFont font = TableSheet::FontOf(m_sheet.WidgetFont());
+    if (view->font() != font)
+        view->setFont(font);
+    // Rows stay one height whatever the font: a least height taken from the header's larger font
+    // would resize every row of the next fill one by one.
+    QHeaderView* rows = view->verticalHeader();
+    rows->setMinimumSectionSize(RowHeight);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(RowHeight);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }

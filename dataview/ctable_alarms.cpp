@@ -4,6 +4,7 @@
 #include "ctable.h"
 
 #include "app/cmainapp.h"
+#include "app/ledpictures.h"
 #include "pdf/cpdf.h"
 
 
@@ -249,8 +250,7 @@ void CTable::WriteAlarmStrips(int row, int step, bool second)
     auto strip = [&](int column, int statusWord) {
         TableSheet::Cell cell;
         cell.column = column;
-        cell.decoration = m_app->MakeLedStrip(statusWord >> 8).scaled(StripSize, Qt::KeepAspectRatio,
-                                                                      Qt::SmoothTransformation);
+        cell.decoration = LedPictures::Strip(*m_app, quint8(statusWord >> 8), StripSize);
         m_sheet.SetItem(row, cell);
     };
     for (int i = 0; i < m_sources.size(); ++i) {

@@ -121,16 +121,11 @@ void MainWindow::ShowStartStopButton(quint32 flags)
     button->setVisible(visible);
     if (!visible)
         return;
-    if (flags & Recording) {
-        button->setText("Stop");
-        button->setIcon(QIcon(":/Pictures/statusStop.png"));
-    } else if (flags & Armed) {
-        button->setText("Start");
-        button->setIcon(QIcon(":/Pictures/statusPlay.png"));
-    } else {
-        button->setText("Restart");
-        button->setIcon(QIcon(":/Pictures/statusPlay.png"));
-    }
+    // Read from the resources once, not at every refresh.
+    static const QIcon stop(":/Pictures/statusStop.png");
+    static const QIcon play(":/Pictures/statusPlay.png");
+    button->setText(flags & Recording ? "Stop" : flags & Armed ? "Start" : "Restart");
+    button->setIcon(flags & Recording ? stop : play);
 }
 
 QPixmap MainWindow::LedColumn(quint8 raisedBits, bool off) const

@@ -16,7 +16,9 @@
 #include "useradmin/cuseradmin.h"
 #include "uafixture.h"
 
+#include <QHeaderView>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -169,6 +171,26 @@ private slots:
         ShowTab(Form()->m_table);
         QCOMPARE(Row("Serial Number:"), QStringList{"LS0002"});
         QVERIFY(!Form()->m_pushButtonCalSet->isChecked());
+    }
+
+    // The rows keep one height whatever font the header or the values are shown in: a fill
+    // resizes no row, where each of them cost a signal and a relayout.
+    void fillsResizeNoRow()
+    {
+        LoggerDouble logger;
+        logger.WriteDataFile(LoggerFile("LS0003", QList<double>(500, 4.0)));
+        MakeWindow();
+        CoreTick();
+        WindowTick();
+        QHeaderView* rows = Form()->m_tableWidgetTable->verticalHeader();
+        QSignalSpy resized(rows, &QHeaderView::sectionResized);
+        for (int fill = 0; fill < 2; ++fill) {
+            ShowTab(Form()->m_graph);
+            ShowTab(Form()->m_table);
+        }
+        QVERIFY(Model()->rowCount() > 500);
+        QCOMPARE(resized.count(), 0);
+        QCOMPARE(rows->sectionSize(Model()->rowCount() - 1), 18);
     }
 
     // Another record selected on another page, or the same current record with one more or one
