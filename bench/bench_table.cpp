@@ -1,7 +1,8 @@
 // Timing and memory of the Data page on the largest q7Lcd recording (32,504 samples): filling
 // the row model for one logger and for 20 such loggers merged on date and time (clocks offset
 // by a few seconds, so about 650,000 lines), against a floor measured in the same run: a plain
-// k-way merge of the same timestamps. Then the first paint of the view, scrolling to the end,
+// k-way merge of the same timestamps (for a first fill: into memory not touched before, as the
+// first fill's lines are). Then the first paint of the view, scrolling to the end,
 // and the memory per line. Goals: the merged fill, the first and again, within 3x of the floor;
 // the page for one full logger shown under 100 ms; under 40 bytes per line. Prints figures only.
 #include "benchcommon.h"
@@ -141,6 +142,13 @@ int main(int argc, char** argv)
     const double mergeBytes = double(model.m_dataRows.MemoryBytes()) / double(lines);
     std::vector<qint64> merged;
     const double floorMs = MedianMs(9, [&] { g_sink = Bench::MergeFloor(times, merged); });
+    // A first fill puts its lines into memory never touched before; so does its floor.
+    const long faultsBeforeFreshFloor = Bench::MinorFaults();
+    const double freshFloorMs = MedianMs(9, [&] {
+        std::vector<qint64> fresh;
+        g_sink = Bench::MergeFloor(times, fresh);
+    });
+    const long freshFloorFaults = (Bench::MinorFaults() - faultsBeforeFreshFloor) / 9;
     DataRows rows;
     const double mergeOnlyMs = MedianMs(9, [&] {
         rows.Merge(model.m_loggerColumns, false, 60);
@@ -186,12 +194,16 @@ int main(int argc, char** argv)
     std::printf("Data page, %d loggers x %d samples, merged on date and time: %lld lines\n", kLoggers, kSamples,
                 static_cast<long long>(lines));
     std::printf("  floor, plain k-way merge of the timestamps  %8.2f ms\n", floorMs);
+    std::printf("  floor, the same merge into new memory       %8.2f ms  (%ld page faults)\n", freshFloorMs,
+                freshFloorFaults);
     std::printf("  refill the row model, 20 loggers merged     %8.2f ms  (%.2fx the floor, goal 3x)\n", mergedMs,
                 mergedMs / floorMs);
-    std::printf("  first fill of the program, 20 loggers       %8.2f ms  (%.2fx the floor, goal 3x)\n", firstFillMs,
-                firstFillMs / floorMs);
-    std::printf("  first fill of a new table, 20 loggers       %8.2f ms  (%.2fx the floor, goal 3x)\n", freshMs,
-                freshMs / floorMs);
+    std::printf("  first fill of the program, 20 loggers       %8.2f ms  (%.2fx the new-memory floor, goal 3x; %.2fx the "
+                "floor)\n",
+                firstFillMs, firstFillMs / freshFloorMs, firstFillMs / floorMs);
+    std::printf("  first fill of a new table, 20 loggers       %8.2f ms  (%.2fx the new-memory floor, goal 3x; %.2fx the "
+                "floor)\n",
+                freshMs, freshMs / freshFloorMs, freshMs / floorMs);
     // A first fill touches its lines' memory for the first time; where page faults are dear (a
     // virtual machine), they are most of what it costs more than a refill.
     std::printf("  page faults: first fill %ld, refill %ld\n", firstFillFaults, refillFaults);
