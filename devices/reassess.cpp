@@ -1,47 +1,57 @@
 #include "reassess.h"
 
 #include <limits>
+#include <vector>
 
 namespace {
 
-constexpr quint16 kCounterLimit = std::numeric_limits<quint16>::max();
+// A count the counters never reach: a zero delay or total checks nothing. The counters need no
+// 16-bit limit of their own: the delays and totals they are compared with are 16-bit, so a
+// counter beyond that limit compares as one held at it would.
+constexpr qsizetype kNever = std::numeric_limits<qsizetype>::max();
 
-// Run and total counters of one level over the whole list.
-struct LevelState
+// The samples in alarm at one level. A sample beyond the threshold extends the run of
+// consecutive samples and the total; the level is reached once the run lasts its delay or the
+// total reaches its count (unsigned sample counts, as the logger stores them), and every sample
+// beyond it from then on is in alarm. The total grows only on a sample beyond, so the level is
+// first reached on one: it is reached exactly when some sample is in alarm.
+qsizetype SamplesInAlarm(const AlarmChannel& channel, int level, const std::vector<qint16>& hundredths)
 {
-    quint32 run = 0;
-    quint32 total = 0;
-    qint32 inAlarm = 0;
-};
-
-bool Beyond(int level, qint16 value, qint16 threshold)
-{
-    return level == LevelEH || level == LevelH ? value > threshold : value < threshold;
+    // Beyond is "greater" for the high levels and, both sides negated, for the low ones.
+    const int sign = level == LevelEH || level == LevelH ? 1 : -1;
+    const int threshold = sign * channel.alarm[level];
+    const quint16 delaySamples = channel.alarmDelay[level];
+    const quint16 totalSamples = channel.alarmTotal[level];
+    const qsizetype delay = delaySamples != 0 ? delaySamples : kNever;
+    const qsizetype total = totalSamples != 0 ? totalSamples : kNever;
+    qsizetype run = 0;
+    qsizetype beyond = 0;
+    qsizetype inAlarm = 0;
+    for (const qint16 value : hundredths) {
+        if (sign * value > threshold) {
+            ++run;
+            ++beyond;
+            inAlarm += run >= delay || beyond >= total;
+        } else {
+            run = 0;
+        }
+    }
+    return inAlarm;
 }
 
-// One sample against one level: the consecutive check, then the cumulative one. The delays are
-// unsigned sample counts, as the logger stores them.
-void CheckLevel(const AlarmChannel& channel, int level, qint16 value, LevelState& state, quint8& status)
+// The values in hundredths of the logger's unit, converted in a loop of their own, without the
+// figures' branches.
+std::vector<qint16> Hundredths(const QList<double>& values, bool celsius)
 {
-    const bool beyond = Beyond(level, value, channel.alarm[level]);
-    bool inAlarm = false;
-    if (const quint16 delay = channel.alarmDelay[level]; delay != 0) {
-        state.run = beyond ? qMin<quint32>(state.run + 1, kCounterLimit) : 0;
-        if (state.run >= delay) {
-            SetBit(status, level, true);
-            inAlarm = inAlarm || beyond;
-        }
+    std::vector<qint16> hundredths(size_t(values.size()));
+    if (celsius) {
+        for (qsizetype i = 0; i < values.size(); ++i)
+            hundredths[size_t(i)] = RoundToInt16(values[i] * 100.0);
+    } else {
+        for (qsizetype i = 0; i < values.size(); ++i)
+            hundredths[size_t(i)] = RoundToInt16((values[i] - 32.0) * 5.0 / 9.0 * 100.0);
     }
-    if (const quint16 total = channel.alarmTotal[level]; total != 0) {
-        if (beyond)
-            state.total = qMin<quint32>(state.total + 1, kCounterLimit);
-        if (state.total >= total) {
-            SetBit(status, level, true);
-            inAlarm = inAlarm || beyond;
-        }
-    }
-    if (inAlarm)
-        ++state.inAlarm;
+    return hundredths;
 }
 
 } // namespace
@@ -57,31 +67,32 @@ void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool ce
     if (values.isEmpty())
         return;
 
-    LevelState levels[AlarmLevelCount];
-    quint8 status = channel.alarmStatus;
+    const std::vector<qint16> hundredths = Hundredths(values, celsius);
     qint16 lowest = channel.minValue;
     qint16 highest = channel.maxValue;
-    qint16 last = 0;
+    qint16 lowestOfAll = std::numeric_limits<qint16>::max(); // with the values at rangeLow or below
     qint64 sum = 0;
     const qint32 floor = start.minimumAboveRangeLow ? qint32(channel.rangeLow) * 100 : std::numeric_limits<qint32>::min();
-    for (double x : values) {
-        const double c = celsius ? x : (x - 32.0) * 5.0 / 9.0;
-        const qint16 h = RoundToInt16(c * 100.0);
-        last = h;
+    for (const qint16 h : hundredths) {
         highest = qMax(highest, h);
+        lowestOfAll = qMin(lowestOfAll, h);
         if (h > floor)
             lowest = qMin(lowest, h);
         sum += h;
-        for (int level = 0; level < AlarmLevelCount; ++level) {
-            if (channel.LevelEnabled(level))
-                CheckLevel(channel, level, h, levels[level], status);
-        }
     }
-    channel.lastValue = last;
+    channel.lastValue = hundredths.back();
     channel.minValue = lowest;
     channel.maxValue = highest;
     channel.avgValue = RoundToInt16(double(sum) / double(values.size()));
-    channel.alarmStatus = status;
-    for (int level = 0; level < AlarmLevelCount; ++level)
-        channel.alarmCount[level] = TruncateToInt16(levels[level].inAlarm);
+
+    for (int level = 0; level < AlarmLevelCount; ++level) {
+        // A level no value goes beyond (the highest is at least every value) counts nothing.
+        const bool high = level == LevelEH || level == LevelH;
+        const bool crossed = high ? highest > channel.alarm[level] : lowestOfAll < channel.alarm[level];
+        if (!channel.LevelEnabled(level) || !crossed)
+            continue;
+        const qsizetype inAlarm = SamplesInAlarm(channel, level, hundredths);
+        SetBit(channel.alarmStatus, level, inAlarm > 0);
+        channel.alarmCount[level] = TruncateToInt16(double(inAlarm));
+    }
 }

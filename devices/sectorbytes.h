@@ -222,11 +222,15 @@ inline qint16 TruncateToInt16(double value)
 // to the binary form of a decimal (9.70 x 100 is 969.999...).
 // Halves away from zero as std::round, without its library call: inside the field's range the
 // conversion to int truncates exactly and value - whole is exact, so a half is recognised
-// exactly as std::round recognises it; beyond it, both end at the field's ends.
+// exactly as std::round recognises it; beyond it, both end at the field's ends. No branch on
+// the part: a reading times 100 lies just above or just below a whole number at random, and
+// the reassessments round every sample.
 inline qint16 RoundToInt16(double value)
 {
     if (!(std::fabs(value) < 32768.0))
         return TruncateToInt16(value);
-    const double whole = double(int(value));
-    return TruncateToInt16(std::fabs(value - whole) >= 0.5 ? whole + std::copysign(1.0, value) : whole);
+    const int whole = int(value);
+    const double part = value - whole;
+    const int rounded = whole + int(part >= 0.5) - int(part <= -0.5);
+    return qint16(qMin(rounded, int(std::numeric_limits<qint16>::max()))); // 32767.5 up to 32768
 }

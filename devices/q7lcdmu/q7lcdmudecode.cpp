@@ -32,6 +32,16 @@ double ToCelsius(double shown, bool inCelsius)
     return inCelsius ? shown : (shown - 32.0) * 5.0 / 9.0;
 }
 
+// A humidity word in percent: hundredths, a value above 100 % is no reading (0); raw-data mode
+// keeps the word. Here, where the decoding loop inlines it.
+double HumidityPercent(quint16 word, bool rawData)
+{
+    if (rawData)
+        return word;
+    const double percent = word / 100.0;
+    return percent > 100.0 ? 0.0 : percent;
+}
+
 // A series of the record emptied for refilling. A reload refills the record's own lists in place
 // when nothing else shares them, instead of allocating and touching them anew.
 QList<double> TakeEmptied(QList<QList<double>>& series, int index)
@@ -330,14 +340,6 @@ int Q7LcdMuTemperature::Hundredths(int w)
         break;
     }
     return w;
-}
-
-double HumidityPercent(quint16 word, bool rawData)
-{
-    if (rawData)
-        return word;
-    const double percent = word / 100.0;
-    return percent > 100.0 ? 0.0 : percent;
 }
 
 void CopyQ7LcdMuAlarms(const Q7LcdMuConfig& sector, LoggerRecord& record)

@@ -93,10 +93,6 @@ private:
     bool m_previousHigh = false;
 };
 
-// A humidity word in percent: hundredths, a value above 100 % is no reading (0); raw-data mode
-// keeps the word.
-double HumidityPercent(quint16 word, bool rawData);
-
 // Identity, channels, ranges, flags and alarms of the sector into the record, marked as read
 // from a logger. The marker and type are written into the sector as well.
 void FillQ7LcdMuRecord(Q7LcdMuConfig& sector, const QString& dataPath, LoggerRecord& record);

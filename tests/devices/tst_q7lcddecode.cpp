@@ -396,6 +396,18 @@ private slots:
         QCOMPARE(qint16(channel.alarmCount[LevelEH]), qint16(0));
     }
 
+    // A value at the range's low end is no minimum where the family says so, and still goes
+    // beyond a low level: the levels are checked against every value.
+    void reassessBelowRangeLow()
+    {
+        AlarmChannel channel = ChannelWithLevel(LevelEL, -3000, 1, 0);
+        channel.rangeLow = -40;
+        ReassessChannel(channel, {20.0, -40.0, 21.0}, true, ReassessStart{20000, -20000, true});
+        QCOMPARE(qint16(channel.minValue), qint16(2000));
+        QVERIFY(TestBit(channel.alarmStatus, LevelEL));
+        QCOMPARE(qint16(channel.alarmCount[LevelEL]), qint16(1));
+    }
+
     void countRecordedWords_data()
     {
         QTest::addColumn<QByteArray>("raw");
