@@ -3,12 +3,15 @@
 
 #include <QList>
 
+#include <cmath>
+
 class F0Calculator
 {
 public:
     F0Calculator(quint32 stepSeconds, double referenceC, double zC);
 
-    void AddSample(double temperatureC);
+    // Inline: the decoders call it once per sample.
+    void AddSample(double temperatureC) { terms.append(std::pow(10.0, (temperatureC - tRef) / z)); }
     double Compute(); // seconds at the reference temperature
 
     double step;
