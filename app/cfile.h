@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
 class QDate;
 class QSettings;
@@ -28,6 +29,8 @@ public:
     void LoadSettings(AppSettings& settings);
     void ReadSettings(QSettings& store, AppSettings& settings);
     void SaveSettings(AppSettings& settings);
+    // The start's save: only when the record is not what LoadSettings read from the store.
+    void SaveSettingsIfChanged(AppSettings& settings);
     void WriteSettings(QSettings& store, AppSettings& settings);
     static QString MirrorPath(const AppSettings& settings);
 
@@ -55,4 +58,9 @@ public:
     static bool IsPlainFileName(const QString& name);
 
     QObject* m_parent;
+
+private:
+    bool ReadRecord(QSettings& store, AppSettings& settings);
+
+    QVariantMap m_storedValues; // the record as the store held it when loaded; empty when unknown
 };

@@ -37,7 +37,8 @@ QColor ReadColour(const QSettings& store, const QString& key)
     return QColor::fromRgb(QRgb(quint32(store.value(key).toLongLong())));
 }
 
-void WriteColour(QSettings& store, const QString& key, const QColor& colour)
+template <class Store>
+void WriteColour(Store& store, const QString& key, const QColor& colour)
 {
     store.setValue(key, quint32(colour.rgb()));
 }
@@ -71,7 +72,8 @@ QString Indexed(const char* pattern, qsizetype index) { return QString(pattern).
 
 // ---- Writing, in the store's key order ----------------------------------------------------
 
-void WriteGeneral(QSettings& store, const AppSettings& s)
+template <class Store>
+void WriteGeneral(Store& store, const AppSettings& s)
 {
     store.setValue("appVersion", s.appVersion);
     store.setValue("HomePath", s.HomePath);
@@ -84,7 +86,8 @@ void WriteGeneral(QSettings& store, const AppSettings& s)
     store.setValue("autoSetTab", s.autoSetTab);
 }
 
-void WriteGraph(QSettings& store, const AppSettings& s)
+template <class Store>
+void WriteGraph(Store& store, const AppSettings& s)
 {
     store.setValue("curveWidth", s.curveWidth);
     store.setValue("curveWidth2", s.curveWidth2);
@@ -114,7 +117,8 @@ void WriteGraph(QSettings& store, const AppSettings& s)
     store.setValue("currentGraphTheme", s.currentGraphTheme);
 }
 
-void WritePdf(QSettings& store, const AppSettings& s)
+template <class Store>
+void WritePdf(Store& store, const AppSettings& s)
 {
     WriteColour(store, "curveLogPdfColor", s.curveLogPdfColor);
     WriteColour(store, "curveLog2PdfColor", s.curveLog2PdfColor);
@@ -130,7 +134,8 @@ void WritePdf(QSettings& store, const AppSettings& s)
     store.setValue("logPdfAlarmWidthLL", s.logPdfAlarmWidthLL);
 }
 
-void WriteProduction(QSettings& store, const AppSettings& s)
+template <class Store>
+void WriteProduction(Store& store, const AppSettings& s)
 {
     store.setValue("prodPath", s.prodPath);
     store.setValue("prodFirmwarePath", s.prodFirmwarePath);
@@ -149,7 +154,8 @@ void WriteProduction(QSettings& store, const AppSettings& s)
     store.setValue("prodDescription", s.prodDescription);
 }
 
-void WriteDataAndExport(QSettings& store, const AppSettings& s)
+template <class Store>
+void WriteDataAndExport(Store& store, const AppSettings& s)
 {
     store.setValue("pdfstatus", qint32(s.pdfstatus));
     store.setValue("dataStatus", qint32(s.dataStatus));
@@ -159,7 +165,8 @@ void WriteDataAndExport(QSettings& store, const AppSettings& s)
     store.setValue("startButtonDelay", s.startButtonDelay);
 }
 
-void WriteCalibration(QSettings& store, const AppSettings& s)
+template <class Store>
+void WriteCalibration(Store& store, const AppSettings& s)
 {
     store.setValue("CalHomePath", s.CalHomePath);
     store.setValue("calRepLoggerPath", s.calRepLoggerPath);
@@ -187,7 +194,8 @@ void WriteCalibration(QSettings& store, const AppSettings& s)
 }
 
 // The buttons' keys only while the module is on.
-void WriteTemplateButtons(QSettings& store, const AppSettings& s)
+template <class Store>
+void WriteTemplateButtons(Store& store, const AppSettings& s)
 {
     store.setValue("modeTemplateEnable", s.modeTemplateEnable);
     store.setValue("templateButtonPass", s.templateButtonPass); // a one-way hash, never the password
@@ -202,7 +210,8 @@ void WriteTemplateButtons(QSettings& store, const AppSettings& s)
     }
 }
 
-void WriteModules(QSettings& store, const AppSettings& s)
+template <class Store>
+void WriteModules(Store& store, const AppSettings& s)
 {
     store.setValue("modeCalUpdateEnable", s.modeCalUpdateEnable);
     store.setValue("modeCalDateUpdateEnable", s.modeCalDateUpdateEnable);
@@ -216,7 +225,8 @@ void WriteModules(QSettings& store, const AppSettings& s)
     store.setValue("UserAdminLogoutTime", s.UserAdminLogoutTime);
 }
 
-void WriteOther(QSettings& store, const AppSettings& s)
+template <class Store>
+void WriteOther(Store& store, const AppSettings& s)
 {
     store.setValue("latestProdSerial7S", s.latestProdSerial7S);
     store.setValue("latestProdSerial7M", s.latestProdSerial7M);
@@ -231,7 +241,8 @@ void WriteOther(QSettings& store, const AppSettings& s)
 
 // The count is written also for an empty list, so that removing every profile is kept; the
 // keys of entries past the count stay in the store unread.
-void WriteProfiles(QSettings& store, const AppSettings& s)
+template <class Store>
+void WriteProfiles(Store& store, const AppSettings& s)
 {
     store.setValue("profilesCount", qint64(s.profiles.size()));
     for (qsizetype i = 0; i < s.profiles.size(); ++i) {
@@ -241,6 +252,36 @@ void WriteProfiles(QSettings& store, const AppSettings& s)
         WriteColour(store, Indexed("profileColor%1", i), profile.color);
         store.setValue(Indexed("profileTemplateFile%1", i), profile.templateFile);
     }
+}
+
+// The whole record, in the store's key order.
+template <class Store>
+void WriteRecord(Store& store, const AppSettings& s)
+{
+    WriteGeneral(store, s);
+    WriteGraph(store, s);
+    WritePdf(store, s);
+    WriteProduction(store, s);
+    WriteDataAndExport(store, s);
+    WriteCalibration(store, s);
+    WriteTemplateButtons(store, s);
+    WriteModules(store, s);
+    WriteOther(store, s);
+    WriteProfiles(store, s);
+}
+
+// What a save writes, as keys and values, without a store.
+struct WrittenValues
+{
+    QVariantMap values;
+    void setValue(const QString& key, const QVariant& value) { values.insert(key, value); }
+};
+
+QVariantMap RecordValues(const AppSettings& s)
+{
+    WrittenValues written;
+    WriteRecord(written, s);
+    return written.values;
 }
 
 // ---- Reading ------------------------------------------------------------------------------
@@ -520,12 +561,19 @@ void CFile::LoadSettings(AppSettings& settings)
             qInfo() << "The certificate server password kept in the settings store was removed;"
                        " it is kept in the desktop's secret store from now on.";
         }
-        ReadSettings(store, settings);
+        m_storedValues.clear();
+        if (ReadRecord(store, settings)) {
+            // As the store holds it: a fix-up is a change the start writes.
+            m_storedValues = RecordValues(settings);
+            ApplyFixUps(settings);
+        }
     }
     if (settings.modeUAEnable == 0)
         settings.modeRemoteFilePathUA = 0;
     if (settings.modeRemoteFilePathUA == 0)
         return;
+    // The start brings the mirror and the local store to the record read from both.
+    m_storedValues.clear();
     // A mirror that is missing or unreadable (shared folder offline) reads without version and
     // would pass for a first run that wipes the settings: the local store's values stand, and
     // the next save rewrites the mirror. Only its plain values are read, through a copy.
@@ -545,11 +593,18 @@ void CFile::LoadSettings(AppSettings& settings)
 
 void CFile::ReadSettings(QSettings& store, AppSettings& settings)
 {
+    if (ReadRecord(store, settings))
+        ApplyFixUps(settings);
+}
+
+// False for a store without a record (no version): the record keeps its defaults.
+bool CFile::ReadRecord(QSettings& store, AppSettings& settings)
+{
     store.beginGroup(Group);
     settings.appVersion = ReadText(store, "appVersion");
     if (settings.appVersion.isEmpty()) {
         store.endGroup();
-        return;
+        return false;
     }
     ReadGeneral(store, settings);
     ReadGraph(store, settings);
@@ -572,11 +627,21 @@ void CFile::ReadSettings(QSettings& store, AppSettings& settings)
         else
             WriteSettings(store, settings);
     }
-    ApplyFixUps(settings);
+    return true;
+}
+
+// A start that changed nothing in the record leaves the store as it is: no rewrite, no sync.
+void CFile::SaveSettingsIfChanged(AppSettings& settings)
+{
+    QVariantMap written = RecordValues(settings);
+    written.insert("appVersion", QString(ProgramVersion));
+    if (m_storedValues.isEmpty() || written != m_storedValues)
+        SaveSettings(settings);
 }
 
 void CFile::SaveSettings(AppSettings& settings)
 {
+    m_storedValues.clear(); // known only up to the first save
     {
         QSettings store(Organization, Application);
         KeepPrivate(store);
@@ -593,15 +658,6 @@ void CFile::WriteSettings(QSettings& store, AppSettings& settings)
 {
     settings.appVersion = ProgramVersion;
     store.beginGroup(Group);
-    WriteGeneral(store, settings);
-    WriteGraph(store, settings);
-    WritePdf(store, settings);
-    WriteProduction(store, settings);
-    WriteDataAndExport(store, settings);
-    WriteCalibration(store, settings);
-    WriteTemplateButtons(store, settings);
-    WriteModules(store, settings);
-    WriteOther(store, settings);
-    WriteProfiles(store, settings);
+    WriteRecord(store, settings);
     store.endGroup();
 }

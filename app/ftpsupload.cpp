@@ -3,13 +3,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 
 #include <curl/curl.h>
-
-#include <mutex>
 
 namespace {
 
@@ -17,11 +16,56 @@ namespace {
 constexpr int kPollMs = 20;
 constexpr int kConnectTimeoutMs = 10000;
 
-void InitCurlOnce()
+// libcurl, with its TLS, directory and name libraries, is loaded by the first upload rather than
+// at start: most runs never upload. It is the system's library, found as the loader finds the
+// program's own libraries.
+struct CurlLibrary
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    QString error; // why it could not be loaded; empty once loaded
+
+    // Loaded and initialised once, on first use; kept loaded for the program's life.
+    static const CurlLibrary& Get()
+    {
+        static const CurlLibrary curl = Load();
+        return curl;
+    }
+
+private:
+    static CurlLibrary Load()
+    {
+        CurlLibrary curl;
+        QLibrary library(QStringLiteral("curl"), 4);
+        const auto resolve = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        const bool complete = resolve(curl.global_init, "curl_global_init")
+            && resolve(curl.easy_init, "curl_easy_init") && resolve(curl.easy_setopt, "curl_easy_setopt")
+            && resolve(curl.easy_cleanup, "curl_easy_cleanup") && resolve(curl.easy_strerror, "curl_easy_strerror")
+            && resolve(curl.multi_init, "curl_multi_init")
+            && resolve(curl.multi_add_handle, "curl_multi_add_handle")
+            && resolve(curl.multi_remove_handle, "curl_multi_remove_handle")
+            && resolve(curl.multi_perform, "curl_multi_perform")
+            && resolve(curl.multi_info_read, "curl_multi_info_read")
+            && resolve(curl.multi_cleanup, "curl_multi_cleanup");
+        if (!complete)
+            curl.error = library.errorString();
+        else if (curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            curl.error = QStringLiteral("curl_global_init failed");
+        return curl;
+    }
+};
 
 size_t ReadFromFile(char* buffer, size_t size, size_t count, void* file)
 {
@@ -59,8 +103,8 @@ struct CFtpsUpload::Transfer
     void EndFile()
     {
         if (easy) {
-            curl_multi_remove_handle(multi, easy);
-            curl_easy_cleanup(easy);
+            CurlLibrary::Get().multi_remove_handle(multi, easy);
+            CurlLibrary::Get().easy_cleanup(easy);
             easy = nullptr;
         }
         file.close();
@@ -70,7 +114,7 @@ struct CFtpsUpload::Transfer
     {
         EndFile();
         if (multi)
-            curl_multi_cleanup(multi);
+            CurlLibrary::Get().multi_cleanup(multi);
         Wipe(password);
         target.password.fill(QChar(0));
     }
@@ -127,6 +171,8 @@ QString CFtpsUpload::Check(const FtpsTarget& target, const QStringList& localPat
         if (!info.isFile() || !info.isReadable())
             return tr("This file cannot be read: ") + path;
     }
+    if (const QString& error = CurlLibrary::Get().error; !error.isEmpty())
+        return tr("The upload cannot be started: %1").arg(error);
     return QString();
 }
 
@@ -141,7 +187,6 @@ void CFtpsUpload::Upload(const FtpsTarget& target, const QStringList& localPaths
         });
         return;
     }
-    InitCurlOnce();
     m_transfer = new Transfer;
     m_transfer->target = target;
     m_transfer->password = target.password.toUtf8();
@@ -149,7 +194,7 @@ void CFtpsUpload::Upload(const FtpsTarget& target, const QStringList& localPaths
     m_transfer->files = localPaths;
     m_transfer->receiver = receiver;
     m_transfer->done = std::move(done);
-    m_transfer->multi = curl_multi_init();
+    m_transfer->multi = CurlLibrary::Get().multi_init();
     m_transfer->clock.start();
     if (!m_transfer->multi || !StartNextFile()) {
         // Reported from the event loop like every other outcome.
@@ -177,33 +222,34 @@ bool CFtpsUpload::StartNextFile()
     const QByteArray address = url.toEncoded();
     const qint64 left = qMax<qint64>(1, t.target.timeoutMs - t.clock.elapsed());
 
-    CURL* easy = curl_easy_init();
+    const CurlLibrary& curl = CurlLibrary::Get();
+    CURL* easy = curl.easy_init();
     if (!easy)
         return false;
     t.easy = easy;
     t.errorText[0] = '\0';
-    curl_easy_setopt(easy, CURLOPT_URL, address.constData());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(easy, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_URL, address.constData());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl.easy_setopt(easy, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!t.caBundle.isEmpty()) {
         curl_blob blob{t.caBundle.data(), size_t(t.caBundle.size()), CURL_BLOB_COPY};
-        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
-        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+        curl.easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        curl.easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     }
     const QByteArray user = t.target.user.toUtf8();
-    curl_easy_setopt(easy, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(easy, CURLOPT_PASSWORD, t.password.constData());
-    curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(easy, CURLOPT_READFUNCTION, ReadFromFile);
-    curl_easy_setopt(easy, CURLOPT_READDATA, &t.file);
-    curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(t.file.size()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(left));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(qMin<qint64>(left, kConnectTimeoutMs)));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
-    return curl_multi_add_handle(t.multi, easy) == CURLM_OK;
+    curl.easy_setopt(easy, CURLOPT_USERNAME, user.constData());
+    curl.easy_setopt(easy, CURLOPT_PASSWORD, t.password.constData());
+    curl.easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+    curl.easy_setopt(easy, CURLOPT_READFUNCTION, ReadFromFile);
+    curl.easy_setopt(easy, CURLOPT_READDATA, &t.file);
+    curl.easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(t.file.size()));
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(left));
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(qMin<qint64>(left, kConnectTimeoutMs)));
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
+    return curl.multi_add_handle(t.multi, easy) == CURLM_OK;
 }
 
 void CFtpsUpload::Poll()
@@ -212,14 +258,15 @@ void CFtpsUpload::Poll()
         return;
     Transfer& t = *m_transfer;
     int running = 0;
-    curl_multi_perform(t.multi, &running);
+    const CurlLibrary& curl = CurlLibrary::Get();
+    curl.multi_perform(t.multi, &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(t.multi, &queued)) {
+    while (CURLMsg* message = curl.multi_info_read(t.multi, &queued)) {
         if (message->msg != CURLMSG_DONE)
             continue;
         const CURLcode code = message->data.result;
         if (code != CURLE_OK) {
-            const QString detail = QString::fromUtf8(t.errorText[0] ? t.errorText : curl_easy_strerror(code));
+            const QString detail = QString::fromUtf8(t.errorText[0] ? t.errorText : curl.easy_strerror(code));
             Finish(tr("The upload of %1 failed: %2").arg(QFileInfo(t.file.fileName()).fileName(), detail));
             return;
         }

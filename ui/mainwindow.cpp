@@ -55,6 +55,8 @@ MainWindow::MainWindow(QWidget* parent)
     if (m_app->m_settings.modeTemplateEnable == 0)
         RemovePage(ui->m_tabWidget, ui->m_tabTemplate);
     ApplyDockLayout();
+    // What the start changed in the record read (a new version, a home folder filled in).
+    m_app->m_file->SaveSettingsIfChanged(m_app->m_settings);
     StartTimers();
     if (IsFirstRun()) {
         CSettings defaults(this, &m_app->m_settings, nullptr);

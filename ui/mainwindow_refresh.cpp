@@ -266,7 +266,6 @@ void MainWindow::ApplyDockLayout()
     QIcon icon;
     icon.addPixmap(QPixmap(picture), QIcon::Normal, QIcon::Off);
     ui->m_actionDeviceList->setIcon(icon);
-    m_app->m_file->SaveSettings(m_app->m_settings);
 }
 
 void MainWindow::on_m_actionDeviceList_toggled(bool)
@@ -274,4 +273,5 @@ void MainWindow::on_m_actionDeviceList_toggled(bool)
     qint32& state = m_app->m_settings.apparenceConfFrame;
     state = state + 1 > 2 ? 0 : state + 1;
     ApplyDockLayout();
+    m_app->m_file->SaveSettings(m_app->m_settings);
 }

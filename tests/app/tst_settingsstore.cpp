@@ -326,6 +326,9 @@ private slots:
     void unreachableMirrorKeepsLocalSettings_data();
     void unreachableMirrorKeepsLocalSettings();
 
+    void startWritesOnlyAChangedRecord_data();
+    void startWritesOnlyAChangedRecord();
+
     void oldNumberingRewritesStore();
     void oldMirrorIsRewrittenWithStore();
     void oldStoreDoesNotOverwriteMirror();
@@ -730,6 +733,57 @@ void TestSettingsStore::unreachableMirrorKeepsLocalSettings()
     QCOMPARE(Mirrored("appVersion").toString(), QString(CFile::ProgramVersion));
     QCOMPARE(Mirrored("HomePath").toString(), local.HomePath);
     QCOMPARE(Mirrored("language").toInt(), local.language);
+}
+
+void TestSettingsStore::startWritesOnlyAChangedRecord_data()
+{
+    QTest::addColumn<QVariantMap>("stored"); // changed in the store after the last save
+    QTest::addColumn<QString>("homePath");   // filled in by the start after loading; empty: none
+    QTest::addColumn<bool>("share");         // user administration kept on the share
+    QTest::addColumn<bool>("written");
+    QTest::newRow("as saved") << QVariantMap() << QString() << false << false;
+    QTest::newRow("earlier version") << QVariantMap{{"appVersion", "1.25.07"}} << QString() << false << true;
+    QTest::newRow("fixed up when read") << QVariantMap{{"dataStatus", 0x0F}} << QString() << false << true;
+    QTest::newRow("changed by the start") << QVariantMap() << QString("/home/filled") << false << true;
+    QTest::newRow("kept on the share") << QVariantMap() << QString() << true << true;
+    QTest::newRow("no record") << QVariantMap{{"appVersion", ""}} << QString() << false << true;
+}
+
+// The file keeps its modification time unless the start rewrites it.
+void TestSettingsStore::startWritesOnlyAChangedRecord()
+{
+    QFETCH(QVariantMap, stored);
+    QFETCH(QString, homePath);
+    QFETCH(bool, share);
+    QFETCH(bool, written);
+    AppSettings saved = Filled();
+    saved.modeRemoteFilePathUA = share ? 1 : 0;
+    Save(saved);
+    {
+        QSettings store(CFile::Organization, CFile::Application);
+        for (auto it = stored.begin(); it != stored.end(); ++it)
+            store.setValue("Settings/" + it.key(), it.value());
+    }
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-7200).addMSecs(-123);
+    {
+        QFile file(StoreFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(before, QFileDevice::FileModificationTime));
+    }
+
+    CFile file(nullptr);
+    AppSettings started;
+    file.LoadSettings(started);
+    if (!homePath.isEmpty())
+        started.HomePath = homePath;
+    file.SaveSettingsIfChanged(started);
+
+    QCOMPARE(QFileInfo(StoreFile()).lastModified() != before, written);
+    // Either way the store holds the record the start goes on with.
+    QCOMPARE(started.appVersion, QString(CFile::ProgramVersion));
+    QCOMPARE(Stored("appVersion").toString(), started.appVersion);
+    QCOMPARE(Stored("dataStatus").toInt(), int(started.dataStatus));
+    QCOMPARE(Stored("HomePath").toString(), started.HomePath);
 }
 
 void TestSettingsStore::oldNumberingRewritesStore()
