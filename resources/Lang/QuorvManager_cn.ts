@@ -477,6 +477,10 @@
         <source>The upload of %1 failed: %2</source>
         <translation>上传 %1 失败: %2</translation>
     </message>
+    <message>
+        <source>The upload cannot be started: %1</source>
+        <translation>无法开始上传：%1</translation>
+    </message>
 </context>
 <context>
     <name>CHomeView</name>

@@ -477,6 +477,10 @@
         <source>The upload of %1 failed: %2</source>
         <translation>Das Hochladen von %1 ist fehlgeschlagen: %2</translation>
     </message>
+    <message>
+        <source>The upload cannot be started: %1</source>
+        <translation>Das Hochladen kann nicht gestartet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>CHomeView</name>

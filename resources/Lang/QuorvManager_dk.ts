@@ -477,6 +477,10 @@
         <source>The upload of %1 failed: %2</source>
         <translation>Overførslen af %1 mislykkedes: %2</translation>
     </message>
+    <message>
+        <source>The upload cannot be started: %1</source>
+        <translation>Overførslen kan ikke startes: %1</translation>
+    </message>
 </context>
 <context>
     <name>CHomeView</name>

@@ -477,6 +477,10 @@
         <source>The upload of %1 failed: %2</source>
         <translation>La subida de %1 falló: %2</translation>
     </message>
+    <message>
+        <source>The upload cannot be started: %1</source>
+        <translation>La subida no se puede iniciar: %1</translation>
+    </message>
 </context>
 <context>
     <name>CHomeView</name>

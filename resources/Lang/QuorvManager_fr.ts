@@ -477,6 +477,10 @@
         <source>The upload of %1 failed: %2</source>
         <translation>L&apos;envoi de %1 a échoué : %2</translation>
     </message>
+    <message>
+        <source>The upload cannot be started: %1</source>
+        <translation>L&apos;envoi ne peut pas démarrer : %1</translation>
+    </message>
 </context>
 <context>
     <name>CHomeView</name>

@@ -477,6 +477,10 @@
         <source>The upload of %1 failed: %2</source>
         <translation>Il caricamento di %1 non è riuscito: %2</translation>
     </message>
+    <message>
+        <source>The upload cannot be started: %1</source>
+        <translation>Impossibile avviare il caricamento: %1</translation>
+    </message>
 </context>
 <context>
     <name>CHomeView</name>

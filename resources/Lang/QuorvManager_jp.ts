@@ -477,6 +477,10 @@
         <source>The upload of %1 failed: %2</source>
         <translation>%1 のアップロードに失敗しました: %2</translation>
     </message>
+    <message>
+        <source>The upload cannot be started: %1</source>
+        <translation>アップロードを開始できません: %1</translation>
+    </message>
 </context>
 <context>
     <name>CHomeView</name>

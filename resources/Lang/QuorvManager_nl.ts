@@ -477,6 +477,10 @@
         <source>The upload of %1 failed: %2</source>
         <translation>De upload van %1 is mislukt: %2</translation>
     </message>
+    <message>
+        <source>The upload cannot be started: %1</source>
+        <translation>De upload kan niet worden gestart: %1</translation>
+    </message>
 </context>
 <context>
     <name>CHomeView</name>

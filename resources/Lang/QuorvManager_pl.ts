@@ -477,6 +477,10 @@
         <source>The upload of %1 failed: %2</source>
         <translation>Wysyłanie %1 nie powiodło się: %2</translation>
     </message>
+    <message>
+        <source>The upload cannot be started: %1</source>
+        <translation>Nie można rozpocząć wysyłania: %1</translation>
+    </message>
 </context>
 <context>
     <name>CHomeView</name>

@@ -477,6 +477,10 @@
         <source>The upload of %1 failed: %2</source>
         <translation>O envio de %1 falhou: %2</translation>
     </message>
+    <message>
+        <source>The upload cannot be started: %1</source>
+        <translation>O envio não pode ser iniciado: %1</translation>
+    </message>
 </context>
 <context>
     <name>CHomeView</name>

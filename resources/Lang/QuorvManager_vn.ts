@@ -477,6 +477,10 @@
         <source>The upload of %1 failed: %2</source>
         <translation>Tải lên %1 thất bại: %2</translation>
     </message>
+    <message>
+        <source>The upload cannot be started: %1</source>
+        <translation>Không bắt đầu tải lên được: %1</translation>
+    </message>
 </context>
 <context>
     <name>CHomeView</name>
