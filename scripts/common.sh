@@ -11,9 +11,10 @@ PACKAGES=(cmake ninja-build g++ lld pkg-config
 # authority tool, the screenshot tool ("import"), the fonts of the window and of the PDF
 # renders (Latin, Vietnamese; Chinese and Japanese), and the opener of saved PDFs and links.
 PACKAGES+=(poppler-data xauth imagemagick fonts-dejavu-core fonts-wqy-microhei xdg-utils)
-# The certificate upload's FTP-over-TLS client library; the tests' own HTTPS and FTPS servers
-# and the certificates they make for them.
-PACKAGES+=(libcurl4-openssl-dev python3 openssl)
+# The certificate upload's FTP-over-TLS client library (its headers at build time; the program
+# loads libcurl4 at the first upload); the tests' own HTTPS and FTPS servers and the
+# certificates they make for them.
+PACKAGES+=(libcurl4-openssl-dev libcurl4 python3 openssl)
 # OpenSSL's libcrypto verifies the maker's signature of its firmware manifest.
 PACKAGES+=(libssl-dev)
 # The desktop's secret store keeps the certificate server password (QtKeychain, which loads
