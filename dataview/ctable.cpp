@@ -158,7 +158,10 @@ void CTable::FillHeader(const QList<TableSource>& sources)
         m_sheet.SetWidgetFont(TableSheet::Font::Header);
     }
     m_model->EndFill();
-    ShowInView();
+    // A selection's rows follow at once, and FillTable shows both: showing the header alone
+    // would flip the view's font to the header's and back, each flip relaying the whole view.
+    if (sources.isEmpty())
+        ShowInView();
 }
 
 // The sections stand one below the other: Specification & Configuration, Alarms, Summary /

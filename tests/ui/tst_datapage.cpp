@@ -49,6 +49,18 @@ QByteArray LoggerFile(const QString& serial, const QList<double>& celsius, quint
     return LoggerDouble::DataFile(sector, words);
 }
 
+// Font changes the view receives.
+struct FontChanges : QObject
+{
+    explicit FontChanges(QWidget* view) { view->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::FontChange;
+        return false;
+    }
+    int count = 0;
+};
+
 void StoreSettings()
 {
     // The default colours of the alarm levels.
@@ -182,15 +194,20 @@ private slots:
         MakeWindow();
         CoreTick();
         WindowTick();
-        QHeaderView* rows = Form()->m_tableWidgetTable->verticalHeader();
+        QTableView* view = Form()->m_tableWidgetTable;
+        QHeaderView* rows = view->verticalHeader();
         QSignalSpy resized(rows, &QHeaderView::sectionResized);
+        FontChanges fontChanges(view);
         for (int fill = 0; fill < 2; ++fill) {
             ShowTab(Form()->m_graph);
+            m_window->m_dataTableStale = true;
             ShowTab(Form()->m_table);
         }
         QVERIFY(Model()->rowCount() > 500);
         QCOMPARE(resized.count(), 0);
         QCOMPARE(rows->sectionSize(Model()->rowCount() - 1), 18);
+        // The data's font is set once; a refill keeps it instead of passing through the header's.
+        QCOMPARE(fontChanges.count, 1);
     }
 
     // Another record selected on another page, or the same current record with one more or one
