@@ -212,6 +212,8 @@ int main(int argc, char** argv)
     std::printf("  window painted                            %8.2f ms\n", graphPaintMs);
     std::printf("  Data tab entered, filled and painted      %8.2f ms\n", tableMs);
     std::printf("  the road                                  %8.2f ms\n", totalMs);
+    std::printf("  the run's first road                      %8.2f ms  (caches and heap still empty)\n",
+                roads.front().Total());
     std::printf("  floor: read (one aligned O_DIRECT read)   %8.2f ms%s\n", readFloorMs,
                 readFloor.direct ? "" : "  (refused here: not a floor)");
     std::printf("  floor: decode (same arithmetic, loop)     %8.2f ms\n", decodeFloorMs);
