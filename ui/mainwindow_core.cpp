@@ -20,7 +20,8 @@ void MainWindow::OpenCommandLineFile(const QString& path) { OpenFiles(QStringLis
 // The page chosen by the autoSetTab setting: 0 Configure, 1 Graph, 2 Data, 3 Production,
 // 4 Calibration; any other value changes nothing. Every caller has the window's next refresh
 // draw the new record: a Graph page coming into view would first replot its empty graph at the
-// page's new size, so the graph waits hidden in its place until that drawing shows it.
+// page's new size, so the graph waits hidden in its place until that drawing shows it, and the
+// pages wait unpainted, so that the page and its graph are painted once, together.
 void MainWindow::ShowStartTab(int autoSetTab)
 {
     QWidget* const pages[] = {ui->m_configure, ui->m_graph, ui->m_table, ui->m_tabProduction, ui->m_tabCalibration};
@@ -33,6 +34,7 @@ void MainWindow::ShowStartTab(int autoSetTab)
         policy.setRetainSizeWhenHidden(true);
         graph->setSizePolicy(policy);
         graph->hide();
+        ui->m_tabWidget->setUpdatesEnabled(false);
     }
     ui->m_tabWidget->setCurrentWidget(page);
 }

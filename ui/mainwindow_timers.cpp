@@ -41,6 +41,7 @@ void RefreshTreeAndSelection(MainWindow& window)
         window.RefreshControls();
     window.TreeSelectionChanged();
     CPlot::ShowDrawnGraph(window.ui->m_widgetGraph);
+    window.ui->m_tabWidget->setUpdatesEnabled(true);
 }
 
 } // namespace

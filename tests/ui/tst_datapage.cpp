@@ -7,6 +7,7 @@
 #include "testenv.h"
 
 #include "../devices/loggerdouble.h"
+#include "eventcounter.h"
 
 #include "app/cmainapp.h"
 #include "dataview/ctable.h"
@@ -48,18 +49,6 @@ QByteArray LoggerFile(const QString& serial, const QList<double>& celsius, quint
         words << LoggerDouble::Word14(c);
     return LoggerDouble::DataFile(sector, words);
 }
-
-// Font changes the view receives.
-struct FontChanges : QObject
-{
-    explicit FontChanges(QWidget* view) { view->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::FontChange;
-        return false;
-    }
-    int count = 0;
-};
 
 void StoreSettings()
 {
@@ -197,7 +186,7 @@ private slots:
         QTableView* view = Form()->m_tableWidgetTable;
         QHeaderView* rows = view->verticalHeader();
         QSignalSpy resized(rows, &QHeaderView::sectionResized);
-        FontChanges fontChanges(view);
+        EventCounter fontChanges(view, QEvent::FontChange);
         for (int fill = 0; fill < 2; ++fill) {
             ShowTab(Form()->m_graph);
             m_window->m_dataTableStale = true;
@@ -207,7 +196,7 @@ private slots:
         QCOMPARE(resized.count(), 0);
         QCOMPARE(rows->sectionSize(Model()->rowCount() - 1), 18);
         // The data's font is set once; a refill keeps it instead of passing through the header's.
-        QCOMPARE(fontChanges.count, 1);
+        QCOMPARE(fontChanges.m_count, 1);
     }
 
     // Another record selected on another page, or the same current record with one more or one

@@ -11,6 +11,7 @@
 #include "testenv.h"
 
 #include "../devices/loggerdouble.h"
+#include "eventcounter.h"
 
 #include "app/cmainapp.h"
 #include "dataview/cplot.h"
@@ -299,7 +300,7 @@ void TestGraphPage::startPageDrawsTheGraphOnce_data()
 
 // A logger plugged while the Configure page shows, the Graph page its start page: the page comes
 // into view with the recording drawn once, at the size the graph has there, and no empty graph
-// drawn before it.
+// drawn before it; the pages are painted once, with the graph.
 void TestGraphPage::startPageDrawsTheGraphOnce()
 {
     QFETCH(bool, graphShownBefore);
@@ -310,13 +311,17 @@ void TestGraphPage::startPageDrawsTheGraphOnce()
     QCoreApplication::processEvents();
     int replots = 0;
     connect(Graph(), &QCustomPlot::afterReplot, this, [&replots] { ++replots; });
+    EventCounter pagePaints(Form()->m_tabWidget, QEvent::Paint);
 
     CoreTick();
     QCoreApplication::processEvents();
     QCOMPARE(Form()->m_tabWidget->currentWidget(), Form()->m_graph);
+    QCOMPARE(pagePaints.m_count, 0);
     WindowTick();
     QCoreApplication::processEvents();
     QCOMPARE(replots, 1);
+    QCOMPARE(pagePaints.m_count, 1);
+    QVERIFY(Form()->m_tabWidget->updatesEnabled());
     QVERIFY(Graph()->isVisible());
     QCOMPARE(Graph()->viewport(), Graph()->rect());
     const LoggerRecord& record = m_app->m_loggers[0];
