@@ -142,12 +142,17 @@ int main(int argc, char** argv)
     const double mergeBytes = double(model.m_dataRows.MemoryBytes()) / double(lines);
     std::vector<qint64> merged;
     const double floorMs = MedianMs(9, [&] { g_sink = Bench::MergeFloor(times, merged); });
-    // A first fill puts its lines into memory never touched before; so does its floor.
+    // A first fill puts its lines into memory never touched before; so does its floor. Each run's
+    // lines are kept, as a new table keeps its own: memory freed by the run before would be taken
+    // again from the heap, already touched.
     const long faultsBeforeFreshFloor = Bench::MinorFaults();
+    std::vector<std::vector<qint64>> freshLines;
+    freshLines.reserve(9);
     const double freshFloorMs = MedianMs(9, [&] {
-        std::vector<qint64> fresh;
-        g_sink = Bench::MergeFloor(times, fresh);
+        freshLines.emplace_back();
+        g_sink = Bench::MergeFloor(times, freshLines.back());
     });
+    freshLines.clear();
     const long freshFloorFaults = (Bench::MinorFaults() - faultsBeforeFreshFloor) / 9;
     DataRows rows;
     const double mergeOnlyMs = MedianMs(9, [&] {
