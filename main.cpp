@@ -1,6 +1,7 @@
 #include "app/language.h"
 #include "platform/executable.h"
 #include "platform/heap.h"
+#include "platform/paintthreads.h"
 #include "ui/firstframe.h"
 #include "ui/mainwindow.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     Platform::KeepFreedMemory();
+    Platform::PaintWithOneWorker();
     // Plug-ins only from the program's own folder, never from the working folder.
     const QString programDir = Platform::ExecutableDir();
     QCoreApplication::addLibraryPath(programDir + "/");

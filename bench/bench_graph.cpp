@@ -170,7 +170,7 @@ MoveFigures TimeMouseMoves(MainWindow& window, const QList<LoggerRecord>& record
 
 int main(int argc, char** argv)
 {
-    Bench::UseProgramMemory();
+    Bench::UseProgramSettings();
     QTemporaryDir home;
     Bench::UsePrivateHome(home);
     QApplication application(argc, argv);

@@ -1,6 +1,7 @@
 // The floor of bench/start_time.sh: an empty main window in the program's style, started the way
 // the program starts. Run with QUORV_EXIT_WHEN_SHOWN set, it prints the moment its first frame is
 // shown and quits.
+#include "platform/paintthreads.h"
 #include "ui/firstframe.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    Platform::PaintWithOneWorker();
     QApplication::setStyle("Fusion");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -152,7 +152,7 @@ Road PlugIn(const QByteArray& file)
 
 int main(int argc, char** argv)
 {
-    Bench::UseProgramMemory();
+    Bench::UseProgramSettings();
     QTemporaryDir home;
     Bench::UsePrivateHome(home);
     QApplication application(argc, argv);

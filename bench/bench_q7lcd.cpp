@@ -79,7 +79,7 @@ void Floor(const QByteArray& raw)
 
 int main(int argc, char** argv)
 {
-    Bench::UseProgramMemory();
+    Bench::UseProgramSettings();
     QTemporaryDir home;
     Bench::UsePrivateHome(home);
     QApplication application(argc, argv);

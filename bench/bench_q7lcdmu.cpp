@@ -120,7 +120,7 @@ void Floor(const QByteArray& raw, const Q7LcdMuConfig& sector, FloorSeries& seri
 
 int main(int argc, char** argv)
 {
-    Bench::UseProgramMemory();
+    Bench::UseProgramSettings();
     QCoreApplication application(argc, argv);
     AppSettings settings;
     settings.modeCelsius = true;

@@ -93,7 +93,7 @@ void Floor(const QByteArray& raw)
 
 int main(int argc, char** argv)
 {
-    Bench::UseProgramMemory();
+    Bench::UseProgramSettings();
     QCoreApplication application(argc, argv);
     AppSettings settings;
     settings.modeCelsius = true;

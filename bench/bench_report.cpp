@@ -114,7 +114,7 @@ void Floor(const QList<int>& lengths, int pages, const QString& path)
 
 int main(int argc, char** argv)
 {
-    Bench::UseProgramMemory();
+    Bench::UseProgramSettings();
     QTemporaryDir home;
     Bench::UsePrivateHome(home);
     QApplication application(argc, argv);

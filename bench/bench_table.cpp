@@ -85,7 +85,7 @@ volatile qint64 g_sink;
 
 int main(int argc, char** argv)
 {
-    Bench::UseProgramMemory();
+    Bench::UseProgramSettings();
     QTemporaryDir home;
     Bench::UsePrivateHome(home);
     QApplication application(argc, argv);

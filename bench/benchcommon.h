@@ -1,9 +1,10 @@
 #pragma once
-// What the benchmarks share: the program's memory settings and a private home for the window
+// What the benchmarks share: the program's memory and painting settings and a private home for the window
 // they start, the median of timed runs (wall clock or processor time), and the floors of
 // reading a file and of merging sample times.
 
 #include "platform/heap.h"
+#include "platform/paintthreads.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -38,9 +39,13 @@ inline void UsePrivateHome(const QTemporaryDir& home)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// The memory settings the program starts with, so that what it allocates and frees costs here
-// what it costs there. Before anything is allocated.
-inline void UseProgramMemory() { Platform::KeepFreedMemory(); }
+// The memory and painting settings the program starts with, so that what it allocates, frees
+// and paints costs here what it costs there. Before anything is allocated.
+inline void UseProgramSettings()
+{
+    Platform::KeepFreedMemory();
+    Platform::PaintWithOneWorker();
+}
 
 inline double Median(std::vector<double> values)
 {
