@@ -17,9 +17,6 @@ int main(int argc, char* argv[])
     QCoreApplication::addLibraryPath(programDir + "/");
     QCoreApplication::addLibraryPath(programDir + "/platforms");
     QApplication::setStyle("Fusion");
-    // The Home page's web view shares OpenGL contexts with the widgets; the web engine is loaded
-    // later, with that view, too late to set this itself.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     QApplication app(argc, argv);
     QTranslator translator;

@@ -1,6 +1,6 @@
-// The floor of bench/start_time.sh: an empty main window in the program's style, started the way
-// the program starts. Run with QUORV_EXIT_WHEN_SHOWN set, it prints the moment its first frame is
-// shown and quits.
+// The floor of bench/start_time.sh: a plain Qt main window, empty, in the program's style and paint
+// setting. Run with QUORV_EXIT_WHEN_SHOWN set, it prints the moment its first frame is shown and
+// quits.
 #include "platform/paintthreads.h"
 #include "ui/firstframe.h"
 
@@ -11,7 +11,6 @@ int main(int argc, char* argv[])
 {
     Platform::PaintWithOneWorker();
     QApplication::setStyle("Fusion");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(1000, 800);
