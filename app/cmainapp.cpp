@@ -8,6 +8,7 @@
 #include "csecretstore.h"
 #include "ftpsupload.h"
 #include "dataview/ctable.h"
+#include "logcategories.h"
 #include "production/cproduction.h"
 #include "ui/mainwindow.h"
 #include "useradmin/cuseradmin.h"
@@ -23,7 +24,7 @@ CMainApp::CMainApp(MainWindow* parent)
     : QObject(parent)
     , m_parent(parent)
 {
-    qDebug().noquote() << "OS=" + QSysInfo::productType() + " " + QSysInfo::productVersion();
+    qCDebug(lcApp).noquote() << "OS=" + QSysInfo::productType() + " " + QSysInfo::productVersion();
 
     m_file = new CFile(this);
     m_file->LoadSettings(m_settings);

@@ -1,4 +1,5 @@
 #include "f0calculator.h"
+#include "logcategories.h"
 
 #include <QDebug>
 
@@ -14,6 +15,6 @@ double F0Calculator::Compute()
     const double* term = terms.constData();
     for (qsizetype i = 1; i < terms.size(); ++i)
         f0 += ((term[i - 1] + term[i]) * 0.5) * step;
-    qDebug() << "f0Val:" << f0;
+    qCDebug(lcApp) << "f0Val:" << f0;
     return f0;
 }

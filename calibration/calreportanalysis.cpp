@@ -1,6 +1,7 @@
 #include "calreportanalysis.h"
 
 #include "app/cfile.h"
+#include "app/logcategories.h"
 #include "calfit.h"
 #include "callag.h"
 #include "calreference.h"
@@ -271,7 +272,7 @@ int CalReportAnalysis::BuildLoggerSeries(const LoggerRecord& record, const AppSe
     const QList<double> loggerAtReference = NearestAt(m_logTimes, m_logValues, m_refTimes);
     const int lag = FindLag(m_refValues, loggerAtReference);
     m_syncOffset = settings.calRepAutoSync ? -lag * m_refInterval : 0;
-    qDebug("syncOffset: %d", m_syncOffset);
+    qCDebug(lcCalibration, "syncOffset: %d", m_syncOffset);
     return m_syncOffset;
 }
 
@@ -527,7 +528,7 @@ void CalReportAnalysis::StoreHtCalTables(const LoggerRecord& record, AppSettings
     (first ? m_asFoundPointsIntHT : m_asFoundPointsAmbientHT) = m_asFoundPoints;
     const char* name = first ? "calTabCoefIntHT" : "calTabCoefAmbientHT";
     for (int i = 0; i < MaxCalCoefficients; ++i)
-        qDebug("========>%s.calLogg[%d]=%f", name, i, kept.calLogg[size_t(i)]);
+        qCDebug(lcCalibration, "========>%s.calLogg[%d]=%f", name, i, kept.calLogg[size_t(i)]);
 }
 
 bool CalReportAnalysis::WriteResultsCsv(const QString& name, const AppSettings& settings)

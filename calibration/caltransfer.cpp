@@ -1,5 +1,6 @@
 #include "caltransfer.h"
 
+#include "app/logcategories.h"
 #include "calfit.h"
 
 #include "app/loggerrecord.h"
@@ -65,7 +66,7 @@ void StoreHighTemperatureBlocks(quint8& enable, quint8& status, CalibCoefficient
     StoreCoefficientBlock(enable2, status2, block2, ambient.calCoeff, ambient.calNbPoint);
     const int k = std::min(UsablePoints(ambient.calNbPoint), MaxCalCoefficients);
     for (int i = 0; i < k; ++i)
-        qDebug("====> log->m_q7Mu->Quorv.intHum.calibCoef[%d]=%f", i, double(block2[size_t(i)].Get()));
+        qCDebug(lcCalibration, "====> log->m_q7Mu->Quorv.intHum.calibCoef[%d]=%f", i, double(block2[size_t(i)].Get()));
 }
 
 void StoreCalTable(CalTableBlock& block, const CalibrationPoints::CalTable& table)

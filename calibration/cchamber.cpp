@@ -4,6 +4,7 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/installation.h"
+#include "app/logcategories.h"
 #include "app/serverprotocol.h"
 
 #include <QDebug>
@@ -85,12 +86,12 @@ bool CChamber::TakeDownloadedTables(const QByteArray& json, QString* error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
         *error = QStringLiteral("Failed to save JSON: ") + file.errorString();
-        qDebug() << *error;
+        qCDebug(lcCalibration) << *error;
         return false;
     }
     m_path = path;
     LoadLookupTables(m_path);
-    qDebug() << "Saved downloaded JSON to" << m_path;
+    qCDebug(lcCalibration) << "Saved downloaded JSON to" << m_path;
     return true;
 }
 
@@ -98,7 +99,7 @@ void CChamber::onDownloadFinished(QNetworkReply* reply)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "Download failed:" << reply->errorString();
+        qCDebug(lcCalibration) << "Download failed:" << reply->errorString();
         return;
     }
     QString error;
@@ -116,7 +117,7 @@ bool CChamber::RequestTables()
                                  QString error = reply.error;
                                  if (reply.ok && TakeDownloadedTables(reply.body, &error))
                                      return;
-                                 qDebug() << "Download failed:" << error;
+                                 qCDebug(lcCalibration) << "Download failed:" << error;
                                  emit downloadFinished(false, error);
                              });
     return true;

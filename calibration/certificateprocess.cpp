@@ -1,4 +1,5 @@
 #include "certificateprocess.h"
+#include "app/logcategories.h"
 
 #include <QDebug>
 
@@ -30,7 +31,7 @@ bool ChannelPasses(const Channel& channel, QStringList* trace, bool required)
         ++tested;
         const double deviation = p.refAverage - p.adjusted;
         const QString line = QString::asprintf("SetPoint:%5.2f Deviation:%4.2f/%4.2f", p.refAverage, deviation, channel.limit);
-        qDebug().noquote() << line;
+        qCDebug(lcCalibration).noquote() << line;
         if (trace)
             *trace << line;
         if (std::abs(deviation) > channel.limit)

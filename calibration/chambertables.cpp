@@ -1,4 +1,5 @@
 #include "chambertables.h"
+#include "app/logcategories.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -15,7 +16,7 @@ QList<double> ReadRow(const QJsonArray& row, const QString& level, int setPoint)
     QList<double> values;
     for (const QJsonValue& value : row) {
         if (!value.isDouble()) {
-            qDebug() << "Invalid value in table for level" << level << "set point" << setPoint;
+            qCDebug(lcCalibration) << "Invalid value in table for level" << level << "set point" << setPoint;
             return {};
         }
         values.append(value.toDouble());
@@ -28,7 +29,7 @@ ChamberTable ReadTable(const QJsonArray& rows, const QString& level, int setPoin
     ChamberTable table;
     for (const QJsonValue& row : rows) {
         if (!row.isArray()) {
-            qDebug() << "Row is not an array for level" << level << "set point" << setPoint;
+            qCDebug(lcCalibration) << "Row is not an array for level" << level << "set point" << setPoint;
             return {};
         }
         const QList<double> values = ReadRow(row.toArray(), level, setPoint);
@@ -56,16 +57,16 @@ QMap<int, ChamberTable> ReadLevel(const QJsonObject& level, const QString& name,
         bool ok = false;
         const int setPoint = it.key().toInt(&ok, 10);
         if (!ok) {
-            qDebug() << "Invalid set point" << it.key() << "for level" << name;
+            qCDebug(lcCalibration) << "Invalid set point" << it.key() << "for level" << name;
             continue;
         }
         if (!it.value().isArray()) {
-            qDebug() << "Set point" << it.key() << "is not an array for level" << name;
+            qCDebug(lcCalibration) << "Set point" << it.key() << "is not an array for level" << name;
             continue;
         }
         const ChamberTable table = ReadTable(it.value().toArray(), name, setPoint);
         if (!HasShape(table, shape)) {
-            qDebug() << "Invalid table dimensions for level" << name << "set point" << setPoint;
+            qCDebug(lcCalibration) << "Invalid table dimensions for level" << name << "set point" << setPoint;
             continue;
         }
         setPoints.insert(setPoint, table);
@@ -79,14 +80,14 @@ bool ParseChamberTables(const QByteArray& json, const QSize& shape, ChamberTable
 {
     const QJsonDocument document = QJsonDocument::fromJson(json);
     if (document.isNull()) {
-        qDebug() << "Invalid JSON format in downloaded data";
+        qCDebug(lcCalibration) << "Invalid JSON format in downloaded data";
         return false;
     }
     tables.clear();
     const QJsonObject root = document.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (!it.value().isObject()) {
-            qDebug() << "Invalid format for level" << it.key();
+            qCDebug(lcCalibration) << "Invalid format for level" << it.key();
             continue;
         }
         const QMap<int, ChamberTable> setPoints = ReadLevel(it.value().toObject(), it.key(), shape);
@@ -94,7 +95,7 @@ bool ParseChamberTables(const QByteArray& json, const QSize& shape, ChamberTable
             tables.insert(it.key(), setPoints);
     }
     if (tables.isEmpty())
-        qDebug() << "No valid data parsed from JSON";
+        qCDebug(lcCalibration) << "No valid data parsed from JSON";
     return true;
 }
 
@@ -104,7 +105,7 @@ double LookupChamberTable(const ChamberTables& tables, const QSize& shape, int l
     const QString key = QString::asprintf("Level %d", level);
     const auto found = tables.find(key);
     if (found == tables.end()) {
-        qDebug() << "Invalid level:" << key;
+        qCDebug(lcCalibration) << "Invalid level:" << key;
         return missing;
     }
     for (int step : {0, -1, 1, -2, 2}) {
@@ -112,11 +113,11 @@ double LookupChamberTable(const ChamberTables& tables, const QSize& shape, int l
         if (table == found->end())
             continue;
         if (row < 1 || row > shape.height() || col < 1 || col > shape.width()) {
-            qDebug() << "Invalid position: Row" << row << "Col" << col;
+            qCDebug(lcCalibration) << "Invalid position: Row" << row << "Col" << col;
             return missing;
         }
         return table->at(row - 1).at(col - 1);
     }
-    qDebug() << "No valid set point found within ±2 of" << setPoint << "for level" << key;
+    qCDebug(lcCalibration) << "No valid set point found within ±2 of" << setPoint << "for level" << key;
     return missing;
 }

@@ -2,16 +2,14 @@
 // cursor read-out with the values of every curve at the mouse's time.
 #include "cplot.h"
 
+#include "app/logcategories.h"
 #include "app/mktaccumulator.h"
 
 #include <QDateTime>
 #include <QFontMetrics>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcGraph, "quorv.graph", QtInfoMsg)
 
 namespace {
 

@@ -6,6 +6,7 @@
 // the shared member names (m_dataPath, m_loggerClock, m_currentTemp, ...).
 
 #include "platform/drivefile.h"
+#include "app/logcategories.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -149,9 +150,9 @@ bool VerifyConfiguration(Driver& driver, const QString& recordDataPath, const QS
     const bool sameConfig = reread && driver.Compare_Quorv2QuorvMem();
     const bool samePdf = driver.ComparePdfFiles(recordDataPath, localPdf);
     const bool clockOk = driver.CheckLoggerRTC();
-    qDebug() << "Compare_Quorv2QuorvMem:" << sameConfig;
-    qDebug() << "ComparePdfFiles:" << samePdf;
-    qDebug() << "CheckLoggerRTC:" << clockOk;
+    qCDebug(lcDevices) << "Compare_Quorv2QuorvMem:" << sameConfig;
+    qCDebug(lcDevices) << "ComparePdfFiles:" << samePdf;
+    qCDebug(lcDevices) << "CheckLoggerRTC:" << clockOk;
     if (failures) {
         const QStringList fields = reread && !sameConfig ? DifferingFields(driver.m_snapshot, driver.Quorv) : QStringList();
         *failures = VerificationFailures(reread, sameConfig, fields, samePdf, clockOk);

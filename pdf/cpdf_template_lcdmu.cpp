@@ -2,6 +2,7 @@
 // humidity page when the logger has humidity, each laid out as the q7Lcd page. The Chinese
 // interface gets the Chinese font set, whose strings the file holds in hexadecimal.
 #include "cpdf.h"
+#include "app/logcategories.h"
 #include "makerlinks.h"
 #include "templatepage.h"
 #include "templateplot.h"
@@ -170,7 +171,7 @@ void CPdf::DrawTemplateLcdMuFooter(const Q7LcdMuConfig& config, bool humidityPag
         if ((config.version >> 8) < kStatementFirmware)
             return;
         const QByteArray uri = StatementUri(serial);
-        qDebug() << "<<<<" << uri;
+        qCDebug(lcPdf) << "<<<<" << uri;
         HPDF_Page_BeginText(m_page);
         HPDF_Page_MoveTextPos(m_page, end.x + 10, end.y);
         ShowLatin(TemplateText(QT_TR_NOOP("Statement of accuracy: ")));

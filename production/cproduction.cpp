@@ -1,6 +1,7 @@
 #include "cproduction.h"
 
 #include "app/cmainapp.h"
+#include "app/logcategories.h"
 #include "devices/driverdispatch.h"
 #include "ui/mainwindow.h"
 #include "useradmin/cuseradmin.h"
@@ -181,7 +182,7 @@ void CProduction::RunState(LoggerRecord* record)
     case 900:
         if (m_settleTicks != 0) {
             --m_settleTicks;
-            qDebug() << "prodWait: " << m_settleTicks;
+            qCDebug(lcProduction) << "prodWait: " << m_settleTicks;
         } else {
             m_state = 901;
         }

@@ -3,6 +3,7 @@
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/logcategories.h"
 #include "devices/driverdispatch.h"
 
 #include <QDebug>
@@ -39,7 +40,7 @@ void CProduction::NextDescriptionNumber()
     bool overflow = false;
     m_settings->prodDescriptionNumber = NextDescriptionNumberText(m_settings->prodDescriptionNumber, &overflow);
     if (overflow)
-        qDebug() << "Overflow detected, adding a digit";
+        qCDebug(lcProduction) << "Overflow detected, adding a digit";
 }
 
 // The line goes to the file in one write, so a failure leaves no half line behind.
@@ -68,7 +69,7 @@ QStringList MatchingLines(CFile& files, const QString& folder, const QString& te
 {
     QStringList lines;
     for (const QString& path : files.ListFiles(folder, "*.csv", 0)) {
-        qDebug() << path;
+        qCDebug(lcProduction) << path;
         lines += files.FindLines(path, text);
     }
     return lines;

@@ -3,6 +3,7 @@
 
 #include "app/atomicwrite.h"
 #include "app/cmainapp.h"
+#include "app/logcategories.h"
 #include "devices/drivecommon.h"
 #include "devices/driverdispatch.h"
 #include "ui/mainwindow.h"
@@ -112,7 +113,7 @@ void CProduction::SaveDocument(LoggerRecord& record)
     const BenchFamily family = FamilyOf(record.m_type, DeviceName());
     if (family == BenchFamily::None) {
         if (document->state == 250)
-            qDebug() << "ERROR FILE NOT SAVED: " << record.m_type << " Name: " << DeviceName();
+            qCDebug(lcProduction) << "ERROR FILE NOT SAVED: " << record.m_type << " Name: " << DeviceName();
         return;
     }
     // The exports take the selection: make sure it shows the bench's logger.
@@ -392,7 +393,7 @@ void CProduction::Verify(LoggerRecord* record)
     const std::unique_ptr<QTemporaryFile> staged =
         m_app->m_parent ? std::move(m_app->m_parent->m_stagedTemplate) : nullptr;
     const QString localPdf = staged ? staged->fileName() : QString();
-    qDebug() << (record ? record->m_dataPath : QString()) << " - " << localPdf;
+    qCDebug(lcProduction) << (record ? record->m_dataPath : QString()) << " - " << localPdf;
     if (!Enabled(ProdBit::DoubleCheck) || !record || !IsQ7Type(record->m_type))
         return;
     Show(tr("Double Check..."));
@@ -404,7 +405,7 @@ void CProduction::Verify(LoggerRecord* record)
             && driver.m_raw.left(qsizetype(sizeof(driver.Quorv))) == m_writtenSector;
         const bool p = driver.ComparePdfFiles(record->m_dataPath, localPdf);
         const bool r = driver.CheckLoggerRTC();
-        qDebug() << "Compare_Quorv2QuorvMem:" << c << "ComparePdfFiles:" << p << "CheckLoggerRTC:" << r;
+        qCDebug(lcProduction) << "Compare_Quorv2QuorvMem:" << c << "ComparePdfFiles:" << p << "CheckLoggerRTC:" << r;
         m_doubleCheckOk = c && r && (std::is_same_v<Driver, Cq7Mu> || p);
     });
 }

@@ -2,6 +2,7 @@
 // and, for a logger with humidity, a humidity page, each with its trend graph and its footer of
 // accuracy sentence and certificate or statement link; then the listing.
 #include "app/appsettings.h"
+#include "app/logcategories.h"
 #include "app/version.h"
 #include "dataview/tablerows.h"
 #include "dataview/tablesource.h"
@@ -129,7 +130,7 @@ void CPdf::DrawTripFooterLcdMu(const Q7LcdMuConfig& c, bool humidityPage, bool d
         return;
     if (statement) {
         const QByteArray uri = MakerLinks::MuStatementUri(serial);
-        qDebug().noquote() << "<<<<" << uri;
+        qCDebug(lcReports).noquote() << "<<<<" << uri;
         DrawStatementLink(end, serial, uri);
     } else {
         DrawTraceabilityLink(serial, MakerLinks::CertificateUri(serial));

@@ -1,4 +1,5 @@
 #include "cfirmware.h"
+#include "app/logcategories.h"
 #include "ui_cfirmware.h"
 
 #include "mainwindow.h"
@@ -195,7 +196,7 @@ const FirmwareFormat* CFirmware::Format() const { return FirmwareFormatFor(m_typ
 
 void CFirmware::Audit(const QString& text)
 {
-    qDebug() << text;
+    qCDebug(lcUi) << text;
     if (m_mainWindow->m_app->m_userAdmin->IsActive())
         m_mainWindow->AddAuditMessage(text);
 }

@@ -1,6 +1,7 @@
 // The configuration road: the Configure tab written to a plugged-in logger by its driver, the
 // read-back check and the report on the status-bar progress bar; and the Start / Stop command.
 #include "mainwindow.h"
+#include "app/logcategories.h"
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
@@ -98,7 +99,7 @@ void ModelExtras(MainWindow& window, CoRik& driver)
 bool Step(bool ok, const char* tag)
 {
     if (!ok)
-        qDebug() << tag << false;
+        qCDebug(lcUi) << tag << false;
     return ok;
 }
 

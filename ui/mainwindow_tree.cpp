@@ -1,6 +1,7 @@
 // The logger dock: the tree of open records with their channels, its selection, clicks and
 // context menu, and the status box's Refresh button.
 #include "mainwindow.h"
+#include "app/logcategories.h"
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
@@ -127,7 +128,7 @@ void MainWindow::TreeSelectionChanged()
         DisableRecordViews();
     else
         ShowSelectedRecords(childSelected);
-    qDebug("TreeSelectionChanged: %d - %d", app.m_current, app.m_selectedTrip);
+    qCDebug(lcUi, "TreeSelectionChanged: %d - %d", app.m_current, app.m_selectedTrip);
 }
 
 void MainWindow::DisableRecordViews()

@@ -1,5 +1,6 @@
 #include "cuseradmin.h"
 
+#include "app/logcategories.h"
 #include "passwordhash.h"
 #include "useractivity.h"
 
@@ -20,8 +21,8 @@ CUserAdmin::CUserAdmin(CMainApp* parent)
     m_sharedFolder = settings.modeRemoteFilePathUA != 0;
     m_folder = m_sharedFolder ? settings.filePathUA : QDir::homePath() + "/.QuorvManagerUA";
     m_userFile = m_folder + "/.ua.bin";
-    qDebug().noquote() << "filePath:" << m_folder;
-    qDebug().noquote() << "fileUA:" << m_userFile;
+    qCDebug(lcUserAdmin).noquote() << "filePath:" << m_folder;
+    qCDebug(lcUserAdmin).noquote() << "fileUA:" << m_userFile;
     // One level only: a remote folder whose share is missing is not made up locally.
     if (QDir().mkdir(m_folder))
         Platform::HideFolder(m_folder);

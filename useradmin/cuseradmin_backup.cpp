@@ -6,6 +6,7 @@
 // a restore sets it to what the folder then holds.
 #include "cuseradmin.h"
 
+#include "app/logcategories.h"
 #include "integrity.h"
 
 #include <QCryptographicHash>
@@ -115,7 +116,7 @@ bool CUserAdmin::Backup(const QString& destination)
     QString manifest;
     for (const QString& name : PlainFiles(m_folder)) {
         const QString backupName = BackupName(name);
-        qDebug().noquote() << QString("Backup: %1").arg(name);
+        qCDebug(lcUserAdmin).noquote() << QString("Backup: %1").arg(name);
         if (name.endsWith(QLatin1String(".lock")) || name == QLatin1String(".ua.head") || backupName.contains(CheckName)
             || backupName == ManifestName)
             continue;
@@ -165,7 +166,7 @@ bool CUserAdmin::Restore(const QString& folder)
             continue;
         const std::optional<QByteArray> bytes = ReadWhole(folder + "/" + name);
         const QString live = m_folder + "/" + RestoredName(name);
-        qDebug().noquote() << QString("copy: %1 - %2").arg(folder + "/" + name, live);
+        qCDebug(lcUserAdmin).noquote() << QString("copy: %1 - %2").arg(folder + "/" + name, live);
         if (!bytes)
             return false;
         const std::optional<QByteArray> current = name == QLatin1String("ua.bin") ? std::nullopt : ReadWhole(live);

@@ -3,6 +3,7 @@
 // the settings and the user add before a configuration is written, and the links to the
 // logger's calibration documents.
 #include "cq7lcdmuconfigtab.h"
+#include "app/logcategories.h"
 #include "configtabfields.h"
 #include "formfill.h"
 
@@ -372,7 +373,7 @@ void Cq7LcdMuConfigTab::CalibrationToUi(Ui::MainWindow* form)
 void Cq7LcdMuConfigTab::ReassessmentToUi(Ui::MainWindow* form, const LoggerRecord& record)
 {
     const bool window = m_sector.WindowOn();
-    qDebug("====> Quorv.status2.bits.flagReassessmentEnable=%d Quorv.reassessmentStart=%d", int(window),
+    qCDebug(lcDevices, "====> Quorv.status2.bits.flagReassessmentEnable=%d Quorv.reassessmentStart=%d", int(window),
            int(m_sector.reassessmentStart));
     ReassessmentWindowToUi(form, window, m_sector.reassessmentStart, m_sector.reassessmentEnd, m_driver.m_fullStart,
                            record.m_interval);

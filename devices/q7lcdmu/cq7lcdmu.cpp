@@ -2,6 +2,7 @@
 
 #include "app/appsettings.h"
 #include "app/commandfile.h"
+#include "app/logcategories.h"
 #include "devices/drivecommon.h"
 #include "devices/plausibility.h"
 #include "devices/reassess.h"
@@ -121,16 +122,16 @@ bool Cq7LcdMu::ReadDriveFile(QString path)
     if (TestBit(Quorv.intTemp.alarmStatus, CoefficientsValid) && Quorv.calibCoef[0].Get() >= kImplausibleOffset)
         ClearCalibration();
     NameBrekTModels();
-    qDebug("strDeviceDescription: %s", Quorv.strDeviceDescription.Bytes().constData());
-    qDebug("strName1: %s", Quorv.strName1.Bytes().constData());
-    qDebug("vBatt: %04X", unsigned(Quorv.vBatt));
-    qDebug("RtdRef: %X", unsigned(Quorv.RtdRef));
-    qDebug("RtdCur: %X", unsigned(Quorv.RtdCur));
-    qDebug("nbReset: %d", Quorv.nbReset);
-    qDebug("Quorv.status.bits.detectIntLight: %d", int(Quorv.HasLight()));
-    qDebug("Quorv.status2.bits.loopMode: %d", int(TestBit(Quorv.status2, LoopMode)));
-    qDebug("Quorv.status2.bits.flagLoop: %d", int(Quorv.Wrapped()));
-    qDebug("Quorv.recNbLoop: %d", int(Quorv.recNbLoop));
+    qCDebug(lcDevices, "strDeviceDescription: %s", Quorv.strDeviceDescription.Bytes().constData());
+    qCDebug(lcDevices, "strName1: %s", Quorv.strName1.Bytes().constData());
+    qCDebug(lcDevices, "vBatt: %04X", unsigned(Quorv.vBatt));
+    qCDebug(lcDevices, "RtdRef: %X", unsigned(Quorv.RtdRef));
+    qCDebug(lcDevices, "RtdCur: %X", unsigned(Quorv.RtdCur));
+    qCDebug(lcDevices, "nbReset: %d", Quorv.nbReset);
+    qCDebug(lcDevices, "Quorv.status.bits.detectIntLight: %d", int(Quorv.HasLight()));
+    qCDebug(lcDevices, "Quorv.status2.bits.loopMode: %d", int(TestBit(Quorv.status2, LoopMode)));
+    qCDebug(lcDevices, "Quorv.status2.bits.flagLoop: %d", int(Quorv.Wrapped()));
+    qCDebug(lcDevices, "Quorv.recNbLoop: %d", int(Quorv.recNbLoop));
     ComputeBatteryLevel();
     m_notes = Q7LcdMuNotes();
     return true;

@@ -4,6 +4,7 @@
 // the light curve of a light logger instead.
 #include "cq7lcdmu.h"
 
+#include "app/logcategories.h"
 #include "devices/pdftemplatefields.h"
 #include "pdf/cpdf.h"
 
@@ -99,14 +100,14 @@ bool Cq7LcdMu::StorePdfGraphs(const QByteArray& text, PdfFieldBlock& pdf, PdfFie
         curveAt = PdfOperatorAt(text, curve, firstCurveAt);
         if (!StorePdfCurve(text, lightCurve, firstCurveAt, kSecondPlotHeight, pdf2))
             return false;
-        qDebug() << "Quorv.pdf2.graphStartPos-End=" << pdf2.graphStartPos << "-" << pdf2.graphEndPos;
+        qCDebug(lcDevices) << "Quorv.pdf2.graphStartPos-End=" << pdf2.graphStartPos << "-" << pdf2.graphEndPos;
     }
     if (!StorePdfCurve(text, curve, curveAt, kPlotHeight, pdf)
         || !StorePdfBar(text, m_graphMarkers.at(1).toLatin1(), 0, pdf)
         || !StorePdfTick(text, m_graphMarkers.at(2).toLatin1(), 0, pdf)
         || !StorePdfAlarmLines(text, curve, light ? firstCurveAt : curveAt, pdf))
         return false;
-    qDebug() << "Quorv.pdf.graphStartPos-End=" << pdf.graphStartPos << "-" << pdf.graphEndPos;
+    qCDebug(lcDevices) << "Quorv.pdf.graphStartPos-End=" << pdf.graphStartPos << "-" << pdf.graphEndPos;
     if (!humidity)
         return true;
 
@@ -116,6 +117,6 @@ bool Cq7LcdMu::StorePdfGraphs(const QByteArray& text, PdfFieldBlock& pdf, PdfFie
         && StorePdfBar(text, m_graphMarkers2.at(1).toLatin1(), pdf.graphBoxPos, pdf2)
         && StorePdfTick(text, m_graphMarkers2.at(2).toLatin1(), pdf.graphTickPos, pdf2)
         && StorePdfAlarmLines(text, humidityCurve, humidityAt, pdf2);
-    qDebug() << "Quorv.pdf2.graphStartPos-End=" << pdf2.graphStartPos << "-" << pdf2.graphEndPos;
+    qCDebug(lcDevices) << "Quorv.pdf2.graphStartPos-End=" << pdf2.graphStartPos << "-" << pdf2.graphEndPos;
     return stored;
 }

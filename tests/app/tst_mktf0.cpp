@@ -118,7 +118,6 @@ void TestMktF0::f0()
     F0Calculator f0(step, 121.0, 10.0);
     for (const double t : temperatures)
         f0.AddSample(t);
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^f0Val:"));
     const double result = f0.Compute();
     QVERIFY2(qAbs(result - expected) < 1e-9, qPrintable(QString::number(result, 'g', 17)));
     QCOMPARE(f0.f0, result);
@@ -131,10 +130,8 @@ void TestMktF0::f0ComputeRepeats()
     F0Calculator f0(60, 121.0, 10.0);
     f0.AddSample(121.0);
     f0.AddSample(121.0);
-    QTest::ignoreMessage(QtDebugMsg, "f0Val: 60");
     QCOMPARE(f0.Compute(), 60.0);
     f0.AddSample(111.0);
-    QTest::ignoreMessage(QtDebugMsg, "f0Val: 93");
     QCOMPARE(f0.Compute(), 93.0);
 }
 

@@ -169,6 +169,29 @@ private slots:
         QCOMPARE(m_app->m_loggers[0].m_selectedTrip, -1);
     }
 
+    // Normal use prints nothing on the terminal: plugging, decoding, the Configure and Data pages
+    // and a trip picked in the tree send no debug line unless the logging rules ask for them.
+    void quietInNormalUse()
+    {
+        static QStringList printed;
+        printed.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (type == QtDebugMsg)
+                    printed << QString("%1: %2").arg(QString::fromLatin1(context.category), text);
+            });
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 6);
+        SetBit(sector.status2, HvtMode, true);
+        LoggerDouble logger("q7LcdMu");
+        PlugAndShow(logger, LoggerDouble::DataFileMu(sector, TwoTrips()), true);
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+        QTreeWidget* tree = Form()->m_treeWidgetLogger;
+        tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+        tree->setCurrentItem(tree->topLevelItem(0));
+        qInstallMessageHandler(previous);
+        QCOMPARE(printed, QStringList());
+    }
+
     // Listed by its trips, the logger has one tree item per trip with the trip's alarm LEDs; the
     // whole recording carries a band over each trip, and the trip picked in the tree is drawn
     // alone, without bands, and in the Data page.

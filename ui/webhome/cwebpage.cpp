@@ -1,8 +1,11 @@
 #include "cwebpage.h"
 
-#include <QDebug>
 #include <QDesktopServices>
+#include <QLoggingCategory>
 #include <QMetaEnum>
+
+// This library is loaded beside the program and keeps a category of its own; off by default.
+Q_LOGGING_CATEGORY(lcWebHome, "quorv.webhome", QtInfoMsg)
 
 CWebPage::CWebPage(QObject* parent)
     : QWebEnginePage(parent)
@@ -12,7 +15,7 @@ CWebPage::CWebPage(QObject* parent)
 bool CWebPage::OpenInBrowser(const QUrl& url)
 {
     if (url.scheme() != "http" && url.scheme() != "https") {
-        qDebug().noquote() << "Link refused:" << url.toString();
+        qCDebug(lcWebHome).noquote() << "Link refused:" << url.toString();
         return false;
     }
     return QDesktopServices::openUrl(url);
@@ -33,7 +36,7 @@ QWebEnginePage* CWebPage::createWindow(WebWindowType type)
 
 bool CWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    qDebug().noquote() << "Navigation requested:" << url.toString() << "type:"
+    qCDebug(lcWebHome).noquote() << "Navigation requested:" << url.toString() << "type:"
                        << QMetaEnum::fromType<NavigationType>().valueToKey(type);
     if (type == NavigationTypeLinkClicked) {
         OpenInBrowser(url);
