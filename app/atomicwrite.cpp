@@ -17,18 +17,29 @@ bool AtomicFile::Open()
     return m_file.open(QIODevice::WriteOnly) || Fail();
 }
 
+// A write or flush cut short by a full disk stops without a reason; the next attempt at the rest
+// meets the cause itself ("No space left on device"), which the user is told.
 bool AtomicFile::Write(const QByteArray& bytes)
 {
     if (!m_error.isEmpty())
         return false;
-    return m_file.write(bytes) == bytes.size() || Fail();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = m_file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return Fail();
+        done += written;
+    }
+    return true;
 }
 
+// QSaveFile::commit() does not look at the result of its own final flush: on a full disk it
+// would put a short or empty file in place of the old one and report success. The buffer is
+// flushed here first, so a failure keeps the old file.
 bool AtomicFile::Commit()
 {
     if (!m_error.isEmpty())
         return false;
-    return m_file.commit() || Fail();
+    return ((m_file.flush() || m_file.flush()) && m_file.commit()) || Fail();
 }
 
 bool AtomicFile::Fail()

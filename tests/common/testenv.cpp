@@ -5,6 +5,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 namespace QuorvTest {
 
 namespace {
@@ -56,5 +59,44 @@ QByteArray ReadTestFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
+
+namespace {
+// Mounts made by a test stay inside its own process: the namespace is made once, at the first
+// small file system, and its mounts do not propagate back.
+bool PrivateMounts()
+{
+    static const bool made = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return made;
+}
+
+QString FillerPath(const QString& root) { return root + "/.filler"; }
+} // namespace
+
+SmallFileSystem::SmallFileSystem(int kilobytes)
+{
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    m_mounted = m_dir.isValid() && PrivateMounts()
+                && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+SmallFileSystem::~SmallFileSystem()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+}
+
+bool SmallFileSystem::Fill(qint64 freeBytes)
+{
+    QFile filler(FillerPath(Path()));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::Truncate))
+        return false;
+    const QByteArray page(4096, 'f');
+    while (filler.write(page) == page.size()) {
+    }
+    const qint64 full = filler.size();
+    return freeBytes == 0 || filler.resize(qMax<qint64>(0, full - freeBytes));
+}
+
+void SmallFileSystem::Empty() { QFile::remove(FillerPath(Path())); }
 
 } // namespace QuorvTest

@@ -3,6 +3,7 @@
 // settings store, staging files or drives, and tests never collide with each other.
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace QuorvTest {
@@ -23,6 +24,29 @@ inline const char* const UserAdminKey = "test installation key, 32 bytes at leas
 // "<unreadable>" so a comparison with expected bytes fails visibly.
 bool WriteTestFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadTestFile(const QString& path);
+
+// A file system of its own, a few kilobytes large, mounted on a fresh folder in a private mount
+// namespace of the test process: writes there meet a real "No space left on device". Tests
+// QSKIP when IsMounted() is false (no right to mount).
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(int kilobytes = 64);
+    ~SmallFileSystem();
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool IsMounted() const { return m_mounted; }
+    QString Path() const { return m_dir.path(); }
+    // Takes all the room but about freeBytes (whole 4 KB pages) with a filler file.
+    bool Fill(qint64 freeBytes = 0);
+    // Gives the filler's room back.
+    void Empty();
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
 
 } // namespace QuorvTest
 

@@ -52,6 +52,8 @@ private slots:
     void serialOfDataFile();
     void sharedDescriptionNames();
     void atomicWriteKeepsOldFileAndTellsWhy();
+    void atomicWriteOnFullDiskKeepsOldFile_data();
+    void atomicWriteOnFullDiskKeepsOldFile();
 };
 
 void TestSaveNames::sanitizer_data()
@@ -258,6 +260,38 @@ void TestSaveNames::atomicWriteKeepsOldFileAndTellsWhy()
     QVERIFY(!error.isEmpty());
     QCOMPARE(QuorvTest::ReadTestFile(path), QByteArray("new"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.qrv"});
+}
+
+// On a full disk the old file stays whole and the reason is the system's. The new bytes are
+// larger than the room left, so only the final flush can meet the full disk.
+void TestSaveNames::atomicWriteOnFullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::newRow("no room at all") << qint64(0);
+    QTest::newRow("a page left") << qint64(4096);
+    QTest::newRow("two pages left") << qint64(8192);
+}
+
+void TestSaveNames::atomicWriteOnFullDiskKeepsOldFile()
+{
+    QFETCH(qint64, freeBytes);
+    QuorvTest::SmallFileSystem disk;
+    if (!disk.IsMounted())
+        QSKIP("needs the right to mount a small file system");
+    const QString path = disk.Path() + "/a.qrv";
+    const QByteArray old(5000, 'o');
+    QVERIFY(WriteFileAtomic(path, old));
+    QVERIFY(disk.Fill(freeBytes));
+
+    QString error;
+    QVERIFY(!WriteFileAtomic(path, QByteArray(12000, 'n'), &error));
+    QCOMPARE(error, QString("No space left on device"));
+    QCOMPARE(QuorvTest::ReadTestFile(path), old);
+    QCOMPARE(QDir(disk.Path()).entryList(QDir::Files), QStringList{"a.qrv"});
+
+    disk.Empty();
+    QVERIFY(WriteFileAtomic(path, QByteArray(12000, 'n'), &error));
+    QCOMPARE(QuorvTest::ReadTestFile(path).size(), 12000);
 }
 
 QUORV_TEST_MAIN(TestSaveNames)
