@@ -1,5 +1,6 @@
 #include "app/language.h"
 #include "platform/executable.h"
+#include "platform/fonts.h"
 #include "platform/heap.h"
 #include "platform/paintthreads.h"
 #include "ui/firstframe.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     QApplication::setStyle("Fusion");
 
     QApplication app(argc, argv);
+    Platform::AnswerWindowsFontNames();
     QTranslator translator;
     const QString translation = TranslationFileForLanguage(LanguageFromSettings());
     if (!translation.isEmpty() && translator.load(translation))

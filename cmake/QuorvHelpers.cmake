@@ -78,6 +78,18 @@ function(quorv_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUORV_TEST_ENVIRONMENT}" TIMEOUT 300)
 endfunction()
 
+# The named tests of this folder again, with DejaVu (from the install list) answering every font
+# name the forms and tables ask for: a layout or test that relies on one particular face fails
+# here, whichever fonts the machine has.
+function(quorv_add_font_guard)
+  quorv_test_target(_target)
+  foreach(_name IN LISTS ARGN)
+    add_test(NAME ${_name}_dejavu COMMAND ${_target} ${_name})
+    set_tests_properties(${_name}_dejavu PROPERTIES TIMEOUT 300 ENVIRONMENT
+      "${QUORV_TEST_ENVIRONMENT};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/dejavu.conf")
+  endforeach()
+endfunction()
+
 # Every target that target links, directly or through the libraries it links, target included.
 function(quorv_link_closure target out)
   set(_seen)

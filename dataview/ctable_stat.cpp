@@ -258,6 +258,8 @@ void CTable::WriteStatTable(QTableWidget* table, const QList<TableSource>& sourc
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setRowCount(int(sources.size()));
     table->setFont(StatFont());
+    // The header's least row height follows its font; a taller face must not raise the rows.
+    table->verticalHeader()->setMinimumSectionSize(18);
     table->verticalHeader()->setDefaultSectionSize(18);
     table->setHorizontalHeaderLabels(labels);
 

@@ -11,6 +11,10 @@ PACKAGES=(cmake ninja-build g++ lld pkg-config
 # authority tool, the screenshot tool ("import"), the fonts of the window and of the PDF
 # renders (Latin, Vietnamese; Chinese and Japanese), and the opener of saved PDFs and links.
 PACKAGES+=(poppler-data xauth imagemagick fonts-dejavu-core fonts-wqy-microhei xdg-utils)
+# The metric twins of the Windows font names the forms and tables ask for: Liberation Mono for
+# "Courier New", Liberation Sans for "Helvetica" (as Windows answers it, with Arial), Carlito
+# for "Calibri".
+PACKAGES+=(fonts-liberation2 fonts-crosextra-carlito)
 # The certificate upload's FTP-over-TLS client library (its headers at build time; the program
 # loads libcurl4 at the first upload); the tests' own HTTPS and FTPS servers and the
 # certificates they make for them.

@@ -2,6 +2,8 @@
 // Every test runs in a private home and configuration folder so it never touches a user's
 // settings store, staging files or drives, and tests never collide with each other.
 
+#include "platform/fonts.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,6 +65,7 @@ bool RegisterTest(const char* sourceFile, TestRunner run);
     static int QuorvRunTest(int argc, char** argv)                                                 \
     {                                                                                              \
         AppClass app(argc, argv);                                                                  \
+        Platform::AnswerWindowsFontNames();                                                        \
         TestObject tc;                                                                             \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }                                                                                              \

@@ -310,9 +310,20 @@ private slots:
         QCOMPARE(RowTexts(*m_widget, 1).mid(0, 3), QStringList({"DRV", "+22.22", "+11.11"}));
     }
 
-    // The widget's size follows its contents, up to 128 pixels high.
+    // The widget's size follows its contents, up to 128 pixels high, and its rows keep their 18
+    // pixels whichever face answers "Courier New": a taller one (ghostscript's) raises the
+    // header's least row height from its metrics, here 22 pixels as it does.
+    void sizeIsFixed_data()
+    {
+        QTest::addColumn<int>("leastRowOfFace");
+        QTest::newRow("install list's face") << 0; // as the face gives it
+        QTest::newRow("taller face") << 22;
+    }
     void sizeIsFixed()
     {
+        QFETCH(int, leastRowOfFace);
+        if (leastRowOfFace > 0)
+            m_widget->verticalHeader()->setMinimumSectionSize(leastRowOfFace);
         QList<Fixture> fixtures;
         for (int i = 0; i < 12; ++i)
             fixtures.append(Window(QString("S%1").arg(i), {1.0}, 0, 0, 1.0, 1.0));
