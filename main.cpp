@@ -6,7 +6,6 @@
 #include "ui/mainwindow.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -19,10 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setStyle("Fusion");
 
     QApplication app(argc, argv);
-    QTranslator translator;
-    const QString translation = TranslationFileForLanguage(LanguageFromSettings());
-    if (!translation.isEmpty() && translator.load(translation))
-        app.installTranslator(&translator);
+    InstallTranslations(LanguageFromSettings());
 
     int result;
     {

@@ -194,7 +194,7 @@ void CTable::BuildAlarmRows()
         if (type == DeviceTypeQ7Mu)
             ApplyMuMarks(alarms, m_sources, level, firstProbe, texts1, texts2);
         for (int r = 0; r < RowsPerLevel; ++r) {
-            SectionRow row{tr(LevelLabels[level][r])};
+            SectionRow row = SectionRow::Labelled(LevelLabels[level][r]);
             for (int j = 0; j < n; ++j) {
                 row.values.append(texts1[j][r]);
                 row.values2.append(texts2[j][r]);

@@ -218,7 +218,7 @@ void CPdf::DrawTemplateLcdFooter(const LoggerRecord& record, const Q7LcdConfig& 
                                   "calibrated in the calibration chamber of Quorv."));
     HPDF_Page_SetFontAndSize(m_page, m_fontItalic, 7);
     SetFill({0, 0, 0});
-    LatinTextAt(39, 40 - m_fontSizeSmall, QString(sentence).replace(QLatin1String("q7Lcd"), deviceName));
+    CodePageTextAt(39, 40 - m_fontSizeSmall, QString(sentence).replace(QLatin1String("q7Lcd"), deviceName));
 
     HPDF_Page_BeginText(m_page);
     HPDF_Page_MoveTextPos(m_page, 39, 40 - 2 * m_fontSizeSmall);

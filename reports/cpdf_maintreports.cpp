@@ -146,7 +146,7 @@ QStringList CPdf::MaintenanceSpecificationRows(const LoggerRecord& record) const
 // Page set-up, page number and the specification box that both reports open with.
 void CPdf::BeginMaintenanceReport(const LoggerRecord& record)
 {
-    BeginDocument(DocumentKind::Report, ChooseFontSet(OfferChinese | OfferJapanese), true);
+    BeginDocument(DocumentKind::Report, LanguageFontSet(), true);
     DrawPageNumber();
     DrawBoxedTable(135, m_pageHeight - 40, 215, 142, tr("Specification & Configuration"),
                    MaintenanceSpecificationRows(record), 100, 0, 0, 0, record.m_type);
@@ -205,7 +205,7 @@ bool CPdf::CreateHeatTreatReport(const LoggerRecord& record, const QString& path
     DrawBoxedTable(W - 435, H - 40, 400, 142, title, rows, 0, 0, 0, 0, record.m_type);
 
     SetFill({0, 0, 1});
-    LatinTextAt(W - 431, H - 106, QStringLiteral("Cleaning to Prevent the Flu"));
+    CodePageTextAt(W - 431, H - 106, QStringLiteral("Cleaning to Prevent the Flu"));
     AddLink(W - 435, H - 108, W - 35, H - 100, FluCleaningGuidanceUri);
     return FinishMaintenanceReport(record, path);
 }

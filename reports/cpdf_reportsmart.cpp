@@ -65,7 +65,7 @@ bool CPdf::CreateReportSmart(LoggerRecord* record, const SampleColumn& internal,
                              const QString& path)
 {
     const ORikConfig& c = record->m_oRik->Quorv;
-    BeginDocument(DocumentKind::Report, FontSet::Standard);
+    BeginDocument(DocumentKind::Report, LanguageFontSet());
     const int W = m_pageWidth;
     const int H = m_pageHeight;
     const TripSector sector = SmartTripSector(c);

@@ -257,10 +257,7 @@ void CPdf::DrawTripFooter(const QString& sentence, const QString& serial, const 
 
 HPDF_Point CPdf::DrawFooterSentence(const QString& sentence)
 {
-    HPDF_Font footer = m_fontItalic;
-    if (m_fontSet == FontSet::Vietnamese)
-        footer = GetFont("Times-Italic", "CP1258");
-    HPDF_Page_SetFontAndSize(m_page, footer ? footer : m_font, 7);
+    HPDF_Page_SetFontAndSize(m_page, m_fontItalic ? m_fontItalic : m_font, 7);
     SetFill({0, 0, 0});
     HPDF_Page_BeginText(m_page);
     HPDF_Page_MoveTextPos(m_page, 39, 40 - m_fontSizeSmall);
@@ -290,13 +287,6 @@ void CPdf::DrawTraceabilityLink(const QString& serial, const QByteArray& uri)
     HPDF_Page_EndText(m_page);
 }
 
-void CPdf::CodePageTextAt(double x, double y, const QString& text)
-{
-    HPDF_Page_BeginText(m_page);
-    HPDF_Page_MoveTextPos(m_page, x, y);
-    HPDF_Page_ShowText(m_page, CodePageText(text).constData());
-    HPDF_Page_EndText(m_page);
-}
 
 // The logos, then the whole document patched in memory and written through a temporary file
 // that replaces the destination only once it is complete: the path holds the old file or the

@@ -20,6 +20,8 @@ PACKAGES+=(libssl-dev)
 # The desktop's secret store keeps the certificate server password (QtKeychain, which loads
 # libsecret at run time); the tests run a session bus (dbus-run-session) with a keyring daemon.
 PACKAGES+=(qtkeychain-qt6-dev libsecret-1-0 dbus-bin gnome-keyring)
+# Qt's own translations of its dialogs and buttons, loaded for the interface language.
+PACKAGES+=(qt6-translations-l10n)
 # The sanitizer test programs load libjpeg (Qt's JPEG plug-in's library) at start.
 PACKAGES+=(libjpeg62-turbo)
 
