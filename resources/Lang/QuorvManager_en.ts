@@ -1358,6 +1358,18 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>the picture could not be encoded</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Max:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>
@@ -2618,6 +2630,36 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>New file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>(=%1 max.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTree</name>
+    <message>
+        <source>intTemp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4338,6 +4380,34 @@ Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall
     <message>
         <source>User administration is off from the next start.
 Restart the Application...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
