@@ -5,6 +5,7 @@
 #include "app/cmainapp.h"
 #include "app/language.h"
 #include "devices/driverdispatch.h"
+#include "pdf/cpdf.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -25,7 +26,7 @@ constexpr quint16 AlarmsBit = 1 << 1;
 constexpr quint16 StatisticsBit = 1 << 2;
 
 // "hh:mm:ss", after the days when there are any; the parts keep their signs.
-QString SplitDuration(qint64 total, const char* dayFormat)
+QString SplitDuration(qint64 total, const char* dayDigits)
 {
     const qint64 days = total / 86400;
     qint64 rest = total - days * 86400;
@@ -33,9 +34,10 @@ QString SplitDuration(qint64 total, const char* dayFormat)
     rest -= hours * 3600;
     const qint64 minutes = rest / 60;
     const qint64 seconds = rest - minutes * 60;
+    const QString clock = QString::asprintf("%02lld:%02lld:%02lld", hours, minutes, seconds);
     if (days != 0)
-        return QString::asprintf(dayFormat, days, hours, minutes, seconds);
-    return QString::asprintf("%02lld:%02lld:%02lld", hours, minutes, seconds);
+        return CPdf::tr(CPdf::DaysAndClock).arg(QString::asprintf(dayDigits, days), clock);
+    return clock;
 }
 
 // The sheet's column widths widened in proportion to fill a shown view wider than their sum, so
@@ -118,10 +120,10 @@ double CTable::ToDisplayUnit(double celsius) const
 
 QString CTable::FormatDuration(qint64 count, qint64 factor)
 {
-    return SplitDuration(count * factor, "%02lldd %02lld:%02lld:%02lld");
+    return SplitDuration(count * factor, "%02lld");
 }
 
-QString CTable::FormatDurationShort(qint64 seconds) { return SplitDuration(seconds, "%lldd %02lld:%02lld:%02lld"); }
+QString CTable::FormatDurationShort(qint64 seconds) { return SplitDuration(seconds, "%lld"); }
 
 void CTable::FillHeader(const QList<int>& selection)
 {

@@ -37,6 +37,12 @@ QString FirmwareText(const ConfigView& config)
     return text;
 }
 
+// "-40 to +80", as the reports say it.
+QString FromTo(int low, const QString& high)
+{
+    return CPdf::tr(CPdf::FromTo).arg(QString::number(low), high);
+}
+
 // Whole days of at least three digits, then hours, minutes and seconds.
 QString RecordingText(qint64 seconds)
 {
@@ -122,7 +128,7 @@ void CTable::BuildSpecRows()
     });
     add(QT_TR_NOOP("Temp. Range:"), [this](const TableSource& s) {
         const AlarmChannel channel = s.config.FirstChannel();
-        return QString::asprintf("%d to +%d", int(ToDisplayUnit(channel.rangeLow)), int(ToDisplayUnit(channel.rangeHigh)))
+        return FromTo(int(ToDisplayUnit(channel.rangeLow)), QString::asprintf("+%d", int(ToDisplayUnit(channel.rangeHigh))))
             + m_tempUnit;
     });
     AddSecondChannelSpec(first);
@@ -168,8 +174,8 @@ void CTable::AddSecondChannelSpec(const TableSource& first)
         if (humidity || (second == SecondChannel::Light && source.Type() == DeviceTypeQ7LcdMu)) {
             const AlarmChannel channel = humidity ? source.config.SecondChannel() : source.config.LightChannel();
             unitRow.values2[j] = humidity ? tr("%R.H.") : tr("Lux");
-            rangeRow.values2[j] = QString::asprintf(humidity ? "%d to %d%%R.H." : "%d to %dLux", int(channel.rangeLow),
-                                                    int(channel.rangeHigh));
+            rangeRow.values2[j] = FromTo(int(channel.rangeLow), QString::number(int(channel.rangeHigh)))
+                + (humidity ? QStringLiteral("%R.H.") : QStringLiteral("Lux"));
             if (j == 0) {
                 unitRow.label += " / " + (humidity ? tr("Hum. Unit:") : tr("Lux Unit:"));
                 rangeRow.label += " / " + (humidity ? tr("Hum. Range:") : tr("Light Range:"));

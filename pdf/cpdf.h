@@ -98,6 +98,11 @@ public:
     void DrawAccuracyTable(int x, int y, int height, QStringList rows, const int* widths, int count, int fontSize);
 
     // Value formatters; durations are day-count date-times (SecondsToDuration).
+    // Days and the time of day ("%1d %2"), as every duration of days reads.
+    static constexpr const char* DaysAndClock = QT_TR_NOOP("%1d %2");
+    // A range of values ("-40 to +80").
+    static constexpr const char* FromTo = QT_TR_NOOP("%1 to %2");
+    QString ValueWords(const char* source) const;
     QString FormatDuration(const QDateTime& duration) const;
     QString FormatElapsed(const QDateTime& duration) const;
     QString FormatTemperature4(double celsius) const;
@@ -292,6 +297,7 @@ private:
     QStringList TemplateAlarmRows(const TemplatePage& page) const;
     QStringList TemplateSummaryRows(const TemplatePage& page) const;
     QString TemperatureRangeText(qint16 lowCelsius, qint16 highCelsius) const;
+    QString RangeText(int low, int high, const QString& unit) const;
     void DrawTemplateLcdFooter(const LoggerRecord& record, const Q7LcdConfig& config);
     void ShowLinkedSerial(const QString& serial, const QByteArray& uri);
     void ShowCertificateLink(const QString& serial);

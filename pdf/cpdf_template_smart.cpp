@@ -14,7 +14,7 @@ namespace {
 QString Trips(const ORikConfig& config)
 {
     if (config.tripMax == ORikConfig::UnlimitedTrips)
-        return QStringLiteral("Multiple");
+        return CPdf::TemplateText(QT_TRANSLATE_NOOP("CPdf", "Multiple"));
     return QString::number(int(config.tripMax) - int(config.tripNumber));
 }
 

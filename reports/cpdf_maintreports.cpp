@@ -104,7 +104,7 @@ QStringList CPdf::MaintenanceSpecificationRows(const LoggerRecord& record) const
     const quint16 allowed = GetU16LE(b + 6);
     QString remaining = QString::number(int(allowed) - int(used));
     if (allowed == TripSector::UnlimitedTrips)
-        remaining = type == DeviceTypeQ7Mu ? QStringLiteral("Multiple") : tr("Multiple");
+        remaining = tr("Multiple");
     const auto shown = [&](qint16 c) { return int(celsius ? c : c * 9.0 / 5.0 + 32.0); };
     const QString records = TripFigures::TotalRecords({GetU16LE(b + 64), record.m_wordsPerRecord});
     const bool japaneseDates = type == DeviceTypeQ7LcdMu && m_settings->language == 9;
@@ -129,8 +129,7 @@ QStringList CPdf::MaintenanceSpecificationRows(const LoggerRecord& record) const
         Row(QT_TR_NOOP("Trip Number:"), QString::number(used)),
         Row(QT_TR_NOOP("Trips Remaining:"), remaining),
         Row(QT_TR_NOOP("Temp. Unit:"), celsius ? tr("Celsius") : tr("Fahrenheit")),
-        Row(QT_TR_NOOP("Temp. Range:"), QString::asprintf("%d to +%d°%c", shown(qint16(GetU16LE(b + 74))),
-                                                          shown(qint16(GetU16LE(b + 76))), celsius ? 'C' : 'F')),
+        Row(QT_TR_NOOP("Temp. Range:"), TemperatureRangeText(qint16(GetU16LE(b + 74)), qint16(GetU16LE(b + 76)))),
         Row(QT_TR_NOOP("Battery:"), BatteryText(type, GetU16LE(b + at->battery),
                                                 at->resistance < 0 || at->resistance + 2 > s.size()
                                                     ? 0

@@ -132,18 +132,14 @@ QStringList CPdf::TripSpecificationRows(const TripSector& s) const
          << row(QT_TR_NOOP("Software Version:"), QStringLiteral("%1 Admin").arg(ProgramVersion))
          << row(QT_TR_NOOP("Trip Number:"), QString::number(s.tripNumber));
     if (s.tripsAllowed == TripSector::UnlimitedTrips && s.secondPage)
-        rows << row(QT_TR_NOOP("Trips Remaining:"), QStringLiteral("Multiple"));
+        rows << row(QT_TR_NOOP("Trips Remaining:"), tr("Multiple"));
     else if (s.tripsAllowed == TripSector::UnlimitedTrips)
         rows << row(QT_TR_NOOP("Conf. Trip Dur.:"), s.tripDuration);
     else
         rows << row(QT_TR_NOOP("Trips Remaining:"), QString::number(int(s.tripsAllowed) - int(s.tripNumber)));
     rows << row(QT_TR_NOOP("Temp. Unit:"), m_settings->modeCelsius ? tr("Celsius") : tr("Fahrenheit"));
     if (!userAdmin) {
-        // Whole display degrees, cut toward zero.
-        const auto shown = [this](qint16 celsius) { return int(DisplayUnit(celsius)); };
-        rows << row(QT_TR_NOOP("Temp. Range:"),
-                    QString::asprintf("%d to +%d°%c", shown(s.channel.rangeLow), shown(s.channel.rangeHigh),
-                                      m_settings->modeCelsius ? 'C' : 'F'));
+        rows << row(QT_TR_NOOP("Temp. Range:"), TemperatureRangeText(s.channel.rangeLow, s.channel.rangeHigh));
     }
     const auto moment = [](const QDateTime& time, bool set) {
         return set ? time.toString(QStringLiteral("dd/MM/yy hh:mm")) : tr("Parameter not set");

@@ -1313,6 +1313,18 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
         <source>Stop  timer</source>
         <translation>Stopp-Timer</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1d %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1648,19 +1660,19 @@ ist falsch: %2s.</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation>Äußere obere Alarmgrenze</translation>
+        <translation>Alarm: Äußere Obergrenze</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation>Obere Alarmgrenze</translation>
+        <translation>Alarm: Obergrenze</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation>Untere Alarmgrenze</translation>
+        <translation>Alarm: Untergrenze</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation>Äußere untere Alarmgrenze</translation>
+        <translation>Alarm: Äußere Untergrenze</translation>
     </message>
     <message>
         <source>Text</source>
@@ -2051,67 +2063,67 @@ ist falsch: %2s.</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation>Äußere obere Alarmgrenze:</translation>
+        <translation>Äußere Obergrenze:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation>Äußere obere Grenze, zusammenhängende Verzögerung vor Alarm:</translation>
+        <translation>Äußere Obergrenze, zusammenhängende Verzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation>Äußere obere Grenze, Gesamtverzögerung vor Alarm:</translation>
+        <translation>Äußere Obergrenze, Gesamtverzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation>Äußere obere Grenze, außerhalb der Spezifikation:</translation>
+        <translation>Äußere Obergrenze, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation>Obere Alarmgrenze:</translation>
+        <translation>Obergrenze:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation>Obere Grenze, zusammenhängende Verzögerung vor Alarm:</translation>
+        <translation>Obergrenze, zusammenhängende Verzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation>Obere Grenze, Gesamtverzögerung vor Alarm:</translation>
+        <translation>Obergrenze, Gesamtverzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation>Obere Grenze, außerhalb der Spezifikation:</translation>
+        <translation>Obergrenze, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation>Untere Alarmgrenze:</translation>
+        <translation>Untergrenze:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation>Untere Grenze, zusammenhängende Verzögerung vor Alarm:</translation>
+        <translation>Untergrenze, zusammenhängende Verzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation>Untere Grenze, Gesamtverzögerung vor Alarm:</translation>
+        <translation>Untergrenze, Gesamtverzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation>Untere Grenze, außerhalb der Spezifikation:</translation>
+        <translation>Untergrenze, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation>Äußere untere Alarmgrenze:</translation>
+        <translation>Äußere Untergrenze:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation>Äußere untere Grenze, zusammenhängende Verzögerung vor Alarm:</translation>
+        <translation>Äußere Untergrenze, zusammenhängende Verzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation>Äußere untere Grenze, Gesamtverzögerung vor Alarm:</translation>
+        <translation>Äußere Untergrenze, Gesamtverzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation>Äußere untere Grenze, außerhalb der Spezifikation:</translation>
+        <translation>Äußere Untergrenze, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -2372,6 +2384,10 @@ ist falsch: %2s.</translation>
     <message>
         <source>Multiple</source>
         <translation>Mehrfach</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
     </message>
 </context>
 <context>
@@ -2699,7 +2715,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation>Äußere obere Grenze</translation>
+        <translation>Äußere Obergrenze</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -2707,7 +2723,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation>Äußere untere Grenze</translation>
+        <translation>Äußere Untergrenze</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -2715,7 +2731,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation>Untere Grenze</translation>
+        <translation>Untergrenze</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2727,7 +2743,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Obere Grenze</translation>
+        <translation>Obergrenze</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
@@ -4319,11 +4335,11 @@ Passwort falsch, bitte erneut versuchen...</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
-        <translation>die Alarmgrenze %1 (%2) muss über der Alarmgrenze %3 (%4) liegen</translation>
+        <translation>die Grenze „%1“ (%2) muss über der Grenze „%3“ (%4) liegen</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) is outside the sensor range</source>
-        <translation>die Alarmgrenze %1 (%2) liegt außerhalb des Sensorbereichs</translation>
+        <translation>die Grenze „%1“ (%2) liegt außerhalb des Sensorbereichs</translation>
     </message>
     <message>
         <source>Nothing was written to the logger.</source>

@@ -1313,6 +1313,18 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
         <source>Stop  timer</source>
         <translation>Stoptimer</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1d %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 til %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2372,6 +2384,10 @@ er forkert: %2 s.</translation>
     <message>
         <source>Multiple</source>
         <translation>Flere</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>ikke angivet</translation>
     </message>
 </context>
 <context>

@@ -1307,6 +1307,18 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Stop  timer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2361,6 +2373,10 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Multiple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

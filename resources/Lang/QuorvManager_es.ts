@@ -1313,6 +1313,18 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
         <source>Stop  timer</source>
         <translation>Temporizador de parada</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1d %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2372,6 +2384,10 @@ es incorrecta: %2s.</translation>
     <message>
         <source>Multiple</source>
         <translation>Múltiple</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>no fijado</translation>
     </message>
 </context>
 <context>

@@ -1313,6 +1313,18 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
         <source>Stop  timer</source>
         <translation>Minuterie d&apos;arrêt</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1j %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2372,6 +2384,10 @@ est erronée : %2s.</translation>
     <message>
         <source>Multiple</source>
         <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
     </message>
 </context>
 <context>

@@ -1313,6 +1313,18 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
         <source>Stop  timer</source>
         <translation>Timer di arresto</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1g %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2372,6 +2384,10 @@ is wrong: %2sec.</source>
     <message>
         <source>Multiple</source>
         <translation>Multiplo</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non impostato</translation>
     </message>
 </context>
 <context>

@@ -1313,6 +1313,18 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Stop  timer</source>
         <translation>停止タイマー</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1日 %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1～%2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2372,6 +2384,10 @@ is wrong: %2sec.</source>
     <message>
         <source>Multiple</source>
         <translation>複数回</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>設定なし</translation>
     </message>
 </context>
 <context>

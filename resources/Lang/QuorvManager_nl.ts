@@ -1313,6 +1313,18 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
         <source>Stop  timer</source>
         <translation>Stoptimer</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1d %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2372,6 +2384,10 @@ is onjuist: %2s.</translation>
     <message>
         <source>Multiple</source>
         <translation>Meervoudig</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>niet ingesteld</translation>
     </message>
 </context>
 <context>

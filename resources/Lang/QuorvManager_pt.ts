@@ -1313,6 +1313,18 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
         <source>Stop  timer</source>
         <translation>Temporizador de paragem</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1d %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2372,6 +2384,10 @@ está errada: %2s.</translation>
     <message>
         <source>Multiple</source>
         <translation>Múltiplo</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>não definido</translation>
     </message>
 </context>
 <context>

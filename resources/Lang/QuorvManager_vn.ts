@@ -1313,6 +1313,18 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
         <source>Stop  timer</source>
         <translation>Hẹn giờ dừng</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1 ngày %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 giây</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 đến %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2372,6 +2384,10 @@ bị sai: %2 giây.</translation>
     <message>
         <source>Multiple</source>
         <translation>Nhiều lần</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>chưa đặt</translation>
     </message>
 </context>
 <context>
