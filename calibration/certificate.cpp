@@ -321,7 +321,10 @@ bool CalCertificate::Begin(const LoggerRecord& record, AppSettings& settings)
     Free();
     m_pdf = HPDF_New(&CalCertificate::OnLibraryError, this);
     // The fonts that print the interface language's letters.
-    m_script = PdfScript(m_pdf, PdfScript::OfLanguage(settings.language));
+    const PdfScript::Kind script = PdfScript::OfLanguage(settings.language);
+    if (PdfScript::EmbedsFonts(script))
+        HPDF_SetCompressionMode(m_pdf, HPDF_COMP_METADATA);
+    m_script = PdfScript(m_pdf, script);
     m_fontRegular = m_script.Font("Helvetica");
     m_fontBold = m_script.Font("Helvetica-Bold");
     m_fontMono = m_script.Font("Courier");

@@ -90,9 +90,12 @@ void CPdf::BeginDocument(DocumentKind kind, FontSet fontSet, bool compressed)
     FreeDocument();
     m_libraryErrors = 0;
     m_doc = HPDF_New(&CPdf::OnLibraryError, this);
-    // Templates stay uncompressed: the drivers search their content streams as text.
+    // Templates stay uncompressed: the drivers search their content streams as text. Embedded
+    // fonts are compressed whatever the streams.
     if (compressed)
         HPDF_SetCompressionMode(m_doc, HPDF_COMP_ALL);
+    else if (PdfScript::EmbedsFonts(NamesOf(fontSet).script))
+        HPDF_SetCompressionMode(m_doc, HPDF_COMP_METADATA);
     m_fontSet = fontSet;
     m_script = PdfScript(m_doc, NamesOf(fontSet).script);
     m_page1 = AddPage();

@@ -8,12 +8,10 @@
 
 namespace {
 
-// The TrueType fonts of the Unicode script, from the install list's DejaVu package: sans serif
-// for the text and its bold, the serif for the footers' sentences.
-const char kFontFolder[] = "/usr/share/fonts/truetype/dejavu/";
-const char kRegularFile[] = "DejaVuSans.ttf";
-const char kBoldFile[] = "DejaVuSans-Bold.ttf";
-const char kItalicFile[] = "DejaVuSerif.ttf";
+// The TrueType fonts of the Unicode script, from the install list's Liberation package: they
+// have the standard fonts' metrics, so a page keeps its layout. (libharu embeds only the glyphs
+// a page uses, and drops the marks that fonts such as DejaVu compose from other glyphs.)
+const char kFontFolder[] = "/usr/share/fonts/truetype/liberation2/";
 
 bool IsBold(const QByteArray& name) { return name.contains("Bold"); }
 bool IsItalic(const QByteArray& name) { return name.contains("Italic") || name.contains("Oblique"); }
@@ -36,11 +34,15 @@ QByteArray ChineseFontName(const QByteArray& name)
     return IsBold(name) ? "SimHei" : "SimSun";
 }
 
-QByteArray LoadEmbedded(HPDF_Doc doc, const char* file)
+// The Liberation font in the role of a standard font.
+const char* EmbeddedFile(const QByteArray& name)
 {
-    const QByteArray path = QFile::encodeName(QString::fromLatin1(kFontFolder) + QLatin1String(file));
-    const char* name = HPDF_LoadTTFontFromFile(doc, path.constData(), HPDF_TRUE);
-    return name ? QByteArray(name) : QByteArray();
+    const bool bold = IsBold(name);
+    if (name.startsWith("Courier"))
+        return bold ? "LiberationMono-Bold.ttf" : "LiberationMono-Regular.ttf";
+    if (name.startsWith("Times"))
+        return IsItalic(name) ? "LiberationSerif-Italic.ttf" : "LiberationSerif-Regular.ttf";
+    return bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf";
 }
 
 const char* CodePageOf(PdfScript::Kind kind)
@@ -109,9 +111,6 @@ PdfScript::PdfScript(HPDF_Doc doc, Kind kind)
         break;
     case Kind::Unicode:
         HPDF_UseUTFEncodings(doc);
-        m_regular = LoadEmbedded(doc, kRegularFile);
-        m_bold = LoadEmbedded(doc, kBoldFile);
-        m_italic = LoadEmbedded(doc, kItalicFile);
         break;
     case Kind::WinAnsi:
     case Kind::CentralEuropean:
@@ -145,8 +144,26 @@ HPDF_Font PdfScript::Font(const char* name) const
     else if (m_kind == Kind::Japanese)
         font = JapaneseFontName(wanted);
     else if (m_kind == Kind::Unicode)
-        font = IsBold(wanted) ? m_bold : IsItalic(wanted) ? m_italic : m_regular;
+        font = EmbeddedFont(EmbeddedFile(wanted));
     return HPDF_GetFont(m_doc, font.constData(), Encoding());
+}
+
+bool PdfScript::EmbedsFonts(Kind kind)
+{
+    return kind == Kind::Unicode;
+}
+
+// Each file is loaded once in a document: libharu refuses a second load of the same font.
+QByteArray PdfScript::EmbeddedFont(const char* file) const
+{
+    const auto known = m_embedded.constFind(QByteArray(file));
+    if (known != m_embedded.cend())
+        return known.value();
+    const QByteArray path = QFile::encodeName(QString::fromLatin1(kFontFolder) + QLatin1String(file));
+    const char* name = HPDF_LoadTTFontFromFile(m_doc, path.constData(), HPDF_TRUE);
+    const QByteArray font = name ? QByteArray(name) : QByteArray();
+    m_embedded.insert(QByteArray(file), font);
+    return font;
 }
 
 QByteArray PdfScript::Text(const QString& text) const

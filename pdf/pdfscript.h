@@ -4,9 +4,10 @@
 // the same fonts in "CP1250"; Chinese and Japanese the library's font packs in GBK and Shift-JIS.
 // Vietnamese needs letters with two marks that no single-byte code page of the standard fonts
 // shows (CP1258 writes the tones as separate marks those fonts lack): its documents embed the
-// DejaVu TrueType fonts and take UTF-8.
+// Liberation TrueType fonts, which have the standard fonts' metrics, and take UTF-8.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <hpdf.h>
 
@@ -17,6 +18,8 @@ public:
 
     // The script of an interface language index.
     static Kind OfLanguage(int language);
+    // Its documents carry their fonts (worth compressing, apart from the page streams).
+    static bool EmbedsFonts(Kind kind);
 
     PdfScript() = default;
     // Readies a new document for the script: the font packs and encodings of Chinese and
@@ -33,7 +36,9 @@ public:
     QByteArray Text(const QString& text) const;
 
 private:
+    QByteArray EmbeddedFont(const char* file) const;
+
     HPDF_Doc m_doc = nullptr;
     Kind m_kind = Kind::WinAnsi;
-    QByteArray m_regular, m_bold, m_italic; // the embedded fonts' names (Unicode script)
+    mutable QHash<QByteArray, QByteArray> m_embedded; // font file -> the font's name in the document
 };

@@ -11,6 +11,8 @@ PACKAGES=(cmake ninja-build g++ lld pkg-config
 # authority tool, the screenshot tool ("import"), the fonts of the window and of the PDF
 # renders (Latin, Vietnamese; Chinese and Japanese), and the opener of saved PDFs and links.
 PACKAGES+=(poppler-data xauth imagemagick fonts-dejavu-core fonts-wqy-microhei xdg-utils)
+# The fonts that Vietnamese PDF reports and certificates embed.
+PACKAGES+=(fonts-liberation2)
 # The certificate upload's FTP-over-TLS client library (its headers at build time; the program
 # loads libcurl4 at the first upload); the tests' own HTTPS and FTPS servers and the
 # certificates they make for them.

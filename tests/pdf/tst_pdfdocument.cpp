@@ -82,9 +82,9 @@ private slots:
         QTest::newRow("Japanese") << FontSet::Japanese << QByteArray("MS-Mincho,Bold") << QByteArray("MS-Mincho")
                                   << QByteArray() << QByteArray() << QByteArray("90ms-RKSJ-H");
         // Embedded TrueType fonts: libharu names them with their style.
-        QTest::newRow("Vietnamese") << FontSet::Vietnamese << QByteArray("DejaVuSans-Bold,Bold")
-                                    << QByteArray("DejaVuSans,Book") << QByteArray("DejaVuSerif,Book") << QByteArray()
-                                    << QByteArray("UTF-8");
+        QTest::newRow("Vietnamese") << FontSet::Vietnamese << QByteArray("LiberationMono-Bold,Bold")
+                                    << QByteArray("LiberationMono") << QByteArray("LiberationSerif-Italic,Italic")
+                                    << QByteArray() << QByteArray("UTF-8");
         QTest::newRow("Polish") << FontSet::CentralEuropean << QByteArray("Courier-Bold") << QByteArray("Courier")
                                 << QByteArray("Times-Italic") << QByteArray() << QByteArray("CP1250");
         QTest::newRow("statement") << FontSet::Statement << QByteArray("Helvetica-Bold") << QByteArray("Helvetica")

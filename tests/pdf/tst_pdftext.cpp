@@ -155,6 +155,47 @@ private slots:
             QVERIFY2(shown.contains(normalized), qPrintable(normalized + QStringLiteral(" in ") + shown));
         }
     }
+
+    // The Vietnamese letters with two marks print both: each is drawn beside its bare letter
+    // and must leave more ink (an embedded font that builds them from other glyphs loses the
+    // marks and prints the bare letter).
+    void vietnameseMarksArePrinted()
+    {
+        const QStringList letters{QStringLiteral("ấ"), QStringLiteral("ế"), QStringLiteral("ố"), QStringLiteral("ắ"),
+                                  QStringLiteral("ứ"), QStringLiteral("ờ"), QStringLiteral("ộ")};
+        const QStringList bare{"a", "e", "o", "a", "u", "o", "o"};
+        const QString path = m_dir.filePath(QStringLiteral("marks.pdf"));
+        const QList<TextTableEntry> noTable;
+        CPdf pdf(nullptr, m_settings, noTable);
+        pdf.BeginDocument(CPdf::DocumentKind::Report, FontSet::Vietnamese);
+        HPDF_Page_SetFontAndSize(pdf.m_page, pdf.m_font, 40);
+        for (int i = 0; i < letters.size(); ++i) {
+            for (const auto& [text, x] : {std::pair{letters.at(i), 100}, std::pair{bare.at(i), 300}}) {
+                HPDF_Page_BeginText(pdf.m_page);
+                HPDF_Page_MoveTextPos(pdf.m_page, x, 560 - 70 * i);
+                pdf.ShowText(pdf.m_page, text);
+                HPDF_Page_EndText(pdf.m_page);
+            }
+        }
+        QVERIFY(pdf.CloseDocument(path));
+        const QImage page = RenderFirstPage(path, m_dir.path());
+        QVERIFY(!page.isNull());
+        const auto ink = [&page](int left, int top) {
+            int dark = 0;
+            for (int y = top; y < top + 70; ++y) {
+                for (int x = left; x < left + 150; ++x)
+                    dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+            }
+            return dark;
+        };
+        for (int i = 0; i < letters.size(); ++i) {
+            const int top = page.height() - (560 - 70 * i) - 55;
+            const int marked = ink(90, top);
+            const int plain = ink(290, top);
+            QVERIFY2(marked > plain + plain / 5,
+                     qPrintable(letters.at(i) + QStringLiteral(": %1 against %2").arg(marked).arg(plain)));
+        }
+    }
 };
 
 QUORV_TEST_MAIN(TstPdfText)
