@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation>当前韧体版本:</translation>
+        <translation>当前固件版本:</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation>新韧体文件:</translation>
+        <translation>新固件文件:</translation>
     </message>
     <message>
         <source>...</source>
@@ -348,11 +348,11 @@
     </message>
     <message>
         <source>New Firmware Version:</source>
-        <translation>新韧体版本:</translation>
+        <translation>新固件版本:</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation>检查韧体</translation>
+        <translation>检查固件</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation>韧体升级... %1 %2</translation>
+        <translation>固件升级... %1 %2</translation>
     </message>
     <message>
         <source>History</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Fetching firmware...</source>
-        <translation>正在获取韧体...</translation>
+        <translation>正在获取固件...</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
-        <translation>准备韧体升级</translation>
+        <translation>准备固件升级</translation>
     </message>
     <message>
         <source>The logger is not connected.</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Upload Firmware</source>
-        <translation>上传韧体</translation>
+        <translation>上传固件</translation>
     </message>
     <message>
         <source>Reboot Logger</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Upload Firmware...</source>
-        <translation>正在上传韧体...</translation>
+        <translation>正在上传固件...</translation>
     </message>
     <message>
         <source>The clock command could not be written.</source>
@@ -711,11 +711,11 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Firmware list not received: </source>
-        <translation>未收到韧体列表: </translation>
+        <translation>未收到固件列表: </translation>
     </message>
     <message>
         <source>Firmware not received: </source>
-        <translation>未收到韧体: </translation>
+        <translation>未收到固件: </translation>
     </message>
     <message>
         <source>This file name cannot be sent to the server: </source>
@@ -799,11 +799,11 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation>低低限</translation>
+        <translation>低低</translation>
     </message>
     <message>
         <source>L</source>
-        <translation>低限</translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>N</source>
@@ -811,11 +811,11 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>H</source>
-        <translation>高限</translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation>高高限</translation>
+        <translation>高高</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
@@ -1295,7 +1295,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>低电量</translation>
+        <translation>电池电量低</translation>
     </message>
     <message>
         <source>Memory full</source>
@@ -1449,7 +1449,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation>升级韧体</translation>
+        <translation>升级固件</translation>
     </message>
     <message>
         <source>Logger Type Error. Template=%1</source>
@@ -2287,7 +2287,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>低电量</translation>
+        <translation>电池电量低</translation>
     </message>
     <message>
         <source>Memory full</source>
@@ -2622,7 +2622,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>已使用容量:</translation>
+        <translation>已用存储:</translation>
     </message>
     <message>
         <source>No more trip available.</source>
@@ -2735,7 +2735,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Total</source>
-        <translation>总数</translation>
+        <translation>累计</translation>
     </message>
     <message>
         <source>Value</source>
@@ -2831,7 +2831,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation>取样速率</translation>
+        <translation>采样间隔</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2871,7 +2871,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation>韧体版本</translation>
+        <translation>固件版本</translation>
     </message>
     <message>
         <source>Current Trip</source>
@@ -3131,7 +3131,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Firmware</source>
-        <translation>韧体</translation>
+        <translation>固件</translation>
     </message>
     <message>
         <source>uDek</source>
@@ -3315,7 +3315,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>已使用容量:</translation>
+        <translation>已用存储:</translation>
     </message>
     <message>
         <source>Today</source>
@@ -3735,7 +3735,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation>检查韧体版本</translation>
+        <translation>检查固件版本</translation>
     </message>
     <message>
         <source>&gt;</source>
@@ -3799,7 +3799,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation>升级韧体</translation>
+        <translation>升级固件</translation>
     </message>
     <message>
         <source>Start the Calibration process</source>

@@ -1059,7 +1059,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation>Uzyte wyposazenie wzorcowe ma spójnosc pomiarowa z National Institute of Standards and Technology. Urzadzenie:</translation>
+        <translation>Użyte wyposażenie wzorcowe ma spójność pomiarową z National Institute of Standards and Technology. Urządzenie:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
@@ -1223,7 +1223,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation>Uzyte wyposazenie wzorcowe ma spójnosc pomiarowa z National Institute of Standards and Technology.</translation>
+        <translation>Użyte wyposażenie wzorcowe ma spójność pomiarową z National Institute of Standards and Technology.</translation>
     </message>
     <message>
         <source>This q7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
