@@ -7,7 +7,6 @@
 #include "ui/mainwindow.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -21,10 +20,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     Platform::AnswerWindowsFontNames();
-    QTranslator translator;
-    const QString translation = TranslationFileForLanguage(LanguageFromSettings());
-    if (!translation.isEmpty() && translator.load(translation))
-        app.installTranslator(&translator);
+    InstallTranslations(LanguageFromSettings());
 
     int result;
     {

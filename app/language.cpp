@@ -2,7 +2,10 @@
 
 #include "cfile.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QSettings>
+#include <QTranslator>
 #include <array>
 
 namespace {
@@ -12,6 +15,11 @@ constexpr int English = 3;
 // Resource suffix per language index; English has none.
 constexpr std::array<const char*, 12> TranslationSuffixes = {"cn", "dk", "de", nullptr, "fr", "nl",
                                                              "it", "pl", "pt", "jp", "es", "vn"};
+
+// Qt's translation per language index; Qt has none for Vietnamese, and European Portuguese
+// takes the Brazilian one, the nearest it has.
+constexpr std::array<const char*, 12> QtTranslationSuffixes = {"zh_CN", "da", "de", nullptr, "fr", "nl",
+                                                               "it", "pl", "pt_BR", "ja", "es", nullptr};
 
 constexpr std::array<int, 10> CurrentFromOld = {3, 4, 5, 6, 1, 2, 7, 8, 9, 0};
 
@@ -43,4 +51,85 @@ QString TranslationFileForLanguage(int index)
     if (index < 0 || index >= int(TranslationSuffixes.size()) || !TranslationSuffixes[index])
         return {};
     return QString(":/Lang/QuorvManager_%1.qm").arg(TranslationSuffixes[index]);
+}
+
+QString QtTranslationForLanguage(int index)
+{
+    if (index < 0 || index >= int(QtTranslationSuffixes.size()) || !QtTranslationSuffixes[index])
+        return {};
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + QtTranslationSuffixes[index] + ".qm";
+}
+
+void InstallTranslations(int index)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    for (const QString& file : {TranslationFileForLanguage(index), QtTranslationForLanguage(index)}) {
+        auto* translator = new QTranslator(app);
+        if (!file.isEmpty() && translator->load(file))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}
+
+namespace {
+
+// Letters that Unicode does not compose from a base letter and a mark.
+QChar UnmarkedLetter(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x0141:
+        return QLatin1Char('L');
+    case 0x0142:
+        return QLatin1Char('l');
+    case 0x0110:
+        return QLatin1Char('D');
+    case 0x0111:
+        return QLatin1Char('d');
+    default:
+        return c;
+    }
+}
+
+// The letter with as many of its marks as Latin-1 can hold ("ệ" gives "ê"); null when not even
+// its base letter is in Latin-1.
+QChar Latin1Letter(QChar c)
+{
+    c = UnmarkedLetter(c);
+    if (c.unicode() <= 0xFF)
+        return c;
+    const QString parts = QString(c).normalized(QString::NormalizationForm_D);
+    const QChar base = parts.at(0);
+    const QString marks = parts.mid(1);
+    // Every choice of the marks, the most kept first.
+    for (qsizetype keep = marks.size(); keep >= 0; --keep) {
+        for (qsizetype mask = 0; mask < (qsizetype(1) << marks.size()); ++mask) {
+            if (qPopulationCount(quint32(mask)) != keep)
+                continue;
+            QString letter(base);
+            for (qsizetype i = 0; i < marks.size(); ++i) {
+                if (mask & (qsizetype(1) << i))
+                    letter += marks.at(i);
+            }
+            letter = letter.normalized(QString::NormalizationForm_C);
+            if (letter.size() == 1 && letter.at(0).unicode() <= 0xFF)
+                return letter.at(0);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString Latin1Text(const QString& translated, const char* source)
+{
+    QString text;
+    text.reserve(translated.size());
+    for (QChar c : translated.normalized(QString::NormalizationForm_C)) {
+        const QChar letter = Latin1Letter(c);
+        if (letter.isNull())
+            return QString::fromUtf8(source);
+        text += letter;
+    }
+    return text;
 }

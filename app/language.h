@@ -16,3 +16,16 @@ int LanguageFromOldNumbering(int oldIndex);
 
 // The translation file of a language in the resources; empty for English and unknown indexes.
 QString TranslationFileForLanguage(int index);
+
+// Qt's own translation of its dialogs and buttons for a language ("qtbase_de"), in Qt's
+// translation folder; empty for English, unknown indexes and languages Qt has none for.
+QString QtTranslationForLanguage(int index);
+
+// Installs the program's and Qt's translations of the language into the application.
+void InstallTranslations(int index);
+
+// A translated text in Latin-1 letters, for files whose readers take Latin-1 bytes: the
+// translation as it is when Latin-1 holds it; else with the marks Latin-1 lacks taken off its
+// letters ("Średnia" gives "Srednia", "nhiệt" gives "nhiêt"); the source text when even that
+// leaves characters outside Latin-1 (Chinese, Japanese).
+QString Latin1Text(const QString& translated, const char* source);

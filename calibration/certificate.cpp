@@ -54,8 +54,6 @@ QList<CalPointPair> SelectedCopy(QList<CalPointPair> points, const QList<bool>& 
     return CalReportAnalysis::SelectedPoints(points, selected);
 }
 
-QByteArray Latin(const QString& text) { return text.toLatin1(); }
-
 } // namespace
 
 CalCertificate::CalCertificate(const CalReportAnalysis& report)
@@ -86,6 +84,7 @@ void CalCertificate::Free()
     m_pdf = nullptr;
     m_page = nullptr;
     m_fontRegular = m_fontBold = m_fontMono = nullptr;
+    m_script = PdfScript();
 }
 
 bool CalCertificate::ReadCertTemplate(const QString& fileName, AppSettings& settings)
@@ -234,12 +233,12 @@ void CalCertificate::DrawTemplateLine(const QString& line, const LoggerRecord& r
         HPDF_Page_SetRGBFill(m_page, 0, 0, 1);
     else
         HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-    HPDF_Page_ShowText(m_page, Latin(m_text.text).constData());
+    HPDF_Page_ShowText(m_page, m_script.Text(m_text.text).constData());
     const HPDF_Point end = HPDF_Page_GetCurrentTextPos(m_page);
     if (m_text.link) {
         const HPDF_Rect rect{HPDF_REAL(int(start.x)), HPDF_REAL(int(start.y - 2)), HPDF_REAL(int(end.x)),
                              HPDF_REAL(int(start.y + 6))};
-        HPDF_Annotation link = HPDF_Page_CreateURILinkAnnot(m_page, rect, Latin(m_text.target).constData());
+        HPDF_Annotation link = HPDF_Page_CreateURILinkAnnot(m_page, rect, m_text.target.toLatin1().constData());
         HPDF_LinkAnnot_SetBorderStyle(link, 0, 0, 0);
     }
     HPDF_Page_EndText(m_page);
@@ -268,7 +267,7 @@ void CalCertificate::DrawTextTable(int x, int top, int width, const QString& tit
         HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
         HPDF_Page_BeginText(m_page);
         HPDF_Page_MoveTextPos(m_page, x + titleOffset, top + fontSize / 2);
-        HPDF_Page_ShowText(m_page, Latin(title).constData());
+        HPDF_Page_ShowText(m_page, m_script.Text(title).constData());
         HPDF_Page_EndText(m_page);
     }
     HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
@@ -292,7 +291,7 @@ void CalCertificate::DrawTextTable(int x, int top, int width, const QString& tit
             const QString cell = QString(cells[j]).remove('\t').trimmed();
             HPDF_Page_BeginText(m_page);
             HPDF_Page_MoveTextPos(m_page, x + (j * width) / columns + 2, top - 12 - kRowHeight * i);
-            HPDF_Page_ShowText(m_page, Latin(cell).constData());
+            HPDF_Page_ShowText(m_page, m_script.Text(cell).constData());
             HPDF_Page_EndText(m_page);
         }
     }
@@ -321,9 +320,14 @@ bool CalCertificate::Begin(const LoggerRecord& record, AppSettings& settings)
     }
     Free();
     m_pdf = HPDF_New(&CalCertificate::OnLibraryError, this);
-    m_fontRegular = HPDF_GetFont(m_pdf, "Helvetica", "WinAnsiEncoding");
-    m_fontBold = HPDF_GetFont(m_pdf, "Helvetica-Bold", "WinAnsiEncoding");
-    m_fontMono = HPDF_GetFont(m_pdf, "Courier", "WinAnsiEncoding");
+    // The fonts that print the interface language's letters.
+    const PdfScript::Kind script = PdfScript::OfLanguage(settings.language);
+    if (PdfScript::EmbedsFonts(script))
+        HPDF_SetCompressionMode(m_pdf, HPDF_COMP_METADATA);
+    m_script = PdfScript(m_pdf, script);
+    m_fontRegular = m_script.Font("Helvetica");
+    m_fontBold = m_script.Font("Helvetica-Bold");
+    m_fontMono = m_script.Font("Courier");
     m_page = HPDF_AddPage(m_pdf);
     HPDF_Page_SetSize(m_page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
     m_pageWidth = int(HPDF_Page_GetWidth(m_page));

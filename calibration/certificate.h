@@ -5,6 +5,7 @@
 // written whole or not at all; a certificate that cannot be made says why.
 
 #include "calreportanalysis.h"
+#include "pdf/pdfscript.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -81,6 +82,7 @@ private:
     HPDF_Doc m_pdf = nullptr;
     HPDF_Page m_page = nullptr;
     HPDF_Font m_fontRegular = nullptr, m_fontBold = nullptr, m_fontMono = nullptr;
+    PdfScript m_script;
     int m_pageWidth = 0, m_pageHeight = 0;
     CertLine m_text; // state of the current template line
     HPDF_STATUS m_libraryError = HPDF_OK;

@@ -205,15 +205,15 @@ void CPlot::ShowStatistics(const LoggerRecord& record, QCustomPlot* plot, const 
         curve->setPen(pen);
         return curve;
     };
-    const auto extreme = [&](const char* name, qint32 at, double x, StatItem labelSlot, StatItem arrowSlot) {
+    const auto extreme = [&](const QString& name, qint32 at, double x, StatItem labelSlot, StatItem arrowSlot) {
         if (at < 0 || at >= values.size() || at >= times.size())
             return;
         QCPItemText* text = label(name + LocalTime(times[at], "hh:mm:ss") + " " + Value2(values[at]) + unit, x);
         m_statItems[labelSlot] = text;
         m_statItems[arrowSlot] = arrow(text, times[at], values[at]);
     };
-    extreme("Max:", indexes[0], maxX, MaxLabel, MaxArrow);
-    extreme("Min:", indexes[1], 0.0, MinLabel, MinArrow);
+    extreme(tr("Max:"), indexes[0], maxX, MaxLabel, MaxArrow);
+    extreme(tr("Min:"), indexes[1], 0.0, MinLabel, MinArrow);
 
     if (m_windowSamples[size_t(channel)] == 0)
         return;
@@ -226,7 +226,7 @@ void CPlot::ShowStatistics(const LoggerRecord& record, QCustomPlot* plot, const 
     linePen.setStyle(Qt::DotLine);
     line->setPen(linePen);
     m_statItems[AvgLine] = line;
-    QCPItemText* text = label("Avg: " + Value2(average) + unit, avgX);
+    QCPItemText* text = label(tr("Avg:") + ' ' + Value2(average) + unit, avgX);
     m_statItems[AvgLabel] = text;
     // The arrow meets the line half way between the first channel's extremes.
     const auto& first = record.m_statIndex[LoggerRecord::ChannelA];

@@ -3,7 +3,9 @@
 #include "ctablemodel.h"
 
 #include "app/cmainapp.h"
+#include "app/language.h"
 #include "devices/driverdispatch.h"
+#include "pdf/cpdf.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -24,7 +26,7 @@ constexpr quint16 AlarmsBit = 1 << 1;
 constexpr quint16 StatisticsBit = 1 << 2;
 
 // "hh:mm:ss", after the days when there are any; the parts keep their signs.
-QString SplitDuration(qint64 total, const char* dayFormat)
+QString SplitDuration(qint64 total, const char* dayDigits)
 {
     const qint64 days = total / 86400;
     qint64 rest = total - days * 86400;
@@ -32,9 +34,10 @@ QString SplitDuration(qint64 total, const char* dayFormat)
     rest -= hours * 3600;
     const qint64 minutes = rest / 60;
     const qint64 seconds = rest - minutes * 60;
+    const QString clock = QString::asprintf("%02lld:%02lld:%02lld", hours, minutes, seconds);
     if (days != 0)
-        return QString::asprintf(dayFormat, days, hours, minutes, seconds);
-    return QString::asprintf("%02lld:%02lld:%02lld", hours, minutes, seconds);
+        return CPdf::tr(CPdf::DaysAndClock).arg(QString::asprintf(dayDigits, days), clock);
+    return clock;
 }
 
 // The sheet's column widths widened in proportion to fill a shown view wider than their sum, so
@@ -117,10 +120,10 @@ double CTable::ToDisplayUnit(double celsius) const
 
 QString CTable::FormatDuration(qint64 count, qint64 factor)
 {
-    return SplitDuration(count * factor, "%02lldd %02lld:%02lld:%02lld");
+    return SplitDuration(count * factor, "%02lld");
 }
 
-QString CTable::FormatDurationShort(qint64 seconds) { return SplitDuration(seconds, "%lldd %02lld:%02lld:%02lld"); }
+QString CTable::FormatDurationShort(qint64 seconds) { return SplitDuration(seconds, "%lld"); }
 
 void CTable::FillHeader(const QList<int>& selection)
 {
@@ -135,20 +138,24 @@ void CTable::FillHeader(const QList<TableSource>& sources)
     m_model->BeginFill();
     m_sources = sources;
     m_sheet.Clear();
+    m_exportLabels.clear();
     if (!sources.isEmpty()) {
         m_dataRows.clear();
         SetUnits();
         m_loggerColumns.clear();
         const bool fixedColumns = sources.first().HasTableRules();
+        if (fixedColumns)
+            m_exportLabels = FixedLabels(Exported);
         for (const TableSource& source : sources) {
             LoggerColumns columns;
             if (fixedColumns)
-                columns.labels = QStringList{QStringLiteral("#"), tr("Elapsed"), tr("Time")};
-            const QStringList own = ValueLabels(source, sources.size() > 1);
+                columns.labels = FixedLabels(Shown);
+            const QStringList own = ValueLabels(source, sources.size() > 1, Shown);
             columns.labels += own;
             if (!m_loggerColumns.isEmpty())
                 m_loggerColumns.first().labels += own;
             m_loggerColumns.append(columns);
+            m_exportLabels += ValueLabels(source, sources.size() > 1, Exported);
         }
         const QStringList& labels = m_loggerColumns.first().labels;
         QList<int> widths = {65, 120, 160};
@@ -189,14 +196,24 @@ void CTable::FillTable(const QList<TableSource>& sources)
     ShowInView();
 }
 
-QStringList CTable::ValueLabels(const TableSource& source, bool several) const
+QString CTable::Shown(const char* source) { return tr(source); }
+
+// The exports are Latin-1 files: a label that those letters cannot hold is written as its source.
+QString CTable::Exported(const char* source) { return Latin1Text(tr(source), source); }
+
+QStringList CTable::FixedLabels(Translate label) const
+{
+    return {QStringLiteral("#"), label(QT_TR_NOOP("Elapsed")), label(QT_TR_NOOP("Time"))};
+}
+
+QStringList CTable::ValueLabels(const TableSource& source, bool several, Translate label) const
 {
     const QString& serial = source.record->m_serial;
     const QString& unit = m_tempUnit;
     const SecondChannel second = source.Second();
     switch (source.Type()) {
     case DeviceTypeQ7Lcd:
-        return {several ? serial : tr("Internal T.") + unit};
+        return {several ? serial : label(QT_TR_NOOP("Internal T.")) + unit};
     case DeviceTypeQ7LcdMu: {
         if (several) {
             if (second == SecondChannel::None)
@@ -205,11 +222,11 @@ QStringList CTable::ValueLabels(const TableSource& source, bool several) const
         }
         const bool external = source.ModelEndsWith("E") || source.ModelEndsWith("ET") || source.ModelEndsWith("T1")
             || source.ModelEndsWith("EL") || source.ModelEndsWith("EC");
-        QStringList labels = {(external ? tr("External T.") : tr("Internal T.")) + unit};
+        QStringList labels = {(external ? label(QT_TR_NOOP("External T.")) : label(QT_TR_NOOP("Internal T."))) + unit};
         if (second == SecondChannel::Humidity)
-            labels << tr("Internal R.H.%");
+            labels << label(QT_TR_NOOP("Internal R.H.%"));
         else if (second == SecondChannel::Light)
-            labels << tr("Internal Lux");
+            labels << label(QT_TR_NOOP("Internal Lux"));
         return labels;
     }
     case DeviceTypeQ7Mu: {
@@ -219,22 +236,22 @@ QStringList CTable::ValueLabels(const TableSource& source, bool several) const
             if (humidity)
                 return {serial + " T." + unit, serial + " R.H.%"};
             // Two probes: each has its column, as the Data section gives them.
-            return probe ? QStringList{serial + tr(" Ext. T.") + unit, serial + tr(" Amb. T.") + unit}
+            return probe ? QStringList{serial + label(QT_TR_NOOP(" Ext. T.")) + unit, serial + label(QT_TR_NOOP(" Amb. T.")) + unit}
                          : QStringList{serial};
         }
         QStringList labels;
         if (!probe)
-            labels << tr("Internal T.") + unit;
+            labels << label(QT_TR_NOOP("Internal T.")) + unit;
         if (humidity)
-            labels << tr("Internal R.H.%");
+            labels << label(QT_TR_NOOP("Internal R.H.%"));
         else if (probe)
-            labels << tr("External T.") + unit << tr("Ambient T.") + unit;
+            labels << label(QT_TR_NOOP("External T.")) + unit << label(QT_TR_NOOP("Ambient T.")) + unit;
         return labels;
     }
     case DeviceTypeORik:
         if (several)
-            return {serial + tr(" Int. T.") + unit, serial + tr(" Ext. T.") + unit};
-        return {tr("Internal T.") + unit, tr("External T.") + unit};
+            return {serial + label(QT_TR_NOOP(" Int. T.")) + unit, serial + label(QT_TR_NOOP(" Ext. T.")) + unit};
+        return {label(QT_TR_NOOP("Internal T.")) + unit, label(QT_TR_NOOP("External T.")) + unit};
     default:
         return {};
     }

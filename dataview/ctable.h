@@ -79,6 +79,8 @@ public:
     QList<SectionRow> m_specRows;         // the Specification & Configuration rows
     QList<SectionRow> m_sectionRows;      // rows of the section built last
     TableSheet m_sheet;                   // the table as written
+    // The header as the text exports write it: each label in Latin-1 letters.
+    QStringList m_exportLabels;
     // Extremes of the statistics table: [0] first channel, [1] second channel.
     StatExtreme m_highest[2];
     StatExtreme m_lowest[2];
@@ -92,8 +94,12 @@ private:
     void ClearTable();
     void ShowInView();
 
-    // Header
-    QStringList ValueLabels(const TableSource& source, bool several) const;
+    // Header: the labels through label (the shown or the export form of a source text).
+    using Translate = QString (*)(const char* source);
+    static QString Shown(const char* source);
+    static QString Exported(const char* source);
+    QStringList FixedLabels(Translate label) const;
+    QStringList ValueLabels(const TableSource& source, bool several, Translate label) const;
 
     // How a section lays its rows out: columns per record, whether the second value column is
     // written, the values' font, and which rows span each value over its two columns.

@@ -30,7 +30,12 @@ const char* const LevelLabels[AlarmLevelCount][RowsPerLevel] = {
      QT_TRANSLATE_NOOP("CTable", "Extra Low Out of Specification:")},
 };
 
-const QString NotSet = QStringLiteral("not set");
+// A level that is switched off, as the rows show it.
+QString NotSet()
+{
+    return CTable::tr("not set");
+}
+
 constexpr QSize StripSize(75, 15);
 
 int StatusWord(const AlarmChannel& channel) { return channel.alarmEnable | (channel.alarmStatus << 8); }
@@ -70,9 +75,9 @@ public:
     void Level(const AlarmChannel& block, int level, Kind kind, QString* texts) const
     {
         const bool enabled = block.LevelEnabled(level);
-        texts[RowThreshold] = enabled ? Threshold(block, level, kind) : NotSet;
-        texts[RowConsecutive] = enabled ? Delay(block.alarmDelay[level]) : NotSet;
-        texts[RowTotal] = enabled ? Delay(block.alarmTotal[level]) : NotSet;
+        texts[RowThreshold] = enabled ? Threshold(block, level, kind) : NotSet();
+        texts[RowConsecutive] = enabled ? Delay(block.alarmDelay[level]) : NotSet();
+        texts[RowTotal] = enabled ? Delay(block.alarmTotal[level]) : NotSet();
         texts[RowOutOfSpec] = TestBit(block.alarmStatus, level) ? OutOfSpec(block, level) : QString();
     }
 
@@ -119,7 +124,7 @@ void MuSecondThreshold(const AlarmTexts& alarm, const TableSource& source, int l
     else if (probe && enabled)
         texts[RowThreshold] = alarm.Threshold(block, level, Kind::Temperature);
     else
-        texts[RowThreshold] = NotSet;
+        texts[RowThreshold] = NotSet();
 }
 
 // A level that some q7Mu logger of the selection leaves unset blanks the delays of every
@@ -130,8 +135,8 @@ void ApplyMuMarks(const QList<AlarmTexts>& alarms, const QList<TableSource>& sou
     bool mark1 = false;
     bool mark2 = false;
     for (int j = 0; j < texts1.size(); ++j) {
-        mark1 = mark1 || texts1[j][RowThreshold] == NotSet;
-        mark2 = mark2 || texts2[j][RowThreshold] == NotSet;
+        mark1 = mark1 || texts1[j][RowThreshold] == NotSet();
+        mark2 = mark2 || texts2[j][RowThreshold] == NotSet();
     }
     for (int j = 0; j < texts1.size(); ++j) {
         const TableSource& source = sources[j];
@@ -148,7 +153,7 @@ void ApplyMuMarks(const QList<AlarmTexts>& alarms, const QList<TableSource>& sou
             if ((humidity && enabled2 && !mark2) || (firstProbe && enabled2))
                 texts2[j][r] = alarm.Delay(delay2);
             else
-                texts2[j][r] = mark2 ? QString() : NotSet;
+                texts2[j][r] = mark2 ? QString() : NotSet();
         }
         const bool raised = TestBit(block.alarmStatus, level) && (humidity || firstProbe);
         texts2[j][RowOutOfSpec] = raised ? alarm.OutOfSpec(block, level) : QString();
@@ -188,13 +193,13 @@ void CTable::BuildAlarmRows()
                 if (LcdMuSecondBlock(source, &block, &kind))
                     alarm.Level(block, level, kind, texts2[j].data());
                 else
-                    texts2[j] = {NotSet, NotSet, NotSet, QString()};
+                    texts2[j] = {NotSet(), NotSet(), NotSet(), QString()};
             }
         }
         if (type == DeviceTypeQ7Mu)
             ApplyMuMarks(alarms, m_sources, level, firstProbe, texts1, texts2);
         for (int r = 0; r < RowsPerLevel; ++r) {
-            SectionRow row{tr(LevelLabels[level][r])};
+            SectionRow row = SectionRow::Labelled(LevelLabels[level][r]);
             for (int j = 0; j < n; ++j) {
                 row.values.append(texts1[j][r]);
                 row.values2.append(texts2[j][r]);

@@ -37,6 +37,12 @@ QString FirmwareText(const ConfigView& config)
     return text;
 }
 
+// "-40 to +80", as the reports say it.
+QString FromTo(int low, const QString& high)
+{
+    return CPdf::tr(CPdf::FromTo).arg(QString::number(low), high);
+}
+
 // Whole days of at least three digits, then hours, minutes and seconds.
 QString RecordingText(qint64 seconds)
 {
@@ -59,15 +65,10 @@ QString RecordingDuration(const TableSource& source)
     return RecordingText(samples * interval);
 }
 
-QString NotSetText(const TableSource& source)
-{
-    return source.Type() == DeviceTypeQ7Lcd ? CTable::tr("Parameter not set") : QStringLiteral("Parameter not set");
-}
-
 QString ProgrammedTime(const TableSource& source, int stateBit, int offset)
 {
     if (!source.config.Bit(ConfigAt::State, stateBit))
-        return NotSetText(source);
+        return CTable::tr("Parameter not set");
     return source.config.Time(offset).toString("dd/MM/yy hh:mm");
 }
 
@@ -101,60 +102,60 @@ void CTable::BuildSpecRows()
     CPdf pdf(nullptr, Settings(), m_app->m_textTable);
 
     // One row: its label and each logger's text.
-    auto add = [&](const QString& label, const std::function<QString(const TableSource&)>& text) {
-        SectionRow row{label};
+    auto add = [&](const char* label, const std::function<QString(const TableSource&)>& text) {
+        SectionRow row = SectionRow::Labelled(label);
         for (const TableSource& source : m_sources) {
             row.values.append(source.HasTableRules() ? text(source) : QString());
             row.values2.append(QString());
         }
         m_specRows.append(row);
     };
-    add(tr("Device Name:"), [](const TableSource& s) { return s.config.DeviceName(); });
-    add(tr("Serial Number:"), [](const TableSource& s) { return s.config.Serial(); });
-    add(tr("Time Zone:"), [](const TableSource& s) { return TimeZoneText(s.config.TimeZone()); });
-    add(tr("Firmware Version:"), [](const TableSource& s) { return FirmwareText(s.config); });
+    add(QT_TR_NOOP("Device Name:"), [](const TableSource& s) { return s.config.DeviceName(); });
+    add(QT_TR_NOOP("Serial Number:"), [](const TableSource& s) { return s.config.Serial(); });
+    add(QT_TR_NOOP("Time Zone:"), [](const TableSource& s) { return TimeZoneText(s.config.TimeZone()); });
+    add(QT_TR_NOOP("Firmware Version:"), [](const TableSource& s) { return FirmwareText(s.config); });
     if (multiUse)
-        add(tr("Description:"), [](const TableSource& s) { return s.config.Description(); });
-    add(tr("Trip Number:"), [](const TableSource& s) { return QString::number(s.config.U16(ConfigAt::TripNumber)); });
-    add(tr("Trips Remaining:"), [](const TableSource& s) {
+        add(QT_TR_NOOP("Description:"), [](const TableSource& s) { return s.config.Description(); });
+    add(QT_TR_NOOP("Trip Number:"), [](const TableSource& s) { return QString::number(s.config.U16(ConfigAt::TripNumber)); });
+    add(QT_TR_NOOP("Trips Remaining:"), [](const TableSource& s) {
         const quint16 allowed = s.config.U16(ConfigAt::TripsAllowed);
         if (allowed == 0xFFFF)
             return tr("Multiple");
         return QString::number(int(allowed) - int(s.config.U16(ConfigAt::TripNumber)));
     });
-    add(tr("Temp. Unit:"), [](const TableSource& s) {
+    add(QT_TR_NOOP("Temp. Unit:"), [](const TableSource& s) {
         return s.config.Bit(ConfigAt::Unit, 0) ? tr("Fahrenheit") : tr("Celsius");
     });
-    add(tr("Temp. Range:"), [this](const TableSource& s) {
+    add(QT_TR_NOOP("Temp. Range:"), [this](const TableSource& s) {
         const AlarmChannel channel = s.config.FirstChannel();
-        return QString::asprintf("%d to +%d", int(ToDisplayUnit(channel.rangeLow)), int(ToDisplayUnit(channel.rangeHigh)))
+        return FromTo(int(ToDisplayUnit(channel.rangeLow)), QString::asprintf("+%d", int(ToDisplayUnit(channel.rangeHigh))))
             + m_tempUnit;
     });
     AddSecondChannelSpec(first);
-    add(tr("Battery:"), [](const TableSource& s) {
+    add(QT_TR_NOOP("Battery:"), [](const TableSource& s) {
         return BatteryText(s.Type(), s.config.Battery(), s.config.BatteryResistance());
     });
-    add(tr("Total Records:"), [](const TableSource& s) { return TripFigures::TotalRecords(s.Counts()); });
-    add(tr("Sampling Rate:"), [&pdf](const TableSource& s) {
+    add(QT_TR_NOOP("Total Records:"), [](const TableSource& s) { return TripFigures::TotalRecords(s.Counts()); });
+    add(QT_TR_NOOP("Sampling Rate:"), [&pdf](const TableSource& s) {
         return pdf.FormatDuration(Duration(s.config.U32(ConfigAt::Interval)));
     });
-    add(tr("Start Delay:"), [&pdf](const TableSource& s) {
+    add(QT_TR_NOOP("Start Delay:"), [&pdf](const TableSource& s) {
         return pdf.FormatDuration(Duration(s.config.U32(ConfigAt::StartDelay)));
     });
-    add(tr("Start Time:"), [](const TableSource& s) { return ProgrammedTime(s, 3, ConfigAt::StartTime); });
-    add(tr("Stop Time:"), [](const TableSource& s) { return ProgrammedTime(s, 4, ConfigAt::StopTime); });
-    add(tr("Recording Duration:"), RecordingDuration);
+    add(QT_TR_NOOP("Start Time:"), [](const TableSource& s) { return ProgrammedTime(s, 3, ConfigAt::StartTime); });
+    add(QT_TR_NOOP("Stop Time:"), [](const TableSource& s) { return ProgrammedTime(s, 4, ConfigAt::StopTime); });
+    add(QT_TR_NOOP("Recording Duration:"), RecordingDuration);
     if (!multiUse)
         return;
     // The due date shows unless the last logger has none or states its accuracy instead.
     const TableSource& last = m_sources.last();
     if (last.config.CalibrationDueYear() != 0 && !last.config.Bit(ConfigAt::CalFlags, 5)) {
-        add(tr("Calibration Due:"), [](const TableSource& s) {
+        add(QT_TR_NOOP("Calibration Due:"), [](const TableSource& s) {
             return s.config.HasCalibrationDue() ? s.config.CalibrationDue().toString("dd/MM/yyyy") : QString();
         });
     }
     if (HasAdjustedCalibration(first)) {
-        add(tr("Adjusted Calibration:"), [](const TableSource& s) {
+        add(QT_TR_NOOP("Adjusted Calibration:"), [](const TableSource& s) {
             return s.config.Bit(ConfigAt::RawFlags, 7) ? tr("Yes") : tr("No");
         });
     }
@@ -173,8 +174,8 @@ void CTable::AddSecondChannelSpec(const TableSource& first)
         if (humidity || (second == SecondChannel::Light && source.Type() == DeviceTypeQ7LcdMu)) {
             const AlarmChannel channel = humidity ? source.config.SecondChannel() : source.config.LightChannel();
             unitRow.values2[j] = humidity ? tr("%R.H.") : tr("Lux");
-            rangeRow.values2[j] = QString::asprintf(humidity ? "%d to %d%%R.H." : "%d to %dLux", int(channel.rangeLow),
-                                                    int(channel.rangeHigh));
+            rangeRow.values2[j] = FromTo(int(channel.rangeLow), QString::number(int(channel.rangeHigh)))
+                + (humidity ? QStringLiteral("%R.H.") : QStringLiteral("Lux"));
             if (j == 0) {
                 unitRow.label += " / " + (humidity ? tr("Hum. Unit:") : tr("Lux Unit:"));
                 rangeRow.label += " / " + (humidity ? tr("Hum. Range:") : tr("Light Range:"));

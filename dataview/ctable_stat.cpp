@@ -202,10 +202,10 @@ void CTable::FillStatTable(QTableWidget* table, const QList<TableSource>& source
 bool CTable::BuildStatRows(const QList<TableSource>& sources)
 {
     m_sectionRows.clear();
-    m_sectionRows.append({tr("Maximum Temperature:")});
-    m_sectionRows.append({tr("Minimum Temperature:")});
-    m_sectionRows.append({tr("Average Temperature:")});
-    m_sectionRows.append({tr("Mean Kinetic Temperature:")});
+    m_sectionRows.append(SectionRow::Labelled(QT_TR_NOOP("Maximum Temperature:")));
+    m_sectionRows.append(SectionRow::Labelled(QT_TR_NOOP("Minimum Temperature:")));
+    m_sectionRows.append(SectionRow::Labelled(QT_TR_NOOP("Average Temperature:")));
+    m_sectionRows.append(SectionRow::Labelled(QT_TR_NOOP("Mean Kinetic Temperature:")));
     for (int i = 0; i < 2; ++i) {
         m_highest[i] = {-10000.0, -1, QString()};
         m_lowest[i] = {10000.0, -1, QString()};

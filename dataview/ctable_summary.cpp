@@ -90,8 +90,8 @@ void CTable::BuildSummaryRows()
     CPdf pdf(nullptr, Settings(), m_app->m_textTable);
     const bool firstProbe = first.HasSecondProbe();
 
-    auto add = [&](const QString& label, const std::function<QString(const TableSource&)>& text) {
-        SectionRow row{label};
+    auto add = [&](const char* label, const std::function<QString(const TableSource&)>& text) {
+        SectionRow row = SectionRow::Labelled(label);
         for (const TableSource& source : m_sources) {
             row.values.append(source.HasTableRules() ? text(source) : QString());
             row.values2.append(QString());
@@ -101,40 +101,40 @@ void CTable::BuildSummaryRows()
     const char* const statLabels[4] = {QT_TR_NOOP("Maximum Temperature:"), QT_TR_NOOP("Minimum Temperature:"),
                                        QT_TR_NOOP("Average Temperature:"), QT_TR_NOOP("Mean Kinetic Temperature:")};
     for (int stat = 0; stat < 4; ++stat) {
-        add(tr(statLabels[stat]), [&](const TableSource& s) {
+        add(statLabels[stat], [&](const TableSource& s) {
             return pdf.FormatTemperature2(s.config.S16(ConfigAt::FirstChannelStats[stat])) + m_tempUnit;
         });
         SectionRow& row = m_sectionRows.last();
         for (int j = 0; j < m_sources.size(); ++j)
             row.values2[j] = SecondStatistic(pdf, m_sources[j], stat, firstProbe);
     }
-    add(tr("Active Bookmarks:"), [](const TableSource& s) { return QString::number(s.config.BookmarkCount()); });
-    add(tr("Started by:"), [](const TableSource& s) { return StartCause(s.config.Byte(ConfigAt::Causes)); });
-    add(tr("Stopped by:"), [](const TableSource& s) { return StopCause(s.config.Byte(ConfigAt::Causes)); });
-    add(tr("Status:"), [](const TableSource& s) { return StateText(s.config.Byte(ConfigAt::State)); });
-    add(tr("Trip Duration:"), [](const TableSource& s) { return TripFigures::TripDuration(s.Counts()); });
-    add(tr("Time within Specifications:"),
+    add(QT_TR_NOOP("Active Bookmarks:"), [](const TableSource& s) { return QString::number(s.config.BookmarkCount()); });
+    add(QT_TR_NOOP("Started by:"), [](const TableSource& s) { return StartCause(s.config.Byte(ConfigAt::Causes)); });
+    add(QT_TR_NOOP("Stopped by:"), [](const TableSource& s) { return StopCause(s.config.Byte(ConfigAt::Causes)); });
+    add(QT_TR_NOOP("Status:"), [](const TableSource& s) { return StateText(s.config.Byte(ConfigAt::State)); });
+    add(QT_TR_NOOP("Trip Duration:"), [](const TableSource& s) { return TripFigures::TripDuration(s.Counts()); });
+    add(QT_TR_NOOP("Time within Specifications:"),
         [](const TableSource& s) { return TripFigures::TimeWithinSpecification(s.Counts()); });
-    add(tr("Started Time:"), [](const TableSource& s) {
+    add(QT_TR_NOOP("Started Time:"), [](const TableSource& s) {
         return TripFigures::StartedTime(s.Counts(), s.config.Time(ConfigAt::FirstSample));
     });
-    add(tr("Stopped Time:"), [](const TableSource& s) {
+    add(QT_TR_NOOP("Stopped Time:"), [](const TableSource& s) {
         return TripFigures::StoppedTime(s.Counts(), s.Type(), s.config.Byte(ConfigAt::State), s.config.Time(ConfigAt::LastSample));
     });
-    add(tr("Memory Used:"), [](const TableSource& s) {
+    add(QT_TR_NOOP("Memory Used:"), [](const TableSource& s) {
         return TripFigures::MemoryUsed(s.config.U16(ConfigAt::Words), s.config.U16(ConfigAt::Capacity));
     });
-    add(tr("Downloaded at:"), DownloadedAt);
+    add(QT_TR_NOOP("Downloaded at:"), DownloadedAt);
     if (IsMultiUse(type))
-        add(tr("F0:"), F0Text);
+        add(QT_TR_NOOP("F0:"), F0Text);
     if (type != DeviceTypeORik)
         return;
-    add(tr("Sensor Serial:"), [](const TableSource& s) {
+    add(QT_TR_NOOP("Sensor Serial:"), [](const TableSource& s) {
         return QString::asprintf("%08X%08X", s.config.U32(ConfigAt::SensorSerialHigh), s.config.U32(ConfigAt::SensorSerialLow));
     });
-    add(tr("Calibration Date:"), [](const TableSource& s) { return ServiceDate(s.config, ConfigAt::CalDate); });
-    add(tr("Calibration Due:"), [](const TableSource& s) { return ServiceDate(s.config, ConfigAt::CalDueORik); });
-    add(tr("Odometer:"), [](const TableSource& s) { return FormatDuration(s.config.U32(ConfigAt::Odometer), 60); });
+    add(QT_TR_NOOP("Calibration Date:"), [](const TableSource& s) { return ServiceDate(s.config, ConfigAt::CalDate); });
+    add(QT_TR_NOOP("Calibration Due:"), [](const TableSource& s) { return ServiceDate(s.config, ConfigAt::CalDueORik); });
+    add(QT_TR_NOOP("Odometer:"), [](const TableSource& s) { return FormatDuration(s.config.U32(ConfigAt::Odometer), 60); });
 }
 
 // The second channel's recorded maximum, minimum or average (stat 0 to 2), and a two-probe

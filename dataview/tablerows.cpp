@@ -1,5 +1,9 @@
 #include "tablerows.h"
 
+#include "app/language.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -22,6 +26,14 @@ int TruncatedInt(double value)
 QString Padded(const QString& text) { return text.size() == 4 ? QLatin1Char(' ') + text : text; }
 
 } // namespace
+
+SectionRow SectionRow::Labelled(const char* source)
+{
+    SectionRow row;
+    row.label = QCoreApplication::translate("CTable", source);
+    row.exportLabel = Latin1Text(row.label, source);
+    return row;
+}
 
 const QString DataRows::Placeholder = QStringLiteral("  -  ");
 

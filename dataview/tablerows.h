@@ -17,7 +17,11 @@
 // record (an empty text where a record has nothing to show), so entry j is always record j.
 struct SectionRow
 {
+    // A row labelled with the translation of source (context CTable).
+    static SectionRow Labelled(const char* source);
+
     QString label;
+    QString exportLabel; // the label in the Latin-1 letters of the text exports
     QStringList values;
     QStringList values2;
     // Alarm status words (enable bits low, raised bits high) of the first, second and light

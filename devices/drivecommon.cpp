@@ -174,8 +174,7 @@ QString DurationMaxText(qint64 seconds, const QString& format, bool german)
     QString text = duration.toString(format);
     if (german && !text.isEmpty())
         text[text.size() - 1] = 's';
-    text += " max.)";
-    return "(=" + text.mid(1);
+    return QCoreApplication::translate("Duration", "(=%1 max.)").arg(text.mid(1));
 }
 
 QStringList VerificationFailures(bool reread, bool sameConfig, const QStringList& fields, bool samePdf, bool clockOk)

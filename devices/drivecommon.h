@@ -96,7 +96,8 @@ bool ClockWithinTolerance(const QDateTime& loggerClock, const QDateTime& nowUtc,
 qsizetype CountRecordedWords(const QByteArray& raw, qsizetype firstWordAt);
 
 // "(=ddd'd' hh'h'mm'm'ss's' max.)" for a duration in seconds, with the translated date-time
-// format; German texts end in "s".
+// format (its year's last three digits are the days) in the translated frame; German texts end
+// in "s".
 QString DurationMaxText(qint64 seconds, const QString& format, bool german);
 
 // The configuration fields the user sets, by name, that differ between two sectors of a family.

@@ -3,6 +3,8 @@
 #include "app/loggerrecord.h"
 #include "dataview/configview.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Listed by trips in the customer mode: bit 5 of this q7LcdMu byte (the Configure tab's "HVT
@@ -12,10 +14,11 @@ constexpr int kFlagsLcdMu = 248;
 // The alarm bits a channel reached: bits 0 to 3 of its status byte.
 quint8 AlarmBits(const AlarmChannel& channel) { return channel.alarmStatus & 0x0F; }
 
-LoggerTreeChild Channel(const QString& text, bool leds, quint8 bits = 0, bool checked = true)
+// The channel's name is shown in the interface language.
+LoggerTreeChild Channel(const char* name, bool leds, quint8 bits = 0, bool checked = true)
 {
     LoggerTreeChild child;
-    child.text = text;
+    child.text = QCoreApplication::translate("LoggerTree", name);
     child.checked = checked;
     child.hasLeds = leds;
     child.ledBits = bits;
@@ -61,7 +64,7 @@ LoggerTreeItem TreeItemOf(const LoggerRecord& record, const QByteArray& sector, 
     item.ledBits = intTemp | second;
     switch (type) {
     case DeviceTypeQ7Lcd:
-        item.children << Channel("intTemp.", leds, intTemp);
+        item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intTemp."), leds, intTemp);
         break;
     case DeviceTypeQ7LcdMu:
         if (hvtMode && config.Bit(kFlagsLcdMu, 5)) {
@@ -69,23 +72,23 @@ LoggerTreeItem TreeItemOf(const LoggerRecord& record, const QByteArray& sector, 
             item.children = TripChildren(trips);
             break;
         }
-        item.children << Channel("intTemp.", leds, intTemp);
+        item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intTemp."), leds, intTemp);
         if (config.Bit(ConfigAt::Channels, 2))
-            item.children << Channel("intHum.", leds, second);
+            item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intHum."), leds, second);
         if (config.Bit(ConfigAt::Channels, 3))
-            item.children << Channel("intLight", leds, AlarmBits(config.LightChannel()));
+            item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intLight"), leds, AlarmBits(config.LightChannel()));
         break;
     case DeviceTypeQ7Mu: {
-        item.children << Channel("intTemp.", leds, intTemp);
+        item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intTemp."), leds, intTemp);
         const bool twoProbes = model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("Ardor Plus"));
         if (config.Bit(ConfigAt::Channels, 2))
-            item.children << Channel("intHum.", leds, second);
+            item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intHum."), leds, second);
         else if (twoProbes && config.Bit(ConfigAt::ProbeFlags, 2))
-            item.children << Channel("ambient T.", leds, second, secondShown);
+            item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "ambient T."), leds, second, secondShown);
         break;
     }
     case DeviceTypeORik:
-        item.children << Channel("intTemp.", leds, intTemp) << Channel("extTemp.", false);
+        item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intTemp."), leds, intTemp) << Channel(QT_TRANSLATE_NOOP("LoggerTree", "extTemp."), false);
         break;
     default:
         item.hasLeds = false;

@@ -47,9 +47,9 @@ bool ExportTableText(const QString& path, const QList<int>& selection, const CTa
                      const QList<SectionRow>& labelRows, int csvSepIndex, int csvDecIndex, QString* error)
 {
     TextExportTable text;
-    text.columnLabels = table.m_sheet.HeaderLabels();
+    text.columnLabels = table.m_exportLabels;
     for (const SectionRow& row : labelRows)
-        text.labelRows << TextExportLabel{row.label, row.values.value(0)};
+        text.labelRows << TextExportLabel{row.exportLabel, row.values.value(0)};
     const DataRows& rows = table.m_dataRows;
     const QList<Second> seconds = SecondColumns(rows);
     const QList<bool> humidity = HumidityColumns(rows, seconds);

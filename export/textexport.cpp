@@ -1,6 +1,7 @@
 #include "textexport.h"
 
 #include "app/atomicwrite.h"
+#include "app/language.h"
 
 #include <QRegularExpression>
 
@@ -9,6 +10,12 @@ namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
 constexpr int kLabelRows[] = {0, 1, 4};
 constexpr qsizetype kWriteChunk = 1 << 16;
+
+// The file's own texts in the Latin-1 letters the file is written in.
+QString Text(const char* source)
+{
+    return Latin1Text(CTextExport::tr(source), source);
+}
 
 bool IsNumber(const QString& cell)
 {
@@ -53,7 +60,8 @@ private:
 QString HeaderBlock(const LineWriter& out, const TextExportForm& form, int selectionCount,
                     const TextExportTable& table, const QDateTime& created)
 {
-    QString block = out.CreationLine(CTextExport::tr("File Created at:"), created.toString("dd/MM/yy hh:mm:ss"));
+    QString block = out.CreationLine(Text(QT_TRANSLATE_NOOP("CTextExport", "File Created at:")),
+                                     created.toString("dd/MM/yy hh:mm:ss"));
     // The label rows that exist; a table that built fewer rows gives fewer lines.
     if (selectionCount == 1) {
         for (int row : kLabelRows) {
@@ -64,12 +72,12 @@ QString HeaderBlock(const LineWriter& out, const TextExportForm& form, int selec
         }
     }
     if (table.lineCount == 0)
-        return block + out.Field(CTextExport::tr("No data..."), false) + kLineEnd;
-    const QString time = QCoreApplication::translate("CTable", "Time");
+        return block + out.Field(Text(QT_TRANSLATE_NOOP("CTextExport", "No data...")), false) + kLineEnd;
+    const QString time = Latin1Text(QCoreApplication::translate("CTable", "Time"), "Time");
     for (int i = 0; i < table.columnLabels.size(); ++i) {
         const QString& label = table.columnLabels[i];
         if (label == time)
-            block += out.Field(CTextExport::tr("Date"), true) + out.Sep(form.spacing ? 2 : 1);
+            block += out.Field(Text(QT_TRANSLATE_NOOP("CTextExport", "Date")), true) + out.Sep(form.spacing ? 2 : 1);
         block += out.Field(label, true) + out.Sep();
         if (form.spacing && (i == 1 || i == 2))
             block += out.Sep();

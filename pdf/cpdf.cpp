@@ -13,32 +13,23 @@ struct FontSetNames
     const char* normal;
     const char* italic; // nullptr: the set has none
     const char* extra;  // nullptr: the set has none
-    const char* encoding;
+    PdfScript::Kind script;
 };
 
-// Indexed by CPdf::FontSet.
+// Indexed by CPdf::FontSet. The scripts without the standard fonts take their own fonts of the
+// same weights (pdfscript.h).
 constexpr FontSetNames kFontSets[] = {
-    {"Courier-Bold", "Courier", "Times-Italic", nullptr, "WinAnsiEncoding"},
-    {"SimHei", "SimSun", "SimSun", nullptr, "GBK-EUC-H"},
-    {"MS-Mincyo,Bold", "MS-Mincyo", nullptr, nullptr, "90ms-RKSJ-H"},
-    {"Courier-Bold", "Courier", nullptr, nullptr, "CP1258"},
-    {"Helvetica-Bold", "Helvetica", nullptr, "Courier", "WinAnsiEncoding"},
+    {"Courier-Bold", "Courier", "Times-Italic", nullptr, PdfScript::Kind::WinAnsi},
+    {"SimHei", "SimSun", "SimSun", nullptr, PdfScript::Kind::Chinese},
+    {"MS-Mincyo,Bold", "MS-Mincyo", nullptr, nullptr, PdfScript::Kind::Japanese},
+    {"Courier-Bold", "Courier", "Times-Italic", nullptr, PdfScript::Kind::Unicode},
+    {"Helvetica-Bold", "Helvetica", nullptr, "Courier", PdfScript::Kind::WinAnsi},
+    {"Courier-Bold", "Courier", "Times-Italic", nullptr, PdfScript::Kind::CentralEuropean},
 };
 
 const FontSetNames& NamesOf(CPdf::FontSet set)
 {
     return kFontSets[static_cast<int>(set)];
-}
-
-// libharu 2.3.0 knows the Japanese fonts only as "MS-Mincho"; our font tables keep the
-// older spelling, which this is the one place to translate.
-const char* LibraryFontName(const char* name)
-{
-    if (qstrcmp(name, "MS-Mincyo") == 0)
-        return "MS-Mincho";
-    if (qstrcmp(name, "MS-Mincyo,Bold") == 0)
-        return "MS-Mincho,Bold";
-    return name;
 }
 
 } // namespace
@@ -57,15 +48,20 @@ CPdf::~CPdf()
     FreeDocument();
 }
 
-CPdf::FontSet CPdf::ChooseFontSet(int offers) const
+CPdf::FontSet CPdf::LanguageFontSet() const
 {
-    const int language = m_settings->language;
-    if (language == 0 && (offers & OfferChinese))
+    switch (PdfScript::OfLanguage(m_settings->language)) {
+    case PdfScript::Kind::Chinese:
         return FontSet::Chinese;
-    if (language == 9 && (offers & OfferJapanese))
+    case PdfScript::Kind::Japanese:
         return FontSet::Japanese;
-    if (language == 11 && (offers & OfferVietnamese))
+    case PdfScript::Kind::Unicode:
         return FontSet::Vietnamese;
+    case PdfScript::Kind::CentralEuropean:
+        return FontSet::CentralEuropean;
+    case PdfScript::Kind::WinAnsi:
+        break;
+    }
     return FontSet::Standard;
 }
 
@@ -94,17 +90,14 @@ void CPdf::BeginDocument(DocumentKind kind, FontSet fontSet, bool compressed)
     FreeDocument();
     m_libraryErrors = 0;
     m_doc = HPDF_New(&CPdf::OnLibraryError, this);
-    // Templates stay uncompressed: the drivers search their content streams as text.
+    // Templates stay uncompressed: the drivers search their content streams as text. Embedded
+    // fonts are compressed whatever the streams.
     if (compressed)
         HPDF_SetCompressionMode(m_doc, HPDF_COMP_ALL);
+    else if (PdfScript::EmbedsFonts(NamesOf(fontSet).script))
+        HPDF_SetCompressionMode(m_doc, HPDF_COMP_METADATA);
     m_fontSet = fontSet;
-    if (fontSet == FontSet::Chinese) {
-        HPDF_UseCNSFonts(m_doc);
-        HPDF_UseCNSEncodings(m_doc);
-    } else if (fontSet == FontSet::Japanese) {
-        HPDF_UseJPEncodings(m_doc);
-        HPDF_UseJPFonts(m_doc);
-    }
+    m_script = PdfScript(m_doc, NamesOf(fontSet).script);
     m_page1 = AddPage();
 }
 
@@ -147,16 +140,16 @@ void CPdf::DrawClosingLogos(Logo logo)
 
 HPDF_Font CPdf::GetFont(const char* name, const char* encoding)
 {
-    return HPDF_GetFont(m_doc, LibraryFontName(name), encoding);
+    return HPDF_GetFont(m_doc, name, encoding);
 }
 
 void CPdf::FetchFonts()
 {
     const FontSetNames& names = NamesOf(m_fontSet);
-    m_fontBold = GetFont(names.bold, names.encoding);
-    m_fontItalic = names.italic ? GetFont(names.italic, names.encoding) : nullptr;
-    m_font = GetFont(names.normal, names.encoding);
-    m_fontExtra = names.extra ? GetFont(names.extra, names.encoding) : nullptr;
+    m_fontBold = m_script.Font(names.bold);
+    m_fontItalic = names.italic ? m_script.Font(names.italic) : nullptr;
+    m_font = m_script.Font(names.normal);
+    m_fontExtra = names.extra ? m_script.Font(names.extra) : nullptr;
 }
 
 void CPdf::FreeDocument()
@@ -166,6 +159,7 @@ void CPdf::FreeDocument()
     m_doc = nullptr;
     m_page = m_page1 = m_page2 = nullptr;
     m_fontBold = m_font = m_fontExtra = m_fontItalic = nullptr;
+    m_script = PdfScript();
     m_pageCount = 0;
 }
 

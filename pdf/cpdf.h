@@ -4,6 +4,7 @@
 // and the font sizes of the document kind; every page is US Letter landscape, 792 x 612 points,
 // origin at the bottom left, and a box is placed by its top-left corner.
 
+#include "pdf/pdfscript.h"
 #include "pdf/texttable.h"
 #include "pdf/trendgraph.h"
 
@@ -42,9 +43,9 @@ class CPdf : public QObject
 {
     Q_OBJECT
 public:
-    // The fonts of a document; which sets a document offers depends on the document.
-    enum class FontSet { Standard, Chinese, Japanese, Vietnamese, Statement };
-    enum FontOffer { OfferNone = 0, OfferChinese = 1, OfferJapanese = 2, OfferVietnamese = 4 };
+    // The fonts of a document: the standard set of the logger-resident templates, one set per
+    // script of the reports (pdfscript.h), and the statements' set.
+    enum class FontSet { Standard, Chinese, Japanese, Vietnamese, Statement, CentralEuropean };
     // Font sizes: templates and most reports, raw-data listing pages, statements of accuracy.
     enum class DocumentKind { Report, Listing, Statement };
     enum class Logo { Maker, Partner };
@@ -68,7 +69,8 @@ public:
     ~CPdf() override;
 
     // Document set-up and closing, shared by every template and report.
-    FontSet ChooseFontSet(int offers) const;
+    // The set that prints the interface language's letters.
+    FontSet LanguageFontSet() const;
     void SetDocumentKind(DocumentKind kind);
     void BeginDocument(DocumentKind kind, FontSet fontSet, bool compressed = false);
     HPDF_Page AddPage();
@@ -96,6 +98,11 @@ public:
     void DrawAccuracyTable(int x, int y, int height, QStringList rows, const int* widths, int count, int fontSize);
 
     // Value formatters; durations are day-count date-times (SecondsToDuration).
+    // Days and the time of day ("%1d %2"), as every duration of days reads.
+    static constexpr const char* DaysAndClock = QT_TR_NOOP("%1d %2");
+    // A range of values ("-40 to +80").
+    static constexpr const char* FromTo = QT_TR_NOOP("%1 to %2");
+    QString ValueWords(const char* source) const;
     QString FormatDuration(const QDateTime& duration) const;
     QString FormatElapsed(const QDateTime& duration) const;
     QString FormatTemperature4(double celsius) const;
@@ -243,6 +250,7 @@ public:
     QString m_userInitials; // of the user who configures, for a logger-resident template
     QString m_unit;
     FontSet m_fontSet = FontSet::Standard;
+    PdfScript m_script; // the open document's letters
     int m_pageCount = 0;     // pages of the open document
     int m_libraryErrors = 0; // errors libharu raised in the last document begun
 
@@ -255,7 +263,6 @@ private:
     QByteArray JapaneseTimeZoneText(const QString& text) const;
 
     void TextAt(double x, double y, const QString& text);
-    void LatinTextAt(double x, double y, const QString& text);
     static Rgb SettingsColour(const QColor& colour);
     void SetFill(const Rgb& colour);
     void SetStroke(const Rgb& colour);
@@ -290,6 +297,7 @@ private:
     QStringList TemplateAlarmRows(const TemplatePage& page) const;
     QStringList TemplateSummaryRows(const TemplatePage& page) const;
     QString TemperatureRangeText(qint16 lowCelsius, qint16 highCelsius) const;
+    QString RangeText(int low, int high, const QString& unit) const;
     void DrawTemplateLcdFooter(const LoggerRecord& record, const Q7LcdConfig& config);
     void ShowLinkedSerial(const QString& serial, const QByteArray& uri);
     void ShowCertificateLink(const QString& serial);
@@ -325,7 +333,6 @@ private:
     void DrawGraphHistogram(int hx, int base, const TrendGraph& g);
     void CentredTextAt(double cx, double y, const QString& text);
     void CodePageTextAt(double x, double y, const QString& text);
-    QByteArray LatinText(const QString& text) const;
 
     void BeginMaintenanceReport(const LoggerRecord& record);
     bool FinishMaintenanceReport(const LoggerRecord& record, const QString& path);

@@ -84,7 +84,7 @@ void CPdf::DrawPageNumber()
 {
     HPDF_Page_SetFontAndSize(m_page, m_font, 7);
     SetFill({0, 0, 0});
-    LatinTextAt(735, 20 - m_fontSizeSmall, QString::asprintf("(p.%d)", m_pageCount));
+    CodePageTextAt(735, 20 - m_fontSizeSmall, QString::asprintf("(p.%d)", m_pageCount));
 }
 
 void CPdf::DrawBoxedTable(int x, int y, int width, int height, const QString& title, const QStringList& rows,
@@ -206,7 +206,7 @@ void CPdf::DrawDataColumnRgb(int x, int y, int height, const QString& title, con
 }
 
 // Cells with "[B]" (bold up to a coloured cell) and "[RGBr,g,b]" (fill colour, kept for the
-// cells after it until a plain cell), shown as Latin-1.
+// cells after it until a plain cell), in the code page of the document's fonts.
 void CPdf::DrawRgbRow(int x, double y, const QString& row, const QList<int>& offsets)
 {
     bool bold = false;
@@ -232,7 +232,7 @@ void CPdf::DrawRgbRow(int x, double y, const QString& row, const QList<int>& off
         }
         if (coloured)
             SetFill(colour);
-        LatinTextAt(x + 4 + CellOffset(offsets, i), y, cell);
+        CodePageTextAt(x + 4 + CellOffset(offsets, i), y, cell);
     }
 }
 
@@ -323,11 +323,12 @@ void CPdf::TextAt(double x, double y, const QString& text)
     HPDF_Page_EndText(m_page);
 }
 
-void CPdf::LatinTextAt(double x, double y, const QString& text)
+// The text in the code page of the document's fonts, without the native text table.
+void CPdf::CodePageTextAt(double x, double y, const QString& text)
 {
     HPDF_Page_BeginText(m_page);
     HPDF_Page_MoveTextPos(m_page, x, y);
-    HPDF_Page_ShowText(m_page, LatinText(text).constData());
+    HPDF_Page_ShowText(m_page, CodePageText(text).constData());
     HPDF_Page_EndText(m_page);
 }
 
@@ -392,8 +393,8 @@ bool CPdf::HasBoxLegend(const QString& title, int deviceType) const
 // sample each.
 void CPdf::DrawBoxLegend(int x, int y, const Rgb& first, double firstWidth, const Rgb& second, double secondWidth)
 {
-    LatinTextAt(x + 450, y - m_fontSize + 1, QStringLiteral("Internal:"));
-    LatinTextAt(x + 600, y - m_fontSize + 1, QStringLiteral("External:"));
+    CodePageTextAt(x + 450, y - m_fontSize + 1, QStringLiteral("Internal:"));
+    CodePageTextAt(x + 600, y - m_fontSize + 1, QStringLiteral("External:"));
     const int ly = y - (m_fontSize + 1) / 2;
     SetStroke(first);
     HPDF_Page_SetLineWidth(m_page, firstWidth);

@@ -2,6 +2,7 @@
 #include "cpdf.h"
 
 #include "app/appsettings.h"
+#include "app/language.h"
 #include "app/loggerrecord.h"
 
 #include <QDateTime>
@@ -35,15 +36,23 @@ QString SignedText(const char* format, double value)
 
 } // namespace
 
+// The words of a value in the interface language; in a document of the standard fonts (a
+// logger's template, a Western report) in the letters those fonts show.
+QString CPdf::ValueWords(const char* source) const
+{
+    const QString words = tr(source);
+    return m_doc && m_fontSet == FontSet::Standard ? Latin1Text(words, source) : words;
+}
+
 QString CPdf::FormatDuration(const QDateTime& duration) const
 {
     const int days = DurationDays(duration);
     const QTime time = duration.time();
     if (days != 0)
-        return DaysText(days) + QLatin1String("d ") + ClockText(time);
+        return ValueWords(DaysAndClock).arg(DaysText(days), ClockText(time));
     if (time.hour() != 0 || time.minute() != 0)
         return ClockText(time);
-    return QString::number(time.second()) + QLatin1String(" sec");
+    return ValueWords(QT_TR_NOOP("%1 sec")).arg(time.second());
 }
 
 QString CPdf::FormatElapsed(const QDateTime& duration) const
@@ -51,7 +60,7 @@ QString CPdf::FormatElapsed(const QDateTime& duration) const
     const int days = DurationDays(duration);
     if (days == 0)
         return QLatin1String("    ") + ClockText(duration.time());
-    return DaysText(days) + QLatin1String("d ") + ClockText(duration.time());
+    return ValueWords(DaysAndClock).arg(DaysText(days), ClockText(duration.time()));
 }
 
 QString CPdf::FormatTemperature4(double celsius) const

@@ -4,6 +4,7 @@
 
 #include "app/appsettings.h"
 #include "app/devicetime.h"
+#include "app/language.h"
 #include "devices/sectorbytes.h"
 #include "makerlinks.h"
 
@@ -56,15 +57,10 @@ QString TemplateMomentText(const DeviceTimeField& moment, bool set)
 }
 
 // Templates are set in the standard fonts whatever the interface language, and the driver
-// searches the file for the same labels: a translation those fonts cannot show (Chinese,
-// Japanese) gives way to the text as written, in both places alike.
+// searches the file for the same labels: both take the label in Latin-1 letters.
 QString CPdf::TemplateLabel(const QString& translated, const char* source)
 {
-    for (QChar c : translated) {
-        if (c.unicode() > 0xFF)
-            return QString::fromLatin1(source);
-    }
-    return translated;
+    return Latin1Text(translated, source);
 }
 
 QString CPdf::TemplateText(const char* source)
@@ -109,30 +105,8 @@ void CPdf::DrawAlarmDiscs(int x, int top, int width, quint8 lit, bool templateLa
     }
 }
 
-// Shown as Latin-1 bytes in the current text object, whatever the font set.
+// Shown in the current text object in the code page of the document's fonts.
 void CPdf::ShowLatin(const QString& text)
 {
-    HPDF_Page_ShowText(m_page, LatinText(text).constData());
-}
-
-// The double-byte code pages of the Chinese and Japanese font sets would read a Latin-1 degree
-// or plus-minus sign as the first byte of another character, taking the next letter with it:
-// there these two signs take the code page's own form.
-QByteArray CPdf::LatinText(const QString& text) const
-{
-    const bool chinese = m_fontSet == FontSet::Chinese;
-    if (!chinese && m_fontSet != FontSet::Japanese)
-        return text.toLatin1();
-    const char* degree = chinese ? "\xA1\xE3" : "\x81\x8B";
-    const char* plusMinus = chinese ? "\xA1\xC0" : "\x81\x7D";
-    QByteArray bytes;
-    for (const QChar c : text) {
-        if (c == QChar(0xB0))
-            bytes += degree;
-        else if (c == QChar(0xB1))
-            bytes += plusMinus;
-        else
-            bytes += c.toLatin1();
-    }
-    return bytes;
+    HPDF_Page_ShowText(m_page, CodePageText(text).constData());
 }

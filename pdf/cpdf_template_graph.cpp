@@ -128,7 +128,7 @@ QStringList CPdf::DrawTemplateGraphMu(const LoggerRecord& record, int x, int top
 // Shown through the document's code page, or as Latin-1 bytes.
 void CPdf::CaptionAt(double x, double y, const QString& text, bool native)
 {
-    native ? TextAt(x, y, text) : LatinTextAt(x, y, text);
+    native ? TextAt(x, y, text) : CodePageTextAt(x, y, text);
 }
 
 double CPdf::CaptionWidth(const QString& text, bool native) const
@@ -187,7 +187,7 @@ void CPdf::DrawTemplateValueAxis(const TemplatePlot& plot, int left, int right, 
         const int k = i * step;
         HPDF_Page_SetLineWidth(m_page, 1);
         Line(left, base + k, left - 5, base + k);
-        LatinTextAt(plot.keyX, base + k - m_fontSizeSmall / 4, QString::asprintf(plot.keyFormat, i));
+        CodePageTextAt(plot.keyX, base + k - m_fontSizeSmall / 4, QString::asprintf(plot.keyFormat, i));
     }
     if (plot.lightAxis) {
         SetStroke({0, 0, 0});
@@ -195,7 +195,7 @@ void CPdf::DrawTemplateValueAxis(const TemplatePlot& plot, int left, int right, 
             const int k = i * step;
             HPDF_Page_SetLineWidth(m_page, 1);
             Line(right, base + k, right + 5, base + k);
-            LatinTextAt(right + 8, base + k - 2, QString::number(i * kLightStep));
+            CodePageTextAt(right + 8, base + k - 2, QString::number(i * kLightStep));
         }
     }
     SetStroke({0.5, 0.5, 0.5});
@@ -217,7 +217,7 @@ void CPdf::DrawTemplateTimeAxis(int left, int base, int height)
              {std::pair{"GT%Xxx008", base - 15}, {"GD%Xxx008", base - m_fontSizeSmall - 15}}) {
             const QString key = QString::asprintf(format, i);
             const double keyWidth = HPDF_Page_TextWidth(m_page, key.toLatin1().constData());
-            LatinTextAt(static_cast<int>(left + r - keyWidth / 2), y, key);
+            CodePageTextAt(static_cast<int>(left + r - keyWidth / 2), y, key);
         }
     }
     SetStroke({0.5, 0.5, 0.5});

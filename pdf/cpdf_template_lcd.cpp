@@ -132,8 +132,14 @@ QStringList CPdf::TemplateSpecificationRows(const TemplatePage& page) const
 QString CPdf::TemperatureRangeText(qint16 lowCelsius, qint16 highCelsius) const
 {
     const auto shown = [this](qint16 celsius) { return static_cast<int>(DisplayUnit(celsius)); };
-    return QString::asprintf("%d to +%d", shown(lowCelsius), shown(highCelsius)) + QStringLiteral("°")
-        + QLatin1Char(m_settings->modeCelsius ? 'C' : 'F');
+    return RangeText(shown(lowCelsius), shown(highCelsius),
+                     QStringLiteral("°") + QLatin1Char(m_settings->modeCelsius ? 'C' : 'F'));
+}
+
+// "-40 to +80" and the unit, in the interface language.
+QString CPdf::RangeText(int low, int high, const QString& unit) const
+{
+    return ValueWords(FromTo).arg(QString::number(low), QString::asprintf("+%d", high)) + unit;
 }
 
 QStringList CPdf::TemplateAlarmRows(const TemplatePage& page) const
@@ -218,7 +224,7 @@ void CPdf::DrawTemplateLcdFooter(const LoggerRecord& record, const Q7LcdConfig& 
                                   "calibrated in the calibration chamber of Quorv."));
     HPDF_Page_SetFontAndSize(m_page, m_fontItalic, 7);
     SetFill({0, 0, 0});
-    LatinTextAt(39, 40 - m_fontSizeSmall, QString(sentence).replace(QLatin1String("q7Lcd"), deviceName));
+    CodePageTextAt(39, 40 - m_fontSizeSmall, QString(sentence).replace(QLatin1String("q7Lcd"), deviceName));
 
     HPDF_Page_BeginText(m_page);
     HPDF_Page_MoveTextPos(m_page, 39, 40 - 2 * m_fontSizeSmall);

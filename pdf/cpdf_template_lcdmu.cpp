@@ -127,7 +127,7 @@ TemplatePage CPdf::LcdMuHumidityPage(const Q7LcdMuConfig& config) const
         page.tripsValue = TemplateText(QT_TR_NOOP("Multiple"));
     }
     page.rangeLabel = TemplateText(QT_TR_NOOP("Hum. Range:"));
-    page.rangeValue = QString::asprintf("%d to +%d %%RH", int(config.intHum.rangeLow), int(config.intHum.rangeHigh));
+    page.rangeValue = RangeText(int(config.intHum.rangeLow), int(config.intHum.rangeHigh), QStringLiteral(" %RH"));
     page.alarms = config.intHum;
     page.dueCells.clear();
     if (!StatementMode(config)) {

@@ -14,7 +14,7 @@ namespace {
 QString Trips(const ORikConfig& config)
 {
     if (config.tripMax == ORikConfig::UnlimitedTrips)
-        return QStringLiteral("Multiple");
+        return CPdf::TemplateText(QT_TRANSLATE_NOOP("CPdf", "Multiple"));
     return QString::number(int(config.tripMax) - int(config.tripNumber));
 }
 
@@ -102,7 +102,7 @@ void CPdf::DrawTemplateSmartFooter(const ORikConfig& config)
 {
     HPDF_Page_SetFontAndSize(m_page, m_fontItalic, 7);
     SetFill({0, 0, 0});
-    LatinTextAt(39, 40 - m_fontSizeSmall,
+    CodePageTextAt(39, 40 - m_fontSizeSmall,
                 TemplateText(QT_TR_NOOP("This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at "
                                         "-10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and "
                                         "a resolution of 0.01°C (°F) has been calibrated for temperature in "

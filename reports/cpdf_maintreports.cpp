@@ -104,7 +104,7 @@ QStringList CPdf::MaintenanceSpecificationRows(const LoggerRecord& record) const
     const quint16 allowed = GetU16LE(b + 6);
     QString remaining = QString::number(int(allowed) - int(used));
     if (allowed == TripSector::UnlimitedTrips)
-        remaining = type == DeviceTypeQ7Mu ? QStringLiteral("Multiple") : tr("Multiple");
+        remaining = tr("Multiple");
     const auto shown = [&](qint16 c) { return int(celsius ? c : c * 9.0 / 5.0 + 32.0); };
     const QString records = TripFigures::TotalRecords({GetU16LE(b + 64), record.m_wordsPerRecord});
     const bool japaneseDates = type == DeviceTypeQ7LcdMu && m_settings->language == 9;
@@ -129,8 +129,7 @@ QStringList CPdf::MaintenanceSpecificationRows(const LoggerRecord& record) const
         Row(QT_TR_NOOP("Trip Number:"), QString::number(used)),
         Row(QT_TR_NOOP("Trips Remaining:"), remaining),
         Row(QT_TR_NOOP("Temp. Unit:"), celsius ? tr("Celsius") : tr("Fahrenheit")),
-        Row(QT_TR_NOOP("Temp. Range:"), QString::asprintf("%d to +%d°%c", shown(qint16(GetU16LE(b + 74))),
-                                                          shown(qint16(GetU16LE(b + 76))), celsius ? 'C' : 'F')),
+        Row(QT_TR_NOOP("Temp. Range:"), TemperatureRangeText(qint16(GetU16LE(b + 74)), qint16(GetU16LE(b + 76)))),
         Row(QT_TR_NOOP("Battery:"), BatteryText(type, GetU16LE(b + at->battery),
                                                 at->resistance < 0 || at->resistance + 2 > s.size()
                                                     ? 0
@@ -146,7 +145,7 @@ QStringList CPdf::MaintenanceSpecificationRows(const LoggerRecord& record) const
 // Page set-up, page number and the specification box that both reports open with.
 void CPdf::BeginMaintenanceReport(const LoggerRecord& record)
 {
-    BeginDocument(DocumentKind::Report, ChooseFontSet(OfferChinese | OfferJapanese), true);
+    BeginDocument(DocumentKind::Report, LanguageFontSet(), true);
     DrawPageNumber();
     DrawBoxedTable(135, m_pageHeight - 40, 215, 142, tr("Specification & Configuration"),
                    MaintenanceSpecificationRows(record), 100, 0, 0, 0, record.m_type);
@@ -205,7 +204,7 @@ bool CPdf::CreateHeatTreatReport(const LoggerRecord& record, const QString& path
     DrawBoxedTable(W - 435, H - 40, 400, 142, title, rows, 0, 0, 0, 0, record.m_type);
 
     SetFill({0, 0, 1});
-    LatinTextAt(W - 431, H - 106, QStringLiteral("Cleaning to Prevent the Flu"));
+    CodePageTextAt(W - 431, H - 106, QStringLiteral("Cleaning to Prevent the Flu"));
     AddLink(W - 435, H - 108, W - 35, H - 100, FluCleaningGuidanceUri);
     return FinishMaintenanceReport(record, path);
 }

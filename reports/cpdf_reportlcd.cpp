@@ -58,7 +58,7 @@ bool CPdf::CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, 
 bool CPdf::CreateReportLcd(LoggerRecord* record, const SampleColumn& rows, const QString& path)
 {
     const Cq7Lcd& driver = *record->m_q7Lcd;
-    BeginDocument(DocumentKind::Report, ChooseFontSet(OfferChinese | OfferJapanese | OfferVietnamese));
+    BeginDocument(DocumentKind::Report, LanguageFontSet());
     const TripSector sector = LcdTripSector(driver.Quorv, driver.m_tripDurationText);
     DrawTripReportPage(sector, LcdTrendGraph(*record, 35), DeviceTypeQ7Lcd, m_pageWidth - 435);
 

@@ -81,7 +81,7 @@ bool CPdf::CreateReportLcdMu(LoggerRecord* record, const LoggerColumns& columns,
 {
     const Cq7LcdMu& driver = *record->m_q7LcdMu;
     const Q7LcdMuConfig& c = driver.Quorv;
-    BeginDocument(DocumentKind::Report, ChooseFontSet(OfferChinese | OfferJapanese | OfferVietnamese));
+    BeginDocument(DocumentKind::Report, LanguageFontSet());
     for (int channel = 0; channel < (c.HasHumidity() ? 2 : 1); ++channel) {
         if (channel == 1)
             m_page2 = AddPage();

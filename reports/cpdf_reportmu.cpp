@@ -75,7 +75,7 @@ bool CPdf::CreateReportMu(LoggerRecord* record, const LoggerColumns& columns, co
     const Cq7Mu& driver = *record->m_q7Mu;
     const Q7MuConfig& c = driver.Quorv;
     const bool twoPages = c.HasSecondChannel();
-    BeginDocument(DocumentKind::Report, ChooseFontSet(OfferChinese | OfferJapanese | OfferVietnamese));
+    BeginDocument(DocumentKind::Report, LanguageFontSet());
     for (int channel = 0; channel < (twoPages ? 2 : 1); ++channel) {
         if (channel == 1)
             m_page2 = AddPage();

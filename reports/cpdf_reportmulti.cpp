@@ -74,7 +74,7 @@ bool CPdf::CreateMultiSelectionReport(const QList<int>& selection, const QList<L
     const bool humidity = first.HasHumidity();
     const MultiListingGrid grid = MultiListingGrid::Of(entries);
 
-    BeginDocument(DocumentKind::Report, ChooseFontSet(OfferChinese | OfferJapanese | OfferVietnamese));
+    BeginDocument(DocumentKind::Report, LanguageFontSet());
     const CycleExtremes temperature = MultiReport::Extremes(entries, 0);
     DrawMultiSummaryPage(entries, grid, temperature, 0, DatasetName(path));
     CycleExtremes humidityExtremes;

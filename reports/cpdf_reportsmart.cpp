@@ -65,7 +65,7 @@ bool CPdf::CreateReportSmart(LoggerRecord* record, const SampleColumn& internal,
                              const QString& path)
 {
     const ORikConfig& c = record->m_oRik->Quorv;
-    BeginDocument(DocumentKind::Report, FontSet::Standard);
+    BeginDocument(DocumentKind::Report, LanguageFontSet());
     const int W = m_pageWidth;
     const int H = m_pageHeight;
     const TripSector sector = SmartTripSector(c);
@@ -100,7 +100,7 @@ QStringList CPdf::SmartTripSpecificationRows(const TripSector& s) const
         return set ? time.toString(QStringLiteral("dd/MM/yy hh:mm")) : tr("Parameter not set");
     };
     const QString remaining = s.tripsAllowed == TripSector::UnlimitedTrips
-        ? QStringLiteral("Multiple")
+        ? tr("Multiple")
         : QString::number(int(s.tripsAllowed) - int(s.tripNumber));
     return {
         row(QT_TR_NOOP("Device Name:"), s.deviceName),
@@ -112,9 +112,7 @@ QStringList CPdf::SmartTripSpecificationRows(const TripSector& s) const
         row(QT_TR_NOOP("Trip Number:"), QString::number(s.tripNumber)),
         row(QT_TR_NOOP("Trips Remaining:"), remaining),
         row(QT_TR_NOOP("Temp. Unit:"), m_settings->modeCelsius ? tr("Celsius") : tr("Fahrenheit")),
-        row(QT_TR_NOOP("Temp. Range:"), QString::asprintf("%d to +%d°%c", shown(s.channel.rangeLow),
-                                                          shown(s.channel.rangeHigh),
-                                                          m_settings->modeCelsius ? 'C' : 'F')),
+        row(QT_TR_NOOP("Temp. Range:"), TemperatureRangeText(s.channel.rangeLow, s.channel.rangeHigh)),
         row(QT_TR_NOOP("Battery:"), BatteryText(s.family, s.battery, s.batteryResistance)),
         row(QT_TR_NOOP("Total Records:"), TripFigures::TotalRecords(s.Counts())),
         row(QT_TR_NOOP("Sampling Rate:"), FormatDuration(TemplateDurationOf(s.interval))),

@@ -143,7 +143,7 @@ QStringList SerialLines(QString list)
 // One line of text at (x, y) in the font; gives the x where it ends.
 double CPdf::StatementText(HPDF_Font font, double size, double x, double y, const QString& text)
 {
-    const QByteArray bytes = LatinText(text);
+    const QByteArray bytes = CodePageText(text);
     HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(size));
     HPDF_Page_BeginText(m_page);
     HPDF_Page_MoveTextPos(m_page, HPDF_REAL(x), HPDF_REAL(y));
@@ -191,7 +191,7 @@ bool CPdf::FinishStatement(const QString& deviceName, const QString& serial, int
         HPDF_Page_TextRect(m_page, 135, noteTop, m_pageWidth - 35, noteTop - 12, "* without probe", HPDF_TALIGN_LEFT,
                            nullptr);
     }
-    HPDF_Page_TextRect(m_page, 35, 40, m_pageWidth - 35, 28, LatinText(QString::fromUtf8(MakerFooterText)).constData(),
+    HPDF_Page_TextRect(m_page, 35, 40, m_pageWidth - 35, 28, CodePageText(QString::fromUtf8(MakerFooterText)).constData(),
                        HPDF_TALIGN_CENTER, nullptr);
     HPDF_Page_EndText(m_page);
     return SaveReport(path);

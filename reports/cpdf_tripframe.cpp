@@ -132,18 +132,14 @@ QStringList CPdf::TripSpecificationRows(const TripSector& s) const
          << row(QT_TR_NOOP("Software Version:"), QStringLiteral("%1 Admin").arg(ProgramVersion))
          << row(QT_TR_NOOP("Trip Number:"), QString::number(s.tripNumber));
     if (s.tripsAllowed == TripSector::UnlimitedTrips && s.secondPage)
-        rows << row(QT_TR_NOOP("Trips Remaining:"), QStringLiteral("Multiple"));
+        rows << row(QT_TR_NOOP("Trips Remaining:"), tr("Multiple"));
     else if (s.tripsAllowed == TripSector::UnlimitedTrips)
         rows << row(QT_TR_NOOP("Conf. Trip Dur.:"), s.tripDuration);
     else
         rows << row(QT_TR_NOOP("Trips Remaining:"), QString::number(int(s.tripsAllowed) - int(s.tripNumber)));
     rows << row(QT_TR_NOOP("Temp. Unit:"), m_settings->modeCelsius ? tr("Celsius") : tr("Fahrenheit"));
     if (!userAdmin) {
-        // Whole display degrees, cut toward zero.
-        const auto shown = [this](qint16 celsius) { return int(DisplayUnit(celsius)); };
-        rows << row(QT_TR_NOOP("Temp. Range:"),
-                    QString::asprintf("%d to +%d°%c", shown(s.channel.rangeLow), shown(s.channel.rangeHigh),
-                                      m_settings->modeCelsius ? 'C' : 'F'));
+        rows << row(QT_TR_NOOP("Temp. Range:"), TemperatureRangeText(s.channel.rangeLow, s.channel.rangeHigh));
     }
     const auto moment = [](const QDateTime& time, bool set) {
         return set ? time.toString(QStringLiteral("dd/MM/yy hh:mm")) : tr("Parameter not set");
@@ -257,10 +253,7 @@ void CPdf::DrawTripFooter(const QString& sentence, const QString& serial, const 
 
 HPDF_Point CPdf::DrawFooterSentence(const QString& sentence)
 {
-    HPDF_Font footer = m_fontItalic;
-    if (m_fontSet == FontSet::Vietnamese)
-        footer = GetFont("Times-Italic", "CP1258");
-    HPDF_Page_SetFontAndSize(m_page, footer ? footer : m_font, 7);
+    HPDF_Page_SetFontAndSize(m_page, m_fontItalic ? m_fontItalic : m_font, 7);
     SetFill({0, 0, 0});
     HPDF_Page_BeginText(m_page);
     HPDF_Page_MoveTextPos(m_page, 39, 40 - m_fontSizeSmall);
@@ -290,13 +283,6 @@ void CPdf::DrawTraceabilityLink(const QString& serial, const QByteArray& uri)
     HPDF_Page_EndText(m_page);
 }
 
-void CPdf::CodePageTextAt(double x, double y, const QString& text)
-{
-    HPDF_Page_BeginText(m_page);
-    HPDF_Page_MoveTextPos(m_page, x, y);
-    HPDF_Page_ShowText(m_page, CodePageText(text).constData());
-    HPDF_Page_EndText(m_page);
-}
 
 // The logos, then the whole document patched in memory and written through a temporary file
 // that replaces the destination only once it is complete: the path holds the old file or the

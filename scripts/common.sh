@@ -13,7 +13,7 @@ PACKAGES=(cmake ninja-build g++ lld pkg-config
 PACKAGES+=(poppler-data xauth imagemagick fonts-dejavu-core fonts-wqy-microhei xdg-utils)
 # The metric twins of the Windows font names the forms and tables ask for: Liberation Mono for
 # "Courier New", Liberation Sans for "Helvetica" (as Windows answers it, with Arial), Carlito
-# for "Calibri".
+# for "Calibri". Vietnamese PDF reports and certificates embed the Liberation fonts.
 PACKAGES+=(fonts-liberation2 fonts-crosextra-carlito)
 # The certificate upload's FTP-over-TLS client library (its headers at build time; the program
 # loads libcurl4 at the first upload); the tests' own HTTPS and FTPS servers and the
@@ -24,6 +24,8 @@ PACKAGES+=(libssl-dev)
 # The desktop's secret store keeps the certificate server password (QtKeychain, which loads
 # libsecret at run time); the tests run a session bus (dbus-run-session) with a keyring daemon.
 PACKAGES+=(qtkeychain-qt6-dev libsecret-1-0 dbus-bin gnome-keyring)
+# Qt's own translations of its dialogs and buttons, loaded for the interface language.
+PACKAGES+=(qt6-translations-l10n)
 # The sanitizer test programs load libjpeg (Qt's JPEG plug-in's library) at start.
 PACKAGES+=(libjpeg62-turbo)
 

@@ -799,6 +799,10 @@ private:
     void TakeChannelTick(LoggerRecord& record, QTreeWidgetItem* item, int channel);
     void ClearStatusBox();
     void ShowStartStopButton(quint32 flags);
+    // What the Start / Stop button does as last shown: its text is translated, so the
+    // Configure button asks this, not the text.
+    enum class StartStopRole { Start, Stop, Restart };
+    StartStopRole m_startStopRole = StartStopRole::Start;
     QPixmap LedColumn(quint8 raisedBits, bool off) const;
     void ShowReadings(const LoggerRecord& record);
     bool ReadCurrentReply();

@@ -375,7 +375,7 @@ void MainWindow::on_m_pushButtonConfigureLogger_clicked()
     if (!ConfirmStopWithoutStart())
         return;
     ConfigureLogger(true);
-    if (ui->m_pushButtonStartStopLogger->text() == QLatin1String("Restart"))
+    if (m_startStopRole == StartStopRole::Restart)
         m_app->m_reloadCountdown = 5;
 }
 

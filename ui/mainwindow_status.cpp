@@ -26,17 +26,19 @@ struct State
     const char* text;
 };
 
-// First match wins. The words are not translated.
+// First match wins.
 State StateOf(quint32 flags)
 {
     if ((flags & Armed) && (flags & Stopped))
-        return {":/Pictures/statusStopPause.png", "Stopped, Ready to Restart"};
-    if (flags & Armed)
-        return {":/Pictures/statusPause.png", flags & InDelay ? "in Delay" : "Ready"};
+        return {":/Pictures/statusStopPause.png", QT_TRANSLATE_NOOP("MainWindow", "Stopped, Ready to Restart")};
+    if (flags & Armed) {
+        return {":/Pictures/statusPause.png",
+                flags & InDelay ? QT_TRANSLATE_NOOP("MainWindow", "in Delay") : QT_TRANSLATE_NOOP("MainWindow", "Ready")};
+    }
     if (flags & Recording)
-        return {":/Pictures/statusRecPlay.png", "Recording"};
+        return {":/Pictures/statusRecPlay.png", QT_TRANSLATE_NOOP("MainWindow", "Recording")};
     if (flags & Stopped)
-        return {":/Pictures/statusStop.png", "Stopped"};
+        return {":/Pictures/statusStop.png", QT_TRANSLATE_NOOP("MainWindow", "Stopped")};
     return {nullptr, ""};
 }
 
@@ -76,9 +78,9 @@ void MainWindow::UpdateStatusBox()
     const State state = StateOf(flags & 0xFF);
     if (state.picture)
         icon->setStyleSheet(QString("image: url(%1)").arg(state.picture));
-    QString text = state.text;
+    QString text = tr(state.text);
     if (!record.m_connected)
-        text += " (file)";
+        text = tr("%1 (file)").arg(text);
 
     const bool twoChannels = record.m_wordsPerRecord > 1;
     const bool alarm = (RaisedBits(record.m_alarms[FirstChannel]) & 0x0F)
@@ -113,7 +115,6 @@ void MainWindow::ClearStatusBox()
     ui->m_labelStatusCurrentH->clear();
 }
 
-// The Configure button compares the text with "Restart", so the texts are not translated.
 void MainWindow::ShowStartStopButton(quint32 flags)
 {
     QPushButton* button = ui->m_pushButtonStartStopLogger;
@@ -124,7 +125,10 @@ void MainWindow::ShowStartStopButton(quint32 flags)
     // Read from the resources once, not at every refresh.
     static const QIcon stop(":/Pictures/statusStop.png");
     static const QIcon play(":/Pictures/statusPlay.png");
-    button->setText(flags & Recording ? "Stop" : flags & Armed ? "Start" : "Restart");
+    m_startStopRole = flags & Recording ? StartStopRole::Stop : flags & Armed ? StartStopRole::Start : StartStopRole::Restart;
+    button->setText(m_startStopRole == StartStopRole::Stop    ? tr("Stop")
+                    : m_startStopRole == StartStopRole::Start ? tr("Start")
+                                                              : tr("Restart"));
     button->setIcon(flags & Recording ? stop : play);
 }
 

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>设定</translation>
+        <translation>设定值</translation>
     </message>
     <message>
         <source>Ref.</source>
@@ -170,35 +170,35 @@
     </message>
     <message>
         <source>Deviation</source>
-        <translation>Deviation</translation>
+        <translation>偏差</translation>
     </message>
     <message>
         <source>As found</source>
-        <translation>As found</translation>
+        <translation>校准前</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation>As left</translation>
+        <translation>校准后</translation>
     </message>
     <message>
         <source>Reading T</source>
-        <translation>Reading T</translation>
+        <translation>示值 T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation>Offered T</translation>
+        <translation>标准值 T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation>Reading Amb.T.</translation>
+        <translation>示值 环境T</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation>Reading RH</translation>
+        <translation>示值 RH</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation>Offered RH</translation>
+        <translation>标准值 RH</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
@@ -214,15 +214,15 @@
     </message>
     <message>
         <source>Pass</source>
-        <translation>Pass</translation>
+        <translation>合格</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation>Fail</translation>
+        <translation>不合格</translation>
     </message>
     <message>
         <source>Acceptance Criteria</source>
-        <translation>Acceptance Criteria</translation>
+        <translation>验收标准</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation>当前韧体版本:</translation>
+        <translation>当前固件版本:</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation>新韧体文件:</translation>
+        <translation>新固件文件:</translation>
     </message>
     <message>
         <source>...</source>
@@ -348,11 +348,11 @@
     </message>
     <message>
         <source>New Firmware Version:</source>
-        <translation>新韧体版本:</translation>
+        <translation>新固件版本:</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation>检查韧体</translation>
+        <translation>检查固件</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation>韧体升级... %1 %2</translation>
+        <translation>固件升级... %1 %2</translation>
     </message>
     <message>
         <source>History</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Fetching firmware...</source>
-        <translation>正在获取韧体...</translation>
+        <translation>正在获取固件...</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
-        <translation>准备韧体升级</translation>
+        <translation>准备固件升级</translation>
     </message>
     <message>
         <source>The logger is not connected.</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Upload Firmware</source>
-        <translation>上传韧体</translation>
+        <translation>上传固件</translation>
     </message>
     <message>
         <source>Reboot Logger</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Upload Firmware...</source>
-        <translation>正在上传韧体...</translation>
+        <translation>正在上传固件...</translation>
     </message>
     <message>
         <source>The clock command could not be written.</source>
@@ -540,7 +540,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Alarms</source>
-        <translation>警报</translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source># Records</source>
@@ -576,7 +576,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Show Alarms</source>
-        <translation>显示警报</translation>
+        <translation>显示报警</translation>
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
@@ -711,11 +711,11 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Firmware list not received: </source>
-        <translation>未收到韧体列表: </translation>
+        <translation>未收到固件列表: </translation>
     </message>
     <message>
         <source>Firmware not received: </source>
-        <translation>未收到韧体: </translation>
+        <translation>未收到固件: </translation>
     </message>
     <message>
         <source>This file name cannot be sent to the server: </source>
@@ -799,7 +799,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation>很低</translation>
+        <translation>低低</translation>
     </message>
     <message>
         <source>L</source>
@@ -807,7 +807,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>N</source>
-        <translation>中</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>H</source>
@@ -815,19 +815,19 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>EH</source>
-        <translation>很高</translation>
+        <translation>高高</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation>時間/日期 (dd/mm/yy)</translation>
+        <translation>时间/日期 (dd/mm/yy)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation>#記錄數</translation>
+        <translation>#记录数</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation>備註:</translation>
+        <translation>备注:</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -839,19 +839,19 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>參數未設置</translation>
+        <translation>参数未设置</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation>參數 &amp; 配置</translation>
+        <translation>参数 &amp; 配置</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>警報（高/低於警報的時間）</translation>
+        <translation>报警（高于/低于报警限的时间）</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation>總結/統計                               文件被建於:</translation>
+        <translation>总结/统计                               文件创建于:</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -859,11 +859,11 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>設備名稱:</translation>
+        <translation>设备名称:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation>設備類型:</translation>
+        <translation>设备类型:</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
@@ -871,19 +871,19 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation>序列號:</translation>
+        <translation>序列号:</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>時區</translation>
+        <translation>时区</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>韌體版本:</translation>
+        <translation>固件版本:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation>軟體版本:</translation>
+        <translation>软件版本:</translation>
     </message>
     <message>
         <source>%1 Admin</source>
@@ -891,11 +891,11 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>行程次數:</translation>
+        <translation>行程编号:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>剩餘行程次數:</translation>
+        <translation>剩余行程次数:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
@@ -903,43 +903,43 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation>温度單位:</translation>
+        <translation>温度单位:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation>攝氏度 °C</translation>
+        <translation>摄氏度 °C</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation>華氏度 °F</translation>
+        <translation>华氏度 °F</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation>温度範圍:</translation>
+        <translation>温度范围:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation>電量:</translation>
+        <translation>电量:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>總錄總數:</translation>
+        <translation>记录总数:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>取樣速率:</translation>
+        <translation>采样间隔:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation>延時開啓:</translation>
+        <translation>延时启动:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>開始時間:</translation>
+        <translation>设定开始时间:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>停止時間:</translation>
+        <translation>设定停止时间:</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -951,23 +951,23 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>EH:</source>
-        <translation>很高:</translation>
+        <translation>高高限:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation>高:</translation>
+        <translation>高限:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation>低:</translation>
+        <translation>低限:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation>很低:</translation>
+        <translation>低低限:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>類型:</translation>
+        <translation>类型:</translation>
     </message>
     <message>
         <source>Temp.</source>
@@ -975,19 +975,19 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Consecutive</source>
-        <translation>連續</translation>
+        <translation>连续</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>總數</translation>
+        <translation>累计</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation>超出參數.</translation>
+        <translation>超出规格</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation>未設置</translation>
+        <translation>未设置</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
@@ -995,7 +995,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Status:</source>
-        <translation>狀態:</translation>
+        <translation>状态:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
@@ -1003,7 +1003,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>行程周期:</translation>
+        <translation>行程时长:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
@@ -1011,39 +1011,39 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>參數内時間:</translation>
+        <translation>规格内时间:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation>平均活躍温度:</translation>
+        <translation>平均动力学温度:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation>開啓 時間:</translation>
+        <translation>实际开始时间:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation>有效書簽:</translation>
+        <translation>有效书签:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation>停止 時間:</translation>
+        <translation>实际停止时间:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation>啓動者:</translation>
+        <translation>启动方式:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>已使用容量:</translation>
+        <translation>已用存储:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation>停止者:</translation>
+        <translation>停止方式:</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation>校準到期:</translation>
+        <translation>校准到期:</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
@@ -1067,19 +1067,19 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>File Created at:</source>
-        <translation>文件被建於:</translation>
+        <translation>文件创建于:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation>最大濕度:</translation>
+        <translation>最高湿度:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation>最小濕度:</translation>
+        <translation>最低湿度:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation>平均濕度:</translation>
+        <translation>平均湿度:</translation>
     </message>
     <message>
         <source>External Temperature</source>
@@ -1091,11 +1091,11 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation>濕度 ％R.H.</translation>
+        <translation>湿度 ％R.H.</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation>濕度</translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
@@ -1115,7 +1115,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation>湿度范围:</translation>
+        <translation>相对湿度范围:</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
@@ -1167,7 +1167,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation>警报状态/统计</translation>
+        <translation>统计/报警状态</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
@@ -1175,7 +1175,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation>校準日期:</translation>
+        <translation>校准日期:</translation>
     </message>
     <message>
         <source>This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Caldrino Recorders Calibration Chamber.</source>
@@ -1183,7 +1183,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>ALARM</source>
-        <translation>警報</translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1207,11 +1207,11 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Quorv Virus Heat Treat Protocol    File Created:</source>
-        <translation>Quorv 病毒热处理规程    文件被建于:</translation>
+        <translation>Quorv 病毒热处理规程    文件创建于:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>质量报告                 文件被建于:</translation>
+        <translation>质量报告                 文件创建于:</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
@@ -1219,7 +1219,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>File Created by:</source>
-        <translation>文件建立:</translation>
+        <translation>文件创建者:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
@@ -1271,15 +1271,15 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Ready</source>
-        <translation>準備</translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation>延时开启中</translation>
+        <translation>启动延时中</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation>正在記錄</translation>
+        <translation>正在记录</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -1291,27 +1291,39 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Start timer</source>
-        <translation>開始計時</translation>
+        <translation>定时启动</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>电量低</translation>
+        <translation>电池电量低</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation>容量已滿</translation>
+        <translation>存储已满</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>#記錄已滿</translation>
+        <translation>#记录已满</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>重新設置</translation>
+        <translation>复位</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation>停止計時</translation>
+        <translation>定时停止</translation>
+    </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1天 %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1375,18 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     <message>
         <source>the picture could not be encoded</source>
         <translation>无法对图片编码</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>最大值:</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>最小值:</translation>
+    </message>
+    <message>
+        <source>Avg:</source>
+        <translation>平均值:</translation>
     </message>
 </context>
 <context>
@@ -1425,7 +1449,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation>升级韧体</translation>
+        <translation>升级固件</translation>
     </message>
     <message>
         <source>Logger Type Error. Template=%1</source>
@@ -1608,7 +1632,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Beep Alarm</source>
-        <translation>警报提示音</translation>
+        <translation>报警提示音</translation>
     </message>
     <message>
         <source>Double Check</source>
@@ -1636,19 +1660,19 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation>很高警报</translation>
+        <translation>高高限报警</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation>高警报</translation>
+        <translation>高限报警</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation>低警报</translation>
+        <translation>低限报警</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation>很低警报</translation>
+        <translation>低低限报警</translation>
     </message>
     <message>
         <source>Text</source>
@@ -1708,7 +1732,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation>添加警报</translation>
+        <translation>添加报警</translation>
     </message>
     <message>
         <source>Add Statistics</source>
@@ -1999,111 +2023,111 @@ is wrong: %2sec.</source>
     <name>CTable</name>
     <message>
         <source>Elapsed</source>
-        <translation>Elapsed</translation>
+        <translation>经过时间</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Internal T.</source>
-        <translation>Internal T.</translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation>External T.</translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation>Internal R.H.%</translation>
+        <translation>内部湿度%</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation>Internal Lux</translation>
+        <translation>内部照度</translation>
     </message>
     <message>
         <source> Ext. T.</source>
-        <translation> Ext. T.</translation>
+        <translation> 外部温度</translation>
     </message>
     <message>
         <source> Amb. T.</source>
-        <translation> Amb. T.</translation>
+        <translation> 环境温度</translation>
     </message>
     <message>
         <source>Ambient T.</source>
-        <translation>Ambient T.</translation>
+        <translation>环境温度</translation>
     </message>
     <message>
         <source> Int. T.</source>
-        <translation> Int. T.</translation>
+        <translation> 内部温度</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation>很高警报:</translation>
+        <translation>高高限报警:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation>很高警报连续延时:</translation>
+        <translation>高高限 报警前连续延时:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation>很高警报累计延时:</translation>
+        <translation>高高限 报警前累计延时:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation>很高 超出参数:</translation>
+        <translation>高高限 超出规格:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation>高警报:</translation>
+        <translation>高限报警:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation>高警报连续延时:</translation>
+        <translation>高限 报警前连续延时:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation>高警报累计延时:</translation>
+        <translation>高限 报警前累计延时:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation>高 超出参数:</translation>
+        <translation>高限 超出规格:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation>低警报:</translation>
+        <translation>低限报警:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation>低警报连续延时:</translation>
+        <translation>低限 报警前连续延时:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation>低警报累计延时:</translation>
+        <translation>低限 报警前累计延时:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation>低 超出参数:</translation>
+        <translation>低限 超出规格:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation>很低警报:</translation>
+        <translation>低低限报警:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation>很低警报连续延时:</translation>
+        <translation>低低限 报警前连续延时:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation>很低警报累计延时:</translation>
+        <translation>低低限 报警前累计延时:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation>很低 超出参数:</translation>
+        <translation>低低限 超出规格:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>警报（高/低于警报的时间）</translation>
+        <translation>报警（高于/低于报警限的时间）</translation>
     </message>
     <message>
         <source>Data</source>
@@ -2131,7 +2155,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>韧体版本:</translation>
+        <translation>固件版本:</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -2139,7 +2163,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>行程次数:</translation>
+        <translation>行程编号:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
@@ -2171,7 +2195,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>取样速率:</translation>
+        <translation>采样间隔:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
@@ -2179,11 +2203,11 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>开始时间:</translation>
+        <translation>设定开始时间:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>停止时间:</translation>
+        <translation>设定停止时间:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
@@ -2247,7 +2271,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation>平均活跃温度:</translation>
+        <translation>平均动力学温度:</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -2263,7 +2287,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>电量低</translation>
+        <translation>电池电量低</translation>
     </message>
     <message>
         <source>Memory full</source>
@@ -2303,11 +2327,11 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Started by:</source>
-        <translation>启动者:</translation>
+        <translation>启动方式:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation>停止者:</translation>
+        <translation>停止方式:</translation>
     </message>
     <message>
         <source>Status:</source>
@@ -2315,23 +2339,23 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>行程周期:</translation>
+        <translation>行程时长:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation>参数内时间:</translation>
+        <translation>规格内时间:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation>开启时间:</translation>
+        <translation>实际开始时间:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation>停止时间:</translation>
+        <translation>实际停止时间:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>已使用容量:</translation>
+        <translation>已用存储:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
@@ -2360,6 +2384,10 @@ is wrong: %2sec.</source>
     <message>
         <source>Multiple</source>
         <translation>多次使用</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>未设置</translation>
     </message>
 </context>
 <context>
@@ -2401,15 +2429,15 @@ is wrong: %2sec.</source>
     <name>CTextExport</name>
     <message>
         <source>File Created at:</source>
-        <translation>File Created at:</translation>
+        <translation>文件创建于:</translation>
     </message>
     <message>
         <source>No data...</source>
-        <translation>No data...</translation>
+        <translation>无数据...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Date</translation>
+        <translation>日期</translation>
     </message>
 </context>
 <context>
@@ -2500,11 +2528,11 @@ Choose the password of the administrator.</source>
     <name>Cq7Lcd</name>
     <message>
         <source>File Created at:</source>
-        <translation>文件被建於:</translation>
+        <translation>文件创建于:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;天 &apos;hh&apos;小时&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2563,11 +2591,11 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation>文件被建於:</translation>
+        <translation>文件创建于:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;天 &apos;hh&apos;小时&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2594,7 +2622,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>已使用容量:</translation>
+        <translation>已用存储:</translation>
     </message>
     <message>
         <source>No more trip available.</source>
@@ -2622,15 +2650,45 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation>文件被建於:</translation>
+        <translation>文件创建于:</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;天 &apos;hh&apos;小时&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
         <translation>新建文件...</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>(=%1 max.)</source>
+        <translation>(最长 %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTree</name>
+    <message>
+        <source>intTemp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>内部湿度</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>内部光照</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>外部温度</translation>
     </message>
 </context>
 <context>
@@ -2649,7 +2707,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation>配置 / 警报</translation>
+        <translation>配置 / 报警</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
@@ -2657,7 +2715,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Extra high</source>
-        <translation>很高</translation>
+        <translation>高高限</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -2665,7 +2723,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Extra low</source>
-        <translation>很低</translation>
+        <translation>低低限</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -2673,11 +2731,11 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Low</source>
-        <translation>低</translation>
+        <translation>低限</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>总数</translation>
+        <translation>累计</translation>
     </message>
     <message>
         <source>Value</source>
@@ -2685,7 +2743,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>High</source>
-        <translation>高</translation>
+        <translation>高限</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
@@ -2705,7 +2763,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation>手动复位警报</translation>
+        <translation>手动复位报警</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -2773,7 +2831,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation>取样速率</translation>
+        <translation>采样间隔</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2813,7 +2871,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation>韧体版本</translation>
+        <translation>固件版本</translation>
     </message>
     <message>
         <source>Current Trip</source>
@@ -2981,7 +3039,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>ALARM</source>
-        <translation>警报</translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>---</source>
@@ -3073,7 +3131,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Firmware</source>
-        <translation>韧体</translation>
+        <translation>固件</translation>
     </message>
     <message>
         <source>uDek</source>
@@ -3257,7 +3315,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>已使用容量:</translation>
+        <translation>已用存储:</translation>
     </message>
     <message>
         <source>Today</source>
@@ -3509,7 +3567,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>行程次数:</translation>
+        <translation>行程编号:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
@@ -3677,7 +3735,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation>检查韧体版本</translation>
+        <translation>检查固件版本</translation>
     </message>
     <message>
         <source>&gt;</source>
@@ -3741,7 +3799,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation>升级韧体</translation>
+        <translation>升级固件</translation>
     </message>
     <message>
         <source>Start the Calibration process</source>
@@ -4277,11 +4335,11 @@ Password incorrect, please retry...</source>
     </message>
     <message>
         <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
-        <translation>%1 警报值 (%2) 必须高于 %3 警报值 (%4)</translation>
+        <translation>%1 报警值 (%2) 必须高于 %3 报警值 (%4)</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) is outside the sensor range</source>
-        <translation>%1 警报值 (%2) 超出传感器范围</translation>
+        <translation>%1 报警值 (%2) 超出传感器范围</translation>
     </message>
     <message>
         <source>Nothing was written to the logger.</source>
@@ -4356,6 +4414,34 @@ Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall
 Restart the Application...</source>
         <translation>用户管理将从下次启动起关闭。
 请重新启动应用程序...</translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>已停止，可重新启动</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>启动延时中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>正在记录</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>%1 (file)</source>
+        <translation>%1（文件）</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新启动</translation>
     </message>
 </context>
 <context>
@@ -4458,15 +4544,15 @@ Restart the Application...</source>
     </message>
     <message>
         <source>alarm levels</source>
-        <translation>警报值</translation>
+        <translation>报警值</translation>
     </message>
     <message>
         <source>alarm delays</source>
-        <translation>警报延时</translation>
+        <translation>报警延时</translation>
     </message>
     <message>
         <source>alarms enabled</source>
-        <translation>已启用的警报</translation>
+        <translation>已启用的报警</translation>
     </message>
     <message>
         <source>model</source>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>Soll</translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <source>Ref.</source>
@@ -174,11 +174,11 @@
     </message>
     <message>
         <source>As found</source>
-        <translation>Wie vorgefunden</translation>
+        <translation>Vor Justierung</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation>Wie hinterlassen</translation>
+        <translation>Nach Justierung</translation>
     </message>
     <message>
         <source>Reading T</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Offered T</source>
-        <translation>Vorgabe T</translation>
+        <translation>Referenz T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
@@ -194,11 +194,11 @@
     </message>
     <message>
         <source>Reading RH</source>
-        <translation>Anzeige RF</translation>
+        <translation>Anzeige rF</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation>Vorgabe RF</translation>
+        <translation>Referenz rF</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Set As Found:%1</source>
-        <translation>Wie vorgefunden setzen:%1</translation>
+        <translation>Vor Justierung setzen:%1</translation>
     </message>
     <message>
         <source>The calibration of %1 could not be fetched from the server.</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Set As Left:%1</source>
-        <translation>Wie hinterlassen setzen:%1</translation>
+        <translation>Nach Justierung setzen:%1</translation>
     </message>
     <message>
         <source>Set Adjust:%1</source>
@@ -891,15 +891,15 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>Trip-Nummer:</translation>
+        <translation>Transport-Nr.:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Verbleibende Trips:</translation>
+        <translation>Verbleibende Transporte:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation>Konf. Tripdauer:</translation>
+        <translation>Konf. Transportdauer:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
@@ -1003,7 +1003,7 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>Tripdauer:</translation>
+        <translation>Transportdauer:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
@@ -1313,6 +1313,18 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
         <source>Stop  timer</source>
         <translation>Stopp-Timer</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1d %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1363,6 +1375,18 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
     <message>
         <source>the picture could not be encoded</source>
         <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Max.:</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>Min.:</translation>
+    </message>
+    <message>
+        <source>Avg:</source>
+        <translation>Mittel:</translation>
     </message>
 </context>
 <context>
@@ -1636,19 +1660,19 @@ ist falsch: %2s.</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation>Sehr hoher Alarm</translation>
+        <translation>Alarm: Äußere Obergrenze</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation>Hoher Alarm</translation>
+        <translation>Alarm: Obergrenze</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation>Niedriger Alarm</translation>
+        <translation>Alarm: Untergrenze</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation>Sehr niedriger Alarm</translation>
+        <translation>Alarm: Äußere Untergrenze</translation>
     </message>
     <message>
         <source>Text</source>
@@ -1836,7 +1860,7 @@ ist falsch: %2s.</translation>
     </message>
     <message>
         <source>Calibration As Found (save calibration file in xRV Path)</source>
-        <translation>Kalibrierung wie vorgefunden (Kalibrierdatei im xRV-Pfad speichern)</translation>
+        <translation>Kalibrierung vor Justierung (Kalibrierdatei im xRV-Pfad speichern)</translation>
     </message>
     <message>
         <source>User / Admin</source>
@@ -2039,67 +2063,67 @@ ist falsch: %2s.</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation>Extrem hoher Alarm:</translation>
+        <translation>Äußere Obergrenze:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation>Extrem hoch, zusammenhängende Verzögerung vor Alarm:</translation>
+        <translation>Äußere Obergrenze, zusammenhängende Verzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation>Extrem hoch, Gesamtverzögerung vor Alarm:</translation>
+        <translation>Äußere Obergrenze, Gesamtverzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation>Extrem hoch, außerhalb der Spezifikation:</translation>
+        <translation>Äußere Obergrenze, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation>Hoher Alarm:</translation>
+        <translation>Obergrenze:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation>Hoch, zusammenhängende Verzögerung vor Alarm:</translation>
+        <translation>Obergrenze, zusammenhängende Verzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation>Hoch, Gesamtverzögerung vor Alarm:</translation>
+        <translation>Obergrenze, Gesamtverzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation>Hoch, außerhalb der Spezifikation:</translation>
+        <translation>Obergrenze, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation>Niedriger Alarm:</translation>
+        <translation>Untergrenze:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation>Niedrig, zusammenhängende Verzögerung vor Alarm:</translation>
+        <translation>Untergrenze, zusammenhängende Verzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation>Niedrig, Gesamtverzögerung vor Alarm:</translation>
+        <translation>Untergrenze, Gesamtverzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation>Niedrig, außerhalb der Spezifikation:</translation>
+        <translation>Untergrenze, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation>Extrem niedriger Alarm:</translation>
+        <translation>Äußere Untergrenze:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation>Extrem niedrig, zusammenhängende Verzögerung vor Alarm:</translation>
+        <translation>Äußere Untergrenze, zusammenhängende Verzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation>Extrem niedrig, Gesamtverzögerung vor Alarm:</translation>
+        <translation>Äußere Untergrenze, Gesamtverzögerung vor Alarm:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation>Extrem niedrig, außerhalb der Spezifikation:</translation>
+        <translation>Äußere Untergrenze, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -2139,11 +2163,11 @@ ist falsch: %2s.</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>Trip-Nummer:</translation>
+        <translation>Transport-Nr.:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Verbleibende Trips:</translation>
+        <translation>Verbleibende Transporte:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
@@ -2315,7 +2339,7 @@ ist falsch: %2s.</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>Tripdauer:</translation>
+        <translation>Transportdauer:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
@@ -2360,6 +2384,10 @@ ist falsch: %2s.</translation>
     <message>
         <source>Multiple</source>
         <translation>Mehrfach</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
     </message>
 </context>
 <context>
@@ -2504,7 +2532,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2535,7 +2563,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation>Kein Trip mehr verfügbar.</translation>
+        <translation>Kein Transport mehr verfügbar.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
@@ -2567,7 +2595,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2598,7 +2626,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation>Kein Trip mehr verfügbar.</translation>
+        <translation>Kein Transport mehr verfügbar.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
@@ -2626,11 +2654,41 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
         <translation>Neue Datei...</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>(=%1 max.)</source>
+        <translation>(max. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTree</name>
+    <message>
+        <source>intTemp.</source>
+        <translation>Innentemp.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Innenfeuchte</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Innenlicht</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Umgebungstemp.</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Außentemp.</translation>
     </message>
 </context>
 <context>
@@ -2657,7 +2715,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation>Extrem hoch</translation>
+        <translation>Äußere Obergrenze</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -2665,7 +2723,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation>Extrem niedrig</translation>
+        <translation>Äußere Untergrenze</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -2673,7 +2731,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation>Niedrig</translation>
+        <translation>Untergrenze</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2685,7 +2743,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Hoch</translation>
+        <translation>Obergrenze</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
@@ -2817,7 +2875,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation>Aktueller Trip</translation>
+        <translation>Aktueller Transport</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -2833,7 +2891,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation>Max. Trips (65535)</translation>
+        <translation>Max. Transporte (65535)</translation>
     </message>
     <message>
         <source>Quality Report</source>
@@ -3221,19 +3279,19 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation>Alle Wie vorgefunden setzen</translation>
+        <translation>Alle: vor Justierung setzen</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation>Alle Wie vorgefunden zurücksetzen</translation>
+        <translation>Alle: vor Justierung zurücksetzen</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation>Alle Wie hinterlassen setzen</translation>
+        <translation>Alle: nach Justierung setzen</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation>Alle Wie hinterlassen zurücksetzen</translation>
+        <translation>Alle: nach Justierung zurücksetzen</translation>
     </message>
     <message>
         <source>PeloraRE</source>
@@ -3509,11 +3567,11 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>Trip-Nummer:</translation>
+        <translation>Transport-Nr.:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Verbleibende Trips:</translation>
+        <translation>Verbleibende Transporte:</translation>
     </message>
     <message>
         <source>Odometer</source>
@@ -3765,7 +3823,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation>Wie vorgefunden</translation>
+        <translation>Vor Justierung</translation>
     </message>
     <message>
         <source>AF</source>
@@ -3773,7 +3831,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation>Wie hinterlassen</translation>
+        <translation>Nach Justierung</translation>
     </message>
     <message>
         <source>AL</source>
@@ -4025,7 +4083,7 @@ Passwort des Administrators wählen.</translation>
     </message>
     <message>
         <source>no trip report can be written for this logger</source>
-        <translation>für diesen Logger kann kein Tripbericht geschrieben werden</translation>
+        <translation>für diesen Logger kann kein Transportbericht geschrieben werden</translation>
     </message>
     <message>
         <source>this user may not save files</source>
@@ -4277,11 +4335,11 @@ Passwort falsch, bitte erneut versuchen...</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) must be above the %3 alarm level (%4)</source>
-        <translation>die Alarmgrenze %1 (%2) muss über der Alarmgrenze %3 (%4) liegen</translation>
+        <translation>die Grenze „%1“ (%2) muss über der Grenze „%3“ (%4) liegen</translation>
     </message>
     <message>
         <source>the %1 alarm level (%2) is outside the sensor range</source>
-        <translation>die Alarmgrenze %1 (%2) liegt außerhalb des Sensorbereichs</translation>
+        <translation>die Grenze „%1“ (%2) liegt außerhalb des Sensorbereichs</translation>
     </message>
     <message>
         <source>Nothing was written to the logger.</source>
@@ -4357,6 +4415,34 @@ Restart the Application...</source>
         <translation>Die Benutzerverwaltung ist ab dem nächsten Start ausgeschaltet.
 Starten Sie die Anwendung neu...</translation>
     </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Gestoppt, bereit zum Neustart</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>Startverzögerung</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>%1 (file)</source>
+        <translation>%1 (Datei)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neustart</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4404,7 +4490,7 @@ Starten Sie die Anwendung neu...</translation>
     <name>QCoreApplication</name>
     <message>
         <source>No more trip available.</source>
-        <translation>Kein Trip mehr verfügbar.</translation>
+        <translation>Kein Transport mehr verfügbar.</translation>
     </message>
 </context>
 <context>

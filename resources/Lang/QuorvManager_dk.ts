@@ -174,31 +174,31 @@
     </message>
     <message>
         <source>As found</source>
-        <translation>Som fundet</translation>
+        <translation>Før justering</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation>Som efterladt</translation>
+        <translation>Efter justering</translation>
     </message>
     <message>
         <source>Reading T</source>
-        <translation>Aflæst T</translation>
+        <translation>Visning T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation>Påført T</translation>
+        <translation>Reference T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation>Aflæst omg.T.</translation>
+        <translation>Visning omg.T.</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation>Aflæst RF</translation>
+        <translation>Visning RF</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation>Påført RF</translation>
+        <translation>Reference RF</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Set As Found:%1</source>
-        <translation>Sæt som fundet:%1</translation>
+        <translation>Sæt før justering:%1</translation>
     </message>
     <message>
         <source>The calibration of %1 could not be fetched from the server.</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Set As Left:%1</source>
-        <translation>Sæt som efterladt:%1</translation>
+        <translation>Sæt efter justering:%1</translation>
     </message>
     <message>
         <source>Set Adjust:%1</source>
@@ -1313,6 +1313,18 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
         <source>Stop  timer</source>
         <translation>Stoptimer</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1d %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 til %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1363,6 +1375,18 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
     <message>
         <source>the picture could not be encoded</source>
         <translation>billedet kunne ikke kodes</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Maks.:</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>Min.:</translation>
+    </message>
+    <message>
+        <source>Avg:</source>
+        <translation>Gns.:</translation>
     </message>
 </context>
 <context>
@@ -1836,7 +1860,7 @@ er forkert: %2 s.</translation>
     </message>
     <message>
         <source>Calibration As Found (save calibration file in xRV Path)</source>
-        <translation>Kalibrering som fundet (gem kalibreringsfil i xRV-stien)</translation>
+        <translation>Kalibrering før justering (gem kalibreringsfil i xRV-stien)</translation>
     </message>
     <message>
         <source>User / Admin</source>
@@ -2039,19 +2063,19 @@ er forkert: %2 s.</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation>Ekstra høj alarm:</translation>
+        <translation>Meget høj alarm:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation>Ekstra høj, sammenhængende forsinkelse før alarm:</translation>
+        <translation>Meget høj, sammenhængende forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation>Ekstra høj, samlet forsinkelse før alarm:</translation>
+        <translation>Meget høj, samlet forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation>Ekstra høj, uden for specifikation:</translation>
+        <translation>Meget høj, uden for specifikation:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
@@ -2087,19 +2111,19 @@ er forkert: %2 s.</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation>Ekstra lav alarm:</translation>
+        <translation>Meget lav alarm:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation>Ekstra lav, sammenhængende forsinkelse før alarm:</translation>
+        <translation>Meget lav, sammenhængende forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation>Ekstra lav, samlet forsinkelse før alarm:</translation>
+        <translation>Meget lav, samlet forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation>Ekstra lav, uden for specifikation:</translation>
+        <translation>Meget lav, uden for specifikation:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -2361,6 +2385,10 @@ er forkert: %2 s.</translation>
         <source>Multiple</source>
         <translation>Flere</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>ikke angivet</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2504,7 +2532,7 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; t &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2567,7 +2595,7 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; t &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2626,11 +2654,41 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; t &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
         <translation>Ny fil...</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>(=%1 max.)</source>
+        <translation>(maks. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTree</name>
+    <message>
+        <source>intTemp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Int. fugt.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Int. lys</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Omg. temp.</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Ekst. temp.</translation>
     </message>
 </context>
 <context>
@@ -2657,7 +2715,7 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation>Ekstra høj</translation>
+        <translation>Meget høj</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -2665,7 +2723,7 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation>Ekstra lav</translation>
+        <translation>Meget lav</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -3221,19 +3279,19 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation>Sæt alle som fundet</translation>
+        <translation>Sæt alle før justering</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation>Nulstil alle som fundet</translation>
+        <translation>Nulstil alle før justering</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation>Sæt alle som efterladt</translation>
+        <translation>Sæt alle efter justering</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation>Nulstil alle som efterladt</translation>
+        <translation>Nulstil alle efter justering</translation>
     </message>
     <message>
         <source>PeloraRE</source>
@@ -3765,7 +3823,7 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation>Som fundet</translation>
+        <translation>Før justering</translation>
     </message>
     <message>
         <source>AF</source>
@@ -3773,7 +3831,7 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation>Som efterladt</translation>
+        <translation>Efter justering</translation>
     </message>
     <message>
         <source>AL</source>
@@ -4356,6 +4414,34 @@ Sæt installationsværdien &quot;userAdminKey&quot; i Quorv/QuorvManagerInstall.
 Restart the Application...</source>
         <translation>Brugeradministration er slået fra fra næste start.
 Genstart programmet...</translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Stoppet, klar til genstart</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>Startforsinkelse</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Optager</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppet</translation>
+    </message>
+    <message>
+        <source>%1 (file)</source>
+        <translation>%1 (fil)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Genstart</translation>
     </message>
 </context>
 <context>

@@ -1307,6 +1307,18 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Stop  timer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1356,6 +1368,18 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>the picture could not be encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2351,6 +2375,10 @@ is wrong: %2sec.</source>
         <source>Multiple</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2618,6 +2646,36 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>New file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>(=%1 max.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTree</name>
+    <message>
+        <source>intTemp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4338,6 +4396,34 @@ Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall
     <message>
         <source>User administration is off from the next start.
 Restart the Application...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

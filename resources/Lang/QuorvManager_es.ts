@@ -174,31 +174,31 @@
     </message>
     <message>
         <source>As found</source>
-        <translation>Como se encontró</translation>
+        <translation>Antes del ajuste</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation>Como se dejó</translation>
+        <translation>Después del ajuste</translation>
     </message>
     <message>
         <source>Reading T</source>
-        <translation>Lectura T</translation>
+        <translation>Indicación T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation>Consigna T</translation>
+        <translation>Referencia T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation>Lectura T.amb.</translation>
+        <translation>Indicación T.amb.</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation>Lectura HR</translation>
+        <translation>Indicación HR</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation>Consigna HR</translation>
+        <translation>Referencia HR</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Set As Found:%1</source>
-        <translation>Fijar Como se encontró:%1</translation>
+        <translation>Fijar antes del ajuste:%1</translation>
     </message>
     <message>
         <source>The calibration of %1 could not be fetched from the server.</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Set As Left:%1</source>
-        <translation>Fijar Como se dejó:%1</translation>
+        <translation>Fijar después del ajuste:%1</translation>
     </message>
     <message>
         <source>Set Adjust:%1</source>
@@ -1313,6 +1313,18 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
         <source>Stop  timer</source>
         <translation>Temporizador de parada</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1d %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1363,6 +1375,18 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
     <message>
         <source>the picture could not be encoded</source>
         <translation>la imagen no se pudo codificar</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Máx.:</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>Mín.:</translation>
+    </message>
+    <message>
+        <source>Avg:</source>
+        <translation>Media:</translation>
     </message>
 </context>
 <context>
@@ -1836,7 +1860,7 @@ es incorrecta: %2s.</translation>
     </message>
     <message>
         <source>Calibration As Found (save calibration file in xRV Path)</source>
-        <translation>Calibración Como se encontró (guardar archivo de calibración en la ruta xRV)</translation>
+        <translation>Calibración antes del ajuste (guardar archivo de calibración en la ruta xRV)</translation>
     </message>
     <message>
         <source>User / Admin</source>
@@ -2039,19 +2063,19 @@ es incorrecta: %2s.</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation>Alarma extra alta:</translation>
+        <translation>Alarma muy alta:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation>Extra alta, retardo consecutivo antes de alarma:</translation>
+        <translation>Muy alta, retardo consecutivo antes de alarma:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation>Extra alta, retardo total antes de alarma:</translation>
+        <translation>Muy alta, retardo total antes de alarma:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation>Extra alta, fuera de especificación:</translation>
+        <translation>Muy alta, fuera de especificación:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
@@ -2087,19 +2111,19 @@ es incorrecta: %2s.</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation>Alarma extra baja:</translation>
+        <translation>Alarma muy baja:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation>Extra baja, retardo consecutivo antes de alarma:</translation>
+        <translation>Muy baja, retardo consecutivo antes de alarma:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation>Extra baja, retardo total antes de alarma:</translation>
+        <translation>Muy baja, retardo total antes de alarma:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation>Extra baja, fuera de especificación:</translation>
+        <translation>Muy baja, fuera de especificación:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -2361,6 +2385,10 @@ es incorrecta: %2s.</translation>
         <source>Multiple</source>
         <translation>Múltiple</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>no fijado</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2504,7 +2532,7 @@ Elija la contraseña del administrador.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2567,7 +2595,7 @@ Elija la contraseña del administrador.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2626,11 +2654,41 @@ Elija la contraseña del administrador.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
         <translation>Nuevo archivo...</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>(=%1 max.)</source>
+        <translation>(máx. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTree</name>
+    <message>
+        <source>intTemp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Luz int.</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Temp. amb.</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Temp. ext.</translation>
     </message>
 </context>
 <context>
@@ -2657,7 +2715,7 @@ Elija la contraseña del administrador.</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation>Extra alta</translation>
+        <translation>Muy alta</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -2665,7 +2723,7 @@ Elija la contraseña del administrador.</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation>Extra baja</translation>
+        <translation>Muy baja</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -3221,19 +3279,19 @@ Elija la contraseña del administrador.</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation>Fijar todo Como se encontró</translation>
+        <translation>Fijar todo antes del ajuste</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation>Restablecer todo Como se encontró</translation>
+        <translation>Restablecer todo antes del ajuste</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation>Fijar todo Como se dejó</translation>
+        <translation>Fijar todo después del ajuste</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation>Restablecer todo Como se dejó</translation>
+        <translation>Restablecer todo después del ajuste</translation>
     </message>
     <message>
         <source>PeloraRE</source>
@@ -3765,7 +3823,7 @@ Elija la contraseña del administrador.</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation>Como se encontró</translation>
+        <translation>Antes del ajuste</translation>
     </message>
     <message>
         <source>AF</source>
@@ -3773,7 +3831,7 @@ Elija la contraseña del administrador.</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation>Como se dejó</translation>
+        <translation>Después del ajuste</translation>
     </message>
     <message>
         <source>AL</source>
@@ -4356,6 +4414,34 @@ Asigne al valor de instalación &quot;userAdminKey&quot; de Quorv/QuorvManagerIn
 Restart the Application...</source>
         <translation>La administración de usuarios queda desactivada a partir del próximo inicio.
 Reinicie la aplicación...</translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Detenido, listo para reiniciar</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>Inicio diferido</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrando</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>%1 (file)</source>
+        <translation>%1 (archivo)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
     </message>
 </context>
 <context>

@@ -174,31 +174,31 @@
     </message>
     <message>
         <source>As found</source>
-        <translation>Tel que trouvé</translation>
+        <translation>Avant ajustage</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation>Tel que laissé</translation>
+        <translation>Après ajustage</translation>
     </message>
     <message>
         <source>Reading T</source>
-        <translation>Lecture T</translation>
+        <translation>Indication T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation>Consigne T</translation>
+        <translation>Référence T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation>Lecture T.amb.</translation>
+        <translation>Indication T.amb.</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation>Lecture HR</translation>
+        <translation>Indication HR</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation>Consigne HR</translation>
+        <translation>Référence HR</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Set As Found:%1</source>
-        <translation>Régler Tel que trouvé :%1</translation>
+        <translation>Régler avant ajustage :%1</translation>
     </message>
     <message>
         <source>The calibration of %1 could not be fetched from the server.</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Set As Left:%1</source>
-        <translation>Régler Tel que laissé :%1</translation>
+        <translation>Régler après ajustage :%1</translation>
     </message>
     <message>
         <source>Set Adjust:%1</source>
@@ -1047,15 +1047,15 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>Ce q7Lcd d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F).</translation>
+        <translation>Ce q7Lcd d&apos;une exactitude de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation>Ce q7Lcd d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F) a été étalonné dans la chambre d&apos;étalonnage de Quorv.</translation>
+        <translation>Ce q7Lcd d&apos;une exactitude de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F) a été étalonné dans la chambre d&apos;étalonnage de Quorv.</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation>Déclaration de précision : </translation>
+        <translation>Déclaration de exactitude : </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
@@ -1119,23 +1119,23 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation>Ce q7Lcd a une précision de ±2.0%RH de 0%RH à 90%RH.</translation>
+        <translation>Ce q7Lcd a une exactitude de ±2.0%RH de 0%RH à 90%RH.</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation>Ce q7Lcd d&apos;une précision de +/-0.2°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F) a été étalonné dans la chambre d&apos;étalonnage de Quorv.</translation>
+        <translation>Ce q7Lcd d&apos;une exactitude de +/-0.2°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F) a été étalonné dans la chambre d&apos;étalonnage de Quorv.</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation>Ce q7Lcd a une précision de ±0.2°C de -40°C à +80°C et une résolution de 0.01°C (°F).</translation>
+        <translation>Ce q7Lcd a une exactitude de ±0.2°C de -40°C à +80°C et une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation>Ce q7Lcd a une précision de ±0.3°C de -40°C à +130°C.</translation>
+        <translation>Ce q7Lcd a une exactitude de ±0.3°C de -40°C à +130°C.</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation>Ce q7Lcd a une précision de ±0.3°C de -40°C à +80°C.</translation>
+        <translation>Ce q7Lcd a une exactitude de ±0.3°C de -40°C à +80°C.</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
@@ -1147,23 +1147,23 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation>Ce q7Mu d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F) a été étalonné dans la chambre d&apos;étalonnage de Quorv.</translation>
+        <translation>Ce q7Mu d&apos;une exactitude de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F) a été étalonné dans la chambre d&apos;étalonnage de Quorv.</translation>
     </message>
     <message>
         <source>This q7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation>Ce q7HT d&apos;une précision de +/-0.2°C de -40°C à +125°C (-40°F à +257°F) et d&apos;une résolution de 0.01°C (°F).</translation>
+        <translation>Ce q7HT d&apos;une exactitude de +/-0.2°C de -40°C à +125°C (-40°F à +257°F) et d&apos;une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>Ce q7MuH d&apos;une précision typ. d&apos;humidité relative de 1.8 %RH de 0 à 100%RH, temps de réponse (T63%) 4s et d&apos;une résolution de 0.01 %RH.</translation>
+        <translation>Ce q7MuH d&apos;une exactitude typ. d&apos;humidité relative de 1.8 %RH de 0 à 100%RH, temps de réponse (T63%) 4s et d&apos;une résolution de 0.01 %RH.</translation>
     </message>
     <message>
         <source>This q7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation>Ce q7Mu d&apos;une précision typ. de température de +/-0.2°C de -40°C à +80°C (-40°F à +176°F), temps de réponse (T63%) 2s et d&apos;une résolution de 0.01°C (°F).</translation>
+        <translation>Ce q7Mu d&apos;une exactitude typ. de température de +/-0.2°C de -40°C à +80°C (-40°F à +176°F), temps de réponse (T63%) 2s et d&apos;une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>Ce q7Mu d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F).</translation>
+        <translation>Ce q7Mu d&apos;une exactitude de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
@@ -1179,7 +1179,7 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source>This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Caldrino Recorders Calibration Chamber.</source>
-        <translation>Ce uDek d&apos;une précision de +/-0.5°C de -40°C à -10°C, +/-0.3°C de -10°C à 80°C (+/-0.9°F de -40°F à 14°F, +/-0.6°F de 14°F à 176°F) et d&apos;une résolution de 0.01°C (°F) a été étalonné en température dans la chambre d&apos;étalonnage de Caldrino Recorders.</translation>
+        <translation>Ce uDek d&apos;une exactitude de +/-0.5°C de -40°C à -10°C, +/-0.3°C de -10°C à 80°C (+/-0.9°F de -40°F à 14°F, +/-0.6°F de 14°F à 176°F) et d&apos;une résolution de 0.01°C (°F) a été étalonné en température dans la chambre d&apos;étalonnage de Caldrino Recorders.</translation>
     </message>
     <message>
         <source>ALARM</source>
@@ -1203,7 +1203,7 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quorv.</source>
-        <translation>Ce q7Lcd d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F) a été testé dans la chambre climatique de Quorv.</translation>
+        <translation>Ce q7Lcd d&apos;une exactitude de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F) a été testé dans la chambre climatique de Quorv.</translation>
     </message>
     <message>
         <source>Quorv Virus Heat Treat Protocol    File Created:</source>
@@ -1215,7 +1215,7 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source>This q7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>Ce q7Lcd a une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et une résolution de 0.01°C (°F).</translation>
+        <translation>Ce q7Lcd a une exactitude de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>File Created by:</source>
@@ -1227,11 +1227,11 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source>This q7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>Ce q7Mu a une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et une résolution de 0.01°C (°F).</translation>
+        <translation>Ce q7Mu a une exactitude de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>Ce q7Lcd d&apos;une précision typ. d&apos;humidité relative de 1.8 %RH de 0 à 100%RH, temps de réponse (T63%) 4s et d&apos;une résolution de 0.01 %RH.</translation>
+        <translation>Ce q7Lcd d&apos;une exactitude typ. d&apos;humidité relative de 1.8 %RH de 0 à 100%RH, temps de réponse (T63%) 4s et d&apos;une résolution de 0.01 %RH.</translation>
     </message>
     <message>
         <source>Cycle start:</source>
@@ -1313,6 +1313,18 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
         <source>Stop  timer</source>
         <translation>Minuterie d&apos;arrêt</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1j %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1363,6 +1375,18 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     <message>
         <source>the picture could not be encoded</source>
         <translation>l&apos;image n&apos;a pas pu être encodée</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Max :</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>Min :</translation>
+    </message>
+    <message>
+        <source>Avg:</source>
+        <translation>Moy. :</translation>
     </message>
 </context>
 <context>
@@ -1836,7 +1860,7 @@ est erronée : %2s.</translation>
     </message>
     <message>
         <source>Calibration As Found (save calibration file in xRV Path)</source>
-        <translation>Étalonnage Tel que trouvé (fichier d&apos;étalonnage dans le chemin xRV)</translation>
+        <translation>Étalonnage avant ajustage (fichier d&apos;étalonnage dans le chemin xRV)</translation>
     </message>
     <message>
         <source>User / Admin</source>
@@ -2039,19 +2063,19 @@ est erronée : %2s.</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation>Alarme extrême haute :</translation>
+        <translation>Alarme très haute :</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation>Extrême haute, délai consécutif avant alarme :</translation>
+        <translation>Très haute, délai consécutif avant alarme :</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation>Extrême haute, délai total avant alarme :</translation>
+        <translation>Très haute, délai total avant alarme :</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation>Extrême haute, hors spécification :</translation>
+        <translation>Très haute, hors spécification :</translation>
     </message>
     <message>
         <source>High Alarm:</source>
@@ -2087,19 +2111,19 @@ est erronée : %2s.</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation>Alarme extrême basse :</translation>
+        <translation>Alarme très basse :</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation>Extrême basse, délai consécutif avant alarme :</translation>
+        <translation>Très basse, délai consécutif avant alarme :</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation>Extrême basse, délai total avant alarme :</translation>
+        <translation>Très basse, délai total avant alarme :</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation>Extrême basse, hors spécification :</translation>
+        <translation>Très basse, hors spécification :</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -2361,6 +2385,10 @@ est erronée : %2s.</translation>
         <source>Multiple</source>
         <translation>Multiple</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2504,7 +2532,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; j &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2516,7 +2544,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation>Déclaration de précision</translation>
+        <translation>Déclaration de exactitude</translation>
     </message>
     <message>
         <source>Quality Report</source>
@@ -2555,7 +2583,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation>Déclaration de précision</translation>
+        <translation>Déclaration de exactitude</translation>
     </message>
     <message>
         <source>Quality Report</source>
@@ -2567,7 +2595,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; j &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2614,7 +2642,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation>Déclaration de précision</translation>
+        <translation>Déclaration de exactitude</translation>
     </message>
     <message>
         <source>Quality Report</source>
@@ -2626,11 +2654,41 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; j &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
         <translation>Nouveau fichier...</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>(=%1 max.)</source>
+        <translation>(max. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTree</name>
+    <message>
+        <source>intTemp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Lum. int.</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Temp. amb.</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Temp. ext.</translation>
     </message>
 </context>
 <context>
@@ -2657,7 +2715,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation>Extrême haute</translation>
+        <translation>Très haute</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -2665,7 +2723,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation>Extrême basse</translation>
+        <translation>Très basse</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -2781,7 +2839,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation>Déclaration de précision</translation>
+        <translation>Déclaration de exactitude</translation>
     </message>
     <message>
         <source>HVT Enable</source>
@@ -3221,19 +3279,19 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation>Tout régler Tel que trouvé</translation>
+        <translation>Tout régler avant ajustage</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation>Tout réinitialiser Tel que trouvé</translation>
+        <translation>Tout réinitialiser avant ajustage</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation>Tout régler Tel que laissé</translation>
+        <translation>Tout régler après ajustage</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation>Tout réinitialiser Tel que laissé</translation>
+        <translation>Tout réinitialiser après ajustage</translation>
     </message>
     <message>
         <source>PeloraRE</source>
@@ -3765,7 +3823,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation>Tel que trouvé</translation>
+        <translation>Avant ajustage</translation>
     </message>
     <message>
         <source>AF</source>
@@ -3773,7 +3831,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation>Tel que laissé</translation>
+        <translation>Après ajustage</translation>
     </message>
     <message>
         <source>AL</source>
@@ -3809,7 +3867,7 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation>Précision +/-(°C)</translation>
+        <translation>Exactitude +/-(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
@@ -4356,6 +4414,34 @@ Donnez à la valeur d&apos;installation &quot;userAdminKey&quot; dans Quorv/Quor
 Restart the Application...</source>
         <translation>La gestion des utilisateurs est désactivée à partir du prochain démarrage.
 Redémarrez l&apos;application...</translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Arrêté, prêt à redémarrer</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>Départ différé</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>%1 (file)</source>
+        <translation>%1 (fichier)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
     </message>
 </context>
 <context>

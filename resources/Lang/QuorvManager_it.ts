@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>Impost.</translation>
+        <translation>Setpoint</translation>
     </message>
     <message>
         <source>Ref.</source>
@@ -170,35 +170,35 @@
     </message>
     <message>
         <source>Deviation</source>
-        <translation>Deviazione</translation>
+        <translation>Scostamento</translation>
     </message>
     <message>
         <source>As found</source>
-        <translation>Come trovato</translation>
+        <translation>Prima della regolazione</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation>Come lasciato</translation>
+        <translation>Dopo la regolazione</translation>
     </message>
     <message>
         <source>Reading T</source>
-        <translation>Lettura T</translation>
+        <translation>Indicazione T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation>Impostata T</translation>
+        <translation>Riferimento T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation>Lettura T.amb.</translation>
+        <translation>Indicazione T.amb.</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation>Lettura UR</translation>
+        <translation>Indicazione UR</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation>Impostata UR</translation>
+        <translation>Riferimento UR</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Set As Found:%1</source>
-        <translation>Imposta Come trovato:%1</translation>
+        <translation>Imposta prima della regolazione:%1</translation>
     </message>
     <message>
         <source>The calibration of %1 could not be fetched from the server.</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Set As Left:%1</source>
-        <translation>Imposta Come lasciato:%1</translation>
+        <translation>Imposta dopo la regolazione:%1</translation>
     </message>
     <message>
         <source>Set Adjust:%1</source>
@@ -1313,6 +1313,18 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
         <source>Stop  timer</source>
         <translation>Timer di arresto</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1g %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1363,6 +1375,18 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
     <message>
         <source>the picture could not be encoded</source>
         <translation>impossibile codificare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Max:</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>Min:</translation>
+    </message>
+    <message>
+        <source>Avg:</source>
+        <translation>Media:</translation>
     </message>
 </context>
 <context>
@@ -1836,7 +1860,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Calibration As Found (save calibration file in xRV Path)</source>
-        <translation>Taratura Come trovato (salva file di taratura nel percorso xRV)</translation>
+        <translation>Taratura prima della regolazione (salva file di taratura nel percorso xRV)</translation>
     </message>
     <message>
         <source>User / Admin</source>
@@ -2039,19 +2063,19 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation>Allarme extra alto:</translation>
+        <translation>Allarme molto alto:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation>Extra alto, ritardo consecutivo prima dell&apos;allarme:</translation>
+        <translation>Molto alto, ritardo consecutivo prima dell&apos;allarme:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation>Extra alto, ritardo totale prima dell&apos;allarme:</translation>
+        <translation>Molto alto, ritardo totale prima dell&apos;allarme:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation>Extra alto, fuori specifica:</translation>
+        <translation>Molto alto, fuori specifica:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
@@ -2087,19 +2111,19 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation>Allarme extra basso:</translation>
+        <translation>Allarme molto basso:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation>Extra basso, ritardo consecutivo prima dell&apos;allarme:</translation>
+        <translation>Molto basso, ritardo consecutivo prima dell&apos;allarme:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation>Extra basso, ritardo totale prima dell&apos;allarme:</translation>
+        <translation>Molto basso, ritardo totale prima dell&apos;allarme:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation>Extra basso, fuori specifica:</translation>
+        <translation>Molto basso, fuori specifica:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -2361,6 +2385,10 @@ is wrong: %2sec.</source>
         <source>Multiple</source>
         <translation>Multiplo</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>non impostato</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2504,7 +2532,7 @@ Scegliere la password dell&apos;amministratore.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; g &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2567,7 +2595,7 @@ Scegliere la password dell&apos;amministratore.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; g &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2626,11 +2654,41 @@ Scegliere la password dell&apos;amministratore.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; g &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
         <translation>Nuovo file...</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>(=%1 max.)</source>
+        <translation>(max. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTree</name>
+    <message>
+        <source>intTemp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Umid. int.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Luce int.</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Temp. amb.</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Temp. est.</translation>
     </message>
 </context>
 <context>
@@ -2657,7 +2715,7 @@ Scegliere la password dell&apos;amministratore.</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation>Extra alto</translation>
+        <translation>Molto alto</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -2665,7 +2723,7 @@ Scegliere la password dell&apos;amministratore.</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation>Extra basso</translation>
+        <translation>Molto basso</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -3221,19 +3279,19 @@ Scegliere la password dell&apos;amministratore.</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation>Imposta tutti Come trovato</translation>
+        <translation>Imposta tutti prima della regolazione</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation>Azzera tutti Come trovato</translation>
+        <translation>Azzera tutti prima della regolazione</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation>Imposta tutti Come lasciato</translation>
+        <translation>Imposta tutti dopo la regolazione</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation>Azzera tutti Come lasciato</translation>
+        <translation>Azzera tutti dopo la regolazione</translation>
     </message>
     <message>
         <source>PeloraRE</source>
@@ -3765,7 +3823,7 @@ Scegliere la password dell&apos;amministratore.</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation>Come trovato</translation>
+        <translation>Prima della regolazione</translation>
     </message>
     <message>
         <source>AF</source>
@@ -3773,7 +3831,7 @@ Scegliere la password dell&apos;amministratore.</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation>Come lasciato</translation>
+        <translation>Dopo la regolazione</translation>
     </message>
     <message>
         <source>AL</source>
@@ -4356,6 +4414,34 @@ Impostare il valore di installazione &quot;userAdminKey&quot; in Quorv/QuorvMana
 Restart the Application...</source>
         <translation>La gestione utenti è disattivata dal prossimo avvio.
 Riavviare l&apos;applicazione...</translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Arrestato, pronto al riavvio</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>Avvio ritardato</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>In registrazione</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrestato</translation>
+    </message>
+    <message>
+        <source>%1 (file)</source>
+        <translation>%1 (file)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Riavvia</translation>
     </message>
 </context>
 <context>

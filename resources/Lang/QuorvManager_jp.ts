@@ -170,35 +170,35 @@
     </message>
     <message>
         <source>Deviation</source>
-        <translation>Deviation</translation>
+        <translation>偏差</translation>
     </message>
     <message>
         <source>As found</source>
-        <translation>As found</translation>
+        <translation>調整前</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation>As left</translation>
+        <translation>調整後</translation>
     </message>
     <message>
         <source>Reading T</source>
-        <translation>Reading T</translation>
+        <translation>指示値 T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation>Offered T</translation>
+        <translation>基準値 T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation>Reading Amb.T.</translation>
+        <translation>指示値 周囲T</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation>Reading RH</translation>
+        <translation>指示値 RH</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation>Offered RH</translation>
+        <translation>基準値 RH</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
@@ -214,15 +214,15 @@
     </message>
     <message>
         <source>Pass</source>
-        <translation>Pass</translation>
+        <translation>合格</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation>Fail</translation>
+        <translation>不合格</translation>
     </message>
     <message>
         <source>Acceptance Criteria</source>
-        <translation>Acceptance Criteria</translation>
+        <translation>判定基準</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
@@ -1015,7 +1015,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation>平均運動温度:</translation>
+        <translation>平均キネティック温度:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -1313,6 +1313,18 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Stop  timer</source>
         <translation>停止タイマー</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1日 %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1～%2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1363,6 +1375,18 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     <message>
         <source>the picture could not be encoded</source>
         <translation>画像をエンコードできませんでした</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>最大:</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>最小:</translation>
+    </message>
+    <message>
+        <source>Avg:</source>
+        <translation>平均:</translation>
     </message>
 </context>
 <context>
@@ -1636,19 +1660,19 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation>超高アラーム</translation>
+        <translation>上上限アラーム</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation>高アラーム</translation>
+        <translation>上限アラーム</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation>低アラーム</translation>
+        <translation>下限アラーム</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation>超低アラーム</translation>
+        <translation>下下限アラーム</translation>
     </message>
     <message>
         <source>Text</source>
@@ -1999,107 +2023,107 @@ is wrong: %2sec.</source>
     <name>CTable</name>
     <message>
         <source>Elapsed</source>
-        <translation>Elapsed</translation>
+        <translation>経過時間</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>Internal T.</source>
-        <translation>Internal T.</translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation>External T.</translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation>Internal R.H.%</translation>
+        <translation>内部湿度%</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation>Internal Lux</translation>
+        <translation>内部照度</translation>
     </message>
     <message>
         <source> Ext. T.</source>
-        <translation> Ext. T.</translation>
+        <translation> 外部温度</translation>
     </message>
     <message>
         <source> Amb. T.</source>
-        <translation> Amb. T.</translation>
+        <translation> 周囲温度</translation>
     </message>
     <message>
         <source>Ambient T.</source>
-        <translation>Ambient T.</translation>
+        <translation>周囲温度</translation>
     </message>
     <message>
         <source> Int. T.</source>
-        <translation> Int. T.</translation>
+        <translation> 内部温度</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation>超高アラーム:</translation>
+        <translation>上上限アラーム:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation>超高 連続時間の遅延:</translation>
+        <translation>上上限 連続時間の遅延:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation>超高 合計時間の遅延:</translation>
+        <translation>上上限 合計時間の遅延:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation>超高 スペック外:</translation>
+        <translation>上上限 スペック外:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation>高アラーム:</translation>
+        <translation>上限アラーム:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation>高 連続時間の遅延:</translation>
+        <translation>上限 連続時間の遅延:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation>高 合計時間の遅延:</translation>
+        <translation>上限 合計時間の遅延:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation>高 スペック外:</translation>
+        <translation>上限 スペック外:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation>低アラーム:</translation>
+        <translation>下限アラーム:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation>低 連続時間の遅延:</translation>
+        <translation>下限 連続時間の遅延:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation>低 合計時間の遅延:</translation>
+        <translation>下限 合計時間の遅延:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation>低 スペック外:</translation>
+        <translation>下限 スペック外:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation>超低アラーム:</translation>
+        <translation>下下限アラーム:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation>超低 連続時間の遅延:</translation>
+        <translation>下下限 連続時間の遅延:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation>超低 合計時間の遅延:</translation>
+        <translation>下下限 合計時間の遅延:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation>超低 スペック外:</translation>
+        <translation>下下限 スペック外:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -2247,7 +2271,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation>平均運動温度:</translation>
+        <translation>平均キネティック温度:</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -2361,6 +2385,10 @@ is wrong: %2sec.</source>
         <source>Multiple</source>
         <translation>複数回</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>設定なし</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2401,15 +2429,15 @@ is wrong: %2sec.</source>
     <name>CTextExport</name>
     <message>
         <source>File Created at:</source>
-        <translation>File Created at:</translation>
+        <translation>ファイル作成日時:</translation>
     </message>
     <message>
         <source>No data...</source>
-        <translation>No data...</translation>
+        <translation>データなし...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Date</translation>
+        <translation>日付</translation>
     </message>
 </context>
 <context>
@@ -2504,7 +2532,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;日 &apos;hh&apos;時間&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2567,7 +2595,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;日 &apos;hh&apos;時間&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2626,11 +2654,41 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;日 &apos;hh&apos;時間&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
         <translation>新しいファイル...</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>(=%1 max.)</source>
+        <translation>(最大 %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTree</name>
+    <message>
+        <source>intTemp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>内部湿度</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>内部照度</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>外部温度</translation>
     </message>
 </context>
 <context>
@@ -2657,7 +2715,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Extra high</source>
-        <translation>超高</translation>
+        <translation>上上限</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -2665,7 +2723,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Extra low</source>
-        <translation>超低</translation>
+        <translation>下下限</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -2673,7 +2731,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Low</source>
-        <translation>低</translation>
+        <translation>下限</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2685,7 +2743,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>High</source>
-        <translation>高</translation>
+        <translation>上限</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
@@ -4356,6 +4414,34 @@ Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall
 Restart the Application...</source>
         <translation>ユーザー管理は次回の起動からオフになります。
 アプリケーションを再起動してください...</translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>停止、再開始可能</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>開始遅延中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>開始待ち</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>記録中</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>%1 (file)</source>
+        <translation>%1 (ファイル)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>再開始</translation>
     </message>
 </context>
 <context>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>Inst.</translation>
+        <translation>Setpunt</translation>
     </message>
     <message>
         <source>Ref.</source>
@@ -174,11 +174,11 @@
     </message>
     <message>
         <source>As found</source>
-        <translation>Zoals aangetroffen</translation>
+        <translation>Voor justering</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation>Zoals achtergelaten</translation>
+        <translation>Na justering</translation>
     </message>
     <message>
         <source>Reading T</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Offered T</source>
-        <translation>Ingesteld T</translation>
+        <translation>Referentie T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Offered RH</source>
-        <translation>Ingesteld RV</translation>
+        <translation>Referentie RV</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Set As Found:%1</source>
-        <translation>Zoals aangetroffen instellen:%1</translation>
+        <translation>Voor justering instellen:%1</translation>
     </message>
     <message>
         <source>The calibration of %1 could not be fetched from the server.</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Set As Left:%1</source>
-        <translation>Zoals achtergelaten instellen:%1</translation>
+        <translation>Na justering instellen:%1</translation>
     </message>
     <message>
         <source>Set Adjust:%1</source>
@@ -1313,6 +1313,18 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
         <source>Stop  timer</source>
         <translation>Stoptimer</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1d %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1363,6 +1375,18 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
     <message>
         <source>the picture could not be encoded</source>
         <translation>de afbeelding kon niet worden gecodeerd</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Max:</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>Min:</translation>
+    </message>
+    <message>
+        <source>Avg:</source>
+        <translation>Gem.:</translation>
     </message>
 </context>
 <context>
@@ -1836,7 +1860,7 @@ is onjuist: %2s.</translation>
     </message>
     <message>
         <source>Calibration As Found (save calibration file in xRV Path)</source>
-        <translation>Kalibratie zoals aangetroffen (kalibratiebestand in xRV-pad opslaan)</translation>
+        <translation>Kalibratie voor justering (kalibratiebestand in xRV-pad opslaan)</translation>
     </message>
     <message>
         <source>User / Admin</source>
@@ -2039,19 +2063,19 @@ is onjuist: %2s.</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation>Extra hoog alarm:</translation>
+        <translation>Zeer hoog alarm:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation>Extra hoog, aaneengesloten vertraging voor alarm:</translation>
+        <translation>Zeer hoog, aaneengesloten vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation>Extra hoog, totale vertraging voor alarm:</translation>
+        <translation>Zeer hoog, totale vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation>Extra hoog, buiten specificatie:</translation>
+        <translation>Zeer hoog, buiten specificatie:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
@@ -2087,19 +2111,19 @@ is onjuist: %2s.</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation>Extra laag alarm:</translation>
+        <translation>Zeer laag alarm:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation>Extra laag, aaneengesloten vertraging voor alarm:</translation>
+        <translation>Zeer laag, aaneengesloten vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation>Extra laag, totale vertraging voor alarm:</translation>
+        <translation>Zeer laag, totale vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation>Extra laag, buiten specificatie:</translation>
+        <translation>Zeer laag, buiten specificatie:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -2361,6 +2385,10 @@ is onjuist: %2s.</translation>
         <source>Multiple</source>
         <translation>Meervoudig</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>niet ingesteld</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2504,7 +2532,7 @@ Kies het wachtwoord van de beheerder.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; u &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2567,7 +2595,7 @@ Kies het wachtwoord van de beheerder.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; u &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2626,11 +2654,41 @@ Kies het wachtwoord van de beheerder.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; u &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
         <translation>Nieuw bestand...</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>(=%1 max.)</source>
+        <translation>(max. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTree</name>
+    <message>
+        <source>intTemp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Int. vocht.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Int. licht</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Omg. temp.</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Ext. temp.</translation>
     </message>
 </context>
 <context>
@@ -2657,7 +2715,7 @@ Kies het wachtwoord van de beheerder.</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation>Extra hoog</translation>
+        <translation>Zeer hoog</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -2665,7 +2723,7 @@ Kies het wachtwoord van de beheerder.</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation>Extra laag</translation>
+        <translation>Zeer laag</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -3221,19 +3279,19 @@ Kies het wachtwoord van de beheerder.</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation>Alles Zoals aangetroffen instellen</translation>
+        <translation>Alles voor justering instellen</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation>Alles Zoals aangetroffen resetten</translation>
+        <translation>Alles voor justering resetten</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation>Alles Zoals achtergelaten instellen</translation>
+        <translation>Alles na justering instellen</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation>Alles Zoals achtergelaten resetten</translation>
+        <translation>Alles na justering resetten</translation>
     </message>
     <message>
         <source>PeloraRE</source>
@@ -3765,7 +3823,7 @@ Kies het wachtwoord van de beheerder.</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation>Zoals aangetroffen</translation>
+        <translation>Voor justering</translation>
     </message>
     <message>
         <source>AF</source>
@@ -3773,7 +3831,7 @@ Kies het wachtwoord van de beheerder.</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation>Zoals achtergelaten</translation>
+        <translation>Na justering</translation>
     </message>
     <message>
         <source>AL</source>
@@ -4356,6 +4414,34 @@ Geef de installatiewaarde &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.
 Restart the Application...</source>
         <translation>Gebruikersbeheer is uit vanaf de volgende start.
 Start de toepassing opnieuw...</translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Gestopt, klaar voor herstart</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>Startvertraging</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registreert</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>%1 (file)</source>
+        <translation>%1 (bestand)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Herstarten</translation>
     </message>
 </context>
 <context>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>Zadana</translation>
+        <translation>Wart. zadana</translation>
     </message>
     <message>
         <source>Ref.</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Deviation</source>
-        <translation>Odchylka</translation>
+        <translation>Odchyłka</translation>
     </message>
     <message>
         <source>As found</source>
-        <translation>Przed adiustacja</translation>
+        <translation>Przed adiustacją</translation>
     </message>
     <message>
         <source>As left</source>
@@ -182,23 +182,23 @@
     </message>
     <message>
         <source>Reading T</source>
-        <translation>Odczyt T</translation>
+        <translation>Wskazanie T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation>Zadana T</translation>
+        <translation>Wzorzec T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation>Odczyt T otocz.</translation>
+        <translation>Wskazanie T otocz.</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation>Odczyt RH</translation>
+        <translation>Wskazanie RH</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation>Zadana RH</translation>
+        <translation>Wzorzec RH</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
@@ -847,7 +847,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Alarmy (czas powyzej / ponizej alarmów)</translation>
+        <translation>Alarmy (czas powyżej / poniżej alarmów)</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
@@ -859,11 +859,11 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>Nazwa urzadzenia:</translation>
+        <translation>Nazwa urządzenia:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation>Typ urzadzenia:</translation>
+        <translation>Typ urządzenia:</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
@@ -891,15 +891,15 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>Numer podrózy:</translation>
+        <translation>Numer podróży:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Pozostale podróze:</translation>
+        <translation>Pozostałe podróże:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation>Konf. czas podrózy:</translation>
+        <translation>Konf. czas podróży:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
@@ -923,11 +923,11 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Lacznie pomiarów:</translation>
+        <translation>Łącznie pomiarów:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Interwal pomiarów:</translation>
+        <translation>Interwał pomiarów:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
@@ -943,7 +943,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Configured by:</source>
-        <translation>Skonfigurowal:</translation>
+        <translation>Skonfigurował:</translation>
     </message>
     <message>
         <source>Configured on:</source>
@@ -975,11 +975,11 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Consecutive</source>
-        <translation>Ciagly</translation>
+        <translation>Ciągły</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Laczny</translation>
+        <translation>Łączny</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
@@ -1003,11 +1003,11 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>Czas podrózy:</translation>
+        <translation>Czas podróży:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>Temperatura srednia:</translation>
+        <translation>Temperatura średnia:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
@@ -1015,7 +1015,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation>Srednia temp. kinetyczna:</translation>
+        <translation>Średnia temp. kinetyczna:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -1023,7 +1023,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation>Aktywne zakladki:</translation>
+        <translation>Aktywne zakładki:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
@@ -1031,15 +1031,15 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Started by:</source>
-        <translation>Uruchomil:</translation>
+        <translation>Uruchomił:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>Uzyta pamiec:</translation>
+        <translation>Użyta pamięć:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation>Zatrzymal:</translation>
+        <translation>Zatrzymał:</translation>
     </message>
     <message>
         <source>Calibration due:</source>
@@ -1047,19 +1047,19 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>Ten q7Lcd o dokladnosci +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F).</translation>
+        <translation>Ten q7Lcd o dokładności +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczości 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation>Ten q7Lcd o dokladnosci +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F) zostal wzorcowany w komorze wzorcowniczej Quorv.</translation>
+        <translation>Ten q7Lcd o dokładności +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczości 0.01°C (°F) został wzorcowany w komorze wzorcowniczej Quorv.</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation>Deklaracja dokladnosci: </translation>
+        <translation>Deklaracja dokładności: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation>Uzyte wyposazenie wzorcowe ma spójnosc pomiarowa z National Institute of Standards and Technology. Urzadzenie:</translation>
+        <translation>Użyte wyposażenie wzorcowe ma spójność pomiarową z National Institute of Standards and Technology. Urządzenie:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
@@ -1071,19 +1071,19 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation>Wilgotnosc maksymalna:</translation>
+        <translation>Wilgotność maksymalna:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation>Wilgotnosc minimalna:</translation>
+        <translation>Wilgotność minimalna:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation>Wilgotnosc srednia:</translation>
+        <translation>Wilgotność średnia:</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation>Temperatura zewnetrzna</translation>
+        <translation>Temperatura zewnętrzna</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
@@ -1091,7 +1091,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation>Wilgotnosc %R.H.</translation>
+        <translation>Wilgotność %R.H.</translation>
     </message>
     <message>
         <source>Hum.</source>
@@ -1119,23 +1119,23 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation>Ten q7Lcd ma dokladnosc ±2.0%RH od 0%RH do 90%RH.</translation>
+        <translation>Ten q7Lcd ma dokładność ±2.0%RH od 0%RH do 90%RH.</translation>
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation>Ten q7Lcd o dokladnosci +/-0.2°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F) zostal wzorcowany w komorze wzorcowniczej Quorv.</translation>
+        <translation>Ten q7Lcd o dokładności +/-0.2°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczości 0.01°C (°F) został wzorcowany w komorze wzorcowniczej Quorv.</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation>Ten q7Lcd ma dokladnosc ±0.2°C od -40°C do +80°C i rozdzielczosc 0.01°C (°F).</translation>
+        <translation>Ten q7Lcd ma dokładność ±0.2°C od -40°C do +80°C i rozdzielczość 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation>Ten q7Lcd ma dokladnosc ±0.3°C od -40°C do +130°C.</translation>
+        <translation>Ten q7Lcd ma dokładność ±0.3°C od -40°C do +130°C.</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation>Ten q7Lcd ma dokladnosc ±0.3°C od -40°C do +80°C.</translation>
+        <translation>Ten q7Lcd ma dokładność ±0.3°C od -40°C do +80°C.</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
@@ -1147,23 +1147,23 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quorv.</source>
-        <translation>Ten q7Mu o dokladnosci +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F) zostal wzorcowany w komorze wzorcowniczej Quorv.</translation>
+        <translation>Ten q7Mu o dokładności +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczości 0.01°C (°F) został wzorcowany w komorze wzorcowniczej Quorv.</translation>
     </message>
     <message>
         <source>This q7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation>Ten q7HT o dokladnosci +/-0.2°C od -40°C do +125°C (-40°F do +257°F) i rozdzielczosci 0.01°C (°F).</translation>
+        <translation>Ten q7HT o dokładności +/-0.2°C od -40°C do +125°C (-40°F do +257°F) i rozdzielczości 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>Ten q7MuH o typowej dokladnosci wilgotnosci wzglednej 1.8 %RH od 0 do 100%RH, czasie odpowiedzi (T63%) 4s i rozdzielczosci 0.01 %RH.</translation>
+        <translation>Ten q7MuH o typowej dokładności wilgotności względnej 1.8 %RH od 0 do 100%RH, czasie odpowiedzi (T63%) 4s i rozdzielczości 0.01 %RH.</translation>
     </message>
     <message>
         <source>This q7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation>Ten q7Mu o typowej dokladnosci temperatury +/-0.2°C od -40°C do +80°C (-40°F do +176°F), czasie odpowiedzi (T63%) 2s i rozdzielczosci 0.01°C (°F).</translation>
+        <translation>Ten q7Mu o typowej dokładności temperatury +/-0.2°C od -40°C do +80°C (-40°F do +176°F), czasie odpowiedzi (T63%) 2s i rozdzielczości 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>Ten q7Mu o dokladnosci +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F).</translation>
+        <translation>Ten q7Mu o dokładności +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczości 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
@@ -1179,7 +1179,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Caldrino Recorders Calibration Chamber.</source>
-        <translation>Ten uDek o dokladnosci +/-0.5°C w zakresie -40°C do -10°C, +/-0.3°C w zakresie -10°C do 80°C (+/-0.9°F w zakresie -40°F do 14°F, +/-0.6°F w zakresie 14°F do 176°F) i rozdzielczosci 0.01°C (°F) zostal wzorcowany pod wzgledem temperatury w Caldrino Recorders Calibration Chamber.</translation>
+        <translation>Ten uDek o dokładności +/-0.5°C w zakresie -40°C do -10°C, +/-0.3°C w zakresie -10°C do 80°C (+/-0.9°F w zakresie -40°F do 14°F, +/-0.6°F w zakresie 14°F do 176°F) i rozdzielczości 0.01°C (°F) został wzorcowany pod wzgledem temperatury w Caldrino Recorders Calibration Chamber.</translation>
     </message>
     <message>
         <source>ALARM</source>
@@ -1191,11 +1191,11 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation>Swiatlo (lux)</translation>
+        <translation>Światło (lux)</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Uplynelo</translation>
+        <translation>Upłynęło</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1203,7 +1203,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quorv.</source>
-        <translation>Ten q7Lcd o dokladnosci +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F) zostal przetestowany w komorze klimatycznej Quorv.</translation>
+        <translation>Ten q7Lcd o dokładności +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczości 0.01°C (°F) został przetestowany w komorze klimatycznej Quorv.</translation>
     </message>
     <message>
         <source>Quorv Virus Heat Treat Protocol    File Created:</source>
@@ -1211,31 +1211,31 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Raport jakosci                 Plik utworzono:</translation>
+        <translation>Raport jakości                 Plik utworzono:</translation>
     </message>
     <message>
         <source>This q7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>Ten q7Lcd ma dokladnosc +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosc 0.01°C (°F).</translation>
+        <translation>Ten q7Lcd ma dokładność +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczość 0.01°C (°F).</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation>Plik utworzyl:</translation>
+        <translation>Plik utworzył:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation>Uzyte wyposazenie wzorcowe ma spójnosc pomiarowa z National Institute of Standards and Technology.</translation>
+        <translation>Użyte wyposażenie wzorcowe ma spójność pomiarową z National Institute of Standards and Technology.</translation>
     </message>
     <message>
         <source>This q7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>Ten q7Mu ma dokladnosc +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosc 0.01°C (°F).</translation>
+        <translation>Ten q7Mu ma dokładność +/-0.3°C od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczość 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>Ten q7Lcd o typowej dokladnosci wilgotnosci wzglednej 1.8 %RH od 0 do 100%RH, czasie odpowiedzi (T63%) 4s i rozdzielczosci 0.01 %RH.</translation>
+        <translation>Ten q7Lcd o typowej dokładności wilgotności względnej 1.8 %RH od 0 do 100%RH, czasie odpowiedzi (T63%) 4s i rozdzielczości 0.01 %RH.</translation>
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation>Poczatek cyklu:</translation>
+        <translation>Początek cyklu:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
@@ -1251,11 +1251,11 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Highest:</source>
-        <translation>Najwyzsza:</translation>
+        <translation>Najwyższa:</translation>
     </message>
     <message>
         <source>Lowest:</source>
-        <translation>Najnizsza:</translation>
+        <translation>Najniższa:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
@@ -1263,11 +1263,11 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation>Punkty gorace &amp; zimne</translation>
+        <translation>Punkty gorące &amp; zimne</translation>
     </message>
     <message>
         <source>This report was generated using the following raw dataset:</source>
-        <translation>Ten raport utworzono z nastepujacego zbioru surowych danych:</translation>
+        <translation>Ten raport utworzono z następującego zbioru surowych danych:</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1287,7 +1287,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Manual</source>
-        <translation>Recznie</translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>Start timer</source>
@@ -1295,15 +1295,15 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>Slaba bat.</translation>
+        <translation>Słaba bat.</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation>Pamiec pelna</translation>
+        <translation>Pamięć pełna</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>Osiagnieto liczbe pomiarów</translation>
+        <translation>Osiągnięto liczbe pomiarów</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1312,6 +1312,18 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     <message>
         <source>Stop  timer</source>
         <translation>Timer zatrzymania</translation>
+    </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1d %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>od %1 do %2</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1375,18 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     <message>
         <source>the picture could not be encoded</source>
         <translation>nie udało się zakodować obrazu</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Maks.:</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>Min.:</translation>
+    </message>
+    <message>
+        <source>Avg:</source>
+        <translation>Śr.:</translation>
     </message>
 </context>
 <context>
@@ -1999,7 +2023,7 @@ są błędne: %2 s.</translation>
     <name>CTable</name>
     <message>
         <source>Elapsed</source>
-        <translation>Czas od startu</translation>
+        <translation>Upłynęło</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2361,6 +2385,10 @@ są błędne: %2 s.</translation>
         <source>Multiple</source>
         <translation>Wielokrotny</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>nieustawiony</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2504,7 +2532,7 @@ Wybierz hasło administratora.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2567,7 +2595,7 @@ Wybierz hasło administratora.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2626,11 +2654,41 @@ Wybierz hasło administratora.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
         <translation>Nowy plik...</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>(=%1 max.)</source>
+        <translation>(maks. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTree</name>
+    <message>
+        <source>intTemp.</source>
+        <translation>Temp. wewn.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Wilg. wewn.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Światło wewn.</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Temp. otocz.</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Temp. zewn.</translation>
     </message>
 </context>
 <context>
@@ -4356,6 +4414,34 @@ Ustaw wartość instalacji &quot;userAdminKey&quot; w pliku Quorv/QuorvManagerIn
 Restart the Application...</source>
         <translation>Zarządzanie użytkownikami jest wyłączone od następnego uruchomienia.
 Uruchom aplikację ponownie...</translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Zatrzymany, gotowy do ponownego startu</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>Opóźniony start</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowy</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Rejestracja</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymany</translation>
+    </message>
+    <message>
+        <source>%1 (file)</source>
+        <translation>%1 (plik)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Ponowny start</translation>
     </message>
 </context>
 <context>

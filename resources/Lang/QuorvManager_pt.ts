@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>Definido</translation>
+        <translation>Setpoint</translation>
     </message>
     <message>
         <source>Ref.</source>
@@ -174,31 +174,31 @@
     </message>
     <message>
         <source>As found</source>
-        <translation>Como encontrado</translation>
+        <translation>Antes do ajuste</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation>Como deixado</translation>
+        <translation>Após o ajuste</translation>
     </message>
     <message>
         <source>Reading T</source>
-        <translation>Leitura T</translation>
+        <translation>Indicação T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation>Definida T</translation>
+        <translation>Referência T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation>Leitura T.amb.</translation>
+        <translation>Indicação T.amb.</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation>Leitura HR</translation>
+        <translation>Indicação HR</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation>Definida HR</translation>
+        <translation>Referência HR</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Set As Found:%1</source>
-        <translation>Definir Como encontrado:%1</translation>
+        <translation>Definir antes do ajuste:%1</translation>
     </message>
     <message>
         <source>The calibration of %1 could not be fetched from the server.</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Set As Left:%1</source>
-        <translation>Definir Como deixado:%1</translation>
+        <translation>Definir após o ajuste:%1</translation>
     </message>
     <message>
         <source>Set Adjust:%1</source>
@@ -899,7 +899,7 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation>Duração viagem conf.:</translation>
+        <translation>Duração da viagem conf.:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
@@ -1003,7 +1003,7 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>Tempo de viagem:</translation>
+        <translation>Duração da viagem:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
@@ -1313,6 +1313,18 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
         <source>Stop  timer</source>
         <translation>Temporizador de paragem</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1d %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1363,6 +1375,18 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
     <message>
         <source>the picture could not be encoded</source>
         <translation>não foi possível codificar a imagem</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Máx.:</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>Mín.:</translation>
+    </message>
+    <message>
+        <source>Avg:</source>
+        <translation>Méd.:</translation>
     </message>
 </context>
 <context>
@@ -1836,7 +1860,7 @@ está errada: %2s.</translation>
     </message>
     <message>
         <source>Calibration As Found (save calibration file in xRV Path)</source>
-        <translation>Calibração Como encontrado (guardar ficheiro de calibração no caminho xRV)</translation>
+        <translation>Calibração antes do ajuste (guardar ficheiro de calibração no caminho xRV)</translation>
     </message>
     <message>
         <source>User / Admin</source>
@@ -2039,19 +2063,19 @@ está errada: %2s.</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation>Alarme extra alto:</translation>
+        <translation>Alarme muito alto:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation>Extra alto, atraso consecutivo antes do alarme:</translation>
+        <translation>Muito alto, atraso consecutivo antes do alarme:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation>Extra alto, atraso total antes do alarme:</translation>
+        <translation>Muito alto, atraso total antes do alarme:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation>Extra alto, fora de especificação:</translation>
+        <translation>Muito alto, fora de especificação:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
@@ -2087,19 +2111,19 @@ está errada: %2s.</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation>Alarme extra baixo:</translation>
+        <translation>Alarme muito baixo:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation>Extra baixo, atraso consecutivo antes do alarme:</translation>
+        <translation>Muito baixo, atraso consecutivo antes do alarme:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation>Extra baixo, atraso total antes do alarme:</translation>
+        <translation>Muito baixo, atraso total antes do alarme:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation>Extra baixo, fora de especificação:</translation>
+        <translation>Muito baixo, fora de especificação:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -2315,7 +2339,7 @@ está errada: %2s.</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>Tempo de viagem:</translation>
+        <translation>Duração da viagem:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
@@ -2360,6 +2384,10 @@ está errada: %2s.</translation>
     <message>
         <source>Multiple</source>
         <translation>Múltiplo</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>não definido</translation>
     </message>
 </context>
 <context>
@@ -2504,7 +2532,7 @@ Escolha a palavra-passe do administrador.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2567,7 +2595,7 @@ Escolha a palavra-passe do administrador.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2626,11 +2654,41 @@ Escolha a palavra-passe do administrador.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
         <translation>Novo ficheiro...</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>(=%1 max.)</source>
+        <translation>(máx. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTree</name>
+    <message>
+        <source>intTemp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Luz int.</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Temp. amb.</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Temp. ext.</translation>
     </message>
 </context>
 <context>
@@ -2657,7 +2715,7 @@ Escolha a palavra-passe do administrador.</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation>Extra alto</translation>
+        <translation>Muito alto</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -2665,7 +2723,7 @@ Escolha a palavra-passe do administrador.</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation>Extra baixo</translation>
+        <translation>Muito baixo</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -3221,19 +3279,19 @@ Escolha a palavra-passe do administrador.</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation>Definir tudo Como encontrado</translation>
+        <translation>Definir tudo antes do ajuste</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation>Repor tudo Como encontrado</translation>
+        <translation>Repor tudo antes do ajuste</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation>Definir tudo Como deixado</translation>
+        <translation>Definir tudo após o ajuste</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation>Repor tudo Como deixado</translation>
+        <translation>Repor tudo após o ajuste</translation>
     </message>
     <message>
         <source>PeloraRE</source>
@@ -3765,7 +3823,7 @@ Escolha a palavra-passe do administrador.</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation>Como encontrado</translation>
+        <translation>Antes do ajuste</translation>
     </message>
     <message>
         <source>AF</source>
@@ -3773,7 +3831,7 @@ Escolha a palavra-passe do administrador.</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation>Como deixado</translation>
+        <translation>Após o ajuste</translation>
     </message>
     <message>
         <source>AL</source>
@@ -4356,6 +4414,34 @@ Defina o valor de instalação &quot;userAdminKey&quot; em Quorv/QuorvManagerIns
 Restart the Application...</source>
         <translation>A administração de utilizadores fica desligada a partir do próximo arranque.
 Reinicie a aplicação...</translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Parado, pronto a reiniciar</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>Início diferido</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>A registar</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>%1 (file)</source>
+        <translation>%1 (ficheiro)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
     </message>
 </context>
 <context>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>Đặt</translation>
+        <translation>Điểm đặt</translation>
     </message>
     <message>
         <source>Ref.</source>
@@ -170,35 +170,35 @@
     </message>
     <message>
         <source>Deviation</source>
-        <translation>Deviation</translation>
+        <translation>Độ lệch</translation>
     </message>
     <message>
         <source>As found</source>
-        <translation>As found</translation>
+        <translation>Trước hiệu chỉnh</translation>
     </message>
     <message>
         <source>As left</source>
-        <translation>As left</translation>
+        <translation>Sau hiệu chỉnh</translation>
     </message>
     <message>
         <source>Reading T</source>
-        <translation>Reading T</translation>
+        <translation>Số đọc T</translation>
     </message>
     <message>
         <source>Offered T</source>
-        <translation>Offered T</translation>
+        <translation>Chuẩn T</translation>
     </message>
     <message>
         <source>Reading Amb.T.</source>
-        <translation>Reading Amb.T.</translation>
+        <translation>Số đọc T.m.trường</translation>
     </message>
     <message>
         <source>Reading RH</source>
-        <translation>Reading RH</translation>
+        <translation>Số đọc RH</translation>
     </message>
     <message>
         <source>Offered RH</source>
-        <translation>Offered RH</translation>
+        <translation>Chuẩn RH</translation>
     </message>
     <message>
         <source>The PDF library refused the certificate (error 0x%1).</source>
@@ -214,15 +214,15 @@
     </message>
     <message>
         <source>Pass</source>
-        <translation>Pass</translation>
+        <translation>Đạt</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation>Fail</translation>
+        <translation>Không đạt</translation>
     </message>
     <message>
         <source>Acceptance Criteria</source>
-        <translation>Acceptance Criteria</translation>
+        <translation>Tiêu chí chấp nhận</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
@@ -1313,6 +1313,18 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
         <source>Stop  timer</source>
         <translation>Hẹn giờ dừng</translation>
     </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1 ngày %2</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 giây</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 đến %2</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1363,6 +1375,18 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
     <message>
         <source>the picture could not be encoded</source>
         <translation>không mã hóa được hình ảnh</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Tối đa:</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>Tối thiểu:</translation>
+    </message>
+    <message>
+        <source>Avg:</source>
+        <translation>Trung bình:</translation>
     </message>
 </context>
 <context>
@@ -1999,23 +2023,23 @@ bị sai: %2 giây.</translation>
     <name>CTable</name>
     <message>
         <source>Elapsed</source>
-        <translation>Da troi qua</translation>
+        <translation>Đã trôi qua</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Thoi gian</translation>
+        <translation>Thời gian</translation>
     </message>
     <message>
         <source>Internal T.</source>
-        <translation>Nhiet do trong</translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation>Nhiet do ngoai</translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation>Do am trong %</translation>
+        <translation>Độ ẩm trong %</translation>
     </message>
     <message>
         <source>Internal Lux</source>
@@ -2023,19 +2047,19 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source> Ext. T.</source>
-        <translation> Nhiet do ngoai</translation>
+        <translation> Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source> Amb. T.</source>
-        <translation> Nhiet do MT</translation>
+        <translation> Nhiệt độ MT</translation>
     </message>
     <message>
         <source>Ambient T.</source>
-        <translation>Nhiet do MT</translation>
+        <translation>Nhiệt độ MT</translation>
     </message>
     <message>
         <source> Int. T.</source>
-        <translation> Nhiet do trong</translation>
+        <translation> Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
@@ -2361,6 +2385,10 @@ bị sai: %2 giây.</translation>
         <source>Multiple</source>
         <translation>Nhiều lần</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>chưa đặt</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2401,15 +2429,15 @@ bị sai: %2 giây.</translation>
     <name>CTextExport</name>
     <message>
         <source>File Created at:</source>
-        <translation>Tep tao luc:</translation>
+        <translation>Tệp tạo lúc:</translation>
     </message>
     <message>
         <source>No data...</source>
-        <translation>Khong co du lieu...</translation>
+        <translation>Không có dữ liệu...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Ngay</translation>
+        <translation>Ngày</translation>
     </message>
 </context>
 <context>
@@ -2504,7 +2532,7 @@ Chọn mật khẩu của quản trị viên.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; ngày &apos;hh&apos; giờ &apos;mm&apos; phút &apos;ss&apos; giây&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2567,7 +2595,7 @@ Chọn mật khẩu của quản trị viên.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; ngày &apos;hh&apos; giờ &apos;mm&apos; phút &apos;ss&apos; giây&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -2626,11 +2654,41 @@ Chọn mật khẩu của quản trị viên.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; ngày &apos;hh&apos; giờ &apos;mm&apos; phút &apos;ss&apos; giây&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
         <translation>Tệp mới...</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>(=%1 max.)</source>
+        <translation>(tối đa %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTree</name>
+    <message>
+        <source>intTemp.</source>
+        <translation>Nhiệt độ trong</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Độ ẩm trong</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Ánh sáng trong</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Nhiệt độ môi trường</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
 </context>
 <context>
@@ -4356,6 +4414,34 @@ Hãy đặt giá trị cài đặt &quot;userAdminKey&quot; trong Quorv/QuorvMan
 Restart the Application...</source>
         <translation>Quản trị người dùng sẽ tắt từ lần khởi động sau.
 Hãy khởi động lại ứng dụng...</translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Đã dừng, sẵn sàng khởi động lại</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>Đang trễ khởi động</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Sẵn sàng</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Đang ghi</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Đã dừng</translation>
+    </message>
+    <message>
+        <source>%1 (file)</source>
+        <translation>%1 (tệp)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Khởi động lại</translation>
     </message>
 </context>
 <context>

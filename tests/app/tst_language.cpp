@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QTranslator>
 
 class TestLanguage : public QObject
 {
@@ -21,6 +22,10 @@ private slots:
     void oldNumberingIsNotWrittenBack();
     void translationFile_data();
     void translationFile();
+    void qtTranslation_data();
+    void qtTranslation();
+    void latin1Text_data();
+    void latin1Text();
 };
 
 void TestLanguage::initTestCase()
@@ -106,6 +111,57 @@ void TestLanguage::translationFile()
     QFETCH(int, index);
     QFETCH(QString, file);
     QCOMPARE(TranslationFileForLanguage(index), file);
+}
+
+// Qt's own dialogs and buttons in the chosen language, from the system's Qt translations.
+void TestLanguage::qtTranslation_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("cancel"); // Qt's "Cancel" button in the language; empty: none
+    QTest::newRow("Chinese") << 0 << QStringLiteral("取消");
+    QTest::newRow("German") << 2 << QStringLiteral("Abbrechen");
+    QTest::newRow("French") << 4 << QStringLiteral("Annuler");
+    QTest::newRow("Polish") << 7 << QStringLiteral("Anuluj");
+    QTest::newRow("Portuguese takes the Brazilian file") << 8 << QStringLiteral("Cancelar");
+    QTest::newRow("Japanese") << 9 << QStringLiteral("キャンセル");
+    QTest::newRow("English needs none") << 3 << QString();
+    QTest::newRow("Vietnamese: Qt has none") << 11 << QString();
+}
+
+void TestLanguage::qtTranslation()
+{
+    QFETCH(int, index);
+    QFETCH(QString, cancel);
+    const QString file = QtTranslationForLanguage(index);
+    QCOMPARE(file.isEmpty(), cancel.isEmpty());
+    if (cancel.isEmpty())
+        return;
+    QTranslator translator;
+    QVERIFY2(translator.load(file), qPrintable(file));
+    QCOMPARE(translator.translate("QPlatformTheme", "Cancel"), cancel);
+}
+
+// Texts for readers of Latin-1 bytes: the letters Latin-1 holds stay, marks it lacks go, and
+// a script it has nothing of gives the English source.
+void TestLanguage::latin1Text_data()
+{
+    QTest::addColumn<QString>("translated");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("German as it is") << QStringLiteral("Außentemp. °C") << QStringLiteral("Außentemp. °C");
+    QTest::newRow("French as it is") << QStringLiteral("Température") << QStringLiteral("Température");
+    QTest::newRow("Polish marks") << QStringLiteral("Średnia, Upłynęło, ŻÓŁĆ") << QStringLiteral("Srednia, Uplynelo, ZÓLC");
+    QTest::newRow("Vietnamese keeps the mark Latin-1 has")
+        << QStringLiteral("Nhiệt độ ẩm, Đã, ƯỚT") << QStringLiteral("Nhiêt dô âm, Dã, UÓT");
+    QTest::newRow("decomposed input") << QStringLiteral("e\u0302\u0323") << QStringLiteral("ê");
+    QTest::newRow("Chinese gives the source") << QStringLiteral("经过时间") << QStringLiteral("Elapsed");
+    QTest::newRow("one character too many") << QStringLiteral("Tag 設") << QStringLiteral("Elapsed");
+}
+
+void TestLanguage::latin1Text()
+{
+    QFETCH(QString, translated);
+    QFETCH(QString, text);
+    QCOMPARE(Latin1Text(translated, "Elapsed"), text);
 }
 
 QUORV_TEST_MAIN(TestLanguage)

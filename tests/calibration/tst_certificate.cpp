@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace PdfTest;
 
@@ -101,6 +102,24 @@ QStringList RowTexts(const Content& content, double y, double fromX, double toX)
 
 } // namespace
 
+// "As found" in a language.
+class AsFoundTranslator : public QTranslator
+{
+public:
+    explicit AsFoundTranslator(const QString& word)
+        : m_word(word)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return qstrcmp(source, "As found") == 0 ? m_word : QString();
+    }
+
+private:
+    QString m_word;
+};
+
 class TstCertificate : public QObject
 {
     Q_OBJECT
@@ -120,6 +139,7 @@ private slots:
         QDir(Folder()).removeRecursively();
         QDir().mkpath(Folder());
         m_settings = AppSettings();
+        m_settings.language = 3; // English: the texts as written
         m_settings.calRepPdfPath = Folder();
         m_settings.calRepAccuracy = 0.3;
         m_report = CalReportAnalysis();
@@ -228,6 +248,35 @@ private slots:
         QCOMPARE(rows[0], QString("20.00\t|\t20.01\t|\t-5.00"));
         QCOMPARE(rows[1], QString("20.00\t|\t19.99\t|\t-4.87"));
         QCOMPARE(rows[2], QString("0.00\t|\t0.02\t|\t-0.13"));
+    }
+
+    // The certificate's labels in the interface language's own letters.
+    void certificateInTheLanguagesLetters_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("asFound");
+        QTest::newRow("Polish") << 7 << QStringLiteral("Przed adiustacją");
+        QTest::newRow("Vietnamese") << 11 << QStringLiteral("Trước hiệu chỉnh");
+        QTest::newRow("Chinese") << 0 << QStringLiteral("校准前");
+        QTest::newRow("Japanese") << 9 << QStringLiteral("調整前");
+    }
+    void certificateInTheLanguagesLetters()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, asFound);
+        WriteTemplate(Folder(), kLines);
+        AsFoundTranslator translator(asFound);
+        QCoreApplication::installTranslator(&translator);
+        m_settings.language = language;
+        CalCertificate certificate(m_report);
+        const bool created = certificate.CreateCalCert(Logger(), m_settings, m_calDate, m_dueDate, false);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(created, qPrintable(certificate.m_error));
+        QVERIFY(QpdfCheckPasses(certificate.m_certPath));
+        // Poppler reads the CJK fonts' Latin letters as full-width forms.
+        const QString text = PdfText(certificate.m_certPath).normalized(QString::NormalizationForm_KC);
+        QVERIFY2(text.contains(asFound), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Calibration Certificate")));
     }
 
     // As found from the stored points, as left from the fitted plateaus: the selected ones in

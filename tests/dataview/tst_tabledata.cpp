@@ -9,6 +9,8 @@
 
 #include "dataview/ctable.h"
 
+#include <QTranslator>
+
 namespace {
 
 const QDateTime kStart(QDate(2024, 3, 1), QTime(10, 0));
@@ -31,6 +33,24 @@ void Alarms(Fixture& f, int block, quint8 enabled, double eh, double h, double l
     alarms.thresholds = {eh, h, l, el};
     alarms.flags = enabled;
 }
+
+// A language whose words for the header are given.
+class WordsTranslator : public QTranslator
+{
+public:
+    explicit WordsTranslator(const QHash<QString, QString>& words)
+        : m_words(words)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("CTable") ? m_words.value(QString::fromUtf8(source)) : QString();
+    }
+
+private:
+    QHash<QString, QString> m_words;
+};
 
 } // namespace
 
@@ -71,6 +91,36 @@ private slots:
         QCOMPARE(Sheet().StyleAt(1, 0).font, TableSheet::Font::Table);
         QCOMPARE(Sheet().WidgetFont(), TableSheet::Font::Table);
         QCOMPARE(Sheet().HeaderLabels(), QStringList({"#", "Elapsed", "Time", "Internal T.°C"}));
+    }
+
+    // The window shows the header and the labels in the language; the text exports, written in
+    // Latin-1, take them in its letters, or in English where it has none of them.
+    void exportLabelsInLatin1Letters_data()
+    {
+        QTest::addColumn<QStringList>("words"); // Elapsed, Time, Internal T., Device Name:
+        QTest::addColumn<QStringList>("exported");
+        QTest::newRow("German") << QStringList{"Verstrichen", "Zeit", "Innentemp.", "Gerätename:"}
+                                << QStringList{"Verstrichen", "Zeit", "Innentemp.", "Gerätename:"};
+        QTest::newRow("Polish") << QStringList{"Upłynęło", "Czas", "T wewn.", "Nazwa urządzenia:"}
+                                << QStringList{"Uplynelo", "Czas", "T wewn.", "Nazwa urzadzenia:"};
+        QTest::newRow("Chinese") << QStringList{"经过时间", "时间", "内部温度", "设备名称:"}
+                                 << QStringList{"Elapsed", "Time", "Internal T.", "Device Name:"};
+    }
+    void exportLabelsInLatin1Letters()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, exported);
+        WordsTranslator translator({{"Elapsed", words[0]}, {"Time", words[1]}, {"Internal T.", words[2]},
+                                    {"Device Name:", words[3]}});
+        QCoreApplication::installTranslator(&translator);
+        const Fixture f = Lcd("A", {21.5});
+        Fill({&f});
+        const SectionRow row = SectionRow::Labelled("Device Name:");
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(Sheet().HeaderLabels(), QStringList({"#", words[0], words[1], words[2] + "°C"}));
+        QCOMPARE(m_table->m_exportLabels, QStringList({"#", exported[0], exported[1], exported[2] + "°C"}));
+        QCOMPARE(row.label, words[3]);
+        QCOMPARE(row.exportLabel, exported[3]);
     }
 
     // A on 10:00 and 10:10, B on 10:05 and 10:10: one line per time, "  -  " where a logger

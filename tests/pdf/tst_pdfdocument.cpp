@@ -42,29 +42,28 @@ private slots:
         QVERIFY(celsius.m_doc == nullptr);
     }
 
-    void fontSetFollowsLanguageAndOffer_data()
+    // Every report prints the interface language's letters.
+    void fontSetFollowsLanguage_data()
     {
         QTest::addColumn<int>("language");
-        QTest::addColumn<int>("offers");
         QTest::addColumn<FontSet>("set");
-        const int all = CPdf::OfferChinese | CPdf::OfferJapanese | CPdf::OfferVietnamese;
-        QTest::newRow("Chinese offered") << 0 << int(CPdf::OfferChinese) << FontSet::Chinese;
-        QTest::newRow("Chinese not offered") << 0 << int(CPdf::OfferNone) << FontSet::Standard;
-        QTest::newRow("Japanese where only Chinese") << 9 << int(CPdf::OfferChinese) << FontSet::Standard;
-        QTest::newRow("Japanese offered") << 9 << all << FontSet::Japanese;
-        QTest::newRow("Vietnamese offered") << 11 << all << FontSet::Vietnamese;
-        QTest::newRow("English") << 3 << all << FontSet::Standard;
-        QTest::newRow("French") << 2 << all << FontSet::Standard;
+        QTest::newRow("Chinese") << 0 << FontSet::Chinese;
+        QTest::newRow("Danish") << 1 << FontSet::Standard;
+        QTest::newRow("German") << 2 << FontSet::Standard;
+        QTest::newRow("English") << 3 << FontSet::Standard;
+        QTest::newRow("French") << 4 << FontSet::Standard;
+        QTest::newRow("Polish") << 7 << FontSet::CentralEuropean;
+        QTest::newRow("Japanese") << 9 << FontSet::Japanese;
+        QTest::newRow("Vietnamese") << 11 << FontSet::Vietnamese;
     }
 
-    void fontSetFollowsLanguageAndOffer()
+    void fontSetFollowsLanguage()
     {
         QFETCH(int, language);
-        QFETCH(int, offers);
         QFETCH(FontSet, set);
         AppSettings settings = EnglishSettings();
         settings.language = language;
-        QCOMPARE(CPdf(nullptr, settings, m_table).ChooseFontSet(offers), set);
+        QCOMPARE(CPdf(nullptr, settings, m_table).LanguageFontSet(), set);
     }
 
     void fontSetsLoadTheirFonts_data()
@@ -82,8 +81,12 @@ private slots:
         // libharu 2.3.0's names of the fonts our tables call "MS-Mincyo".
         QTest::newRow("Japanese") << FontSet::Japanese << QByteArray("MS-Mincho,Bold") << QByteArray("MS-Mincho")
                                   << QByteArray() << QByteArray() << QByteArray("90ms-RKSJ-H");
-        QTest::newRow("Vietnamese") << FontSet::Vietnamese << QByteArray("Courier-Bold") << QByteArray("Courier")
-                                    << QByteArray() << QByteArray() << QByteArray("CP1258");
+        // Embedded TrueType fonts: libharu names them with their style.
+        QTest::newRow("Vietnamese") << FontSet::Vietnamese << QByteArray("LiberationMono-Bold,Bold")
+                                    << QByteArray("LiberationMono") << QByteArray("LiberationSerif-Italic,Italic")
+                                    << QByteArray() << QByteArray("UTF-8");
+        QTest::newRow("Polish") << FontSet::CentralEuropean << QByteArray("Courier-Bold") << QByteArray("Courier")
+                                << QByteArray("Times-Italic") << QByteArray() << QByteArray("CP1250");
         QTest::newRow("statement") << FontSet::Statement << QByteArray("Helvetica-Bold") << QByteArray("Helvetica")
                                    << QByteArray() << QByteArray("Courier") << QByteArray("WinAnsiEncoding");
     }

@@ -2,7 +2,6 @@
 #include "testenv.h"
 #include "pdftools.h"
 
-#include <QStringDecoder>
 
 using namespace PdfTest;
 using FontSet = CPdf::FontSet;
@@ -39,7 +38,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
 
-        const QString summaryCn = QStringLiteral("總結/統計") + QString(31, QLatin1Char(' ')) + QStringLiteral("文件被建於:");
+        const QString summaryCn = QStringLiteral("总结/统计") + QString(31, QLatin1Char(' ')) + QStringLiteral("文件创建于:");
         const QString summaryJp =
             QStringLiteral("概要 / 統計データ") + QString(28, QLatin1Char(' ')) + QStringLiteral("ファイル生成日時:");
 
@@ -50,7 +49,7 @@ private slots:
         QTest::newRow("cn summary keeps its placeholder run")
             << FontSet::Chinese << summaryCn + QStringLiteral(" xx            017")
             << m_chinese.at(27).text + QByteArray("xx            017");
-        QTest::newRow("cn label alone, rest dropped") << FontSet::Chinese << "序列號 LS8A" << QByteArray("\xD0\xF2\xC1\xD0\xCC\x96");
+        QTest::newRow("cn label alone, rest dropped") << FontSet::Chinese << "序列号 LS8A" << QByteArray("\xD0\xF2\xC1\xD0\xBA\xC5");
         QTest::newRow("cn degree moves to the end")
             << FontSet::Chinese << "+25.00°C" << QByteArray("+25.00\xA1\xE3" "C");
         QTest::newRow("cn Fahrenheit") << FontSet::Chinese << "-4.0°F" << QByteArray("-4.0\xA1\xE3" "F");
@@ -73,12 +72,17 @@ private slots:
         QTest::newRow("standard Latin-1 degree") << FontSet::Standard << "Temperature °C" << QByteArray("Temperature \xB0" "C");
         QTest::newRow("standard outside Latin-1") << FontSet::Standard << "設備 x" << QByteArray("?? x");
 
-        QTest::newRow("vn tones as combining marks") << FontSet::Vietnamese << "Nhiệt độ" << QByteArray("Nhi\xEA\xF2t \xF0\xF4\xF2");
-        QTest::newRow("vn letters Latin-1 spells otherwise")
-            << FontSet::Vietnamese << "Ghì ngày Ý" << QByteArray("Ghi\xCC ng\xE0y Y\xEC");
-        QTest::newRow("vn horn and breve letters") << FontSet::Vietnamese << "Ơ ư ă Đ" << QByteArray("\xD5 \xFD \xE3 \xD0");
-        QTest::newRow("vn degree") << FontSet::Vietnamese << "+5.0°C" << QByteArray("+5.0\xB0" "C");
-        QTest::newRow("vn no such letter") << FontSet::Vietnamese << "ł€" << QByteArray("?\x80");
+        QTest::newRow("standard WinAnsi letters beyond Latin-1")
+            << FontSet::Standard << "cœur 5 €" << QByteArray("c\x9Cur 5 \x80");
+
+        QTest::newRow("pl letters in code page 1250")
+            << FontSet::CentralEuropean << "Zażółć gęślą jaźń" << QByteArray("Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1");
+        QTest::newRow("pl degree") << FontSet::CentralEuropean << "+5.0°C" << QByteArray("+5.0\xB0" "C");
+        QTest::newRow("pl no such letter") << FontSet::CentralEuropean << "ệ設" << QByteArray("??");
+
+        QTest::newRow("vn letters as UTF-8")
+            << FontSet::Vietnamese << "Nhiệt độ" << QByteArray("Nhi\xE1\xBB\x87t \xC4\x91\xE1\xBB\x99");
+        QTest::newRow("vn degree") << FontSet::Vietnamese << "+5.0°C" << QByteArray("+5.0\xC2\xB0" "C");
         QTest::newRow("vn placeholder") << FontSet::Vietnamese << "xx005" << QByteArray("xx005");
     }
 
@@ -92,26 +96,6 @@ private slots:
         QCOMPARE(pdf.NativeText(text).toHex(' '), bytes.toHex(' '));
     }
 
-    // Every character that code page 1258 holds (by ICU's table) goes out as its own byte.
-    void vietnameseCodePageIsComplete()
-    {
-        const QList<TextTableEntry> noTable;
-        CPdf pdf(nullptr, m_settings, noTable);
-        pdf.BeginDocument(CPdf::DocumentKind::Report, FontSet::Vietnamese);
-        QStringDecoder decoder("windows-1258");
-        QVERIFY(decoder.isValid());
-        int checked = 0;
-        for (int b = 0x80; b <= 0xFF; ++b) {
-            const QString c = decoder.decode(QByteArray(1, static_cast<char>(b)));
-            // The nine unused bytes decode as control characters.
-            if (c.size() != 1 || c.at(0).category() == QChar::Other_Control)
-                continue;
-            QCOMPARE(pdf.NativeText(c), QByteArray(1, static_cast<char>(b)));
-            ++checked;
-        }
-        QCOMPARE(checked, 119);
-    }
-
     // The fonts and the code pages together: what pdftotext reads from the saved page.
     void textsReachThePage_data()
     {
@@ -122,8 +106,8 @@ private slots:
 
         QTest::newRow("Chinese") << FontSet::Chinese
                                  << QStringList{QStringLiteral("描述: Freezer 2"), QStringLiteral("+25.00°C"),
-                                                QStringLiteral("設備名稱")}
-                                 << QStringList{QStringLiteral("描述：Freezer 2"), QStringLiteral("+25.00°C"), QStringLiteral("設備名稱")}
+                                                QStringLiteral("设备名称")}
+                                 << QStringList{QStringLiteral("描述：Freezer 2"), QStringLiteral("+25.00°C"), QStringLiteral("设备名称")}
                                  << QByteArray("<C3E8CAF6A3BA467265657A65722032>");
         QTest::newRow("Japanese") << FontSet::Japanese
                                   << QStringList{QStringLiteral("停止"), QStringLiteral("GMT:+9 サマータイム"),
@@ -131,10 +115,13 @@ private slots:
                                   << QStringList{QStringLiteral("停止"), QStringLiteral("GMT:+9 サマータイム"),
                                                  QStringLiteral("温度(°C)")}
                                   << QByteArray("<92E28E7E>");
-        QTest::newRow("Vietnamese") << FontSet::Vietnamese
-                                    << QStringList{QStringLiteral("Nhiệt độ +5.0°C"), QStringLiteral("Ngày giờ")}
-                                    << QStringList{QStringLiteral("Nhiệt độ +5.0°C"), QStringLiteral("Ngày giờ")}
-                                    << QByteArray("(Nhi\\352\\362t \\360\\364\\362 +5.0\\260C)");
+        // Vietnamese letters carry two marks that no standard font shows: the page embeds its font.
+        const QString vietnamese = QStringLiteral("Nhiệt độ +5.0°C ẩm ướt Ở Ữ Đ");
+        QTest::newRow("Vietnamese") << FontSet::Vietnamese << QStringList{vietnamese, QStringLiteral("Ngày giờ")}
+                                    << QStringList{vietnamese, QStringLiteral("Ngày giờ")} << QByteArray("/FontFile2");
+        const QString polish = QStringLiteral("Zażółć gęślą jaźń ĄĘŁŃÓŚŹŻĆ");
+        QTest::newRow("Polish") << FontSet::CentralEuropean << QStringList{polish} << QStringList{polish}
+                                << QByteArray("/lslash");
         QTest::newRow("standard") << FontSet::Standard << QStringList{QStringLiteral("Température °C")}
                                   << QStringList{QStringLiteral("Température °C")}
                                   << QByteArray("(Temp\\351rature \\260C)");
@@ -166,6 +153,47 @@ private slots:
         for (const QString& expected : read) {
             const QString normalized = expected.normalized(QString::NormalizationForm_KC);
             QVERIFY2(shown.contains(normalized), qPrintable(normalized + QStringLiteral(" in ") + shown));
+        }
+    }
+
+    // The Vietnamese letters with two marks print both: each is drawn beside its bare letter
+    // and must leave more ink (an embedded font that builds them from other glyphs loses the
+    // marks and prints the bare letter).
+    void vietnameseMarksArePrinted()
+    {
+        const QStringList letters{QStringLiteral("ấ"), QStringLiteral("ế"), QStringLiteral("ố"), QStringLiteral("ắ"),
+                                  QStringLiteral("ứ"), QStringLiteral("ờ"), QStringLiteral("ộ")};
+        const QStringList bare{"a", "e", "o", "a", "u", "o", "o"};
+        const QString path = m_dir.filePath(QStringLiteral("marks.pdf"));
+        const QList<TextTableEntry> noTable;
+        CPdf pdf(nullptr, m_settings, noTable);
+        pdf.BeginDocument(CPdf::DocumentKind::Report, FontSet::Vietnamese);
+        HPDF_Page_SetFontAndSize(pdf.m_page, pdf.m_font, 40);
+        for (int i = 0; i < letters.size(); ++i) {
+            for (const auto& [text, x] : {std::pair{letters.at(i), 100}, std::pair{bare.at(i), 300}}) {
+                HPDF_Page_BeginText(pdf.m_page);
+                HPDF_Page_MoveTextPos(pdf.m_page, x, 560 - 70 * i);
+                pdf.ShowText(pdf.m_page, text);
+                HPDF_Page_EndText(pdf.m_page);
+            }
+        }
+        QVERIFY(pdf.CloseDocument(path));
+        const QImage page = RenderFirstPage(path, m_dir.path());
+        QVERIFY(!page.isNull());
+        const auto ink = [&page](int left, int top) {
+            int dark = 0;
+            for (int y = top; y < top + 70; ++y) {
+                for (int x = left; x < left + 150; ++x)
+                    dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+            }
+            return dark;
+        };
+        for (int i = 0; i < letters.size(); ++i) {
+            const int top = page.height() - (560 - 70 * i) - 55;
+            const int marked = ink(90, top);
+            const int plain = ink(290, top);
+            QVERIFY2(marked > plain + plain / 5,
+                     qPrintable(letters.at(i) + QStringLiteral(": %1 against %2").arg(marked).arg(plain)));
         }
     }
 };

@@ -3,7 +3,33 @@
 
 #include "pdf/texttable.h"
 
+#include <QFile>
 #include <QStringEncoder>
+#include <QXmlStreamReader>
+
+namespace {
+
+// The translations of the PDF writer's texts (context CPdf) in a language's .ts file.
+QStringList PdfTranslations(const QString& language)
+{
+    QFile file(QUORV_TS_DIR "/QuorvManager_" + language + ".ts");
+    QStringList translations;
+    if (!file.open(QIODevice::ReadOnly))
+        return translations;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"translation" && context == QLatin1String("CPdf"))
+            translations << xml.readElementText();
+    }
+    return translations;
+}
+
+} // namespace
 
 class TstTextTable : public QObject
 {
@@ -30,14 +56,14 @@ private slots:
         const QList<TextTableEntry> japanese = Japanese();
         QCOMPARE(chinese.size(), 78);
         QCOMPARE(japanese.size(), 76);
-        QCOMPARE(chinese.first().key, QStringLiteral("參數 & 配置"));
-        QCOMPARE(chinese.first().text, QByteArray::fromHex("85A294B5202620C5E4D6C3"));
-        QCOMPARE(chinese.last().key, QStringLiteral("正在記錄"));
+        QCOMPARE(chinese.first().key, QStringLiteral("参数 & 配置"));
+        QCOMPARE(chinese.first().text, QByteArray::fromHex("B2CECAFD202620C5E4D6C3"));
+        QCOMPARE(chinese.last().key, QStringLiteral("正在记录"));
         QCOMPARE(japanese.first().key, QStringLiteral("仕様及び設定"));
         QCOMPARE(japanese.last().key, QStringLiteral("サマータイム"));
         // The long summary keys come before their short forms, which would otherwise match first.
-        QCOMPARE(chinese.at(27).key, QStringLiteral("總結/統計") + QString(31, QLatin1Char(' ')) + QStringLiteral("文件被建於:"));
-        QCOMPARE(chinese.at(28).key, QStringLiteral("總結/統計"));
+        QCOMPARE(chinese.at(27).key, QStringLiteral("总结/统计") + QString(31, QLatin1Char(' ')) + QStringLiteral("文件创建于:"));
+        QCOMPARE(chinese.at(28).key, QStringLiteral("总结/统计"));
         QCOMPARE(japanese.at(27).key,
                  QStringLiteral("概要 / 統計データ") + QString(28, QLatin1Char(' ')) + QStringLiteral("ファイル生成日時:"));
         QCOMPARE(japanese.at(28).key, QStringLiteral("概要 / 統計データ"));
@@ -56,8 +82,8 @@ private slots:
     {
         QFETCH(QString, codec);
         QFETCH(bool, chinese);
-        const QStringList differing{QStringLiteral("華氏度 °F"), QStringLiteral("温度 \\C"), QStringLiteral("温度 \\F"),
-                                    QStringLiteral("描述:"), QStringLiteral("備註:")};
+        const QStringList differing{QStringLiteral("华氏度 °F"), QStringLiteral("温度 \\C"), QStringLiteral("温度 \\F"),
+                                    QStringLiteral("描述:"), QStringLiteral("备注:")};
         QStringEncoder encoder(qPrintable(codec));
         QVERIFY(encoder.isValid());
         int compared = 0;
@@ -76,11 +102,11 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("Fahrenheit") << "華氏度 °F" << QByteArray::fromHex("46616872656E6865697420A1E346");
+        QTest::newRow("Fahrenheit") << "华氏度 °F" << QByteArray::fromHex("46616872656E6865697420A1E346");
         QTest::newRow("degree C") << "温度 \\C" << QByteArray::fromHex("CEC2B6C820A1E343");
         QTest::newRow("degree F") << "温度 \\F" << QByteArray::fromHex("CEC2B6C820A1E346");
         QTest::newRow("description") << "描述:" << QByteArray::fromHex("C3E8CAF6A3BA");
-        QTest::newRow("notes") << "備註:" << QByteArray::fromHex("82E4D45DA3BA");
+        QTest::newRow("notes") << "备注:" << QByteArray::fromHex("B1B8D7A2A3BA");
     }
 
     void chineseRowsThatDifferFromTheirKey()
@@ -90,6 +116,32 @@ private slots:
         QByteArray native;
         QCOMPARE(TextTable::FindText(Chinese(), key, native), key);
         QCOMPARE(native, text);
+    }
+
+    // Each text of the reports is shown whole: the first row it begins with is the text itself, or
+    // the text without its closing colon (rows that show a label without it); a shorter row
+    // that begins another text would cut that text off.
+    void reportTextsShowWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << "cn";
+        QTest::newRow("Japanese") << "jp";
+    }
+
+    void reportTextsShowWhole()
+    {
+        QFETCH(QString, language);
+        const QList<TextTableEntry> table = language == QLatin1String("cn") ? Chinese() : Japanese();
+        const QStringList translations = PdfTranslations(language);
+        QVERIFY(!translations.isEmpty());
+        QStringList cut;
+        for (const QString& text : translations) {
+            QByteArray native;
+            const QString key = TextTable::FindText(table, text, native);
+            if (!key.isEmpty() && key != text && key + QLatin1Char(':') != text)
+                cut << text + QStringLiteral(" -> ") + key;
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 
     void findTakesTheFirstPrefix_data()
@@ -105,10 +157,10 @@ private slots:
         QTest::newRow("EH: before EH") << false << "EH:" << "EH:" << "45483A";
         QTest::newRow("H: before H") << false << "H: 25.0" << "H:" << "483A";
         QTest::newRow("summary with value")
-            << true << QStringLiteral("總結/統計") + QString(31, QLatin1Char(' ')) + QStringLiteral("文件被建於: 01/02/24")
-            << QStringLiteral("總結/統計") + QString(31, QLatin1Char(' ')) + QStringLiteral("文件被建於:")
-            << "BF82BD592FBD79D38B" + QStringLiteral("20").repeated(31) + "CEC4BCFEB1BBBDA8ECB63A";
-        QTest::newRow("summary alone") << true << "總結/統計" << "總結/統計" << "BF82BD592FBD79D38B";
+            << true << QStringLiteral("总结/统计") + QString(31, QLatin1Char(' ')) + QStringLiteral("文件创建于: 01/02/24")
+            << QStringLiteral("总结/统计") + QString(31, QLatin1Char(' ')) + QStringLiteral("文件创建于:")
+            << "D7DCBDE12FCDB3BCC6" + QStringLiteral("20").repeated(31) + "CEC4BCFEB4B4BDA8D3DA3A";
+        QTest::newRow("summary alone") << true << "总结/统计" << "总结/统计" << "D7DCBDE12FCDB3BCC6";
         QTest::newRow("case-sensitive") << false << "h" << QString() << ">NoStr<";
         QTest::newRow("no row") << true << "Freezer" << QString() << ">NoStr<";
     }

@@ -660,7 +660,7 @@ private slots:
         QCOMPARE(text.contains("Calibration due:"), !statement);
     }
 
-    // Chinese, Japanese and Vietnamese reports: the translated labels, the footer sentences
+    // Chinese, Japanese, Vietnamese and Polish reports: the translated labels, the footer sentences
     // and the serial in the bytes of the fonts' code page, never "?", and read back as written.
     void languages_data()
     {
@@ -671,16 +671,16 @@ private slots:
         QTest::addColumn<QStringList>("readBack");
         const QString sentence = QString::fromUtf8(kSentence);
         QTest::newRow("Chinese") << 0
-                                 << Texts{{"Specification & Configuration", "參數 & 配置"},
-                                                            {"Device Name:", "設備名稱:"},
-                                                            {sentence, "此q7Lcd的精度為+/-0.3°C。"},
-                                                            {"File Created by:", "文件建立:"},
-                                                            {kTraceable, "參考設備可追溯至國家標準。設備:"}}
+                                 << Texts{{"Specification & Configuration", "参数 & 配置"},
+                                                            {"Device Name:", "设备名称:"},
+                                                            {sentence, "此q7Lcd的精度为+/-0.3°C。"},
+                                                            {"File Created by:", "文件创建者:"},
+                                                            {kTraceable, "所用参考设备可溯源至国家标准。设备:"}}
                                  << QByteArray("GBK")
-                                 << QList<QByteArray>{QByteArray::fromHex("85A294B5202620C5E4D6C3"),
-                                                      QByteArray::fromHex("D44F82E4C3FBB751")}
-                                 << QStringList{"此q7Lcd的精度為+/-0.3°C。", "文件建立:QuorvManager",
-                                                "參考設備可追溯至國家標準。設備:#LS9A123456", "設備名稱"};
+                                 << QList<QByteArray>{QByteArray::fromHex("B2CECAFD202620C5E4D6C3"),
+                                                      QByteArray::fromHex("C9E8B1B8C3FBB3C6")}
+                                 << QStringList{"此q7Lcd的精度为+/-0.3°C。", "文件创建者:QuorvManager",
+                                                "所用参考设备可溯源至国家标准。设备:#LS9A123456", "设备名称"};
         QTest::newRow("Japanese") << 9
                                   << Texts{{"Specification & Configuration", "仕様及び設定"},
                                                              {"Device Name:", "装置名:"},
@@ -691,14 +691,17 @@ private slots:
                                   << QStringList{"このq7Lcdの精度は+/-0.3°Cです。", "作成:QuorvManager",
                                                  "基準器は国家標準に遡れます。装置:#LS9A123456", "仕様及び設定",
                                                  "装置名:"};
+        // The Vietnamese letters are in the embedded font's glyphs; the reader gets them back.
         QTest::newRow("Vietnamese") << 11
                                     << Texts{{"Device Name:", "Tên thiết bị:"},
                                                                {sentence, "Thiết bị q7Lcd có độ chính xác +/-0.3°C."}}
-                                    << QByteArray()
-                                    << QList<QByteArray>{QByteArray("T\352n thi\352\354t bi\362:"),
-                                                         QByteArray("Thi\352\354t bi\362 q7Lcd c\363 \360\364\362 "
-                                                                    "ch\355nh x\341c +/-0.3\260C.")}
-                                    << QStringList{};
+                                    << QByteArray() << QList<QByteArray>{}
+                                    << QStringList{"Tên thiết bị", "Thiết bị q7Lcd có độ chính xác +/-0.3°C."};
+        QTest::newRow("Polish") << 7
+                                << Texts{{"Device Name:", "Nazwa urządzenia:"},
+                                                           {sentence, "Ten q7Lcd ma dokładność +/-0.3°C."}}
+                                << QByteArray("windows-1250") << QList<QByteArray>{QByteArray("Nazwa urz\271dzenia:")}
+                                << QStringList{"Nazwa urządzenia:", "Ten q7Lcd ma dokładność +/-0.3°C."};
     }
     void languages()
     {

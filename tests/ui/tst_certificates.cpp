@@ -188,6 +188,7 @@ private slots:
         AppSettings& s = m_app->m_settings;
         s.modeUAEnable = 0;
         s.modeCelsius = true;
+        s.language = 3; // English: the certificate's texts as written
         m_pdfFolder = m_dir.filePath("pdf" + QString::number(QDateTime::currentMSecsSinceEpoch()));
         QVERIFY(QDir().mkpath(m_pdfFolder));
         WriteTemplate(m_pdfFolder);
