@@ -30,8 +30,15 @@ void CPdf::DrawTrendGraph(int x, int y, int width, int height, const QString& ti
     DrawGraphAlarmLines(left, base, g);
     if (!g.hasSamples)
         return;
+    // The value axis is the PDF range the user set, or the extremes the logger stored: readings
+    // beyond it stay inside the plot instead of running over the report's header.
+    HPDF_Page_GSave(m_page);
+    HPDF_Page_Rectangle(m_page, left, base, g.plotWidth, g.plotHeight);
+    HPDF_Page_Clip(m_page);
+    HPDF_Page_EndPath(m_page);
     for (const TrendGraph::Curve& curve : g.curves)
         DrawGraphCurve(left, base, curve);
+    HPDF_Page_GRestore(m_page);
     if (g.histogramShown)
         DrawGraphHistogram(x + 75, base, g);
     SetFill({0.6, 0.1, 0.6});

@@ -333,6 +333,34 @@ private slots:
         QVERIFY(HasLine(d.content, kLeft + 1, kBase + 22, kLeft + 1, kBase + 28));
     }
 
+    // A curve beyond the value axis (a PDF range set narrower than the readings) stays inside
+    // the plot: nothing of it is painted above the box, over the report's header.
+    void curveBeyondTheAxisStaysInThePlot()
+    {
+        TrendGraph g = PlainGraph({0, 12, 1});
+        g.hasSamples = true;
+        g.histogramShown = false;
+        TrendGraph::Curve curve;
+        for (int j = 0; j < 600; ++j)
+            curve.columns.append({j % 100 < 50 ? 600 : 0, j % 100 < 50 ? 600 : 0, 0, true});
+        curve.throughHighest = true;
+        curve.verticals = true;
+        g.curves = {curve};
+        const QString path = m_dir.filePath(QStringLiteral("beyond.pdf"));
+        const AppSettings settings = ReportSettings();
+        CPdf pdf(nullptr, settings, m_table);
+        pdf.BeginDocument(CPdf::DocumentKind::Report, CPdf::FontSet::Standard);
+        pdf.DrawTrendGraph(kX, kY, kWidth, kHeight, {}, 17, g);
+        QVERIFY(pdf.CloseDocument(path));
+        const QImage page = RenderFirstPage(path, m_dir.path());
+        QVERIFY(!page.isNull());
+        // Page y from the top: the box's top edge is at 612 - 422 = 190; above it, nothing.
+        const int boxTop = page.height() - kY;
+        for (int y = 0; y < boxTop - 2; ++y)
+            for (int x = kLeft; x < kLeft + 600; ++x)
+                QVERIFY2(qGray(page.pixel(x, y)) > 250, qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
+    }
+
     // The light scale: a right axis, ticks to x + 705 and "%d" of 20 k at x + 708.
     void lightScaleOnTheRight()
     {
