@@ -3,6 +3,7 @@
 // link, and saving the whole file at once. The families' reports fill a TripSector and a
 // TrendGraph and add their footer sentence and link.
 #include "app/appsettings.h"
+#include "app/atomicwrite.h"
 #include "app/devicetime.h"
 #include "app/version.h"
 #include "dataview/ctable.h"
@@ -11,7 +12,6 @@
 #include "reports/tripsector.h"
 #include "reports/reportlayout.h"
 
-#include <QSaveFile>
 #include <QtDebug>
 #include <limits>
 
@@ -319,6 +319,5 @@ bool CPdf::SaveReport(const QString& path, Logo logo)
         return false;
     }
     PatchBytes(bytes);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return WriteFileAtomic(path, bytes, &m_saveError);
 }

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/atomicwrite.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/version.h"
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSaveFile>
 
 namespace {
 
@@ -328,9 +328,9 @@ bool MainWindow::ExportSelectionText(const QString& path, bool summaryRows, QStr
 bool MainWindow::WriteTripReport(int index, const QString& path, QString* error)
 {
     {
-        QSaveFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            *error = probe.errorString();
+        AtomicFile probe(path);
+        if (!probe.Open()) {
+            *error = probe.Error();
             return false;
         }
     }
@@ -343,7 +343,7 @@ bool MainWindow::WriteTripReport(int index, const QString& path, QString* error)
     if (m_app->m_selection != QList<int>{index})
         UpdateDataTable(m_app->m_current, false);
     if (!saved)
-        *error = tr("no trip report can be written for this logger");
+        *error = !pdf.m_saveError.isEmpty() ? pdf.m_saveError : tr("no trip report can be written for this logger");
     return saved;
 }
 

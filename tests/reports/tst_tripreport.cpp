@@ -229,6 +229,20 @@ private slots:
     void cleanupTestCase() { m_app.reset(); }
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("libharu"))); }
 
+    // A report saved over an older one on a full disk keeps the older one and says why.
+    void fullDiskKeepsTheOlderReport()
+    {
+        QuorvTest::FullDisk disk(QStringLiteral("report.pdf"));
+        if (!disk.IsMounted())
+            QSKIP("needs the right to mount a small file system");
+        const AppSettings settings = ReportSettings();
+        CPdf pdf(nullptr, settings, m_table);
+        pdf.BeginDocument(CPdf::DocumentKind::Report, CPdf::FontSet::Standard);
+        QVERIFY(!pdf.SaveReport(disk.FilePath()));
+        QCOMPARE(pdf.m_saveError, QString("No space left on device"));
+        QVERIFY(disk.OldFileKept());
+    }
+
     void specificationRows()
     {
         const QStringList rows = Rows(BaseSector(), ReportSettings(), &CPdf::TripSpecificationRows);
