@@ -16,6 +16,7 @@
 #include <hpdf.h>
 
 struct AlarmChannel;
+struct DayMonthYear;
 struct AppSettings;
 struct ListingLayout;
 struct LoggerColumns;
@@ -285,7 +286,7 @@ private:
     double RowY(int y, int row) const;
 
     TemplatePage LcdPage(const Q7LcdConfig& config, const QString& tripDuration) const;
-    QStringList DueCells(const QDate& due, bool red) const;
+    QStringList DueCells(const DayMonthYear& due) const;
     void DrawTemplateTables(const TemplatePage& page, int deviceType);
     QStringList TemplateSpecificationRows(const TemplatePage& page) const;
     QStringList TemplateAlarmRows(const TemplatePage& page) const;

@@ -206,10 +206,13 @@ QStringList CPdf::TripSummaryRows(const TripSector& s) const
     const QString bookmarks = QString::number(s.bookmarks);
 
     QStringList due;
-    if (!s.statement) {
-        // Due today or earlier, or no valid date at all: red and bold.
+    if (!s.statement && !s.calibrationDue.IsSet()) {
+        // A logger never given a due date is not overdue.
+        due << tr("Calibration due:") << tr("not set");
+    } else if (!s.statement) {
+        // Due today or earlier: red and bold.
         const QDate date = s.calibrationDue.Get();
-        const QString prefix = date.isValid() && date > QDate::currentDate() ? QString() : kRedBold;
+        const QString prefix = date > QDate::currentDate() ? QString() : kRedBold;
         const QString format = m_settings->language == 9 ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("dd/MM/yyyy");
         due << prefix + tr("Calibration due:") << prefix + date.toString(format);
     }

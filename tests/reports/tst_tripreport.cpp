@@ -448,9 +448,15 @@ private slots:
         QTest::newRow("due today") << "[R][B]Calibration due:" << 1 << Change([](TripSector& s) {
             s.calibrationDue.Set(QDate::currentDate());
         }) << "[R][B]" + QDate::currentDate().toString("dd/MM/yyyy");
-        QTest::newRow("no due date") << "[R][B]Calibration due:" << 1
+        // A logger never given a due date (erased, zero, or the empty date editor's 01/01/2000
+        // that earlier configurations wrote) is not overdue.
+        QTest::newRow("no due date") << "Calibration due:" << 1
                                      << Change([](TripSector& s) { s.calibrationDue = {0xFF, 0xFF, 0xFF}; })
-                                     << "[R][B]";
+                                     << "not set";
+        QTest::newRow("due date zero") << "Calibration due:" << 1
+                                       << Change([](TripSector& s) { s.calibrationDue = {0, 0, 0}; }) << "not set";
+        QTest::newRow("due 01/01/2000") << "Calibration due:" << 1
+                                        << Change([](TripSector& s) { s.calibrationDue = {1, 1, 0}; }) << "not set";
     }
     void summaryValues()
     {
