@@ -70,13 +70,19 @@ void MainWindow::OpenFiles(const QStringList& paths)
 bool MainWindow::OpenFile(const QString& path, QString* reason)
 {
     const QString name = path.section('/', -1);
+    // A FIFO or a device would hold the window until someone writes to it or forever.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        *reason = tr("it is not a regular file");
+        return false;
+    }
     if (EndsWith(name, ".hex", Qt::CaseInsensitive))
         return ImportHexDump(path, reason);
     if (!EndsWith(name, ".qrv", Qt::CaseInsensitive)) {
         *reason = tr("not a data file (.qrv)");
         return false;
     }
-    if (QFileInfo(path).isDir()) {
+    if (info.isDir()) {
         *reason = tr("this is a folder");
         return false;
     }
@@ -105,6 +111,7 @@ bool MainWindow::OpenFile(const QString& path, QString* reason)
     m_app->m_loggers.append(record);
     m_app->m_current = qint32(m_app->m_loggers.size() - 1);
     m_refreshPending = 1;
+    ShowDamage(record);
     // The graph of the multi-use display loggers waits for the deferred refresh.
     if (record.m_type != DeviceTypeQ7LcdMu)
         UpdateGraph();
