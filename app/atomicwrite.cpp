@@ -1,6 +1,11 @@
 #include "atomicwrite.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QSettings>
+#include <QTemporaryDir>
 
 AtomicFile::AtomicFile(const QString& path)
     : m_file(path)
@@ -49,6 +54,52 @@ bool AtomicFile::Fail()
         m_error = tr("Unknown error");
     m_file.cancelWriting();
     return false;
+}
+
+namespace {
+
+QMap<QString, QString> ValuesOf(const QSettings& ini)
+{
+    QMap<QString, QString> values;
+    for (const QString& key : ini.allKeys())
+        values.insert(key, ini.value(key).toString());
+    return values;
+}
+
+bool Fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+} // namespace
+
+bool WriteIniFileAtomic(const QString& path, const std::function<void(QSettings&)>& fill, QString* error)
+{
+    QTemporaryDir dir;
+    const QString draft = dir.filePath("draft.ini");
+    const QString written = dir.filePath("written.ini");
+    const QString noCopy = AtomicFile::tr("no copy of the file could be written in %1").arg(QDir::tempPath());
+    if (!dir.isValid() || (QFileInfo::exists(path) && !QFile::copy(path, draft)))
+        return Fail(error, noCopy);
+    QMap<QString, QString> expected;
+    bool synced = false;
+    {
+        QSettings ini(draft, QSettings::IniFormat);
+        fill(ini);
+        ini.sync();
+        synced = ini.status() == QSettings::NoError;
+        expected = ValuesOf(ini);
+    }
+    // QSettings does not notice that its file came out short: the draft is read again under a
+    // name no settings object has cached, and must give back every value.
+    if (!synced || !QFile::rename(draft, written) || ValuesOf(QSettings(written, QSettings::IniFormat)) != expected)
+        return Fail(error, noCopy);
+    QFile file(written);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(error, file.errorString());
+    return WriteFileAtomic(path, file.readAll(), error);
 }
 
 bool WriteFileAtomic(const QString& path, const QByteArray& bytes, QString* error)

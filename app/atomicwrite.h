@@ -8,9 +8,18 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <functional>
+
+class QSettings;
+
 // Writes bytes as the whole file at path. On failure error (when given) receives the reason,
 // as the system gives it ("Permission denied", "No such file or directory", ...).
 bool WriteFileAtomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// An INI file written the same way: fill writes its keys into a copy of the file at path (which
+// keeps the file's other keys), and the copy replaces the file once it is known whole. QSettings
+// writing the file itself would not notice a full disk.
+bool WriteIniFileAtomic(const QString& path, const std::function<void(QSettings&)>& fill, QString* error = nullptr);
 
 // For writers that produce their file piece by piece: open, write, then Commit. Nothing reaches
 // path before a successful Commit; a writer that gives up just lets the object go.

@@ -1,5 +1,7 @@
 #include "cfile.h"
 
+#include "atomicwrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,16 +63,14 @@ void CFile::AppendText(const QString& path, const QString& text)
     out << text;
 }
 
+// Whole or not at all; a text that comes to nothing empties the file and counts as not written.
 bool CFile::WriteTextFile(const QString& path, const QString& text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return false;
     QByteArray bytes = text.toUtf8();
     const int end = bytes.indexOf('\0');
     if (end >= 0)
         bytes.truncate(end);
-    return file.write(bytes) > 0;
+    return WriteFileAtomic(path, bytes) && !bytes.isEmpty();
 }
 
 QString CFile::ReadTextFile(const QString& path)

@@ -28,7 +28,9 @@ public:
     // Settings store
     void LoadSettings(AppSettings& settings);
     void ReadSettings(QSettings& store, AppSettings& settings);
-    void SaveSettings(AppSettings& settings);
+    // The record into the store and, when user administration is remote, its mirror, each file
+    // whole or not at all; false (and SettingsNotSaved with the reason) when one was not written.
+    bool SaveSettings(AppSettings& settings);
     // The start's save: only when the record is not what LoadSettings read from the store.
     void SaveSettingsIfChanged(AppSettings& settings);
     void WriteSettings(QSettings& store, AppSettings& settings);
@@ -47,8 +49,10 @@ public:
     // reports whether the file reached the disk and gives its path.
     static bool ReadCalFile(const QString& path, CalibrationPoints& points);
     static bool ReadCalFileAmbient(const QString& path, CalibrationPoints& points);
-    static bool WriteCalFile(const AppSettings& settings, bool timeStamp, QString* writtenPath = nullptr);
-    static bool WriteCalFileAmbient(const AppSettings& settings, bool timeStamp, QString* writtenPath = nullptr);
+    static bool WriteCalFile(const AppSettings& settings, bool timeStamp, QString* writtenPath = nullptr,
+                             QString* error = nullptr);
+    static bool WriteCalFileAmbient(const AppSettings& settings, bool timeStamp, QString* writtenPath = nullptr,
+                                    QString* error = nullptr);
     // A calibration file of the record's serial in CalHomePath: the serial, the local time as
     // "_yyyyMMdd_hhmmss" when asked for, then suffix. Empty when that folder does not exist or the
     // serial is no plain file name.
@@ -59,8 +63,12 @@ public:
 
     QObject* m_parent;
 
+signals:
+    void SettingsNotSaved(const QString& reason);
+
 private:
     bool ReadRecord(QSettings& store, AppSettings& settings);
+    bool SaveStore(AppSettings& settings, QString* error);
 
     QVariantMap m_storedValues; // the record as the store held it when loaded; empty when unknown
 };

@@ -6,6 +6,7 @@
 #include "cfile.h"
 
 #include "appsettings.h"
+#include "atomicwrite.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -217,22 +218,25 @@ bool ReadInto(const QString& path, CalibrationPoints& points, Read read)
     return true;
 }
 
-// Writes the section through write(ini) and reports whether the file reached the disk.
+// Writes the section through write(ini), the file whole or not at all, and reports whether it
+// reached the disk (error: why not).
 template <class Write>
-bool WriteFile(const AppSettings& settings, bool timeStamp, QString* writtenPath, Write write)
+bool WriteFile(const AppSettings& settings, bool timeStamp, QString* writtenPath, QString* error, Write write)
 {
     const QString path = CFile::CalFilePath(settings, timeStamp, ".ini");
     if (path.isEmpty())
         return false;
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup("Settings");
-    WriteHead(ini, settings);
-    write(ini, settings.calibration);
-    ini.endGroup();
-    ini.sync();
     if (writtenPath)
         *writtenPath = path;
-    return ini.status() == QSettings::NoError;
+    return WriteIniFileAtomic(
+        path,
+        [&](QSettings& ini) {
+            ini.beginGroup("Settings");
+            WriteHead(ini, settings);
+            write(ini, settings.calibration);
+            ini.endGroup();
+        },
+        error);
 }
 
 } // namespace
@@ -298,9 +302,9 @@ bool CFile::ReadCalFileAmbient(const QString& path, CalibrationPoints& points)
     });
 }
 
-bool CFile::WriteCalFile(const AppSettings& settings, bool timeStamp, QString* writtenPath)
+bool CFile::WriteCalFile(const AppSettings& settings, bool timeStamp, QString* writtenPath, QString* error)
 {
-    return WriteFile(settings, timeStamp, writtenPath, [](QSettings& ini, const CalibrationPoints& p) {
+    return WriteFile(settings, timeStamp, writtenPath, error, [](QSettings& ini, const CalibrationPoints& p) {
         WriteSet(ini, kTemperatureKeys, ArraysOf(p), p.calNbPoint);
         ini.setValue("calNbPointHum", p.calNbPointHum);
         if (p.calNbPointHum == 0)
@@ -311,9 +315,10 @@ bool CFile::WriteCalFile(const AppSettings& settings, bool timeStamp, QString* w
     });
 }
 
-bool CFile::WriteCalFileAmbient(const AppSettings& settings, bool timeStamp, QString* writtenPath)
+bool CFile::WriteCalFileAmbient(const AppSettings& settings, bool timeStamp, QString* writtenPath,
+                                QString* error)
 {
-    return WriteFile(settings, timeStamp, writtenPath, [](QSettings& ini, const CalibrationPoints& p) {
+    return WriteFile(settings, timeStamp, writtenPath, error, [](QSettings& ini, const CalibrationPoints& p) {
         // The internal channel's points under the working set's count.
         WriteSet(ini, kTemperatureKeys, ArraysOf(p.calTabCoefIntHT), p.calNbPoint);
         ini.setValue("calNbPointAmbient", p.calTabCoefAmbientHT.calNbPoint);

@@ -2,6 +2,7 @@
 // store, mirrored to ".settings.ini" in the user-administration folder when that is remote.
 
 #include "appsettings.h"
+#include "atomicwrite.h"
 #include "cfile.h"
 #include "language.h"
 #include "settingsmirror.h"
@@ -542,6 +543,17 @@ bool IsMirror(const QSettings& store)
     return store.format() == QSettings::IniFormat;
 }
 
+// The native store of Windows is the registry, which takes its keys one by one; elsewhere it
+// is a file.
+bool IsFileStore()
+{
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 QString CFile::MirrorPath(const AppSettings& settings)
@@ -622,10 +634,11 @@ bool CFile::ReadRecord(QSettings& store, AppSettings& settings)
         settings.language = LanguageFromOldNumbering(settings.language);
         // Rewrite at once. The mirror is only rewritten once it has been read itself: written
         // while the store is read, it would lose its own values to the store's.
+        QString error;
         if (IsMirror(store))
             SaveSettings(settings);
-        else
-            WriteSettings(store, settings);
+        else if (!SaveStore(settings, &error))
+            emit SettingsNotSaved(error);
     }
     return true;
 }
@@ -639,19 +652,46 @@ void CFile::SaveSettingsIfChanged(AppSettings& settings)
         SaveSettings(settings);
 }
 
-void CFile::SaveSettings(AppSettings& settings)
+bool CFile::SaveSettings(AppSettings& settings)
 {
     m_storedValues.clear(); // known only up to the first save
-    {
-        QSettings store(Organization, Application);
-        KeepPrivate(store);
-        WriteSettings(store, settings);
-    }
+    QString error;
+    bool saved = SaveStore(settings, &error);
     if (settings.modeRemoteFilePathUA != 0) {
-        QSettings mirror(MirrorPath(settings), QSettings::IniFormat);
-        mirror.remove(Group + "/calCertFtpPass"); // written there by earlier versions
-        WriteSettings(mirror, settings);
+        QString mirrorError;
+        const bool mirrored = WriteIniFileAtomic(
+            MirrorPath(settings),
+            [&](QSettings& mirror) {
+                mirror.remove(Group + "/calCertFtpPass"); // written there by earlier versions
+                WriteSettings(mirror, settings);
+            },
+            &mirrorError);
+        if (!mirrored && saved)
+            error = QDir::toNativeSeparators(MirrorPath(settings)) + ": " + mirrorError;
+        saved = saved && mirrored;
     }
+    if (!saved)
+        emit SettingsNotSaved(error);
+    return saved;
+}
+
+bool CFile::SaveStore(AppSettings& settings, QString* error)
+{
+    QSettings store(Organization, Application);
+    KeepPrivate(store);
+    if (!IsFileStore()) {
+        WriteSettings(store, settings);
+        store.sync();
+        if (store.status() == QSettings::NoError)
+            return true;
+        *error = tr("the settings store could not be written");
+        return false;
+    }
+    const QString path = store.fileName();
+    const bool written = WriteIniFileAtomic(path, [&](QSettings& copy) { WriteSettings(copy, settings); }, error);
+    if (!written)
+        *error = QDir::toNativeSeparators(path) + ": " + *error;
+    return written;
 }
 
 void CFile::WriteSettings(QSettings& store, AppSettings& settings)

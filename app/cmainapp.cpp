@@ -27,6 +27,7 @@ CMainApp::CMainApp(MainWindow* parent)
     qCDebug(lcApp).noquote() << "OS=" + QSysInfo::productType() + " " + QSysInfo::productVersion();
 
     m_file = new CFile(this);
+    connect(m_file, SIGNAL(SettingsNotSaved(QString)), this, SLOT(SettingsNotSaved(QString)));
     m_file->LoadSettings(m_settings);
     m_secrets = new CSecretStore(this);
     if (!m_parent)
@@ -90,6 +91,14 @@ void CMainApp::ReadStoredSecrets()
         if (outcome == CSecretStore::Outcome::Done && m_settings.calCertFtpPass.isEmpty())
             m_settings.calCertFtpPass = password;
     });
+}
+
+// The settings file keeps its earlier contents; the user learns why the change is not stored.
+void CMainApp::SettingsNotSaved(const QString& reason)
+{
+    qCDebug(lcApp) << "settings not saved:" << reason;
+    if (m_parent)
+        m_parent->ShowStatusMessage(tr("The settings were not saved: %1").arg(reason), 60);
 }
 
 void CMainApp::RemoveLeftOverUpgrade()

@@ -156,6 +156,7 @@ public:
 
 private slots:
     void Timer1Sec();
+    void SettingsNotSaved(const QString& reason);
 
 private:
     void RemoveLeftOverUpgrade();

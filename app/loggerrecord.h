@@ -103,4 +103,7 @@ struct LoggerRecord
     qint32 m_selectedTrip = 0;
     // Samples of the recording when its data file was last written in this session; -1 never.
     qint32 m_savedSamples = -1;
+    // What did not fit in the recording as read (it shows the samples the file held); empty for
+    // a whole one and once Recover Mode decoded it again.
+    QString m_damage;
 };

@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include "app/atomicwrite.h"
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -105,9 +105,7 @@ void Floor(const QList<int>& lengths, int pages, const QString& path)
     HPDF_UINT32 size = HPDF_UINT32(bytes.size());
     HPDF_ReadFromStream(doc, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
     HPDF_Free(doc);
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
-        out.commit();
+    WriteFileAtomic(path, bytes);
 }
 
 } // namespace

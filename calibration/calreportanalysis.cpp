@@ -1,5 +1,6 @@
 #include "calreportanalysis.h"
 
+#include "app/atomicwrite.h"
 #include "app/cfile.h"
 #include "app/logcategories.h"
 #include "calfit.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -555,10 +555,9 @@ bool CalReportAnalysis::WriteResultsCsv(const QString& name, const AppSettings& 
                 text += row(i + 1, m_plateausHum[i]);
         }
     }
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_messages << Tr("Cannot write the results file: ") + path;
+    QString error;
+    if (!WriteFileAtomic(path, text.toUtf8(), &error)) {
+        m_messages << Tr("Cannot write the results file: ") + path + " (" + error + ")";
         return false;
     }
     return true;

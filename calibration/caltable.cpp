@@ -2,6 +2,7 @@
 
 #include "calfit.h"
 
+#include "app/atomicwrite.h"
 #include "app/cfile.h"
 
 #include <QSettings>
@@ -17,14 +18,11 @@ CalibrationPoints::CalTable MakeCalTable(const QList<CalTablePoint>& points)
     return table;
 }
 
-bool WriteCalTableFile(const AppSettings& settings, const CalibrationPoints::CalTable& table, bool timeStamp,
-                       QString* writtenPath)
+namespace {
+
+void WriteTable(QSettings& ini, const AppSettings& settings, const CalibrationPoints::CalTable& table)
 {
-    const QString path = CFile::CalFilePath(settings, timeStamp, "_table.ini");
-    if (path.isEmpty())
-        return false;
     const CalibrationPoints& points = settings.calibration;
-    QSettings ini(path, QSettings::IniFormat);
     ini.beginGroup("calTable");
     ini.setValue("appVersion", settings.appVersion);
     ini.setValue("sensorId", points.sensorId);
@@ -37,8 +35,17 @@ bool WriteCalTableFile(const AppSettings& settings, const CalibrationPoints::Cal
         ini.setValue(QString("calLogg%1").arg(i), table.calLogg[size_t(i)]);
     }
     ini.endGroup();
-    ini.sync();
+}
+
+} // namespace
+
+bool WriteCalTableFile(const AppSettings& settings, const CalibrationPoints::CalTable& table, bool timeStamp,
+                       QString* writtenPath, QString* error)
+{
+    const QString path = CFile::CalFilePath(settings, timeStamp, "_table.ini");
+    if (path.isEmpty())
+        return false;
     if (writtenPath)
         *writtenPath = path;
-    return ini.status() == QSettings::NoError;
+    return WriteIniFileAtomic(path, [&](QSettings& ini) { WriteTable(ini, settings, table); }, error);
 }

@@ -19,6 +19,7 @@ struct CalTablePoint
 CalibrationPoints::CalTable MakeCalTable(const QList<CalTablePoint>& points);
 
 // Writes the table into "<sensorId>[_yyyyMMdd_hhmmss]_table.ini" in CalHomePath; the count
-// written is the table's. False when the file did not reach the disk.
+// written is the table's. False when the file did not reach the disk (error: why), the file
+// whole or not at all.
 bool WriteCalTableFile(const AppSettings& settings, const CalibrationPoints::CalTable& table, bool timeStamp,
-                       QString* writtenPath = nullptr);
+                       QString* writtenPath = nullptr, QString* error = nullptr);

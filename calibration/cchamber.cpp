@@ -1,5 +1,6 @@
 #include "cchamber.h"
 
+#include "app/atomicwrite.h"
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 
 namespace {
 
@@ -83,9 +83,9 @@ bool CChamber::TakeDownloadedTables(const QByteArray& json, QString* error)
         return false;
     }
     const QString path = QDir::homePath() + "/Quorv_lookup_tables.json";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
-        *error = QStringLiteral("Failed to save JSON: ") + file.errorString();
+    QString why;
+    if (!WriteFileAtomic(path, json, &why)) {
+        *error = QStringLiteral("Failed to save JSON: ") + why;
         qCDebug(lcCalibration) << *error;
         return false;
     }

@@ -83,6 +83,7 @@ void CPlot::ComputeVisibleStatistics(LoggerRecord& record, QCustomPlot*, const A
     const qsizetype end = std::upper_bound(times.begin(), times.end(), right) - times.begin();
 
     const bool secondTemperature = IsSecondChannelTemperature(record);
+    const PlotDeviceInfo info = m_readDeviceInfo(record);
     for (int channel = 0; channel < 2 && channel < record.m_values.size(); ++channel) {
         const QList<double>& values = record.m_values[channel];
         const qsizetype last = std::min(end, values.size());
@@ -126,7 +127,11 @@ void CPlot::ComputeVisibleStatistics(LoggerRecord& record, QCustomPlot*, const A
         // A window without a sample has no average or MKT: the record keeps its last ones and
         // the callouts show none.
         if (count > 0) {
-            put(LoggerRecord::StatAvg, sum / double(count));
+            // With every sample in view the average is the one the Data tab and the reports show:
+            // the sector's, to the hundredth as the logger (or a reassessment) stored it.
+            const std::optional<qint16> stored = info.storedAverage[size_t(channel)];
+            const bool whole = !synchronised && begin == 0 && last == values.size();
+            put(LoggerRecord::StatAvg, whole && stored ? unit(*stored / 100.0) : sum / double(count));
             if (channel == 0)
                 put(LoggerRecord::StatMkt, ToDisplayUnit(mkt.Result()));
         }

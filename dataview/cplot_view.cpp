@@ -2,10 +2,12 @@
 // small view functions: drag and zoom, the wheel's axis, the JPEG file and the clipboard.
 #include "cplot.h"
 
+#include "app/atomicwrite.h"
+
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -106,12 +108,14 @@ bool CPlot::SaveJpg(QCustomPlot* plot, const QString& fileName, QString* error)
     QImage image = plot->toPixmap(1024, 768, 1.0).toImage();
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "JPG") && file.commit())
-        return true;
-    if (error)
-        *error = file.error() != QFileDevice::NoError ? file.errorString() : tr("the picture could not be encoded");
-    return false;
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPG")) {
+        if (error)
+            *error = tr("the picture could not be encoded");
+        return false;
+    }
+    return WriteFileAtomic(fileName, jpeg, error);
 }
 
 void CPlot::CopyToClipboard(QCustomPlot* plot)

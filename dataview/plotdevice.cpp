@@ -18,6 +18,7 @@ void FillNames(const Config& sector, PlotDeviceInfo& info)
     info.model = sector.deviceName.Text();
     info.serial = sector.serial.Text();
     info.description = sector.description.Text();
+    info.storedAverage[0] = sector.intTemp.avgValue;
 }
 
 void FillPlotInfo(const Cq7Lcd& driver, PlotDeviceInfo& info)
@@ -35,6 +36,9 @@ void FillPlotInfo(const Cq7LcdMu& driver, PlotDeviceInfo& info)
     info.model = sector.strDeviceName.Text();
     info.serial = sector.strDeviceSerial.Text();
     info.description = sector.strDeviceDescription.Text();
+    info.storedAverage[0] = sector.intTemp.avgValue;
+    if (sector.HasHumidity())
+        info.storedAverage[1] = sector.intHum.avgValue;
     info.humidity = sector.HasHumidity();
     info.light = sector.HasLight();
     info.channel2AlarmEnable = sector.intHum.alarmEnable; // the record holds the humidity thresholds only
@@ -59,6 +63,8 @@ void FillPlotInfo(const Cq7Mu& driver, PlotDeviceInfo& info)
     FillNames(sector, info);
     info.humidity = sector.Layout(Q7MuBit::Humidity);
     info.secondProbe = TestBit(Q7MuConfig::SensorFlags(sector.intHum), Q7MuBit::Sts40);
+    if (info.humidity || info.secondProbe)
+        info.storedAverage[1] = sector.intHum.avgValue;
     info.channel2AlarmEnable = sector.intHum.alarmEnable;
     info.channel2Range = {sector.intHum.rangeLow, sector.intHum.rangeHigh};
     info.reassessmentOn = sector.WindowOn();

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // A text note on the graph: key in epoch seconds, value in the display unit.
 struct PlotAnnotation
@@ -53,6 +54,11 @@ struct PlotDeviceInfo
 
     bool keepsAnnotations = false; // the family saves graph annotations with its data file
     QList<PlotAnnotation> annotations;
+
+    // The average of the first and second channel as the sector keeps it for the recording shown
+    // (hundredths of °C, or of % for humidity), which the Data tab and the reports show; none
+    // where the sector keeps no such figure.
+    std::array<std::optional<qint16>, 2> storedAverage{};
 };
 
 // The facts of the record's driver; a record without one (q8, or a family whose driver is not

@@ -16,13 +16,13 @@ namespace {
 constexpr const char* kPdfCopyStaging = "tempcopy.pdf";
 constexpr quint16 kErasedWord = 0xFFFF;
 
+// A logger's PDF is a few dozen kilobytes; a FIFO or device in its place is not waited on.
+constexpr qsizetype kLargestPdf = qsizetype(16) << 20;
+
 bool ReadWholeFile(const QString& path, QByteArray* bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = file.readAll();
-    return true;
+    QString error;
+    return Platform::ReadRegularFile(path, bytes, kLargestPdf, &error);
 }
 
 // "dd/MM/yy hh:mm:ss" with the century put in after the last "/"; invalid when it doesn't read.

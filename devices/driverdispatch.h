@@ -10,6 +10,7 @@
 #include "devices/q7mu/cq7mu.h"
 
 #include "app/loggerrecord.h"
+#include "devices/savedfiledriver.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -100,6 +101,43 @@ bool WithConfigBytes(const LoggerRecord& record, Fn&& fn)
     return WithDriver(record, [&](auto& driver) { fn(BytesOf(driver.Quorv), sizeof(driver.Quorv)); });
 }
 
+// The driver's Reassess over the decoded series, taken into the recording, and the alarm counts
+// and states it rewrote in the configuration taken into the record, which the tree, the graph
+// and the reports show.
+template <class Driver>
+void ReassessInto(Driver& driver, LoggerRecord& record)
+{
+    driver.Reassess(record);
+    TakeChannels(driver, TakeReassessed);
+    // Filling a copy reads each family's channels into their places without touching the rest
+    // of the record (its count, start and paths stay as decoded).
+    LoggerRecord filled = record;
+    driver.FillRecord(filled);
+    record.m_alarms = filled.m_alarms;
+}
+
+// A damaged recording, just read and decoded, into the record: what does not fit, and figures
+// of the samples it holds, since the logger's own figures count samples the file has not.
+template <class Driver>
+void TakeDamage(Driver& driver, LoggerRecord& record)
+{
+    record.m_damage = driver.m_damage;
+    if (!record.m_damage.isEmpty())
+        ReassessInto(driver, record);
+}
+
+// The same for a change that the recording takes as well (recover mode, the reassessment
+// window): fn runs on the configuration and, when the driver holds a recording, on its sector.
+template <class Fn>
+bool WithRecordingBytes(const LoggerRecord& record, Fn&& fn)
+{
+    return WithDriver(record, [&](auto& driver) {
+        fn(BytesOf(driver.Quorv), sizeof(driver.Quorv));
+        if (driver.m_recorded)
+            fn(BytesOf(*driver.m_recorded), sizeof(*driver.m_recorded));
+    });
+}
+
 // The q7 families: read without the cache, verified after a configuration, reloaded while they
 // record, and they keep a PDF with its creation time.
 bool IsQ7Type(quint16 type);
@@ -113,6 +151,7 @@ bool ReadDriveIntoRecord(Driver& driver, LoggerRecord& record)
         return false;
     driver.FillRecord(record);
     driver.DecodeData(record, false);
+    TakeDamage(driver, record);
     if constexpr (DriverTraits<Driver>::Q7Family)
         record.m_pdfCreatedAt = driver.ReadPdfDate(driver.m_dataPath);
     return true;

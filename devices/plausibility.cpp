@@ -1,9 +1,18 @@
 #include "plausibility.h"
 
+#include "devices/q7mu/q7mudecode.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QStringList>
 
 #include <algorithm>
+
+// The context of the sentences of this file.
+class Plausibility
+{
+    Q_DECLARE_TR_FUNCTIONS(Plausibility)
+};
 
 namespace {
 
@@ -12,17 +21,20 @@ constexpr quint32 kLongestInterval = 100 * 86400;
 // Device dates keep two year digits after 2000.
 const QDateTime kEndOfDeviceDates(QDate(2100, 1, 1), QTime(0, 0));
 
-// What a sector tells of its recording. room: the memory's capacity or, when larger, what the file
-// has room for after its head (a logger's file is its whole memory). moments: the sampling
-// moments from the first-sample time to the last one written, at most (counted in sample words
-// where a family counts words).
+// What a sector tells of its recording, in the unit of its count field (sample words where a
+// family counts words, records for the box logger). memory: the memory's capacity or, when
+// larger, what the file has room for after its head (a logger's file is its whole memory);
+// held: what the file holds after its head; perRecord: the count of one sampling moment;
+// written: the moments a wrapped ring wrote before the first one it keeps.
 struct RecordingShape
 {
     QByteArray model;
     quint32 interval = 0; // seconds
     qint64 recorded = 0;
-    qint64 room = 0;
-    qint64 moments = 0;
+    qint64 memory = 0;
+    qint64 held = 0;
+    qint64 perRecord = 1;
+    qint64 written = 0;
     QDateTime firstSample;
 };
 
@@ -31,81 +43,118 @@ bool IsModelName(const QByteArray& name)
     return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
-QString ShapeFault(const RecordingShape& shape)
+// The samples would be dated past what a device date holds. Counted in seconds: the moments of a
+// long interval overflow a date-time's milliseconds.
+bool RunsPastDeviceDates(const RecordingShape& shape, qint64 usable)
 {
+    const qint64 moments = usable + shape.written;
+    return moments * qint64(shape.interval) >= shape.firstSample.secsTo(kEndOfDeviceDates);
+}
+
+// The count the samples held give, in whole records.
+qint64 UsableCount(const RecordingShape& shape)
+{
+    const qint64 usable = std::min(shape.recorded, shape.held);
+    return usable < shape.recorded ? usable - usable % std::max<qint64>(1, shape.perRecord) : usable;
+}
+
+RecordingFit FitOf(const RecordingShape& shape)
+{
+    RecordingFit fit;
+    const qint64 usable = UsableCount(shape);
+    fit.usable = quint16(usable);
     if (!IsModelName(shape.model))
-        return QCoreApplication::translate("Plausibility", "its device name is not the name of a logger model");
-    if (shape.interval > kLongestInterval)
-        return QCoreApplication::translate("Plausibility", "its sampling interval of %1 s is longer than 100 days")
-            .arg(shape.interval);
-    if (shape.recorded > shape.room)
-        return QCoreApplication::translate("Plausibility", "it counts %1 samples in a memory of %2")
-            .arg(shape.recorded)
-            .arg(shape.room);
+        fit.refusal = Plausibility::tr("its device name is not the name of a logger model");
+    else if (shape.interval > kLongestInterval)
+        fit.refusal = Plausibility::tr("its sampling interval of %1 s is longer than 100 days").arg(shape.interval);
+    else if (shape.recorded > 0 && shape.interval == 0)
+        fit.refusal = Plausibility::tr("it holds %1 samples without a sampling interval").arg(shape.recorded);
+    else if (shape.recorded > 0 && shape.firstSample.isValid() && RunsPastDeviceDates(shape, usable))
+        fit.refusal = Plausibility::tr("its samples would run past the year 2099");
     if (shape.recorded == 0)
-        return QString();
-    if (shape.interval == 0)
-        return QCoreApplication::translate("Plausibility", "it holds %1 samples without a sampling interval")
-            .arg(shape.recorded);
+        return fit;
+
+    QStringList damage;
+    if (shape.recorded > shape.memory)
+        damage << Plausibility::tr("it counts %1 samples in a memory of %2")
+                      .arg(shape.recorded)
+                      .arg(shape.memory);
+    else if (shape.recorded > shape.held)
+        damage << Plausibility::tr("it counts %1 samples, the file holds %2").arg(shape.recorded).arg(shape.held);
     if (!shape.firstSample.isValid())
-        return QCoreApplication::translate("Plausibility", "its first sample has no valid date");
-    if (shape.firstSample.addSecs(shape.moments * shape.interval) >= kEndOfDeviceDates)
-        return QCoreApplication::translate("Plausibility", "its samples would run past the year 2099");
-    return QString();
+        damage << Plausibility::tr("its first sample has no valid date");
+    fit.damage = damage.join("; ");
+    return fit;
 }
 
 template <class Sector>
-RecordingShape ShapeOf(const Sector& sector, qint64 recorded, qint64 moments, qint64 held)
+RecordingShape ShapeOf(const Sector& sector, qint64 recorded, qsizetype fileSize, qsizetype head, qsizetype unit)
 {
     RecordingShape shape;
     Sector copy = sector;
     shape.model = copy.ModelText().Bytes();
     shape.interval = sector.interval;
     shape.recorded = recorded;
-    shape.room = qMax<qint64>(sector.Capacity(), held);
-    shape.moments = moments;
+    shape.held = std::max<qint64>(0, (fileSize - head) / unit);
+    shape.memory = std::max<qint64>(sector.Capacity(), shape.held);
     shape.firstSample = sector.FirstSampleTime().Get();
     return shape;
 }
 
-// The samples a file has room for after its head.
-qint64 Held(qsizetype fileSize, qsizetype head, qsizetype sampleSize)
-{
-    return qMax<qint64>(0, (fileSize - head) / sampleSize);
-}
+qsizetype HeadOr(qsizetype head, qsizetype familyHead) { return head >= 0 ? head : familyHead; }
 
 } // namespace
 
-QString SectorFault(const Q7LcdConfig& sector, qsizetype fileSize)
+RecordingFit CheckRecording(const Q7LcdConfig& sector, qsizetype fileSize, qsizetype head)
 {
-    const qint64 held = Held(fileSize, Q7LcdConfig::SampleOffset, 2);
-    return ShapeFault(ShapeOf(sector, sector.recordCount, sector.recordCount, held));
+    return FitOf(ShapeOf(sector, sector.recordCount, fileSize, HeadOr(head, Q7LcdConfig::SampleOffset), 2));
 }
 
-QString SectorFault(const Q7LcdMuConfig& sector, qsizetype fileSize)
+RecordingFit CheckRecording(const Q7LcdMuConfig& sector, qsizetype fileSize, qsizetype head)
 {
+    RecordingShape shape = ShapeOf(sector, sector.nbRec, fileSize, HeadOr(head, sector.SampleOffset()), 2);
+    shape.perRecord = std::max(1, sector.WordsPerRecord());
     // Once the ring has wrapped, the first sample kept lies as many words after the first-sample
     // time as the logger has written since.
-    const qint64 written = sector.Wrapped() ? qint64(sector.nbLoop) * sector.memSize + sector.recNbLoop : 0;
-    const qint64 held = Held(fileSize, sector.SampleOffset(), 2);
-    return ShapeFault(ShapeOf(sector, sector.nbRec, sector.nbRec + written, held));
+    if (sector.Wrapped())
+        shape.written = qint64(sector.nbLoop) * sector.memSize + sector.recNbLoop;
+    return FitOf(shape);
 }
 
-QString SectorFault(const Q7MuConfig& sector, qsizetype fileSize)
+RecordingFit CheckRecording(const Q7MuConfig& sector, qsizetype fileSize, qsizetype head)
 {
-    const qint64 held = Held(fileSize, Q7MuConfig::SampleOffset, 2);
-    return ShapeFault(ShapeOf(sector, sector.recordCount, sector.recordCount, held));
+    RecordingShape shape = ShapeOf(sector, sector.recordCount, fileSize, HeadOr(head, Q7MuConfig::SampleOffset), 2);
+    shape.perRecord = std::max(1, LayoutOf(sector).wordsPerSample);
+    return FitOf(shape);
 }
 
-QString SectorFault(const ORikConfig& sector, qsizetype fileSize)
+RecordingFit CheckRecording(const ORikConfig& sector, qsizetype fileSize, qsizetype head)
 {
-    const qint64 held = Held(fileSize, ORikConfig::SampleOffset, ORikConfig::RecordSize);
-    return ShapeFault(ShapeOf(sector, sector.recordCount, sector.recordCount, held));
+    return FitOf(ShapeOf(sector, sector.recordCount, fileSize, HeadOr(head, ORikConfig::SampleOffset),
+                         ORikConfig::RecordSize));
 }
 
 QString TooShortFault(qsizetype size, qsizetype sectorSize)
 {
-    return QCoreApplication::translate("Plausibility", "the file holds %1 bytes, fewer than its %2-byte configuration")
+    return Plausibility::tr("the file holds %1 bytes, fewer than its %2-byte configuration")
         .arg(size)
         .arg(sectorSize);
+}
+
+QString FamilyFault(quint8 typeByte, quint8 familyType)
+{
+    constexpr quint8 families[] = {Q7LcdConfig::Type, Q7LcdMuConfig::Type, Q7MuConfig::Type, ORikConfig::Type};
+    const bool known = std::find(std::begin(families), std::end(families), typeByte) != std::end(families);
+    if (!known || typeByte == familyType)
+        return QString();
+    return Plausibility::tr("its type byte %1 is that of another logger family, not %2")
+        .arg(typeByte)
+        .arg(familyType);
+}
+
+QString DamageMessage(const QString& label, const QString& damage)
+{
+    return Plausibility::tr("The recording of %1 is damaged: %2. Only the samples it holds are shown; "
+                            "Logger > Recover Mode can repair it.")
+        .arg(label, damage);
 }

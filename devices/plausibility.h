@@ -1,7 +1,9 @@
 #pragma once
 // Whether the bytes of a logger's data file or saved file can be a recording of its family at
-// all. A damaged or foreign file is refused before anything is decoded from it: its interval,
-// counts and dates would otherwise set the size of every series, table and graph built from it.
+// all, and what in a recording that can be does not fit. A foreign file, or one whose interval
+// or dates no logger writes, is refused before anything is decoded from it. A damaged recording
+// (its first-sample time lost, a count past the memory or past the file) is read as far as the
+// file holds samples, with what does not fit said, so that Recover Mode can repair it.
 
 #include "devices/orik/oriksector.h"
 #include "devices/q7lcd/q7lcdsector.h"
@@ -11,19 +13,56 @@
 #include <QByteArray>
 #include <QString>
 
-// Why the sector at the head of a file of fileSize bytes cannot be a recording of its family, in
-// a sentence for the user; empty when it can be.
-QString SectorFault(const Q7LcdConfig& sector, qsizetype fileSize);
-QString SectorFault(const Q7LcdMuConfig& sector, qsizetype fileSize);
-QString SectorFault(const Q7MuConfig& sector, qsizetype fileSize);
-QString SectorFault(const ORikConfig& sector, qsizetype fileSize);
+// What the sector at the head of a file of fileSize bytes tells of its recording.
+struct RecordingFit
+{
+    // Why it cannot be a recording of its family, in a sentence for the user; empty when it can.
+    QString refusal;
+    // What does not fit in the recording, were it read; empty when everything does.
+    QString damage;
+    // The count (in the unit of the sector's count field) that the samples held can give: the
+    // sector's own when nothing is missing, else what the file holds of it in whole records.
+    quint16 usable = 0;
+};
 
-// The same for a whole file that starts with the sector; a file too short to hold it is refused.
+// head: where the file's samples start when not where the family's data file has them (a saved
+// q7LcdMu file of older firmware).
+RecordingFit CheckRecording(const Q7LcdConfig& sector, qsizetype fileSize, qsizetype head = -1);
+RecordingFit CheckRecording(const Q7LcdMuConfig& sector, qsizetype fileSize, qsizetype head = -1);
+RecordingFit CheckRecording(const Q7MuConfig& sector, qsizetype fileSize, qsizetype head = -1);
+RecordingFit CheckRecording(const ORikConfig& sector, qsizetype fileSize, qsizetype head = -1);
+
+// The refusal alone.
+template <class Sector>
+QString SectorFault(const Sector& sector, qsizetype fileSize)
+{
+    return CheckRecording(sector, fileSize).refusal;
+}
+
+// A file too short to hold its sector, and a logger's data file whose type byte is another
+// family's: the type byte decides which family a file belongs to. A byte that is no family's code
+// (a sector never written holds 0x00 or 0xFF) leaves the decision to the other checks.
 QString TooShortFault(qsizetype size, qsizetype sectorSize);
+QString FamilyFault(quint8 typeByte, quint8 familyType);
+
+// The same for a logger's whole data file that starts with the sector.
+template <class Sector>
+RecordingFit CheckDataFile(const QByteArray& bytes)
+{
+    if (bytes.size() < Sector::Size)
+        return {TooShortFault(bytes.size(), Sector::Size), QString(), 0};
+    const Sector sector = LayoutFrom<Sector>(bytes);
+    const QString foreign = FamilyFault(sector.type, Sector::Type);
+    if (!foreign.isEmpty())
+        return {foreign, QString(), 0};
+    return CheckRecording(sector, bytes.size());
+}
+
 template <class Sector>
 QString DataFileFault(const QByteArray& bytes)
 {
-    if (bytes.size() < Sector::Size)
-        return TooShortFault(bytes.size(), Sector::Size);
-    return SectorFault(LayoutFrom<Sector>(bytes), bytes.size());
+    return CheckDataFile<Sector>(bytes).refusal;
 }
+
+// A damaged recording's message for the user: what does not fit and that Recover Mode repairs it.
+QString DamageMessage(const QString& label, const QString& damage);

@@ -135,6 +135,9 @@ struct DayMonthYear
     quint8 year;
 
     QDate Get() const { return QDate(2000 + year, month, day); }
+    // A date the logger was given: not erased or zero, and not 01/01/2000, which a date editor
+    // without a date wrote into loggers configured before.
+    bool IsSet() const { return Get().isValid() && Get() > QDate(2000, 1, 1); }
     void Set(const QDate& date)
     {
         day = quint8(date.day());

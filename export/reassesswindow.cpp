@@ -45,7 +45,7 @@ bool ReadWindow(const LoggerRecord& record, ReassessWindow* window)
 bool WriteWindow(LoggerRecord& record, const ReassessWindow& window)
 {
     const WindowPlace* place = PlaceOf(record.m_type);
-    return place && WithConfigBytes(record, [&](quint8* bytes, size_t size) {
+    return place && WithRecordingBytes(record, [&](quint8* bytes, size_t size) {
                if (size_t(place->stop + 2) > size)
                    return;
                SetBit(bytes[place->flag], 0, window.on);
@@ -84,12 +84,5 @@ quint16 IndexOfTime(const LoggerRecord& record, const QDateTime& time)
 
 void ReassessRecord(LoggerRecord& record)
 {
-    WithDriver(record, [&](auto& driver) {
-        driver.Reassess(record);
-        // Filling a copy reads each family's channels into their places without touching the
-        // rest of the record (its count, start and paths stay as decoded).
-        LoggerRecord filled = record;
-        driver.FillRecord(filled);
-        record.m_alarms = filled.m_alarms;
-    });
+    WithDriver(record, [&](auto& driver) { ReassessInto(driver, record); });
 }

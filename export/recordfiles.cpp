@@ -22,6 +22,7 @@ bool ReadWith(const QString& path, bool whole, QObject* parent, const AppSetting
     fresh.*DriverTraits<Driver>::Slot = driver;
     driver->FillRecord(fresh);
     driver->DecodeData(fresh, whole);
+    TakeDamage(*driver, fresh);
     *record = fresh;
     return true;
 }

@@ -37,7 +37,7 @@ quint16 ConfigRecordCount(const LoggerRecord& record)
 
 void SetConfigRecordCount(LoggerRecord& record, quint16 count)
 {
-    WithConfigBytes(record, [&](quint8* bytes, size_t) { SetU16LE(bytes + kCountAt, count); });
+    WithRecordingBytes(record, [&](quint8* bytes, size_t) { SetU16LE(bytes + kCountAt, count); });
 }
 
 QDateTime ConfigStartTime(const LoggerRecord& record)
@@ -50,7 +50,7 @@ QDateTime ConfigStartTime(const LoggerRecord& record)
 void SetConfigStartTime(LoggerRecord& record, const QDateTime& start)
 {
     const DeviceDateTime encoded = EncodeDeviceTime(start);
-    WithConfigBytes(record, [&](quint8* bytes, size_t) { std::copy(encoded.begin(), encoded.end(), bytes + kStartAt); });
+    WithRecordingBytes(record, [&](quint8* bytes, size_t) { std::copy(encoded.begin(), encoded.end(), bytes + kStartAt); });
     // The whole recording now starts there: the reassessment window counts from it.
     WithDriver(record, [&](auto& driver) { driver.m_fullStart = start; });
 }

@@ -17,6 +17,7 @@
 #include <hpdf.h>
 
 struct AlarmChannel;
+struct DayMonthYear;
 struct AppSettings;
 struct ListingLayout;
 struct LoggerColumns;
@@ -253,6 +254,7 @@ public:
     PdfScript m_script; // the open document's letters
     int m_pageCount = 0;     // pages of the open document
     int m_libraryErrors = 0; // errors libharu raised in the last document begun
+    QString m_saveError;     // why the last report's file was not written, when the system said
 
 private:
     static void OnLibraryError(HPDF_STATUS error, HPDF_STATUS detail, void* user);
@@ -291,7 +293,7 @@ private:
     double RowY(int y, int row) const;
 
     TemplatePage LcdPage(const Q7LcdConfig& config, const QString& tripDuration) const;
-    QStringList DueCells(const QDate& due, bool red) const;
+    QStringList DueCells(const DayMonthYear& due) const;
     void DrawTemplateTables(const TemplatePage& page, int deviceType);
     QStringList TemplateSpecificationRows(const TemplatePage& page) const;
     QStringList TemplateAlarmRows(const TemplatePage& page) const;

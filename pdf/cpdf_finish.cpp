@@ -4,7 +4,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
-#include <QSaveFile>
+#include "app/atomicwrite.h"
 #include <QUrl>
 
 namespace {
@@ -42,9 +42,8 @@ bool CPdf::PatchProducer(const QString& path)
     QByteArray bytes = in.readAll();
     in.close();
     PatchBytes(bytes);
-    // Through a save file, so that a failed write leaves the saved report as libharu wrote it.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    // Written whole or not at all, so that a failed write leaves the report as libharu wrote it.
+    if (!WriteFileAtomic(path, bytes))
         return false;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
                                     | QFile::ReadGroup | QFile::ReadOther);

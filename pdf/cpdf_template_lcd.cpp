@@ -65,20 +65,20 @@ TemplatePage CPdf::LcdPage(const Q7LcdConfig& config, const QString& tripDuratio
     page.startTime = TemplateMomentText(config.startTime, TestBit(config.status[0], Q7LcdBit::StartTime));
     page.stopTime = TemplateMomentText(config.stopTime, TestBit(config.status[0], Q7LcdBit::StopTime));
     page.alarms = config.intTemp;
-    if (!StatementMode(config)) {
-        // A due date that is not later than today, or no valid date at all, is shown red.
-        const QDate due = config.calDue.Get();
-        page.dueCells = DueCells(due, !(due.isValid() && due > QDate::currentDate()));
-    }
+    if (!StatementMode(config))
+        page.dueCells = DueCells(config.calDue);
     return page;
 }
 
-// The calibration due date's label and date, red and bold when red.
-QStringList CPdf::DueCells(const QDate& due, bool red) const
+// The calibration due date's label and date, red and bold when it is not later than today; a
+// logger never given one shows it as not set.
+QStringList CPdf::DueCells(const DayMonthYear& due) const
 {
-    const QString prefix = red ? QStringLiteral("[R][B]") : QString();
+    if (!due.IsSet())
+        return {TemplateText(QT_TR_NOOP("Calibration due:")), TemplateText(QT_TR_NOOP("not set"))};
+    const QString prefix = due.Get() > QDate::currentDate() ? QString() : QStringLiteral("[R][B]");
     return {prefix + TemplateText(QT_TR_NOOP("Calibration due:")),
-            prefix + (due.isValid() ? due.toString(QStringLiteral("dd/MM/yyyy")) : QString())};
+            prefix + due.Get().toString(QStringLiteral("dd/MM/yyyy"))};
 }
 
 // The specification, alarm and summary tables of a page, with the summary's title run.

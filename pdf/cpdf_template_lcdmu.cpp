@@ -107,13 +107,9 @@ TemplatePage CPdf::LcdMuPage(const Q7LcdMuConfig& config, const QString& tripDur
     page.startTime = TemplateMomentText(config.startTime, TestBit(config.status[0], StartTime));
     page.stopTime = TemplateMomentText(config.stopTime, TestBit(config.status[0], StopTime));
     page.alarms = config.intTemp;
-    if (!StatementMode(config)) {
-        // A past due date without a year is no date: the row ends after "Stopped by:".
-        const QDate due = config.calDue.Get();
-        const bool past = !(due.isValid() && due > QDate::currentDate());
-        if (!past || config.calDue.year != 0)
-            page.dueCells = DueCells(due, past);
-    }
+    // A due date without a year is no date: the row ends after "Stopped by:".
+    if (!StatementMode(config) && (config.calDue.IsSet() || config.calDue.year != 0))
+        page.dueCells = DueCells(config.calDue);
     return page;
 }
 
@@ -130,10 +126,8 @@ TemplatePage CPdf::LcdMuHumidityPage(const Q7LcdMuConfig& config) const
     page.rangeValue = RangeText(int(config.intHum.rangeLow), int(config.intHum.rangeHigh), QStringLiteral(" %RH"));
     page.alarms = config.intHum;
     page.dueCells.clear();
-    if (!StatementMode(config)) {
-        const QDate due = config.calDue.Get();
-        page.dueCells = DueCells(due, !(due.isValid() && due > QDate::currentDate()));
-    }
+    if (!StatementMode(config))
+        page.dueCells = DueCells(config.calDue);
     return page;
 }
 

@@ -101,10 +101,8 @@ TemplatePage CPdf::MuPage(const LoggerRecord& record, bool secondPage) const
     page.alarms = secondPage ? config.intHum : config.intTemp;
     page.twoProbes = TwoProbes(config);
     page.humidity = secondPage && !page.twoProbes;
-    if (CalibrationManaged(record.m_deviceName, config)) {
-        const QDate due = config.calDue.Get();
-        page.dueCells = DueCells(due, !(due.isValid() && due > QDate::currentDate()));
-    }
+    if (CalibrationManaged(record.m_deviceName, config))
+        page.dueCells = DueCells(config.calDue);
     return page;
 }
 

@@ -1,11 +1,14 @@
 #include "drivefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 #include <fcntl.h>
@@ -36,11 +39,15 @@ qsizetype RequestSize(qsizetype fileSize)
     return std::clamp(rounded, kAlignment, kMaxRequest);
 }
 
-// Appends the file's bytes until end of file; false on a read error (errno tells which).
-bool ReadRequests(int fd, bool uncached, QByteArray* out)
+// Errors of our own beside errno's: not a regular file, larger than its kind can be.
+constexpr int kNotRegular = -1;
+constexpr int kTooLarge = -2;
+constexpr qsizetype kNoLimit = std::numeric_limits<qsizetype>::max();
+
+// Appends the file's bytes until end of file, or until more than maxBytes came (a file that grows
+// while it is read); false on a read error (errno tells which).
+bool ReadRequests(int fd, qsizetype fileSize, bool uncached, qsizetype maxBytes, QByteArray* out)
 {
-    struct stat info {};
-    const qsizetype fileSize = ::fstat(fd, &info) == 0 ? qsizetype(info.st_size) : 0;
     const qsizetype request = RequestSize(fileSize);
     const std::unique_ptr<char, FreeDeleter> buffer(static_cast<char*>(std::aligned_alloc(kAlignment, size_t(request))));
     if (!buffer) {
@@ -55,7 +62,7 @@ bool ReadRequests(int fd, bool uncached, QByteArray* out)
         if (got < 0)
             return false;
         out->append(buffer.get(), got);
-        if (got == 0)
+        if (got == 0 || out->size() > maxBytes)
             return true;
         // A short request is the end of the file once the size seen at the open is in. Past the
         // cache a short block ends it as well: reading on would start at an unaligned offset,
@@ -65,19 +72,39 @@ bool ReadRequests(int fd, bool uncached, QByteArray* out)
     }
 }
 
-// The whole file, opened with O_RDONLY plus extraFlags. 0 on success, else the errno value;
-// data is only changed on success.
-int ReadWhole(const QString& path, int extraFlags, QByteArray* data)
+// The whole file, opened with O_RDONLY plus extraFlags. 0 on success, else the errno value or
+// one of our own errors; data is only changed on success. The open does not wait for a FIFO's
+// writer, and only a regular file is read.
+int ReadWhole(const QString& path, int extraFlags, QByteArray* data, qsizetype maxBytes = kNoLimit)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | extraFlags);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | extraFlags);
     if (fd < 0)
         return errno;
+    struct stat info {};
+    int error = ::fstat(fd, &info) == 0 ? 0 : errno;
+    if (error == 0 && !S_ISREG(info.st_mode))
+        error = kNotRegular;
+    else if (error == 0 && info.st_size > maxBytes)
+        error = kTooLarge;
     QByteArray bytes;
-    const int error = ReadRequests(fd, (extraFlags & O_DIRECT) != 0, &bytes) ? 0 : errno;
+    if (error == 0 && !ReadRequests(fd, qsizetype(info.st_size), (extraFlags & O_DIRECT) != 0, maxBytes, &bytes))
+        error = errno;
     ::close(fd);
+    if (error == 0 && bytes.size() > maxBytes)
+        error = kTooLarge;
     if (error == 0)
         *data = bytes;
     return error;
+}
+
+QString ErrorText(int error, qsizetype maxBytes)
+{
+    if (error == kNotRegular)
+        return QCoreApplication::translate("Platform", "it is not a regular file");
+    if (error == kTooLarge)
+        return QCoreApplication::translate("Platform", "it holds more than the %1 bytes a file of its kind can hold")
+            .arg(maxBytes);
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Writes all of data, going on after partial writes.
@@ -118,10 +145,28 @@ QString StagingPath(const QString& name)
 
 bool ReadFileUncached(const QString& path, QByteArray* data)
 {
-    const int error = ReadWhole(path, O_DIRECT, data);
+    QString error;
+    return ReadFileUncached(path, data, kNoLimit, &error);
+}
+
+bool ReadFileUncached(const QString& path, QByteArray* data, qsizetype maxBytes, QString* error)
+{
+    int failure = ReadWhole(path, O_DIRECT, data, maxBytes);
     // A file system that refuses uncached access (at the open or at the first block) is read
     // the ordinary way.
-    return error == 0 || (error == EINVAL && ReadWhole(path, 0, data) == 0);
+    if (failure == EINVAL)
+        failure = ReadWhole(path, 0, data, maxBytes);
+    if (failure != 0)
+        *error = ErrorText(failure, maxBytes);
+    return failure == 0;
+}
+
+bool ReadRegularFile(const QString& path, QByteArray* data, qsizetype maxBytes, QString* error)
+{
+    const int failure = ReadWhole(path, 0, data, maxBytes);
+    if (failure != 0)
+        *error = ErrorText(failure, maxBytes);
+    return failure == 0;
 }
 
 bool WriteFileStaged(const QString& stagingName, const QString& target, const QByteArray& data, WriteMode mode)

@@ -14,8 +14,16 @@ QString StagingPath(const QString& name);
 
 // Whole file, read past the cache in as few aligned requests as the file system allows (one for
 // a logger's data file); a plain read where the file system refuses uncached access. False when
-// the file cannot be opened or read.
+// the file cannot be opened or read. Only a regular file is read: a FIFO, a device or a link to
+// one is refused at once instead of being waited on.
 bool ReadFileUncached(const QString& path, QByteArray* data);
+
+// The same, refused as well when the file holds more than maxBytes (more than a real file of its
+// kind can hold); error receives why a file was not read.
+bool ReadFileUncached(const QString& path, QByteArray* data, qsizetype maxBytes, QString* error);
+
+// A regular file of at most maxBytes read whole through the cache, refused like the above.
+bool ReadRegularFile(const QString& path, QByteArray* data, qsizetype maxBytes, QString* error);
 
 // Write data to the staging file, read it back, write it to target through an unbuffered open
 // (truncating, or overwriting from offset 0) and flush it to the device. The staging file is

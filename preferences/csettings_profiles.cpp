@@ -3,6 +3,7 @@
 #include "csettings.h"
 #include "ui_csettings.h"
 
+#include "app/atomicwrite.h"
 #include "app/cmainapp.h"
 #include "app/version.h"
 #include "ui/mainwindow.h"
@@ -14,7 +15,6 @@
 #include <QJsonDocument>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 
@@ -205,11 +205,10 @@ bool CSettings::ExportProfiles(const QString& path)
     QJsonArray array;
     for (const LoggerProfile& profile : m_settings->profiles)
         array.append(ProfileToJson(profile));
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(array).toJson(QJsonDocument::Indented)) >= 0
-        && file.commit())
+    QString error;
+    if (WriteFileAtomic(path, QJsonDocument(array).toJson(QJsonDocument::Indented), &error))
         return true;
-    ShowMessage(tr("The profiles could not be saved: %1\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    ShowMessage(tr("The profiles could not be saved: %1\n%2").arg(QDir::toNativeSeparators(path), error));
     return false;
 }
 

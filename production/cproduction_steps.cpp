@@ -48,10 +48,16 @@ int SerialOffset()
 template <class Driver>
 void PutSerial(Driver& driver, const QString& serial)
 {
-    quint8* field = BytesOf(driver.Quorv) + SerialOffset<Driver>();
+    // The serial the bench gives is the logger's, in its recording as well.
     const QByteArray text = serial.toLatin1().left(kSerialBytes - 1);
-    std::memset(field, 0, kSerialBytes);
-    std::memcpy(field, text.constData(), size_t(text.size()));
+    const auto put = [&](auto& sector) {
+        quint8* field = BytesOf(sector) + SerialOffset<Driver>();
+        std::memset(field, 0, kSerialBytes);
+        std::memcpy(field, text.constData(), size_t(text.size()));
+    };
+    put(driver.Quorv);
+    if (driver.m_recorded)
+        put(*driver.m_recorded);
 }
 
 template <class Driver>

@@ -3,6 +3,7 @@
 // link, and saving the whole file at once. The families' reports fill a TripSector and a
 // TrendGraph and add their footer sentence and link.
 #include "app/appsettings.h"
+#include "app/atomicwrite.h"
 #include "app/devicetime.h"
 #include "app/version.h"
 #include "dataview/ctable.h"
@@ -11,7 +12,6 @@
 #include "reports/tripsector.h"
 #include "reports/reportlayout.h"
 
-#include <QSaveFile>
 #include <QtDebug>
 #include <limits>
 
@@ -202,10 +202,13 @@ QStringList CPdf::TripSummaryRows(const TripSector& s) const
     const QString bookmarks = QString::number(s.bookmarks);
 
     QStringList due;
-    if (!s.statement) {
-        // Due today or earlier, or no valid date at all: red and bold.
+    if (!s.statement && !s.calibrationDue.IsSet()) {
+        // A logger never given a due date is not overdue.
+        due << tr("Calibration due:") << tr("not set");
+    } else if (!s.statement) {
+        // Due today or earlier: red and bold.
         const QDate date = s.calibrationDue.Get();
-        const QString prefix = date.isValid() && date > QDate::currentDate() ? QString() : kRedBold;
+        const QString prefix = date > QDate::currentDate() ? QString() : kRedBold;
         const QString format = m_settings->language == 9 ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("dd/MM/yyyy");
         due << prefix + tr("Calibration due:") << prefix + date.toString(format);
     }
@@ -305,6 +308,5 @@ bool CPdf::SaveReport(const QString& path, Logo logo)
         return false;
     }
     PatchBytes(bytes);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return WriteFileAtomic(path, bytes, &m_saveError);
 }

@@ -55,6 +55,8 @@ public:
     // What the application core calls on the window
     void RefreshControls();
     void ShowStatusMessage(const QString& text, int seconds);
+    // A damaged recording just taken: what does not fit, on the status bar until something else.
+    void ShowDamage(const LoggerRecord& record);
     void ReadLoggerReply();
     bool IsStatementOfAccuracyChecked() const;
     bool IsCalReportEnabled() const;

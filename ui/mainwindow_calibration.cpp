@@ -304,9 +304,9 @@ void MainWindow::on_m_pushButtonCalSave_clicked()
         QMessageBox::warning(this, ProgramTitle(), tr("This ID cannot name a file: ") + settings.calibration.sensorId);
         return;
     }
-    QString path;
-    if (!CFile::WriteCalFile(settings, true, &path))
-        QMessageBox::warning(this, ProgramTitle(), tr("The calibration file could not be written: ") + path);
+    QString path, error;
+    if (!CFile::WriteCalFile(settings, true, &path, &error))
+        QMessageBox::warning(this, ProgramTitle(), tr("The calibration file could not be written: ") + path + "\n" + error);
 }
 
 void MainWindow::on_m_pushButtonCalClose_clicked()

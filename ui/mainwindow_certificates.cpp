@@ -161,14 +161,19 @@ QString MainWindow::CreateCalCertReport()
     settings.CalHomePath = ui->m_lineEditCalReportPdfPath->text();
     cal.sensorId = record->m_serial;
     bool written = false;
+    QString error;
     if (fitted) {
-        written = CalReportAnalysis::IsHighTemperatureModel(record->m_deviceName) ? CFile::WriteCalFileAmbient(settings, false)
-                                                                                  : CFile::WriteCalFile(settings, false);
+        written = CalReportAnalysis::IsHighTemperatureModel(record->m_deviceName)
+            ? CFile::WriteCalFileAmbient(settings, false, nullptr, &error)
+            : CFile::WriteCalFile(settings, false, nullptr, &error);
     } else {
         cal.calTable = MakeCalTable(TablePoints(report));
-        written = WriteCalTableFile(settings, cal.calTable, false);
+        written = WriteCalTableFile(settings, cal.calTable, false, nullptr, &error);
     }
-    return written ? QString() : tr("The calibration file was not written into %1 for %2.").arg(settings.CalHomePath, record->m_serial);
+    if (written)
+        return QString();
+    const QString text = tr("The calibration file was not written into %1 for %2.").arg(settings.CalHomePath, record->m_serial);
+    return error.isEmpty() ? text : text + " " + error;
 }
 
 void MainWindow::LoadCalReportLoggers()

@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
+#include "devices/plausibility.h"
 #include "useradmin/cuseradmin.h"
 
 #include <QStatusBar>
@@ -12,6 +13,12 @@
 void MainWindow::ShowStatusMessage(const QString& text, int seconds)
 {
     statusBar()->showMessage(text, seconds * 1000);
+}
+
+void MainWindow::ShowDamage(const LoggerRecord& record)
+{
+    if (!record.m_damage.isEmpty())
+        ShowStatusMessage(DamageMessage(record.m_serial, record.m_damage), 0);
 }
 
 

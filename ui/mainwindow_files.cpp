@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/atomicwrite.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/version.h"
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSaveFile>
 
 namespace {
 
@@ -70,13 +70,19 @@ void MainWindow::OpenFiles(const QStringList& paths)
 bool MainWindow::OpenFile(const QString& path, QString* reason)
 {
     const QString name = path.section('/', -1);
+    // A FIFO or a device would hold the window until someone writes to it or forever.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        *reason = tr("it is not a regular file");
+        return false;
+    }
     if (EndsWith(name, ".hex", Qt::CaseInsensitive))
         return ImportHexDump(path, reason);
     if (!EndsWith(name, ".qrv", Qt::CaseInsensitive)) {
         *reason = tr("not a data file (.qrv)");
         return false;
     }
-    if (QFileInfo(path).isDir()) {
+    if (info.isDir()) {
         *reason = tr("this is a folder");
         return false;
     }
@@ -105,6 +111,7 @@ bool MainWindow::OpenFile(const QString& path, QString* reason)
     m_app->m_loggers.append(record);
     m_app->m_current = qint32(m_app->m_loggers.size() - 1);
     m_refreshPending = 1;
+    ShowDamage(record);
     // The graph of the multi-use display loggers waits for the deferred refresh.
     if (record.m_type != DeviceTypeQ7LcdMu)
         UpdateGraph();
@@ -328,9 +335,9 @@ bool MainWindow::ExportSelectionText(const QString& path, bool summaryRows, QStr
 bool MainWindow::WriteTripReport(int index, const QString& path, QString* error)
 {
     {
-        QSaveFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            *error = probe.errorString();
+        AtomicFile probe(path);
+        if (!probe.Open()) {
+            *error = probe.Error();
             return false;
         }
     }
@@ -343,7 +350,7 @@ bool MainWindow::WriteTripReport(int index, const QString& path, QString* error)
     if (m_app->m_selection != QList<int>{index})
         UpdateDataTable(m_app->m_current, false);
     if (!saved)
-        *error = tr("no trip report can be written for this logger");
+        *error = !pdf.m_saveError.isEmpty() ? pdf.m_saveError : tr("no trip report can be written for this logger");
     return saved;
 }
 

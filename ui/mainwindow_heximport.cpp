@@ -8,6 +8,7 @@
 #include "app/version.h"
 #include "devices/driverdispatch.h"
 #include "devices/firmware/firmwareimage.h"
+#include "platform/drivefile.h"
 #include "useradmin/cuseradmin.h"
 
 #include <QDir>
@@ -62,18 +63,18 @@ bool SaveDump(const QByteArray& data, const QString& target, CMainApp* app, QStr
 
 bool MainWindow::ImportHexDump(const QString& path, QString* reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
+    // An Intel HEX dump of the logger's 129,024 bytes takes some 360 KB.
+    constexpr qsizetype kLargestDump = qsizetype(1) << 20;
+    QByteArray text;
+    if (!Platform::ReadRegularFile(path, &text, kLargestDump, reason))
         return false;
-    }
     // The dumps are read with the q7LcdMu's first-generation converter, whose address space
     // covers the memory from 0x10000 on. A dump must end in its end record: one cut short
     // would pass for a shorter recording.
     FirmwareFormat format = *FirmwareFormatFor(DeviceTypeQ7LcdMu, 1);
     format.endRecordRequired = true;
     QByteArray image;
-    if (!ConvertHexImage(file.readAll(), format, &image, reason))
+    if (!ConvertHexImage(text, format, &image, reason))
         return false;
     // Only a dump that starts with a logger's configuration sector becomes a data file.
     const QByteArray data = DataFileFromDump(image);

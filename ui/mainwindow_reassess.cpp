@@ -56,6 +56,8 @@ bool MainWindow::ReloadRecord(int index, bool whole)
             record.m_recoverMode = 0;
         }
         driver.DecodeData(record, read ? whole : true);
+        if (read)
+            TakeDamage(driver, record);
     });
     if (read && !whole)
         ReassessRecord(record);

@@ -8,6 +8,7 @@
 #include "app/cmainapp.h"
 #include "app/version.h"
 #include "devices/driverdispatch.h"
+#include "devices/savedfiledriver.h"
 #include "export/reassesswindow.h"
 #include "export/recoverfields.h"
 
@@ -70,6 +71,9 @@ void MainWindow::RecoverDecode()
         return;
     LoggerRecord& record = m_app->m_loggers[index];
     if (HasRecoverFields(record)) {
+        // The recording is the user's to repair from here on.
+        record.m_damage.clear();
+        m_refreshPending = 1;
         record.m_sampleCount = ConfigRecordCount(record);
         WithDriver(record, [&](auto& driver) { driver.DecodeData(record, ui->m_actionReassessment->isChecked()); });
         ReassessRecord(record);
@@ -141,7 +145,11 @@ void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
         return;
     ApplyConfigureTab();
     LoggerRecord& record = m_app->m_loggers[index];
-    WithDriver(record, [&](auto& driver) { driver.FillRecord(record); });
+    // The recording is reassessed with the tab's alarm levels and keeps them with the results.
+    WithDriver(record, [&](auto& driver) {
+        TakeChannels(driver, TakeAlarmLevels);
+        driver.FillRecord(record);
+    });
     record.m_recoverMode = 0;
     record.m_connected = 0;
     RecoverDecode();

@@ -7,12 +7,14 @@
 #include "app/cmainapp.h"
 #include "app/ledpictures.h"
 #include "devices/driverdispatch.h"
+#include "devices/plausibility.h"
 #include "export/loggertree.h"
 
 #include <algorithm>
 
 #include <QApplication>
 #include <QCursor>
+#include <QStyle>
 #include <QDebug>
 #include <QMenu>
 
@@ -76,7 +78,14 @@ void MainWindow::UpdateLoggerTree(int current)
 QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerRecord& record) const
 {
     const bool hvtMode = m_app->m_settings.modeHVTEnable != 0;
-    return MakeTreeItem(TreeItemOf(record, FactsOf(record).config, TripsOf(record), hvtMode));
+    QTreeWidgetItem* item = MakeTreeItem(TreeItemOf(record, FactsOf(record).config, TripsOf(record), hvtMode));
+    // A damaged recording is marked where it is chosen, with what does not fit.
+    if (!record.m_damage.isEmpty()) {
+        item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        for (int column : {0, 1, 2})
+            item->setToolTip(column, DamageMessage(record.m_serial, record.m_damage));
+    }
+    return item;
 }
 
 QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerTreeItem& shown) const

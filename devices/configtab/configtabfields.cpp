@@ -131,6 +131,38 @@ void StatementFromUi(Ui::MainWindow* form, quint8& alarmEnable, int statementBit
         SetBit(alarmEnable, statementBit, true);
 }
 
+namespace {
+
+const QDate kNoCalibrationDate(2000, 1, 1);
+
+std::array<QDateEdit*, 2> CalibrationDateEdits(Ui::MainWindow* form)
+{
+    return {form->m_dateEditConfCalDate, form->m_dateEditConfCalDue};
+}
+
+} // namespace
+
+void CalibrationDatesToUi(Ui::MainWindow* form, const DayMonthYear& date, const DayMonthYear& due)
+{
+    const std::array<const DayMonthYear*, 2> dates = {&date, &due};
+    const std::array<QDateEdit*, 2> edits = CalibrationDateEdits(form);
+    for (size_t i = 0; i < edits.size(); ++i) {
+        edits[i]->setMinimumDate(kNoCalibrationDate);
+        edits[i]->setSpecialValueText(QCoreApplication::translate("MainWindow", "not set"));
+        edits[i]->setDate(dates[i]->IsSet() ? dates[i]->Get() : kNoCalibrationDate);
+    }
+}
+
+void CalibrationDatesFromUi(Ui::MainWindow* form, DayMonthYear& date, DayMonthYear& due)
+{
+    const std::array<DayMonthYear*, 2> dates = {&date, &due};
+    const std::array<QDateEdit*, 2> edits = CalibrationDateEdits(form);
+    for (size_t i = 0; i < edits.size(); ++i) {
+        if (edits[i]->date() > kNoCalibrationDate)
+            dates[i]->Set(edits[i]->date());
+    }
+}
+
 int SerialYear(const QString& serial, int base)
 {
     bool ok = false;

@@ -66,6 +66,12 @@ void AlarmLevelFromUi(const AlarmWidgets& w, AlarmChannel& channel, int level, q
 // box clears the flag itself.
 void StatementFromUi(Ui::MainWindow* form, quint8& alarmEnable, int statementBit);
 
+// A logger's calibration date and due date on the tab, "not set" (the editor's least date with
+// its special text) for a date the logger has not been given; read back, a date not set leaves
+// the sector's bytes as they are, so that configuring gives the logger no date it did not have.
+void CalibrationDatesToUi(Ui::MainWindow* form, const DayMonthYear& date, const DayMonthYear& due);
+void CalibrationDatesFromUi(Ui::MainWindow* form, DayMonthYear& date, DayMonthYear& due);
+
 // The year of a logger's documents: base plus the serial's third character read as a
 // hexadecimal digit.
 int SerialYear(const QString& serial, int base);

@@ -25,12 +25,6 @@ constexpr int kRangeLow = -40; // °C, both probes
 constexpr int kRangeHigh = 80;
 constexpr int kDeviceTimeSecond = 6; // the seconds byte of a device date-time
 
-QDate ShownDate(const DayMonthYear& date)
-{
-    const QDate value = date.Get();
-    return value.isValid() ? value : QDate(2000, 1, 1);
-}
-
 // A programmed start or stop moment, stored without its seconds.
 void SetMoment(DeviceTimeField& field, const QDateTime& moment)
 {
@@ -117,8 +111,7 @@ void CoRikConfigTab::GeneralToUi(Ui::MainWindow* form)
     form->m_lineEditConfMaxTrip->setText(QString::number(m_sector.tripMax));
     // A calibrated logger links to its certificate instead of the statement of accuracy.
     form->m_checkBoxConfStatementOfAccuracy->setChecked(!TestBit(m_sector.intTemp.alarmStatus, Calibrated));
-    form->m_dateEditConfCalDate->setDate(ShownDate(m_sector.calDate));
-    form->m_dateEditConfCalDue->setDate(ShownDate(m_sector.calDue));
+    CalibrationDatesToUi(form, m_sector.calDate, m_sector.calDue);
 }
 
 // Both probes' levels: the external page is disabled for the box logger, but its widgets carry

@@ -70,8 +70,7 @@ void Cq7LcdConfigTab::GeneralToUi(Ui::MainWindow* form)
     form->m_lineEditConfMaxTrip->setText(QString::number(m_sector.tripMax));
     form->m_checkBoxConfStatementOfAccuracy->setVisible(true);
     form->m_checkBoxConfStatementOfAccuracy->setChecked(TestBit(m_sector.intTemp.alarmEnable, Q7LcdBit::Statement));
-    form->m_dateEditConfCalDate->setDate(m_sector.calDate.Get());
-    form->m_dateEditConfCalDue->setDate(m_sector.calDue.Get());
+    CalibrationDatesToUi(form, m_sector.calDate, m_sector.calDue);
     form->m_lineEditAddEditText2Graph->setText(m_driver.m_graphNote);
 }
 
@@ -173,8 +172,7 @@ void Cq7LcdConfigTab::ConfigFromUi(Ui::MainWindow* form, bool connected)
     m_sector.tripNumber = quint16(form->m_lineEditConfCurrentTrip->text().toUInt());
     m_sector.tripMax = quint16(form->m_lineEditConfMaxTrip->text().toUInt());
     StatementFromUi(form, m_sector.intTemp.alarmEnable, Q7LcdBit::Statement);
-    m_sector.calDate.Set(form->m_dateEditConfCalDate->date());
-    m_sector.calDue.Set(form->m_dateEditConfCalDue->date());
+    CalibrationDatesFromUi(form, m_sector.calDate, m_sector.calDue);
     AlarmsFromUi(form, celsius);
     StartStopFromUi(form, celsius);
 

@@ -397,8 +397,7 @@ void Cq7LcdMuConfigTab::ConfigFromUi(Ui::MainWindow* form, bool connected)
     StartStopFromUi(form, celsius, interval);
     StatementFromUi(form, m_sector.intTemp.alarmEnable, Statement);
     form->m_checkBoxConfManualResetAlarms->setVisible(false);
-    m_sector.calDate.Set(form->m_dateEditConfCalDate->date());
-    m_sector.calDue.Set(form->m_dateEditConfCalDue->date());
+    CalibrationDatesFromUi(form, m_sector.calDate, m_sector.calDue);
     m_sector.currentTrip = quint16(form->m_lineEditConfCurrentTrip->text().toUInt());
     m_sector.maxTrip = quint16(form->m_lineEditConfMaxTrip->text().toUInt());
 
@@ -584,8 +583,7 @@ void Cq7LcdMuConfigTab::UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& r
         html = LinkHtml(address, tr("Statement of Accuracy"));
     }
     ShowLinkLabel(form->m_labelCalCert, html);
-    form->m_dateEditConfCalDate->setDate(m_sector.calDate.Get());
-    form->m_dateEditConfCalDue->setDate(m_sector.calDue.Get());
+    CalibrationDatesToUi(form, m_sector.calDate, m_sector.calDue);
 }
 
 void Cq7LcdMuConfigTab::UpdateQualityReportLabel(Ui::MainWindow* form, LoggerRecord& record)

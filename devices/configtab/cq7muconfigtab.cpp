@@ -355,8 +355,7 @@ void Cq7MuConfigTab::ConfigFromUi(Ui::MainWindow* form, bool connected)
     m_sector.interval = interval;
     AlarmsFromUi(form, celsius, interval);
     StartStopFromUi(form, celsius, interval);
-    m_sector.calDate.Set(form->m_dateEditConfCalDate->date());
-    m_sector.calDue.Set(form->m_dateEditConfCalDue->date());
+    CalibrationDatesFromUi(form, m_sector.calDate, m_sector.calDue);
     m_sector.tripNumber = quint16(form->m_lineEditConfCurrentTrip->text().toUInt());
     m_sector.tripMax = quint16(form->m_lineEditConfMaxTrip->text().toUInt());
     const QString password = form->m_lineEditConfPassword->text().left(16);
@@ -478,8 +477,7 @@ void Cq7MuConfigTab::UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& reco
         break;
     }
     ShowLinkLabel(form->m_labelCalCert, LinkHtml(address, text));
-    form->m_dateEditConfCalDate->setDate(m_sector.calDate.Get());
-    form->m_dateEditConfCalDue->setDate(m_sector.calDue.Get());
+    CalibrationDatesToUi(form, m_sector.calDate, m_sector.calDue);
 }
 
 void Cq7MuConfigTab::UpdateQualityReportLabel(Ui::MainWindow* form, LoggerRecord& record)

@@ -56,15 +56,14 @@ bool CoRik::FindDrive()
 bool CoRik::ReadDriveFile(QString path)
 {
     QByteArray bytes;
-    // A file that cannot be a recording of the family changes nothing.
-    m_readFault.clear();
-    if (!ReadSavedBytes(path, &bytes))
-        return false;
-    m_readFault = DataFileFault<LoggerConfig>(bytes);
-    if (!m_readFault.isEmpty())
+    RecordingFit fit;
+    // A file that cannot be a recording of the family changes nothing. The box logger's drive
+    // is read through the cache.
+    if (!ReadLoggerFile(*this, path, &bytes, &fit, false))
         return false;
     m_raw = bytes;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
+    KeepUsableCount(Quorv, fit);
     // A logger still recording has recorded up to now.
     if (TestBit(Quorv.status[0], ORikBit::Recording))
         Quorv.endTime.Set(QDateTime::currentDateTime());
@@ -73,6 +72,7 @@ bool CoRik::ReadDriveFile(QString path)
     m_fullCount = Quorv.recordCount;
     m_fullStart = Quorv.firstSampleTime.Get();
     m_fullEnd = Quorv.endTime.Get();
+    m_recorded = Quorv;
     return true;
 }
 
@@ -124,6 +124,7 @@ qint32 CoRik::CountSamples()
 {
     const qsizetype count = CountORikRecords(m_raw);
     Quorv.recordCount = quint16(count);
+    KeepInRecording(*this, &LoggerConfig::recordCount);
     return qint32(count);
 }
 
@@ -144,11 +145,11 @@ bool CoRik::ReadSavedFile(QString path, bool asStored)
 {
     QByteArray bytes;
     ORikSavedFile saved;
-    m_readFault.clear();
-    if (!ReadSavedBytes(path, &bytes) || !ParseORikSavedFile(bytes, asStored, &saved))
-        return false;
-    m_readFault = SectorFault(saved.sector, bytes.size());
-    if (!m_readFault.isEmpty())
+    const auto parse = [&](const QByteArray& readable) {
+        return ParseORikSavedFile(readable, asStored, &saved) ? &saved.sector : nullptr;
+    };
+    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::SampleOffset, LoggerConfig::RecordSize, parse,
+                                          &bytes))
         return false;
     TakeSavedFile(*this, saved, bytes);
     return true;
@@ -162,13 +163,18 @@ bool CoRik::SaveLoggerFile(QString path)
     return WriteSavedFile(*this, path, BuildORikSavedFile(WholeRecordingSector(*this), m_raw, m_readTime, m_graphNote));
 }
 
+// Only the template's configuration is taken: the recording and its file stay the logger's.
 bool CoRik::LoadTemplate(QString path)
 {
-    const LoggerConfig logger = Quorv;
-    if (!ReadSavedFile(path, false))
+    ORikSavedFile saved;
+    if (!ReadTemplateFile(path, ParseORikSavedFile, &saved))
         return false;
-    Quorv = MergeORikTemplate(logger, Quorv);
+    Quorv = MergeORikTemplate(Quorv, saved.sector);
     return true;
 }
 
-void CoRik::NewConfig() { Quorv = NewORikConfig(Settings(), tr("New oRik file...")); }
+void CoRik::NewConfig()
+{
+    Quorv = NewORikConfig(Settings(), tr("New oRik file..."));
+    m_recorded.reset();
+}

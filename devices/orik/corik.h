@@ -17,6 +17,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
+
 struct AppSettings;
 
 class CoRik : public QObject, public PdfGraphRanges
@@ -24,6 +27,8 @@ class CoRik : public QObject, public PdfGraphRanges
     Q_OBJECT
 public:
     using LoggerConfig = ORikConfig;
+    // The channels Reassess rewrites.
+    static constexpr std::array<AlarmChannel LoggerConfig::*, 1> ReassessedChannels{&LoggerConfig::intTemp};
 
     // settings: the application's settings record, which outlives the driver.
     CoRik(QObject* parent, const AppSettings& settings);
@@ -64,6 +69,8 @@ public:
     const AppSettings& Settings() const;
 
     LoggerConfig Quorv{};
+    // The recording's sector as read; none for a configuration without recording (savedfiledriver.h).
+    std::optional<LoggerConfig> m_recorded;
     QByteArray m_raw;
     QString m_dataPath;
     QString m_pdfPath;
@@ -73,6 +80,9 @@ public:
     QDateTime m_readTime;
     // Why the last file read was refused; empty after a read that was taken.
     QString m_readFault;
+    // What does not fit in the recording last read (read as far as it holds samples); empty when
+    // it is whole.
+    QString m_damage;
     QString m_graphNote;
     // The recording as read, before a reassessment window shortened it.
     quint16 m_fullCount = 0;

@@ -38,6 +38,7 @@ constexpr int Calibrated = 7;
 struct ORikConfig
 {
     static constexpr int Size = 796;
+    static constexpr quint8 Type = 33; // the type byte (1) of every file of the family
     static constexpr quint16 UnlimitedTrips = 0xFFFF; // tripMax
     static constexpr qsizetype SampleOffset = 1024;   // first sample record in a data file
     static constexpr qsizetype RecordSize = 4;        // IT word, then ET word
@@ -119,6 +120,7 @@ struct ORikConfig
     // The fields the Configure tab edits directly, under the names every family's sector gives
     // them.
     U16LE& TripNumber() { return tripNumber; }
+    U16LE& RecordCount() { return recordCount; }
     U16LE& TripMax() { return tripMax; }
     TextField<17>& ModelText() { return deviceName; }
     TextField<17>& SerialText() { return serial; }

@@ -66,20 +66,19 @@ bool Cq7Lcd::FindDrive()
 bool Cq7Lcd::ReadDriveFile(QString path)
 {
     QByteArray bytes;
+    RecordingFit fit;
     // A file that cannot be a recording of the family changes nothing.
-    m_readFault.clear();
-    if (!Platform::ReadFileUncached(path, &bytes))
-        return false;
-    m_readFault = DataFileFault<LoggerConfig>(bytes);
-    if (!m_readFault.isEmpty())
+    if (!ReadLoggerFile(*this, path, &bytes, &fit))
         return false;
     m_raw = bytes;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
+    KeepUsableCount(Quorv, fit);
     Quorv.ClearWindow();
     m_readTime = QDateTime::currentDateTime();
     m_fullCount = Quorv.recordCount;
     m_fullStart = Quorv.firstSampleTime.Get();
     m_fullEnd = Quorv.endTime.Get();
+    m_recorded = Quorv;
     return true;
 }
 
@@ -166,6 +165,7 @@ QDateTime Cq7Lcd::RebaseStart(LoggerRecord& record)
 {
     const qint64 duration = qint64(record.m_sampleCount) * record.m_interval;
     Quorv.firstSampleTime.Set(QDateTime::currentDateTime().addSecs(-duration));
+    KeepInRecording(*this, &LoggerConfig::firstSampleTime);
     record.m_start = Quorv.firstSampleTime.Get();
     return record.m_start.addSecs(duration);
 }
@@ -174,6 +174,7 @@ qint32 Cq7Lcd::CountSamples()
 {
     const qsizetype count = CountRecordedWords(m_raw, LoggerConfig::SampleOffset);
     Quorv.recordCount = quint16(count);
+    KeepInRecording(*this, &LoggerConfig::recordCount);
     return qint32(count);
 }
 
@@ -206,11 +207,10 @@ bool Cq7Lcd::ReadSavedFile(QString path, bool whole)
 {
     QByteArray bytes;
     Q7LcdSavedFile saved;
-    m_readFault.clear();
-    if (!ReadSavedBytes(path, &bytes) || !ParseQ7LcdSavedFile(bytes, whole, &saved))
-        return false;
-    m_readFault = SectorFault(saved.sector, bytes.size());
-    if (!m_readFault.isEmpty())
+    const auto parse = [&](const QByteArray& readable) {
+        return ParseQ7LcdSavedFile(readable, whole, &saved) ? &saved.sector : nullptr;
+    };
+    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::SampleOffset, 2, parse, &bytes))
         return false;
     TakeSavedFile(*this, saved, bytes);
     return true;
@@ -223,11 +223,16 @@ bool Cq7Lcd::SaveLoggerFile(QString path)
     return WriteSavedFile(*this, path, BuildQ7LcdSavedFile(WholeRecordingSector(*this), m_raw, m_readTime, m_graphNote));
 }
 
+// Only the template's configuration is taken: the recording and its file stay the logger's.
 void Cq7Lcd::LoadTemplate(QString path)
 {
-    const LoggerConfig logger = Quorv;
-    ReadSavedFile(path, false);
-    Quorv = MergeQ7LcdTemplate(logger, Quorv);
+    Q7LcdSavedFile saved;
+    if (ReadTemplateFile(path, ParseQ7LcdSavedFile, &saved))
+        Quorv = MergeQ7LcdTemplate(Quorv, saved.sector);
 }
 
-void Cq7Lcd::NewConfig() { Quorv = NewQ7LcdConfig(Settings(), tr("New file...")); }
+void Cq7Lcd::NewConfig()
+{
+    Quorv = NewQ7LcdConfig(Settings(), tr("New file..."));
+    m_recorded.reset();
+}

@@ -40,6 +40,7 @@ constexpr int DefaultCoefficients = 7;
 struct Q7LcdConfig
 {
     static constexpr int Size = 512;
+    static constexpr quint8 Type = 17; // the type byte (1) of every file of the family
     static constexpr quint16 UnlimitedTrips = 0xFFFF; // tripMax
     static constexpr qsizetype SampleOffset = Size; // first sample word in a data file
 
@@ -102,6 +103,7 @@ struct Q7LcdConfig
     // The fields the Configure tab edits directly, under the names every family's sector gives
     // them.
     U16LE& TripNumber() { return tripNumber; }
+    U16LE& RecordCount() { return recordCount; }
     U16LE& TripMax() { return tripMax; }
     TextField<17>& ModelText() { return deviceName; }
     TextField<17>& SerialText() { return serial; }

@@ -98,19 +98,18 @@ bool Cq7LcdMu::FindDrive()
 bool Cq7LcdMu::ReadDriveFile(QString path)
 {
     QByteArray bytes;
+    RecordingFit fit;
     m_fileError.clear();
-    // A file that cannot be a recording of the family changes nothing.
-    m_readFault.clear();
-    if (!Platform::ReadFileUncached(path, &bytes))
-        return false;
-    // A ring start the sector cannot hold is named with the file, as a saved file's is; the
-    // detection tells the plausibility check's reason.
-    m_readFault = DataFileFault<LoggerConfig>(bytes);
+    // A file that cannot be a recording of the family changes nothing. A ring start the sector
+    // cannot hold is named with the file, as a saved file's is; the detection tells the check's
+    // reason.
+    const bool read = ReadLoggerFile(*this, path, &bytes, &fit);
     if (bytes.size() >= LoggerConfig::Size && !RingStartHeld(LayoutFrom<LoggerConfig>(bytes), path))
         return false;
-    if (!m_readFault.isEmpty())
+    if (!read)
         return false;
     TakeRead(bytes);
+    KeepUsableCount(Quorv, fit);
     Quorv.reassessmentStart = 0;
     Quorv.reassessmentEnd = 0;
     m_readTime = QDateTime::currentDateTime();
@@ -134,6 +133,7 @@ bool Cq7LcdMu::ReadDriveFile(QString path)
     qCDebug(lcDevices, "Quorv.recNbLoop: %d", int(Quorv.recNbLoop));
     ComputeBatteryLevel();
     m_notes = Q7LcdMuNotes();
+    m_recorded = Quorv;
     return true;
 }
 
@@ -279,6 +279,7 @@ QDateTime Cq7LcdMu::RebaseStart(LoggerRecord& record)
     const qint64 moments = record.m_sampleCount / qMax(1, record.m_wordsPerRecord);
     const qint64 duration = moments * record.m_interval;
     Quorv.firstRecTime.Set(QDateTime::currentDateTime().addSecs(-duration));
+    KeepInRecording(*this, &LoggerConfig::firstRecTime);
     record.m_start = Quorv.firstRecTime.Get();
     m_loggerClock = record.m_start;
     return record.m_start.addSecs(duration);
@@ -288,6 +289,7 @@ qint32 Cq7LcdMu::CountSamples()
 {
     const qsizetype count = CountRecordedWords(m_raw, Quorv.SampleOffset());
     Quorv.nbRec = quint16(count);
+    KeepInRecording(*this, &LoggerConfig::nbRec);
     return qint32(count);
 }
 
@@ -372,17 +374,15 @@ void Cq7LcdMu::GraphAxisRange(int channel)
 
 bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
 {
-    QFile file(path);
     m_fileError.clear();
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     Q7LcdMuSavedFile saved;
-    m_readFault.clear();
-    const QByteArray bytes = file.readAll();
-    if (!ParseQ7LcdMuSavedFile(bytes, ignoreWindow, &saved) || !RingStartHeld(saved.sector, path))
-        return false;
-    m_readFault = SectorFault(saved.sector, bytes.size());
-    if (!m_readFault.isEmpty())
+    QByteArray bytes;
+    const auto parse = [&](const QByteArray& readable) {
+        return ParseQ7LcdMuSavedFile(readable, ignoreWindow, &saved) && RingStartHeld(saved.sector, path)
+            ? &saved.sector
+            : nullptr;
+    };
+    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::HeadSize, 2, parse, &bytes))
         return false;
     TakeRead(saved.raw);
     Quorv = saved.sector;
@@ -392,14 +392,15 @@ bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
     m_fullCount = saved.fullCount;
     m_fullStart = saved.fullStart;
     m_fullEnd = saved.fullEnd;
+    TakeSavedRecording(*this, Quorv, saved.fullCount);
     return true;
 }
 
 bool Cq7LcdMu::SaveLoggerFile(QString path)
 {
     m_savedPath = path;
-    // The sector held here keeps describing what the record shows.
-    LoggerConfig sector = Quorv;
+    // The recording's sector; the driver's own keeps describing what the record shows.
+    LoggerConfig sector = SavedSector(*this);
     QByteArray words;
     const int shown = m_recording.shownTrip;
     if (sector.TripsMarked() && shown >= 0 && shown < m_recording.trips.size()) {
@@ -419,6 +420,12 @@ bool Cq7LcdMu::SaveLoggerFile(QString path)
         sector.nbLoop = 0;
         sector.ClearWindow();
         sector.nbRec = quint16(words.size() / 2);
+        // The trip's own times and figures, as showing it set them.
+        sector.firstRecTime = Quorv.firstRecTime;
+        sector.lastRecTime = Quorv.lastRecTime;
+        sector.intTemp.mkt = Quorv.intTemp.mkt;
+        for (const auto channel : ReassessedChannels)
+            TakeReassessed(sector.*channel, Quorv.*channel);
     } else {
         // The file keeps the whole recording and the window both, and the first-sample time
         // as the logger wrote it.
@@ -442,18 +449,20 @@ void Cq7LcdMu::ApplyReassessmentWindow()
         ApplyQ7LcdMuWindow(Quorv);
 }
 
+// Only the template's configuration is taken: the recording and its file stay the logger's.
 bool Cq7LcdMu::LoadTemplate(QString path)
 {
-    const LoggerConfig logger = Quorv;
-    if (!ReadSavedFile(path, false))
+    Q7LcdMuSavedFile saved;
+    if (!ReadTemplateFile(path, ParseQ7LcdMuSavedFile, &saved))
         return false;
-    Quorv = MergeQ7LcdMuTemplate(logger, Quorv);
+    Quorv = MergeQ7LcdMuTemplate(Quorv, saved.sector);
     return true;
 }
 
 void Cq7LcdMu::NewConfig(const QString& model)
 {
     Quorv = NewQ7LcdMuConfig(Settings(), model, tr("New file..."));
+    m_recorded.reset();
     m_raw.clear();
     m_recording = Q7LcdMuRecording();
     m_notes = Q7LcdMuNotes();

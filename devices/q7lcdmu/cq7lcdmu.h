@@ -19,6 +19,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
+
 struct AppSettings;
 
 class Cq7LcdMu : public QObject, public PdfGraphRanges
@@ -26,6 +29,9 @@ class Cq7LcdMu : public QObject, public PdfGraphRanges
     Q_OBJECT
 public:
     using LoggerConfig = Q7LcdMuConfig;
+    // The channels Reassess rewrites.
+    static constexpr std::array<AlarmChannel LoggerConfig::*, 2> ReassessedChannels{&LoggerConfig::intTemp,
+                                                                                  &LoggerConfig::intHum};
 
     // settings: the application's settings record, which outlives the driver.
     Cq7LcdMu(QObject* parent, const AppSettings& settings);
@@ -99,6 +105,8 @@ public:
     QStringList m_graphMarkers;
     QStringList m_graphMarkers2;
     LoggerConfig Quorv{};
+    // The recording's sector as read; none for a configuration without recording (savedfiledriver.h).
+    std::optional<LoggerConfig> m_recorded;
     LoggerConfig m_snapshot{};
     // The recording as read, before a reassessment window shortened it.
     quint16 m_fullCount = 0;
@@ -107,6 +115,9 @@ public:
     QDateTime m_readTime;
     // Why the last file read was refused; empty after a read that was taken.
     QString m_readFault;
+    // What does not fit in the recording last read (read as far as it holds samples); empty when
+    // it is whole.
+    QString m_damage;
     QString m_graphNote;
     Q7LcdMuNotes m_notes; // the graph's text annotations, saved with the recording
     // The trips and the whole recording while one trip is shown.

@@ -71,6 +71,7 @@ constexpr int SensorSts40Ext = 6;
 struct Q7LcdMuConfig
 {
     static constexpr int Size = 928;
+    static constexpr quint8 Type = 18; // the type byte (1) of every file of the family
     static constexpr quint16 UnlimitedTrips = 0xFFFF; // maxTrip
     // Firmware from 2.76 keeps 1024 bytes of configuration; older loggers record from byte 512.
     static constexpr quint16 LongHeadVersion = 276;
@@ -176,6 +177,7 @@ struct Q7LcdMuConfig
     // The fields the Configure tab edits directly, under the names every family's sector gives
     // them.
     U16LE& TripNumber() { return currentTrip; }
+    U16LE& RecordCount() { return nbRec; }
     U16LE& TripMax() { return maxTrip; }
     TextField<17>& ModelText() { return strDeviceName; }
     TextField<17>& SerialText() { return strDeviceSerial; }

@@ -46,15 +46,13 @@ bool Cq7Mu::FindDrive()
 bool Cq7Mu::ReadDriveFile(QString path)
 {
     QByteArray bytes;
+    RecordingFit fit;
     // A file that cannot be a recording of the family changes nothing.
-    m_readFault.clear();
-    if (!Platform::ReadFileUncached(path, &bytes))
-        return false;
-    m_readFault = DataFileFault<LoggerConfig>(bytes);
-    if (!m_readFault.isEmpty())
+    if (!ReadLoggerFile(*this, path, &bytes, &fit))
         return false;
     m_raw = bytes;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
+    KeepUsableCount(Quorv, fit);
     ComputeLastRecordTime(Quorv);
     RenameOldSerial(Quorv);
     Quorv.ClearWindow();
@@ -63,6 +61,7 @@ bool Cq7Mu::ReadDriveFile(QString path)
     m_fullCount = Quorv.recordCount;
     m_fullStart = Quorv.firstSampleTime.Get();
     m_fullEnd = Quorv.endTime.Get();
+    m_recorded = Quorv;
     return true;
 }
 
@@ -148,6 +147,7 @@ QDateTime Cq7Mu::RebaseStart(LoggerRecord& record)
     const QDateTime reference(QDate(2020, 1, 1), QTime(0, 0));
     m_productionOffset = qint32(reference.secsTo(record.m_start) - duration);
     Quorv.firstSampleTime.Set(QDateTime::currentDateTime().addSecs(-duration));
+    KeepInRecording(*this, &LoggerConfig::firstSampleTime);
     record.m_start = Quorv.firstSampleTime.Get();
     m_loggerClock = record.m_start;
     return record.m_start.addSecs(duration);
@@ -157,6 +157,7 @@ qint32 Cq7Mu::CountSamples()
 {
     const qsizetype count = CountRecordedWords(m_raw, LoggerConfig::SampleOffset);
     Quorv.recordCount = quint16(count);
+    KeepInRecording(*this, &LoggerConfig::recordCount);
     return qint32(count);
 }
 
@@ -192,11 +193,10 @@ bool Cq7Mu::ReadSavedFile(QString path, bool whole)
 {
     QByteArray bytes;
     Q7MuSavedFile saved;
-    m_readFault.clear();
-    if (!ReadSavedBytes(path, &bytes) || !ParseQ7MuSavedFile(bytes, whole, &saved))
-        return false;
-    m_readFault = SectorFault(saved.sector, bytes.size());
-    if (!m_readFault.isEmpty())
+    const auto parse = [&](const QByteArray& readable) {
+        return ParseQ7MuSavedFile(readable, whole, &saved) ? &saved.sector : nullptr;
+    };
+    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::SampleOffset, 2, parse, &bytes))
         return false;
     TakeSavedFile(*this, saved, bytes);
     m_reassessNeeded = saved.reassessNeeded;
@@ -209,11 +209,16 @@ bool Cq7Mu::SaveLoggerFile(QString path)
     return WriteSavedFile(*this, path, BuildQ7MuSavedFile(WholeRecordingSector(*this), m_raw, m_readTime, m_graphNote));
 }
 
+// Only the template's configuration is taken: the recording and its file stay the logger's.
 void Cq7Mu::LoadTemplate(QString path)
 {
-    const LoggerConfig logger = Quorv;
-    ReadSavedFile(path, false);
-    Quorv = MergeQ7MuTemplate(logger, Quorv);
+    Q7MuSavedFile saved;
+    if (ReadTemplateFile(path, ParseQ7MuSavedFile, &saved))
+        Quorv = MergeQ7MuTemplate(Quorv, saved.sector);
 }
 
-void Cq7Mu::NewConfig(const QString& model) { Quorv = NewQ7MuConfig(model, Settings(), tr("New file...")); }
+void Cq7Mu::NewConfig(const QString& model)
+{
+    Quorv = NewQ7MuConfig(model, Settings(), tr("New file..."));
+    m_recorded.reset();
+}

@@ -18,6 +18,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
+
 struct AppSettings;
 
 class Cq7Mu : public QObject, public PdfGraphRanges
@@ -25,6 +28,9 @@ class Cq7Mu : public QObject, public PdfGraphRanges
     Q_OBJECT
 public:
     using LoggerConfig = Q7MuConfig;
+    // The channels Reassess rewrites.
+    static constexpr std::array<AlarmChannel LoggerConfig::*, 2> ReassessedChannels{&LoggerConfig::intTemp,
+                                                                                  &LoggerConfig::intHum};
 
     // settings: the application's settings record, which outlives the driver.
     Cq7Mu(QObject* parent, const AppSettings& settings);
@@ -72,6 +78,8 @@ public:
     const AppSettings& Settings() const;
 
     LoggerConfig Quorv{};
+    // The recording's sector as read; none for a configuration without recording (savedfiledriver.h).
+    std::optional<LoggerConfig> m_recorded;
     LoggerConfig m_snapshot{};
     QByteArray m_raw;
     QString m_dataPath;
@@ -82,6 +90,9 @@ public:
     QDateTime m_readTime;
     // Why the last file read was refused; empty after a read that was taken.
     QString m_readFault;
+    // What does not fit in the recording last read (read as far as it holds samples); empty when
+    // it is whole.
+    QString m_damage;
     QString m_graphNote;
     QDateTime m_loggerClock;
     double m_currentTemp = 0.0; // °C

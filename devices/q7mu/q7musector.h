@@ -58,6 +58,7 @@ inline bool IsHighTemperatureModel(const QString& deviceName)
 struct Q7MuConfig
 {
     static constexpr int Size = 784;
+    static constexpr quint8 Type = 16; // the type byte (1) of every file of the family
     static constexpr quint16 UnlimitedTrips = 0xFFFF; // tripMax
     static constexpr qsizetype SampleOffset = 1024;   // first sample word in a data file
     static constexpr quint8 SecondGenerationMajor = 4; // a larger memory above this major
@@ -135,6 +136,7 @@ struct Q7MuConfig
     // The fields the Configure tab edits directly, under the names every family's sector gives
     // them.
     U16LE& TripNumber() { return tripNumber; }
+    U16LE& RecordCount() { return recordCount; }
     U16LE& TripMax() { return tripMax; }
     TextField<17>& ModelText() { return deviceName; }
     TextField<17>& SerialText() { return serial; }

@@ -11,6 +11,10 @@
         <source>Unknown error</source>
         <translation>未知错误</translation>
     </message>
+    <message>
+        <source>no copy of the file could be written in %1</source>
+        <translation>无法在 %1 中写入文件副本</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -322,6 +326,13 @@
     <message>
         <source>The server&apos;s answer is too large.</source>
         <translation>服务器应答过大。</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>the settings store could not be written</source>
+        <translation>无法写入设置存储</translation>
     </message>
 </context>
 <context>
@@ -732,6 +743,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     <message>
         <source>The logger on %1 is not read: %2.</source>
         <translation>未读取 %1 上的记录仪：%2。</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>设置未保存：%1</translation>
     </message>
 </context>
 <context>
@@ -4443,6 +4458,14 @@ Restart the Application...</source>
         <source>Restart</source>
         <translation>重新启动</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4453,6 +4476,17 @@ Restart the Application...</source>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>多记录仪报告仅涵盖 q7LcdMu 记录仪，而 %1 不是。请只选择 q7LcdMu 记录仪。</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it holds more than the %1 bytes a file of its kind can hold</source>
+        <translation>它超过了此类文件最多可容纳的 %1 字节</translation>
     </message>
 </context>
 <context>
@@ -4484,6 +4518,18 @@ Restart the Application...</source>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
         <translation>文件含 %1 字节，少于其 %2 字节的配置</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples, the file holds %2</source>
+        <translation>计有 %1 个样本，文件中只有 %2 个</translation>
+    </message>
+    <message>
+        <source>its type byte %1 is that of another logger family, not %2</source>
+        <translation>其类型字节 %1 属于另一个记录仪系列，而不是 %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
+        <translation>%1 的记录已损坏：%2。仅显示其中包含的样本；记录仪 &gt; 恢复模式 可以修复它。</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>no copy of the file could be written in %1</source>
+        <translation>in %1 konnte keine Kopie der Datei geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -322,6 +326,13 @@
     <message>
         <source>The server&apos;s answer is too large.</source>
         <translation>Die Antwort des Servers ist zu groß.</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>the settings store could not be written</source>
+        <translation>der Einstellungsspeicher konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -732,6 +743,10 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
     <message>
         <source>The logger on %1 is not read: %2.</source>
         <translation>Der Logger an %1 wird nicht gelesen: %2.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>Die Einstellungen wurden nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -4443,6 +4458,14 @@ Starten Sie die Anwendung neu...</translation>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4453,6 +4476,17 @@ Starten Sie die Anwendung neu...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Der Mehrlogger-Bericht umfasst nur q7LcdMu-Logger, und %1 ist keiner. Nur q7LcdMu-Logger auswählen.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it holds more than the %1 bytes a file of its kind can hold</source>
+        <translation>sie enthält mehr als die %1 Bytes, die eine Datei dieser Art haben kann</translation>
     </message>
 </context>
 <context>
@@ -4484,6 +4518,18 @@ Starten Sie die Anwendung neu...</translation>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
         <translation>die Datei enthält %1 Bytes, weniger als ihre %2-Byte-Konfiguration</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples, the file holds %2</source>
+        <translation>sie zählt %1 Messwerte, die Datei enthält %2</translation>
+    </message>
+    <message>
+        <source>its type byte %1 is that of another logger family, not %2</source>
+        <translation>ihr Typbyte %1 gehört zu einer anderen Loggerfamilie, nicht %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
+        <translation>Die Aufzeichnung von %1 ist beschädigt: %2. Nur die enthaltenen Messwerte werden angezeigt; Logger &gt; Wiederherstellungsmodus kann sie reparieren.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
         <source>Unknown error</source>
         <translation>Ukendt fejl</translation>
     </message>
+    <message>
+        <source>no copy of the file could be written in %1</source>
+        <translation>der kunne ikke skrives en kopi af filen i %1</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -322,6 +326,13 @@
     <message>
         <source>The server&apos;s answer is too large.</source>
         <translation>Serverens svar er for stort.</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>the settings store could not be written</source>
+        <translation>indstillingslageret kunne ikke skrives</translation>
     </message>
 </context>
 <context>
@@ -732,6 +743,10 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
     <message>
         <source>The logger on %1 is not read: %2.</source>
         <translation>Dataloggeren på %1 læses ikke: %2.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>Indstillingerne blev ikke gemt: %1</translation>
     </message>
 </context>
 <context>
@@ -4443,6 +4458,14 @@ Genstart programmet...</translation>
         <source>Restart</source>
         <translation>Genstart</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>ikke angivet</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det er ikke en almindelig fil</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4453,6 +4476,17 @@ Genstart programmet...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Rapporten for flere dataloggere omfatter kun q7LcdMu-dataloggere, og %1 er ikke en. Vælg kun q7LcdMu-dataloggere.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det er ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>it holds more than the %1 bytes a file of its kind can hold</source>
+        <translation>den indeholder mere end de %1 byte, en fil af denne art kan indeholde</translation>
     </message>
 </context>
 <context>
@@ -4484,6 +4518,18 @@ Genstart programmet...</translation>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
         <translation>filen indeholder %1 byte, færre end dens konfiguration på %2 byte</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples, the file holds %2</source>
+        <translation>den tæller %1 målinger, filen indeholder %2</translation>
+    </message>
+    <message>
+        <source>its type byte %1 is that of another logger family, not %2</source>
+        <translation>dens typebyte %1 tilhører en anden dataloggerfamilie, ikke %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
+        <translation>Optagelsen fra %1 er beskadiget: %2. Kun de målinger, den indeholder, vises; Datalogger &gt; Gendannelsestilstand kan reparere den.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
         <source>Unknown error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>no copy of the file could be written in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -319,6 +323,13 @@
     </message>
     <message>
         <source>The server&apos;s answer is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>the settings store could not be written</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -725,6 +736,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>The logger on %1 is not read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4426,6 +4441,14 @@ Restart the Application...</source>
         <source>Restart</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4435,6 +4458,17 @@ Restart the Application...</source>
     </message>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds more than the %1 bytes a file of its kind can hold</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4466,6 +4500,18 @@ Restart the Application...</source>
     </message>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it counts %1 samples, the file holds %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its type byte %1 is that of another logger family, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

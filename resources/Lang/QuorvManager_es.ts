@@ -11,6 +11,10 @@
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
+    <message>
+        <source>no copy of the file could be written in %1</source>
+        <translation>no se pudo escribir una copia del archivo en %1</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -322,6 +326,13 @@
     <message>
         <source>The server&apos;s answer is too large.</source>
         <translation>La respuesta del servidor es demasiado grande.</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>the settings store could not be written</source>
+        <translation>no se pudo escribir el almacén de ajustes</translation>
     </message>
 </context>
 <context>
@@ -732,6 +743,10 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
     <message>
         <source>The logger on %1 is not read: %2.</source>
         <translation>El registrador en %1 no se lee: %2.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>Los ajustes no se guardaron: %1</translation>
     </message>
 </context>
 <context>
@@ -4443,6 +4458,14 @@ Reinicie la aplicación...</translation>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>no fijado</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4453,6 +4476,17 @@ Reinicie la aplicación...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>El informe multirregistrador cubre solo registradores q7LcdMu, y %1 no lo es. Seleccione solo registradores q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it holds more than the %1 bytes a file of its kind can hold</source>
+        <translation>contiene más de los %1 bytes que puede tener un archivo de su tipo</translation>
     </message>
 </context>
 <context>
@@ -4484,6 +4518,18 @@ Reinicie la aplicación...</translation>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
         <translation>el archivo contiene %1 bytes, menos que su configuración de %2 bytes</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples, the file holds %2</source>
+        <translation>cuenta %1 muestras, el archivo contiene %2</translation>
+    </message>
+    <message>
+        <source>its type byte %1 is that of another logger family, not %2</source>
+        <translation>su byte de tipo %1 es de otra familia de registradores, no %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
+        <translation>La grabación de %1 está dañada: %2. Solo se muestran las muestras que contiene; Registrador &gt; Modo recuperación puede repararla.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>no copy of the file could be written in %1</source>
+        <translation>aucune copie du fichier n&apos;a pu être écrite dans %1</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -322,6 +326,13 @@
     <message>
         <source>The server&apos;s answer is too large.</source>
         <translation>La réponse du serveur est trop volumineuse.</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>the settings store could not be written</source>
+        <translation>le stockage des paramètres n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -732,6 +743,10 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     <message>
         <source>The logger on %1 is not read: %2.</source>
         <translation>L&apos;enregistreur sur %1 n&apos;est pas lu : %2.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>Les paramètres n&apos;ont pas été enregistrés : %1</translation>
     </message>
 </context>
 <context>
@@ -4443,6 +4458,14 @@ Redémarrez l&apos;application...</translation>
         <source>Restart</source>
         <translation>Redémarrer</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4453,6 +4476,17 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Le rapport multi-enregistreurs ne couvre que les enregistreurs q7LcdMu, et %1 n&apos;en est pas un. Sélectionnez uniquement des enregistreurs q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it holds more than the %1 bytes a file of its kind can hold</source>
+        <translation>il contient plus que les %1 octets qu&apos;un fichier de ce type peut contenir</translation>
     </message>
 </context>
 <context>
@@ -4484,6 +4518,18 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
         <translation>le fichier contient %1 octets, moins que sa configuration de %2 octets</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples, the file holds %2</source>
+        <translation>il compte %1 mesures, le fichier en contient %2</translation>
+    </message>
+    <message>
+        <source>its type byte %1 is that of another logger family, not %2</source>
+        <translation>son octet de type %1 est celui d&apos;une autre famille d&apos;enregistreurs, pas %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
+        <translation>L&apos;enregistrement de %1 est endommagé : %2. Seules les mesures qu&apos;il contient sont affichées ; Enregistreur &gt; Mode récupération peut le réparer.</translation>
     </message>
 </context>
 <context>

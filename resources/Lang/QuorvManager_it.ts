@@ -11,6 +11,10 @@
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
     </message>
+    <message>
+        <source>no copy of the file could be written in %1</source>
+        <translation>non è stato possibile scrivere una copia del file in %1</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -322,6 +326,13 @@
     <message>
         <source>The server&apos;s answer is too large.</source>
         <translation>La risposta del server è troppo grande.</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>the settings store could not be written</source>
+        <translation>non è stato possibile scrivere l&apos;archivio delle impostazioni</translation>
     </message>
 </context>
 <context>
@@ -732,6 +743,10 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
     <message>
         <source>The logger on %1 is not read: %2.</source>
         <translation>Il logger su %1 non viene letto: %2.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>Le impostazioni non sono state salvate: %1</translation>
     </message>
 </context>
 <context>
@@ -4443,6 +4458,14 @@ Riavviare l&apos;applicazione...</translation>
         <source>Restart</source>
         <translation>Riavvia</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>non impostato</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4453,6 +4476,17 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Il rapporto multi-logger copre solo logger q7LcdMu, e %1 non lo è. Selezionare solo logger q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it holds more than the %1 bytes a file of its kind can hold</source>
+        <translation>contiene più dei %1 byte che un file del suo tipo può contenere</translation>
     </message>
 </context>
 <context>
@@ -4484,6 +4518,18 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
         <translation>il file contiene %1 byte, meno della sua configurazione di %2 byte</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples, the file holds %2</source>
+        <translation>conta %1 campioni, il file ne contiene %2</translation>
+    </message>
+    <message>
+        <source>its type byte %1 is that of another logger family, not %2</source>
+        <translation>il suo byte di tipo %1 è di un&apos;altra famiglia di logger, non %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
+        <translation>La registrazione di %1 è danneggiata: %2. Sono mostrati solo i campioni che contiene; Logger &gt; Modalità recupero può ripararla.</translation>
     </message>
 </context>
 <context>

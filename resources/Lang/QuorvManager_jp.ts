@@ -11,6 +11,10 @@
         <source>Unknown error</source>
         <translation>不明なエラー</translation>
     </message>
+    <message>
+        <source>no copy of the file could be written in %1</source>
+        <translation>%1 にファイルのコピーを書き込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -322,6 +326,13 @@
     <message>
         <source>The server&apos;s answer is too large.</source>
         <translation>サーバーの応答が大きすぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>the settings store could not be written</source>
+        <translation>設定ストアに書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -732,6 +743,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     <message>
         <source>The logger on %1 is not read: %2.</source>
         <translation>%1 のロガーは読み込まれません: %2。</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>設定は保存されませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -4443,6 +4458,14 @@ Restart the Application...</source>
         <source>Restart</source>
         <translation>再開始</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>設定なし</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4453,6 +4476,17 @@ Restart the Application...</source>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>複数ロガーのレポートは q7LcdMu ロガーだけが対象で、%1 は該当しません。q7LcdMu ロガーだけを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it holds more than the %1 bytes a file of its kind can hold</source>
+        <translation>この種類のファイルが持てる %1 バイトを超えています</translation>
     </message>
 </context>
 <context>
@@ -4484,6 +4518,18 @@ Restart the Application...</source>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
         <translation>ファイルは %1 バイトで、%2 バイトの設定より少ないです</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples, the file holds %2</source>
+        <translation>%1 個のサンプルを数えていますが、ファイルには %2 個しかありません</translation>
+    </message>
+    <message>
+        <source>its type byte %1 is that of another logger family, not %2</source>
+        <translation>タイプバイト %1 は別のロガーファミリーのもので、%2 ではありません</translation>
+    </message>
+    <message>
+        <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
+        <translation>%1 の記録は破損しています: %2。含まれているサンプルのみを表示します。ロガー &gt; 復旧モード で修復できます。</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
         <source>Unknown error</source>
         <translation>Onbekende fout</translation>
     </message>
+    <message>
+        <source>no copy of the file could be written in %1</source>
+        <translation>er kon geen kopie van het bestand worden geschreven in %1</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -322,6 +326,13 @@
     <message>
         <source>The server&apos;s answer is too large.</source>
         <translation>Het antwoord van de server is te groot.</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>the settings store could not be written</source>
+        <translation>de instellingenopslag kon niet worden geschreven</translation>
     </message>
 </context>
 <context>
@@ -732,6 +743,10 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
     <message>
         <source>The logger on %1 is not read: %2.</source>
         <translation>De logger op %1 wordt niet gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>De instellingen zijn niet opgeslagen: %1</translation>
     </message>
 </context>
 <context>
@@ -4443,6 +4458,14 @@ Start de toepassing opnieuw...</translation>
         <source>Restart</source>
         <translation>Herstarten</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>niet ingesteld</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4453,6 +4476,17 @@ Start de toepassing opnieuw...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Het multiloggerrapport omvat alleen q7LcdMu-loggers, en %1 is er geen. Selecteer alleen q7LcdMu-loggers.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it holds more than the %1 bytes a file of its kind can hold</source>
+        <translation>het bevat meer dan de %1 bytes die een bestand van dit soort kan bevatten</translation>
     </message>
 </context>
 <context>
@@ -4484,6 +4518,18 @@ Start de toepassing opnieuw...</translation>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
         <translation>het bestand bevat %1 bytes, minder dan de configuratie van %2 bytes</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples, the file holds %2</source>
+        <translation>het telt %1 metingen, het bestand bevat er %2</translation>
+    </message>
+    <message>
+        <source>its type byte %1 is that of another logger family, not %2</source>
+        <translation>de typebyte %1 hoort bij een andere loggerfamilie, niet %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
+        <translation>De registratie van %1 is beschadigd: %2. Alleen de metingen die erin staan worden getoond; Logger &gt; Herstelmodus kan haar herstellen.</translation>
     </message>
 </context>
 <context>

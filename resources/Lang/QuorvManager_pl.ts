@@ -11,6 +11,10 @@
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
     </message>
+    <message>
+        <source>no copy of the file could be written in %1</source>
+        <translation>nie można było zapisać kopii pliku w %1</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -322,6 +326,13 @@
     <message>
         <source>The server&apos;s answer is too large.</source>
         <translation>Odpowiedź serwera jest za duża.</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>the settings store could not be written</source>
+        <translation>nie można było zapisać magazynu ustawień</translation>
     </message>
 </context>
 <context>
@@ -732,6 +743,10 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     <message>
         <source>The logger on %1 is not read: %2.</source>
         <translation>Rejestrator na %1 nie jest odczytywany: %2.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>Ustawienia nie zostały zapisane: %1</translation>
     </message>
 </context>
 <context>
@@ -4443,6 +4458,14 @@ Uruchom aplikację ponownie...</translation>
         <source>Restart</source>
         <translation>Ponowny start</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>nieustawiony</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4453,6 +4476,17 @@ Uruchom aplikację ponownie...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Raport wielu rejestratorów obejmuje tylko rejestratory q7LcdMu, a %1 nim nie jest. Wybierz wyłącznie rejestratory q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it holds more than the %1 bytes a file of its kind can hold</source>
+        <translation>zawiera więcej niż %1 bajtów, które może mieć plik tego rodzaju</translation>
     </message>
 </context>
 <context>
@@ -4484,6 +4518,18 @@ Uruchom aplikację ponownie...</translation>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
         <translation>plik zawiera %1 bajtów, mniej niż jego konfiguracja o rozmiarze %2 bajtów</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples, the file holds %2</source>
+        <translation>liczy %1 próbek, plik zawiera %2</translation>
+    </message>
+    <message>
+        <source>its type byte %1 is that of another logger family, not %2</source>
+        <translation>jego bajt typu %1 należy do innej rodziny rejestratorów, nie %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
+        <translation>Zapis z %1 jest uszkodzony: %2. Pokazane są tylko zawarte w nim próbki; Rejestrator &gt; Tryb odzyskiwania może go naprawić.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
     </message>
+    <message>
+        <source>no copy of the file could be written in %1</source>
+        <translation>não foi possível escrever uma cópia do ficheiro em %1</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -322,6 +326,13 @@
     <message>
         <source>The server&apos;s answer is too large.</source>
         <translation>A resposta do servidor é demasiado grande.</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>the settings store could not be written</source>
+        <translation>não foi possível escrever o armazenamento das definições</translation>
     </message>
 </context>
 <context>
@@ -732,6 +743,10 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
     <message>
         <source>The logger on %1 is not read: %2.</source>
         <translation>O registador em %1 não é lido: %2.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>As definições não foram guardadas: %1</translation>
     </message>
 </context>
 <context>
@@ -4443,6 +4458,14 @@ Reinicie a aplicação...</translation>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>não definido</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4453,6 +4476,17 @@ Reinicie a aplicação...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>O relatório multirregistador abrange apenas registadores q7LcdMu, e %1 não é um deles. Selecione apenas registadores q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>it holds more than the %1 bytes a file of its kind can hold</source>
+        <translation>contém mais do que os %1 bytes que um ficheiro deste tipo pode ter</translation>
     </message>
 </context>
 <context>
@@ -4484,6 +4518,18 @@ Reinicie a aplicação...</translation>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
         <translation>o ficheiro contém %1 bytes, menos do que a sua configuração de %2 bytes</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples, the file holds %2</source>
+        <translation>conta %1 amostras, o ficheiro contém %2</translation>
+    </message>
+    <message>
+        <source>its type byte %1 is that of another logger family, not %2</source>
+        <translation>o seu byte de tipo %1 é de outra família de registadores, não %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
+        <translation>A gravação de %1 está danificada: %2. Só são mostradas as amostras que contém; Registador &gt; Modo de recuperação pode repará-la.</translation>
     </message>
 </context>
 <context>

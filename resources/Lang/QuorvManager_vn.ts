@@ -11,6 +11,10 @@
         <source>Unknown error</source>
         <translation>Lỗi không xác định</translation>
     </message>
+    <message>
+        <source>no copy of the file could be written in %1</source>
+        <translation>không thể ghi bản sao của tệp vào %1</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -322,6 +326,13 @@
     <message>
         <source>The server&apos;s answer is too large.</source>
         <translation>Câu trả lời của máy chủ quá lớn.</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>the settings store could not be written</source>
+        <translation>không thể ghi kho cài đặt</translation>
     </message>
 </context>
 <context>
@@ -732,6 +743,10 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
     <message>
         <source>The logger on %1 is not read: %2.</source>
         <translation>Thiết bị ghi trên %1 không được đọc: %2.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>Cài đặt chưa được lưu: %1</translation>
     </message>
 </context>
 <context>
@@ -4443,6 +4458,14 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>Restart</source>
         <translation>Khởi động lại</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>chưa đặt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>đó không phải là tệp thông thường</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4453,6 +4476,17 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>The multi-logger report covers q7LcdMu loggers only, and %1 is not one. Select q7LcdMu loggers alone.</source>
         <translation>Báo cáo nhiều thiết bị ghi chỉ bao gồm thiết bị ghi q7LcdMu, và %1 không phải loại đó. Chỉ chọn thiết bị ghi q7LcdMu.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>đó không phải là tệp thông thường</translation>
+    </message>
+    <message>
+        <source>it holds more than the %1 bytes a file of its kind can hold</source>
+        <translation>nó chứa nhiều hơn %1 byte mà một tệp loại này có thể chứa</translation>
     </message>
 </context>
 <context>
@@ -4484,6 +4518,18 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
         <translation>tệp chứa %1 byte, ít hơn cấu hình %2 byte của nó</translation>
+    </message>
+    <message>
+        <source>it counts %1 samples, the file holds %2</source>
+        <translation>nó đếm %1 mẫu, tệp chỉ chứa %2</translation>
+    </message>
+    <message>
+        <source>its type byte %1 is that of another logger family, not %2</source>
+        <translation>byte loại %1 của nó thuộc họ thiết bị ghi khác, không phải %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
+        <translation>Bản ghi của %1 bị hỏng: %2. Chỉ hiển thị các mẫu có trong đó; Thiết bị ghi &gt; Chế độ khôi phục có thể sửa nó.</translation>
     </message>
 </context>
 <context>

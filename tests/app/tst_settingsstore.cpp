@@ -340,6 +340,8 @@ private slots:
     void earlierStoredFtpPasswordIsRemoved_data();
     void earlierStoredFtpPasswordIsRemoved();
     void storeIsTheAccountsOnly();
+    void fullDiskKeepsTheFile_data();
+    void fullDiskKeepsTheFile();
 };
 
 void TestSettingsStore::initTestCase()
@@ -929,6 +931,39 @@ void TestSettingsStore::storeIsTheAccountsOnly()
     Save(loaded);
     QCOMPARE(permissions(StoreFile()), ownerFile);
     QCOMPARE(permissions(folder), ownerFolder);
+}
+
+void TestSettingsStore::fullDiskKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("mirror");
+    QTest::newRow("store") << false;
+    QTest::newRow("mirror") << true;
+}
+
+// The store, or the mirror beside a store that was written, meets a full disk: that file stays as
+// it was, the save reports failure and says why.
+void TestSettingsStore::fullDiskKeepsTheFile()
+{
+    QFETCH(bool, mirror);
+    const QByteArray old = "[Settings]\nappVersion=1.26.02\nlanguage=4\n";
+    QuorvTest::FullDisk disk(mirror ? "share/.settings.ini" : "Quorv/QuorvManagerAdmin.conf", old);
+    if (!disk.IsMounted())
+        QSKIP("needs the right to mount a small file system");
+    if (!mirror)
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, disk.Root());
+    const auto restore = qScopeGuard([] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
+    });
+    AppSettings settings = Filled();
+    settings.modeUAEnable = 1;
+    settings.modeRemoteFilePathUA = mirror ? 1 : 0;
+    settings.filePathUA = disk.Root() + "/share";
+    CFile file(nullptr);
+    QStringList reasons;
+    connect(&file, &CFile::SettingsNotSaved, this, [&](const QString& reason) { reasons << reason; });
+    QVERIFY(!file.SaveSettings(settings));
+    QCOMPARE(reasons, QStringList{QDir::toNativeSeparators(disk.FilePath()) + ": No space left on device"});
+    QVERIFY(disk.OldFileKept());
 }
 
 QUORV_TEST_MAIN(TestSettingsStore)

@@ -381,6 +381,32 @@ private slots:
         QVERIFY(QDir(m_settings.CalHomePath).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList());
     }
+
+    // A file rewritten on a full disk stays as it was, and the reason is given.
+    void fullDiskKeepsTheFile_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("coefficients") << 0;
+        QTest::newRow("ambient coefficients") << 1;
+        QTest::newRow("table") << 2;
+    }
+    void fullDiskKeepsTheFile()
+    {
+        QFETCH(int, kind);
+        m_settings.calibration = Record(3, 0);
+        QuorvTest::FullDisk disk(m_settings.calibration.sensorId + (kind == 2 ? "_table.ini" : ".ini"),
+                                 "[Settings]\ncalNbPoint=2\n");
+        if (!disk.IsMounted())
+            QSKIP("needs the right to mount a small file system");
+        m_settings.CalHomePath = disk.Root();
+        QString error;
+        const bool written = kind == 0 ? CFile::WriteCalFile(m_settings, false, nullptr, &error)
+            : kind == 1                ? CFile::WriteCalFileAmbient(m_settings, false, nullptr, &error)
+                                       : WriteCalTableFile(m_settings, MakeCalTable({{1.0, 2.0}}), false, nullptr, &error);
+        QVERIFY(!written);
+        QCOMPARE(error, QString("No space left on device"));
+        QVERIFY(disk.OldFileKept());
+    }
 };
 
 QUORV_TEST_MAIN(TstCalFiles)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -98,5 +99,20 @@ bool SmallFileSystem::Fill(qint64 freeBytes)
 }
 
 void SmallFileSystem::Empty() { QFile::remove(FillerPath(Path())); }
+
+FullDisk::FullDisk(const QString& name, const QByteArray& old)
+    : m_name(name)
+    , m_old(old)
+{
+    m_ready = m_disk.IsMounted() && QDir().mkpath(QFileInfo(FilePath()).absolutePath())
+              && WriteTestFile(FilePath(), old) && m_disk.Fill();
+}
+
+bool FullDisk::OldFileKept() const
+{
+    QStringList files = QFileInfo(FilePath()).absoluteDir().entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(QFileInfo(FillerPath(Root())).fileName());
+    return ReadTestFile(FilePath()) == m_old && files == QStringList{QFileInfo(FilePath()).fileName()};
+}
 
 } // namespace QuorvTest

@@ -50,6 +50,27 @@ private:
     bool m_mounted = false;
 };
 
+// A file of older contents on a small file system of its own, which is then filled to its last
+// byte: whatever a writer does with the file, it must leave the old one whole and nothing else.
+class FullDisk
+{
+public:
+    // name: the file's path below the file system's root (folders are made first).
+    explicit FullDisk(const QString& name, const QByteArray& old = QByteArray(5000, 'o'));
+
+    bool IsMounted() const { return m_ready; }
+    QString Root() const { return m_disk.Path(); }
+    QString FilePath() const { return m_disk.Path() + "/" + m_name; }
+    // The old file as it was, and no other file beside it.
+    bool OldFileKept() const;
+
+private:
+    SmallFileSystem m_disk;
+    QString m_name;
+    QByteArray m_old;
+    bool m_ready = false;
+};
+
 } // namespace QuorvTest
 
 namespace QuorvTest {

@@ -72,6 +72,7 @@ private slots:
     void pixelToSample_data();
     void pixelToSample();
     void jpegFile();
+    void jpegFileOnFullDisk();
     void clipboardPicture();
     void tooltipRowOrder_data();
     void tooltipRowOrder();
@@ -252,6 +253,18 @@ void TestPlotAnnotations::jpegFile()
     QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 96);
     const QColor corner = image.pixelColor(2, 2);
     QVERIFY2(corner.red() > 245 && corner.green() > 245 && corner.blue() > 245, qPrintable(corner.name()));
+}
+
+// A picture saved over an older one on a full disk keeps the older one and says why.
+void TestPlotAnnotations::jpegFileOnFullDisk()
+{
+    QuorvTest::FullDisk disk("graph.jpg");
+    if (!disk.IsMounted())
+        QSKIP("needs the right to mount a small file system");
+    QString error;
+    QVERIFY(!CPlot::SaveJpg(m_widget, disk.FilePath(), &error));
+    QCOMPARE(error, QString("No space left on device"));
+    QVERIFY(disk.OldFileKept());
 }
 
 void TestPlotAnnotations::clipboardPicture()

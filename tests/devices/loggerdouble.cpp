@@ -1,6 +1,8 @@
 #include "loggerdouble.h"
 
+#include "app/loggerrecord.h"
 #include "devices/q7lcd/q7lcdfiles.h"
+#include "devices/q7lcdmu/q7lcdmudecode.h"
 #include "devices/q7mu/q7mudecode.h"
 #include "devices/q7mu/q7mufiles.h"
 #include "devices/q7lcdmu/q7lcdmufiles.h"
@@ -317,6 +319,59 @@ QByteArray LoggerDouble::Q7MuDataFile(const Q7MuConfig& sector, const QList<quin
     if (bytes.size() < size)
         bytes.append(size - bytes.size(), char(0xFF));
     return bytes;
+}
+
+namespace {
+
+QList<quint16> RampWords(int count, double step, quint16 (*word)(double))
+{
+    QList<quint16> words;
+    for (int i = 0; i < count; ++i)
+        words << word(4.0 + step * i);
+    return words;
+}
+
+} // namespace
+
+LoggerDouble::Recording LoggerDouble::RecordingOf(quint16 type, const QDateTime& firstSample, int count,
+                                                  quint32 interval, double step)
+{
+    const quint16 samples = quint16(count);
+    // The q7 loggers keep the height of their template's graph, which the program gives them.
+    constexpr quint16 kGraphHeight = 312;
+    switch (type) {
+    case DeviceTypeQ7Lcd: {
+        Q7LcdConfig sector = RecordingSector("q7Lcd", firstSample, interval, samples);
+        sector.pdf.graphHeight = kGraphHeight;
+        return {"q7Lcd", DataFile(sector, RampWords(count, step, Word14)), Q7LcdConfig::SampleOffset + 2 * count};
+    }
+    case DeviceTypeQ7LcdMu: {
+        Q7LcdMuConfig sector = RecordingSectorMu("q7LcdMu", 0x01, firstSample, interval, samples);
+        sector.pdf.graphHeight = kGraphHeight;
+        ComputeQ7LcdMuBatteryLevel(sector);
+        return {"q7LcdMu", DataFileMu(sector, RampWords(count, step, Word14)), sector.SampleOffset() + 2 * count};
+    }
+    case DeviceTypeQ7Mu: {
+        Q7MuConfig sector = Q7MuRecordingSector("q7Mu", firstSample, interval, samples);
+        sector.pdf.graphHeight = kGraphHeight;
+        ComputeBatteryLevel(sector);
+        return {"q7Mu", Q7MuDataFile(sector, RampWords(count, step, Word15)), Q7MuConfig::SampleOffset + 2 * count};
+    }
+    case DeviceTypeORik: {
+        const ORikConfig sector = ORikRecordingSector(firstSample, interval, samples);
+        QList<std::pair<quint16, quint16>> records;
+        for (quint16 word : RampWords(count, step, Word14))
+            records.append({word, Word14(-18.0)});
+        return {"oRik", ORikDataFile(sector, records), ORikConfig::SampleOffset + 4 * count};
+    }
+    default:
+        return {};
+    }
+}
+
+QList<LoggerDouble::Family> LoggerDouble::Families()
+{
+    return {{"q7Lcd", DeviceTypeQ7Lcd}, {"q7LcdMu", DeviceTypeQ7LcdMu}, {"q7Mu", DeviceTypeQ7Mu}, {"oRik", DeviceTypeORik}};
 }
 
 DriveWriter LoggerDouble::Writer()

@@ -123,6 +123,26 @@ public:
     static Q7MuConfig Q7MuHtRecordingSector(const QDateTime& firstSample, quint32 interval, quint16 samples,
                                             bool ambient = true);
 
+    // A recording of any family (DeviceTypeQ7Lcd, ...): count samples of a ramp from 4.00 °C up
+    // by step a sample, every interval seconds from firstSample, as its logger's data file holds
+    // it, the fields the read derives (the last sample's time, the battery level) as the read
+    // computes them. recordingBytes: the file's head and samples, which a saved file repeats.
+    struct Recording
+    {
+        QString label; // of the logger's drive
+        QByteArray file;
+        qsizetype recordingBytes = 0;
+    };
+    static Recording RecordingOf(quint16 type, const QDateTime& firstSample, int count, quint32 interval = 300,
+                                 double step = 0.5);
+    // The four families by name and device type, for the tables of tests that run on each.
+    struct Family
+    {
+        const char* name;
+        quint16 type;
+    };
+    static QList<Family> Families();
+
     // Firmware. A writer for the upload that writes as the program does and then lets the
     // logger take the file: a command is answered at once; any other file is a piece of firmware,
     // noted as "<name> <size>" and appended to what the logger received.

@@ -145,7 +145,7 @@ private slots:
         saved->SaveLoggerFile(Path("good.qrv"));
         const QByteArray good = ReadBytes(Path("good.qrv"));
         QTest::newRow("shorter than the sector") << good.left(700);
-        QTest::newRow("records cut") << good.left(1024 + 4 * 10 - 1);
+        // A file cut inside its records is read as damaged (tst_damagedrecording).
         QTest::newRow("trailer cut") << good.left(good.size() - 2);
         QTest::newRow("garbage after the note") << good + "junk";
     }

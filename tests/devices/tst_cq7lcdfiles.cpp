@@ -155,7 +155,7 @@ private slots:
         random[64] = char(0x10); // 16 samples: the trailer check, not the length, must refuse it
         random[65] = 0;
         QTest::newRow("shorter than the sector") << good.left(511);
-        QTest::newRow("samples cut") << good.left(512 + 150);
+        // A file cut inside its records is read as damaged (tst_damagedrecording).
         QTest::newRow("trailer cut") << good.left(good.size() - 3);
         QTest::newRow("trailer garbled") << good.left(712) + QByteArray("\x12\x34\x56", 3);
         QTest::newRow("erased word, then data again") << good.left(712) + QByteArray("\x01\x02\xFF\xFF\x01\x02", 6);

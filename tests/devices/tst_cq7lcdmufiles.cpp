@@ -267,7 +267,8 @@ private slots:
         Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 10);
         const QByteArray head = LoggerDouble::DataFileMu(sector, Ramp(10, 1)).left(1024 + 20);
         QTest::newRow("shorter than the sector") << head.left(900) << false;
-        QTest::newRow("fewer words than the count") << head.left(1024 + 10) << false;
+        // Read as damaged, as far as its words go (tst_damagedrecording).
+        QTest::newRow("fewer words than the count") << head.left(1024 + 10) << true;
         QTest::newRow("garbled trailer") << head + QByteArray(7, 'x') << false;
         QByteArray notes;
         QDataStream out(&notes, QIODevice::WriteOnly);

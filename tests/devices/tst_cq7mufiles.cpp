@@ -156,7 +156,7 @@ private slots:
             return ReadBytes(Path("good.qrv"));
         }();
         QTest::newRow("shorter than the sector") << good.left(783);
-        QTest::newRow("samples cut") << good.left(1024 + 150);
+        // A file cut inside its records is read as damaged (tst_damagedrecording).
         QTest::newRow("trailer cut") << good.left(good.size() - 3);
         QTest::newRow("trailer garbled") << good.left(1224) + QByteArray("\x12\x34\x56", 3);
         QTest::newRow("empty") << QByteArray();

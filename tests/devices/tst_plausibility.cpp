@@ -1,9 +1,13 @@
 // Data files that cannot be a recording of their family: each out-of-range sector field of each
-// family is refused with its reason, and a recording as a logger writes it is taken.
+// family is refused with its reason, and a recording as a logger writes it is taken. A damaged
+// recording (first sample without a date, a count past the memory or the file) is taken with
+// what does not fit, as far as the file holds samples. Saved files of every family are judged
+// alike.
 #include "testenv.h"
 
 #include "loggerdouble.h"
 
+#include "devices/driverdispatch.h"
 #include "devices/plausibility.h"
 
 namespace {
@@ -15,19 +19,27 @@ enum class Family { Q7Lcd, Q7LcdMu, Q7Mu, ORik };
 Q_DECLARE_METATYPE(Family)
 namespace {
 
-QString FaultOf(Family family, const QByteArray& bytes)
+RecordingFit FitOf(Family family, const QByteArray& bytes)
 {
     switch (family) {
     case Family::Q7Lcd:
-        return DataFileFault<Q7LcdConfig>(bytes);
+        return CheckDataFile<Q7LcdConfig>(bytes);
     case Family::Q7LcdMu:
-        return DataFileFault<Q7LcdMuConfig>(bytes);
+        return CheckDataFile<Q7LcdMuConfig>(bytes);
     case Family::Q7Mu:
-        return DataFileFault<Q7MuConfig>(bytes);
+        return CheckDataFile<Q7MuConfig>(bytes);
     case Family::ORik:
-        return DataFileFault<ORikConfig>(bytes);
+        return CheckDataFile<ORikConfig>(bytes);
     }
-    return QString();
+    return {};
+}
+
+void VerifyContains(const QString& text, const QString& part)
+{
+    if (part.isEmpty())
+        QVERIFY2(text.isEmpty(), qPrintable(text));
+    else
+        QVERIFY2(text.contains(part), qPrintable(text));
 }
 
 // The shared fields of every family's sector, set the way a damaged file holds them.
@@ -62,22 +74,38 @@ struct Breaks
     }
 };
 
+// A logger's data file: the sector, then its memory, erased, up to size bytes.
 template <class Sector>
-void AddRows(const char* family, Family kind, const Sector& good, Sector overCount)
+QByteArray WholeFile(const Sector& sector, qsizetype size)
+{
+    QByteArray bytes = LayoutBytes(sector);
+    bytes.append(size - bytes.size(), char(0xFF));
+    return bytes;
+}
+
+// overCount: one sample more than the memory or the file holds.
+template <class Sector>
+void AddRows(const char* family, Family kind, const Sector& good, Sector overCount, qsizetype size)
 {
     using B = Breaks<Sector>;
-    const auto row = [&](const char* name, const Sector& sector, const char* reason) {
-        QTest::addRow("%s %s", family, name) << kind << LayoutBytes(sector) << QString(reason);
+    const auto row = [&](const char* name, const Sector& sector, const char* refusal, const char* damage) {
+        QTest::addRow("%s %s", family, name) << kind << WholeFile(sector, size) << QString(refusal) << QString(damage);
     };
-    row("recording", good, "");
-    row("interval over 100 days", B::Interval(good), "longer than 100 days");
-    row("samples without interval", B::NoInterval(good), "without a sampling interval");
-    row("more samples than memory", overCount, "in a memory of");
-    row("first sample not a date", B::NoDate(good), "no valid date");
-    row("samples past 2099", B::LateDate(good), "past the year 2099");
-    row("device name", B::Name(good), "device name");
+    row("recording", good, "", "");
+    row("interval over 100 days", B::Interval(good), "longer than 100 days", "");
+    row("samples without interval", B::NoInterval(good), "without a sampling interval", "");
+    row("more samples than memory", overCount, "", "in a memory of");
+    row("first sample not a date", B::NoDate(good), "", "no valid date");
+    row("samples past 2099", B::LateDate(good), "past the year 2099", "");
+    row("device name", B::Name(good), "device name", "");
     QTest::addRow("%s too short", family) << kind << LayoutBytes(good).left(Sector::Size - 1)
-                                          << QString("fewer than its %1-byte").arg(Sector::Size);
+                                          << QString("fewer than its %1-byte").arg(Sector::Size) << QString();
+    Sector foreign = good;
+    foreign.type = Sector::Type == 17 ? 16 : 17;
+    QTest::addRow("%s of another family", family)
+        << kind << WholeFile(foreign, size)
+        << QString("its type byte %1 is that of another logger family, not %2").arg(foreign.type).arg(Sector::Type)
+        << QString();
 }
 
 } // namespace
@@ -91,41 +119,48 @@ private slots:
     {
         QTest::addColumn<Family>("family");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("damage");
 
+        // The memory is the larger of the sector's capacity and the file after its head: a q7
+        // data file of 65,520 bytes holds (65520 - 512) / 2 = 32,504 words after a 512-byte head
+        // and (65520 - 1024) / 2 = 32,248 after a 1,024-byte one; the box logger's 65,024 bytes
+        // hold (65024 - 1024) / 4 = 16,000 records of 4 bytes.
+        constexpr qsizetype size = LoggerDouble::DataFileSize;
         Q7LcdConfig lcd = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 800);
         Q7LcdConfig lcdOver = lcd;
-        lcdOver.recordCount = quint16(lcd.capacity + 1);
-        AddRows("q7Lcd", Family::Q7Lcd, lcd, lcdOver);
+        lcdOver.recordCount = 32505;
+        AddRows("q7Lcd", Family::Q7Lcd, lcd, lcdOver, size);
 
         Q7LcdMuConfig mu = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, kStart, 60, 800);
         Q7LcdMuConfig muOver = mu;
-        muOver.nbRec = quint16(mu.memSize + 1);
-        AddRows("q7LcdMu", Family::Q7LcdMu, mu, muOver);
+        muOver.nbRec = 32249;
+        AddRows("q7LcdMu", Family::Q7LcdMu, mu, muOver, size);
 
         Q7MuConfig q7Mu = LoggerDouble::Q7MuRecordingSector("q7Mu", kStart, 60, 800);
         Q7MuConfig q7MuOver = q7Mu;
-        q7MuOver.recordCount = quint16(q7Mu.capacity + 1);
-        AddRows("q7Mu", Family::Q7Mu, q7Mu, q7MuOver);
+        q7MuOver.recordCount = 32249;
+        AddRows("q7Mu", Family::Q7Mu, q7Mu, q7MuOver, size);
 
         ORikConfig oRik = LoggerDouble::ORikRecordingSector(kStart, 60, 800);
         ORikConfig oRikOver = oRik;
-        oRikOver.recordCount = quint16(oRik.capacity + 1);
-        AddRows("oRik", Family::ORik, oRik, oRikOver);
+        oRikOver.recordCount = 16001;
+        AddRows("oRik", Family::ORik, oRik, oRikOver, LoggerDouble::ORikDataFileSize);
 
         // A logger that has not recorded yet, as a blank drive holds it.
-        QTest::newRow("erased q7Lcd") << Family::Q7Lcd << QByteArray(LoggerDouble::DataFileSize, '\0') << QString();
+        QTest::newRow("erased q7Lcd") << Family::Q7Lcd << QByteArray(LoggerDouble::DataFileSize, '\0') << QString()
+                                      << QString();
     }
     void dataFileFault()
     {
         QFETCH(Family, family);
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, reason);
-        const QString fault = FaultOf(family, bytes);
-        if (reason.isEmpty())
-            QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        else
-            QVERIFY2(fault.contains(reason), qPrintable(fault));
+        QFETCH(QString, refusal);
+        QFETCH(QString, damage);
+        const RecordingFit fit = FitOf(family, bytes);
+        VerifyContains(fit.refusal, refusal);
+        if (refusal.isEmpty())
+            VerifyContains(fit.damage, damage);
     }
 
     // A ring that has wrapped more often than its interval allows up to 2099 is no recording.
@@ -137,6 +172,61 @@ private slots:
         QVERIFY(SectorFault(mu, LoggerDouble::DataFileSize).isEmpty());
         mu.nbLoop = 60000;
         QVERIFY(SectorFault(mu, LoggerDouble::DataFileSize).contains("past the year 2099"));
+        // The largest counters at the longest interval: 65,535 x 32,000 + 65,535 words of
+        // 8,640,000 s, some 1.8e16 s, more than a date-time's milliseconds can count.
+        mu.nbLoop = 0xFFFF;
+        mu.recNbLoop = 0xFFFF;
+        mu.interval = 100 * 86400;
+        QCOMPARE(SectorFault(mu, LoggerDouble::DataFileSize), QString("its samples would run past the year 2099"));
+    }
+
+    // The type byte decides the family: a data file of another family on a drive labelled for
+    // this one is refused with its reason, whichever way round.
+    void foreignFamilyOnTheDrive_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("q7Mu file in a q7Lcd drive")
+            << "q7Lcd" << quint16(DeviceTypeQ7Mu) << "its type byte 16 is that of another logger family, not 17";
+        QTest::newRow("q7Lcd file in a q7LcdMu drive")
+            << "q7LcdMu" << quint16(DeviceTypeQ7Lcd) << "its type byte 17 is that of another logger family, not 18";
+        QTest::newRow("q7LcdMu file in a q7Mu drive")
+            << "q7Mu" << quint16(DeviceTypeQ7LcdMu) << "its type byte 18 is that of another logger family, not 16";
+        QTest::newRow("q7Lcd file in an oRik drive")
+            << "oRik" << quint16(DeviceTypeQ7Lcd) << "its type byte 17 is that of another logger family, not 33";
+    }
+    void foreignFamilyOnTheDrive()
+    {
+        QFETCH(QString, label);
+        QFETCH(quint16, type);
+        QFETCH(QString, reason);
+        qunsetenv("QUORV_DRIVES");
+        LoggerDouble logger(label);
+        logger.WriteDataFile(LoggerDouble::RecordingOf(type, kStart, 10).file);
+        const AppSettings settings = QuietSettings();
+        const quint16 family = label == "q7Lcd" ? DeviceTypeQ7Lcd
+            : label == "q7LcdMu"                ? DeviceTypeQ7LcdMu
+            : label == "q7Mu"                   ? DeviceTypeQ7Mu
+                                                : DeviceTypeORik;
+        DispatchType(family, [&](auto tag) {
+            typename decltype(tag)::Type driver(nullptr, settings);
+            QVERIFY(driver.FindDrive());
+            LoggerRecord record;
+            QVERIFY(!ReadDriveIntoRecord(driver, record));
+            QCOMPARE(driver.m_readFault, reason);
+        });
+    }
+
+    // The memory counts the box logger's records of 4 bytes: a full-size file that counts one
+    // record more than its 16,000 is read as damaged, as far as its 16,000 records go.
+    void fullORikFileOneRecordPastItsMemory()
+    {
+        ORikConfig sector = LoggerDouble::ORikRecordingSector(kStart, 60, 16001);
+        const RecordingFit fit = CheckDataFile<ORikConfig>(WholeFile(sector, LoggerDouble::ORikDataFileSize));
+        QCOMPARE(fit.refusal, QString());
+        QCOMPARE(fit.damage, QString("it counts 16001 samples in a memory of 16000"));
+        QCOMPARE(int(fit.usable), 16000);
     }
 };
 

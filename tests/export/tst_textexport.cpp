@@ -93,6 +93,7 @@ private slots:
     void formByPath_data();
     void formByPath();
     void failureKeepsOlderFileAndSaysWhy();
+    void fullDiskKeepsOlderFile();
 };
 
 void TestTextExport::matchesGoldenFile_data()
@@ -195,6 +196,17 @@ void TestTextExport::failureKeepsOlderFileAndSaysWhy()
     QVERIFY(!error.isEmpty());
     QVERIFY(!CTextExport::Write(path + "/below.csv", 1, LcdTable(), 1, 0, kCreated, &error));
     QCOMPARE(QuorvTest::ReadTestFile(path), QByteArray("older export"));
+}
+
+void TestTextExport::fullDiskKeepsOlderFile()
+{
+    QuorvTest::FullDisk disk("kept.csv");
+    if (!disk.IsMounted())
+        QSKIP("needs the right to mount a small file system");
+    QString error;
+    QVERIFY(!CTextExport::Write(disk.FilePath(), 1, LcdTable(), 1, 0, kCreated, &error));
+    QCOMPARE(error, QString("No space left on device"));
+    QVERIFY(disk.OldFileKept());
 }
 
 QUORV_TEST_MAIN(TestTextExport)

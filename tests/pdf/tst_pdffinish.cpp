@@ -107,6 +107,16 @@ private slots:
         QVERIFY(!CPdf::PatchProducer(path));
         QCOMPARE(FileBytes(path), before);
     }
+
+    // The rewrite meets a full disk: the report stays as libharu wrote it.
+    void fullDiskKeepsTheReport()
+    {
+        QuorvTest::FullDisk disk(QStringLiteral("report.pdf"), "%PDF-1.3 Elapsed\n%%EOF\n");
+        if (!disk.IsMounted())
+            QSKIP("needs the right to mount a small file system");
+        QVERIFY(!CPdf::PatchProducer(disk.FilePath()));
+        QVERIFY(disk.OldFileKept());
+    }
 };
 
 QUORV_TEST_MAIN(TstPdfFinish)

@@ -382,7 +382,9 @@ private slots:
         const QDate today = QDate::currentDate();
         QTest::newRow("today") << today << false << QByteArray("1 0 0");
         QTest::newRow("tomorrow") << today.addDays(1) << false << QByteArray("0 0 0");
-        QTest::newRow("no valid date") << QDate() << false << QByteArray("1 0 0");
+        // A logger never given a due date shows it as not set, in black.
+        QTest::newRow("no valid date") << QDate() << false << QByteArray("0 0 0");
+        QTest::newRow("01/01/2000") << QDate(2000, 1, 1) << false << QByteArray("0 0 0");
         QTest::newRow("statement of accuracy") << today << true << QByteArray();
     }
 
@@ -396,6 +398,7 @@ private slots:
             config.calDue.Set(due);
         else
             config.calDue = {31, 2, 26};
+        const bool set = config.calDue.IsSet();
         SetBit(config.intTemp.alarmEnable, 5, statement);
         const Written w = Write(Settings(), config);
         QCOMPARE(w.libraryErrors, 0);
@@ -413,10 +416,8 @@ private slots:
                 QCOMPARE(t.fill, fill);
             }
         }
-        // A date that cannot be read prints as nothing.
-        QCOMPARE(cells,
-                 due.isValid() ? QByteArrayList{due.toString(QStringLiteral("dd/MM/yyyy")).toLatin1()}
-                               : QByteArrayList{});
+        QCOMPARE(cells, set ? QByteArrayList{due.toString(QStringLiteral("dd/MM/yyyy")).toLatin1()}
+                            : QByteArrayList{"not set"});
         // Red cells are bold, plain ones in the normal font of the row.
         QCOMPARE(label.first().font == w.content.TextsOf("Stopped by:").value(0).font, fill == "0 0 0");
     }

@@ -850,6 +850,20 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(QuorvTest::ReadTestFile(folder + "/empty.json")).array().size(), 0);
     }
 
+    // An export over an older file on a full disk keeps that file and says why.
+    void profileExportOnFullDisk()
+    {
+        m_app->m_settings.profiles = {{"Fridge", "F1", QColor(10, 20, 30), ""}};
+        QuorvTest::FullDisk disk("profiles.json", "[]");
+        if (!disk.IsMounted())
+            QSKIP("needs the right to mount a small file system");
+        auto dialog = Dialog();
+        ModalAnswerer answer;
+        QVERIFY(!dialog->ExportProfiles(disk.FilePath()));
+        QCOMPARE(answer.m_texts, QStringList{"The profiles could not be saved: " + disk.FilePath() + "\nNo space left on device"});
+        QVERIFY(disk.OldFileKept());
+    }
+
     // Templates that are missing or are no logger data file, and identifiers longer than a
     // logger keeps, are shown first; No keeps the list.
     void profileImportAsksAboutUnusableProfiles_data()

@@ -91,6 +91,7 @@ class TstReportSmart : public QObject
     {
         TripSector s;
         s.family = DeviceTypeORik;
+        s.statement = true; // as the box logger's report has it
         s.deviceName = QStringLiteral("oRik");
         s.battery = battery;
         s.tripNumber = used;

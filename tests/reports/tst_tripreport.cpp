@@ -229,6 +229,20 @@ private slots:
     void cleanupTestCase() { m_app.reset(); }
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("libharu"))); }
 
+    // A report saved over an older one on a full disk keeps the older one and says why.
+    void fullDiskKeepsTheOlderReport()
+    {
+        QuorvTest::FullDisk disk(QStringLiteral("report.pdf"));
+        if (!disk.IsMounted())
+            QSKIP("needs the right to mount a small file system");
+        const AppSettings settings = ReportSettings();
+        CPdf pdf(nullptr, settings, m_table);
+        pdf.BeginDocument(CPdf::DocumentKind::Report, CPdf::FontSet::Standard);
+        QVERIFY(!pdf.SaveReport(disk.FilePath()));
+        QCOMPARE(pdf.m_saveError, QString("No space left on device"));
+        QVERIFY(disk.OldFileKept());
+    }
+
     void specificationRows()
     {
         const QStringList rows = Rows(BaseSector(), ReportSettings(), &CPdf::TripSpecificationRows);
@@ -434,9 +448,15 @@ private slots:
         QTest::newRow("due today") << "[R][B]Calibration due:" << 1 << Change([](TripSector& s) {
             s.calibrationDue.Set(QDate::currentDate());
         }) << "[R][B]" + QDate::currentDate().toString("dd/MM/yyyy");
-        QTest::newRow("no due date") << "[R][B]Calibration due:" << 1
+        // A logger never given a due date (erased, zero, or the empty date editor's 01/01/2000
+        // that earlier configurations wrote) is not overdue.
+        QTest::newRow("no due date") << "Calibration due:" << 1
                                      << Change([](TripSector& s) { s.calibrationDue = {0xFF, 0xFF, 0xFF}; })
-                                     << "[R][B]";
+                                     << "not set";
+        QTest::newRow("due date zero") << "Calibration due:" << 1
+                                       << Change([](TripSector& s) { s.calibrationDue = {0, 0, 0}; }) << "not set";
+        QTest::newRow("due 01/01/2000") << "Calibration due:" << 1
+                                        << Change([](TripSector& s) { s.calibrationDue = {1, 1, 0}; }) << "not set";
     }
     void summaryValues()
     {

@@ -214,6 +214,38 @@ private slots:
         QVERIFY(logger.Commands().isEmpty());
     }
 
+    // A logger never given calibration dates (erased, zero, or the 01/01/2000 an empty date editor
+    // wrote before): the tab shows them as not set and configuring gives the logger none. A
+    // logger with dates shows and keeps them.
+    void calibrationDatesNotSet_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("erased") << QByteArray("\xFF\xFF\xFF") << "not set";
+        QTest::newRow("zero") << QByteArray(3, '\0') << "not set";
+        QTest::newRow("01/01/2000") << QByteArray("\x01\x01\x00", 3) << "not set";
+        QTest::newRow("15/03/2026") << QByteArray("\x0F\x03\x1A") << "15/03/2026";
+    }
+    void calibrationDatesNotSet()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const DayMonthYear date{quint8(bytes[0]), quint8(bytes[1]), quint8(bytes[2])};
+        LoggerDouble logger;
+        Plug(logger, false, [&](Q7LcdConfig& s) {
+            s.calDate = date;
+            s.calDue = date;
+        });
+        QCOMPARE(ui->m_dateEditConfCalDate->text(), shown);
+        QCOMPARE(ui->m_dateEditConfCalDue->text(), shown);
+        ModalAnswerer answers(QMessageBox::Yes);
+        ui->m_pushButtonConfigureLogger->click();
+        const Q7LcdConfig written = DriveSector(logger);
+        QCOMPARE(int(written.recordCount), 0);
+        for (const DayMonthYear& field : {written.calDate, written.calDue})
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(&field), 3), bytes);
+    }
+
     // Configuring erases the logger's recording: it is saved first and the user is asked, told
     // where that copy is (the file File > Save wrote when it was saved before); "No" leaves the
     // drive as it was and says so.

@@ -37,6 +37,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -209,6 +211,10 @@ private slots:
     // Configuring a logger with unsaved samples
     void configureSavesUnsavedSamplesFirst();
     void configureAsksWhenTheSamplesCannotBeSaved();
+    void savedRecordingIsTheLoggerFile_data();
+    void savedRecordingIsTheLoggerFile();
+    void damagedRecordingOpensForRecoverMode_data();
+    void damagedRecordingOpensForRecoverMode();
 };
 
 void TestDataFiles::init()
@@ -271,11 +277,13 @@ void TestDataFiles::roundTripThroughSaveAndOpen()
         QCOMPARE(opened.m_alarms[channel].thresholds, downloaded.m_alarms[channel].thresholds);
         QCOMPARE(opened.m_alarms[channel].counters, downloaded.m_alarms[channel].counters);
     }
-    // The same sector, but for the height a saved file's template graph is given when it has none.
-    Q7LcdConfig openedSector = opened.m_q7Lcd->Quorv;
+    // The same recording's sector (not the configuration the Configure tab took in on saving), but
+    // for the height a saved file's template graph is given when it has none.
+    QVERIFY(opened.m_q7Lcd->m_recorded && downloaded.m_q7Lcd->m_recorded);
+    Q7LcdConfig openedSector = *opened.m_q7Lcd->m_recorded;
     QCOMPARE(int(openedSector.pdf.graphHeight), 312);
-    openedSector.pdf.graphHeight = downloaded.m_q7Lcd->Quorv.pdf.graphHeight;
-    QCOMPARE(LayoutBytes(openedSector), LayoutBytes(downloaded.m_q7Lcd->Quorv));
+    openedSector.pdf.graphHeight = downloaded.m_q7Lcd->m_recorded->pdf.graphHeight;
+    QCOMPARE(LayoutBytes(openedSector), LayoutBytes(*downloaded.m_q7Lcd->m_recorded));
 }
 
 // A saved file with a reassessment window, one with a note and one of raw words all open; the
@@ -328,13 +336,15 @@ void TestDataFiles::refusedFilesChangeNothing_data()
 
     const QByteArray whole = SavedFile(Sector(10), Words(10));
     QTest::newRow("truncated") << "cut.qrv" << whole.left(whole.size() - 9) << "the file is damaged or cut short";
-    QTest::newRow("sector only half") << "half.qrv" << whole.left(300) << "the file is damaged or cut short";
+    QTest::newRow("sector only half") << "half.qrv" << whole.left(300)
+                                      << "the file holds 300 bytes, fewer than its 512-byte configuration";
     QByteArray noise(4000, '\0');
     for (int i = 0; i < noise.size(); ++i)
         noise[i] = char((i * 7919 + 13) % 251);
     noise[0] = char(0xAA);
     noise[1] = char(17);
-    QTest::newRow("random bytes behind a q7Lcd mark") << "noise.qrv" << noise << "the file is damaged or cut short";
+    QTest::newRow("random bytes behind a q7Lcd mark") << "noise.qrv" << noise
+                                                      << "its device name is not the name of a logger model";
     noise[0] = char(0x3C);
     noise[1] = char(0x9C);
     QTest::newRow("random bytes") << "random.qrv" << noise << "not a data file of a known logger";
@@ -343,6 +353,9 @@ void TestDataFiles::refusedFilesChangeNothing_data()
     QTest::newRow("folder") << "folder.qrv" << QByteArray() << "this is a folder";
     QTest::newRow("unreadable") << "dangling.qrv" << QByteArray() << "No such file or directory";
     QTest::newRow("memory dump") << "dump.HEX" << QByteArray(":00000001FF\n") << "not a logger memory dump";
+    QTest::newRow("FIFO") << "fifo.qrv" << QByteArray() << "it is not a regular file";
+    QTest::newRow("link to a device") << "zero.qrv" << QByteArray() << "it is not a regular file";
+    QTest::newRow("FIFO as a dump") << "fifo.hex" << QByteArray() << "it is not a regular file";
 }
 
 void TestDataFiles::refusedFilesChangeNothing()
@@ -358,6 +371,10 @@ void TestDataFiles::refusedFilesChangeNothing()
         QVERIFY(QDir().mkdir(path));
     else if (name == "dangling.qrv")
         QVERIFY(QFile::link(m_files + "/missing", path));
+    else if (name.startsWith("fifo."))
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else if (name == "zero.qrv")
+        QVERIFY(QFile::link("/dev/zero", path));
     else
         Fixture(name, bytes);
 
@@ -512,7 +529,8 @@ void TestDataFiles::oRikRoundTripThroughTheWindow()
             QCOMPARE(opened.m_alarms[channel].flags, downloaded.m_alarms[channel].flags);
             QCOMPARE(opened.m_alarms[channel].thresholds, downloaded.m_alarms[channel].thresholds);
         }
-        QCOMPARE(LayoutBytes(opened.m_oRik->Quorv), LayoutBytes(downloaded.m_oRik->Quorv));
+        QVERIFY(opened.m_oRik->m_recorded && downloaded.m_oRik->m_recorded);
+        QCOMPARE(LayoutBytes(*opened.m_oRik->m_recorded), LayoutBytes(*downloaded.m_oRik->m_recorded));
     }
     QCOMPARE(m_app->m_loggers[1].m_dataPath, answers.m_path);
 
@@ -1124,6 +1142,96 @@ void TestDataFiles::configureAsksWhenTheSamplesCannotBeSaved()
     Invoke("on_m_pushButtonConfigureLogger_clicked");
     QVERIFY(logger.ReadFile("LOGGER.QRV") != before);
     QCOMPARE(m_app->m_loggers[0].m_sampleCount, 0);
+}
+
+void TestDataFiles::savedRecordingIsTheLoggerFile_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("configure");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s, File > Save", family.name) << family.type << false;
+        QTest::addRow("%s, saved before configuring", family.name) << family.type << true;
+    }
+}
+
+// File > Save of a logger just read, and the copy saved before configuring after edits on the
+// Configure tab that the user then does not send (the erase question answered No): the saved
+// file holds the logger's configuration sector and samples byte for byte, and the logger is left
+// as it was.
+void TestDataFiles::savedRecordingIsTheLoggerFile()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, configure);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 9);
+    LoggerDouble logger(recording.label);
+    logger.StartAnswering();
+    logger.WriteDataFile(recording.file);
+    logger.WritePdf(kStart);
+    CoreTick();
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+
+    ModalAnswerer answers(QMessageBox::No);
+    if (configure) {
+        Form()->m_lineEditConfDeviceDescription->setText("Edited, never sent");
+        Form()->m_spinBoxConfAlarm_IT_HH->setValue(999);
+        Form()->m_checkBoxConfStartDelay->setChecked(true);
+        m_window->ApplyConfigureTab();
+        Invoke("on_m_pushButtonConfigureLogger_clicked");
+        QCOMPARE(answers.m_texts.size(), 1);
+    } else {
+        Invoke("on_m_actionSave_triggered");
+        QVERIFY(answers.m_texts.isEmpty());
+    }
+    const QStringList saved = HomeFiles();
+    QCOMPARE(saved.size(), 1);
+    const QByteArray bytes = QuorvTest::ReadTestFile(m_home + "/" + saved[0]);
+    QCOMPARE(bytes.left(recording.recordingBytes), recording.file.left(recording.recordingBytes));
+    QCOMPARE(logger.ReadFile("LOGGER.QRV"), recording.file);
+}
+
+void TestDataFiles::damagedRecordingOpensForRecoverMode_data()
+{
+    QTest::addColumn<bool>("logger");
+    QTest::newRow("saved file") << false;
+    QTest::newRow("logger on its drive") << true;
+}
+
+// A recording cut after 8 of its 10 samples, read from a logger or opened: the 8 samples, what
+// does not fit on the status bar (in place of the message before) and on the logger's tree item;
+// Recover Mode then takes it over.
+void TestDataFiles::damagedRecordingOpensForRecoverMode()
+{
+    QFETCH(bool, logger);
+    const QString message = "The recording of " + kSerial
+        + " is damaged: it counts 10 samples, the file holds 8. Only the samples it holds are shown; "
+          "Logger > Recover Mode can repair it.";
+    m_window->ShowStatusMessage("Saved: an earlier file", 10);
+    LoggerDouble drive;
+    if (logger) {
+        drive.WriteDataFile(LoggerDouble::DataFile(Sector(10), Words(8), 512 + 2 * 8));
+        CoreTick();
+    } else {
+        const QByteArray whole = SavedFile(Sector(10), Words(10));
+        ModalAnswerer answers;
+        m_window->OpenFiles({Fixture("cut.qrv", whole.left(512 + 2 * 8 + 1))});
+        QVERIFY(answers.m_texts.isEmpty());
+    }
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 8);
+    QCOMPARE(m_app->m_loggers[0].m_values.value(0).size(), qsizetype(8));
+    QCOMPARE(Status(), message);
+    QTreeWidgetItem* item = Form()->m_treeWidgetLogger->topLevelItem(0);
+    QVERIFY(item);
+    QCOMPARE(item->toolTip(0), message);
+    QVERIFY(!item->icon(0).isNull());
+
+    Invoke("on_m_actionRecoverMode_triggered");
+    Invoke("on_m_pushButtonRecoverMode_clicked");
+    WindowTick();
+    QVERIFY(m_app->m_loggers[0].m_damage.isEmpty());
+    QCOMPARE(Form()->m_treeWidgetLogger->topLevelItem(0)->toolTip(0), QString());
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFiles)

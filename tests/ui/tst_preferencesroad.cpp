@@ -360,9 +360,9 @@ private slots:
         Plug(logger);
         const QString folder = QuorvTest::HomeDir() + "/templates";
         QDir().mkpath(folder);
+        // A template: a new file's configuration as edited (a recording's file keeps the recording's).
         auto* source = new Cq7Lcd(m_app, m_app->m_settings);
-        source->m_dataPath = logger.DataPath();
-        QVERIFY(source->ReadDriveFile(source->m_dataPath));
+        source->NewConfig();
         source->Quorv.interval = 300;
         source->Quorv.description.SetText("From template");
         QVERIFY(source->SaveLoggerFile(folder + "/fridge.qrv"));

@@ -1,0 +1,227 @@
+// Damaged recordings, as logger data files and saved files of every family: taken with what does
+// not fit, their samples as far as the file holds them, and the figures of those samples in the
+// sector the Data tab and the reports read; a saved file whose interval no logger can have is
+// refused with its reason.
+#include "testenv.h"
+
+#include "familyrows.h"
+#include "loggerdouble.h"
+
+#include "devices/driverdispatch.h"
+#include "devices/orik/orikfiles.h"
+#include "devices/q7lcd/q7lcdfiles.h"
+#include "devices/q7lcdmu/q7lcdmufiles.h"
+#include "devices/q7mu/q7mufiles.h"
+
+namespace {
+
+const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
+const QDateTime kRead(QDate(2026, 3, 9), QTime(12, 0));
+
+// Every family keeps its first-sample time and its first channel's maximum here.
+constexpr int kFirstSampleAt = 48;
+constexpr int kFirstMaximumAt = 68 + 14;
+
+// A logger's data file of the family that counts `count` samples, 4.00 °C up by a hundredth a
+// sample, which it holds whole; the sector's maximum is that of all of them. interval in seconds.
+QByteArray DataFileOf(quint16 type, int count, quint32 interval = 300, bool dated = true)
+{
+    QByteArray file = LoggerDouble::RecordingOf(type, kStart, count, interval, 0.01).file;
+    auto* bytes = reinterpret_cast<quint8*>(file.data());
+    SetU16LE(bytes + kFirstMaximumAt, quint16(400 + count - 1));
+    if (!dated)
+        std::fill(bytes + kFirstSampleAt, bytes + kFirstSampleAt + 8, quint8(0xFF));
+    return file;
+}
+
+// The same recording as a saved file of its family.
+QByteArray SavedFileOf(quint16 type, const QByteArray& dataFile)
+{
+    switch (type) {
+    case DeviceTypeQ7Lcd:
+        return BuildQ7LcdSavedFile(LayoutFrom<Q7LcdConfig>(dataFile), dataFile, kRead, QString());
+    case DeviceTypeQ7LcdMu: {
+        const Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(dataFile);
+        return BuildQ7LcdMuSavedFile(sector, Q7LcdMuWords(dataFile, sector.SampleOffset(), sector.nbRec), kRead,
+                                     QString(), {});
+    }
+    case DeviceTypeQ7Mu:
+        return BuildQ7MuSavedFile(LayoutFrom<Q7MuConfig>(dataFile), dataFile, kRead, QString());
+    case DeviceTypeORik:
+        return BuildORikSavedFile(LayoutFrom<ORikConfig>(dataFile), dataFile, kRead, QString());
+    }
+    return {};
+}
+
+// What a read gave: taken or not, why not, what does not fit, and the record and sector after it.
+struct Outcome
+{
+    bool taken = false;
+    QString refusal;
+    QString damage;
+    qint32 samples = 0;       // the record's
+    qsizetype values = 0;     // the first series'
+    quint16 count = 0;        // the sector's
+    qint16 maxValue = 0;      // the sector's, hundredths
+};
+
+template <class Driver>
+Outcome Read(const AppSettings& settings, const QString& path, bool saved)
+{
+    Driver driver(nullptr, settings);
+    Outcome outcome;
+    LoggerRecord record;
+    if (saved) {
+        outcome.taken = driver.ReadSavedFile(path, false);
+        if (outcome.taken) {
+            driver.FillRecord(record);
+            driver.DecodeData(record, false);
+            TakeDamage(driver, record);
+        }
+    } else {
+        driver.m_dataPath = path;
+        outcome.taken = ReadDriveIntoRecord(driver, record);
+    }
+    outcome.refusal = driver.m_readFault;
+    outcome.damage = record.m_damage;
+    outcome.samples = record.m_sampleCount;
+    outcome.values = record.m_values.value(0).size();
+    outcome.count = driver.Quorv.RecordCount();
+    outcome.maxValue = driver.Quorv.intTemp.maxValue;
+    return outcome;
+}
+
+Outcome ReadAs(quint16 type, const AppSettings& settings, const QString& path, bool saved)
+{
+    Outcome outcome;
+    DispatchType(type, [&](auto tag) { outcome = Read<typename decltype(tag)::Type>(settings, path, saved); });
+    return outcome;
+}
+
+// The head of each family's data file and the bytes of one sample.
+qsizetype HeadOf(quint16 type) { return type == DeviceTypeQ7Lcd ? 512 : 1024; }
+qsizetype SampleBytesOf(quint16 type) { return type == DeviceTypeORik ? 4 : 2; }
+
+} // namespace
+
+class TstDamagedRecording : public QObject
+{
+    Q_OBJECT
+
+    AppSettings m_settings = QuietSettings();
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = QuorvTest::HomeDir() + "/" + name;
+        QuorvTest::WriteTestFile(path, bytes);
+        return path;
+    }
+
+private slots:
+    void init() { qunsetenv("QUORV_DRIVES"); }
+
+    void cutDataFile_data();
+    void cutDataFile();
+    void savedFileCutInsideASample_data();
+    void savedFileCutInsideASample();
+    void firstSampleWithoutDate_data();
+    void firstSampleWithoutDate();
+    void oRikCountingOneRecordPastItsMemory();
+    void savedFileWithIntervalOver100Days_data();
+    void savedFileWithIntervalOver100Days();
+};
+
+// Each family's logger data file and saved file.
+void AddFamiliesAndForms()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("saved");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s logger", family.name) << family.type << false;
+        QTest::addRow("%s saved", family.name) << family.type << true;
+    }
+}
+
+void TstDamagedRecording::cutDataFile_data() { AddFamilyRows(); }
+
+// A data file of 864 samples cut after its 494th: 494 samples, the count and the largest
+// value those samples give (4.00 + 4.93 = 8.93 °C), not the logger's 864 and 12.63 °C.
+void TstDamagedRecording::cutDataFile()
+{
+    QFETCH(quint16, type);
+    const QByteArray whole = DataFileOf(type, 864);
+    const QString path = Write("LOGGER.QRV", whole.left(HeadOf(type) + 494 * SampleBytesOf(type)));
+    const Outcome read = ReadAs(type, m_settings, path, false);
+    QVERIFY2(read.taken, qPrintable(read.refusal));
+    QCOMPARE(read.damage, QString("it counts 864 samples, the file holds 494"));
+    QCOMPARE(read.samples, 494);
+    QCOMPARE(read.values, qsizetype(494));
+    QCOMPARE(int(read.count), 494);
+    QCOMPARE(int(read.maxValue), 893);
+}
+
+void TstDamagedRecording::savedFileCutInsideASample_data() { AddFamilyRows(); }
+
+// A saved file of 30 samples cut one byte into its 21st: its trailer is gone with the rest,
+// and the 20 whole samples are read.
+void TstDamagedRecording::savedFileCutInsideASample()
+{
+    QFETCH(quint16, type);
+    const QByteArray saved = SavedFileOf(type, DataFileOf(type, 30));
+    const QString path = Write("cut.qrv", saved.left(HeadOf(type) + 20 * SampleBytesOf(type) + 1));
+    const Outcome read = ReadAs(type, m_settings, path, true);
+    QVERIFY2(read.taken, qPrintable(read.refusal));
+    QCOMPARE(read.damage, QString("it counts 30 samples, the file holds 20"));
+    QCOMPARE(read.samples, 20);
+    QCOMPARE(read.values, qsizetype(20));
+    QCOMPARE(int(read.maxValue), 419);
+}
+
+void TstDamagedRecording::firstSampleWithoutDate_data() { AddFamiliesAndForms(); }
+
+// The samples are all there; their time is for Recover Mode to give.
+void TstDamagedRecording::firstSampleWithoutDate()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, saved);
+    const QByteArray data = DataFileOf(type, 30, 300, false);
+    const QString path = Write(saved ? "undated.qrv" : "LOGGER.QRV", saved ? SavedFileOf(type, data) : data);
+    const Outcome read = ReadAs(type, m_settings, path, saved);
+    QVERIFY2(read.taken, qPrintable(read.refusal));
+    QCOMPARE(read.damage, QString("its first sample has no valid date"));
+    QCOMPARE(read.samples, 30);
+    QCOMPARE(read.values, qsizetype(30));
+}
+
+// A full-size box logger file (65,024 bytes: 16,000 records of 4 bytes after 1,024) counting
+// 16,001 records: taken as damaged with its 16,000.
+void TstDamagedRecording::oRikCountingOneRecordPastItsMemory()
+{
+    LoggerDouble logger("oRik");
+    QByteArray file = LoggerDouble::RecordingOf(DeviceTypeORik, kStart, 16000, 60).file;
+    file.replace(0, ORikConfig::Size, LayoutBytes(LoggerDouble::ORikRecordingSector(kStart, 60, 16001)));
+    logger.WriteDataFile(file);
+    QCOMPARE(logger.ReadFile("LOGGER.QRV").size(), 65024);
+    CoRik driver(nullptr, m_settings);
+    QVERIFY(driver.FindDrive());
+    LoggerRecord record;
+    QVERIFY(ReadDriveIntoRecord(driver, record));
+    QCOMPARE(record.m_damage, QString("it counts 16001 samples in a memory of 16000"));
+    QCOMPARE(record.m_sampleCount, 16000);
+    QCOMPARE(record.m_values.value(0).size(), qsizetype(16000));
+}
+
+void TstDamagedRecording::savedFileWithIntervalOver100Days_data() { AddFamilyRows(); }
+
+// 100 days and a second: 8,640,001 s, beyond the longest interval a logger is set to.
+void TstDamagedRecording::savedFileWithIntervalOver100Days()
+{
+    QFETCH(quint16, type);
+    const QString path = Write("slow.qrv", SavedFileOf(type, DataFileOf(type, 3, 100 * 86400 + 1)));
+    const Outcome read = ReadAs(type, m_settings, path, true);
+    QVERIFY(!read.taken);
+    QCOMPARE(read.refusal, QString("its sampling interval of 8640001 s is longer than 100 days"));
+}
+
+QUORV_TEST_MAIN(TstDamagedRecording)
+#include "tst_damagedrecording.moc"
