@@ -166,6 +166,7 @@ private:
     void UpdateAnswered(const QString& serial, quint8 kindBit, const QString& description);
     void PostToUpdateScript(const ServerProtocol::UpdateRequest& request, std::function<void(const ServerReply&)> done);
     void DownloadUpgrade(const QString& version);
+    void UpgradeFinished(const ServerReply& reply);
     void ShowUpgradeMessage(const QString& text);
     LoggerRecord* RecordOfSerial(const QString& serial);
 };
