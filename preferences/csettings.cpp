@@ -11,6 +11,8 @@
 
 #include <QTimer>
 
+#include <type_traits>
+
 namespace {
 
 constexpr int kStartButtonDelays = 13; // 0 to 12 seconds
@@ -111,23 +113,44 @@ void CSettings::FillCombos()
 }
 
 // A range left automatic shows the axis the PDF would get now, between the configured start
-// and stop.
+// and stop: range 1 of every family, range 2 of a logger that records humidity.
 void CSettings::SetUpPdfRanges()
 {
     PdfGraphRanges* ranges = Ranges();
-    if (!ranges || ranges->m_pdfManualRange1)
+    if (!ranges)
         return;
     DispatchType(m_record->m_type, [&](auto tag) {
         using Driver = typename decltype(tag)::Type;
         auto* driver = qobject_cast<Driver*>(m_driver.data());
         if (!driver)
             return;
-        ranges->m_pdfRangeStart1 = driver->Quorv.FirstSampleTime().Get();
-        ranges->m_pdfRangeEnd1 = driver->Quorv.LastSampleTime().Get();
-        driver->GraphAxisRange();
-        ranges->m_pdfRangeMax1 = RangeFromDisplay(1, ranges->m_axisMax);
-        ranges->m_pdfRangeMin1 = RangeFromDisplay(1, ranges->m_axisMin);
+        const QDateTime start = driver->Quorv.FirstSampleTime().Get();
+        const QDateTime end = driver->Quorv.LastSampleTime().Get();
+        if (!ranges->m_pdfManualRange1) {
+            driver->GraphAxisRange();
+            ranges->m_pdfRangeStart1 = start;
+            ranges->m_pdfRangeEnd1 = end;
+            ranges->m_pdfRangeMax1 = RangeFromDisplay(1, ranges->m_axisMax);
+            ranges->m_pdfRangeMin1 = RangeFromDisplay(1, ranges->m_axisMin);
+        }
+        if constexpr (std::is_invocable_v<decltype(&Driver::GraphAxisRange), Driver&, int>) {
+            if (ranges->m_pdfManualRange2 || !HasSecondRange())
+                return;
+            driver->GraphAxisRange(1);
+            ranges->m_pdfRangeStart2 = start;
+            ranges->m_pdfRangeEnd2 = end;
+            ranges->m_pdfRangeMax2 = ranges->m_axisMax;
+            ranges->m_pdfRangeMin2 = ranges->m_axisMin;
+        }
     });
+}
+
+// Range 2 is the humidity graph of the multi-use families.
+bool CSettings::HasSecondRange() const
+{
+    const LoggerRecord& record = *m_record;
+    return (record.m_type == DeviceTypeQ7LcdMu || record.m_type == DeviceTypeQ7Mu)
+        && (record.m_statusFlags & kHumidityChannelFlag);
 }
 
 // Both bounds may lie anywhere in the logger's measuring range, in the unit shown: a freezer's
@@ -139,9 +162,7 @@ void CSettings::ShowRangeLimits()
     for (QSpinBox* spin : {ui->m_spinBoxPdfRangeMaxY1, ui->m_spinBoxPdfRangeMinY1})
         spin->setRange(qRound(DisplayTemperature(record.m_range[0], celsius)),
                        qRound(DisplayTemperature(record.m_range[1], celsius)));
-    const bool secondChannel = (record.m_type == DeviceTypeQ7LcdMu || record.m_type == DeviceTypeQ7Mu)
-        && (record.m_statusFlags & kHumidityChannelFlag);
-    if (secondChannel) {
+    if (HasSecondRange()) {
         for (QSpinBox* spin : {ui->m_spinBoxPdfRangeMaxY2, ui->m_spinBoxPdfRangeMinY2})
             spin->setRange(record.m_range[2], record.m_range[3]);
     }

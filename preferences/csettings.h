@@ -218,6 +218,7 @@ private:
     void ShowPathsPages();
     void ShowPdfRanges();
     void ShowRangeLimits();
+    bool HasSecondRange() const;
     void ShowBeepBoxes();
     void ShowUserAdminPage();
 
