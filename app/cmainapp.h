@@ -46,6 +46,8 @@ public:
     LoggerRecord* CurrentRecord(); // null when none is current
     bool IsLoggerConnected(quint16 deviceType) const;
     void CheckDisconnected();
+    // After records left the list: the first one, if any, is current and alone selected.
+    void SelectFirstRecord();
     void ReloadCountdown();
     void ReloadLogger();
     void Wait(int milliseconds);
