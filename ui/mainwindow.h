@@ -9,6 +9,7 @@
 #include <QModelIndex>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -175,6 +176,8 @@ public:
     bool m_updating = false;   // widgets are being filled by code; their slots ignore it
     bool m_treeFrozen = false; // the caller rebuilds the logger tree itself
     bool m_textEditMode = false;
+    // The driver of the record the Configure tab shows: its edits are kept when another is shown.
+    QPointer<const QObject> m_configureTabDriver;
     qint32 m_configCountdown = 0; // seconds before a configuration is reported done
     bool m_intervalEdited = false; // the interval changed; its editing-finished clamps the alarm times
     // The configuration waiting for its "Ready" report: the logger's data file and label.
@@ -748,11 +751,13 @@ private:
     void RefreshGeneralStates();
     void RefreshRecordControls();
     void ShowRecordOnConfigureTab(LoggerRecord* record);
+    void KeepConfigureTabEdits(const LoggerRecord* next);
     void RefreshDeviceActions(const LoggerRecord& record);
     void RefreshAlarmEditors();
     void RefreshUserAdminActions();
     void RefreshRights();
     void RefreshStartStopOptions();
+    void ExplainConfigureButton();
     void RefreshViews();
 
     // Graph tab: signals of the graph widgets, connected by function, not by name
