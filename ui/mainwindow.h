@@ -25,6 +25,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 struct TemplateButton;
+class TypedChoice;
 struct AppSettings;
 class QLineEdit;
 class QMouseEvent;
@@ -164,6 +165,7 @@ public:
     bool m_maxDurationPending = false;
     bool m_loginCancelled = false; // the login at start was cancelled: the program ends
     bool m_showingUser = false;    // ShowUser is filling the user form
+    TypedChoice* m_employeeNumberChoice = nullptr; // the employee number is taken once typed
     // Maker-server steps: configure once the updated dates came back; seconds until the dates
     // are asked again after Update Calibration Dates; "Get, Set & Configure" (0, 10, 20).
     bool m_configureAfterCalDates = false;
