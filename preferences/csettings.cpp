@@ -9,6 +9,9 @@
 #include "devices/driverdispatch.h"
 #include "ui/mainwindow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <type_traits>
@@ -16,6 +19,8 @@
 namespace {
 
 constexpr int kStartButtonDelays = 13; // 0 to 12 seconds
+// What the window system adds around a dialog: borders and the title bar.
+constexpr QSize kWindowFrame(16, 48);
 
 const char* const kLanguages[] = {"Chinese", "Dansk",    "Deutsch",  "English", "Francais", "Nederlands",
                                   "Italian", "Polski",   "Português", "Japanese", "Spanish", "Vietnamese"};
@@ -68,12 +73,30 @@ CSettings::CSettings(MainWindow* parent, AppSettings* settings, const LoggerReco
     ui->m_checkBoxSoundEnable->setChecked(s.flagSoundEnable);
     ui->m_lineEditSettingsMktActivationEnergy->setText(QString::number(s.mktActivationEvergy, 'g', 6));
     SetUpPdfRanges();
+    FitToScreen();
     if (m_settings->modeUAEnable == 0)
         ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabUserAdmin));
     UpdateUi();
 }
 
 CSettings::~CSettings() { delete ui; }
+
+// The form's fixed size (673 x 827) where the screen has room for it. On a lower or narrower
+// screen the dialog takes what the screen offers and its pages scroll inside it, so that OK and
+// Cancel stay on the screen.
+void CSettings::FitToScreen()
+{
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("m_scrollAreaSettings");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    delete ui->gridLayout->replaceWidget(ui->m_tabWidgetSettings, scroll);
+    scroll->setWidget(ui->m_tabWidgetSettings);
+    const QScreen* screen = m_parent ? m_parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    setFixedSize(size().boundedTo(screen->availableGeometry().size() - kWindowFrame));
+}
 
 // The stored zone is shown even when this computer's list lacks it, and is then left as stored:
 // choosing another zone is the user's decision, never a side effect of opening the dialog.

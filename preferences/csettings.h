@@ -206,6 +206,7 @@ private:
     void FillCombos();
     void FillTimeZones();
     void SetUpPdfRanges();
+    void FitToScreen();
 
     // Refresh, page by page
     void ShowGeneralPage();

@@ -22,6 +22,10 @@
 #include "useradmin/cuseradmin.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -1074,6 +1078,33 @@ private slots:
         QCOMPARE(dialog->ui->m_spinBoxPdfRangeMaxY2->value(), 70);
         delete record.m_q7Mu;
         delete record.m_q7LcdMu;
+    }
+
+    // The dialog fits the screen with OK and Cancel on it; on a screen lower than the form its
+    // pages scroll, where there is room it keeps the form's fixed 673 x 827.
+    void dialogFitsTheScreen()
+    {
+        auto dialog = Dialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QSize room = dialog->screen()->availableGeometry().size();
+        const QSize form(673, 827);
+        QVERIFY(dialog->height() < room.height());
+        QVERIFY(dialog->width() < room.width());
+        QPushButton* ok = dialog->ui->m_buttonBox->button(QDialogButtonBox::Ok);
+        QVERIFY(ok->isVisible());
+        QVERIFY(ok->mapTo(dialog.get(), QPoint(0, ok->height())).y() <= dialog->height());
+        auto* pages = dialog->findChild<QScrollArea*>("m_scrollAreaSettings");
+        QVERIFY(pages);
+        if (room.height() < form.height() + 48) {
+            // Every page is laid out at least at its minimum, scrolled where the dialog is lower.
+            QVERIFY(dialog->height() < form.height());
+            QVERIFY(pages->widget()->height() >= pages->widget()->minimumSizeHint().height());
+        } else {
+            QCOMPARE(dialog->size(), form);
+            QCOMPARE(pages->verticalScrollBar()->maximum(), 0);
+        }
+        dialog->reject();
     }
 
     void pdfRangesWithoutRecord()
