@@ -765,6 +765,7 @@ private:
     // Graph tab: signals of the graph widgets, connected by function, not by name
     void ConnectGraph();
     void on_beforeReplot();
+    void on_afterLayout();
     struct GraphMenuEntry
     {
         QString text;
