@@ -711,6 +711,8 @@ private:
     void ResizeToScreen();
     void StartTimers();
     void SetUpStartTempControls();
+    void SetUpConfigurePageFit();
+    void FitConfigurePage();
     void SetUpHomePage();
     QUrl HomeAddress() const;
 
