@@ -733,6 +733,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>The logger on %1 is not read: %2.</source>
         <translation>未读取 %1 上的记录仪：%2。</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>未安装制造商的密钥，因此无法检查升级程序。</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>该升级程序不是制造商签名的程序。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4356,6 +4364,26 @@ Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall
 Restart the Application...</source>
         <translation>用户管理将从下次启动起关闭。
 请重新启动应用程序...</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>“配置”选项卡上的更改已为 %1 保留；配置该记录仪时才会写入记录仪。</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>请勾选一种开始方式（%1、%2 或 %3）以配置记录仪。</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>记录仪已连接于 %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>新文件，尚未保存</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>文件 %1</translation>
     </message>
 </context>
 <context>

@@ -733,6 +733,14 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
         <source>The logger on %1 is not read: %2.</source>
         <translation>Der Logger an %1 wird nicht gelesen: %2.</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>Es ist kein Schlüssel des Herstellers installiert, daher kann das Upgrade-Programm nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>Das Upgrade-Programm ist nicht das vom Hersteller signierte.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4356,6 +4364,26 @@ Setzen Sie den Installationswert &quot;userAdminKey&quot; in Quorv/QuorvManagerI
 Restart the Application...</source>
         <translation>Die Benutzerverwaltung ist ab dem nächsten Start ausgeschaltet.
 Starten Sie die Anwendung neu...</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>Die Änderungen im Reiter „Konfigurieren“ wurden für %1 behalten; sie gelangen in den Logger, wenn er konfiguriert wird.</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>Wählen Sie eine Startart (%1, %2 oder %3), um den Logger zu konfigurieren.</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>Logger angeschlossen an %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>Neue Datei, noch nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Datei %1</translation>
     </message>
 </context>
 <context>

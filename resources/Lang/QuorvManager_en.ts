@@ -727,6 +727,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>The logger on %1 is not read: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4338,6 +4346,26 @@ Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall
     <message>
         <source>User administration is off from the next start.
 Restart the Application...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -733,6 +733,14 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
         <source>The logger on %1 is not read: %2.</source>
         <translation>Il logger su %1 non viene letto: %2.</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>Nessuna chiave del produttore è installata, quindi il programma di aggiornamento non può essere verificato.</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>Il programma di aggiornamento non è quello firmato dal produttore.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4356,6 +4364,26 @@ Impostare il valore di installazione &quot;userAdminKey&quot; in Quorv/QuorvMana
 Restart the Application...</source>
         <translation>La gestione utenti è disattivata dal prossimo avvio.
 Riavviare l&apos;applicazione...</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>Le modifiche nella scheda «Configura» sono state mantenute per %1; raggiungono il logger quando viene configurato.</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>Selezionare una modalità di avvio (%1, %2 o %3) per configurare il logger.</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>Logger collegato su %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>Nuovo file, non ancora salvato</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>File %1</translation>
     </message>
 </context>
 <context>

@@ -733,6 +733,14 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
         <source>The logger on %1 is not read: %2.</source>
         <translation>O registador em %1 não é lido: %2.</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>Não está instalada nenhuma chave do fabricante, pelo que o programa de atualização não pode ser verificado.</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>O programa de atualização não é o que o fabricante assinou.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4356,6 +4364,26 @@ Defina o valor de instalação &quot;userAdminKey&quot; em Quorv/QuorvManagerIns
 Restart the Application...</source>
         <translation>A administração de utilizadores fica desligada a partir do próximo arranque.
 Reinicie a aplicação...</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>As alterações no separador «Configurar» foram mantidas para %1; chegam ao registador quando este for configurado.</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>Marque um modo de início (%1, %2 ou %3) para configurar o registador.</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>Registador ligado em %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>Ficheiro novo, ainda não guardado</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Ficheiro %1</translation>
     </message>
 </context>
 <context>
