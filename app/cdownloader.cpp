@@ -90,7 +90,7 @@ QByteArray CDownloader::FormBody(const FormFields& fields)
 }
 
 void CDownloader::Download(const QUrl& url, const QString& fileName, const FetchLimits& limits, QObject* receiver,
-                           Done done)
+                           Done done, Check check)
 {
     if (!IsSafeFileName(fileName)) {
         QPointer<QObject> guard(receiver);
@@ -99,9 +99,13 @@ void CDownloader::Download(const QUrl& url, const QString& fileName, const Fetch
         });
         return;
     }
-    Start(url, limits, receiver, [done, fileName](const ServerReply& fetched) {
+    Start(url, limits, receiver, [done, fileName, check](const ServerReply& fetched) {
         if (!fetched.ok) {
             done(fetched);
+            return;
+        }
+        if (const QString refusal = check ? check(fetched.body) : QString(); !refusal.isEmpty()) {
+            done(Refused(refusal));
             return;
         }
         ServerReply saved;

@@ -53,10 +53,13 @@ public:
     // their UTF-8 but letters, digits and "-._~" percent-encoded, so no value can add a field.
     void Post(const QUrl& url, const FormFields& fields, const FetchLimits& limits, QObject* receiver, Done done);
     static QByteArray FormBody(const FormFields& fields);
+    // Why a received body is not to be kept; empty when it may be.
+    using Check = std::function<QString(const QByteArray& body)>;
     // The same, with the body saved whole as DownloadFolder()/fileName. fileName must pass
-    // IsSafeFileName; an earlier file of that name stays as it was unless the download succeeds.
+    // IsSafeFileName; an earlier file of that name stays as it was unless the download succeeds
+    // and check, when given, takes the body.
     void Download(const QUrl& url, const QString& fileName, const FetchLimits& limits, QObject* receiver,
-                  Done done);
+                  Done done, Check check = {});
 
     // The program's own download folder, readable by the user only; created on demand.
     static QString DownloadFolder();

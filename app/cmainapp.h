@@ -46,6 +46,8 @@ public:
     LoggerRecord* CurrentRecord(); // null when none is current
     bool IsLoggerConnected(quint16 deviceType) const;
     void CheckDisconnected();
+    // After records left the list: the first one, if any, is current and alone selected.
+    void SelectFirstRecord();
     void ReloadCountdown();
     void ReloadLogger();
     void Wait(int milliseconds);
@@ -167,6 +169,7 @@ private:
     void UpdateAnswered(const QString& serial, quint8 kindBit, const QString& description);
     void PostToUpdateScript(const ServerProtocol::UpdateRequest& request, std::function<void(const ServerReply&)> done);
     void DownloadUpgrade(const QString& version);
+    void UpgradeFinished(const ServerReply& reply);
     void ShowUpgradeMessage(const QString& text);
     LoggerRecord* RecordOfSerial(const QString& serial);
 };

@@ -9,6 +9,7 @@
 #include "installation.h"
 #include "serverprotocol.h"
 #include "version.h"
+#include "devices/firmware/makersignature.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
 #include "devices/q7mu/cq7mu.h"
 #include "devices/sectorbytes.h"
@@ -40,6 +41,7 @@ const FetchLimits kListFile{4 * 1024, 20000, {"text/plain"}};
 const FetchLimits kFirmwareImage{8 * 1024 * 1024, 120000, {"application/octet-stream"}};
 const FetchLimits kUpgradeProgram{256 * 1024 * 1024, 600000, {"application/octet-stream",
                                                               "application/x-msdownload"}};
+const FetchLimits kUpgradeSignature{1024, 20000, {"text/plain", "application/octet-stream"}};
 
 // "host[:port]/folder": without a "/" the whole text is both host and folder.
 FtpsTarget CertificateServer(const AppSettings& settings)
@@ -64,6 +66,20 @@ FtpsTarget CertificateServer(const AppSettings& settings)
 }
 
 quint32 OwnVersion() { return ServerProtocol::VersionNumber(ProgramVersion).value_or(0); }
+
+// Why the upgrade program is not kept; empty when the maker signed it.
+QString UpgradeRefusal(const QByteArray& program, const QByteArray& signature)
+{
+    switch (CheckMakerSignature(program, signature, InstallationValue(FirmwareKeySetting).toByteArray())) {
+    case MakerSignature::NoKey:
+        return CMainApp::tr("No maker's key is installed, so the upgrade program cannot be checked.");
+    case MakerSignature::Invalid:
+        return CMainApp::tr("The upgrade program is not the one the maker signed.");
+    case MakerSignature::Valid:
+        break;
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -321,25 +337,35 @@ void CMainApp::CheckUpgrade(const QString& text)
         DownloadUpgrade(info.version);
 }
 
-// The upgrade program is kept in the private download folder; this program never starts it.
+// The upgrade program is kept in the private download folder only when the maker's signature,
+// published beside it, verifies; this program never starts it.
 void CMainApp::DownloadUpgrade(const QString& version)
 {
     if (m_userAdmin->m_enabled && !m_userAdmin->Authorize(UserRecord::Admin, "Upgrade: " + version, "Upgrade: " + version))
         return;
     m_downloadKind = 10;
     m_downloadName = QString::fromLatin1(UpgradeProgramName);
-    m_downloader->Download(ServerProtocol::UpgradeProgram(MakerServerAddress()), m_downloadName, kUpgradeProgram, this,
-                           [this](const ServerReply& reply) {
-                               m_downloadKind = 0;
-                               QMessageBox box(reply.ok ? QMessageBox::Information : QMessageBox::Warning,
-                                               ProgramTitle(),
-                                               reply.ok ? tr("The upgrade program was saved; install it from there: ")
-                                                       + reply.path
-                                                        : tr("The upgrade failed: ") + reply.error,
-                                               QMessageBox::Ok, m_parent);
-                               box.setTextFormat(Qt::PlainText);
-                               box.exec();
-                           });
+    const QUrl base = MakerServerAddress();
+    m_downloader->Get(ServerProtocol::UpgradeSignature(base), kUpgradeSignature, this,
+                      [this, base](const ServerReply& signature) {
+                          if (!signature.ok)
+                              return UpgradeFinished(signature);
+                          m_downloader->Download(
+                              ServerProtocol::UpgradeProgram(base), m_downloadName, kUpgradeProgram, this,
+                              [this](const ServerReply& reply) { UpgradeFinished(reply); },
+                              [signature](const QByteArray& program) { return UpgradeRefusal(program, signature.body); });
+                      });
+}
+
+void CMainApp::UpgradeFinished(const ServerReply& reply)
+{
+    m_downloadKind = 0;
+    QMessageBox box(reply.ok ? QMessageBox::Information : QMessageBox::Warning, ProgramTitle(),
+                    reply.ok ? tr("The upgrade program was saved; install it from there: ") + reply.path
+                             : tr("The upgrade failed: ") + reply.error,
+                    QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 // ---- Firmware files -------------------------------------------------------------------------

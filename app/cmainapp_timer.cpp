@@ -177,7 +177,15 @@ bool CMainApp::IsLoggerConnected(quint16 deviceType) const
     return false;
 }
 
-// A logger whose data file is gone was unplugged; a locked one had its password refused.
+void CMainApp::SelectFirstRecord()
+{
+    m_current = m_loggers.isEmpty() ? -1 : 0;
+    m_selection = m_loggers.isEmpty() ? QList<qint32>() : QList<qint32>{0};
+    m_selectedTrip = -1;
+}
+
+// A logger whose data file is gone was unplugged; a locked one had its password refused. The
+// graph and the tree then show the same record.
 void CMainApp::CheckDisconnected()
 {
     for (auto it = m_refusedDrives.begin(); it != m_refusedDrives.end();)
@@ -186,7 +194,7 @@ void CMainApp::CheckDisconnected()
         const LoggerRecord& record = m_loggers[i];
         if (record.m_connected && (!QFile::exists(record.m_dataPath) || record.m_locked)) {
             m_loggers.removeAt(i);
-            m_current = m_loggers.isEmpty() ? -1 : 0;
+            SelectFirstRecord();
             m_parent->RefreshControls();
             m_parent->UpdateGraph();
             m_parent->UpdateDataTable(m_current, false);

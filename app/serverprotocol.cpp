@@ -82,6 +82,11 @@ QUrl UpgradeInfo(const QUrl& base) { return Address(base, QStringLiteral("app/hv
 
 QUrl UpgradeProgram(const QUrl& base) { return Address(base, QStringLiteral("app/hvt/RezOvova/QuorvUpgrade.exe")); }
 
+QUrl UpgradeSignature(const QUrl& base)
+{
+    return Address(base, QStringLiteral("app/hvt/RezOvova/QuorvUpgrade.exe.sig"));
+}
+
 std::optional<CalDatesReply> ParseCalDatesReply(const QString& text)
 {
     if (!text.contains(QStringLiteral("Desc=")))

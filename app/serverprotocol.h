@@ -39,9 +39,10 @@ QString CalDescriptionParameter(const QString& serial, const QString& descriptio
 bool IsSendableDescription(const QString& description);
 // The coefficient file of a serial: "Quorv/calCert/<serial>.ini".
 QUrl CalibrationFile(const QUrl& base, const QString& serial);
-// The upgrade information and the upgrade program.
+// The upgrade information, the upgrade program and the maker's signature of the program.
 QUrl UpgradeInfo(const QUrl& base);
 QUrl UpgradeProgram(const QUrl& base);
+QUrl UpgradeSignature(const QUrl& base);
 
 // A dates reply: items split at " %&% ". Only a text holding "Desc=" is one, and at most one
 // item of each kind is taken: a reply with two dates of a kind is refused.

@@ -96,6 +96,8 @@ public:
     void ComputeVisibleStatistics(LoggerRecord& record, QCustomPlot* plot, const AppSettings& settings);
     void ShowStatistics(const LoggerRecord& record, QCustomPlot* plot, const AppSettings& settings, int channel,
                         bool removeOld);
+    // Callout labels that the legend box (widget pixels; none when invalid) would cover go below it.
+    void KeepCalloutsClearOf(const QRect& legend);
     void ShowTooltip(const QPoint& mouse, QCustomPlot* plot, QList<LoggerRecord>* records,
                      const QList<qint32>* selection, const AppSettings& settings);
 

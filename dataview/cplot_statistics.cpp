@@ -27,6 +27,13 @@ QString LocalTime(double epochSeconds, const QString& format)
     return QDateTime::fromSecsSinceEpoch(qint64(epochSeconds)).toString(format);
 }
 
+// The callouts' times name the day too when the recording runs over more than one.
+QString CalloutTimeFormat(const QList<double>& times)
+{
+    const auto day = [](double seconds) { return QDateTime::fromSecsSinceEpoch(qint64(seconds)).date(); };
+    return day(times.first()) == day(times.last()) ? QStringLiteral("hh:mm:ss") : QStringLiteral("dd/MM/yyyy hh:mm:ss");
+}
+
 // The sample of keys nearest to key: half way goes to the later one, outside the first or the
 // last (what a non-interpolating tracer stands on).
 qsizetype NearestSample(const QList<double>& keys, qsizetype count, double key)
@@ -213,7 +220,7 @@ void CPlot::ShowStatistics(const LoggerRecord& record, QCustomPlot* plot, const 
     const auto extreme = [&](const QString& name, qint32 at, double x, StatItem labelSlot, StatItem arrowSlot) {
         if (at < 0 || at >= values.size() || at >= times.size())
             return;
-        QCPItemText* text = label(name + LocalTime(times[at], "hh:mm:ss") + " " + Value2(values[at]) + unit, x);
+        QCPItemText* text = label(name + LocalTime(times[at], CalloutTimeFormat(times)) + " " + Value2(values[at]) + unit, x);
         m_statItems[labelSlot] = text;
         m_statItems[arrowSlot] = arrow(text, times[at], values[at]);
     };
@@ -238,6 +245,27 @@ void CPlot::ShowStatistics(const LoggerRecord& record, QCustomPlot* plot, const 
     const qint32 middle = (first[0] + first[1]) / 2;
     if (middle >= 0 && middle < times.size())
         m_statItems[AvgArrow] = arrow(text, times[middle], average);
+}
+
+// A callout label that the legend box (in the widget's pixels) would cover stands just below it;
+// the others keep the top of the axis rectangle.
+void CPlot::KeepCalloutsClearOf(const QRect& legend)
+{
+    for (StatItem slot : {MaxLabel, MinLabel, AvgLabel}) {
+        auto* label = qobject_cast<QCPItemText*>(m_statItems[slot]);
+        if (!label)
+            continue;
+        const QRect area = label->parentPlot()->axisRect()->rect();
+        if (area.height() <= 0)
+            continue;
+        const double x = label->position->coords().x();
+        const QMargins padding = label->padding();
+        const QSize text = QFontMetrics(label->font()).size(0, label->text());
+        const QRect shown(QPoint(area.left() + int(x * area.width()), area.top()),
+                          text.grownBy(padding));
+        const bool covered = legend.isValid() && shown.intersects(legend);
+        label->position->setCoords(x, covered ? double(legend.bottom() + 1 - area.top()) / area.height() : 0.0);
+    }
 }
 
 // The tracer and the label are made once per drawing on the cursor layer and then only moved,

@@ -9,11 +9,18 @@
 #include "devices/driverdispatch.h"
 #include "ui/mainwindow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
+
+#include <type_traits>
 
 namespace {
 
 constexpr int kStartButtonDelays = 13; // 0 to 12 seconds
+// What the window system adds around a dialog: borders and the title bar.
+constexpr QSize kWindowFrame(16, 48);
 
 const char* const kLanguages[] = {"Chinese", "Dansk",    "Deutsch",  "English", "Francais", "Nederlands",
                                   "Italian", "Polski",   "Português", "Japanese", "Spanish", "Vietnamese"};
@@ -66,12 +73,30 @@ CSettings::CSettings(MainWindow* parent, AppSettings* settings, const LoggerReco
     ui->m_checkBoxSoundEnable->setChecked(s.flagSoundEnable);
     ui->m_lineEditSettingsMktActivationEnergy->setText(QString::number(s.mktActivationEvergy, 'g', 6));
     SetUpPdfRanges();
+    FitToScreen();
     if (m_settings->modeUAEnable == 0)
         ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabUserAdmin));
     UpdateUi();
 }
 
 CSettings::~CSettings() { delete ui; }
+
+// The form's fixed size (673 x 827) where the screen has room for it. On a lower or narrower
+// screen the dialog takes what the screen offers and its pages scroll inside it, so that OK and
+// Cancel stay on the screen.
+void CSettings::FitToScreen()
+{
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("m_scrollAreaSettings");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    delete ui->gridLayout->replaceWidget(ui->m_tabWidgetSettings, scroll);
+    scroll->setWidget(ui->m_tabWidgetSettings);
+    const QScreen* screen = m_parent ? m_parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    setFixedSize(size().boundedTo(screen->availableGeometry().size() - kWindowFrame));
+}
 
 // The stored zone is shown even when this computer's list lacks it, and is then left as stored:
 // choosing another zone is the user's decision, never a side effect of opening the dialog.
@@ -111,23 +136,44 @@ void CSettings::FillCombos()
 }
 
 // A range left automatic shows the axis the PDF would get now, between the configured start
-// and stop.
+// and stop: range 1 of every family, range 2 of a logger that records humidity.
 void CSettings::SetUpPdfRanges()
 {
     PdfGraphRanges* ranges = Ranges();
-    if (!ranges || ranges->m_pdfManualRange1)
+    if (!ranges)
         return;
     DispatchType(m_record->m_type, [&](auto tag) {
         using Driver = typename decltype(tag)::Type;
         auto* driver = qobject_cast<Driver*>(m_driver.data());
         if (!driver)
             return;
-        ranges->m_pdfRangeStart1 = driver->Quorv.FirstSampleTime().Get();
-        ranges->m_pdfRangeEnd1 = driver->Quorv.LastSampleTime().Get();
-        driver->GraphAxisRange();
-        ranges->m_pdfRangeMax1 = RangeFromDisplay(1, ranges->m_axisMax);
-        ranges->m_pdfRangeMin1 = RangeFromDisplay(1, ranges->m_axisMin);
+        const QDateTime start = driver->Quorv.FirstSampleTime().Get();
+        const QDateTime end = driver->Quorv.LastSampleTime().Get();
+        if (!ranges->m_pdfManualRange1) {
+            driver->GraphAxisRange();
+            ranges->m_pdfRangeStart1 = start;
+            ranges->m_pdfRangeEnd1 = end;
+            ranges->m_pdfRangeMax1 = RangeFromDisplay(1, ranges->m_axisMax);
+            ranges->m_pdfRangeMin1 = RangeFromDisplay(1, ranges->m_axisMin);
+        }
+        if constexpr (std::is_invocable_v<decltype(&Driver::GraphAxisRange), Driver&, int>) {
+            if (ranges->m_pdfManualRange2 || !HasSecondRange())
+                return;
+            driver->GraphAxisRange(1);
+            ranges->m_pdfRangeStart2 = start;
+            ranges->m_pdfRangeEnd2 = end;
+            ranges->m_pdfRangeMax2 = ranges->m_axisMax;
+            ranges->m_pdfRangeMin2 = ranges->m_axisMin;
+        }
     });
+}
+
+// Range 2 is the humidity graph of the multi-use families.
+bool CSettings::HasSecondRange() const
+{
+    const LoggerRecord& record = *m_record;
+    return (record.m_type == DeviceTypeQ7LcdMu || record.m_type == DeviceTypeQ7Mu)
+        && (record.m_statusFlags & kHumidityChannelFlag);
 }
 
 // Both bounds may lie anywhere in the logger's measuring range, in the unit shown: a freezer's
@@ -139,9 +185,7 @@ void CSettings::ShowRangeLimits()
     for (QSpinBox* spin : {ui->m_spinBoxPdfRangeMaxY1, ui->m_spinBoxPdfRangeMinY1})
         spin->setRange(qRound(DisplayTemperature(record.m_range[0], celsius)),
                        qRound(DisplayTemperature(record.m_range[1], celsius)));
-    const bool secondChannel = (record.m_type == DeviceTypeQ7LcdMu || record.m_type == DeviceTypeQ7Mu)
-        && (record.m_statusFlags & kHumidityChannelFlag);
-    if (secondChannel) {
+    if (HasSecondRange()) {
         for (QSpinBox* spin : {ui->m_spinBoxPdfRangeMaxY2, ui->m_spinBoxPdfRangeMinY2})
             spin->setRange(record.m_range[2], record.m_range[3]);
     }

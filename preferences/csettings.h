@@ -206,6 +206,7 @@ private:
     void FillCombos();
     void FillTimeZones();
     void SetUpPdfRanges();
+    void FitToScreen();
 
     // Refresh, page by page
     void ShowGeneralPage();
@@ -218,6 +219,7 @@ private:
     void ShowPathsPages();
     void ShowPdfRanges();
     void ShowRangeLimits();
+    bool HasSecondRange() const;
     void ShowBeepBoxes();
     void ShowUserAdminPage();
 

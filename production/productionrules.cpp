@@ -275,6 +275,19 @@ qsizetype NewestLine(const QStringList& normalised)
     return taken;
 }
 
+// A run's own verdict: the Success field, which follows the program-version field
+// ("1.26.02 Admin"). Searched from the end, since only the optional description comes after it
+// and the free-text fields before it may hold anything.
+bool RunFailed(const QString& normalisedLine)
+{
+    const QStringList fields = normalisedLine.trimmed().split(',');
+    for (qsizetype i = fields.size() - 2; i >= 1; --i) {
+        if (fields[i].endsWith(QLatin1String(" Admin")))
+            return fields[i + 1].compare(QLatin1String("ERROR"), Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
 } // namespace
 
 bool HistoryAllows(const QStringList& lines)
@@ -286,8 +299,9 @@ bool HistoryAllows(const QStringList& lines)
             normalised << NormaliseLogLine(line);
     }
     const qsizetype taken = NewestLine(normalised);
-    // A failed run's line reads "ERROR"; older lines may read "Error".
-    return taken < 0 || !normalised[taken].contains("error", Qt::CaseInsensitive);
+    // A failed run's line reads "ERROR"; older lines may read "Error". A description or result
+    // that holds the word is no verdict.
+    return taken < 0 || !RunFailed(normalised[taken]);
 }
 
 QString NewestTestRecord(const QStringList& lines)

@@ -43,23 +43,16 @@ TrendGraph CPdf::MuTrendGraph(const LoggerRecord& record, int channel, int x) co
         : humidity        ? tr("Humidity %R.H.")
                           : tr("Ambient Temperature") + unit;
 
-    // The first channel takes the driver's axis: the PDF range set in the preferences, the
-    // sensor's range when the report asks for it or nothing was recorded, else the figures the
-    // logger keeps. The second channel the same without the driver: humidity on its own scale
-    // (and its own PDF range), an HT model's ambient probe as a temperature.
+    // Temperature and humidity take the driver's axis: the sensor's range when the report asks
+    // for it or nothing was recorded, else the PDF range set in the preferences, else the
+    // figures the logger keeps; humidity on its own scale. An HT model's ambient probe is a
+    // temperature without the driver.
     const auto shown = [this](qint16 celsius) { return qint32(DisplayUnit(celsius)); };
-    const auto hundredths = [](double value) { return qint32(std::lround(value * 100.0)); };
-    if (!second) {
-        driver.GraphAxisRange();
+    if (!second || humidity) {
+        driver.GraphAxisRange(humidity ? 1 : 0);
         g.axis = DriverAxis(driver.m_axisMin, driver.m_axisMax, driver.m_axisStep, g.valueSteps);
     } else if (TestBit(c.status[1], Q7MuBit::SensorRangeAxis) || c.recordCount == 0) {
-        g.axis = humidity ? RangeAxis(block.rangeLow, block.rangeHigh, g.valueSteps)
-                          : RangeAxis(shown(c.intTemp.rangeLow), shown(c.intTemp.rangeHigh), g.valueSteps);
-    } else if (humidity && driver.m_pdfManualRange2) {
-        g.axis = SecondAxis(hundredths(driver.m_pdfRangeMin2), hundredths(driver.m_pdfRangeMax2), block.rangeLow,
-                            block.rangeHigh, false);
-    } else if (humidity) {
-        g.axis = SecondAxis(block.minValue, block.maxValue, block.rangeLow, block.rangeHigh, false);
+        g.axis = RangeAxis(shown(c.intTemp.rangeLow), shown(c.intTemp.rangeHigh), g.valueSteps);
     } else {
         g.axis = TemperatureAxis(block.minValue, block.maxValue, fahrenheit);
     }

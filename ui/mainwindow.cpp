@@ -37,6 +37,11 @@ MainWindow::MainWindow(QWidget* parent)
     SetUpFixedWidgets();
 
     m_progressBar = new QProgressBar(this);
+    // As wide as its longest text with a logger's label, not half the status bar: the messages
+    // on its left keep the rest of the bar.
+    m_progressBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_progressBar->setFixedWidth(
+        m_progressBar->fontMetrics().horizontalAdvance(tr("Ready, please disconnect logger: ") + "LS9A12345678") + 24);
     statusBar()->addPermanentWidget(m_progressBar, 0);
     m_progressBar->setRange(0, 100);
     m_progressBar->setAlignment(Qt::AlignCenter);
@@ -64,6 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
         m_app->m_file->SaveSettings(m_app->m_settings);
     }
     SetUpStartTempControls();
+    SetUpConfigurePageFit();
     SetUpInputLimits();
     resize(width(), 900);
     ui->m_treeWidgetLogger->resize(1000, ui->m_treeWidgetLogger->height());

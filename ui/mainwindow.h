@@ -9,6 +9,7 @@
 #include <QModelIndex>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -24,6 +25,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 struct TemplateButton;
+class TypedChoice;
 struct AppSettings;
 class QLineEdit;
 class QMouseEvent;
@@ -165,6 +167,7 @@ public:
     bool m_maxDurationPending = false;
     bool m_loginCancelled = false; // the login at start was cancelled: the program ends
     bool m_showingUser = false;    // ShowUser is filling the user form
+    TypedChoice* m_employeeNumberChoice = nullptr; // the employee number is taken once typed
     // Maker-server steps: configure once the updated dates came back; seconds until the dates
     // are asked again after Update Calibration Dates; "Get, Set & Configure" (0, 10, 20).
     bool m_configureAfterCalDates = false;
@@ -177,6 +180,8 @@ public:
     bool m_updating = false;   // widgets are being filled by code; their slots ignore it
     bool m_treeFrozen = false; // the caller rebuilds the logger tree itself
     bool m_textEditMode = false;
+    // The driver of the record the Configure tab shows: its edits are kept when another is shown.
+    QPointer<const QObject> m_configureTabDriver;
     qint32 m_configCountdown = 0; // seconds before a configuration is reported done
     bool m_intervalEdited = false; // the interval changed; its editing-finished clamps the alarm times
     // The configuration waiting for its "Ready" report: the logger's data file and label.
@@ -708,6 +713,8 @@ private:
     void ResizeToScreen();
     void StartTimers();
     void SetUpStartTempControls();
+    void SetUpConfigurePageFit();
+    void FitConfigurePage();
     void SetUpHomePage();
     QUrl HomeAddress() const;
 
@@ -750,16 +757,19 @@ private:
     void RefreshGeneralStates();
     void RefreshRecordControls();
     void ShowRecordOnConfigureTab(LoggerRecord* record);
+    void KeepConfigureTabEdits(const LoggerRecord* next);
     void RefreshDeviceActions(const LoggerRecord& record);
     void RefreshAlarmEditors();
     void RefreshUserAdminActions();
     void RefreshRights();
     void RefreshStartStopOptions();
+    void ExplainConfigureButton();
     void RefreshViews();
 
     // Graph tab: signals of the graph widgets, connected by function, not by name
     void ConnectGraph();
     void on_beforeReplot();
+    void on_afterLayout();
     struct GraphMenuEntry
     {
         QString text;

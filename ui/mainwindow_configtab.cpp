@@ -21,6 +21,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScrollArea>
+
+#include <functional>
 
 namespace {
 
@@ -60,7 +63,71 @@ void SetStopDelay(QDateTimeEdit* editor, qint64 seconds)
 
 bool HasConfigureDriver(quint16 type) { return DispatchType(type, [](auto) {}); }
 
+
+// Runs its function once the event loop is back after a watched widget changed size or laid its
+// children out again: not inside the layout's own resizing, which the function's changes would
+// start over.
+class LayoutWatcher : public QObject
+{
+public:
+    LayoutWatcher(QObject* parent, std::function<void()> changed)
+        : QObject(parent)
+        , m_changed(std::move(changed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) && !m_queued) {
+            m_queued = true;
+            QMetaObject::invokeMethod(this, [this] {
+                m_queued = false;
+                m_changed();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+    bool m_queued = false;
+};
+
 } // namespace
+
+void MainWindow::SetUpConfigurePageFit()
+{
+    auto* watcher = new LayoutWatcher(this, [this] { FitConfigurePage(); });
+    ui->m_scrollAreaConfigure->viewport()->installEventFilter(watcher);
+    ui->m_scrollContentConfigure->installEventFilter(watcher);
+}
+
+// Where the page would scroll sideways (a 1280-pixel screen beside the dock), the start and
+// stop check-box columns give up the width the form gives them beyond what their texts need,
+// and take it back when there is room.
+void MainWindow::FitConfigurePage()
+{
+    // The width the page lacks (positive) or could give back (negative), once the layouts have
+    // taken in the last change.
+    const auto excess = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return ui->m_scrollContentConfigure->minimumSizeHint().width() - ui->m_scrollAreaConfigure->viewport()->width();
+    };
+    const auto fitColumn = [&](std::initializer_list<QCheckBox*> boxes, int formWidth) {
+        int current = 0;
+        int needed = 0;
+        for (const QCheckBox* box : boxes) {
+            current = qMax(current, box->minimumWidth());
+            needed = qMax(needed, box->sizeHint().width());
+        }
+        const int width = qMax(needed, qMin(formWidth, current - excess()));
+        for (QCheckBox* box : boxes)
+            box->setMinimumWidth(width);
+    };
+    fitColumn({ui->m_checkBoxConfStartTime, ui->m_checkBoxConfStartDelay, ui->m_checkBoxConfStartTemp}, 210);
+    fitColumn({ui->m_checkBoxConfStopDelay}, 150);
+}
 
 void MainWindow::ApplyConfigureTab()
 {

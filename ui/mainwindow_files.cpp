@@ -146,6 +146,7 @@ bool MainWindow::OpenQ8File(const QString& path, QString* reason)
         loggers.append(record);
     m_app->m_current = index;
     m_updating = true;
+    KeepConfigureTabEdits(&loggers[index]);
     ConfigTab(*driver).ConfigToUi(ui, loggers[index]);
     RefreshControls();
     UpdateLoggerTree(m_app->m_current);
@@ -404,10 +405,7 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
         || !Authorize(UserRecord::Viewer, "Close file"))
         return;
     m_app->m_loggers.removeAt(m_app->m_current);
-    m_app->m_selection.clear();
-    m_app->m_current = m_app->m_loggers.isEmpty() ? -1 : 0;
-    if (m_app->m_current == 0)
-        m_app->m_selection = {0};
+    m_app->SelectFirstRecord();
     RefreshControls();
     UpdateGraph();
     UpdateDataTable(m_app->m_current, true);

@@ -44,6 +44,7 @@ void MainWindow::ConnectGraph()
     connect(graph, &QCustomPlot::mousePress, this, &MainWindow::on_mousePressSignal);
     connect(graph, &QCustomPlot::mouseRelease, this, &MainWindow::on_mouseRelease);
     connect(graph, &QCustomPlot::beforeReplot, this, &MainWindow::on_beforeReplot);
+    connect(graph, &QCustomPlot::afterLayout, this, &MainWindow::on_afterLayout);
     connect(graph, &QCustomPlot::mouseMove, this, &MainWindow::on_mouseMove);
     connect(graph, &QCustomPlot::mouseWheel, this, &MainWindow::on_mouseWheel);
     graph->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -225,6 +226,14 @@ void MainWindow::on_beforeReplot()
     place.moveLeft(std::clamp(place.left(), 0.0, std::max(0.0, 1.0 - double(size.width()) / area.width())));
     place.moveTop(std::clamp(place.top(), 0.0, std::max(0.0, 1.0 - double(size.height()) / area.height())));
     inset->setInsetRect(0, place);
+}
+
+// Once the legend has its place for this drawing, the statistics callouts keep clear of it.
+void MainWindow::on_afterLayout()
+{
+    QCPLegend* legend = ui->m_widgetGraph->legend;
+    if (m_plot)
+        m_plot->KeepCalloutsClearOf(legend->visible() ? legend->outerRect() : QRect());
 }
 
 // A graph's menu at the click; an entry whose checked state is -1 is no toggle.

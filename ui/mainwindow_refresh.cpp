@@ -8,9 +8,12 @@
 #include "devices/configtab/configtab.h"
 #include "devices/configtab/configtabfields.h"
 #include "devices/driverdispatch.h"
+#include "export/recordfiles.h"
 #include "useradmin/cuseradmin.h"
 
 #include <QFile>
+
+#include <cstring>
 
 namespace {
 
@@ -49,6 +52,7 @@ void MainWindow::RefreshControls()
     RefreshUserAdminActions();
     RefreshRights();
     RefreshStartStopOptions();
+    ExplainConfigureButton();
     RefreshViews();
     ShowMergeSettings();
     FillProfileCombo();
@@ -118,6 +122,7 @@ void MainWindow::RefreshRecordControls()
 // internal-temperature alarm boxes into it.
 void MainWindow::ShowRecordOnConfigureTab(LoggerRecord* record)
 {
+    KeepConfigureTabEdits(record);
     if (record && record->m_type == DeviceTypeQ8 && record->m_q8Config.size() > Q8AlarmEnableByte) {
         quint8 bits = 0;
         const QCheckBox* boxes[] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H,
@@ -130,6 +135,35 @@ void MainWindow::ShowRecordOnConfigureTab(LoggerRecord* record)
     }
     if (!record || !WithDriver(*record, [&](auto& driver) { ConfigTab(driver).ConfigToUi(ui, *record); }))
         ClearConfigureTab();
+}
+
+// The tab is about to show another record, or none. What was edited on it for the record it
+// showed and is not yet in that record's configuration (fields without a slot of their own)
+// goes there as Configure would take it, and the status bar says so. An edit is what the tab
+// gives beyond what the same tab, filled again from the record, gives. Nothing reaches a logger.
+void MainWindow::KeepConfigureTabEdits(const LoggerRecord* next)
+{
+    const QObject* shown = m_configureTabDriver;
+    m_configureTabDriver = next ? DriverObject(*next) : nullptr;
+    LoggerRecord* record = shown && shown != m_configureTabDriver ? RecordOfDriver(shown) : nullptr;
+    if (!record)
+        return;
+    bool kept = false;
+    WithDriver(*record, [&](auto& driver) {
+        const auto stored = driver.Quorv;
+        ConfigTab(driver).ConfigFromUi(ui, record->m_connected);
+        const auto edited = driver.Quorv;
+        driver.Quorv = stored;
+        ConfigTab(driver).ConfigToUi(ui, *record);
+        ConfigTab(driver).ConfigFromUi(ui, record->m_connected);
+        kept = std::memcmp(BytesOf(edited), BytesOf(driver.Quorv), sizeof edited) != 0;
+        driver.Quorv = kept ? edited : stored;
+    });
+    if (kept)
+        ShowStatusMessage(tr("The changes on the Configure tab were kept for %1; they reach the logger when it is "
+                             "configured.")
+                              .arg(record->m_serial),
+                          10);
 }
 
 void MainWindow::RefreshDeviceActions(const LoggerRecord& record)
@@ -236,6 +270,21 @@ void MainWindow::RefreshStartStopOptions()
     if (stt)
         start += 'T';
     arrow->setStyleSheet(QString("image: url(:/Pictures/confArrow_%1_%2.png)").arg(start, pt ? "H" : "M"));
+}
+
+// A logger is configured only with a start mode: the grey button says so while none is ticked.
+void MainWindow::ExplainConfigureButton()
+{
+    const LoggerRecord* current = m_app->CurrentRecord();
+    const QCheckBox* time = ui->m_checkBoxConfStartTime;
+    const QCheckBox* delay = ui->m_checkBoxConfStartDelay;
+    const QCheckBox* temperature = ui->m_checkBoxConfStartTemp;
+    const bool waiting = current && current->m_type != DeviceTypeQ8 && !time->isChecked() && !delay->isChecked()
+        && !temperature->isChecked();
+    ui->m_pushButtonConfigureLogger->setToolTip(
+        waiting ? tr("Tick a start mode (%1, %2 or %3) to configure the logger.")
+                      .arg(time->text(), delay->text(), temperature->text())
+                : QString());
 }
 
 void MainWindow::RefreshViews()

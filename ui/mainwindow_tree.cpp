@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QStyle>
+#include <QDir>
+#include <QFileInfo>
 #include <QDebug>
 #include <QMenu>
+#include <QStyle>
 
 namespace {
 
@@ -45,6 +47,24 @@ QList<TreeTrip> TripsOf(const LoggerRecord& record)
     QList<TreeTrip> trips;
     WithDriver(record, [&](const auto& driver) { trips = TreeTrips(driver); });
     return trips;
+}
+
+// A connected logger and a file of the same serial would read alike: a drive or a document
+// before the model, and where the record comes from in the tool tip.
+void ShowOrigin(QTreeWidgetItem& item, const LoggerRecord& record)
+{
+    const bool logger = record.m_connected;
+    item.setIcon(0, QApplication::style()->standardIcon(logger ? QStyle::SP_DriveHDIcon : QStyle::SP_FileIcon));
+    const QString path = QDir::toNativeSeparators(record.m_dataPath);
+    QString origin;
+    if (logger)
+        origin = MainWindow::tr("Logger connected on %1").arg(QDir::toNativeSeparators(QFileInfo(record.m_dataPath).path()));
+    else if (path.isEmpty())
+        origin = MainWindow::tr("New file, not saved yet");
+    else
+        origin = MainWindow::tr("File %1").arg(path);
+    for (int column : {0, 1})
+        item.setToolTip(column, origin);
 }
 
 } // namespace
@@ -79,11 +99,13 @@ QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerRecord& record) const
 {
     const bool hvtMode = m_app->m_settings.modeHVTEnable != 0;
     QTreeWidgetItem* item = MakeTreeItem(TreeItemOf(record, FactsOf(record).config, TripsOf(record), hvtMode));
+    ShowOrigin(*item, record);
     // A damaged recording is marked where it is chosen, with what does not fit.
     if (!record.m_damage.isEmpty()) {
         item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        const QString damage = DamageMessage(record.m_serial, record.m_damage);
         for (int column : {0, 1, 2})
-            item->setToolTip(column, DamageMessage(record.m_serial, record.m_damage));
+            item->setToolTip(column, item->toolTip(column).isEmpty() ? damage : item->toolTip(column) + '\n' + damage);
     }
     return item;
 }

@@ -10,10 +10,13 @@
 #include "useradmin/cuseradmin.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -22,9 +25,61 @@ constexpr int LastEmployeeNumber = 99;
 
 } // namespace
 
+// A choice of a list made by typing: each typed key may pick another entry ("1", then "12"),
+// and only the last one counts. The change is taken when the typing ends (the field left,
+// Return); the arrows and the pop-up list give their change at once.
+class TypedChoice : public QObject
+{
+public:
+    TypedChoice(QWidget* field, std::function<void()> take)
+        : QObject(field)
+        , m_take(std::move(take))
+    {
+        field->installEventFilter(this);
+    }
+    // True while keys are being typed: the change waits for the end of the typing.
+    bool Defer()
+    {
+        m_pending = m_pending || m_typing;
+        return m_typing;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            m_typing = !key->text().isEmpty() && key->text().at(0).isPrint();
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                TakePending();
+        } else if (event->type() == QEvent::FocusOut) {
+            m_typing = false;
+            TakePending();
+        }
+        return false;
+    }
+
+private:
+    void TakePending()
+    {
+        if (std::exchange(m_pending, false))
+            m_take();
+    }
+
+    std::function<void()> m_take;
+    bool m_typing = false;
+    bool m_pending = false;
+};
+
 void MainWindow::SetUpUserAdminTab()
 {
     ui->m_dateEditUserAdminDate->setDateTime(QDateTime::currentDateTime());
+    // What is typed into a field is stored when the typing ends, not digit by digit: each
+    // store is audited and refills the form, and a half-typed expiry may lie in the past.
+    ui->m_spinBoxUserAdminPassDuration->setKeyboardTracking(false);
+    ui->m_dateTimeEditUserAdminPassExp->setKeyboardTracking(false);
+    m_employeeNumberChoice = new TypedChoice(ui->m_comboBoxUserAdminEmployeeNb,
+                                             [this] { on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(); });
     // The tab applies the same password rule as every other path.
     ui->m_lineEditUserAdminPassword->setToolTip(CUserAdmin::PasswordRuleText());
     ui->m_lineEditUserAdminPassword2->setToolTip(CUserAdmin::PasswordRuleText());
@@ -378,7 +433,7 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
 {
     const int row = SelectedActiveUser();
     const int number = ui->m_comboBoxUserAdminEmployeeNb->currentIndex();
-    if (m_updating || row < 0 || number < 0)
+    if (m_updating || row < 0 || number < 0 || m_employeeNumberChoice->Defer())
         return;
     CUserAdmin* users = m_app->m_userAdmin;
     UserRecord& user = users->m_users[row];

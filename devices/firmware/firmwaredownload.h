@@ -6,6 +6,8 @@
 // installation value) and lists the image's name with the digest of the bytes received; it is
 // saved under its checked name in a private download folder and nowhere else.
 
+#include "makersignature.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
@@ -19,8 +21,6 @@
 using FirmwareDone = std::function<void(bool ok, const QByteArray& bytes)>;
 using FirmwareFetch = std::function<void(const QString& fileName, const FirmwareDone& done)>;
 
-// The installation value that holds the maker's Ed25519 public key (32 bytes, Base64).
-constexpr const char* FirmwareKeySetting = "firmwareSigningKey";
 constexpr const char* FirmwareManifestName = "firmware.manifest";
 constexpr const char* FirmwareSignatureName = "firmware.manifest.sig";
 

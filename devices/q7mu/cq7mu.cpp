@@ -6,11 +6,14 @@
 #include "app/commandfile.h"
 #include "devices/drivecommon.h"
 #include "devices/plausibility.h"
+#include "devices/reportgraph.h"
 #include "devices/savedfiledriver.h"
 #include "platform/drivefile.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cmath>
 
 namespace {
 
@@ -182,11 +185,27 @@ QString Cq7Mu::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
 
 QString Cq7Mu::SensorText() const { return Q7MuSensorText(Quorv); }
 
-// The manual range when it is on; the configured range of a recording without samples or of a
-// logger set to scale its graphs to the sensor; else the recorded extremes.
-void Cq7Mu::GraphAxisRange()
+// The configured range of a recording without samples or of a logger set to scale its graphs to
+// the sensor; else the manual range when it is on; else the recorded extremes. Temperature lets
+// the manual range go first; humidity keeps its own scale.
+void Cq7Mu::GraphAxisRange(int channel)
 {
-    SetTemperatureAxis(*this, Quorv.intTemp, Quorv.recordCount == 0 || TestBit(Quorv.status[1], Q7MuBit::SensorRangeAxis), Settings().modeCelsius);
+    const bool sensorRange = Quorv.recordCount == 0 || TestBit(Quorv.status[1], Q7MuBit::SensorRangeAxis);
+    if (channel == 0) {
+        SetTemperatureAxis(*this, Quorv.intTemp, sensorRange, Settings().modeCelsius);
+        return;
+    }
+    const AlarmChannel& humidity = Quorv.intHum;
+    const auto hundredths = [](double value) { return qint32(std::lround(value * 100.0)); };
+    const ReportGraph::GraphAxis axis = sensorRange
+        ? ReportGraph::RangeAxis(humidity.rangeLow, humidity.rangeHigh, ReportGraph::SecondSteps)
+        : m_pdfManualRange2 ? ReportGraph::SecondAxis(hundredths(m_pdfRangeMin2), hundredths(m_pdfRangeMax2),
+                                                       humidity.rangeLow, humidity.rangeHigh, false)
+                            : ReportGraph::SecondAxis(humidity.minValue, humidity.maxValue, humidity.rangeLow,
+                                                      humidity.rangeHigh, false);
+    m_axisMin = axis.low;
+    m_axisMax = axis.high;
+    m_axisStep = axis.step;
 }
 
 bool Cq7Mu::ReadSavedFile(QString path, bool whole)

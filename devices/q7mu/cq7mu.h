@@ -66,8 +66,8 @@ public:
     void Reassess(LoggerRecord& record);
     QString MaxDurationText(quint32 interval, qint32 wordsPerRecord) const;
     QString SensorText() const;
-    // The first channel's PDF graph axis into m_axisMin/Max/Step.
-    void GraphAxisRange();
+    // The PDF graph axis of channel 0 (temperature) or 1 (humidity) into m_axisMin/Max/Step.
+    void GraphAxisRange(int channel = 0);
 
     // Files on the computer
     bool ReadSavedFile(QString path, bool whole);

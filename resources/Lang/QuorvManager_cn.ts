@@ -748,6 +748,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>The settings were not saved: %1</source>
         <translation>设置未保存：%1</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>未安装制造商的密钥，因此无法检查升级程序。</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>该升级程序不是制造商签名的程序。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4465,6 +4473,26 @@ Restart the Application...</source>
     <message>
         <source>it is not a regular file</source>
         <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>“配置”选项卡上的更改已为 %1 保留；配置该记录仪时才会写入记录仪。</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>请勾选一种开始方式（%1、%2 或 %3）以配置记录仪。</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>记录仪已连接于 %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>新文件，尚未保存</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>文件 %1</translation>
     </message>
 </context>
 <context>

@@ -748,6 +748,14 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
         <source>The settings were not saved: %1</source>
         <translation>Die Einstellungen wurden nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>Es ist kein Schlüssel des Herstellers installiert, daher kann das Upgrade-Programm nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>Das Upgrade-Programm ist nicht das vom Hersteller signierte.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4465,6 +4473,26 @@ Starten Sie die Anwendung neu...</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>Die Änderungen im Reiter „Konfigurieren“ wurden für %1 behalten; sie gelangen in den Logger, wenn er konfiguriert wird.</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>Wählen Sie eine Startart (%1, %2 oder %3), um den Logger zu konfigurieren.</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>Logger angeschlossen an %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>Neue Datei, noch nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Datei %1</translation>
     </message>
 </context>
 <context>

@@ -748,6 +748,14 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
         <source>The settings were not saved: %1</source>
         <translation>Indstillingerne blev ikke gemt: %1</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>Der er ikke installeret nogen nøgle fra producenten, så opgraderingsprogrammet kan ikke kontrolleres.</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>Opgraderingsprogrammet er ikke det, producenten har signeret.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4465,6 +4473,26 @@ Genstart programmet...</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>det er ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>Ændringerne på fanen »Konfigurér« blev bevaret for %1; de når dataloggeren, når den konfigureres.</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>Markér en starttilstand (%1, %2 eller %3) for at konfigurere dataloggeren.</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>Datalogger tilsluttet på %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>Ny fil, endnu ikke gemt</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Fil %1</translation>
     </message>
 </context>
 <context>

@@ -742,6 +742,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>The settings were not saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4447,6 +4455,26 @@ Restart the Application...</source>
     </message>
     <message>
         <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

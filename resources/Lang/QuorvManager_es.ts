@@ -748,6 +748,14 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
         <source>The settings were not saved: %1</source>
         <translation>Los ajustes no se guardaron: %1</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>No hay ninguna clave del fabricante instalada, por lo que no se puede comprobar el programa de actualización.</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>El programa de actualización no es el que firmó el fabricante.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4465,6 +4473,26 @@ Reinicie la aplicación...</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>Los cambios de la pestaña «Configurar» se han conservado para %1; llegan al registrador cuando se configura.</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>Marque un modo de inicio (%1, %2 o %3) para configurar el registrador.</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>Registrador conectado en %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>Archivo nuevo, aún no guardado</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Archivo %1</translation>
     </message>
 </context>
 <context>

@@ -748,6 +748,14 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
         <source>The settings were not saved: %1</source>
         <translation>Les paramètres n&apos;ont pas été enregistrés : %1</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>Aucune clé du fabricant n&apos;est installée : le programme de mise à jour ne peut pas être vérifié.</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>Le programme de mise à jour n&apos;est pas celui que le fabricant a signé.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4465,6 +4473,26 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>Les modifications de l&apos;onglet « Configurer » ont été conservées pour %1 ; elles parviennent à l&apos;enregistreur lors de sa configuration.</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>Cochez un mode de démarrage (%1, %2 ou %3) pour configurer l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>Enregistreur connecté sur %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>Nouveau fichier, pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Fichier %1</translation>
     </message>
 </context>
 <context>

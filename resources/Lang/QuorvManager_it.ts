@@ -748,6 +748,14 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
         <source>The settings were not saved: %1</source>
         <translation>Le impostazioni non sono state salvate: %1</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>Nessuna chiave del produttore è installata, quindi il programma di aggiornamento non può essere verificato.</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>Il programma di aggiornamento non è quello firmato dal produttore.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4465,6 +4473,26 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>Le modifiche nella scheda «Configura» sono state mantenute per %1; raggiungono il logger quando viene configurato.</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>Selezionare una modalità di avvio (%1, %2 o %3) per configurare il logger.</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>Logger collegato su %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>Nuovo file, non ancora salvato</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>File %1</translation>
     </message>
 </context>
 <context>

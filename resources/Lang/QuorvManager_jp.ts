@@ -748,6 +748,14 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>The settings were not saved: %1</source>
         <translation>設定は保存されませんでした: %1</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>メーカーの鍵がインストールされていないため、アップグレードプログラムを検査できません。</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>このアップグレードプログラムはメーカーが署名したものではありません。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4465,6 +4473,26 @@ Restart the Application...</source>
     <message>
         <source>it is not a regular file</source>
         <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>「設定」タブの変更は %1 のために保持されました。ロガーを設定したときにロガーに書き込まれます。</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>ロガーを設定するには開始方法（%1、%2、%3）を選択してください。</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>%1 に接続されたロガー</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>新しいファイル（未保存）</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>ファイル %1</translation>
     </message>
 </context>
 <context>

@@ -748,6 +748,14 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
         <source>The settings were not saved: %1</source>
         <translation>De instellingen zijn niet opgeslagen: %1</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>Er is geen sleutel van de fabrikant geïnstalleerd, dus het upgradeprogramma kan niet worden gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>Het upgradeprogramma is niet het programma dat de fabrikant heeft ondertekend.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4465,6 +4473,26 @@ Start de toepassing opnieuw...</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>De wijzigingen op het tabblad ‘Configureren’ zijn bewaard voor %1; ze komen in de logger wanneer die wordt geconfigureerd.</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>Vink een startwijze aan (%1, %2 of %3) om de logger te configureren.</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>Logger aangesloten op %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>Nieuw bestand, nog niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Bestand %1</translation>
     </message>
 </context>
 <context>

@@ -748,6 +748,14 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
         <source>The settings were not saved: %1</source>
         <translation>Ustawienia nie zostały zapisane: %1</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>Nie zainstalowano klucza producenta, więc programu aktualizacji nie można sprawdzić.</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>Program aktualizacji nie jest tym, który podpisał producent.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4465,6 +4473,26 @@ Uruchom aplikację ponownie...</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>Zmiany na karcie „Konfiguracja” zostały zachowane dla %1; trafią do rejestratora, gdy zostanie skonfigurowany.</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>Zaznacz tryb startu (%1, %2 lub %3), aby skonfigurować rejestrator.</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>Rejestrator podłączony w %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>Nowy plik, jeszcze niezapisany</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Plik %1</translation>
     </message>
 </context>
 <context>

@@ -748,6 +748,14 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
         <source>The settings were not saved: %1</source>
         <translation>As definições não foram guardadas: %1</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>Não está instalada nenhuma chave do fabricante, pelo que o programa de atualização não pode ser verificado.</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>O programa de atualização não é o que o fabricante assinou.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4465,6 +4473,26 @@ Reinicie a aplicação...</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>As alterações no separador «Configurar» foram mantidas para %1; chegam ao registador quando este for configurado.</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>Marque um modo de início (%1, %2 ou %3) para configurar o registador.</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>Registador ligado em %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>Ficheiro novo, ainda não guardado</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Ficheiro %1</translation>
     </message>
 </context>
 <context>

@@ -748,6 +748,14 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
         <source>The settings were not saved: %1</source>
         <translation>Cài đặt chưa được lưu: %1</translation>
     </message>
+    <message>
+        <source>No maker&apos;s key is installed, so the upgrade program cannot be checked.</source>
+        <translation>Chưa cài đặt khóa của nhà sản xuất nên không thể kiểm tra chương trình nâng cấp.</translation>
+    </message>
+    <message>
+        <source>The upgrade program is not the one the maker signed.</source>
+        <translation>Chương trình nâng cấp không phải là chương trình do nhà sản xuất ký.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4465,6 +4473,26 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>đó không phải là tệp thông thường</translation>
+    </message>
+    <message>
+        <source>The changes on the Configure tab were kept for %1; they reach the logger when it is configured.</source>
+        <translation>Các thay đổi trên thẻ “Cấu hình” đã được giữ lại cho %1; chúng được ghi vào thiết bị ghi khi thiết bị được cấu hình.</translation>
+    </message>
+    <message>
+        <source>Tick a start mode (%1, %2 or %3) to configure the logger.</source>
+        <translation>Hãy chọn một chế độ bắt đầu (%1, %2 hoặc %3) để cấu hình thiết bị ghi.</translation>
+    </message>
+    <message>
+        <source>Logger connected on %1</source>
+        <translation>Thiết bị ghi đã kết nối tại %1</translation>
+    </message>
+    <message>
+        <source>New file, not saved yet</source>
+        <translation>Tệp mới, chưa được lưu</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Tệp %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "localservers.h"
 #include "testenv.h"
 
+#include "../devices/firmwarefixture.h"
 #include "../ui/modalanswerer.h"
 #include "app/cdownloader.h"
 #include "app/cfile.h"
@@ -183,20 +184,57 @@ private slots:
         QCOMPARE(m_servers.RequestLog().size(), 1);
     }
 
-    // Accepted, the upgrade program lands in the private folder and nothing starts it.
+    // Accepted, the upgrade program lands in the private folder when the maker's signature of
+    // it verifies; nothing starts it. Otherwise nothing is kept, and the user learns why.
+    void upgradeDownloaded_data()
+    {
+        QTest::addColumn<QString>("signature"); // "good", "other key", "none" (no file), "garbage"
+        QTest::addColumn<bool>("keyInstalled");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("signed") << "good" << true << "The upgrade program was saved; install it from there: ";
+        QTest::newRow("signed by another key") << "other key" << true
+                                               << "The upgrade failed: The upgrade program is not the one the maker signed.";
+        QTest::newRow("signature of other bytes") << "other bytes" << true
+                                                  << "The upgrade failed: The upgrade program is not the one the maker signed.";
+        QTest::newRow("not Base64") << "garbage" << true
+                                    << "The upgrade failed: The upgrade program is not the one the maker signed.";
+        QTest::newRow("no signature on the server") << "none" << true << "The upgrade failed: The server answered with an error: 404";
+        QTest::newRow("no maker's key installed") << "good" << false
+                                                  << "The upgrade failed: No maker's key is installed, so the upgrade program cannot be checked.";
+    }
     void upgradeDownloaded()
     {
+        QFETCH(QString, signature);
+        QFETCH(bool, keyInstalled);
+        QFETCH(QString, shown);
+        const QString saved = CDownloader::DownloadFolder() + "/QuorvUpgrade.exe";
+        QFile::remove(saved);
+        const QByteArray program = "MZ-program";
+        FirmwareFixture::KeyPair maker;
+        FirmwareFixture::KeyPair other;
+        QuorvTest::SetInstallationValue("firmwareSigningKey", keyInstalled ? QString::fromLatin1(maker.publicKey) : "");
+        const QMap<QString, QByteArray> signatures{{"good", maker.Sign(program)},
+                                                   {"other key", other.Sign(program)},
+                                                   {"other bytes", maker.Sign("MZ-other")},
+                                                   {"garbage", "not a signature"}};
         m_servers.SetRoute("/app/hvt/RezOvova/QuorvAdminUpdate.txt", Route("Ver=1.30.0\n"));
-        m_servers.SetRoute("/app/hvt/RezOvova/QuorvUpgrade.exe", Route("MZ-program", 200, "application/octet-stream"));
+        m_servers.SetRoute("/app/hvt/RezOvova/QuorvUpgrade.exe", Route(QString::fromLatin1(program), 200, "application/octet-stream"));
+        if (signature != "none")
+            m_servers.SetRoute("/app/hvt/RezOvova/QuorvUpgrade.exe.sig", Route(QString::fromLatin1(signatures.value(signature))));
         ModalAnswerer answerer;
         answerer.m_button = QMessageBox::Ok;
         m_app->FetchUpgradeInfo();
         QVERIFY(QTest::qWaitFor([&] { return answerer.m_texts.size() == 2; }, 10000));
-        const QString saved = CDownloader::DownloadFolder() + "/QuorvUpgrade.exe";
-        QVERIFY2(answerer.m_texts.last().contains(saved), qPrintable(answerer.m_texts.last()));
-        QCOMPARE(QuorvTest::ReadTestFile(saved), QByteArray("MZ-program"));
-        QVERIFY(!QFileInfo(saved).isExecutable());
+        QVERIFY2(answerer.m_texts.last().startsWith(shown), qPrintable(answerer.m_texts.last()));
         QCOMPARE(m_app->m_downloadKind, 0);
+        if (signature == "good" && keyInstalled) {
+            QVERIFY(answerer.m_texts.last().endsWith(saved));
+            QCOMPARE(QuorvTest::ReadTestFile(saved), program);
+            QVERIFY(!QFileInfo(saved).isExecutable());
+        } else {
+            QVERIFY(!QFile::exists(saved));
+        }
+        QuorvTest::SetInstallationValue("firmwareSigningKey", "");
     }
 
     void calibrationDates()

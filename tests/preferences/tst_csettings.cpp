@@ -13,6 +13,8 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "devices/q7lcd/cq7lcd.h"
+#include "devices/q7lcdmu/cq7lcdmu.h"
+#include "devices/q7mu/cq7mu.h"
 #include "devices/driverdispatch.h"
 #include "preferences/csettings.h"
 #include "ui/mainwindow.h"
@@ -20,6 +22,10 @@
 #include "useradmin/cuseradmin.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -342,6 +348,39 @@ class TstCSettings : public QObject
         if (!ReadDriveIntoRecord(*driver, record))
             qWarning("the double's data file was not read");
         record.m_q7Lcd = driver;
+        return record;
+    }
+
+    // A humidity logger of the family (q7LcdMu or q7Mu) read from the double: 16 samples every
+    // 10 minutes from kStart, humidity rising from 40 to 55 %RH.
+    LoggerRecord ReadHumidityLogger(LoggerDouble& logger, quint16 type)
+    {
+        constexpr int kSamples = 16;
+        QList<quint16> words;
+        for (int i = 0; i < kSamples; ++i)
+            words << LoggerDouble::Word14(20.0) << LoggerDouble::HumidityWord(40.0 + i);
+        LoggerRecord record;
+        const auto read = [&](auto* driver, const QByteArray& file) {
+            logger.WriteDataFile(file);
+            driver->m_dataPath = logger.DataPath();
+            if (!ReadDriveIntoRecord(*driver, record))
+                qWarning("the double's data file was not read");
+        };
+        if (type == DeviceTypeQ7Mu) {
+            Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector("q7MuH", kStart, 600, kSamples);
+            sector.intHum.minValue = 4000;
+            sector.intHum.maxValue = 5500;
+            auto* driver = new Cq7Mu(m_app, m_app->m_settings);
+            read(driver, LoggerDouble::Q7MuDataFile(sector, words));
+            record.m_q7Mu = driver;
+        } else {
+            Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x05, kStart, 600, kSamples);
+            sector.intHum.minValue = 4000;
+            sector.intHum.maxValue = 5500;
+            auto* driver = new Cq7LcdMu(m_app, m_app->m_settings);
+            read(driver, LoggerDouble::DataFileMu(sector, words));
+            record.m_q7LcdMu = driver;
+        }
         return record;
     }
 
@@ -1006,6 +1045,80 @@ private slots:
         QCOMPARE(dialog->ui->m_spinBoxPdfRangeMaxY1->value(), shownMax);
         QVERIFY(dialog->ui->m_checkBoxManualRange1->isChecked());
         QCOMPARE(dialog->ui->m_tabWidgetPdfRange->currentIndex(), 0);
+    }
+
+    // The humidity range is set up as the temperature range: from the recording while it is
+    // automatic, so that ticking Manual without an edit keeps the axis the PDF had (40 to 55 %RH:
+    // ten steps of 2 around 46).
+    void secondPdfRange_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("q7LcdMu") << int(DeviceTypeQ7LcdMu);
+        QTest::newRow("q7Mu") << int(DeviceTypeQ7Mu);
+    }
+    void secondPdfRange()
+    {
+        QFETCH(int, type);
+        LoggerDouble logger(type == DeviceTypeQ7Mu ? "q7Mu" : "q7LcdMu");
+        LoggerRecord record = ReadHumidityLogger(logger, quint16(type));
+        QCOMPARE(record.m_type, quint16(type));
+        PdfGraphRanges* ranges = nullptr;
+        std::function<void()> pdfAxis;
+        if (type == DeviceTypeQ7Mu) {
+            ranges = record.m_q7Mu;
+            pdfAxis = [&] { record.m_q7Mu->GraphAxisRange(1); };
+        } else {
+            ranges = record.m_q7LcdMu;
+            pdfAxis = [&] { record.m_q7LcdMu->GraphAxisRange(1); };
+        }
+        auto dialog = Dialog(&record);
+        Ui::CSettings* ui = dialog->ui;
+        QVERIFY(!ranges->m_pdfManualRange2);
+        QCOMPARE(ranges->m_pdfRangeStart2, kStart);
+        QCOMPARE(ranges->m_pdfRangeEnd2, kStart.addSecs(15 * 600));
+        QCOMPARE(ui->m_spinBoxPdfRangeMinY2->value(), 36);
+        QCOMPARE(ui->m_spinBoxPdfRangeMaxY2->value(), 56);
+        QCOMPARE(ui->m_dateTimeEditPdfRangeEndX2->dateTime(), kStart.addSecs(15 * 600));
+
+        ui->m_checkBoxManualRange2->click();
+        QVERIFY(ranges->m_pdfManualRange2);
+        pdfAxis();
+        QCOMPARE(QList<qint32>({ranges->m_axisMin, ranges->m_axisMax}), QList<qint32>({36, 56}));
+
+        // A manual range keeps what the user made of it when the dialog opens again.
+        ranges->m_pdfRangeMax2 = 70;
+        dialog.reset();
+        dialog = Dialog(&record);
+        QCOMPARE(dialog->ui->m_spinBoxPdfRangeMaxY2->value(), 70);
+        delete record.m_q7Mu;
+        delete record.m_q7LcdMu;
+    }
+
+    // The dialog fits the screen with OK and Cancel on it; on a screen lower than the form its
+    // pages scroll, where there is room it keeps the form's fixed 673 x 827.
+    void dialogFitsTheScreen()
+    {
+        auto dialog = Dialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QSize room = dialog->screen()->availableGeometry().size();
+        const QSize form(673, 827);
+        QVERIFY(dialog->height() < room.height());
+        QVERIFY(dialog->width() < room.width());
+        QPushButton* ok = dialog->ui->m_buttonBox->button(QDialogButtonBox::Ok);
+        QVERIFY(ok->isVisible());
+        QVERIFY(ok->mapTo(dialog.get(), QPoint(0, ok->height())).y() <= dialog->height());
+        auto* pages = dialog->findChild<QScrollArea*>("m_scrollAreaSettings");
+        QVERIFY(pages);
+        if (room.height() < form.height() + 48) {
+            // Every page is laid out at least at its minimum, scrolled where the dialog is lower.
+            QVERIFY(dialog->height() < form.height());
+            QVERIFY(pages->widget()->height() >= pages->widget()->minimumSizeHint().height());
+        } else {
+            QCOMPARE(dialog->size(), form);
+            QCOMPARE(pages->verticalScrollBar()->maximum(), 0);
+        }
+        dialog->reject();
     }
 
     void pdfRangesWithoutRecord()

@@ -153,13 +153,23 @@ private slots:
         QString tabs = failed;
         tabs.replace(';', '\t');
         QString older = ok;
-        older.replace("10:00:00", "09:00:00").replace("Done...", "Error");
+        older.replace("10:00:00", "09:00:00").replace(";YES", ";Error");
+        // A logger described "ERROR rack" whose run passed; its results name an error too.
+        QString wordy = ok;
+        wordy.replace(";d;", ";ERROR rack;").replace("Done...", "Done... Error cleared");
+        QString described = ok;
+        described.replace(";YES", ";YES;Error bench 2"); // the bench's description follows the verdict
+        QString versionLike = failed;
+        versionLike.replace(";d;", ";7 Admin;");
         QTest::newRow("none") << QStringList{} << true;
         QTest::newRow("newest failed") << QStringList{ok, failed} << false;
         QTest::newRow("newest passed") << QStringList{failed, QString(ok).replace("10:00:00", "13:00:00")} << true;
         QTest::newRow("history lines skipped") << QStringList{failed, checked} << false;
         QTest::newRow("tab separated") << QStringList{ok, tabs} << false;
         QTest::newRow("old mixed case") << QStringList{older} << false;
+        QTest::newRow("error in free text, run passed") << QStringList{wordy} << true;
+        QTest::newRow("error in the bench description") << QStringList{described} << true;
+        QTest::newRow("description ends like the version") << QStringList{versionLike} << false;
         QTest::newRow("no stamp") << QStringList{"garbage;ERROR\r\n"} << true;
     }
     void history()

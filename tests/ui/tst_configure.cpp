@@ -10,6 +10,7 @@
 #include "app/cmainapp.h"
 #include "app/devicetime.h"
 #include "devices/configtab/cq7lcdconfigtab.h"
+#include "devices/q7lcd/q7lcdfiles.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -947,6 +948,72 @@ private slots:
         QCOMPARE(ui->m_dateTimeEditConfStartTempDelay->time(), QTime(1, 30));
         QCOMPARE(ui->m_dateTimeEditConfStartTime->dateTime(), start);
         QCOMPARE(ui->m_dateTimeEditConfStopTime->dateTime(), start.addDays(7));
+    }
+
+    // A logger without a start mode cannot be configured: its grey button says why until one
+    // is ticked.
+    void greyConfigureButtonSaysWhy()
+    {
+        LoggerDouble logger;
+        Plug(logger, false, [](Q7LcdConfig& sector) {
+            SetBit(sector.status[0], Q7LcdBit::StartDelay, false);
+            SetBit(sector.status[0], Q7LcdBit::StartTime, false);
+            SetBit(sector.status[1], Q7LcdBit::StartTemp, false);
+        });
+        QPushButton* button = ui->m_pushButtonConfigureLogger;
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->toolTip(), QString("Tick a start mode (Auto Start Time, Manual Start with delay or Auto Start "
+                                            "with Temp.) to configure the logger."));
+        ui->m_checkBoxConfStartDelay->click();
+        QVERIFY(button->isEnabled());
+        QVERIFY(button->toolTip().isEmpty());
+    }
+
+    // Fields without a slot of their own (the start-on-temperature editors) edited for one
+    // logger stay with it when another record is shown, and the status bar says so; a tab left
+    // as it was changes nothing and says nothing.
+    void editsStayWithTheirLogger_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("edited") << true;
+        QTest::newRow("not edited") << false;
+    }
+    void editsStayWithTheirLogger()
+    {
+        QFETCH(bool, edited);
+        LoggerDouble logger;
+        Plug(logger);
+        const QByteArray before(reinterpret_cast<const char*>(BytesOf(Driver().Quorv)), sizeof(Q7LcdConfig));
+        const double startTemp = ui->m_spinBoxConfStartTemp->value();
+        if (edited) {
+            ui->m_spinBoxConfStartTemp->setValue(-12);
+            ui->m_dateTimeEditConfStartTempDelay->setTime(QTime(0, 45));
+        }
+        Q7LcdConfig other = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 3);
+        other.serial.SetText("LS9A000777");
+        const QString file = QDir::homePath() + "/other.qrv";
+        QVERIFY(QuorvTest::WriteTestFile(
+            file, BuildQ7LcdSavedFile(other, LoggerDouble::DataFile(other, {LoggerDouble::Word14(5.0)}), kStart, QString())));
+        m_window->OpenFiles({file});
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer"));
+        QCOMPARE(m_app->m_loggers.size(), 2);
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("LS9A000777"));
+
+        const Q7LcdConfig& kept = m_app->m_loggers[0].m_q7Lcd->Quorv;
+        const QString message = m_window->statusBar()->currentMessage();
+        if (edited) {
+            QCOMPARE(int(kept.startTemp), -1200);
+            QCOMPARE(int(kept.startTempDelay), 45);
+            QCOMPARE(message, "The changes on the Configure tab were kept for " + kSerial
+                                  + "; they reach the logger when it is configured.");
+        } else {
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(BytesOf(kept)), sizeof kept), before);
+            QVERIFY2(!message.contains("Configure tab"), qPrintable(message));
+        }
+        // Back on the logger, the tab shows what it holds.
+        ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->topLevelItem(0));
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), kSerial);
+        QCOMPARE(ui->m_spinBoxConfStartTemp->value(), edited ? -12.0 : startTemp);
     }
 
     // Without an interval the durations cannot be counted in samples; the sector keeps them.

@@ -1224,14 +1224,14 @@ void TestDataFiles::damagedRecordingOpensForRecoverMode()
     QCOMPARE(Status(), message);
     QTreeWidgetItem* item = Form()->m_treeWidgetLogger->topLevelItem(0);
     QVERIFY(item);
-    QCOMPARE(item->toolTip(0), message);
+    QVERIFY2(item->toolTip(0).endsWith('\n' + message), qPrintable(item->toolTip(0)));
     QVERIFY(!item->icon(0).isNull());
 
     Invoke("on_m_actionRecoverMode_triggered");
     Invoke("on_m_pushButtonRecoverMode_clicked");
     WindowTick();
     QVERIFY(m_app->m_loggers[0].m_damage.isEmpty());
-    QCOMPARE(Form()->m_treeWidgetLogger->topLevelItem(0)->toolTip(0), QString());
+    QVERIFY(!Form()->m_treeWidgetLogger->topLevelItem(0)->toolTip(0).contains(message));
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFiles)

@@ -212,6 +212,8 @@ private slots:
     void severalRecordsInPaletteOrder();
     void channelTickRedraws();
     void zoomChangesCalloutsAndTable();
+    void calloutsNameTheDayAndClearTheLegend_data();
+    void calloutsNameTheDayAndClearTheLegend();
     void mouseMovesRefillTheTableOnlyWhenItChanged();
     void addEditTextSavesOnlyFilesOfThisComputer();
     void addEditTextNeedsTheRightToSave();
@@ -518,6 +520,53 @@ void TestGraphPage::zoomChangesCalloutsAndTable()
     for (int row = 0; row < table->rowCount(); ++row)
         QVERIFY(!CellTexts(table, row).join(' ').contains("nan", Qt::CaseInsensitive));
     QVERIFY(!m_window->m_plot->m_statItems[CPlot::MaxLabel]);
+}
+
+// In a 1280-pixel window with the legend shown: the callouts of a recording over several days
+// give the day with the time (a one-day recording the time alone), and no callout lies under
+// the legend.
+void TestGraphPage::calloutsNameTheDayAndClearTheLegend_data()
+{
+    QTest::addColumn<int>("interval"); // seconds
+    QTest::addColumn<QString>("timeFormat");
+    QTest::newRow("three days") << 3600 << "dd/MM/yyyy hh:mm:ss";
+    QTest::newRow("one morning") << 60 << "hh:mm:ss";
+}
+
+void TestGraphPage::calloutsNameTheDayAndClearTheLegend()
+{
+    QFETCH(int, interval);
+    QFETCH(QString, timeFormat);
+    constexpr int kSamples = 72;
+    const QList<double> temps = Wave(kSamples);
+    Q7LcdConfig sector = LoggerDouble::RecordingSector("q7Lcd", kStart, quint32(interval), kSamples);
+    sector.serial.SetText("LS9A123456");
+    LoggerDouble logger;
+    logger.WriteDataFile(LoggerFile(sector, temps));
+    MakeWindow([](AppSettings& s) {
+        s.showStatistics = true;
+        s.showLegends = true;
+    });
+    m_window->resize(1280, 800);
+    CoreTick();
+    WindowTick();
+    WindowTick();
+    Graph()->replot();
+
+    const int maxAt = int(std::max_element(temps.begin(), temps.end()) - temps.begin());
+    auto* maxLabel = qobject_cast<QCPItemText*>(m_window->m_plot->m_statItems[CPlot::MaxLabel]);
+    QVERIFY(maxLabel);
+    QCOMPARE(maxLabel->text(), "Max:" + kStart.addSecs(qint64(maxAt) * interval).toString(timeFormat) + " "
+                                   + QString::number(temps[maxAt], 'f', 2) + "°C");
+    const QRect legend = Graph()->legend->outerRect();
+    QVERIFY(Graph()->legend->visible() && legend.isValid());
+    for (CPlot::StatItem slot : {CPlot::MaxLabel, CPlot::MinLabel, CPlot::AvgLabel}) {
+        auto* label = qobject_cast<QCPItemText*>(m_window->m_plot->m_statItems[slot]);
+        QVERIFY(label);
+        const QRect shown(label->position->pixelPosition().toPoint(),
+                          QFontMetrics(label->font()).size(0, label->text()).grownBy(label->padding()));
+        QVERIFY2(!shown.intersects(legend), qPrintable(label->text()));
+    }
 }
 
 // The read-out follows the mouse; the table is filled again only when a statistic it shows

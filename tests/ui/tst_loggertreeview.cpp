@@ -18,10 +18,13 @@
 #include "uafixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTreeWidget>
 
 #include <memory>
+
+#include <qcustomplot.h>
 
 namespace {
 
@@ -165,6 +168,9 @@ private slots:
     void selectingAChannelSelectsItsRecordTwice();
     void severalSelectedSurviveARefreshUnshown();
     void nothingSelectedDisablesTheViews();
+    void loggerAndFileOfOneSerialDiffer();
+    void unpluggedLoggerLeavesTreeAndGraphAgreeing_data();
+    void unpluggedLoggerLeavesTreeAndGraphAgreeing();
     void savePictures();
 };
 
@@ -236,6 +242,63 @@ void TestLoggerTreeView::nothingSelectedDisablesTheViews()
     QVERIFY(!Form()->m_groupBoxConfGeneral->isEnabled());
     QVERIFY(!Form()->m_widgetGraph->isEnabled());
     QVERIFY(!Form()->m_tableWidgetTable->isEnabled());
+}
+
+// The logger on its drive and a file saved from it show the same model and serial; the picture
+// before the model and the tool tip tell them apart.
+void TestLoggerTreeView::loggerAndFileOfOneSerialDiffer()
+{
+    m_first = std::make_unique<LoggerDouble>();
+    m_first->WriteDataFile(DriveFile(Sector("LS9A000101", 40, 0x03), 40));
+    QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
+    const QString saved = Fixture("LS9A000101_0001.qrv", SavedFile(Sector("LS9A000101", 40, 0x03), 40));
+    m_window->OpenFiles({saved});
+    WindowTick();
+    QCOMPARE(Tree()->topLevelItemCount(), 2);
+    const QTreeWidgetItem* logger = Tree()->topLevelItem(0);
+    const QTreeWidgetItem* file = Tree()->topLevelItem(1);
+    QCOMPARE(logger->text(1), file->text(1));
+    QVERIFY(!logger->icon(0).isNull() && !file->icon(0).isNull());
+    QVERIFY(logger->icon(0).pixmap(16).toImage() != file->icon(0).pixmap(16).toImage());
+    const QString drive = QDir::toNativeSeparators(QFileInfo(m_first->DataPath()).path());
+    QCOMPARE(logger->toolTip(0), "Logger connected on " + drive);
+    QCOMPARE(file->toolTip(1), "File " + QDir::toNativeSeparators(saved));
+}
+
+// The selected logger is unplugged: the first record that is left is the one highlighted,
+// current, selected and drawn, whichever record was selected.
+void TestLoggerTreeView::unpluggedLoggerLeavesTreeAndGraphAgreeing_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("unplugged"); // 0 the first logger, 1 the second
+    QTest::addColumn<QString>("shownSerial");
+    QTest::newRow("second logger selected and unplugged") << 1 << 1 << "LS9A000101";
+    QTest::newRow("first logger selected and unplugged") << 0 << 0 << "LS9A000102";
+    QTest::newRow("file selected, a logger unplugged") << 3 << 0 << "LS9A000102";
+}
+void TestLoggerTreeView::unpluggedLoggerLeavesTreeAndGraphAgreeing()
+{
+    QFETCH(int, selected);
+    QFETCH(int, unplugged);
+    QFETCH(QString, shownSerial);
+    OpenTwoLoggersAndThreeFiles();
+    Tree()->setCurrentItem(Tree()->topLevelItem(selected));
+    QCOMPARE(m_app->m_current, selected);
+    (unplugged == 0 ? m_first : m_second).reset();
+    QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
+    WindowTick();
+
+    QCOMPARE(m_app->m_loggers.size(), 4);
+    QCOMPARE(m_app->m_current, 0);
+    QCOMPARE(m_app->m_selection, QList<qint32>({0}));
+    QCOMPARE(Tree()->selectedItems(), QList<QTreeWidgetItem*>({Tree()->topLevelItem(0)}));
+    QCOMPARE(Tree()->topLevelItem(0)->text(1), shownSerial);
+    // The graph draws that record over its own time span.
+    QCustomPlot* graph = Form()->m_widgetGraph;
+    QVERIFY(graph->graphCount() > 0 && !graph->graph(0)->data()->isEmpty());
+    const QList<double>& times = m_app->m_loggers[0].m_times[0];
+    QCOMPARE(graph->graph(0)->data()->begin()->key, times.first());
+    QVERIFY(graph->xAxis->range().contains(times.first()) && graph->xAxis->range().contains(times.last()));
 }
 
 void TestLoggerTreeView::savePictures()

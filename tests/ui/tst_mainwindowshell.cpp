@@ -21,6 +21,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QStatusBar>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -153,6 +154,7 @@ private slots:
     void startStopArrow_data();
     void startStopArrow();
     void q8AlarmBoxesGoIntoItsBlock();
+    void statusMessagesKeepTheirRoom();
     void progressBarColours_data();
     void progressBarColours();
     void constructionRemovesPagesBySettings();
@@ -580,6 +582,27 @@ void TestMainWindowShell::progressBarColours()
     QCOMPARE(m_window->m_configCountdown, 7);
     m_window->SetProgress(value, 4);
     QCOMPARE(m_window->m_configCountdown, 4);
+}
+
+// On a 1280-pixel screen a long status message (a refused drive with its path) shows whole
+// beside the progress bar, and the bar still shows the whole text of a finished configuration.
+void TestMainWindowShell::statusMessagesKeepTheirRoom()
+{
+    MakeWindow();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->resize(1280, 800);
+    const QString message = "The logger on /media/operator/Q7LCDMU1 is not read: the data file is shorter than the "
+                            "configuration sector of its family.";
+    m_window->ShowStatusMessage(message, 10);
+    QTest::qWait(100);
+    QStatusBar* bar = m_window->statusBar();
+    QCOMPARE(bar->currentMessage(), message);
+    QProgressBar* progress = m_window->m_progressBar;
+    QVERIFY2(bar->fontMetrics().horizontalAdvance(message) + 12 < progress->x(),
+             qPrintable(QString::number(progress->x())));
+    progress->setFormat("Ready, please disconnect logger: LS9A123456");
+    QVERIFY(progress->fontMetrics().horizontalAdvance(progress->format()) < progress->contentsRect().width());
 }
 
 void TestMainWindowShell::constructionRemovesPagesBySettings()

@@ -11,6 +11,7 @@
 #include "../devices/loggerdouble.h"
 
 #include "app/cmainapp.h"
+#include "app/language.h"
 #include "dataview/cplot.h"
 #include "dataview/plotdevice.h"
 #include "devices/driverdispatch.h"
@@ -18,7 +19,10 @@
 #include "ui_mainwindow.h"
 #include "uafixture.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTranslator>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -272,6 +276,59 @@ private slots:
         QCOMPARE(driver->m_notes.texts.size(), 31);
         QCOMPARE(driver->m_notes.texts.last(), QString("30"));
         QCOMPARE(driver->m_notes.y.last(), -30.0);
+    }
+
+    // On a 1280 x 800 screen the Configure page of a humidity q7LcdMu logger fits beside the
+    // dock without scrolling sideways, in the languages with the longest texts: the right
+    // column (firmware, trips, calibration dates) and the battery stay in view.
+    // With QUORV_FORM_SHOTS naming a folder, the page is saved there as a picture.
+    void configurePageFits1280_data()
+    {
+        QTest::addColumn<int>("language"); // the settings' language index
+        QTest::newRow("English") << 3;
+        QTest::newRow("German") << 2;
+        QTest::newRow("Chinese") << 0;
+    }
+    void configurePageFits1280()
+    {
+        QFETCH(int, language);
+        QTranslator translator;
+        if (language != 3) {
+            QVERIFY(translator.load(TranslationFileForLanguage(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x05, kStart, 60, 3);
+        sector.vBatt = 361;
+        QList<quint16> words;
+        for (int r = 0; r < 3; ++r)
+            words << LoggerDouble::Word14(20.0 + r) << LoggerDouble::HumidityWord(45.0 + r);
+        LoggerDouble logger("q7LcdMu");
+        PlugAndShow(logger, LoggerDouble::DataFileMu(sector, words), false);
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->resize(1280, 800);
+        QTest::qWait(200);
+        const QString folder = qEnvironmentVariable("QUORV_FORM_SHOTS");
+        if (!folder.isEmpty())
+            QVERIFY(m_window->grab().save(QString("%1/configure_q7lcdmu_%2.png").arg(folder).arg(language)));
+
+        const QScrollArea* area = Form()->m_scrollAreaConfigure;
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        const QRect view = area->viewport()->rect();
+        for (QWidget* field : std::initializer_list<QWidget*>{
+                 Form()->m_lineEditConfFirmwareVersion, Form()->m_lineEditConfCurrentTrip,
+                 Form()->m_dateEditConfCalDate, Form()->m_dateEditConfCalDue, Form()->m_labelBatt}) {
+            QVERIFY2(field->isVisible(), qPrintable(field->objectName()));
+            const QRect shown(field->mapTo(area->viewport(), QPoint(0, 0)), field->size());
+            QVERIFY2(shown.right() <= view.right(), qPrintable(field->objectName()));
+        }
+        // With room again the page has the form's widths.
+        m_window->resize(1900, 1150);
+        QTest::qWait(200);
+        QCOMPARE(Form()->m_checkBoxConfStartDelay->minimumWidth(), 210);
+        QCOMPARE(Form()->m_checkBoxConfStopDelay->minimumWidth(), 150);
+        QCoreApplication::removeTranslator(&translator);
     }
 };
 

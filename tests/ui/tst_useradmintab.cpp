@@ -69,6 +69,22 @@ class TstUserAdminTab : public QObject
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);
     }
+    // Keys as a keyboard sends them: each to the widget that has the focus when it is pressed,
+    // delay milliseconds apart, the event loop and the window's timers running in between.
+    static void Keys(const QString& text, int delay)
+    {
+        for (const QChar c : text) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus, "no widget has the focus");
+            QTest::keyClick(focus, c.toLatin1(), Qt::NoModifier, delay);
+        }
+    }
+    static void Press(Qt::Key key, int delay)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus, "no widget has the focus");
+        QTest::keyClick(focus, key, Qt::NoModifier, delay);
+    }
     QStringList ListTexts() const
     {
         QStringList texts;
@@ -107,6 +123,8 @@ private slots:
     void viewerCallingEachWritingSlotChangesNothing_data();
     void viewerCallingEachWritingSlotChangesNothing();
     void backupAndRestoreActions();
+    void typedAtSpeedLandsInItsFields_data();
+    void typedAtSpeedLandsInItsFields();
     void formPage();
     void screenshots();
 };
@@ -396,7 +414,80 @@ void TstUserAdminTab::backupAndRestoreActions()
                                                 "Restore Audit Trail: (MAC:" + mac + ")"}));
 }
 
-// The page's limits and its place at the head of the window's focus chain.
+// A new user filled in from the keyboard at typing speed, Tab between the fields and the
+// window's timers running: each text lands in its field and is stored there, and the trail
+// gets the names and a masked password change, never the password.
+void TstUserAdminTab::typedAtSpeedLandsInItsFields_data()
+{
+    QTest::addColumn<int>("delay"); // milliseconds between two keys
+    QTest::newRow("130 ms a key") << 130;
+    QTest::newRow("40 ms a key") << 40;
+}
+
+void TstUserAdminTab::typedAtSpeedLandsInItsFields()
+{
+    QFETCH(int, delay);
+    // "olsen" is a user the list's search would find by the first letters of "Other".
+    StartAsAdmin({UaFixture::Person("olsen", "Olsen123", UserRecord::Viewer, "5")});
+    m_window->m_timer->start();
+    m_window->m_timer1s->start();
+    m_window->m_app->m_timer1Sec->start();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::mouseClick(ui->m_pushButtonUserAdminNew, Qt::LeftButton);
+    QTest::mouseClick(ui->m_lineEditUserAdminUserName, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), ui->m_lineEditUserAdminUserName);
+    QTest::keyClick(ui->m_lineEditUserAdminUserName, Qt::Key_A, Qt::ControlModifier); // "New User" goes
+    // Name, first and last name, the password twice, the employee number, through the five
+    // sections of the account's expiry to the password's days, then past the Administrator box
+    // to tick Viewer.
+    for (const QString& text : {"viewer2", "Otto", "Other", "Other2026x", "Other2026x", "12"}) {
+        Keys(text, delay);
+        Press(Qt::Key_Tab, delay);
+    }
+    for (int section = 0; section < 5; ++section)
+        Press(Qt::Key_Tab, delay);
+    Keys("30", delay);
+    Press(Qt::Key_Tab, delay);
+    QCOMPARE(QApplication::focusWidget(), ui->m_checkBoxUserAdminAccessAdmin);
+    Press(Qt::Key_Tab, delay);
+    Press(Qt::Key_Space, delay);
+    QTest::qWait(300);
+
+    QCOMPARE(ListTexts(), QStringList({"admin", "olsen", "viewer2"}));
+    QCOMPARE(ui->m_listWidgetUserAdminList->currentRow(), 2);
+    QCOMPARE(ui->m_lineEditUserAdminUserName->text(), QString("viewer2"));
+    QCOMPARE(ui->m_lineEditUserAdminFirstName->text(), QString("Otto"));
+    QCOMPARE(ui->m_lineEditUserAdminLastName->text(), QString("Other"));
+    QVERIFY(ui->m_lineEditUserAdminPassword->text().isEmpty());
+    QVERIFY(ui->m_lineEditUserAdminPassword2->text().isEmpty());
+    QCOMPARE(ui->m_comboBoxUserAdminEmployeeNb->currentText(), QString("12"));
+    QCOMPARE(ui->m_spinBoxUserAdminPassDuration->value(), 30);
+    QVERIFY(ui->m_checkBoxUserAdminAccessViewer->isChecked());
+    QVERIFY(!ui->m_checkBoxUserAdminAccessAdmin->isChecked());
+    const QList<UserRecord> stored = Stored();
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(stored[1].lastName, QString("Olsen"));
+    const UserRecord& viewer = stored[2];
+    QCOMPARE(viewer.login, QString("viewer2"));
+    QCOMPARE(viewer.firstName, QString("Otto"));
+    QCOMPARE(viewer.lastName, QString("Other"));
+    QVERIFY(PasswordHash::Verify(viewer.password, "Other2026x"));
+    QCOMPARE(viewer.employeeNumber, QString("12"));
+    QCOMPARE(viewer.passwordChangeDate, QDate::currentDate().addDays(30));
+    QCOMPARE(viewer.flags, quint16(UserRecord::Viewer | UserRecord::Active | UserRecord::UnlockByAdmin));
+    QCOMPARE(NewMessages(), QStringList({"Add new user: viewer2", "User: viewer2 Change first name: -->Otto",
+                                         "User: viewer2 Change last name: -->Other",
+                                         "User: viewer2 Change password: **** --> ****",
+                                         "User: viewer2 Change employee number: 1 --> 12",
+                                         "User: viewer2 Change password duration: 30 days",
+                                         "User: viewer2 Change viewer access level: Enable"}));
+    QVERIFY(!ui->m_plainTextEditUserAdminAudit->toPlainText().contains("2026x"));
+}
+
+// The page's limits and its place at the head of the window's focus chain. The form's fields
+// follow each other, so that Tab never leads from one name into the user list; the list comes
+// after them, with its buttons.
 void TstUserAdminTab::formPage()
 {
     StartAsAdmin();
@@ -418,12 +509,12 @@ void TstUserAdminTab::formPage()
     QCOMPARE(ui->m_tabWidget->tabText(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin)), QString("User / Admin"));
 
     const QStringList expected{
-        "m_lineEditUserAdminUserName",       "m_lineEditUserAdminFirstName",     "m_listWidgetUserAdminList",
-        "m_lineEditUserAdminLastName",       "m_lineEditUserAdminPassword",      "m_lineEditUserAdminPassword2",
-        "m_comboBoxUserAdminEmployeeNb",     "m_dateTimeEditUserAdminPassExp",   "m_spinBoxUserAdminPassDuration",
-        "m_checkBoxUserAdminAccessAdmin",    "m_checkBoxUserAdminAccessViewer",  "m_checkBoxUserAdminAccessDownload",
-        "m_checkBoxUserAdminAccessConfigure", "m_radioButtonUserAdminActiveYes", "m_radioButtonUserAdminActiveNo",
-        "m_radioButtonUserAdminUnlockUser",  "m_radioButtonUserAdminUnlockAdmin", "m_pushButtonUserAdminNew",
+        "m_lineEditUserAdminUserName",       "m_lineEditUserAdminFirstName",     "m_lineEditUserAdminLastName",
+        "m_lineEditUserAdminPassword",       "m_lineEditUserAdminPassword2",     "m_comboBoxUserAdminEmployeeNb",
+        "m_dateTimeEditUserAdminPassExp",    "m_spinBoxUserAdminPassDuration",   "m_checkBoxUserAdminAccessAdmin",
+        "m_checkBoxUserAdminAccessViewer",   "m_checkBoxUserAdminAccessDownload", "m_checkBoxUserAdminAccessConfigure",
+        "m_radioButtonUserAdminActiveYes",   "m_radioButtonUserAdminActiveNo",   "m_radioButtonUserAdminUnlockUser",
+        "m_radioButtonUserAdminUnlockAdmin", "m_listWidgetUserAdminList",        "m_pushButtonUserAdminNew",
         "m_pushButtonUserAdminRemove",       "m_lineEditUserAdminTimeOut",       "m_plainTextEditUserAdminMessage",
         "m_pushButtonUserAdminAddAuditMessage", "m_dateEditUserAdminDate",      "m_plainTextEditUserAdminAudit",
         "m_timeEditConfAlarmDelayIntTempLL"};
