@@ -4,6 +4,7 @@
 #include "appsettings.h"
 #include "cfile.h"
 #include "language.h"
+#include "regularfile.h"
 #include "settingsmirror.h"
 
 #include <QDebug>
@@ -577,15 +578,16 @@ void CFile::LoadSettings(AppSettings& settings)
     // A mirror that is missing or unreadable (shared folder offline) reads without version and
     // would pass for a first run that wipes the settings: the local store's values stand, and
     // the next save rewrites the mirror. Only its plain values are read, through a copy.
-    QFile source(MirrorPath(settings));
+    // Only a regular file is read there: a pipe in its place would hold the start.
+    const std::optional<QByteArray> mirrored = RegularFile::Read(MirrorPath(settings), MaxMirrorBytes);
     QTemporaryFile plain;
-    if (source.size() <= MaxMirrorBytes && source.open(QIODevice::ReadOnly) && plain.open()) {
-        plain.write(PlainIniText(source.readAll()));
+    if (mirrored && plain.open()) {
+        plain.write(PlainIniText(*mirrored));
         plain.flush();
     }
     QSettings mirror(plain.fileName(), QSettings::IniFormat);
     if (mirror.value(Group + "/appVersion").toString().isEmpty()) {
-        qWarning() << "Settings mirror missing or unreadable, local settings kept:" << source.fileName();
+        qWarning() << "Settings mirror missing or unreadable, local settings kept:" << MirrorPath(settings);
         return;
     }
     ReadSettings(mirror, settings);
@@ -647,7 +649,8 @@ void CFile::SaveSettings(AppSettings& settings)
         KeepPrivate(store);
         WriteSettings(store, settings);
     }
-    if (settings.modeRemoteFilePathUA != 0) {
+    // Never through a link someone put in its place.
+    if (settings.modeRemoteFilePathUA != 0 && RegularFile::IsReplaceable(MirrorPath(settings))) {
         QSettings mirror(MirrorPath(settings), QSettings::IniFormat);
         mirror.remove(Group + "/calCertFtpPass"); // written there by earlier versions
         WriteSettings(mirror, settings);
