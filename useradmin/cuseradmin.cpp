@@ -187,7 +187,8 @@ bool CUserAdmin::LockFolder()
         return true;
     }
     constexpr qint64 MaxLockBytes = 4096;
-    if (m_folder.isEmpty() || RegularFile::Size(LockPath()) < 0 || RegularFile::Size(LockPath()) > MaxLockBytes)
+    const qint64 size = m_folder.isEmpty() ? -1 : RegularFile::Size(LockPath());
+    if (size < 0 || size > MaxLockBytes)
         return false;
     auto lock = std::make_unique<QLockFile>(LockPath());
     if (!lock->tryLock(LockWaitMs))

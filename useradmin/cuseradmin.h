@@ -196,6 +196,8 @@ private:
     void UnlockFolder();
     // The head record, with a write that a crash cut short completed or rolled back (audited).
     std::optional<TrailHead> OpenHead(QString* problem, bool* settled);
+    // The head a write goes on from: the folder's, or a new one for a folder that holds nothing yet.
+    std::optional<TrailHead> HeadToWriteOn(bool* settled);
     QList<DayFile> ReadDays() const;
     TrailState WalkTrail(TrailHead& head) const;
     bool AppendAudit(const QString& who, const QString& text);

@@ -93,6 +93,15 @@ std::optional<TrailHead> CUserAdmin::OpenHead(QString* problem, bool* settled)
     return head;
 }
 
+std::optional<TrailHead> CUserAdmin::HeadToWriteOn(bool* settled)
+{
+    QString problem;
+    std::optional<TrailHead> head = OpenHead(&problem, settled);
+    if (!head && problem.isEmpty() && IsNewFolder())
+        head = TrailHead();
+    return head;
+}
+
 bool CUserAdmin::WriteAudit(const QString& text)
 {
     const UserRecord* user = CurrentUser();
@@ -113,13 +122,10 @@ bool CUserAdmin::AppendAudit(const QString& who, const QString& text)
     if (!lock)
         return false;
     const QDateTime now = m_clock();
-    QString problem;
     bool settled = true;
-    std::optional<TrailHead> head = OpenHead(&problem, &settled);
+    std::optional<TrailHead> head = HeadToWriteOn(&settled);
     if (!settled)
         return false;
-    if (!head && problem.isEmpty() && IsNewFolder())
-        head = TrailHead();
     if (head && head->lastTime - now.toMSecsSinceEpoch() > ClockToleranceMs) {
         const QDateTime last = now.addMSecs(head->lastTime - now.toMSecsSinceEpoch());
         AppendEntry(head, who,

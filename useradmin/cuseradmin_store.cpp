@@ -42,12 +42,12 @@ bool Exists(const QString& path)
 } // namespace
 
 // A first start happens where the installation allows one; without the installation's word,
-// in a folder that holds nothing of a user administration yet.
+// as it always did, in a folder without user file and audit trail.
 bool CUserAdmin::FirstStartAllowed() const
 {
     if (m_forced)
         return SystemInstallationValue(QStringLiteral("userAdminFirstStart")).toBool();
-    return IsNewFolder();
+    return AuditText::FilesIn(m_folder).isEmpty();
 }
 
 bool CUserAdmin::IsNewFolder() const
@@ -214,15 +214,11 @@ bool CUserAdmin::Write(const QString& path, bool olderFileAllowed)
     FolderLock lock(this);
     if (!lock)
         return false;
-    QString problem;
     bool settled = true;
-    std::optional<TrailHead> head = OpenHead(&problem, &settled);
-    if (!settled)
-        return false;
-    if (!head && problem.isEmpty() && IsNewFolder())
-        head = TrailHead();
+    std::optional<TrailHead> head = HeadToWriteOn(&settled);
+    QString problem;
     const std::optional<UserStore> current = head ? ReadCurrent(path, olderFileAllowed, &problem) : std::nullopt;
-    if (!head || (!current && (!problem.isEmpty() || m_storeState != StoreState::FirstStart)))
+    if (!settled || !head || (!current && (!problem.isEmpty() || m_storeState != StoreState::FirstStart)))
         return false;
     // Nothing is written over a file that is not the last one written: it stays refused.
     const UserStore theirs = current.value_or(UserStore());

@@ -85,6 +85,19 @@ class TstUserLogin : public QObject
         CMainApp app(nullptr);
         QVERIFY(app.m_userAdmin->CreateAdministrator(UaFixture::AdminPassword));
     }
+    // The folder with its users is backed up into backup and loses its user file; the login box
+    // then offers the restore, which is asked for that folder.
+    void RestoreFromTheLogin(const QList<UserRecord>& users, const QString& backup)
+    {
+        UaFixture::WriteUsers(m_folder->path(), users);
+        {
+            CMainApp app(nullptr);
+            QVERIFY(app.m_userAdmin->Backup(backup));
+        }
+        QVERIFY(QFile::remove(m_folder->filePath(".ua.bin")));
+        ClickBoxButton(*m_driver, "Restore...", &m_boxes);
+        UaSteps::ChooseFolder(*m_driver, backup);
+    }
     void CoreTick() { QVERIFY(QMetaObject::invokeMethod(m_window->m_app, "Timer1Sec")); }
     void WindowTick() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer")); }
     void Answered()
@@ -288,15 +301,8 @@ void TstUserLogin::untrustedUserFileKeepsEverybodyOut()
 // that administrator's name.
 void TstUserLogin::restoreFromTheLoginGetsBackIn()
 {
-    UaFixture::WriteUsers(m_folder->path(), {});
     QTemporaryDir backup;
-    {
-        CMainApp app(nullptr);
-        QVERIFY(app.m_userAdmin->Backup(backup.path()));
-    }
-    QVERIFY(QFile::remove(m_folder->filePath(".ua.bin")));
-    ClickBoxButton(*m_driver, "Restore...", &m_boxes);
-    UaSteps::ChooseFolder(*m_driver, backup.path());
+    RestoreFromTheLogin({}, backup.path());
     UaSteps::LogIn(*m_driver, "admin", UaFixture::AdminPassword);
     AnswerBox(*m_driver, &m_boxes);
     UaSteps::LogIn(*m_driver, "admin", UaFixture::AdminPassword);
@@ -312,15 +318,8 @@ void TstUserLogin::restoreFromTheLoginGetsBackIn()
 // A user of the backup who is no administrator restores nothing; the attempt is written down.
 void TstUserLogin::restoreFromTheLoginNeedsAnAdministrator()
 {
-    UaFixture::WriteUsers(m_folder->path(), {UaFixture::Person("anna", "Anna1234", UserRecord::Viewer, "7")});
     QTemporaryDir backup;
-    {
-        CMainApp app(nullptr);
-        QVERIFY(app.m_userAdmin->Backup(backup.path()));
-    }
-    QVERIFY(QFile::remove(m_folder->filePath(".ua.bin")));
-    ClickBoxButton(*m_driver, "Restore...", &m_boxes);
-    UaSteps::ChooseFolder(*m_driver, backup.path());
+    RestoreFromTheLogin({UaFixture::Person("anna", "Anna1234", UserRecord::Viewer, "7")}, backup.path());
     UaSteps::LogIn(*m_driver, "anna", "Anna1234");
     AnswerBox(*m_driver, &m_boxes);
     AnswerBox(*m_driver, &m_boxes, QMessageBox::Close);

@@ -23,21 +23,20 @@ class TstClock : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CMainApp> m_app;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    UaFolder::Bench m_bench;
     std::shared_ptr<QDateTime> m_now = std::make_shared<QDateTime>();
 
     // A workstation whose clock shows *m_now.
     CUserAdmin* Workstation()
     {
-        CUserAdmin* users = UaFolder::Open(*m_app, m_dir->path());
+        CUserAdmin* users = m_bench.Workstation();
         users->m_clock = [now = m_now] { return *now; };
         return users;
     }
     QStringList Messages() const
     {
         return AuditText::WithoutSeals(QString::fromUtf8(QuorvTest::ReadTestFile(
-                                           m_dir->filePath(AuditText::FileName(kDay)))))
+                                           m_bench.Path(AuditText::FileName(kDay)))))
             .split("\n\n", Qt::SkipEmptyParts);
     }
 
@@ -45,18 +44,11 @@ private slots:
     void initTestCase() { PasswordHash::SetMinimumIterationsForTests(1000); }
     void init()
     {
-        m_app = std::make_unique<CMainApp>(nullptr);
-        m_app->m_timer1Sec->stop();
-        m_dir = std::make_unique<QTemporaryDir>();
         UserRecord anna = UaFolder::Person("anna", "Anna1234", UserRecord::Viewer, "7");
         anna.expiry = At(10, 30);
-        UaFolder::Create(*m_app, m_dir->path(), {anna});
+        m_bench.SetUp({anna});
     }
-    void cleanup()
-    {
-        m_app.reset();
-        m_dir.reset();
-    }
+    void cleanup() { m_bench.TearDown(); }
 
     void stepBackIsWrittenWithBothTimes();
     void expiryJudgedByTheLatestTime_data();

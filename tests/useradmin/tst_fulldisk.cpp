@@ -42,7 +42,7 @@ void TstFullDisk::nearlyFullDiskDestroysNothing()
     CUserAdmin* users = UaFolder::Open(app, folder);
     QStringList written;
     QStringList refused;
-    QString saved = "Berg";
+    QString saved = "Olsen";
     for (int round = 0; round < 20; ++round) {
         const QString message = QString("Message: %1 ").arg(round, 2, 10, QChar('0')) + QString(1000, 'x');
         (users->WriteAudit(message) ? written : refused) << message;

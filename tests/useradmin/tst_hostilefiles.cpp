@@ -16,11 +16,9 @@ namespace {
 // what looks like a tag after it.
 QByteArray NestedStateFile(int depth, bool tagged)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << QString("QuorvManager") << QString("1.26.02") << QString("03/12/2026") << qint16(1);
-    out << QString("admin") << QString() << QString() << QString("x") << QString() << QString("0")
-        << QDateTime::currentDateTime().addYears(1) << QDate() << qint16(UserRecord::Admin | UserRecord::Active);
+    UserRecord admin = UaFolder::Person("admin", "Winter7x", UserRecord::Admin, "0");
+    QByteArray bytes = UaFolder::OlderUserFile({admin}, 1);
+    QDataStream out(&bytes, QIODevice::WriteOnly | QIODevice::Append);
     out << QString("state");
     // A map of one entry whose value is a map of one entry, and so on: count, key, type, null flag.
     for (int level = 0; level < depth; ++level)
@@ -37,28 +35,24 @@ class TstHostileFiles : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CMainApp> m_app;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    UaFolder::Bench m_bench;
 
-    QString Path(const QString& name) const { return m_dir->filePath(name); }
+    QString Path(const QString& name) const { return m_bench.Path(name); }
+    QString Outside() const { return m_bench.Path("../outside.txt"); }
     QString Today() const { return AuditText::FileName(QDate::currentDate()); }
-    CUserAdmin* Workstation() { return UaFolder::Open(*m_app, m_dir->path()); }
+    CUserAdmin* Workstation() { return m_bench.Workstation(); }
 
 private slots:
     void initTestCase() { PasswordHash::SetMinimumIterationsForTests(1000); }
     void init()
     {
-        m_app = std::make_unique<CMainApp>(nullptr);
-        m_app->m_timer1Sec->stop();
-        m_dir = std::make_unique<QTemporaryDir>();
-        UaFolder::Create(*m_app, m_dir->path(), {UaFolder::Person("anna", "Anna1234", UserRecord::Viewer, "7")});
-        QVERIFY(QuorvTest::WriteTestFile(m_dir->filePath("../outside.txt"), "keep"));
+        m_bench.SetUp({UaFolder::Person("anna", "Anna1234", UserRecord::Viewer, "7")});
+        QVERIFY(QuorvTest::WriteTestFile(Outside(), "keep"));
     }
     void cleanup()
     {
-        QFile::remove(m_dir->filePath("../outside.txt"));
-        m_app.reset();
-        m_dir.reset();
+        QFile::remove(Outside());
+        m_bench.TearDown();
     }
 
     void refusedAtOnceWithTheReason_data();
@@ -116,7 +110,7 @@ void TstHostileFiles::refusedAtOnceWithTheReason()
         QCOMPARE(users->WriteAudit("Logout"), name != "today" && name != ".audit.lock");
     }
     QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(QuorvTest::ReadTestFile(m_dir->filePath("../outside.txt")), QByteArray("keep"));
+    QCOMPARE(QuorvTest::ReadTestFile(Outside()), QByteArray("keep"));
 }
 
 void TstHostileFiles::tagBeforeParsing_data()
@@ -138,7 +132,7 @@ void TstHostileFiles::tagBeforeParsing()
     QVERIFY(users->m_users.isEmpty());
     // Not even in a folder this program never wrote to.
     QVERIFY(QFile::remove(Path(".ua.head")));
-    for (const QString& day : AuditText::FilesIn(m_dir->path()))
+    for (const QString& day : AuditText::FilesIn(m_bench.Folder()))
         QVERIFY(QFile::remove(Path(day)));
     QCOMPARE(Workstation()->m_storeState, CUserAdmin::StoreState::Tampered);
 }
@@ -158,7 +152,7 @@ void TstHostileFiles::nothingWrittenThroughALink()
     QFETCH(QString, name);
     const QString path = Path(name == "today" ? Today() : name);
     QVERIFY(QFile::remove(path));
-    QVERIFY(QFile::link(m_dir->filePath("../outside.txt"), path));
+    QVERIFY(QFile::link(Outside(), path));
     CUserAdmin* users = Workstation();
     if (users->m_storeState == CUserAdmin::StoreState::Ready) {
         QCOMPARE(users->Login("admin", UaFolder::AdminPassword), 0);
@@ -169,7 +163,7 @@ void TstHostileFiles::nothingWrittenThroughALink()
     users->m_users << UaFolder::Person("carl", "Carl1234", UserRecord::Viewer, "9");
     QCOMPARE(users->Save(users->m_userFile), name == "today");
     users->WriteAudit("Logout");
-    QCOMPARE(QuorvTest::ReadTestFile(m_dir->filePath("../outside.txt")), QByteArray("keep"));
+    QCOMPARE(QuorvTest::ReadTestFile(Outside()), QByteArray("keep"));
     QVERIFY(QFileInfo(path).isSymLink());
 }
 

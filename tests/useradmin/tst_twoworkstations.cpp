@@ -10,10 +10,9 @@ class TstTwoWorkstations : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CMainApp> m_app;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    UaFolder::Bench m_bench;
 
-    CUserAdmin* Workstation() { return UaFolder::Open(*m_app, m_dir->path()); }
+    CUserAdmin* Workstation() { return m_bench.Workstation(); }
     static const UserRecord* Find(const CUserAdmin* users, const QString& login)
     {
         for (const QList<UserRecord>* list : {&users->m_users, &users->m_disabledUsers}) {
@@ -29,18 +28,10 @@ private slots:
     void initTestCase() { PasswordHash::SetMinimumIterationsForTests(1000); }
     void init()
     {
-        m_app = std::make_unique<CMainApp>(nullptr);
-        m_app->m_timer1Sec->stop();
-        m_dir = std::make_unique<QTemporaryDir>();
-        UaFolder::Create(*m_app, m_dir->path(),
-                         {UaFolder::Person("anna", "Anna1234", UserRecord::Viewer, "7"),
-                          UaFolder::Person("bob", "Bob12345", UserRecord::Viewer, "8")});
+        m_bench.SetUp({UaFolder::Person("anna", "Anna1234", UserRecord::Viewer, "7"),
+                       UaFolder::Person("bob", "Bob12345", UserRecord::Viewer, "8")});
     }
-    void cleanup()
-    {
-        m_app.reset();
-        m_dir.reset();
-    }
+    void cleanup() { m_bench.TearDown(); }
 
     void neitherUndoesTheOther_data();
     void neitherUndoesTheOther();
@@ -108,7 +99,7 @@ void TstTwoWorkstations::failuresAtBothAddUp()
         QCOMPARE(first->Login("anna", "Wrong123"), -1);
     for (int attempt = 0; attempt < 2; ++attempt)
         QCOMPARE(second->Login("anna", "Wrong123"), -1);
-    QCOMPARE(UaFolder::Messages(m_dir->path()).count("Account locked: anna"), 1);
+    QCOMPARE(UaFolder::Messages(m_bench.Folder()).count("Account locked: anna"), 1);
     QCOMPARE(first->Login("anna", "Anna1234"), -1);
     QVERIFY(!(Workstation()->m_users[1].flags & UserRecord::Active));
 }
@@ -143,7 +134,7 @@ void TstTwoWorkstations::twoProcessesWritingAtOnce()
     CUserAdmin* after = Workstation();
     QCOMPARE(after->m_trailProblem, QString());
     QCOMPARE(after->VerifyTrail(), QString());
-    const QStringList messages = UaFolder::Messages(m_dir->path());
+    const QStringList messages = UaFolder::Messages(m_bench.Folder());
     for (int round = 0; round < Rounds; ++round) {
         QVERIFY(messages.contains(QString("Download: anna %1").arg(round)));
         QVERIFY(messages.contains(QString("Download: bob %1").arg(round)));

@@ -2,7 +2,7 @@
 // administrator, the user file's layout and tag, what an unreadable, missing or changed file
 // does (never a default user), the one-time conversion of an older file, and the login check
 // with its lock-out.
-#include "testenv.h"
+#include "uafolder.h"
 
 #include "app/cmainapp.h"
 #include "useradmin/audittext.h"
@@ -21,19 +21,6 @@
 namespace {
 
 const QString kGood = "Winter7x";
-
-// A user file as an older program wrote it: no tag, passwords in clear.
-QByteArray LegacyFile(const QList<UserRecord>& users, quint16 count)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << QString("QuorvManager") << QString("1.25.00") << QString("01/01/2025") << count;
-    for (const UserRecord& u : users) {
-        out << u.login << u.firstName << u.lastName << u.password << u.previousPassword << u.employeeNumber << u.expiry
-            << u.passwordChangeDate << qint16(u.flags);
-    }
-    return bytes;
-}
 
 UserRecord Person(const QString& login, const QString& password, quint16 flags, const QString& number = "1")
 {
@@ -197,7 +184,7 @@ void TstUserStore::changedOrForeignFilesFailClosed()
     } else if (change == 1) {
         bytes.chop(4 + 2 * (12 + 64));
     } else {
-        bytes = LegacyFile({Person("admin", "x", UserRecord::Admin, "0")}, 1);
+        bytes = UaFolder::OlderUserFile({Person("admin", "x", UserRecord::Admin, "0")}, 1);
     }
     QVERIFY(QuorvTest::WriteTestFile(path, bytes));
 
@@ -232,7 +219,7 @@ void TstUserStore::olderFileIsConvertedOnce()
     UserRecord bob = Person("bob", "Bob12345", UserRecord::Viewer, "2");
     bob.previousPassword = "Older123";
     // The count claims one record more than the file holds.
-    QVERIFY(QuorvTest::WriteTestFile(m_users->m_userFile, LegacyFile({admin, bob}, 3)));
+    QVERIFY(QuorvTest::WriteTestFile(m_users->m_userFile, UaFolder::OlderUserFile({admin, bob}, 3)));
 
     CUserAdmin* converted = Reopen();
     QCOMPARE(converted->m_storeState, CUserAdmin::StoreState::Ready);
@@ -249,7 +236,7 @@ void TstUserStore::olderFileIsConvertedOnce()
     QCOMPARE(next->m_users[0].flags & UserRecord::Admin, int(UserRecord::Admin));
 
     // Once the folder is this program's, an older file can only be a planted one.
-    QVERIFY(QuorvTest::WriteTestFile(m_users->m_userFile, LegacyFile({admin}, 1)));
+    QVERIFY(QuorvTest::WriteTestFile(m_users->m_userFile, UaFolder::OlderUserFile({admin}, 1)));
     QCOMPARE(Reopen()->m_storeState, CUserAdmin::StoreState::Tampered);
 }
 

@@ -31,27 +31,19 @@ class TstWriteOrder : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CMainApp> m_app;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    UaFolder::Bench m_bench;
 
-    CUserAdmin* Workstation() { return UaFolder::Open(*m_app, m_dir->path()); }
+    CUserAdmin* Workstation() { return m_bench.Workstation(); }
     QString Today() const { return AuditText::FileName(QDate::currentDate()); }
 
 private slots:
     void initTestCase() { PasswordHash::SetMinimumIterationsForTests(1000); }
     void init()
     {
-        m_app = std::make_unique<CMainApp>(nullptr);
-        m_app->m_timer1Sec->stop();
-        m_dir = std::make_unique<QTemporaryDir>();
         // Entries #1 and #2, generations 1 and 2.
-        UaFolder::Create(*m_app, m_dir->path(), {UaFolder::Person("anna", "Anna1234", UserRecord::Viewer, "7")});
+        m_bench.SetUp({UaFolder::Person("anna", "Anna1234", UserRecord::Viewer, "7")});
     }
-    void cleanup()
-    {
-        m_app.reset();
-        m_dir.reset();
-    }
+    void cleanup() { m_bench.TearDown(); }
 
     void crashBetweenTheStepsOfAWrite_data();
     void crashBetweenTheStepsOfAWrite();
@@ -93,7 +85,7 @@ void TstWriteOrder::crashBetweenTheStepsOfAWrite()
     QCOMPARE(next->m_storeState, CUserAdmin::StoreState::Ready);
     QCOMPARE(next->m_trailProblem, QString());
     QCOMPARE(next->VerifyTrail(), QString());
-    const QStringList messages = UaFolder::Messages(m_dir->path());
+    const QStringList messages = UaFolder::Messages(m_bench.Folder());
     QCOMPARE(messages.last(), told);
     QCOMPARE(messages.contains("Download: LS9A000001"), done && !save);
     QCOMPARE(next->m_users[1].firstName, QString(done && save ? "Anne" : "Anna"));
@@ -158,12 +150,12 @@ void TstWriteOrder::entriesFollowTheOrderOfWriting()
             QVERIFY(users->Save(users->m_userFile));
         }
     }
-    QVERIFY(AuditText::FilesIn(m_dir->path()).size() >= 2);
+    QVERIFY(AuditText::FilesIn(m_bench.Folder()).size() >= 2);
     CUserAdmin* third = Workstation();
     QCOMPARE(third->m_trailProblem, QString());
     QCOMPARE(third->VerifyTrail(), QString());
     QCOMPARE(third->m_users[1].lastName, written.last());
-    const QStringList messages = UaFolder::Messages(m_dir->path());
+    const QStringList messages = UaFolder::Messages(m_bench.Folder());
     for (const QString& message : written)
         QCOMPARE(messages.count(message), 1);
     QCOMPARE(messages.filter("Clock set back").size(), clocks == "day" ? 4 : 0);

@@ -10,7 +10,9 @@
 #include "useradmin/cuseradmin.h"
 #include "useradmin/passwordhash.h"
 
+#include <QDataStream>
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <functional>
@@ -26,7 +28,7 @@ inline UserRecord Person(const QString& login, const QString& password, quint16 
     UserRecord user;
     user.login = login;
     user.firstName = login.left(1).toUpper() + login.mid(1);
-    user.lastName = "Berg";
+    user.lastName = "Olsen";
     user.password = PasswordHash::Hash(password);
     user.employeeNumber = number;
     user.expiry = QDateTime::currentDateTime().addYears(1);
@@ -57,6 +59,44 @@ inline void Create(CMainApp& app, const QString& folder, const QList<UserRecord>
     QVERIFY(users->Save(users->m_userFile));
     delete users;
 }
+
+// A user file as an older program wrote it: no tag, passwords as they are given; count may claim
+// more records than follow.
+inline QByteArray OlderUserFile(const QList<UserRecord>& users, quint16 count)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << QString("QuorvManager") << QString("1.25.00") << QString("01/01/2025") << count;
+    for (const UserRecord& u : users) {
+        out << u.login << u.firstName << u.lastName << u.password << u.previousPassword << u.employeeNumber << u.expiry
+            << u.passwordChangeDate << qint16(u.flags);
+    }
+    return bytes;
+}
+
+// A test's application object and administration folder, made afresh for each test function:
+// the folder holds its administrator and the users given.
+struct Bench
+{
+    std::unique_ptr<CMainApp> app;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    void SetUp(const QList<UserRecord>& users)
+    {
+        app = std::make_unique<CMainApp>(nullptr);
+        app->m_timer1Sec->stop();
+        dir = std::make_unique<QTemporaryDir>();
+        Create(*app, dir->path(), users);
+    }
+    void TearDown()
+    {
+        app.reset();
+        dir.reset();
+    }
+    QString Folder() const { return dir->path(); }
+    QString Path(const QString& name) const { return dir->filePath(name); }
+    CUserAdmin* Workstation() { return Open(*app, dir->path()); }
+};
 
 // The messages of the trail's entries of every day, in the order of the day files.
 inline QStringList Messages(const QString& folder)
