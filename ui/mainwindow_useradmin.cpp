@@ -45,6 +45,13 @@ QString StoreProblem(const CUserAdmin& users)
     }
 }
 
+// In regulated use an operation whose audit entry cannot be written is not done.
+void TellNotDone(QWidget* parent, const QString& operation)
+{
+    QMessageBox::warning(parent, ProgramTitle(),
+                         MainWindow::tr("The audit trail cannot be written, so this was not done: ") + operation);
+}
+
 // The audit trail's own words for the same, never translated.
 QString StoreProblemEntry(const CUserAdmin& users)
 {
@@ -82,8 +89,7 @@ bool MainWindow::Authorize(quint16 rights, const QString& operation, const QStri
     if (authorized)
         return true;
     if (allowed)
-        QMessageBox::warning(this, ProgramTitle(),
-                             tr("The audit trail cannot be written, so this was not done: ") + operation);
+        TellNotDone(this, operation);
     else
         ShowStatusMessage(tr("Access denied: ") + operation, 4);
     return false;
@@ -383,12 +389,13 @@ bool MainWindow::RestoreAdministration()
     const QString entry = "Restore Audit Trail: (MAC:" + m_app->m_macAddress + ")";
     const bool loggedIn = users->m_currentUser >= 0;
     if (loggedIn && !users->WriteAudit(entry)) {
-        QMessageBox::warning(parent, ProgramTitle(), tr("The audit trail cannot be written, so this was not done: ") + "Restore");
+        TellNotDone(parent, "Restore");
         return false;
     }
     ShowAudit(QDate::currentDate());
-    const QString folder = QFileDialog::getExistingDirectory(parent, tr("%1 Restore Path").arg(ProgramName), QString(),
-                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder =
+        QFileDialog::getExistingDirectory(parent, tr("%1 Restore Path").arg(ProgramName), QString(),
+                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return false;
     if (!users->CheckRestoreIntegrity(folder)) {
@@ -401,7 +408,8 @@ bool MainWindow::RestoreAdministration()
         QMessageBox::warning(parent, ProgramTitle(), "Restore Failed.\nError");
         return false;
     }
-    QMessageBox::information(parent, ProgramTitle(), "Restore done.\n" + folder + "\nSuccess\nRestart the Application...");
+    QMessageBox::information(parent, ProgramTitle(),
+                             "Restore done.\n" + folder + "\nSuccess\nRestart the Application...");
     return true;
 }
 
@@ -426,6 +434,6 @@ bool MainWindow::LogInToBackup(const QString& folder, const QString& entry)
     }
     if (users->WriteAuditAs(admin, entry))
         return true;
-    QMessageBox::warning(nullptr, ProgramTitle(), tr("The audit trail cannot be written, so this was not done: ") + "Restore");
+    TellNotDone(nullptr, "Restore");
     return false;
 }

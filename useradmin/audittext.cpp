@@ -188,7 +188,8 @@ bool HasSeal(const QString& text)
 
 QString WithoutSeals(const QString& text)
 {
-    static const QRegularExpression line(QStringLiteral("^#[0-9]+ [0-9a-f]{64}\n"), QRegularExpression::MultilineOption);
+    static const QRegularExpression line(QStringLiteral("^#[0-9]+ [0-9a-f]{64}\n"),
+                                         QRegularExpression::MultilineOption);
     QString shown = text;
     return shown.remove(line);
 }

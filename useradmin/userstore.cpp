@@ -125,7 +125,8 @@ UserRecord MergeRecord(const UserRecord& base, const UserRecord& mine, const Use
 }
 
 template <typename T>
-QHash<QString, T> MergeHash(const QHash<QString, T>& base, const QHash<QString, T>& mine, const QHash<QString, T>& theirs)
+QHash<QString, T> MergeHash(const QHash<QString, T>& base, const QHash<QString, T>& mine,
+                            const QHash<QString, T>& theirs)
 {
     QHash<QString, T> merged = theirs;
     QList<QString> keys = base.keys();

@@ -308,7 +308,8 @@ void TstUserLogin::restoreFromTheLoginGetsBackIn()
     UaSteps::LogIn(*m_driver, "admin", UaFixture::AdminPassword);
     Start();
     Answered();
-    QCOMPARE(m_boxes.mid(1), QStringList({"Restore done.\n" + backup.path() + "\nSuccess\nRestart the Application..."}));
+    QCOMPARE(m_boxes.mid(1),
+             QStringList({"Restore done.\n" + backup.path() + "\nSuccess\nRestart the Application..."}));
     QCOMPARE(Users()->CurrentUserName(), QString("admin"));
     const QString entry = "Restore Audit Trail: (MAC:" + m_window->m_app->m_macAddress + ")";
     QCOMPARE(Messages().mid(2), QStringList({"User file refused: missing", entry, "Login"}));

@@ -73,8 +73,9 @@ void TstHostileFiles::refusedAtOnceWithTheReason_data()
     QTest::newRow("user file a pipe") << ".ua.bin" << "pipe" << "not a regular file";
     QTest::newRow("user file a link to /dev/zero") << ".ua.bin" << "zero" << "is a link";
     QTest::newRow("user file of 17 MB") << ".ua.bin" << "large" << "larger than 16777216 bytes";
-    QTest::newRow("head record a pipe") << ".ua.head" << "pipe" << failed + "head record cannot be read (not a regular file)";
-    QTest::newRow("head record a link to /dev/zero") << ".ua.head" << "zero" << failed + "head record cannot be read (is a link)";
+    const QString head = failed + "head record cannot be read ";
+    QTest::newRow("head record a pipe") << ".ua.head" << "pipe" << head + "(not a regular file)";
+    QTest::newRow("head record a link to /dev/zero") << ".ua.head" << "zero" << head + "(is a link)";
     QTest::newRow("today a pipe") << "today" << "pipe" << failed + Today() + " cannot be read (not a regular file)";
     QTest::newRow("today a link to /dev/zero") << "today" << "zero" << failed + Today() + " cannot be read (is a link)";
     QTest::newRow("today 17 MB of line feeds")

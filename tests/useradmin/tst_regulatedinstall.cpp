@@ -141,7 +141,8 @@ void TstRegulatedInstall::firstStartOnlyWhereTheInstallationAllowsIt_data()
     QTest::addColumn<int>("state");
     QTest::newRow("empty folder") << "empty" << false << int(CUserAdmin::StoreState::NoFirstStart);
     QTest::newRow("empty folder, first start allowed") << "empty" << true << int(CUserAdmin::StoreState::FirstStart);
-    QTest::newRow("missing folder, first start allowed") << "missing" << true << int(CUserAdmin::StoreState::Unreachable);
+    QTest::newRow("missing folder, first start allowed")
+        << "missing" << true << int(CUserAdmin::StoreState::Unreachable);
     QTest::newRow("no folder named") << "" << true << int(CUserAdmin::StoreState::Unreachable);
     QTest::newRow("another installation's folder") << "foreign" << true << int(CUserAdmin::StoreState::Tampered);
     QTest::newRow("user file deleted") << "deleted" << false << int(CUserAdmin::StoreState::Missing);

@@ -129,9 +129,12 @@ void TstTrailHead::attacksOnTheFolderAreFound_data()
     QTest::newRow("last entry of today cut") << "cut" << failed + "entry #10 missing after entry 1 of " + DayName(0);
     QTest::newRow("today emptied") << "empty" << failed + "entries #9 to #10 missing after entry 3 of " + DayName(1);
     QTest::newRow("today deleted") << "delete 0" << failed + "entries #9 to #10 missing after entry 3 of " + DayName(1);
-    QTest::newRow("yesterday deleted") << "delete 1" << failed + "entries #6 to #8 missing after entry 5 of " + DayName(2);
-    QTest::newRow("first day deleted") << "delete 2" << failed + "entries #1 to #5 missing before entry 1 of " + DayName(1);
-    QTest::newRow("yesterday under an earlier date") << "replay" << failed + "entry 1 of " + DayName(5) + " does not verify";
+    QTest::newRow("yesterday deleted")
+        << "delete 1" << failed + "entries #6 to #8 missing after entry 5 of " + DayName(2);
+    QTest::newRow("first day deleted")
+        << "delete 2" << failed + "entries #1 to #5 missing before entry 1 of " + DayName(1);
+    QTest::newRow("yesterday under an earlier date")
+        << "replay" << failed + "entry 1 of " + DayName(5) + " does not verify";
     QTest::newRow("an entry changed") << "edit" << failed + "entry 2 of " + DayName(1) + " does not verify";
     QTest::newRow("text appended to today without line end")
         << "append" << failed + "entry 3 of " + DayName(0) + " is not a whole entry";

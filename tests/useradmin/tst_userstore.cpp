@@ -428,7 +428,8 @@ void TstUserStore::administratorLockLastsFifteenMinutes()
 void TstUserStore::removedUsersNameCountsAgainstNobody()
 {
     QVERIFY(m_users->CreateAdministrator(kGood));
-    m_users->m_disabledUsers << Person("carl", PasswordHash::Hash("Carl1234"), UserRecord::Disabled | UserRecord::Viewer);
+    m_users->m_disabledUsers << Person("carl", PasswordHash::Hash("Carl1234"),
+                                       UserRecord::Disabled | UserRecord::Viewer);
     QVERIFY(m_users->Save(m_users->m_userFile));
     const QByteArray userFile = QuorvTest::ReadTestFile(m_users->m_userFile);
     for (int attempt = 0; attempt < CUserAdmin::MaxFailedLogins; ++attempt)
