@@ -5,6 +5,7 @@
 #include "atomicwrite.h"
 #include "cfile.h"
 #include "language.h"
+#include "regularfile.h"
 #include "settingsmirror.h"
 
 #include <QDebug>
@@ -589,15 +590,16 @@ void CFile::LoadSettings(AppSettings& settings)
     // A mirror that is missing or unreadable (shared folder offline) reads without version and
     // would pass for a first run that wipes the settings: the local store's values stand, and
     // the next save rewrites the mirror. Only its plain values are read, through a copy.
-    QFile source(MirrorPath(settings));
+    // Only a regular file is read there: a pipe in its place would hold the start.
+    const std::optional<QByteArray> mirrored = RegularFile::Read(MirrorPath(settings), MaxMirrorBytes);
     QTemporaryFile plain;
-    if (source.size() <= MaxMirrorBytes && source.open(QIODevice::ReadOnly) && plain.open()) {
-        plain.write(PlainIniText(source.readAll()));
+    if (mirrored && plain.open()) {
+        plain.write(PlainIniText(*mirrored));
         plain.flush();
     }
     QSettings mirror(plain.fileName(), QSettings::IniFormat);
     if (mirror.value(Group + "/appVersion").toString().isEmpty()) {
-        qWarning() << "Settings mirror missing or unreadable, local settings kept:" << source.fileName();
+        qWarning() << "Settings mirror missing or unreadable, local settings kept:" << MirrorPath(settings);
         return;
     }
     ReadSettings(mirror, settings);
@@ -659,15 +661,18 @@ bool CFile::SaveSettings(AppSettings& settings)
     bool saved = SaveStore(settings, &error);
     if (settings.modeRemoteFilePathUA != 0) {
         QString mirrorError;
-        const bool mirrored = WriteIniFileAtomic(
-            MirrorPath(settings),
-            [&](QSettings& mirror) {
-                mirror.remove(Group + "/calCertFtpPass"); // written there by earlier versions
-                WriteSettings(mirror, settings);
-            },
-            &mirrorError);
+        const QString path = MirrorPath(settings);
+        // Never through a link or a pipe someone put in its place.
+        const bool mirrored = RegularFile::IsReplaceable(path, &mirrorError)
+                              && WriteIniFileAtomic(
+                                  path,
+                                  [&](QSettings& mirror) {
+                                      mirror.remove(Group + "/calCertFtpPass"); // written there by earlier versions
+                                      WriteSettings(mirror, settings);
+                                  },
+                                  &mirrorError);
         if (!mirrored && saved)
-            error = QDir::toNativeSeparators(MirrorPath(settings)) + ": " + mirrorError;
+            error = QDir::toNativeSeparators(path) + ": " + mirrorError;
         saved = saved && mirrored;
     }
     if (!saved)

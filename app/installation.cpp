@@ -21,6 +21,12 @@ QStringList SystemConfigDirs()
     return dirs;
 }
 
+QString& SystemInstallationFile()
+{
+    static QString path = QStringLiteral("/etc/xdg/Quorv/QuorvManagerInstall.conf");
+    return path;
+}
+
 } // namespace
 
 QVariant InstallationValue(const QString& key)
@@ -35,6 +41,16 @@ QVariant InstallationValue(const QString& key)
     }
     return QVariant();
 }
+
+QVariant SystemInstallationValue(const QString& key)
+{
+    const QString& path = SystemInstallationFile();
+    if (!QFileInfo::exists(path))
+        return QVariant();
+    return QSettings(path, QSettings::IniFormat).value(key);
+}
+
+void SetSystemInstallationFileForTests(const QString& path) { SystemInstallationFile() = path; }
 
 QUrl MakerServerAddress()
 {

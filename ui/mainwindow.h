@@ -724,9 +724,10 @@ private:
     bool ChooseAdministratorPassword();
     bool RecoverUserStore();
     bool RestoreAdministration();
+    bool LogInToBackup(const QString& folder, const QString& entry);
     int AskLogin();
     bool AcceptTrailProblem();
-    bool ChangePasswordWhenDue(int index);
+    bool ChangePasswordWhenDue();
     void FinishLogin();
     int SelectedActiveUser() const;
     bool AdminChange(const QString& entry);

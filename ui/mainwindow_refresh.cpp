@@ -207,7 +207,7 @@ void MainWindow::RefreshUserAdminActions()
     ui->m_actionUserAdminLogout->setVisible(users->m_enabled);
     ui->m_actionUserAdminBackup->setVisible(users->m_enabled && users->IsAdmin());
     ui->m_actionUserAdminRestore->setVisible(users->m_enabled && users->IsAdmin());
-    ui->m_actionUserAdminSwitchOff->setVisible(users->m_enabled && users->IsAdmin());
+    ui->m_actionUserAdminSwitchOff->setVisible(users->m_enabled && users->IsAdmin() && !users->IsForced());
 }
 
 // Only while a user is logged in; the slots check the same rights when they run.

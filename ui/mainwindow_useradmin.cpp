@@ -25,30 +25,45 @@ namespace {
 constexpr int LoginCancelled = -2;
 constexpr int MaxAuditMessage = 512;
 
-QString StoreProblem(CUserAdmin::StoreState state)
+QString StoreProblem(const CUserAdmin& users)
 {
-    switch (state) {
+    switch (users.m_storeState) {
     case CUserAdmin::StoreState::Unreachable:
+        if (users.m_folder.isEmpty())
+            return MainWindow::tr("The installation forces user administration on, but names no administration "
+                                  "folder (\"userAdminFolder\").");
         return MainWindow::tr("The user administration folder cannot be reached.");
     case CUserAdmin::StoreState::Unreadable:
-        return MainWindow::tr("The user file cannot be read.");
+        return MainWindow::tr("The user file cannot be read.") + " (" + users.m_storeReason + ")";
     case CUserAdmin::StoreState::Missing:
         return MainWindow::tr("The user file is missing, but the folder holds an audit trail.");
+    case CUserAdmin::StoreState::NoFirstStart:
+        return MainWindow::tr("The administration folder holds no user file, and the installation allows no first "
+                              "start there (\"userAdminFirstStart\").");
     default:
         return MainWindow::tr("The user file was changed outside the program.");
     }
 }
 
-// The audit trail's own words for the same, never translated.
-QString StoreProblemEntry(CUserAdmin::StoreState state)
+// In regulated use an operation whose audit entry cannot be written is not done.
+void TellNotDone(QWidget* parent, const QString& operation)
 {
-    switch (state) {
+    QMessageBox::warning(parent, ProgramTitle(),
+                         MainWindow::tr("The audit trail cannot be written, so this was not done: ") + operation);
+}
+
+// The audit trail's own words for the same, never translated.
+QString StoreProblemEntry(const CUserAdmin& users)
+{
+    switch (users.m_storeState) {
     case CUserAdmin::StoreState::Unreachable:
         return "User file refused: folder unreachable";
     case CUserAdmin::StoreState::Unreadable:
-        return "User file refused: unreadable";
+        return "User file refused: unreadable (" + users.m_storeReason + ")";
     case CUserAdmin::StoreState::Missing:
         return "User file refused: missing";
+    case CUserAdmin::StoreState::NoFirstStart:
+        return "User file refused: missing, and no first start allowed";
     default:
         return "User file refused: changed outside the program";
     }
@@ -74,8 +89,7 @@ bool MainWindow::Authorize(quint16 rights, const QString& operation, const QStri
     if (authorized)
         return true;
     if (allowed)
-        QMessageBox::warning(this, ProgramTitle(),
-                             tr("The audit trail cannot be written, so this was not done: ") + operation);
+        TellNotDone(this, operation);
     else
         ShowStatusMessage(tr("Access denied: ") + operation, 4);
     return false;
@@ -125,7 +139,7 @@ bool MainWindow::Login()
             continue;
         }
         users->SetCurrentUser(index);
-        if (!AcceptTrailProblem() || !ChangePasswordWhenDue(index)) {
+        if (!AcceptTrailProblem() || !ChangePasswordWhenDue()) {
             users->SetCurrentUser(-1);
             continue;
         }
@@ -169,8 +183,8 @@ bool MainWindow::EnsureUserStore()
         QMessageBox::critical(
             nullptr, ProgramTitle(),
             tr("User administration is on, but this installation has no integrity key, so nobody can log in.\n\n"
-               "Set the installation value \"userAdminKey\" in Quorv/QuorvManagerInstall.conf of the system "
-               "configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of "
+               "Set the installation value \"userAdminKey\" in /etc/xdg/Quorv/QuorvManagerInstall.conf "
+               "to a random value of at least %1 bytes, for example the output of "
                "\"openssl rand -hex 32\", the same on every workstation that shares the user administration "
                "folder.")
                 .arg(Integrity::MinKeyBytes));
@@ -207,10 +221,10 @@ bool MainWindow::ChooseAdministratorPassword()
 bool MainWindow::RecoverUserStore()
 {
     CUserAdmin* users = m_app->m_userAdmin;
-    users->WriteAudit(StoreProblemEntry(users->m_storeState));
+    users->WriteAudit(StoreProblemEntry(*users));
     for (;;) {
         QMessageBox box(QMessageBox::Critical, ProgramTitle(),
-                        StoreProblem(users->m_storeState) + "\n" + users->m_folder + "\n\n"
+                        StoreProblem(*users) + "\n" + users->m_folder + "\n\n"
                             + tr("Nobody can log in until it can be read again or is restored from a backup."),
                         QMessageBox::Retry | QMessageBox::Close);
         QPushButton* restore = box.addButton(tr("Restore..."), QMessageBox::ActionRole);
@@ -259,31 +273,32 @@ int MainWindow::AskLogin()
     return index;
 }
 
-// A password whose change date has come is changed before the login goes on; cancelling voids
-// the login.
-bool MainWindow::ChangePasswordWhenDue(int index)
+// A password whose change date has come, judged by the trusted time, is changed before the login
+// goes on; cancelling voids the login. The user is the logged-in one, wherever a save puts them.
+bool MainWindow::ChangePasswordWhenDue()
 {
     CUserAdmin* users = m_app->m_userAdmin;
-    const QDate due = users->m_users[index].passwordChangeDate;
-    if (due.isValid() && due > QDate::currentDate() && !users->m_passwordChangeForced)
+    const QDate due = users->m_users[users->m_currentUser].passwordChangeDate;
+    if (due.isValid() && due > users->TrustedNow().date() && !users->m_passwordChangeForced)
         return true;
     for (;;) {
-        const UserRecord& user = users->m_users[index];
+        const UserRecord user = users->m_users[users->m_currentUser];
         CUserAdminNewPass dialog(this, user.login, user.password, user.previousPassword);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool changed = users->SetPassword(index, dialog.m_newPassword);
+        const bool changed = users->SetPassword(users->m_currentUser, dialog.m_newPassword);
         QApplication::restoreOverrideCursor();
         if (changed)
             break;
         QMessageBox::warning(this, ProgramTitle(), CUserAdmin::PasswordRuleText());
     }
-    UserRecord& user = users->m_users[index];
-    user.passwordChangeDate = QDate::currentDate().addDays(users->PasswordDays(index));
+    const int index = users->m_currentUser;
+    const QString login = users->m_users[index].login;
+    users->m_users[index].passwordChangeDate = users->TrustedNow().date().addDays(users->PasswordDays(index));
     users->m_passwordChangeForced = false;
     users->Save(users->m_userFile);
-    AddAuditMessage("User: " + user.login + " Change password: **** --> ****");
+    AddAuditMessage("User: " + login + " Change password: **** --> ****");
     return true;
 }
 
@@ -363,27 +378,62 @@ void MainWindow::on_m_actionUserAdminSwitchOff_triggered()
     close();
 }
 
-// Also reached from the login, while nobody is logged in, when the user file cannot be used.
+// Also reached from the login, while nobody is logged in, when the user file cannot be used: an
+// administrator of the backup then logs in for it first, and the restore is written in their
+// name.
 bool MainWindow::RestoreAdministration()
 {
     CUserAdmin* users = m_app->m_userAdmin;
+    QWidget* parent = isVisible() ? this : nullptr;
     m_app->FindNetworkIdentity();
-    if (!users->WriteAudit("Restore Audit Trail: (MAC:" + m_app->m_macAddress + ")")) {
-        QMessageBox::warning(this, ProgramTitle(),
-                             tr("The audit trail cannot be written, so this was not done: ") + "Restore");
+    const QString entry = "Restore Audit Trail: (MAC:" + m_app->m_macAddress + ")";
+    const bool loggedIn = users->m_currentUser >= 0;
+    if (loggedIn && !users->WriteAudit(entry)) {
+        TellNotDone(parent, "Restore");
         return false;
     }
     ShowAudit(QDate::currentDate());
-    const QString folder = QFileDialog::getExistingDirectory(
-        isVisible() ? this : nullptr, tr("%1 Restore Path").arg(ProgramName), QString(),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder =
+        QFileDialog::getExistingDirectory(parent, tr("%1 Restore Path").arg(ProgramName), QString(),
+                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return false;
-    if (!users->Restore(folder)) {
-        QMessageBox::warning(isVisible() ? this : nullptr, ProgramTitle(), "Restore Failed.\nError");
+    if (!users->CheckRestoreIntegrity(folder)) {
+        QMessageBox::warning(parent, ProgramTitle(), "Restore Failed.\nError");
         return false;
     }
-    QMessageBox::information(isVisible() ? this : nullptr, ProgramTitle(),
+    if (!loggedIn && !LogInToBackup(folder, entry))
+        return false;
+    if (!users->Restore(folder)) {
+        QMessageBox::warning(parent, ProgramTitle(), "Restore Failed.\nError");
+        return false;
+    }
+    QMessageBox::information(parent, ProgramTitle(),
                              "Restore done.\n" + folder + "\nSuccess\nRestart the Application...");
     return true;
+}
+
+// An administrator of the backup's user file: their name and password, checked there. A wrong
+// one is audited and restores nothing.
+bool MainWindow::LogInToBackup(const QString& folder, const QString& entry)
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    CUserAdminPass dialog;
+    dialog.setWindowTitle(tr("Administrator login for the restore"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    UserRecord admin;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool admitted = users->IsBackupAdministrator(folder, dialog.m_userName, dialog.m_password, &admin);
+    QApplication::restoreOverrideCursor();
+    if (!admitted) {
+        users->WriteAudit("Restore refused, no administrator of the backup: " + dialog.m_userName);
+        QMessageBox::warning(nullptr, ProgramTitle(),
+                             tr("Only an administrator of the backup can restore it: wrong user name or password."));
+        return false;
+    }
+    if (users->WriteAuditAs(admin, entry))
+        return true;
+    TellNotDone(nullptr, "Restore");
+    return false;
 }

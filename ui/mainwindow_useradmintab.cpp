@@ -289,9 +289,13 @@ void MainWindow::StoreUser()
         if (bit.button->isChecked())
             user.flags |= bit.flag;
     }
+    const QString login = user.login;
+    // The save takes in what other workstations changed meanwhile: the lists are new.
     users->Save(users->m_userFile);
-    if (user.flags & UserRecord::Admin)
-        user.flags &= ~(UserRecord::Viewer | UserRecord::Download | UserRecord::Configure);
+    for (UserRecord& stored : users->m_users) {
+        if (stored.login == login && (stored.flags & UserRecord::Admin))
+            stored.flags &= ~(UserRecord::Viewer | UserRecord::Download | UserRecord::Configure);
+    }
     ShowUser();
 }
 

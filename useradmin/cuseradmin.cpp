@@ -6,26 +6,39 @@
 
 #include "app/cmainapp.h"
 #include "app/installation.h"
+#include "app/regularfile.h"
 #include "platform/process.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
+void (*CUserAdmin::s_writeStepForTests)(const char* step) = nullptr;
+
+// Where the installation forces user administration on, it names the folder too: neither the
+// user's own settings nor the home folder can move it.
 CUserAdmin::CUserAdmin(CMainApp* parent)
     : QObject(parent)
     , m_app(parent)
+    , m_clock([] { return QDateTime::currentDateTime(); })
+    , m_forced(SystemInstallationValue(QStringLiteral("userAdminEnable")).toBool())
 {
     const AppSettings& settings = parent->m_settings;
-    m_sharedFolder = settings.modeRemoteFilePathUA != 0;
-    m_folder = m_sharedFolder ? settings.filePathUA : QDir::homePath() + "/.QuorvManagerUA";
+    if (m_forced) {
+        m_sharedFolder = true;
+        m_folder = SystemInstallationValue(QStringLiteral("userAdminFolder")).toString();
+    } else {
+        m_sharedFolder = settings.modeRemoteFilePathUA != 0;
+        m_folder = m_sharedFolder ? settings.filePathUA : QDir::homePath() + "/.QuorvManagerUA";
+        // One level only: a remote folder whose share is missing is not made up locally.
+        if (QDir().mkdir(m_folder))
+            Platform::HideFolder(m_folder);
+    }
     m_userFile = m_folder + "/.ua.bin";
     qCDebug(lcUserAdmin).noquote() << "filePath:" << m_folder;
     qCDebug(lcUserAdmin).noquote() << "fileUA:" << m_userFile;
-    // One level only: a remote folder whose share is missing is not made up locally.
-    if (QDir().mkdir(m_folder))
-        Platform::HideFolder(m_folder);
     if (QFileInfo(m_folder).isDir())
         Protect(m_folder, true);
     ReloadStore();
@@ -34,9 +47,11 @@ CUserAdmin::CUserAdmin(CMainApp* parent)
         QCoreApplication::instance()->installEventFilter(new UserActivity(this));
 }
 
+CUserAdmin::~CUserAdmin() = default;
+
 bool CUserAdmin::StaysOn() const
 {
-    if (InstallationValue(QStringLiteral("userAdminEnable")).toBool())
+    if (m_forced)
         return true;
     switch (m_storeState) {
     case StoreState::Ready:
@@ -51,7 +66,8 @@ bool CUserAdmin::StaysOn() const
 
 bool CUserAdmin::SwitchOff()
 {
-    if (!Authorize(UserRecord::Admin, "Switch off user administration", "User administration switched off"))
+    if (m_forced
+        || !Authorize(UserRecord::Admin, "Switch off user administration", "User administration switched off"))
         return false;
     m_modeOn = false;
     if (Save(m_userFile))
@@ -66,6 +82,12 @@ void CUserAdmin::Protect(const QString& path, bool folder) const
         return;
     const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QFile::setPermissions(path, folder ? owner | QFileDevice::ExeOwner : owner);
+}
+
+void CUserAdmin::Step(const char* name) const
+{
+    if (s_writeStepForTests)
+        s_writeStepForTests(name);
 }
 
 const UserRecord* CUserAdmin::CurrentUser() const
@@ -131,4 +153,53 @@ bool CUserAdmin::Authorize(quint16 rights, const QString& operation, const QStri
         return false;
     }
     return entry.isEmpty() || WriteAudit(entry);
+}
+
+// The lock is held once by this object however deep the calls that ask for it.
+class CUserAdmin::FolderLock
+{
+public:
+    explicit FolderLock(CUserAdmin* users)
+        : m_users(users)
+        , m_held(users->LockFolder())
+    {
+    }
+    ~FolderLock()
+    {
+        if (m_held)
+            m_users->UnlockFolder();
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    explicit operator bool() const { return m_held; }
+
+private:
+    CUserAdmin* m_users;
+    bool m_held;
+};
+
+// A lock file is a few short lines: anything else in its place (a pipe that would hang the read
+// of its owner, a link to a device) is refused.
+bool CUserAdmin::LockFolder()
+{
+    if (m_lockDepth > 0) {
+        ++m_lockDepth;
+        return true;
+    }
+    constexpr qint64 MaxLockBytes = 4096;
+    const qint64 size = m_folder.isEmpty() ? -1 : RegularFile::Size(LockPath());
+    if (size < 0 || size > MaxLockBytes)
+        return false;
+    auto lock = std::make_unique<QLockFile>(LockPath());
+    if (!lock->tryLock(LockWaitMs))
+        return false;
+    m_lock = std::move(lock);
+    m_lockDepth = 1;
+    return true;
+}
+
+void CUserAdmin::UnlockFolder()
+{
+    if (--m_lockDepth == 0)
+        m_lock.reset();
 }

@@ -2,6 +2,14 @@
 // Users, login state, the automatic log-out countdown and the per-day audit trail of the
 // regulated-use mode. Every operation that changes or exports data or a logger asks Authorize
 // first: it checks the logged-in user's right and writes the operation's audit entry.
+//
+// The administration folder may be shared by several workstations: each change of the user
+// file is made to the file as it is now, and each write, of the user file or of an audit entry,
+// under the folder's lock and announced in the head record first, so that a crash at any
+// moment leaves a folder the next start completes or rolls back.
+
+#include "trailcheck.h"
+#include "userstore.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -9,34 +17,13 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 class CMainApp;
-
-// One user of the administration, in the order of the user file.
-struct UserRecord
-{
-    enum Flag : quint16 {
-        Admin = 1 << 0,
-        Viewer = 1 << 1,
-        Download = 1 << 2,
-        Configure = 1 << 3,
-        Disabled = 1 << 13,      // removed; kept in the disabled list for the record
-        UnlockByAdmin = 1 << 14, // who may unblock the account: an administrator, else the user
-        Active = 1 << 15,
-    };
-    static constexpr quint16 Rights = Admin | Viewer | Download | Configure;
-
-    QString login;
-    QString firstName;
-    QString lastName;
-    QString password;         // stored form, never clear text
-    QString previousPassword; // stored form
-    QString employeeNumber;   // decimal text
-    QDateTime expiry;         // logins are refused from this moment on
-    QDate passwordChangeDate; // from this day on a login asks for a new password; null: at once
-    quint16 flags = 0;
-};
+class QLockFile;
 
 class CUserAdmin : public QObject
 {
@@ -45,12 +32,13 @@ public:
     // What the administration folder holds. Only Ready and FirstStart let anybody in: a user
     // file that is there but cannot be trusted is never replaced by a default one.
     enum class StoreState {
-        Ready,       // the users are loaded and their tag holds
-        FirstStart,  // a new folder: the administrator chooses a password before anything else
-        Unreachable, // the folder cannot be reached or created
-        Unreadable,  // the user file cannot be read
-        Missing,     // no user file, but the folder holds an audit trail
-        Tampered,    // the user file's tag does not match, or its form is not one we write
+        Ready,        // the users are loaded and their tag holds
+        FirstStart,   // a new folder: the administrator chooses a password before anything else
+        Unreachable,  // the folder cannot be reached or created, or the installation names none
+        Unreadable,   // the user file cannot be read
+        Missing,      // no user file, but the folder holds an audit trail
+        Tampered,     // the user file's tag does not match, or its form is not one we write
+        NoFirstStart, // no user file, and the installation allows no first start
     };
 
     static constexpr int MaxFailedLogins = 5;
@@ -62,9 +50,12 @@ public:
     static constexpr int LoginBlocked = -3;
 
     explicit CUserAdmin(CMainApp* parent);
+    ~CUserAdmin() override;
 
     // Whether user administration is on; then nobody works without logging in.
     bool IsActive() const { return m_enabled; }
+    // Whether the installation forces user administration on; it then names the folder too.
+    bool IsForced() const { return m_forced; }
     // Whether the folder keeps user administration on whatever the user's own settings say:
     // the installation forces it, or the folder holds a user file that does not say it was
     // switched off, or administration files that cannot be trusted.
@@ -90,7 +81,11 @@ public:
     // User store
     bool ReloadStore();
     bool Load(const QString& path);
+    // This workstation's changes since the file was last read, written into the file as it is
+    // now; the lists then hold the file as written. False when nothing was written.
     bool Save(const QString& path);
+    // The file as it is now, with the changes not yet saved kept.
+    bool Refresh();
     bool AddUser(const QString& login);
     bool CreateAdministrator(const QString& password);
     int IndexOfEmployeeNumber(int number) const;
@@ -117,28 +112,41 @@ public:
     bool m_passwordChangeForced = false;
     // "M.Olsen" for Mara Olsen; empty while nobody is logged in.
     QString CurrentUserInitials() const;
+    // The time expiry, password changes and lock-outs are judged by: the clock, or the latest
+    // time the audit trail has seen when the clock is behind it.
+    QDateTime TrustedNow() const;
 
     // Audit trail
     bool WriteAudit(const QString& text);
+    // An entry in the name of a user who is not logged in here: the administrator of a backup
+    // who restores it from the login.
+    bool WriteAuditAs(const UserRecord& user, const QString& text);
     QString ReadAudit(const QDate& day) const;
     QString AuditFilePath(const QDate& day) const;
-    // -1 when every entry of the day's file carries its seal, else the index of the first
-    // entry that does not.
+    // -1 when nothing was found in the day's file, else the first place where something was,
+    // acknowledged or not.
     int FirstBrokenAuditEntry(const QDate& day) const;
     // The whole trail against the head record and the user file's generation: empty when they
     // agree, else the audit text of the first problem, which is kept in m_trailProblem and
     // written to the trail once. While one stands only an administrator logs in.
     QString VerifyTrail();
     // An administrator takes the folder as it is: audited, and the head record then holds its
-    // present state and the damaged entries as acknowledged.
+    // present state and the damage found as acknowledged.
     bool AcknowledgeTrail();
     QString HeadPath() const { return m_folder + "/.ua.head"; }
 
     // Backup and restore of the administration folder
     bool Backup(const QString& destination);
     bool CheckRestoreIntegrity(const QString& folder) const;
+    // Whether name and password open the account of an active administrator in the backup's
+    // user file; that user in *admin.
+    bool IsBackupAdministrator(const QString& folder, const QString& name, const QString& password,
+                               UserRecord* admin) const;
     bool Restore(const QString& folder);
     static qint32 FileByteSum(const QString& path);
+
+    // Tests stop the program between the steps of a write: called with the step's name.
+    static void (*s_writeStepForTests)(const char* step);
 
     CMainApp* m_app;
     QList<UserRecord> m_users;         // active users, in file order
@@ -151,18 +159,32 @@ public:
     qint64 m_generation = 0;           // of the user file, counted up by every save
     QHash<QString, int> m_passwordDays; // by login
     StoreState m_storeState = StoreState::Unreachable;
+    QString m_storeReason;             // why the user file was refused, as the system says it
     bool m_enabled = false;
     bool m_logoutPending = false;
     bool m_logoutTimedOut = false; // the pending logout comes from the countdown
     qint32 m_currentUser = -1;     // index in m_users; -1: nobody logged in
     qint32 m_timeoutMinutes = 3;
     qint32 m_logoutCountdown = 180; // seconds
+    // The workstation's clock; tests move it.
+    std::function<QDateTime()> m_clock;
 
 private:
+    class FolderLock;
+    friend class FolderLock;
+
     const UserRecord* CurrentUser() const;
-    StoreState ReadStore(const QByteArray& bytes);
+    bool FirstStartAllowed() const;
+    bool IsNewFolder() const;
+    bool OlderFormAllowed() const;
     void Migrate(const QString& version);
-    bool HasSealedAudit() const;
+    bool Write(const QString& path, bool olderFileAllowed);
+    UserStore Mine() const;
+    void TakeStore(const UserStore& store);
+    // The user file as it is now when its tag holds; nothing, and *problem empty, when there is
+    // no user file.
+    std::optional<UserStore> ReadCurrent(const QString& path, bool olderAllowed, QString* problem) const;
+    qint64 CurrentGeneration(bool olderAllowed) const;
     int Admit(int index, const QString& password);
     void CountFailedLogin(const QString& name);
     void Lock(const QString& login);
@@ -170,15 +192,29 @@ private:
     // Workstations sharing the folder take turns at its files through this lock.
     QString LockPath() const { return m_folder + "/.audit.lock"; }
     static constexpr int LockWaitMs = 2000;
-    void TakeState(const QVariantMap& state);
-    QVariantMap State(qint64 generation) const;
-    QString TrailCheck() const;
+    bool LockFolder();
+    void UnlockFolder();
+    // The head record, with a write that a crash cut short completed or rolled back (audited).
+    std::optional<TrailHead> OpenHead(QString* problem, bool* settled);
+    // The head a write goes on from: the folder's, or a new one for a folder that holds nothing yet.
+    std::optional<TrailHead> HeadToWriteOn(bool* settled);
+    QList<DayFile> ReadDays() const;
+    TrailState WalkTrail(TrailHead& head) const;
+    bool AppendAudit(const QString& who, const QString& text);
+    bool AppendEntry(std::optional<TrailHead>& head, const QString& who, const QString& text, const QDateTime& time);
+    QString TrailCheck();
     bool RebaseHead();
+    void Step(const char* name) const;
     // Owner-only files and folders, unless the folder is a configured shared one.
     void Protect(const QString& path, bool folder = false) const;
 
+    bool m_forced = false;
     // Kept in the user file, so that a restart lifts no lock.
     QHash<QString, int> m_failedLogins;
     QHash<QString, QDateTime> m_lockedUntil;
     QString m_auditedProblem;
+    // The user file as this workstation last read or wrote it: what its changes are made from.
+    UserStore m_loaded;
+    std::unique_ptr<QLockFile> m_lock;
+    int m_lockDepth = 0;
 };

@@ -1,47 +1,25 @@
 // The audit trail: one text file per day in the administration folder, appended to entry by
 // entry and never rewritten. File names and headers are fixed texts, never translated, so
-// every workstation writes and reads the same files. The seals chain from day to day through
-// the head record, which every entry advances; the whole trail is checked against it.
+// every workstation writes and reads the same files. Entries are numbered and sealed in the
+// order of writing over the whole folder; the head record holds the last one, and every append
+// is announced there first, so that no crash leaves a half entry or a head behind its trail.
 #include "cuseradmin.h"
 
 #include "audittext.h"
 #include "integrity.h"
 #include "trailhead.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "app/regularfile.h"
+
 #include <QHostInfo>
-#include <QLockFile>
 
 namespace {
 
-QString ReadText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+constexpr qint64 MaxDayBytes = 16 * 1024 * 1024;
+// Workstations' clocks differ by a little; a step back by more is told.
+constexpr qint64 ClockToleranceMs = 60 * 1000;
 
-// Every day's file in order, each chained to the days before.
-struct TrailWalk
-{
-    QStringList broken; // "<file>:<entry index>"
-    qint64 entries = 0;
-    QString lastSeal;
-};
-
-TrailWalk WalkTrail(const QString& folder)
-{
-    TrailWalk walk;
-    for (const QString& name : AuditText::FilesIn(folder)) {
-        const AuditText::Chain chain = AuditText::WalkFile(name, walk.lastSeal, ReadText(folder + "/" + name));
-        for (const int entry : chain.broken)
-            walk.broken.append(name + ":" + QString::number(entry));
-        walk.entries += chain.entries;
-        walk.lastSeal = chain.lastSeal;
-    }
-    return walk;
-}
+QString Failed(const QString& what) { return "Audit trail check failed: " + what; }
 
 } // namespace
 
@@ -53,96 +31,197 @@ QString CUserAdmin::AuditFilePath(const QDate& day) const
 // Entries written while nobody is logged in name the program and the workstation.
 QString CUserAdmin::SystemName() const { return "System (" + QHostInfo::localHostName() + ")"; }
 
-// Workstations that share the folder take turns, so that each entry chains to the last one.
-// Without a head record that holds (a new folder has one from its first user on) the entry
-// chains to the last one found and the head stays as it is, for the check to report.
+QList<DayFile> CUserAdmin::ReadDays() const
+{
+    QList<DayFile> days;
+    for (const QString& name : AuditText::FilesIn(m_folder)) {
+        DayFile day;
+        day.name = name;
+        if (const std::optional<QByteArray> bytes = RegularFile::Read(m_folder + "/" + name, MaxDayBytes, &day.error))
+            day.bytes = *bytes;
+        days.append(day);
+    }
+    return days;
+}
+
+// The trail against the head, a write the head still announces taken as it will be resolved:
+// it is no damage.
+TrailState CUserAdmin::WalkTrail(TrailHead& head) const
+{
+    QList<DayFile> days = ReadDays();
+    if (!head.pendingFile.isEmpty()) {
+        for (DayFile& day : days) {
+            qint64 cut = -1;
+            if (day.name == head.pendingFile) {
+                ResolveAppend(head, day.bytes, &cut);
+                if (cut >= 0)
+                    day.bytes.truncate(cut);
+            }
+        }
+        head.pendingFile.clear();
+    }
+    if (head.pendingGeneration != 0)
+        ResolveSave(head, CurrentGeneration(false));
+    return CheckTrail(days, head);
+}
+
+// Only under the folder's lock: nobody else is writing, so a write the head announces was cut
+// short by a crash. When what it was cannot be settled on the disk now (a full disk), the head
+// is given as it is, *settled false: it can be checked, not written on.
+std::optional<TrailHead> CUserAdmin::OpenHead(QString* problem, bool* settled)
+{
+    *settled = true;
+    std::optional<TrailHead> head = TrailHead::Read(HeadPath(), problem);
+    if (!head || (head->pendingFile.isEmpty() && head->pendingGeneration == 0))
+        return head;
+    TrailHead resolved = *head;
+    QStringList done;
+    if (!resolved.pendingFile.isEmpty()) {
+        const QString path = m_folder + "/" + resolved.pendingFile;
+        qint64 cut = -1;
+        done << ResolveAppend(resolved, RegularFile::Read(path, MaxDayBytes).value_or(QByteArray()), &cut);
+        *settled = cut < 0 || RegularFile::Truncate(path, cut);
+    }
+    if (resolved.pendingGeneration != 0)
+        done << ResolveSave(resolved, CurrentGeneration(false));
+    *settled = *settled && resolved.Write(HeadPath());
+    if (!*settled)
+        return head;
+    head = resolved;
+    for (const QString& text : done)
+        AppendEntry(head, SystemName(), text, m_clock());
+    return head;
+}
+
+std::optional<TrailHead> CUserAdmin::HeadToWriteOn(bool* settled)
+{
+    QString problem;
+    std::optional<TrailHead> head = OpenHead(&problem, settled);
+    if (!head && problem.isEmpty() && IsNewFolder())
+        head = TrailHead();
+    return head;
+}
+
 bool CUserAdmin::WriteAudit(const QString& text)
+{
+    const UserRecord* user = CurrentUser();
+    return AppendAudit(user ? AuditText::UserText(user->firstName, user->lastName, user->login) : SystemName(), text);
+}
+
+bool CUserAdmin::WriteAuditAs(const UserRecord& user, const QString& text)
+{
+    return AppendAudit(AuditText::UserText(user.firstName, user.lastName, user.login), text);
+}
+
+// A time before the last entry's is written down with both times before the entry itself.
+bool CUserAdmin::AppendAudit(const QString& who, const QString& text)
 {
     if (!Integrity::HasKey())
         return false;
-    const UserRecord* user = CurrentUser();
-    const QString who = user ? AuditText::UserText(user->firstName, user->lastName, user->login) : SystemName();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString name = AuditText::FileName(now.date());
-
-    QLockFile lock(LockPath());
-    if (!lock.tryLock(LockWaitMs))
+    FolderLock lock(this);
+    if (!lock)
         return false;
-    std::optional<TrailHead> head = TrailHead::Read(HeadPath());
-    if (!head && !QFileInfo::exists(HeadPath()) && !QFileInfo::exists(m_userFile) && AuditText::FilesIn(m_folder).isEmpty())
-        head = TrailHead(); // a new folder
-    QString previous;
-    if (head) {
-        previous = head->seal;
-    } else if (const QStringList files = AuditText::FilesIn(m_folder); !files.isEmpty()) {
-        previous = AuditText::LastSeal(ReadText(m_folder + "/" + files.last()));
+    const QDateTime now = m_clock();
+    bool settled = true;
+    std::optional<TrailHead> head = HeadToWriteOn(&settled);
+    if (!settled)
+        return false;
+    if (head && head->lastTime - now.toMSecsSinceEpoch() > ClockToleranceMs) {
+        const QDateTime last = now.addMSecs(head->lastTime - now.toMSecsSinceEpoch());
+        AppendEntry(head, who,
+                    "Clock set back: " + AuditText::TimeText(now) + " is before the last audit entry, "
+                        + AuditText::TimeText(last),
+                    now);
     }
-    QFile file(m_folder + "/" + name);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
-        return false;
-    Protect(file.fileName());
-    const QByteArray entry = AuditText::SealedEntry(name, previous, now, who, text).toUtf8();
-    const bool written = file.write(entry) == entry.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
-        return false;
-    if (!head)
-        return true;
-    ++head->sequence;
-    head->seal = AuditText::LastSeal(QString::fromUtf8(entry));
-    const bool advanced = head->Write(HeadPath());
-    Protect(HeadPath());
-    return advanced;
+    return AppendEntry(head, who, text, now);
 }
 
-QString CUserAdmin::ReadAudit(const QDate& day) const { return ReadText(AuditFilePath(day)); }
+// Without a head record that holds, the entry chains to the last one found and the head stays
+// as it is, for the check to report.
+bool CUserAdmin::AppendEntry(std::optional<TrailHead>& head, const QString& who, const QString& text,
+                             const QDateTime& time)
+{
+    const QString name = AuditText::FileName(time.date());
+    const QString path = m_folder + "/" + name;
+    TrailHead found;
+    found.sequence = -1;
+    const TrailState state = head ? TrailState() : WalkTrail(found);
+    const qint64 number = head ? head->sequence + 1 : state.lastSequence + 1;
+    const QByteArray entry =
+        AuditText::SealedEntry(name, number, head ? head->seal : state.lastSeal, time, who, text).toUtf8();
+    // An entry the check could not read back is not written.
+    const qint64 size = RegularFile::Size(path);
+    if (size < 0 || size + entry.size() > MaxDayBytes)
+        return false;
+    if (head) {
+        head->pendingFile = name;
+        head->pendingSize = size;
+        if (!head->Write(HeadPath()))
+            return false;
+        Protect(HeadPath());
+    }
+    Step("append announced");
+    const bool appended = RegularFile::Append(path, entry, size);
+    if (appended)
+        Protect(path);
+    if (!head)
+        return appended;
+    Step("entry appended");
+    head->pendingFile.clear();
+    head->pendingSize = 0;
+    if (appended) {
+        head->sequence = number;
+        head->seal = entry.mid(entry.lastIndexOf(' ') + 1, 64);
+        head->lastTime = time.toMSecsSinceEpoch();
+        head->latestTime = qMax(head->latestTime, head->lastTime);
+    }
+    // A head that cannot be written now still announces the entry: the next write completes it.
+    head->Write(HeadPath());
+    return appended;
+}
+
+QString CUserAdmin::ReadAudit(const QDate& day) const
+{
+    return QString::fromUtf8(RegularFile::Read(AuditFilePath(day), MaxDayBytes).value_or(QByteArray()));
+}
 
 int CUserAdmin::FirstBrokenAuditEntry(const QDate& day) const
 {
-    const QString name = AuditText::FileName(day);
-    QString previous;
-    for (const QString& earlier : AuditText::FilesIn(m_folder)) {
-        if (earlier >= name)
-            break;
-        previous = AuditText::LastSeal(ReadText(m_folder + "/" + earlier));
-    }
-    return AuditText::FirstBrokenEntry(name, ReadAudit(day), previous);
+    const std::optional<TrailHead> read = TrailHead::Read(HeadPath());
+    TrailHead head = read.value_or(TrailHead());
+    if (!read)
+        head.sequence = -1;
+    return WalkTrail(head).FirstBroken(AuditText::FileName(day));
 }
 
-// A folder without a head record is trusted only while it holds nothing else.
-QString CUserAdmin::TrailCheck() const
+// While another workstation holds the folder, nothing new is concluded.
+QString CUserAdmin::TrailCheck()
 {
-    const std::optional<TrailHead> head = TrailHead::Read(HeadPath());
-    if (!head) {
-        if (QFileInfo::exists(HeadPath()))
-            return "Audit trail check failed: head record changed outside the program";
-        if (AuditText::FilesIn(m_folder).isEmpty() && !QFileInfo::exists(m_userFile))
-            return QString();
-        return "Audit trail check failed: head record missing";
-    }
-    const TrailWalk walk = WalkTrail(m_folder);
-    for (const QString& broken : walk.broken) {
-        if (head->accepted.contains(broken))
-            continue;
-        const QString file = broken.section(':', 0, 0);
-        const int entry = broken.section(':', 1).toInt();
-        return QString("Audit trail check failed: entry %1 of %2 does not verify").arg(entry + 1).arg(file)
-            + (entry == 0 ? " (a day before it is missing, or this file was changed or renamed)" : "");
-    }
-    if (walk.entries != head->sequence || walk.lastSeal != head->seal)
-        return QString("Audit trail check failed: entries missing at the end (%1 found, %2 written)")
-            .arg(walk.entries)
-            .arg(head->sequence);
-    if (m_storeState == StoreState::Ready && m_generation != head->generation)
-        return QString("Audit trail check failed: the user file is not the last one written (generation %1, head "
-                       "record %2)")
-            .arg(m_generation)
-            .arg(head->generation);
+    FolderLock lock(this);
+    if (!lock)
+        return m_trailProblem;
+    QString problem;
+    bool settled = true;
+    std::optional<TrailHead> head = OpenHead(&problem, &settled);
+    if (!head && problem.isEmpty())
+        return IsNewFolder() ? QString() : Failed("head record missing");
+    if (!head)
+        return Failed("head record " + problem);
+    const QString found = WalkTrail(*head).Problem();
+    if (!found.isEmpty() || m_storeState != StoreState::Ready)
+        return found;
+    QString userFile;
+    const std::optional<UserStore> current = ReadCurrent(m_userFile, false, &userFile);
+    if (!current)
+        return Failed("the user file " + (userFile.isEmpty() ? QString("is missing") : userFile));
+    if (current->generation != head->generation)
+        return Failed(QString("the user file is not the last one written (generation %1, head record %2)")
+                          .arg(current->generation)
+                          .arg(head->generation));
     return QString();
 }
 
-// The first problem found is the one told and written: the entry that writes it breaks the chain
-// once more, and that is no news.
+// The first problem found is the one told and written: the entry that writes it is no news.
 QString CUserAdmin::VerifyTrail()
 {
     const QString found = TrailCheck();
@@ -171,20 +250,24 @@ bool CUserAdmin::AcknowledgeTrail()
     return VerifyTrail().isEmpty();
 }
 
-// The head record takes the folder as it is: its entries, its last seal, the user file's
-// generation, and every entry that does not verify as acknowledged.
+// The head record takes the folder as it is: its entries, the last one's seal, the user file's
+// generation, and everything found in it as acknowledged. The times it has seen stay.
 bool CUserAdmin::RebaseHead()
 {
-    QLockFile lock(LockPath());
-    if (!lock.tryLock(LockWaitMs))
+    FolderLock lock(this);
+    if (!lock)
         return false;
-    const TrailWalk walk = WalkTrail(m_folder);
-    TrailHead head;
-    head.sequence = walk.entries;
-    head.seal = walk.lastSeal;
-    head.generation = m_generation;
-    head.accepted = walk.broken;
-    const bool written = head.Write(HeadPath());
+    QString problem;
+    bool settled = true;
+    const std::optional<TrailHead> opened = OpenHead(&problem, &settled);
+    if (!settled)
+        return false;
+    TrailHead head = opened.value_or(TrailHead());
+    if (!opened)
+        head.sequence = -1;
+    TrailHead rebased = TakeAsItIs(head, WalkTrail(head));
+    rebased.generation = qMax<qint64>(0, CurrentGeneration(true));
+    const bool written = rebased.Write(HeadPath());
     Protect(HeadPath());
     return written;
 }

@@ -7,7 +7,9 @@
 #include "cuseradmin.h"
 
 #include "app/logcategories.h"
+#include "app/regularfile.h"
 #include "integrity.h"
+#include "passwordhash.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -16,7 +18,6 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -40,28 +41,18 @@ bool IsCounted(const QString& backupName)
     return counted.match(backupName).hasMatch();
 }
 
+// Regular files only: a link, a pipe or a device in either folder is neither copied nor read.
 QStringList PlainFiles(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
 }
 
-std::optional<QByteArray> ReadWhole(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
+constexpr qint64 MaxCopyBytes = 64 * 1024 * 1024;
 
-// A file is replaced only by a complete copy.
-bool WriteWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
+std::optional<QByteArray> ReadWhole(const QString& path) { return RegularFile::Read(path, MaxCopyBytes); }
+
+// A file is replaced only by a complete copy, and never through a link.
+bool WriteWhole(const QString& path, const QByteArray& bytes) { return RegularFile::Write(path, bytes); }
 
 qint32 ByteSum(const QByteArray& bytes)
 {
@@ -155,12 +146,30 @@ bool CUserAdmin::CheckRestoreIntegrity(const QString& folder) const
     return true;
 }
 
+bool CUserAdmin::IsBackupAdministrator(const QString& folder, const QString& name, const QString& password,
+                                       UserRecord* admin) const
+{
+    const std::optional<QByteArray> bytes = ReadWhole(folder + "/ua.bin");
+    if (!bytes || password.isEmpty())
+        return false;
+    const UserFile::Content content = UserFile::Parse(*bytes, [] { return false; });
+    const QDateTime now = TrustedNow();
+    for (const UserRecord& user : content.store.users) {
+        if (user.login == name && (user.flags & UserRecord::Admin) && (user.flags & UserRecord::Active)
+            && user.expiry > now && PasswordHash::Verify(user.password, password)) {
+            *admin = user;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CUserAdmin::Restore(const QString& folder)
 {
     if (!CheckRestoreIntegrity(folder))
         return false;
     // Audit files whose history went another way than the folder's are kept aside.
-    const QString aside = m_folder + "/Restored-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
+    const QString aside = m_folder + "/Restored-" + m_clock().toString("yyyyMMdd-hhmmss");
     for (const QString& name : PlainFiles(folder)) {
         if (!IsCounted(name))
             continue;

@@ -1,18 +1,23 @@
 // The login check, the lock-out after repeated failures (kept in the user file, so that a
 // restart lifts none) and the one password rule that every path setting a password applies.
+// Expiry and lock-outs are judged by the trusted time: a clock set back opens nothing.
 #include "cuseradmin.h"
 
 #include "passwordhash.h"
+#include "trailhead.h"
 
 #include <algorithm>
 
+// The users as the file now holds them: another workstation may have locked, unlocked or
+// changed an account since.
 int CUserAdmin::Login(const QString& name, const QString& password)
 {
+    Refresh();
     if (IsLocked(name)) {
         WriteAudit("Login refused, account locked: " + name);
         return -1;
     }
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = TrustedNow();
     for (int i = 0; i < m_users.size() && !password.isEmpty(); ++i) {
         const UserRecord& user = m_users[i];
         if (user.login == name && (user.flags & UserRecord::Active) && user.expiry.isValid() && user.expiry > now
@@ -24,24 +29,32 @@ int CUserAdmin::Login(const QString& name, const QString& password)
 }
 
 // While the audit trail or the user file failed its check, only an administrator comes in, to
-// restore the folder or acknowledge the damage.
+// restore the folder or acknowledge the damage. The save may move the user in the list.
 int CUserAdmin::Admit(int index, const QString& password)
 {
-    const UserRecord& user = m_users[index];
-    if (!m_trailProblem.isEmpty() && !(user.flags & UserRecord::Admin)) {
-        WriteAudit("Login refused, audit trail check failed: " + user.login);
+    const QString login = m_users[index].login;
+    if (!m_trailProblem.isEmpty() && !(m_users[index].flags & UserRecord::Admin)) {
+        WriteAudit("Login refused, audit trail check failed: " + login);
         return LoginBlocked;
     }
-    const bool failed = m_failedLogins.remove(user.login);
-    if (m_lockedUntil.remove(user.login) || failed)
+    const bool failed = m_failedLogins.remove(login);
+    if (m_lockedUntil.remove(login) || failed)
         Save(m_userFile);
     m_passwordChangeForced = !IsStrong(password);
-    return index;
+    for (int i = 0; i < m_users.size(); ++i) {
+        if (m_users[i].login == login)
+            return i;
+    }
+    return -1;
 }
 
-// A name that is no user's is not written: people type their password there by mistake.
+// A name that is no user's is not written: people type their password there by mistake. The
+// count is taken from the file and written back under one hold of the folder's lock, so that
+// failures at two workstations add up.
 void CUserAdmin::CountFailedLogin(const QString& name)
 {
+    FolderLock lock(this);
+    Refresh();
     const int index = IndexOfUserName(name);
     if (index < 0 || index >= m_users.size()) {
         WriteAudit("Login failed: unknown user name");
@@ -61,9 +74,9 @@ void CUserAdmin::CountFailedLogin(const QString& name)
 // a while.
 void CUserAdmin::Lock(const QString& login)
 {
-    const UserRecord& user = m_users[IndexOfUserName(login)];
-    if (login == QLatin1String("admin") || !(user.flags & UserRecord::UnlockByAdmin)) {
-        m_lockedUntil[login] = QDateTime::currentDateTime().addSecs(LockMinutes * 60);
+    const bool byAdmin = m_users[IndexOfUserName(login)].flags & UserRecord::UnlockByAdmin;
+    if (login == QLatin1String("admin") || !byAdmin) {
+        m_lockedUntil[login] = TrustedNow().addSecs(LockMinutes * 60);
         Save(m_userFile);
         WriteAudit(QString("Account locked for %1 min: ").arg(LockMinutes) + login);
         return;
@@ -79,7 +92,15 @@ void CUserAdmin::Lock(const QString& login)
 bool CUserAdmin::IsLocked(const QString& login) const
 {
     const QDateTime until = m_lockedUntil.value(login);
-    return until.isValid() && QDateTime::currentDateTime() < until;
+    return until.isValid() && TrustedNow() < until;
+}
+
+QDateTime CUserAdmin::TrustedNow() const
+{
+    const QDateTime now = m_clock();
+    const std::optional<TrailHead> head = TrailHead::Read(HeadPath());
+    const qint64 behind = head ? head->latestTime - now.toMSecsSinceEpoch() : 0;
+    return behind > 0 ? now.addMSecs(behind) : now;
 }
 
 bool CUserAdmin::IsUserComplete(int index) const

@@ -1,8 +1,7 @@
-// The user file ".ua.bin": the toolkit's data stream, header texts, a count and the records,
-// then the text "state" and a map of what the records have no field for (the generation, the
-// mode, lock-outs, failed logins, password durations), then a keyed tag over all of it. Readers
-// of the format stop after the records, so the rest changes nothing for them; this program
-// trusts a file only when the tag holds.
+// The user store: what the folder holds at start, the user file read with its tag checked
+// before anything else, and every save a change of the file as it is now, made under the
+// folder's lock and announced in the head record, so that two workstations lose nothing and a
+// crash leaves the one file or the other.
 #include "cuseradmin.h"
 
 #include "audittext.h"
@@ -10,50 +9,22 @@
 #include "passwordhash.h"
 #include "trailhead.h"
 
-#include "app/version.h"
+#include "app/installation.h"
+#include "app/regularfile.h"
 
-#include <QDataStream>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
-constexpr const char* VersionDate = "03/12/2026";
-const QString StateMarker = QStringLiteral("state");
 constexpr qint64 MaxUserFileBytes = 16 * 1024 * 1024;
 constexpr int LastEmployeeNumber = 99;
 constexpr int AccountYears = 10;
 
-QDataStream& operator>>(QDataStream& in, UserRecord& user)
-{
-    qint16 flags = 0;
-    in >> user.login >> user.firstName >> user.lastName >> user.password >> user.previousPassword
-        >> user.employeeNumber >> user.expiry >> user.passwordChangeDate >> flags;
-    user.flags = quint16(flags);
-    return in;
-}
-
-QDataStream& operator<<(QDataStream& out, const UserRecord& user)
-{
-    return out << user.login << user.firstName << user.lastName << user.password << user.previousPassword
-               << user.employeeNumber << user.expiry << user.passwordChangeDate << qint16(user.flags);
-}
-
-// A record still being made on the User / Admin tab stays out of the file until it is named.
-bool IsWritten(const UserRecord& user)
-{
-    return !user.login.isEmpty() && !user.login.contains(QLatin1String("New User"));
-}
-
-UserRecord NewRecord(const QString& login)
+UserRecord NewRecord(const QString& login, const QDateTime& now)
 {
     UserRecord user;
     user.login = login;
-    user.expiry = QDateTime::currentDateTime().addYears(AccountYears);
+    user.expiry = now.addYears(AccountYears);
     // A new user starts with no right; the administrator account is the exception.
     user.flags = UserRecord::UnlockByAdmin | UserRecord::Active;
     if (login == QLatin1String("admin"))
@@ -61,41 +32,55 @@ UserRecord NewRecord(const QString& login)
     return user;
 }
 
-template <typename T>
-QVariantMap ToMap(const QHash<QString, T>& hash)
+// Links count: a link where a file of the folder belongs is there, whatever it points to.
+bool Exists(const QString& path)
 {
-    QVariantMap map;
-    for (auto it = hash.begin(); it != hash.end(); ++it)
-        map.insert(it.key(), QVariant::fromValue(it.value()));
-    return map;
-}
-
-template <typename T>
-QHash<QString, T> FromMap(const QVariant& value)
-{
-    QHash<QString, T> hash;
-    const QVariantMap map = value.toMap();
-    for (auto it = map.begin(); it != map.end(); ++it)
-        hash.insert(it.key(), it.value().value<T>());
-    return hash;
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
 } // namespace
 
+// A first start happens where the installation allows one; without the installation's word,
+// as it always did, in a folder without user file and audit trail.
+bool CUserAdmin::FirstStartAllowed() const
+{
+    if (m_forced)
+        return SystemInstallationValue(QStringLiteral("userAdminFirstStart")).toBool();
+    return AuditText::FilesIn(m_folder).isEmpty();
+}
+
+bool CUserAdmin::IsNewFolder() const
+{
+    return !Exists(m_userFile) && !Exists(HeadPath()) && AuditText::FilesIn(m_folder).isEmpty();
+}
+
+// An untagged file is taken only in a folder this program has never written to: once it has,
+// the folder has a head record and its audit trail carries seals, and a file without a tag can
+// only be a forged one.
+bool CUserAdmin::OlderFormAllowed() const
+{
+    if (Exists(HeadPath()))
+        return false;
+    for (const DayFile& day : ReadDays()) {
+        if (AuditText::HasSeal(QString::fromUtf8(day.bytes)))
+            return false;
+    }
+    return true;
+}
+
 bool CUserAdmin::ReloadStore()
 {
-    m_users.clear();
-    m_disabledUsers.clear();
     m_currentUser = -1;
-    m_generation = 0;
-    m_modeOn = true;
-    m_failedLogins.clear();
-    m_lockedUntil.clear();
-    m_passwordDays.clear();
-    if (!QFileInfo(m_folder).isDir())
+    TakeStore(UserStore());
+    m_loaded = UserStore();
+    m_storeReason.clear();
+    if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir())
         m_storeState = StoreState::Unreachable;
-    else if (!QFileInfo::exists(m_userFile))
-        m_storeState = AuditText::FilesIn(m_folder).isEmpty() ? StoreState::FirstStart : StoreState::Missing;
+    else if (!Exists(m_userFile) && FirstStartAllowed())
+        m_storeState = StoreState::FirstStart;
+    else if (!Exists(m_userFile))
+        m_storeState = m_forced && IsNewFolder() ? StoreState::NoFirstStart : StoreState::Missing;
     else
         Load(m_userFile);
     m_trailProblem = m_storeState == StoreState::Ready ? TrailCheck() : QString();
@@ -105,79 +90,28 @@ bool CUserAdmin::ReloadStore()
 
 bool CUserAdmin::Load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString error;
+    const std::optional<QByteArray> bytes = RegularFile::Read(path, MaxUserFileBytes, &error);
+    if (!bytes) {
         m_storeState = StoreState::Unreadable;
+        m_storeReason = error;
         return false;
     }
-    if (file.size() > MaxUserFileBytes) {
+    const UserFile::Content content = UserFile::Parse(*bytes, [this] { return OlderFormAllowed(); });
+    if (content.form == UserFile::Form::Tampered) {
         m_storeState = StoreState::Tampered;
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    m_storeState = file.error() == QFileDevice::NoError ? ReadStore(bytes) : StoreState::Unreadable;
-    return m_storeState == StoreState::Ready;
+    TakeStore(content.store);
+    m_loaded = content.store;
+    m_storeState = StoreState::Ready;
+    if (content.form == UserFile::Form::Older)
+        Migrate(content.version);
+    return true;
 }
 
-CUserAdmin::StoreState CUserAdmin::ReadStore(const QByteArray& bytes)
-{
-    QDataStream in(bytes);
-    QString product;
-    QString version;
-    QString date;
-    quint16 count = 0;
-    in >> product >> version >> date >> count;
-    QList<UserRecord> active;
-    QList<UserRecord> disabled;
-    for (int i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        UserRecord user;
-        in >> user;
-        if (in.status() != QDataStream::Ok || user.login.isEmpty())
-            continue;
-        if (user.login == QLatin1String("admin"))
-            user.flags |= UserRecord::Admin;
-        (user.flags & UserRecord::Disabled ? disabled : active).append(user);
-    }
-    qint64 tagged = in.device()->pos();
-    QString tag;
-    in >> tag;
-    QVariantMap state;
-    if (tag == StateMarker) {
-        in >> state;
-        tagged = in.device()->pos();
-        in >> tag;
-    }
-    if (in.status() == QDataStream::Ok && in.atEnd() && tag.startsWith(Integrity::TagPrefix)) {
-        const QByteArray expected = QByteArray::fromHex(tag.mid(Integrity::TagPrefix.size()).toLatin1());
-        if (!Integrity::TagMatches(bytes.left(tagged), expected))
-            return StoreState::Tampered;
-        m_users = active;
-        m_disabledUsers = disabled;
-        TakeState(state);
-        return StoreState::Ready;
-    }
-    if (HasSealedAudit())
-        return StoreState::Tampered;
-    m_users = active;
-    m_disabledUsers = disabled;
-    Migrate(version);
-    return StoreState::Ready;
-}
-
-// An untagged file is taken only in a folder this program has never written to: once it has,
-// its audit trail carries seals, and a file without a tag can only be a forged one.
-bool CUserAdmin::HasSealedAudit() const
-{
-    for (const QString& name : AuditText::FilesIn(m_folder)) {
-        QFile file(m_folder + "/" + name);
-        if (file.open(QIODevice::ReadOnly) && AuditText::HasSeal(QString::fromUtf8(file.readAll())))
-            return true;
-    }
-    return false;
-}
-
-// The passwords of an older file may be clear text: they are hashed now, once, and the file
-// is written in this program's form.
+// The passwords of an older file may be clear text: they are hashed now, once, and the folder
+// and its file are this program's from then on.
 void CUserAdmin::Migrate(const QString& version)
 {
     for (QList<UserRecord>* list : {&m_users, &m_disabledUsers}) {
@@ -188,66 +122,128 @@ void CUserAdmin::Migrate(const QString& version)
             }
         }
     }
-    m_storeState = StoreState::Ready;
-    Save(m_userFile);
     RebaseHead();
+    Write(m_userFile, true);
     WriteAudit("User file converted from version " + version);
 }
 
-void CUserAdmin::TakeState(const QVariantMap& state)
+UserStore CUserAdmin::Mine() const
 {
-    m_generation = state.value("generation").toLongLong();
-    m_modeOn = state.value("userAdmin", true).toBool();
-    m_failedLogins = FromMap<int>(state.value("failedLogins"));
-    m_lockedUntil = FromMap<QDateTime>(state.value("lockedUntil"));
-    m_passwordDays = FromMap<int>(state.value("passwordDays"));
+    UserStore store;
+    store.users = m_users;
+    store.disabledUsers = m_disabledUsers;
+    store.generation = m_generation;
+    store.modeOn = m_modeOn;
+    store.failedLogins = m_failedLogins;
+    store.lockedUntil = m_lockedUntil;
+    store.passwordDays = m_passwordDays;
+    return store;
 }
 
-QVariantMap CUserAdmin::State(qint64 generation) const
+// The logged-in user stays logged in wherever the file now puts them.
+void CUserAdmin::TakeStore(const UserStore& store)
 {
-    return {{"generation", generation},
-            {"userAdmin", m_modeOn},
-            {"failedLogins", ToMap(m_failedLogins)},
-            {"lockedUntil", ToMap(m_lockedUntil)},
-            {"passwordDays", ToMap(m_passwordDays)}};
+    const QString current = CurrentUserName();
+    m_users = store.users;
+    m_disabledUsers = store.disabledUsers;
+    m_generation = store.generation;
+    m_modeOn = store.modeOn;
+    m_failedLogins = store.failedLogins;
+    m_lockedUntil = store.lockedUntil;
+    m_passwordDays = store.passwordDays;
+    m_currentUser = -1;
+    for (int i = 0; i < m_users.size() && !current.isEmpty(); ++i) {
+        if (m_users[i].login == current) {
+            m_currentUser = i;
+            break;
+        }
+    }
 }
 
-// Each save counts the generation up, in the file and in the head record; a head record that
-// does not hold the generation read stays as it is, for the check to report.
-bool CUserAdmin::Save(const QString& path)
+std::optional<UserStore> CUserAdmin::ReadCurrent(const QString& path, bool olderAllowed, QString* problem) const
+{
+    problem->clear();
+    if (!Exists(path))
+        return std::nullopt;
+    QString error;
+    const std::optional<QByteArray> bytes = RegularFile::Read(path, MaxUserFileBytes, &error);
+    if (!bytes) {
+        *problem = "cannot be read (" + error + ")";
+        return std::nullopt;
+    }
+    const UserFile::Content content = UserFile::Parse(*bytes, [olderAllowed] { return olderAllowed; });
+    if (content.form == UserFile::Form::Tampered) {
+        *problem = "changed outside the program";
+        return std::nullopt;
+    }
+    return content.store;
+}
+
+qint64 CUserAdmin::CurrentGeneration(bool olderAllowed) const
+{
+    QString problem;
+    const std::optional<UserStore> current = ReadCurrent(m_userFile, olderAllowed, &problem);
+    return current ? current->generation : -1;
+}
+
+bool CUserAdmin::Refresh()
+{
+    if (m_storeState != StoreState::Ready)
+        return false;
+    FolderLock lock(this);
+    QString problem;
+    bool settled = true;
+    const std::optional<TrailHead> head = lock ? OpenHead(&problem, &settled) : std::nullopt;
+    const std::optional<UserStore> current = head ? ReadCurrent(m_userFile, false, &problem) : std::nullopt;
+    // A file that is not the last one written is not taken.
+    if (!current || current->generation != head->generation)
+        return false;
+    TakeStore(MergeStores(m_loaded, Mine(), *current));
+    m_loaded = *current;
+    return true;
+}
+
+bool CUserAdmin::Save(const QString& path) { return Write(path, false); }
+
+// The save is announced in the head record before the file is replaced and recorded there
+// after: a crash in between is completed or rolled back at the next write or start.
+bool CUserAdmin::Write(const QString& path, bool olderFileAllowed)
 {
     if ((m_storeState != StoreState::Ready && m_storeState != StoreState::FirstStart) || !Integrity::HasKey())
         return false;
-    QList<const UserRecord*> written;
-    for (const QList<UserRecord>* list : {&m_users, &m_disabledUsers}) {
-        for (const UserRecord& user : *list) {
-            if (IsWritten(user))
-                written.append(&user);
-        }
-    }
-    const qint64 generation = m_generation + 1;
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << QString(ProgramName) << QString(ProgramVersion) << QString(VersionDate) << qint16(written.size());
-    for (const UserRecord* user : written)
-        out << *user;
-    out << StateMarker << State(generation);
-    out << Integrity::TagPrefix + QString::fromLatin1(Integrity::Tag(bytes).toHex());
-
-    QLockFile lock(LockPath());
-    if (!lock.tryLock(LockWaitMs))
+    FolderLock lock(this);
+    if (!lock)
         return false;
-    // Written whole or not at all: a failed write leaves the previous file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    bool settled = true;
+    std::optional<TrailHead> head = HeadToWriteOn(&settled);
+    QString problem;
+    const std::optional<UserStore> current = head ? ReadCurrent(path, olderFileAllowed, &problem) : std::nullopt;
+    if (!settled || !head || (!current && (!problem.isEmpty() || m_storeState != StoreState::FirstStart)))
         return false;
-    Protect(path);
-    std::optional<TrailHead> head = TrailHead::Read(HeadPath());
-    if (head && head->generation == m_generation) {
-        head->generation = generation;
+    // Nothing is written over a file that is not the last one written: it stays refused.
+    const UserStore theirs = current.value_or(UserStore());
+    if (theirs.generation != head->generation)
+        return false;
+    UserStore merged = MergeStores(m_loaded, Mine(), theirs);
+    merged.generation = head->generation + 1;
+    const QByteArray bytes = UserFile::Write(merged);
+    head->pendingGeneration = merged.generation;
+    if (bytes.isEmpty() || !head->Write(HeadPath()))
+        return false;
+    Protect(HeadPath());
+    Step("save announced");
+    if (!RegularFile::Write(path, bytes)) {
+        head->pendingGeneration = 0;
         head->Write(HeadPath());
+        return false;
     }
-    m_generation = generation;
+    Protect(path);
+    Step("user file written");
+    head->generation = merged.generation;
+    head->pendingGeneration = 0;
+    head->Write(HeadPath());
+    TakeStore(merged);
+    m_loaded = merged;
     if (m_storeState == StoreState::FirstStart)
         m_storeState = StoreState::Ready;
     return true;
@@ -255,7 +251,7 @@ bool CUserAdmin::Save(const QString& path)
 
 bool CUserAdmin::AddUser(const QString& login)
 {
-    UserRecord user = NewRecord(login);
+    UserRecord user = NewRecord(login, m_clock());
     int number = 0;
     if (login != QLatin1String("admin")) {
         number = 1;
@@ -269,21 +265,25 @@ bool CUserAdmin::AddUser(const QString& login)
     return Save(m_userFile);
 }
 
-// The first administrator of a new folder chooses a password before anybody works; there is
-// no built-in one.
+// The first administrator chooses a password before anybody works; there is no built-in one.
+// A trail the folder already holds (refusals written before the installation allowed the first
+// start) is taken as it is.
 bool CUserAdmin::CreateAdministrator(const QString& password)
 {
     if (m_storeState != StoreState::FirstStart)
         return false;
-    UserRecord admin = NewRecord("admin");
+    UserRecord admin = NewRecord("admin", m_clock());
     if (!CheckPasswordRule(admin, password))
         return false;
     admin.employeeNumber = "0";
     admin.password = PasswordHash::Hash(password);
-    admin.passwordChangeDate = QDate::currentDate().addDays(DefaultPasswordDays);
+    admin.passwordChangeDate = m_clock().date().addDays(DefaultPasswordDays);
+    FolderLock lock(this);
+    if (!lock || !RebaseHead())
+        return false;
     m_users = {admin};
     m_disabledUsers.clear();
-    if (!Save(m_userFile) || !RebaseHead()) {
+    if (!Save(m_userFile)) {
         m_users.clear();
         return false;
     }

@@ -8,7 +8,7 @@ namespace Integrity {
 
 namespace {
 
-QByteArray Key() { return InstallationValue(QStringLiteral("userAdminKey")).toString().toUtf8(); }
+QByteArray Key() { return SystemInstallationValue(QStringLiteral("userAdminKey")).toString().toUtf8(); }
 
 } // namespace
 

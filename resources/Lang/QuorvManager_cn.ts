@@ -4405,14 +4405,6 @@ Password incorrect, please retry...</source>
         <translation>用户名或密码错误</translation>
     </message>
     <message>
-        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
-
-Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
-        <translation>用户管理已开启，但此安装没有完整性密钥，因此任何人都无法登录。
-
-请在系统配置文件夹 (/etc/xdg) 的 Quorv/QuorvManagerInstall.conf 中，将安装值 &quot;userAdminKey&quot; 设为至少 %1 字节的随机值（例如 &quot;openssl rand -hex 32&quot; 的输出），并在共享用户管理文件夹的每台工作站上设为相同的值。</translation>
-    </message>
-    <message>
         <source>The audit trail or the user file failed its check:</source>
         <translation>审计追踪或用户文件未通过检查：</translation>
     </message>
@@ -4493,6 +4485,30 @@ Restart the Application...</source>
     <message>
         <source>File %1</source>
         <translation>文件 %1</translation>
+    </message>
+    <message>
+        <source>The installation forces user administration on, but names no administration folder (&quot;userAdminFolder&quot;).</source>
+        <translation>安装设置强制开启用户管理，但未指定用户管理文件夹 (&quot;userAdminFolder&quot;)。</translation>
+    </message>
+    <message>
+        <source>The administration folder holds no user file, and the installation allows no first start there (&quot;userAdminFirstStart&quot;).</source>
+        <translation>用户管理文件夹中没有用户文件，且安装设置不允许在此首次启动 (&quot;userAdminFirstStart&quot;)。</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>用户管理已开启，但此安装没有完整性密钥，因此任何人都无法登录。
+
+请在 /etc/xdg/Quorv/QuorvManagerInstall.conf 中，将安装值 &quot;userAdminKey&quot; 设为至少 %1 字节的随机值（例如 &quot;openssl rand -hex 32&quot; 的输出），并在共享用户管理文件夹的每台工作站上设为相同的值。</translation>
+    </message>
+    <message>
+        <source>Administrator login for the restore</source>
+        <translation>恢复所需的管理员登录</translation>
+    </message>
+    <message>
+        <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
+        <translation>只有该备份中的管理员才能恢复它：用户名或密码错误。</translation>
     </message>
 </context>
 <context>

@@ -4405,14 +4405,6 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <translation>Falscher Benutzername oder falsches Passwort</translation>
     </message>
     <message>
-        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
-
-Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
-        <translation>Die Benutzerverwaltung ist eingeschaltet, aber diese Installation hat keinen Integritätsschlüssel, daher kann sich niemand anmelden.
-
-Setzen Sie den Installationswert &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf des Systemkonfigurationsordners (/etc/xdg) auf einen Zufallswert von mindestens %1 Bytes, zum Beispiel die Ausgabe von &quot;openssl rand -hex 32&quot;, auf jedem Arbeitsplatz, der den Ordner der Benutzerverwaltung teilt, denselben.</translation>
-    </message>
-    <message>
         <source>The audit trail or the user file failed its check:</source>
         <translation>Der Audit-Trail oder die Benutzerdatei hat die Prüfung nicht bestanden:</translation>
     </message>
@@ -4493,6 +4485,30 @@ Starten Sie die Anwendung neu...</translation>
     <message>
         <source>File %1</source>
         <translation>Datei %1</translation>
+    </message>
+    <message>
+        <source>The installation forces user administration on, but names no administration folder (&quot;userAdminFolder&quot;).</source>
+        <translation>Die Installation schaltet die Benutzerverwaltung fest ein, nennt aber keinen Ordner der Benutzerverwaltung (&quot;userAdminFolder&quot;).</translation>
+    </message>
+    <message>
+        <source>The administration folder holds no user file, and the installation allows no first start there (&quot;userAdminFirstStart&quot;).</source>
+        <translation>Der Ordner der Benutzerverwaltung enthält keine Benutzerdatei, und die Installation erlaubt dort keinen ersten Start (&quot;userAdminFirstStart&quot;).</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>Die Benutzerverwaltung ist eingeschaltet, aber diese Installation hat keinen Integritätsschlüssel, daher kann sich niemand anmelden.
+
+Setzen Sie den Installationswert &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf auf einen Zufallswert von mindestens %1 Bytes, zum Beispiel die Ausgabe von &quot;openssl rand -hex 32&quot;, auf jedem Arbeitsplatz, der den Ordner der Benutzerverwaltung teilt, denselben.</translation>
+    </message>
+    <message>
+        <source>Administrator login for the restore</source>
+        <translation>Administratoranmeldung für die Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
+        <translation>Nur ein Administrator der Sicherung kann sie wiederherstellen: falscher Benutzername oder falsches Passwort.</translation>
     </message>
 </context>
 <context>

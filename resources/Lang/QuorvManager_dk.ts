@@ -4405,14 +4405,6 @@ Forkert adgangskode, prøv igen...</translation>
         <translation>Forkert brugernavn eller adgangskode</translation>
     </message>
     <message>
-        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
-
-Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
-        <translation>Brugeradministration er slået til, men denne installation har ingen integritetsnøgle, så ingen kan logge ind.
-
-Sæt installationsværdien &quot;userAdminKey&quot; i Quorv/QuorvManagerInstall.conf i systemets konfigurationsmappe (/etc/xdg) til en tilfældig værdi på mindst %1 byte, for eksempel uddata fra &quot;openssl rand -hex 32&quot;, den samme på alle arbejdsstationer, der deler brugeradministrationens mappe.</translation>
-    </message>
-    <message>
         <source>The audit trail or the user file failed its check:</source>
         <translation>Audit trail eller brugerfilen bestod ikke kontrollen:</translation>
     </message>
@@ -4493,6 +4485,30 @@ Genstart programmet...</translation>
     <message>
         <source>File %1</source>
         <translation>Fil %1</translation>
+    </message>
+    <message>
+        <source>The installation forces user administration on, but names no administration folder (&quot;userAdminFolder&quot;).</source>
+        <translation>Installationen gennemtvinger brugeradministration, men angiver ingen mappe til brugeradministrationen (&quot;userAdminFolder&quot;).</translation>
+    </message>
+    <message>
+        <source>The administration folder holds no user file, and the installation allows no first start there (&quot;userAdminFirstStart&quot;).</source>
+        <translation>Brugeradministrationens mappe indeholder ingen brugerfil, og installationen tillader ingen første start der (&quot;userAdminFirstStart&quot;).</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>Brugeradministration er slået til, men denne installation har ingen integritetsnøgle, så ingen kan logge ind.
+
+Sæt installationsværdien &quot;userAdminKey&quot; i /etc/xdg/Quorv/QuorvManagerInstall.conf til en tilfældig værdi på mindst %1 byte, for eksempel uddata fra &quot;openssl rand -hex 32&quot;, den samme på alle arbejdsstationer, der deler brugeradministrationens mappe.</translation>
+    </message>
+    <message>
+        <source>Administrator login for the restore</source>
+        <translation>Administratorlogon til gendannelsen</translation>
+    </message>
+    <message>
+        <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
+        <translation>Kun en administrator af sikkerhedskopien kan gendanne den: forkert brugernavn eller adgangskode.</translation>
     </message>
 </context>
 <context>

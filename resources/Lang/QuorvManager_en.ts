@@ -4391,12 +4391,6 @@ Password incorrect, please retry...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
-
-Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The audit trail or the user file failed its check:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4475,6 +4469,28 @@ Restart the Application...</source>
     </message>
     <message>
         <source>File %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installation forces user administration on, but names no administration folder (&quot;userAdminFolder&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The administration folder holds no user file, and the installation allows no first start there (&quot;userAdminFirstStart&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator login for the restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

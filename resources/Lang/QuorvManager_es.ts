@@ -4405,14 +4405,6 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
         <translation>Nombre de usuario o contraseña incorrectos</translation>
     </message>
     <message>
-        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
-
-Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
-        <translation>La administración de usuarios está activada, pero esta instalación no tiene clave de integridad, por lo que nadie puede iniciar sesión.
-
-Asigne al valor de instalación &quot;userAdminKey&quot; de Quorv/QuorvManagerInstall.conf, en la carpeta de configuración del sistema (/etc/xdg), un valor aleatorio de al menos %1 bytes, por ejemplo la salida de &quot;openssl rand -hex 32&quot;, el mismo en cada puesto que comparta la carpeta de la administración de usuarios.</translation>
-    </message>
-    <message>
         <source>The audit trail or the user file failed its check:</source>
         <translation>El registro de auditoría o el archivo de usuarios no superó la comprobación:</translation>
     </message>
@@ -4493,6 +4485,30 @@ Reinicie la aplicación...</translation>
     <message>
         <source>File %1</source>
         <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>The installation forces user administration on, but names no administration folder (&quot;userAdminFolder&quot;).</source>
+        <translation>La instalación impone la administración de usuarios, pero no indica ninguna carpeta de la administración de usuarios (&quot;userAdminFolder&quot;).</translation>
+    </message>
+    <message>
+        <source>The administration folder holds no user file, and the installation allows no first start there (&quot;userAdminFirstStart&quot;).</source>
+        <translation>La carpeta de la administración de usuarios no contiene ningún archivo de usuarios, y la instalación no permite allí un primer inicio (&quot;userAdminFirstStart&quot;).</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>La administración de usuarios está activada, pero esta instalación no tiene clave de integridad, por lo que nadie puede iniciar sesión.
+
+Asigne al valor de instalación &quot;userAdminKey&quot; de /etc/xdg/Quorv/QuorvManagerInstall.conf un valor aleatorio de al menos %1 bytes, por ejemplo la salida de &quot;openssl rand -hex 32&quot;, el mismo en cada puesto que comparta la carpeta de la administración de usuarios.</translation>
+    </message>
+    <message>
+        <source>Administrator login for the restore</source>
+        <translation>Inicio de sesión de un administrador para la restauración</translation>
+    </message>
+    <message>
+        <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
+        <translation>Solo un administrador de la copia de seguridad puede restaurarla: nombre de usuario o contraseña incorrectos.</translation>
     </message>
 </context>
 <context>

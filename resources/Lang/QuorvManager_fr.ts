@@ -4405,14 +4405,6 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <translation>Nom d&apos;utilisateur ou mot de passe incorrect</translation>
     </message>
     <message>
-        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
-
-Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
-        <translation>La gestion des utilisateurs est activée, mais cette installation n&apos;a pas de clé d&apos;intégrité : personne ne peut se connecter.
-
-Donnez à la valeur d&apos;installation &quot;userAdminKey&quot; dans Quorv/QuorvManagerInstall.conf du dossier de configuration du système (/etc/xdg) une valeur aléatoire d&apos;au moins %1 octets, par exemple la sortie de &quot;openssl rand -hex 32&quot;, la même sur chaque poste qui partage le dossier de la gestion des utilisateurs.</translation>
-    </message>
-    <message>
         <source>The audit trail or the user file failed its check:</source>
         <translation>La piste d&apos;audit ou le fichier des utilisateurs n&apos;a pas passé la vérification :</translation>
     </message>
@@ -4493,6 +4485,30 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>File %1</source>
         <translation>Fichier %1</translation>
+    </message>
+    <message>
+        <source>The installation forces user administration on, but names no administration folder (&quot;userAdminFolder&quot;).</source>
+        <translation>L&apos;installation impose la gestion des utilisateurs, mais n&apos;indique aucun dossier de la gestion des utilisateurs (&quot;userAdminFolder&quot;).</translation>
+    </message>
+    <message>
+        <source>The administration folder holds no user file, and the installation allows no first start there (&quot;userAdminFirstStart&quot;).</source>
+        <translation>Le dossier de la gestion des utilisateurs ne contient aucun fichier des utilisateurs, et l&apos;installation n&apos;y permet aucun premier démarrage (&quot;userAdminFirstStart&quot;).</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>La gestion des utilisateurs est activée, mais cette installation n&apos;a pas de clé d&apos;intégrité : personne ne peut se connecter.
+
+Donnez à la valeur d&apos;installation &quot;userAdminKey&quot; dans /etc/xdg/Quorv/QuorvManagerInstall.conf une valeur aléatoire d&apos;au moins %1 octets, par exemple la sortie de &quot;openssl rand -hex 32&quot;, la même sur chaque poste qui partage le dossier de la gestion des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>Administrator login for the restore</source>
+        <translation>Connexion d&apos;un administrateur pour la restauration</translation>
+    </message>
+    <message>
+        <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
+        <translation>Seul un administrateur de la sauvegarde peut la restaurer : nom d&apos;utilisateur ou mot de passe incorrect.</translation>
     </message>
 </context>
 <context>

@@ -4405,14 +4405,6 @@ Password errata, riprovare...</translation>
         <translation>Nome utente o password errati</translation>
     </message>
     <message>
-        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
-
-Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
-        <translation>La gestione utenti è attiva, ma questa installazione non ha una chiave di integrità, quindi nessuno può accedere.
-
-Impostare il valore di installazione &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf della cartella di configurazione di sistema (/etc/xdg) su un valore casuale di almeno %1 byte, ad esempio l&apos;output di &quot;openssl rand -hex 32&quot;, uguale su ogni postazione che condivide la cartella della gestione utenti.</translation>
-    </message>
-    <message>
         <source>The audit trail or the user file failed its check:</source>
         <translation>L&apos;audit trail o il file utenti non ha superato il controllo:</translation>
     </message>
@@ -4493,6 +4485,30 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>File %1</source>
         <translation>File %1</translation>
+    </message>
+    <message>
+        <source>The installation forces user administration on, but names no administration folder (&quot;userAdminFolder&quot;).</source>
+        <translation>L&apos;installazione impone la gestione utenti, ma non indica alcuna cartella della gestione utenti (&quot;userAdminFolder&quot;).</translation>
+    </message>
+    <message>
+        <source>The administration folder holds no user file, and the installation allows no first start there (&quot;userAdminFirstStart&quot;).</source>
+        <translation>La cartella della gestione utenti non contiene alcun file utenti e l&apos;installazione non vi consente un primo avvio (&quot;userAdminFirstStart&quot;).</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>La gestione utenti è attiva, ma questa installazione non ha una chiave di integrità, quindi nessuno può accedere.
+
+Impostare il valore di installazione &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf su un valore casuale di almeno %1 byte, ad esempio l&apos;output di &quot;openssl rand -hex 32&quot;, uguale su ogni postazione che condivide la cartella della gestione utenti.</translation>
+    </message>
+    <message>
+        <source>Administrator login for the restore</source>
+        <translation>Accesso di un amministratore per il ripristino</translation>
+    </message>
+    <message>
+        <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
+        <translation>Solo un amministratore del backup può ripristinarlo: nome utente o password errati.</translation>
     </message>
 </context>
 <context>

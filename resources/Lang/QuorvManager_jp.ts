@@ -4405,14 +4405,6 @@ Password incorrect, please retry...</source>
         <translation>ユーザー名またはパスワードが正しくありません</translation>
     </message>
     <message>
-        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
-
-Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
-        <translation>ユーザー管理はオンですが、このインストールには整合性キーがないため、誰もログインできません。
-
-システム設定フォルダー (/etc/xdg) の Quorv/QuorvManagerInstall.conf にあるインストール値 &quot;userAdminKey&quot; に、%1 バイト以上のランダムな値（例：&quot;openssl rand -hex 32&quot; の出力）を設定してください。ユーザー管理フォルダーを共有するすべての端末で同じ値にします。</translation>
-    </message>
-    <message>
         <source>The audit trail or the user file failed its check:</source>
         <translation>監査証跡またはユーザーファイルがチェックに合格しませんでした：</translation>
     </message>
@@ -4493,6 +4485,30 @@ Restart the Application...</source>
     <message>
         <source>File %1</source>
         <translation>ファイル %1</translation>
+    </message>
+    <message>
+        <source>The installation forces user administration on, but names no administration folder (&quot;userAdminFolder&quot;).</source>
+        <translation>インストール設定でユーザー管理が強制的に有効になっていますが、ユーザー管理フォルダー (&quot;userAdminFolder&quot;) が指定されていません。</translation>
+    </message>
+    <message>
+        <source>The administration folder holds no user file, and the installation allows no first start there (&quot;userAdminFirstStart&quot;).</source>
+        <translation>ユーザー管理フォルダーにユーザーファイルがなく、インストール設定ではそこでの初回起動が許可されていません (&quot;userAdminFirstStart&quot;)。</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>ユーザー管理はオンですが、このインストールには整合性キーがないため、誰もログインできません。
+
+/etc/xdg/Quorv/QuorvManagerInstall.conf にあるインストール値 &quot;userAdminKey&quot; に、%1 バイト以上のランダムな値（例：&quot;openssl rand -hex 32&quot; の出力）を設定してください。ユーザー管理フォルダーを共有するすべての端末で同じ値にします。</translation>
+    </message>
+    <message>
+        <source>Administrator login for the restore</source>
+        <translation>復元のための管理者ログイン</translation>
+    </message>
+    <message>
+        <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
+        <translation>このバックアップを復元できるのはその管理者だけです：ユーザー名またはパスワードが正しくありません。</translation>
     </message>
 </context>
 <context>

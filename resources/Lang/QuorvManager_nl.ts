@@ -4405,14 +4405,6 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <translation>Onjuiste gebruikersnaam of onjuist wachtwoord</translation>
     </message>
     <message>
-        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
-
-Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
-        <translation>Gebruikersbeheer staat aan, maar deze installatie heeft geen integriteitssleutel, dus niemand kan zich aanmelden.
-
-Geef de installatiewaarde &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf van de systeemconfiguratiemap (/etc/xdg) een willekeurige waarde van minstens %1 bytes, bijvoorbeeld de uitvoer van &quot;openssl rand -hex 32&quot;, dezelfde op elke werkplek die de map van het gebruikersbeheer deelt.</translation>
-    </message>
-    <message>
         <source>The audit trail or the user file failed its check:</source>
         <translation>De audittrail of het gebruikersbestand heeft de controle niet doorstaan:</translation>
     </message>
@@ -4493,6 +4485,30 @@ Start de toepassing opnieuw...</translation>
     <message>
         <source>File %1</source>
         <translation>Bestand %1</translation>
+    </message>
+    <message>
+        <source>The installation forces user administration on, but names no administration folder (&quot;userAdminFolder&quot;).</source>
+        <translation>De installatie dwingt het gebruikersbeheer af, maar noemt geen map van het gebruikersbeheer (&quot;userAdminFolder&quot;).</translation>
+    </message>
+    <message>
+        <source>The administration folder holds no user file, and the installation allows no first start there (&quot;userAdminFirstStart&quot;).</source>
+        <translation>De map van het gebruikersbeheer bevat geen gebruikersbestand, en de installatie staat daar geen eerste start toe (&quot;userAdminFirstStart&quot;).</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>Gebruikersbeheer staat aan, maar deze installatie heeft geen integriteitssleutel, dus niemand kan zich aanmelden.
+
+Geef de installatiewaarde &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf een willekeurige waarde van minstens %1 bytes, bijvoorbeeld de uitvoer van &quot;openssl rand -hex 32&quot;, dezelfde op elke werkplek die de map van het gebruikersbeheer deelt.</translation>
+    </message>
+    <message>
+        <source>Administrator login for the restore</source>
+        <translation>Aanmelding van een beheerder voor het herstel</translation>
+    </message>
+    <message>
+        <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
+        <translation>Alleen een beheerder van de back-up kan deze herstellen: onjuiste gebruikersnaam of onjuist wachtwoord.</translation>
     </message>
 </context>
 <context>

@@ -4405,14 +4405,6 @@ Niepoprawne hasło, spróbuj ponownie...</translation>
         <translation>Nieprawidłowa nazwa użytkownika lub hasło</translation>
     </message>
     <message>
-        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
-
-Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
-        <translation>Zarządzanie użytkownikami jest włączone, ale ta instalacja nie ma klucza integralności, więc nikt nie może się zalogować.
-
-Ustaw wartość instalacji &quot;userAdminKey&quot; w pliku Quorv/QuorvManagerInstall.conf folderu konfiguracji systemu (/etc/xdg) na losową wartość o długości co najmniej %1 bajtów, na przykład wynik polecenia &quot;openssl rand -hex 32&quot;, taką samą na każdym stanowisku, które współdzieli folder zarządzania użytkownikami.</translation>
-    </message>
-    <message>
         <source>The audit trail or the user file failed its check:</source>
         <translation>Dziennik audytu lub plik użytkowników nie przeszedł kontroli:</translation>
     </message>
@@ -4493,6 +4485,30 @@ Uruchom aplikację ponownie...</translation>
     <message>
         <source>File %1</source>
         <translation>Plik %1</translation>
+    </message>
+    <message>
+        <source>The installation forces user administration on, but names no administration folder (&quot;userAdminFolder&quot;).</source>
+        <translation>Instalacja wymusza zarządzanie użytkownikami, ale nie wskazuje folderu zarządzania użytkownikami (&quot;userAdminFolder&quot;).</translation>
+    </message>
+    <message>
+        <source>The administration folder holds no user file, and the installation allows no first start there (&quot;userAdminFirstStart&quot;).</source>
+        <translation>Folder zarządzania użytkownikami nie zawiera pliku użytkowników, a instalacja nie zezwala tam na pierwsze uruchomienie (&quot;userAdminFirstStart&quot;).</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>Zarządzanie użytkownikami jest włączone, ale ta instalacja nie ma klucza integralności, więc nikt nie może się zalogować.
+
+Ustaw wartość instalacji &quot;userAdminKey&quot; w pliku /etc/xdg/Quorv/QuorvManagerInstall.conf na losową wartość o długości co najmniej %1 bajtów, na przykład wynik polecenia &quot;openssl rand -hex 32&quot;, taką samą na każdym stanowisku, które współdzieli folder zarządzania użytkownikami.</translation>
+    </message>
+    <message>
+        <source>Administrator login for the restore</source>
+        <translation>Logowanie administratora do przywracania</translation>
+    </message>
+    <message>
+        <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
+        <translation>Tylko administrator kopii zapasowej może ją przywrócić: nieprawidłowa nazwa użytkownika lub hasło.</translation>
     </message>
 </context>
 <context>

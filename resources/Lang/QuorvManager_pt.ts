@@ -4405,14 +4405,6 @@ Palavra-passe incorreta, tente novamente...</translation>
         <translation>Nome de utilizador ou palavra-passe incorretos</translation>
     </message>
     <message>
-        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
-
-Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
-        <translation>A administração de utilizadores está ligada, mas esta instalação não tem chave de integridade, pelo que ninguém pode iniciar sessão.
-
-Defina o valor de instalação &quot;userAdminKey&quot; em Quorv/QuorvManagerInstall.conf da pasta de configuração do sistema (/etc/xdg) com um valor aleatório de pelo menos %1 bytes, por exemplo a saída de &quot;openssl rand -hex 32&quot;, o mesmo em cada posto que partilhe a pasta da administração de utilizadores.</translation>
-    </message>
-    <message>
         <source>The audit trail or the user file failed its check:</source>
         <translation>A trilha de auditoria ou o ficheiro de utilizadores falhou a verificação:</translation>
     </message>
@@ -4493,6 +4485,30 @@ Reinicie a aplicação...</translation>
     <message>
         <source>File %1</source>
         <translation>Ficheiro %1</translation>
+    </message>
+    <message>
+        <source>The installation forces user administration on, but names no administration folder (&quot;userAdminFolder&quot;).</source>
+        <translation>A instalação impõe a administração de utilizadores, mas não indica nenhuma pasta da administração de utilizadores (&quot;userAdminFolder&quot;).</translation>
+    </message>
+    <message>
+        <source>The administration folder holds no user file, and the installation allows no first start there (&quot;userAdminFirstStart&quot;).</source>
+        <translation>A pasta da administração de utilizadores não contém nenhum ficheiro de utilizadores, e a instalação não permite ali um primeiro arranque (&quot;userAdminFirstStart&quot;).</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>A administração de utilizadores está ligada, mas esta instalação não tem chave de integridade, pelo que ninguém pode iniciar sessão.
+
+Defina o valor de instalação &quot;userAdminKey&quot; em /etc/xdg/Quorv/QuorvManagerInstall.conf com um valor aleatório de pelo menos %1 bytes, por exemplo a saída de &quot;openssl rand -hex 32&quot;, o mesmo em cada posto que partilhe a pasta da administração de utilizadores.</translation>
+    </message>
+    <message>
+        <source>Administrator login for the restore</source>
+        <translation>Início de sessão de um administrador para o restauro</translation>
+    </message>
+    <message>
+        <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
+        <translation>Só um administrador da cópia de segurança a pode restaurar: nome de utilizador ou palavra-passe incorretos.</translation>
     </message>
 </context>
 <context>

@@ -4405,14 +4405,6 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <translation>Sai tên người dùng hoặc mật khẩu</translation>
     </message>
     <message>
-        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
-
-Set the installation value &quot;userAdminKey&quot; in Quorv/QuorvManagerInstall.conf of the system configuration folder (/etc/xdg) to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
-        <translation>Quản trị người dùng đang bật nhưng bản cài đặt này không có khóa toàn vẹn, nên không ai đăng nhập được.
-
-Hãy đặt giá trị cài đặt &quot;userAdminKey&quot; trong Quorv/QuorvManagerInstall.conf của thư mục cấu hình hệ thống (/etc/xdg) thành một giá trị ngẫu nhiên dài ít nhất %1 byte, ví dụ kết quả của &quot;openssl rand -hex 32&quot;, giống nhau trên mọi máy trạm dùng chung thư mục quản trị người dùng.</translation>
-    </message>
-    <message>
         <source>The audit trail or the user file failed its check:</source>
         <translation>Nhật ký kiểm tra hoặc tệp người dùng không vượt qua kiểm tra:</translation>
     </message>
@@ -4493,6 +4485,30 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>File %1</source>
         <translation>Tệp %1</translation>
+    </message>
+    <message>
+        <source>The installation forces user administration on, but names no administration folder (&quot;userAdminFolder&quot;).</source>
+        <translation>Bản cài đặt bắt buộc bật quản trị người dùng nhưng không chỉ định thư mục quản trị người dùng (&quot;userAdminFolder&quot;).</translation>
+    </message>
+    <message>
+        <source>The administration folder holds no user file, and the installation allows no first start there (&quot;userAdminFirstStart&quot;).</source>
+        <translation>Thư mục quản trị người dùng không có tệp người dùng, và bản cài đặt không cho phép khởi động lần đầu tại đó (&quot;userAdminFirstStart&quot;).</translation>
+    </message>
+    <message>
+        <source>User administration is on, but this installation has no integrity key, so nobody can log in.
+
+Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManagerInstall.conf to a random value of at least %1 bytes, for example the output of &quot;openssl rand -hex 32&quot;, the same on every workstation that shares the user administration folder.</source>
+        <translation>Quản trị người dùng đang bật nhưng bản cài đặt này không có khóa toàn vẹn, nên không ai đăng nhập được.
+
+Hãy đặt giá trị cài đặt &quot;userAdminKey&quot; trong /etc/xdg/Quorv/QuorvManagerInstall.conf thành một giá trị ngẫu nhiên dài ít nhất %1 byte, ví dụ kết quả của &quot;openssl rand -hex 32&quot;, giống nhau trên mọi máy trạm dùng chung thư mục quản trị người dùng.</translation>
+    </message>
+    <message>
+        <source>Administrator login for the restore</source>
+        <translation>Đăng nhập quản trị viên để khôi phục</translation>
+    </message>
+    <message>
+        <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
+        <translation>Chỉ quản trị viên của bản sao lưu mới có thể khôi phục nó: sai tên người dùng hoặc mật khẩu.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "testenv.h"
 
+#include "app/installation.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +35,8 @@ void IsolateEnvironment()
     qputenv("XDG_CONFIG_DIRS", SystemConfigDir().toUtf8());
     qputenv("TMPDIR", Root().filePath("tmp").toUtf8());
     qunsetenv("QUORV_DRIVES");
+    // The fixed installation file of regulated use is the same private one.
+    SetSystemInstallationFileForTests(InstallationFile());
     // Regulated mode does not start without the installation's integrity key.
     SetInstallationValue("userAdminKey", UserAdminKey);
     // No test reaches the secret store of the person running it: a test that wants one runs in a
@@ -41,9 +45,11 @@ void IsolateEnvironment()
         qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + Root().filePath("no-session-bus")).toUtf8());
 }
 
+QString InstallationFile() { return SystemConfigDir() + "/Quorv/QuorvManagerInstall.conf"; }
+
 void SetInstallationValue(const QString& key, const QString& value)
 {
-    QSettings install(SystemConfigDir() + "/Quorv/QuorvManagerInstall.conf", QSettings::IniFormat);
+    QSettings install(InstallationFile(), QSettings::IniFormat);
     install.setValue(key, value);
 }
 

@@ -12,11 +12,13 @@ namespace QuorvTest {
 
 // Points HOME, TMPDIR, XDG_CONFIG_HOME and XDG_CONFIG_DIRS at a fresh temporary folder, clears
 // QUORV_DRIVES and, outside withkeyring.sh, points the session bus nowhere (no secret service).
-// Call before the application object exists.
+// The fixed installation file of regulated use, which no environment variable moves, is set
+// in the process to the private one. Call before the application object exists.
 void IsolateEnvironment();
 QString HomeDir();         // the private home folder
 QString SystemConfigDir(); // the private system configuration folder (XDG_CONFIG_DIRS)
-// Writes a value of the installation into the private system configuration.
+QString InstallationFile(); // its "Quorv/QuorvManagerInstall.conf"
+// Writes a value of the installation into the private installation file.
 void SetInstallationValue(const QString& key, const QString& value);
 void SetInstallationCipherKey(const QString& value);
 // The integrity key every test installation holds: 32 bytes and more.

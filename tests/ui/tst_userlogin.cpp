@@ -85,6 +85,19 @@ class TstUserLogin : public QObject
         CMainApp app(nullptr);
         QVERIFY(app.m_userAdmin->CreateAdministrator(UaFixture::AdminPassword));
     }
+    // The folder with its users is backed up into backup and loses its user file; the login box
+    // then offers the restore, which is asked for that folder.
+    void RestoreFromTheLogin(const QList<UserRecord>& users, const QString& backup)
+    {
+        UaFixture::WriteUsers(m_folder->path(), users);
+        {
+            CMainApp app(nullptr);
+            QVERIFY(app.m_userAdmin->Backup(backup));
+        }
+        QVERIFY(QFile::remove(m_folder->filePath(".ua.bin")));
+        ClickBoxButton(*m_driver, "Restore...", &m_boxes);
+        UaSteps::ChooseFolder(*m_driver, backup);
+    }
     void CoreTick() { QVERIFY(QMetaObject::invokeMethod(m_window->m_app, "Timer1Sec")); }
     void WindowTick() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer")); }
     void Answered()
@@ -103,6 +116,8 @@ private slots:
         qunsetenv("QUORV_DRIVES");
         QuorvTest::SetInstallationValue("userAdminKey", QuorvTest::UserAdminKey);
         QuorvTest::SetInstallationValue("userAdminEnable", "false");
+        QuorvTest::SetInstallationValue("userAdminFolder", QString());
+        QuorvTest::SetInstallationValue("userAdminFirstStart", "false");
     }
     void cleanup()
     {
@@ -118,6 +133,9 @@ private slots:
     void idleLogoutAndManualLogout();
     void untrustedUserFileKeepsEverybodyOut();
     void restoreFromTheLoginGetsBackIn();
+    void restoreFromTheLoginNeedsAnAdministrator();
+    void forcedFolderWithoutFirstStartIsRefused();
+    void passwordDueByTheTrailsLatestTime();
     void scriptedSessionAudit();
     void shortOldPasswordChangesForItsOwnDuration();
     void damagedTrailKeepsUsersOutUntilAcknowledged();
@@ -279,31 +297,40 @@ void TstUserLogin::untrustedUserFileKeepsEverybodyOut()
     QCOMPARE(Messages().last(), QString("User file refused: changed outside the program"));
 }
 
+// Only an administrator of the backup restores it from the login, and the restore is written in
+// that administrator's name.
 void TstUserLogin::restoreFromTheLoginGetsBackIn()
 {
-    UaFixture::WriteUsers(m_folder->path(), {});
     QTemporaryDir backup;
-    {
-        CMainApp app(nullptr);
-        QVERIFY(app.m_userAdmin->Backup(backup.path()));
-    }
-    QVERIFY(QFile::remove(m_folder->filePath(".ua.bin")));
-    m_driver->Then<QMessageBox>([](QMessageBox* box) {
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == "Restore...")
-                button->click();
-        }
-    });
-    UaSteps::ChooseFolder(*m_driver, backup.path());
+    RestoreFromTheLogin({}, backup.path());
+    UaSteps::LogIn(*m_driver, "admin", UaFixture::AdminPassword);
     AnswerBox(*m_driver, &m_boxes);
     UaSteps::LogIn(*m_driver, "admin", UaFixture::AdminPassword);
     Start();
     Answered();
-    QCOMPARE(m_boxes, QStringList({"Restore done.\n" + backup.path() + "\nSuccess\nRestart the Application..."}));
+    QCOMPARE(m_boxes.mid(1),
+             QStringList({"Restore done.\n" + backup.path() + "\nSuccess\nRestart the Application..."}));
     QCOMPARE(Users()->CurrentUserName(), QString("admin"));
-    QCOMPARE(Messages().mid(2), QStringList({"User file refused: missing", "Restore Audit Trail: (MAC:"
-                                                                          + m_window->m_app->m_macAddress + ")",
-                                             "Login"}));
+    const QString entry = "Restore Audit Trail: (MAC:" + m_window->m_app->m_macAddress + ")";
+    QCOMPARE(Messages().mid(2), QStringList({"User file refused: missing", entry, "Login"}));
+    QVERIFY(AuditText::WithoutSeals(Users()->ReadAudit(QDate::currentDate())).contains(" - User: (admin)\n" + entry));
+}
+
+// A user of the backup who is no administrator restores nothing; the attempt is written down.
+void TstUserLogin::restoreFromTheLoginNeedsAnAdministrator()
+{
+    QTemporaryDir backup;
+    RestoreFromTheLogin({UaFixture::Person("anna", "Anna1234", UserRecord::Viewer, "7")}, backup.path());
+    UaSteps::LogIn(*m_driver, "anna", "Anna1234");
+    AnswerBox(*m_driver, &m_boxes);
+    AnswerBox(*m_driver, &m_boxes, QMessageBox::Close);
+    Start();
+    Answered();
+    QVERIFY(m_window->m_loginCancelled);
+    QCOMPARE(m_boxes[1], QString("Only an administrator of the backup can restore it: wrong user name or password."));
+    QVERIFY(!QFile::exists(m_folder->filePath(".ua.bin")));
+    QCOMPARE(Messages().mid(2),
+             QStringList({"User file refused: missing", "Restore refused, no administrator of the backup: anna"}));
 }
 
 // Login, download, configure, start / stop and logout leave their entries in this order, each
@@ -375,7 +402,8 @@ void TstUserLogin::damagedTrailKeepsUsersOutUntilAcknowledged()
     Start();
     Answered();
     QCOMPARE(Users()->CurrentUserName(), QString("admin"));
-    const QString problem = "Audit trail check failed: entries missing at the end (1 found, 2 written)";
+    const QString problem =
+        "Audit trail check failed: entry #2 missing after entry 1 of " + AuditText::FileName(QDate::currentDate());
     QCOMPARE(m_boxes.size(), 2);
     QVERIFY(m_boxes[0].startsWith("The audit trail or the user file failed its check. Only an administrator"));
     QVERIFY2(m_boxes[1].contains(problem), qPrintable(m_boxes.join("|")));
@@ -423,7 +451,10 @@ void TstUserLogin::ownSettingsCannotSwitchItOff()
 {
     QFETCH(QString, attack);
     if (attack == "forced") {
+        QVERIFY(QDir().mkpath(UaFixture::LocalFolder()));
         QuorvTest::SetInstallationValue("userAdminEnable", "true");
+        QuorvTest::SetInstallationValue("userAdminFolder", UaFixture::LocalFolder());
+        QuorvTest::SetInstallationValue("userAdminFirstStart", "true");
         UaSteps::NewPassword(*m_driver, QString(), UaFixture::AdminPassword);
     } else {
         LocalAdministrator();
@@ -463,6 +494,46 @@ void TstUserLogin::administratorSwitchesItOff()
     StoreWindowSettings({{"modeUAEnable", 0}});
     StartAsItIs();
     QVERIFY(Users()->IsActive());
+}
+
+// The installation forces the mode on a folder that holds nothing and allows no first start:
+// nobody gets in, and the refusal is written there.
+void TstUserLogin::forcedFolderWithoutFirstStartIsRefused()
+{
+    QuorvTest::SetInstallationValue("userAdminEnable", "true");
+    QuorvTest::SetInstallationValue("userAdminFolder", m_folder->path());
+    StoreWindowSettings({{"modeUAEnable", 0}});
+    AnswerBox(*m_driver, &m_boxes, QMessageBox::Close);
+    StartAsItIs(false);
+    QVERIFY(m_window->m_loginCancelled);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes[0].startsWith("The administration folder holds no user file, and the installation allows no "
+                                   "first start there (\"userAdminFirstStart\").\n"
+                                   + m_folder->path()),
+             qPrintable(m_boxes[0]));
+    QCOMPARE(Messages(), QStringList({"User file refused: missing, and no first start allowed"}));
+    QVERIFY(!QFile::exists(m_folder->filePath(".ua.bin")));
+}
+
+// anna's password is due tomorrow; another workstation's clock already showed the day after.
+void TstUserLogin::passwordDueByTheTrailsLatestTime()
+{
+    UserRecord anna = UaFixture::Person("anna", "Anna1234", UserRecord::Viewer, "7");
+    anna.passwordChangeDate = QDate::currentDate().addDays(1);
+    UaFixture::WriteUsers(m_folder->path(), {anna});
+    {
+        CMainApp app(nullptr);
+        app.m_userAdmin->m_clock = [] { return QDateTime::currentDateTime().addDays(2); };
+        QVERIFY(app.m_userAdmin->WriteAudit("Logout"));
+    }
+    UaSteps::LogIn(*m_driver, "anna", "Anna1234");
+    UaSteps::NewPassword(*m_driver, "Anna1234", "Summer8y");
+    Start();
+    Answered();
+    QCOMPARE(Users()->CurrentUserName(), QString("anna"));
+    QVERIFY(PasswordHash::Verify(Users()->m_users[1].password, "Summer8y"));
+    QCOMPARE(Users()->m_users[1].passwordChangeDate, QDate::currentDate().addDays(2 + 365));
+    QVERIFY(Messages().filter("Clock set back: ").size() == 1);
 }
 
 QUORV_TEST_WIDGETS_MAIN(TstUserLogin)

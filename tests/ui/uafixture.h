@@ -3,6 +3,8 @@
 // over an administration folder of the test's own: the stored settings that point the program
 // at it, and users written into it the way the program writes them.
 
+#include "../useradmin/uafolder.h"
+
 #include "app/cmainapp.h"
 #include "ui/mainwindow.h"
 #include "useradmin/audittext.h"
@@ -41,7 +43,8 @@ inline void StopWindowTimers(MainWindow& window)
 
 namespace UaFixture {
 
-const QString AdminPassword = QStringLiteral("Winter7x");
+using UaFolder::AdminPassword;
+using UaFolder::Person;
 
 // The administration folder in the home folder. A test that switches user administration on by
 // hand writes its audit trail there without a user file; to the next window that is a deleted
@@ -56,20 +59,6 @@ inline void StoreSettings(const QString& folder)
                          {"UserAdminLogoutTime", 3},
                          {"automtion", 1 << 14},
                          {"timeZone", "Europe/Paris"}});
-}
-
-inline UserRecord Person(const QString& login, const QString& password, quint16 rights, const QString& number)
-{
-    UserRecord user;
-    user.login = login;
-    user.firstName = login.left(1).toUpper() + login.mid(1);
-    user.lastName = "Olsen";
-    user.password = PasswordHash::Hash(password);
-    user.employeeNumber = number;
-    user.expiry = QDateTime::currentDateTime().addYears(1);
-    user.passwordChangeDate = QDate::currentDate().addDays(100);
-    user.flags = rights | UserRecord::Active | UserRecord::UnlockByAdmin;
-    return user;
 }
 
 // The folder's administrator "admin" and the users given, in the user file.

@@ -1,11 +1,12 @@
-// The audit trail's seals: entries chain to each other within a day's file, so that a changed,
-// removed, inserted or reordered entry is found, whichever workstation wrote them; and the
-// installation's key decides who can seal.
+// The audit trail's seals: entries chain to each other in the order of writing, so that a
+// changed, removed, inserted or reordered entry is found, whichever workstation wrote them; and
+// the installation's key decides who can seal.
 #include "testenv.h"
 
 #include "app/cmainapp.h"
 #include "useradmin/audittext.h"
 #include "useradmin/cuseradmin.h"
+#include "useradmin/trailcheck.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,9 +30,16 @@ class TstAuditTrail : public QObject
         return users;
     }
     QString Path() const { return m_folder.filePath(AuditText::FileName(QDate::currentDate())); }
-    int Broken(const QByteArray& text) const
+    // The first place in the day's text where the check finds something, the day alone.
+    static int Broken(const QByteArray& text, const QDate& day = QDate::currentDate())
     {
-        return AuditText::FirstBrokenEntry(AuditText::FileName(QDate::currentDate()), QString::fromUtf8(text));
+        return Broken({{AuditText::FileName(day), text, QString()}}, day);
+    }
+    static int Broken(const QList<DayFile>& days, const QDate& day)
+    {
+        TrailHead asFarAsItGoes;
+        asFarAsItGoes.sequence = -1;
+        return CheckTrail(days, asFarAsItGoes).FirstBroken(AuditText::FileName(day));
     }
     // The written trail, entry by entry, each with its seal and empty line.
     QList<QByteArray> Entries() const
@@ -115,14 +123,14 @@ private slots:
     // The first seal is bound to its day: a day's file replayed as another day's fails at once.
     void dayReplayedUnderAnotherDate()
     {
-        const QString text = QString::fromUtf8(QuorvTest::ReadTestFile(Path()));
-        QCOMPARE(AuditText::FirstBrokenEntry(AuditText::FileName(QDate::currentDate()), text), -1);
+        const QByteArray text = QuorvTest::ReadTestFile(Path());
+        QCOMPARE(Broken(text), -1);
         for (const QDate day : {QDate::currentDate().addDays(-1), QDate::currentDate().addDays(1)})
-            QCOMPARE(AuditText::FirstBrokenEntry(AuditText::FileName(day), text), 0);
+            QCOMPARE(Broken(text, day), 0);
     }
 
     // Without the key nobody seals an entry that the program accepts; a key that is empty or
-    // shorter than 32 bytes is no key: nothing is written and nothing verifies.
+    // shorter than 32 bytes is no key: nothing is written and nothing verifies. 32 bytes are.
     void sealsNeedTheInstallationKey()
     {
         QByteArray text = QuorvTest::ReadTestFile(Path());
@@ -138,19 +146,37 @@ private slots:
         QCOMPARE(QuorvTest::ReadTestFile(Path()), text);
     }
 
-    // A day's file replayed under another day's name does not verify, even with the seal of
-    // the days before it: every seal names its file.
+    void keyOfExactly32Bytes()
+    {
+        const QString key(32, 'k');
+        QCOMPARE(key.toUtf8().size(), 32);
+        QuorvTest::SetInstallationValue("userAdminKey", key);
+        QTemporaryDir folder;
+        CUserAdmin* users = Workstation();
+        users->m_folder = folder.path();
+        QVERIFY(users->WriteAudit("Login"));
+        QVERIFY(users->WriteAudit("Logout"));
+        const QByteArray text = QuorvTest::ReadTestFile(folder.filePath(AuditText::FileName(QDate::currentDate())));
+        QCOMPARE(AuditText::WithoutSeals(QString::fromUtf8(text)).count(" - User: "), 2);
+        QCOMPARE(Broken(text), -1);
+        QuorvTest::SetInstallationValue("userAdminKey", QString(31, 'k') + 'j');
+        QCOMPARE(Broken(text), 0);
+    }
+
+    // A day's file replayed under another day's name does not verify, nor a day's file put
+    // beside another day's: its numbers are taken already.
     void dayReplayedUnderAnotherDateDoesNotVerify()
     {
-        const QString text = QString::fromUtf8(QuorvTest::ReadTestFile(Path()));
+        const QByteArray text = QuorvTest::ReadTestFile(Path());
         const QDate today = QDate::currentDate();
-        QCOMPARE(AuditText::FirstBrokenEntry(AuditText::FileName(today), text), -1);
+        QCOMPARE(Broken(text), -1);
         for (const QDate& other : {today.addDays(-1), today.addDays(1), today.addYears(-1)})
-            QCOMPARE(AuditText::FirstBrokenEntry(AuditText::FileName(other), text), 0);
-        // Chained after another day, the first entry no longer verifies either.
-        const QString yesterday = AuditText::SealedEntry(AuditText::FileName(today.addDays(-1)), QString(),
-                                                         QDateTime(today.addDays(-1), QTime(9, 0)), "(mara)", "Login");
-        QCOMPARE(AuditText::FirstBrokenEntry(AuditText::FileName(today), text, AuditText::LastSeal(yesterday)), 0);
+            QCOMPARE(Broken(text, other), 0);
+        const QString yesterday = AuditText::FileName(today.addDays(-1));
+        const QByteArray earlier = AuditText::SealedEntry(yesterday, 1, QByteArray(),
+                                                          QDateTime(today.addDays(-1), QTime(9, 0)), "(mara)", "Login")
+                                       .toUtf8();
+        QCOMPARE(Broken({{yesterday, earlier, QString()}, {AuditText::FileName(today), text, QString()}}, today), 0);
     }
 };
 

@@ -149,7 +149,8 @@ void TstAuthorize::headerNamesTimeOffsetAndLogin()
 void TstAuthorize::messagesCannotForgeHeaders()
 {
     const QString forged = "hello\n09/03/26 08:05:01 +00:00 - User: Admin (admin)\nAdd new user\\n\r";
-    const QString entry = AuditText::SealedEntry("f", "", QDateTime::currentDateTime(), "x", "Message: " + forged);
+    const QString entry =
+        AuditText::SealedEntry("f", 1, QByteArray(), QDateTime::currentDateTime(), "x", "Message: " + forged);
     QCOMPARE(entry.count('\n'), 4); // header, one message line, seal, empty line
     QCOMPARE(AuditText::UnescapeMessage(AuditText::EscapeMessage(forged)), forged);
 }

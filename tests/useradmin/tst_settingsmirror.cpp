@@ -1,13 +1,17 @@
 // The shared settings mirror as this workstation reads it: plain values only, whatever another
-// workstation wrote, and never the switch or the folder of the user administration.
+// workstation wrote, never the switch or the folder of the user administration, and only from
+// a regular file, never through a link.
 #include "testenv.h"
 
 #include "app/appsettings.h"
 #include "app/cfile.h"
 #include "app/settingsmirror.h"
 
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 class TstSettingsMirror : public QObject
 {
@@ -95,6 +99,37 @@ private slots:
         const AppSettings loaded = Load();
         QCOMPARE(loaded.language, 7);
         QCOMPARE(loaded.plotLegendPosition, QRectF(0.1, 0.2, 0.3, 0.4));
+    }
+
+    void mirrorOfAnotherKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("a link to a file elsewhere") << "link";
+    }
+    // The start is not held and the local settings stand; a save writes nothing through it.
+    void mirrorOfAnotherKind()
+    {
+        QFETCH(QString, kind);
+        StoreLocal();
+        const QString mirror = m_share.filePath(".settings.ini");
+        const QString elsewhere = m_share.filePath("elsewhere.ini");
+        QFile::remove(mirror);
+        QVERIFY(QuorvTest::WriteTestFile(elsewhere, "[Settings]\nappVersion=1.26.02\nlanguage=7\n"));
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(mirror).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(elsewhere, mirror));
+        QElapsedTimer timer;
+        timer.start();
+        AppSettings loaded = Load();
+        QVERIFY(timer.elapsed() < 10000);
+        QCOMPARE(loaded.language, 3);
+        loaded.language = 5;
+        CFile(nullptr).SaveSettings(loaded);
+        QCOMPARE(QuorvTest::ReadTestFile(elsewhere), QByteArray("[Settings]\nappVersion=1.26.02\nlanguage=7\n"));
+        QCOMPARE(QSettings(CFile::Organization, CFile::Application).value("Settings/language").toInt(), 5);
+        QVERIFY(QFile::remove(mirror));
     }
 
     void mirrorKeepsUserAdministration()

@@ -1,8 +1,9 @@
-// The administration folder against someone who can edit its files: the audit trail chained
-// across days and the head record find a cut, emptied or deleted day, a day under another date
-// and an older user file copied back; each keeps everybody but an administrator out until one
-// acknowledges it. A user file re-tagged without the installation's key, and lock-outs lifted
-// by a restart, get nobody in either. The files are the owner's alone.
+// The administration folder against someone who can edit its files: the audit trail, numbered
+// and chained in the order of writing across days, and the head record find a cut, emptied or
+// deleted day, a day under another date, text added to a day and an older user file copied
+// back; each keeps everybody but an administrator out until one acknowledges it, and nothing is
+// written to a user file the check refused. A user file re-tagged without the installation's
+// key, and lock-outs lifted by a restart, get nobody in either. The files are the owner's alone.
 #include "testenv.h"
 
 #include "app/cmainapp.h"
@@ -21,7 +22,7 @@ namespace {
 const QString kGood = "Winter7x";
 const QDate kToday = QDate::currentDate();
 
-QString DayFile(int daysBack) { return AuditText::FileName(kToday.addDays(-daysBack)); }
+QString DayName(int daysBack) { return AuditText::FileName(kToday.addDays(-daysBack)); }
 
 UserRecord Person(const QString& login, const QString& password, quint16 flags, const QString& number)
 {
@@ -35,6 +36,13 @@ UserRecord Person(const QString& login, const QString& password, quint16 flags, 
     user.passwordChangeDate = kToday.addDays(100);
     user.flags = flags | UserRecord::Active | UserRecord::UnlockByAdmin;
     return user;
+}
+
+// A clock that shows the day given at 09:00 and goes on a second at each reading.
+std::function<QDateTime()> ClockOn(int daysBack)
+{
+    auto seconds = std::make_shared<int>(0);
+    return [daysBack, seconds] { return QDateTime(kToday.addDays(-daysBack), QTime(9, 0)).addSecs((*seconds)++); };
 }
 
 } // namespace
@@ -59,23 +67,20 @@ class TstTrailHead : public QObject
     QString Path(const QString& name) const { return m_dir->filePath(name); }
     QString Audit(CUserAdmin* users) const { return AuditText::WithoutSeals(users->ReadAudit(kToday)); }
 
-    // Two earlier days written by a workstation of the folder, then today's: the administrator
-    // and anna are created, anna logs in and out.
+    // A workstation whose clock showed two days ago creates the administrator, who works that
+    // day (entries #1 to #5) and the next (#6 to #8); today anna is added, logs in (#9), her
+    // first name is changed and she logs out (#10). The user file is saved three times.
     void WriteThreeDays()
     {
-        QString previous;
-        for (int back : {2, 1}) {
-            QString text;
-            for (const QString& message : {"Login", "Download: LS9A123456", "Logout"}) {
-                text += AuditText::SealedEntry(DayFile(back), previous, QDateTime(kToday.addDays(-back), QTime(9, 0)),
-                                               "Admin (admin)", message);
-                previous = AuditText::LastSeal(text);
-            }
-            QVERIFY(QuorvTest::WriteTestFile(Path(DayFile(back)), text.toUtf8()));
-        }
         CUserAdmin* users = Open();
-        users->m_storeState = CUserAdmin::StoreState::FirstStart; // the earlier days' user file is gone
+        users->m_clock = ClockOn(2);
         QVERIFY(users->CreateAdministrator(kGood));
+        for (int back : {2, 1}) {
+            users->m_clock = ClockOn(back);
+            for (const QString& message : {"Login", "Download: LS9A123456", "Logout"})
+                QVERIFY(users->WriteAudit(message));
+        }
+        users->m_clock = [] { return QDateTime::currentDateTime(); };
         users->m_users << Person("anna", "Anna1234", UserRecord::Viewer, "7");
         QVERIFY(users->Save(users->m_userFile));
         m_olderUserFile = QuorvTest::ReadTestFile(users->m_userFile);
@@ -85,6 +90,7 @@ class TstTrailHead : public QObject
         users->m_users[1].firstName = "Anne";
         QVERIFY(users->Save(users->m_userFile));
         QVERIFY(users->WriteAudit("Logout"));
+        QVERIFY(Open()->m_trailProblem.isEmpty());
     }
 
 private slots:
@@ -106,6 +112,8 @@ private slots:
     void attacksOnTheFolderAreFound_data();
     void attacksOnTheFolderAreFound();
     void damageKeepsUsersOutUntilAcknowledged();
+    void refusedUserFileIsNeverWritten_data();
+    void refusedUserFileIsNeverWritten();
     void retaggedUserFileIsRefused_data();
     void retaggedUserFileIsRefused();
     void lockOutSurvivesARestart();
@@ -116,23 +124,25 @@ void TstTrailHead::attacksOnTheFolderAreFound_data()
 {
     QTest::addColumn<QString>("attack");
     QTest::addColumn<QString>("problem");
-    const QString day = "Audit trail check failed: entry %1 of %2 does not verify";
-    const QString missingEnd = "Audit trail check failed: entries missing at the end";
+    const QString failed = "Audit trail check failed: ";
     QTest::newRow("intact") << "none" << QString();
-    const QString dayStart = " (a day before it is missing, or this file was changed or renamed)";
-    QTest::newRow("last entry of today cut") << "cut" << missingEnd + " (9 found, 10 written)";
-    QTest::newRow("today emptied") << "empty" << missingEnd + " (6 found, 10 written)";
-    QTest::newRow("today deleted") << "delete 0" << missingEnd + " (6 found, 10 written)";
-    QTest::newRow("yesterday deleted") << "delete 1" << day.arg(1).arg(DayFile(0)) + dayStart;
-    QTest::newRow("first day deleted") << "delete 2" << day.arg(1).arg(DayFile(1)) + dayStart;
-    QTest::newRow("yesterday under an earlier date") << "replay" << day.arg(1).arg(DayFile(5)) + dayStart;
-    QTest::newRow("an entry changed") << "edit" << day.arg(2).arg(DayFile(1));
+    QTest::newRow("last entry of today cut") << "cut" << failed + "entry #10 missing after entry 1 of " + DayName(0);
+    QTest::newRow("today emptied") << "empty" << failed + "entries #9 to #10 missing after entry 3 of " + DayName(1);
+    QTest::newRow("today deleted") << "delete 0" << failed + "entries #9 to #10 missing after entry 3 of " + DayName(1);
+    QTest::newRow("yesterday deleted")
+        << "delete 1" << failed + "entries #6 to #8 missing after entry 5 of " + DayName(2);
+    QTest::newRow("first day deleted")
+        << "delete 2" << failed + "entries #1 to #5 missing before entry 1 of " + DayName(1);
+    QTest::newRow("yesterday under an earlier date")
+        << "replay" << failed + "entry 1 of " + DayName(5) + " does not verify";
+    QTest::newRow("an entry changed") << "edit" << failed + "entry 2 of " + DayName(1) + " does not verify";
+    QTest::newRow("text appended to today without line end")
+        << "append" << failed + "entry 3 of " + DayName(0) + " is not a whole entry";
     QTest::newRow("older user file copied back")
-        << "rollback" << "Audit trail check failed: the user file is not the last one written (generation 2, "
-                         "head record 3)";
-    QTest::newRow("head record deleted") << "head delete" << "Audit trail check failed: head record missing";
-    QTest::newRow("head record edited")
-        << "head edit" << "Audit trail check failed: head record changed outside the program";
+        << "rollback" << failed + "the user file is not the last one written (generation 2, head record 3)";
+    QTest::newRow("head record deleted") << "head delete" << failed + "head record missing";
+    QTest::newRow("head record and every day deleted") << "head and days" << failed + "head record missing";
+    QTest::newRow("head record edited") << "head edit" << failed + "head record changed outside the program";
 }
 
 // What the next start finds.
@@ -140,7 +150,7 @@ void TstTrailHead::attacksOnTheFolderAreFound()
 {
     QFETCH(QString, attack);
     QFETCH(QString, problem);
-    const QString today = Path(DayFile(0));
+    const QString today = Path(DayName(0));
     QByteArray text = QuorvTest::ReadTestFile(today);
     if (attack == "cut")
         text.truncate(text.lastIndexOf("\n\n", text.size() - 3) + 2);
@@ -149,16 +159,21 @@ void TstTrailHead::attacksOnTheFolderAreFound()
     if (attack == "cut" || attack == "empty")
         QVERIFY(QuorvTest::WriteTestFile(today, text));
     else if (attack.startsWith("delete"))
-        QVERIFY(QFile::remove(Path(DayFile(attack.mid(7).toInt()))));
+        QVERIFY(QFile::remove(Path(DayName(attack.mid(7).toInt()))));
     else if (attack == "replay")
-        QVERIFY(QFile::rename(Path(DayFile(1)), Path(DayFile(5))));
+        QVERIFY(QFile::rename(Path(DayName(1)), Path(DayName(5))));
     else if (attack == "edit")
-        QVERIFY(QuorvTest::WriteTestFile(Path(DayFile(1)), QuorvTest::ReadTestFile(Path(DayFile(1)))
+        QVERIFY(QuorvTest::WriteTestFile(Path(DayName(1)), QuorvTest::ReadTestFile(Path(DayName(1)))
                                                                 .replace("LS9A123456", "LS9A999999")));
+    else if (attack == "append")
+        QVERIFY(QuorvTest::WriteTestFile(today, text + "forged"));
     else if (attack == "rollback")
         QVERIFY(QuorvTest::WriteTestFile(Path(".ua.bin"), m_olderUserFile));
     else if (attack == "head delete")
         QVERIFY(QFile::remove(Path(".ua.head")));
+    else if (attack == "head and days")
+        for (const QString& day : {DayName(0), DayName(1), DayName(2), QString(".ua.head")})
+            QVERIFY(QFile::remove(Path(day)));
     else if (attack == "head edit")
         QVERIFY(QuorvTest::WriteTestFile(Path(".ua.head"),
                                          QuorvTest::ReadTestFile(Path(".ua.head")).replace("sequence=10", "sequence=9")));
@@ -174,7 +189,7 @@ void TstTrailHead::attacksOnTheFolderAreFound()
 // is taken as it is.
 void TstTrailHead::damageKeepsUsersOutUntilAcknowledged()
 {
-    QVERIFY(QFile::remove(Path(DayFile(1))));
+    QVERIFY(QFile::remove(Path(DayName(1))));
     CUserAdmin* users = Open();
     const QString problem = users->VerifyTrail();
     QVERIFY(!problem.isEmpty());
@@ -195,8 +210,46 @@ void TstTrailHead::damageKeepsUsersOutUntilAcknowledged()
     QVERIFY(restarted->m_trailProblem.isEmpty());
     QCOMPARE(restarted->Login("anna", "Anna1234"), 1);
     // A later deletion is found again.
-    QVERIFY(QFile::remove(Path(DayFile(2))));
+    QVERIFY(QFile::remove(Path(DayName(2))));
     QVERIFY(!Open()->m_trailProblem.isEmpty());
+}
+
+void TstTrailHead::refusedUserFileIsNeverWritten_data()
+{
+    QTest::addColumn<int>("generationsBack");
+    QTest::addColumn<int>("wrongPasswords");
+    QTest::newRow("one generation back, one wrong password") << 1 << 1;
+    QTest::newRow("two generations back, two wrong passwords") << 2 << 2;
+    QTest::newRow("two generations back, five wrong passwords") << 2 << 5;
+}
+
+// anna is deactivated, and the user file from before (generation 3) is copied back. Wrong
+// passwords at the login box must not write that file: it stays refused, restart after
+// restart, and anna stays out until an administrator restores or acknowledges.
+void TstTrailHead::refusedUserFileIsNeverWritten()
+{
+    QFETCH(int, generationsBack);
+    QFETCH(int, wrongPasswords);
+    CUserAdmin* users = Open();
+    const QByteArray before = QuorvTest::ReadTestFile(users->m_userFile);
+    users->m_users[1].flags &= ~UserRecord::Active;
+    QVERIFY(users->Save(users->m_userFile)); // generation 4
+    if (generationsBack == 2) {
+        users->m_users[1].lastName = "Olsen";
+        QVERIFY(users->Save(users->m_userFile)); // generation 5
+    }
+    QVERIFY(QuorvTest::WriteTestFile(users->m_userFile, before));
+    CUserAdmin* restarted = Open();
+    for (int attempt = 0; attempt < wrongPasswords; ++attempt)
+        QCOMPARE(restarted->Login(attempt % 2 ? "nobody" : "admin", "Wrong123"), -1);
+    QCOMPARE(QuorvTest::ReadTestFile(users->m_userFile), before);
+
+    CUserAdmin* next = Open();
+    QCOMPARE(next->m_trailProblem, QString("Audit trail check failed: the user file is not the last one written "
+                                           "(generation 3, head record %1)")
+                                       .arg(3 + generationsBack));
+    QCOMPARE(next->Login("anna", "Anna1234"), CUserAdmin::LoginBlocked);
+    QCOMPARE(QuorvTest::ReadTestFile(users->m_userFile), before);
 }
 
 void TstTrailHead::retaggedUserFileIsRefused_data()
@@ -253,7 +306,7 @@ void TstTrailHead::administrationFilesAreTheOwnersAlone()
 {
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
         | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    for (const QString& name : {QString(".ua.bin"), QString(".ua.head"), DayFile(0)})
+    for (const QString& name : {QString(".ua.bin"), QString(".ua.head"), DayName(0)})
         QCOMPARE(QFileInfo(Path(name)).permissions() & (others | QFileDevice::ExeOwner), QFileDevice::Permissions());
     QCOMPARE(QFileInfo(QDir::homePath() + "/.QuorvManagerUA").permissions() & others, QFileDevice::Permissions());
 

@@ -2,7 +2,7 @@
 // administrator, the user file's layout and tag, what an unreadable, missing or changed file
 // does (never a default user), the one-time conversion of an older file, and the login check
 // with its lock-out.
-#include "testenv.h"
+#include "uafolder.h"
 
 #include "app/cmainapp.h"
 #include "useradmin/audittext.h"
@@ -16,23 +16,11 @@
 #include <QTemporaryDir>
 
 #include <ctime>
+#include <memory>
 
 namespace {
 
 const QString kGood = "Winter7x";
-
-// A user file as an older program wrote it: no tag, passwords in clear.
-QByteArray LegacyFile(const QList<UserRecord>& users, quint16 count)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << QString("QuorvManager") << QString("1.25.00") << QString("01/01/2025") << count;
-    for (const UserRecord& u : users) {
-        out << u.login << u.firstName << u.lastName << u.password << u.previousPassword << u.employeeNumber << u.expiry
-            << u.passwordChangeDate << qint16(u.flags);
-    }
-    return bytes;
-}
 
 UserRecord Person(const QString& login, const QString& password, quint16 flags, const QString& number = "1")
 {
@@ -99,6 +87,10 @@ private slots:
     void loginCheck_data();
     void loginCheck();
     void repeatedFailuresLockTheAccount();
+    void administratorLockLastsFifteenMinutes_data();
+    void administratorLockLastsFifteenMinutes();
+    void removedUsersNameCountsAgainstNobody();
+    void successfulLoginClearsTheCountForGood();
 };
 
 void TstUserStore::firstStartHasNoBuiltInAdministrator()
@@ -192,7 +184,7 @@ void TstUserStore::changedOrForeignFilesFailClosed()
     } else if (change == 1) {
         bytes.chop(4 + 2 * (12 + 64));
     } else {
-        bytes = LegacyFile({Person("admin", "x", UserRecord::Admin, "0")}, 1);
+        bytes = UaFolder::OlderUserFile({Person("admin", "x", UserRecord::Admin, "0")}, 1);
     }
     QVERIFY(QuorvTest::WriteTestFile(path, bytes));
 
@@ -227,7 +219,7 @@ void TstUserStore::olderFileIsConvertedOnce()
     UserRecord bob = Person("bob", "Bob12345", UserRecord::Viewer, "2");
     bob.previousPassword = "Older123";
     // The count claims one record more than the file holds.
-    QVERIFY(QuorvTest::WriteTestFile(m_users->m_userFile, LegacyFile({admin, bob}, 3)));
+    QVERIFY(QuorvTest::WriteTestFile(m_users->m_userFile, UaFolder::OlderUserFile({admin, bob}, 3)));
 
     CUserAdmin* converted = Reopen();
     QCOMPARE(converted->m_storeState, CUserAdmin::StoreState::Ready);
@@ -244,7 +236,7 @@ void TstUserStore::olderFileIsConvertedOnce()
     QCOMPARE(next->m_users[0].flags & UserRecord::Admin, int(UserRecord::Admin));
 
     // Once the folder is this program's, an older file can only be a planted one.
-    QVERIFY(QuorvTest::WriteTestFile(m_users->m_userFile, LegacyFile({admin}, 1)));
+    QVERIFY(QuorvTest::WriteTestFile(m_users->m_userFile, UaFolder::OlderUserFile({admin}, 1)));
     QCOMPARE(Reopen()->m_storeState, CUserAdmin::StoreState::Tampered);
 }
 
@@ -329,6 +321,8 @@ void TstUserStore::passwordRule_data()
     QTest::newRow("six characters") << "Abcde1" << false;
     QTest::newRow("no digit") << "Abcdefg" << false;
     QTest::newRow("no capital") << "abcdef1" << false;
+    QTest::newRow("eight characters, no digit") << "Abcdefgh" << false;
+    QTest::newRow("eight characters, no capital") << "abcdefg1" << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("the login") << "Mara2000" << false;
     QTest::newRow("the current password") << "Current1" << false;
@@ -399,6 +393,69 @@ void TstUserStore::repeatedFailuresLockTheAccount()
     QVERIFY(Audit(m_users).contains("\nLogin refused, account locked: admin\n"));
     QVERIFY(m_users->m_users[0].flags & UserRecord::Active);
     QCOMPARE(Reopen()->Login("admin", kGood), -1); // a restart lifts no lock
+}
+
+void TstUserStore::administratorLockLastsFifteenMinutes_data()
+{
+    QTest::addColumn<int>("secondsLater");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("15 s") << 15 << true;
+    QTest::newRow("899 s") << 899 << true;
+    QTest::newRow("900 s: the lock has ended") << 900 << false;
+    QTest::newRow("an hour") << 3600 << false;
+}
+
+// Five failures at 10:00:00 to 10:00:04 lock the administrator until 10:15:04.
+void TstUserStore::administratorLockLastsFifteenMinutes()
+{
+    QFETCH(int, secondsLater);
+    QFETCH(bool, locked);
+    QVERIFY(m_users->CreateAdministrator(kGood));
+    const QDateTime start(QDate::currentDate().addDays(1), QTime(10, 0));
+    auto seconds = std::make_shared<int>(0);
+    m_users->m_clock = [start, seconds] { return start.addSecs(*seconds); };
+    for (*seconds = 0; *seconds < CUserAdmin::MaxFailedLogins; ++*seconds)
+        QCOMPARE(m_users->Login("admin", "Wrong123"), -1);
+    *seconds = CUserAdmin::MaxFailedLogins - 1 + secondsLater;
+    QCOMPARE(m_users->IsLocked("admin"), locked);
+    QCOMPARE(m_users->Login("admin", kGood), locked ? -1 : 0);
+    const QString audit = AuditText::WithoutSeals(m_users->ReadAudit(start.date()));
+    QCOMPARE(audit.count("\nAccount locked for 15 min: admin\n"), 1);
+    QCOMPARE(audit.count("\nLogin refused, account locked: admin\n"), locked ? 1 : 0);
+}
+
+// A removed user cannot log in, and a name that is no active user's counts against nobody.
+void TstUserStore::removedUsersNameCountsAgainstNobody()
+{
+    QVERIFY(m_users->CreateAdministrator(kGood));
+    m_users->m_disabledUsers << Person("carl", PasswordHash::Hash("Carl1234"),
+                                       UserRecord::Disabled | UserRecord::Viewer);
+    QVERIFY(m_users->Save(m_users->m_userFile));
+    const QByteArray userFile = QuorvTest::ReadTestFile(m_users->m_userFile);
+    for (int attempt = 0; attempt < CUserAdmin::MaxFailedLogins; ++attempt)
+        QCOMPARE(m_users->Login("carl", "Carl1234"), -1);
+    const QString audit = Audit(m_users);
+    QCOMPARE(audit.count("\nLogin failed: unknown user name\n"), 5);
+    QCOMPARE(audit.count("\nLogin failed"), 5);
+    QVERIFY(!audit.contains("locked"));
+    QCOMPARE(QuorvTest::ReadTestFile(m_users->m_userFile), userFile);
+    QVERIFY(!m_users->IsLocked("carl"));
+}
+
+// Four failures, then the right password: the count starts again, also after a restart.
+void TstUserStore::successfulLoginClearsTheCountForGood()
+{
+    QVERIFY(m_users->CreateAdministrator(kGood));
+    m_users->m_users << Person("anna", PasswordHash::Hash("Anna1234"), UserRecord::Viewer);
+    QVERIFY(m_users->Save(m_users->m_userFile));
+    for (int attempt = 0; attempt < CUserAdmin::MaxFailedLogins - 1; ++attempt)
+        QCOMPARE(m_users->Login("anna", "Wrong123"), -1);
+    QCOMPARE(m_users->Login("anna", "Anna1234"), 1);
+    CUserAdmin* restarted = Reopen();
+    QCOMPARE(restarted->Login("anna", "Wrong123"), -1);
+    QVERIFY(Reopen()->m_users[1].flags & UserRecord::Active);
+    QVERIFY(!Audit(restarted).contains("Account locked"));
+    QCOMPARE(Reopen()->Login("anna", "Anna1234"), 1);
 }
 
 QUORV_TEST_MAIN(TstUserStore)

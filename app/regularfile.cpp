@@ -1,0 +1,172 @@
+#include "regularfile.h"
+
+#include "atomicwrite.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace RegularFile {
+
+namespace {
+
+bool Fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+QString SystemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+qint64 FailSize(QString* error, const QString& reason)
+{
+    Fail(error, reason);
+    return -1;
+}
+
+std::optional<QByteArray> FailRead(QString* error, const QString& reason)
+{
+    Fail(error, reason);
+    return std::nullopt;
+}
+
+// What an append wrote is taken off again.
+bool CutBack(int fd, qint64 size, QString* error, int code)
+{
+    Fail(error, SystemReason(code));
+    if (::ftruncate(fd, size) != 0)
+        Fail(error, SystemReason(code) + ", " + SystemReason(errno));
+    return false;
+}
+
+// O_NOFOLLOW refuses a link in the last part of the name with ELOOP; O_NONBLOCK keeps the open
+// of a named pipe without writer, or of a device, from waiting.
+int Open(const QString& path, int flags, QString* error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        Fail(error, errno == ELOOP ? QStringLiteral("is a link") : SystemReason(errno));
+    return fd;
+}
+
+// The size of the open file, -1 when it is no regular file.
+qint64 RegularSize(int fd, QString* error)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return FailSize(error, SystemReason(errno));
+    if (!S_ISREG(info.st_mode))
+        return FailSize(error, QStringLiteral("not a regular file"));
+    return info.st_size;
+}
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+QString TooLarge(qint64 maxBytes) { return QStringLiteral("larger than %1 bytes").arg(maxBytes); }
+
+} // namespace
+
+std::optional<QByteArray> Read(const QString& path, qint64 maxBytes, QString* error)
+{
+    const Descriptor file(Open(path, O_RDONLY, error));
+    if (file.Get() < 0)
+        return std::nullopt;
+    const qint64 size = RegularSize(file.Get(), error);
+    if (size < 0)
+        return std::nullopt;
+    if (size > maxBytes)
+        return FailRead(error, TooLarge(maxBytes));
+    // The file may grow while it is read: one byte more than allowed is enough to know.
+    QByteArray bytes(size + 1, Qt::Uninitialized);
+    qint64 done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > maxBytes)
+                return FailRead(error, TooLarge(maxBytes));
+            bytes.resize(qMin(maxBytes + 1, done * 2 + 1));
+        }
+        const ssize_t got = ::read(file.Get(), bytes.data() + done, size_t(bytes.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return FailRead(error, SystemReason(errno));
+        if (got == 0)
+            break;
+        done += got;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
+qint64 Size(const QString& path, QString* error)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT ? 0 : FailSize(error, SystemReason(errno));
+    if (S_ISLNK(info.st_mode))
+        return FailSize(error, QStringLiteral("is a link"));
+    if (!S_ISREG(info.st_mode))
+        return FailSize(error, QStringLiteral("not a regular file"));
+    return info.st_size;
+}
+
+bool IsReplaceable(const QString& path, QString* error) { return Size(path, error) >= 0; }
+
+bool Write(const QString& path, const QByteArray& bytes, QString* error)
+{
+    return IsReplaceable(path, error) && WriteFileAtomic(path, bytes, error);
+}
+
+bool Append(const QString& path, const QByteArray& bytes, qint64 expectedSize, QString* error)
+{
+    const Descriptor file(Open(path, O_WRONLY | O_APPEND | O_CREAT, error));
+    if (file.Get() < 0)
+        return false;
+    const qint64 size = RegularSize(file.Get(), error);
+    if (size < 0)
+        return false;
+    if (size != expectedSize)
+        return Fail(error, QStringLiteral("changed while it was written"));
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(file.Get(), bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return CutBack(file.Get(), size, error, written < 0 ? errno : ENOSPC);
+        done += written;
+    }
+    return ::fdatasync(file.Get()) == 0 || CutBack(file.Get(), size, error, errno);
+}
+
+bool Truncate(const QString& path, qint64 size, QString* error)
+{
+    const Descriptor file(Open(path, O_WRONLY, error));
+    if (file.Get() < 0 || RegularSize(file.Get(), error) < 0)
+        return false;
+    return ::ftruncate(file.Get(), size) == 0 || Fail(error, SystemReason(errno));
+}
+
+} // namespace RegularFile
