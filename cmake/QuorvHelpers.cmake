@@ -78,6 +78,18 @@ function(quorv_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUORV_TEST_ENVIRONMENT}" TIMEOUT 300)
 endfunction()
 
+# One test's named functions again on each offscreen screen named (tests/screens/<size>.json),
+# for behaviour that depends on the screen's size, whatever screen the machine's default is.
+function(quorv_add_screen_runs name)
+  cmake_parse_arguments(_arg "" "" "SCREENS;FUNCTIONS" ${ARGN})
+  quorv_test_target(_target)
+  foreach(_screen IN LISTS _arg_SCREENS)
+    add_test(NAME ${name}_${_screen} COMMAND ${_target} ${name} ${_arg_FUNCTIONS})
+    set_tests_properties(${name}_${_screen} PROPERTIES TIMEOUT 300 ENVIRONMENT
+      "${QUORV_TEST_ENVIRONMENT};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/screens/${_screen}.json")
+  endforeach()
+endfunction()
+
 # The named tests of this folder again, with DejaVu (from the install list) answering every font
 # name the forms and tables ask for: a layout or test that relies on one particular face fails
 # here, whichever fonts the machine has.

@@ -30,7 +30,7 @@ Answer Read()
     store.ReadFtpPassword([&answer](CSecretStore::Outcome outcome, const QString& password) {
         answer = {true, outcome, password};
     });
-    QTest::qWaitFor([&answer] { return answer.arrived; }, 20000);
+    (void)QTest::qWaitFor([&answer] { return answer.arrived; }, 20000); // the caller looks at arrived
     return answer;
 }
 
@@ -38,7 +38,7 @@ Answer Read()
 QString PasswordAtStart()
 {
     CMainApp app(nullptr);
-    QTest::qWaitFor([&app] { return !app.m_settings.calCertFtpPass.isEmpty(); }, 3000);
+    (void)QTest::qWaitFor([&app] { return !app.m_settings.calCertFtpPass.isEmpty(); }, 3000); // may stay empty
     return app.m_settings.calCertFtpPass;
 }
 

@@ -172,7 +172,7 @@ private slots:
         m_app->m_manualUpgradeCheck = manual;
         m_app->FetchUpgradeInfo();
         QVERIFY(QTest::qWaitFor([&] { return m_servers.RequestLog().size() == 1; }, 5000));
-        QTest::qWaitFor([&] { return shown.isEmpty() || answerer.m_answered > 0; }, 5000);
+        (void)QTest::qWaitFor([&] { return shown.isEmpty() || answerer.m_answered > 0; }, 5000);
         QTest::qWait(300);
         if (shown.isEmpty()) {
             QCOMPARE(answerer.m_texts, QStringList());

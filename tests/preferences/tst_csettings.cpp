@@ -509,7 +509,9 @@ private slots:
         QCOMPARE(dialog->ui->m_tabWidgetSettings->currentWidget(), dialog->ui->m_tabGeneral);
         QCOMPARE(dialog->windowTitle(), QString("QuorvManager 1.26.02"));
         QVERIFY(dialog->ui->m_checkBoxSettingsBeepButton->isHidden());
-        QCOMPARE(dialog->size(), QSize(673, 827));
+        // The form's size, or the screen's room less the window's frame where that is smaller.
+        const QSize room = dialog->screen()->availableGeometry().size() - QSize(16, 48);
+        QCOMPARE(dialog->size(), QSize(673, 827).boundedTo(room));
     }
 
     // A zone this computer does not know is shown and kept with its code: opening the dialog

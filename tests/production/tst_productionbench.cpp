@@ -524,7 +524,7 @@ private slots:
             QVERIFY2(stopped.isEmpty(), qPrintable(stopped));
             QCOMPARE(status, QString("Done..."));
             QVERIFY(logger.Commands().contains(".FD"));
-            QCOMPARE(QPair(int(drive.at(2)), int(drive.at(3))), QPair(5, 20));
+            QCOMPARE(qMakePair(int(drive.at(2)), int(drive.at(3))), qMakePair(5, 20));
             QVERIFY(!LogLines().last().endsWith(";ERROR"));
         } else {
             QVERIFY2(stopped.contains("family"), qPrintable(stopped));
@@ -578,7 +578,7 @@ private slots:
             for (int i = 0; i < 3; ++i)
                 QCOMPARE(sector.calibCoef[size_t(i)].Get(), float(cal.calCoeff[size_t(2 - i)]));
             QVERIFY(sector.calibCoef[0].Get() != 0.0f);
-            QCOMPARE(QPair(int(sector.calDate.year), int(sector.calDate.month)), QPair(25, 3));
+            QCOMPARE(qMakePair(int(sector.calDate.year), int(sector.calDate.month)), qMakePair(25, 3));
             QCOMPARE(asked.filter("POST /update.php set=").size(), 1);
             QVERIFY(LogLines().last().endsWith(";YES"));
         } else {
@@ -703,7 +703,7 @@ private slots:
         m_window->AdvanceChamberPosition();
         int row = 0, col = 0, level = 0;
         m_window->GetChamberPosition(row, col, level);
-        QCOMPARE(QPair(row, col), QPair(1, 1));
+        QCOMPARE(qMakePair(row, col), qMakePair(1, 1));
     }
 };
 
