@@ -2,6 +2,8 @@
 
 #include "atomicwrite.h"
 
+#include "platform/drivefile.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -27,12 +29,6 @@ qint64 FailSize(QString* error, const QString& reason)
 {
     Fail(error, reason);
     return -1;
-}
-
-std::optional<QByteArray> FailRead(QString* error, const QString& reason)
-{
-    Fail(error, reason);
-    return std::nullopt;
 }
 
 // What an append wrote is taken off again.
@@ -85,40 +81,24 @@ private:
     int m_fd;
 };
 
-QString TooLarge(qint64 maxBytes) { return QStringLiteral("larger than %1 bytes").arg(maxBytes); }
-
 } // namespace
 
+// The platform's bounded read, with the refusals in the audit trail's own words.
 std::optional<QByteArray> Read(const QString& path, qint64 maxBytes, QString* error)
 {
-    const Descriptor file(Open(path, O_RDONLY, error));
-    if (file.Get() < 0)
-        return std::nullopt;
-    const qint64 size = RegularSize(file.Get(), error);
-    if (size < 0)
-        return std::nullopt;
-    if (size > maxBytes)
-        return FailRead(error, TooLarge(maxBytes));
-    // The file may grow while it is read: one byte more than allowed is enough to know.
-    QByteArray bytes(size + 1, Qt::Uninitialized);
-    qint64 done = 0;
-    for (;;) {
-        if (done == bytes.size()) {
-            if (done > maxBytes)
-                return FailRead(error, TooLarge(maxBytes));
-            bytes.resize(qMin(maxBytes + 1, done * 2 + 1));
-        }
-        const ssize_t got = ::read(file.Get(), bytes.data() + done, size_t(bytes.size() - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return FailRead(error, SystemReason(errno));
-        if (got == 0)
-            break;
-        done += got;
-    }
-    bytes.truncate(done);
-    return bytes;
+    QByteArray bytes;
+    const int failure = Platform::ReadBoundedFile(path, &bytes, maxBytes, false);
+    if (failure == 0)
+        return bytes;
+    if (failure == ELOOP)
+        Fail(error, QStringLiteral("is a link"));
+    else if (failure == Platform::ReadNotRegular)
+        Fail(error, QStringLiteral("not a regular file"));
+    else if (failure == Platform::ReadTooLarge)
+        Fail(error, QStringLiteral("larger than %1 bytes").arg(maxBytes));
+    else
+        Fail(error, SystemReason(failure));
+    return std::nullopt;
 }
 
 qint64 Size(const QString& path, QString* error)

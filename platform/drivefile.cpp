@@ -39,9 +39,6 @@ qsizetype RequestSize(qsizetype fileSize)
     return std::clamp(rounded, kAlignment, kMaxRequest);
 }
 
-// Errors of our own beside errno's: not a regular file, larger than its kind can be.
-constexpr int kNotRegular = -1;
-constexpr int kTooLarge = -2;
 constexpr qsizetype kNoLimit = std::numeric_limits<qsizetype>::max();
 
 // Appends the file's bytes until end of file, or until more than maxBytes came (a file that grows
@@ -83,15 +80,15 @@ int ReadWhole(const QString& path, int extraFlags, QByteArray* data, qsizetype m
     struct stat info {};
     int error = ::fstat(fd, &info) == 0 ? 0 : errno;
     if (error == 0 && !S_ISREG(info.st_mode))
-        error = kNotRegular;
+        error = ReadNotRegular;
     else if (error == 0 && info.st_size > maxBytes)
-        error = kTooLarge;
+        error = ReadTooLarge;
     QByteArray bytes;
     if (error == 0 && !ReadRequests(fd, qsizetype(info.st_size), (extraFlags & O_DIRECT) != 0, maxBytes, &bytes))
         error = errno;
     ::close(fd);
     if (error == 0 && bytes.size() > maxBytes)
-        error = kTooLarge;
+        error = ReadTooLarge;
     if (error == 0)
         *data = bytes;
     return error;
@@ -99,9 +96,9 @@ int ReadWhole(const QString& path, int extraFlags, QByteArray* data, qsizetype m
 
 QString ErrorText(int error, qsizetype maxBytes)
 {
-    if (error == kNotRegular)
+    if (error == ReadNotRegular)
         return QCoreApplication::translate("Platform", "it is not a regular file");
-    if (error == kTooLarge)
+    if (error == ReadTooLarge)
         return QCoreApplication::translate("Platform", "it holds more than the %1 bytes a file of its kind can hold")
             .arg(maxBytes);
     return QString::fromLocal8Bit(std::strerror(error));
@@ -161,9 +158,14 @@ bool ReadFileUncached(const QString& path, QByteArray* data, qsizetype maxBytes,
     return failure == 0;
 }
 
+int ReadBoundedFile(const QString& path, QByteArray* data, qsizetype maxBytes, bool followLinks)
+{
+    return ReadWhole(path, followLinks ? 0 : O_NOFOLLOW, data, maxBytes);
+}
+
 bool ReadRegularFile(const QString& path, QByteArray* data, qsizetype maxBytes, QString* error)
 {
-    const int failure = ReadWhole(path, 0, data, maxBytes);
+    const int failure = ReadBoundedFile(path, data, maxBytes, true);
     if (failure != 0)
         *error = ErrorText(failure, maxBytes);
     return failure == 0;

@@ -25,6 +25,12 @@ bool ReadFileUncached(const QString& path, QByteArray* data, qsizetype maxBytes,
 // A regular file of at most maxBytes read whole through the cache, refused like the above.
 bool ReadRegularFile(const QString& path, QByteArray* data, qsizetype maxBytes, QString* error);
 
+// The same read for callers that word the refusal themselves: 0, errno's value (ELOOP for a link
+// when followLinks is false) or one of these. data is only changed on success.
+constexpr int ReadNotRegular = -1;
+constexpr int ReadTooLarge = -2;
+int ReadBoundedFile(const QString& path, QByteArray* data, qsizetype maxBytes, bool followLinks);
+
 // Write data to the staging file, read it back, write it to target through an unbuffered open
 // (truncating, or overwriting from offset 0) and flush it to the device. The staging file is
 // removed after success and left after a failure; target is untouched when staging fails.
