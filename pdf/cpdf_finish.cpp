@@ -1,10 +1,10 @@
 // Finishing of a saved report: the program's producer text, and showing the file.
 #include "cpdf.h"
+#include "app/atomicwrite.h"
 #include "app/version.h"
 
 #include <QDesktopServices>
 #include <QFile>
-#include "app/atomicwrite.h"
 #include <QUrl>
 
 namespace {

@@ -1,7 +1,6 @@
 // Text output: translated texts in the code page of the document's fonts.
 #include "cpdf.h"
 
-
 namespace {
 
 const QString kSummerTime = QStringLiteral("サマータイム");

@@ -286,7 +286,6 @@ void CPdf::DrawTraceabilityLink(const QString& serial, const QByteArray& uri)
     HPDF_Page_EndText(m_page);
 }
 
-
 // The logos, then the whole document patched in memory and written through a temporary file
 // that replaces the destination only once it is complete: the path holds the old file or the
 // whole new one, never a part. Any call libharu refused makes the report fail.

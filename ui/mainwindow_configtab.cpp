@@ -63,7 +63,6 @@ void SetStopDelay(QDateTimeEdit* editor, qint64 seconds)
 
 bool HasConfigureDriver(quint16 type) { return DispatchType(type, [](auto) {}); }
 
-
 // Runs its function once the event loop is back after a watched widget changed size or laid its
 // children out again: not inside the layout's own resizing, which the function's changes would
 // start over.

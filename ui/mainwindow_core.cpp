@@ -21,7 +21,6 @@ void MainWindow::ShowDamage(const LoggerRecord& record)
         ShowStatusMessage(DamageMessage(record.m_serial, record.m_damage), 0);
 }
 
-
 void MainWindow::OpenCommandLineFile(const QString& path) { OpenFiles(QStringList{path}); }
 
 // The page chosen by the autoSetTab setting: 0 Configure, 1 Graph, 2 Data, 3 Production,
