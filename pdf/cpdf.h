@@ -277,7 +277,8 @@ private:
     bool HasBoxLegend(const QString& title, int deviceType) const;
     void DrawBoxLegend(int x, int y, const Rgb& first, double firstWidth, const Rgb& second, double secondWidth);
     void DrawFixedBoxLegend(int x, int y);
-    void DrawTableRow(int x, double y, const QString& row, const QList<int>& offsets);
+    void DrawTableRow(int x, double y, const QString& row, const QList<int>& offsets, int width);
+    void FittedTextAt(double x, double y, const QString& text, double room);
     // What a listing column box has set last, and the row colours that carry over.
     struct ListingState
     {

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QFile>
 #include <QTemporaryFile>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -78,6 +80,17 @@ int CellOffset(const QList<int>& offsets, int i)
     return offsets.at(qMin(i, static_cast<int>(offsets.size()) - 1));
 }
 
+// Where cell i ends: the next column line, or the box's right edge.
+int CellEnd(const QList<int>& offsets, int i, int width)
+{
+    const int start = CellOffset(offsets, i);
+    for (int next : offsets) {
+        if (next > start)
+            return next;
+    }
+    return width;
+}
+
 } // namespace
 
 void CPdf::DrawPageNumber()
@@ -97,11 +110,11 @@ void CPdf::DrawBoxedTable(int x, int y, int width, int height, const QString& ti
                       SettingsColour(m_settings->curveLog2PdfColor), m_settings->curveLog2PdfWidth);
     }
     for (int t = 0; t < rows.size(); ++t)
-        DrawTableRow(x, RowY(y, t), rows.at(t), offsets);
+        DrawTableRow(x, RowY(y, t), rows.at(t), offsets, width);
 }
 
 // Cells with "[R]" (red), "[B]" (bold to the end of the row) and "[RGBr,g,b]" (fill colour).
-void CPdf::DrawTableRow(int x, double y, const QString& row, const QList<int>& offsets)
+void CPdf::DrawTableRow(int x, double y, const QString& row, const QList<int>& offsets, int width)
 {
     bool bold = false;
     const QStringList cells = row.split(QLatin1Char('|'));
@@ -117,10 +130,24 @@ void CPdf::DrawTableRow(int x, double y, const QString& row, const QList<int>& o
         }
         if (red)
             SetFill({1, 0, 0});
-        TextAt(x + 4 + CellOffset(offsets, i), y, cell);
+        const int start = CellOffset(offsets, i);
+        FittedTextAt(x + 4 + start, y, cell, CellEnd(offsets, i, width) - start - 6);
         if (red)
             SetFill({0, 0, 0});
     }
+}
+
+// A text longer than its room (a long translation beside its value, or at the box's edge) is
+// narrowed to fit, not run into the next cell: the value beside it stays readable.
+void CPdf::FittedTextAt(double x, double y, const QString& text, double room)
+{
+    const double needed = HPDF_Page_TextWidth(m_page, NativeText(text).constData());
+    const bool narrowed = room > 0 && needed > room;
+    if (narrowed)
+        HPDF_Page_SetHorizontalScalling(m_page, HPDF_REAL(std::max(50.0, 100.0 * room / needed)));
+    TextAt(x, y, text);
+    if (narrowed)
+        HPDF_Page_SetHorizontalScalling(m_page, 100);
 }
 
 void CPdf::DrawDataColumn(int x, int y, int width, int height, const QString& title, const QStringList& rows,
@@ -381,7 +408,7 @@ void CPdf::DrawTitledBox(int x, int y, int width, int height, const QString& tit
     DrawBox(x, y, width, height, title.isEmpty() ? 0 : m_fontSize + 1, rules);
     HPDF_Page_SetFontAndSize(m_page, m_fontBold, m_fontSize);
     SetFill({0, 0, 0});
-    TextAt(x + 4, y - m_fontSize + 1, title);
+    FittedTextAt(x + 4, y - m_fontSize + 1, title, width - 8);
 }
 
 bool CPdf::HasBoxLegend(const QString& title, int deviceType) const

@@ -128,6 +128,42 @@ private slots:
         QCOMPARE(runs.first().fill, fill);
     }
 
+    // A label longer than its column (a long translation), and a value or a title longer than the
+    // box, are narrowed to their room, as a reader sees them: each ends before the next column's line or
+    // the box's edge; a text that fits keeps its width.
+    void boxedTableNarrowsTextsLongerThanTheirCells()
+    {
+        QByteArray file;
+        Content c;
+        QVERIFY(Drawn([](CPdf& pdf) {
+            pdf.DrawBoxedTable(35, 500, 215, 100, QStringLiteral("Alarmy (czas powyzej / ponizej alarmow)"),
+                               {QStringLiteral("Srednia temperatura kinetyczna:|+8.80"),
+                                QStringLiteral("Typ:|Jednorazowy rejestrator temperatury"),
+                                QStringLiteral("Stan:|Zatrzymany")},
+                               100, 0, 0, 0, 0);
+        }, c, &file));
+        const QString path = m_dir.filePath(QStringLiteral("narrowed.pdf"));
+        QVERIFY(QuorvTest::WriteTestFile(path, file));
+        const QString boxes = QString::fromUtf8(
+            RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}).out);
+        const auto word = [&](const QString& text) {
+            static const QRegularExpression line(
+                QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+            for (const QRegularExpressionMatch& m : line.globalMatch(boxes)) {
+                if (m.captured(3) == text)
+                    return qMakePair(m.captured(1).toDouble(), m.captured(2).toDouble());
+            }
+            return qMakePair(-1.0, -1.0);
+        };
+        QVERIFY2(word("kinetyczna:").second > 0, qPrintable(boxes));
+        QVERIFY(word("kinetyczna:").second <= 135.0); // the column line at 35 + 100
+        QVERIFY(word("+8.80").first >= 135.0);
+        QVERIFY(word("temperatury").second <= 250.0); // the box's edge at 35 + 215
+        QVERIFY(word("alarmow)").second <= 250.0);
+        // "Zatrzymany" fits: 10 letters of 4.8 points.
+        QVERIFY(qAbs(word("Zatrzymany").second - word("Zatrzymany").first - 48.0) < 1.0);
+    }
+
     void dataColumnColours_data()
     {
         QTest::addColumn<QStringList>("rows");
