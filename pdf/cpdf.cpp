@@ -69,6 +69,7 @@ void CPdf::SetDocumentKind(DocumentKind kind)
 {
     switch (kind) {
     case DocumentKind::Report:
+    case DocumentKind::Template:
         m_fontSize = 10;
         m_fontSizeSmall = 8;
         break;
@@ -88,6 +89,7 @@ void CPdf::BeginDocument(DocumentKind kind, FontSet fontSet, bool compressed)
 {
     SetDocumentKind(kind);
     FreeDocument();
+    m_template = kind == DocumentKind::Template;
     m_libraryErrors = 0;
     m_doc = HPDF_New(&CPdf::OnLibraryError, this);
     // Templates stay uncompressed: the drivers search their content streams as text. Embedded

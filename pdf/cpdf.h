@@ -47,8 +47,9 @@ public:
     // The fonts of a document: the standard set of the logger-resident templates, one set per
     // script of the reports (pdfscript.h), and the statements' set.
     enum class FontSet { Standard, Chinese, Japanese, Vietnamese, Statement, CentralEuropean };
-    // Font sizes: templates and most reports, raw-data listing pages, statements of accuracy.
-    enum class DocumentKind { Report, Listing, Statement };
+    // Font sizes: most reports, raw-data listing pages, statements of accuracy; a logger-resident
+    // template has the reports' sizes.
+    enum class DocumentKind { Report, Listing, Statement, Template };
     enum class Logo { Maker, Partner };
     struct Rgb // PDF colour components, 0 to 1
     {
@@ -252,6 +253,7 @@ public:
     QString m_unit;
     FontSet m_fontSet = FontSet::Standard;
     PdfScript m_script; // the open document's letters
+    bool m_template = false; // the open document is a logger-resident template
     int m_pageCount = 0;     // pages of the open document
     int m_libraryErrors = 0; // errors libharu raised in the last document begun
     QString m_saveError;     // why the last report's file was not written, when the system said

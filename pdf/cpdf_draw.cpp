@@ -138,11 +138,12 @@ void CPdf::DrawTableRow(int x, double y, const QString& row, const QList<int>& o
 }
 
 // A text longer than its room (a long translation beside its value, or at the box's edge) is
-// narrowed to fit, not run into the next cell: the value beside it stays readable.
+// narrowed to fit, not run into the next cell: the value beside it stays readable. A template's
+// cells stay as placed: the logger's firmware writes its values over their placeholders.
 void CPdf::FittedTextAt(double x, double y, const QString& text, double room)
 {
     const double needed = HPDF_Page_TextWidth(m_page, NativeText(text).constData());
-    const bool narrowed = room > 0 && needed > room;
+    const bool narrowed = !m_template && room > 0 && needed > room;
     if (narrowed)
         HPDF_Page_SetHorizontalScalling(m_page, HPDF_REAL(std::max(50.0, 100.0 * room / needed)));
     TextAt(x, y, text);
@@ -408,7 +409,7 @@ void CPdf::DrawTitledBox(int x, int y, int width, int height, const QString& tit
     DrawBox(x, y, width, height, title.isEmpty() ? 0 : m_fontSize + 1, rules);
     HPDF_Page_SetFontAndSize(m_page, m_fontBold, m_fontSize);
     SetFill({0, 0, 0});
-    FittedTextAt(x + 4, y - m_fontSize + 1, title, width - 8);
+    TextAt(x + 4, y - m_fontSize + 1, title);
 }
 
 bool CPdf::HasBoxLegend(const QString& title, int deviceType) const

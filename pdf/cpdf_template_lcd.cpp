@@ -25,7 +25,7 @@ QString CPdf::CreateTemplateLcd(LoggerRecord* record, const QString& path)
 {
     Cq7Lcd* driver = record->m_q7Lcd;
     const Q7LcdConfig& config = driver->Quorv;
-    BeginDocument(DocumentKind::Report, FontSet::Standard);
+    BeginDocument(DocumentKind::Template, FontSet::Standard);
     const int W = m_pageWidth;
     const int H = m_pageHeight;
 

@@ -47,7 +47,7 @@ void CPdf::CreateTemplateLcdMu(LoggerRecord* record, const QString& path)
 {
     Cq7LcdMu* driver = record->m_q7LcdMu;
     const Q7LcdMuConfig& config = driver->Quorv;
-    BeginDocument(DocumentKind::Report, m_settings->language == 0 ? FontSet::Chinese : FontSet::Standard);
+    BeginDocument(DocumentKind::Template, m_settings->language == 0 ? FontSet::Chinese : FontSet::Standard);
     DrawPageNumber();
     const int W = m_pageWidth;
     const int H = m_pageHeight;

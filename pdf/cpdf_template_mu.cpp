@@ -41,7 +41,7 @@ QString CPdf::CreateTemplateMu(LoggerRecord* record, const QString& path)
 {
     Cq7Mu* driver = record->m_q7Mu;
     const Q7MuConfig& config = driver->Quorv;
-    BeginDocument(DocumentKind::Report, m_settings->language == 0 ? FontSet::Chinese : FontSet::Standard);
+    BeginDocument(DocumentKind::Template, m_settings->language == 0 ? FontSet::Chinese : FontSet::Standard);
     const int W = m_pageWidth;
     const int H = m_pageHeight;
     const QString title = TemplateText(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + config.description.Text();

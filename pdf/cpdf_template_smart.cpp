@@ -24,7 +24,7 @@ QStringList CPdf::CreateTemplateSmart(LoggerRecord* record, const QString& path)
 {
     CoRik* driver = record->m_oRik;
     const ORikConfig& config = driver->Quorv;
-    BeginDocument(DocumentKind::Report, FontSet::Standard);
+    BeginDocument(DocumentKind::Template, FontSet::Standard);
     const int W = m_pageWidth;
     const int H = m_pageHeight;
 

@@ -19,10 +19,11 @@ class TstPdfDraw : public QObject
     // Draws on a report page (sizes 10 and 8), saves it without the closing's logo, which would
     // add texts of its own, and reads the content back; false when libharu or qpdf objected.
     template <typename Draw>
-    bool Drawn(Draw draw, Content& content, QByteArray* file = nullptr)
+    bool Drawn(Draw draw, Content& content, QByteArray* file = nullptr,
+               CPdf::DocumentKind kind = CPdf::DocumentKind::Report)
     {
         CPdf pdf(nullptr, m_settings, m_table);
-        pdf.BeginDocument(CPdf::DocumentKind::Report, CPdf::FontSet::Standard);
+        pdf.BeginDocument(kind, CPdf::FontSet::Standard);
         draw(pdf);
         const QString path = m_dir.filePath(QStringLiteral("draw.pdf"));
         if (HPDF_SaveToFile(pdf.m_doc, QFile::encodeName(path).constData()) != HPDF_OK || pdf.m_libraryErrors != 0
@@ -128,20 +129,30 @@ private slots:
         QCOMPARE(runs.first().fill, fill);
     }
 
-    // A label longer than its column (a long translation), and a value or a title longer than the
-    // box, are narrowed to their room, as a reader sees them: each ends before the next column's line or
-    // the box's edge; a text that fits keeps its width.
+    // A label longer than its column (a long translation) and a value longer than the box are
+    // narrowed to their room, as a reader sees them: each ends before the next column's line or
+    // the box's edge; a text that fits keeps its width. A template's cells stay as placed, for
+    // the firmware that writes over them.
+    void boxedTableNarrowsTextsLongerThanTheirCells_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("narrowed");
+        QTest::newRow("report") << int(CPdf::DocumentKind::Report) << true;
+        QTest::newRow("template") << int(CPdf::DocumentKind::Template) << false;
+    }
     void boxedTableNarrowsTextsLongerThanTheirCells()
     {
+        QFETCH(int, kind);
+        QFETCH(bool, narrowed);
         QByteArray file;
         Content c;
         QVERIFY(Drawn([](CPdf& pdf) {
-            pdf.DrawBoxedTable(35, 500, 215, 100, QStringLiteral("Alarmy (czas powyzej / ponizej alarmow)"),
+            pdf.DrawBoxedTable(35, 500, 215, 100, QStringLiteral("T"),
                                {QStringLiteral("Srednia temperatura kinetyczna:|+8.80"),
                                 QStringLiteral("Typ:|Jednorazowy rejestrator temperatury"),
                                 QStringLiteral("Stan:|Zatrzymany")},
                                100, 0, 0, 0, 0);
-        }, c, &file));
+        }, c, &file, CPdf::DocumentKind(kind)));
         const QString path = m_dir.filePath(QStringLiteral("narrowed.pdf"));
         QVERIFY(QuorvTest::WriteTestFile(path, file));
         const QString boxes = QString::fromUtf8(
@@ -156,10 +167,9 @@ private slots:
             return qMakePair(-1.0, -1.0);
         };
         QVERIFY2(word("kinetyczna:").second > 0, qPrintable(boxes));
-        QVERIFY(word("kinetyczna:").second <= 135.0); // the column line at 35 + 100
+        QCOMPARE(word("kinetyczna:").second <= 135.0, narrowed); // the column line at 35 + 100
         QVERIFY(word("+8.80").first >= 135.0);
-        QVERIFY(word("temperatury").second <= 250.0); // the box's edge at 35 + 215
-        QVERIFY(word("alarmow)").second <= 250.0);
+        QCOMPARE(word("temperatury").second <= 250.0, narrowed); // the box's edge at 35 + 215
         // "Zatrzymany" fits: 10 letters of 4.8 points.
         QVERIFY(qAbs(word("Zatrzymany").second - word("Zatrzymany").first - 48.0) < 1.0);
     }
