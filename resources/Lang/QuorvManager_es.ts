@@ -4674,7 +4674,7 @@ Reinicie la aplicación...</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>Inicio diferido</translation>
+        <translation>En retardo de inicio</translation>
     </message>
     <message>
         <source>Ready</source>

@@ -4674,7 +4674,7 @@ Redémarrez l&apos;application...</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>Départ différé</translation>
+        <translation>En délai de démarrage</translation>
     </message>
     <message>
         <source>Ready</source>

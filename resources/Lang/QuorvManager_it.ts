@@ -4674,7 +4674,7 @@ Riavviare l&apos;applicazione...</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>Avvio ritardato</translation>
+        <translation>In ritardo di avvio</translation>
     </message>
     <message>
         <source>Ready</source>

@@ -4674,7 +4674,7 @@ Uruchom aplikację ponownie...</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>Opóźniony start</translation>
+        <translation>W opóźnieniu startu</translation>
     </message>
     <message>
         <source>Ready</source>

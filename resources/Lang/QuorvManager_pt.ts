@@ -4674,7 +4674,7 @@ Reinicie a aplicação...</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>Início diferido</translation>
+        <translation>Em atraso de início</translation>
     </message>
     <message>
         <source>Ready</source>

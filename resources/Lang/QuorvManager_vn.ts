@@ -4674,7 +4674,7 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>Đang trễ khởi động</translation>
+        <translation>Đang trì hoãn bắt đầu</translation>
     </message>
     <message>
         <source>Ready</source>
