@@ -16,10 +16,12 @@ constexpr int English = 3;
 constexpr std::array<const char*, 12> TranslationSuffixes = {"cn", "dk", "de", nullptr, "fr", "nl",
                                                              "it", "pl", "pt", "jp", "es", "vn"};
 
-// Qt's translation per language index; Qt has none for Vietnamese, and European Portuguese
-// takes the Brazilian one, the nearest it has.
+// Qt's translation per language index; European Portuguese takes the Brazilian one, the nearest
+// it has. Qt has none for Vietnamese: the resources hold the few texts of Qt's the program shows.
 constexpr std::array<const char*, 12> QtTranslationSuffixes = {"zh_CN", "da", "de", nullptr, "fr", "nl",
                                                                "it", "pl", "pt_BR", "ja", "es", nullptr};
+
+constexpr int Vietnamese = 11;
 
 constexpr std::array<int, 10> CurrentFromOld = {3, 4, 5, 6, 1, 2, 7, 8, 9, 0};
 
@@ -55,6 +57,8 @@ QString TranslationFileForLanguage(int index)
 
 QString QtTranslationForLanguage(int index)
 {
+    if (index == Vietnamese)
+        return QStringLiteral(":/Lang/qtbase_vn.qm");
     if (index < 0 || index >= int(QtTranslationSuffixes.size()) || !QtTranslationSuffixes[index])
         return {};
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + QtTranslationSuffixes[index] + ".qm";

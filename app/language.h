@@ -18,7 +18,8 @@ int LanguageFromOldNumbering(int oldIndex);
 QString TranslationFileForLanguage(int index);
 
 // Qt's own translation of its dialogs and buttons for a language ("qtbase_de"), in Qt's
-// translation folder; empty for English, unknown indexes and languages Qt has none for.
+// translation folder, or the program's own in the resources for Vietnamese, which Qt lacks;
+// empty for English and unknown indexes.
 QString QtTranslationForLanguage(int index);
 
 // Installs the program's and Qt's translations of the language into the application.

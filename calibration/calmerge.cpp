@@ -2,6 +2,7 @@
 
 #include "app/atomicwrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +11,11 @@ namespace CalMerge {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CMainApp", text); }
+// The context of the messages, declared so that lupdate finds them.
+struct MergeText
+{
+    Q_DECLARE_TR_FUNCTIONS(CMainApp)
+};
 
 bool ReadWhole(const QString& path, QByteArray& bytes)
 {
@@ -68,29 +73,29 @@ Result MergeCalFiles(const QString& temperaturePath, const QString& humidityPath
     Result result;
     QByteArray temperature, humidity;
     if (!ReadWhole(temperaturePath, temperature)) {
-        result.error = Tr("Cannot read the temperature run's file: ") + temperaturePath;
+        result.error = MergeText::tr("Cannot read the temperature run's file: ") + temperaturePath;
         return result;
     }
     if (!ReadWhole(humidityPath, humidity)) {
-        result.error = Tr("Cannot read the humidity run's file: ") + humidityPath;
+        result.error = MergeText::tr("Cannot read the humidity run's file: ") + humidityPath;
         return result;
     }
     if (temperature.size() < HeaderSize) {
-        result.error = Tr("The temperature run's file is shorter than its header: ") + temperaturePath;
+        result.error = MergeText::tr("The temperature run's file is shorter than its header: ") + temperaturePath;
         return result;
     }
     // Older loggers start their samples at byte 512: their bytes would be merged out of step.
     const quint16 version = quint16((quint8(temperature[2]) << 8) | quint8(temperature[3]));
     if (version < FirstLongHeadVersion) {
-        result.error = Tr("The temperature run's file has the older layout, which cannot be merged: ") + temperaturePath;
+        result.error = MergeText::tr("The temperature run's file has the older layout, which cannot be merged: ") + temperaturePath;
         return result;
     }
     if (!(quint8(temperature[11]) & 0x04)) {
-        result.error = Tr("The temperature run's file records no humidity: ") + temperaturePath;
+        result.error = MergeText::tr("The temperature run's file records no humidity: ") + temperaturePath;
         return result;
     }
     if (!OutputFolderExists(outputFolder)) {
-        result.error = Tr("The output folder does not exist: ") + outputFolder;
+        result.error = MergeText::tr("The output folder does not exist: ") + outputFolder;
         return result;
     }
     const qsizetype available = WholeRecords(temperature);
@@ -106,7 +111,7 @@ Result MergeCalFiles(const QString& temperaturePath, const QString& humidityPath
     const QString path = outputFolder + "/" + MergedFileName(QFileInfo(temperaturePath).fileName());
     QString why;
     if (!WriteFileAtomic(path, out, &why)) {
-        result.error = Tr("Cannot write the merged file: ") + path + " (" + why + ")";
+        result.error = MergeText::tr("Cannot write the merged file: ") + path + " (" + why + ")";
         return result;
     }
     result.path = path;
@@ -118,11 +123,11 @@ Result MergeCalTextFiles(const QString& temperaturePath, const QString& humidity
     Result result;
     QByteArray temperatureBytes, humidityBytes;
     if (!ReadWhole(temperaturePath, temperatureBytes) || !ReadWhole(humidityPath, humidityBytes)) {
-        result.error = Tr("Cannot read the text files to merge: ") + temperaturePath + ", " + humidityPath;
+        result.error = MergeText::tr("Cannot read the text files to merge: ") + temperaturePath + ", " + humidityPath;
         return result;
     }
     if (!OutputFolderExists(outputFolder)) {
-        result.error = Tr("The output folder does not exist: ") + outputFolder;
+        result.error = MergeText::tr("The output folder does not exist: ") + outputFolder;
         return result;
     }
     const QStringList temperatureLines = QString::fromUtf8(temperatureBytes).split('\n');
@@ -146,7 +151,7 @@ Result MergeCalTextFiles(const QString& temperaturePath, const QString& humidity
     const QString path = outputFolder + "/" + MergedTextName(QFileInfo(temperaturePath).fileName());
     QString why;
     if (!WriteFileAtomic(path, text.toUtf8(), &why)) {
-        result.error = Tr("Cannot write the merged file: ") + path + " (" + why + ")";
+        result.error = MergeText::tr("Cannot write the merged file: ") + path + " (" + why + ")";
         return result;
     }
     result.path = path;

@@ -17,7 +17,11 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CCalReport", text); }
+// The context of the messages, declared so that lupdate finds them.
+struct AnalysisText
+{
+    Q_DECLARE_TR_FUNCTIONS(CCalReport)
+};
 
 // Whole seconds, cut toward zero: the trim compares times at this grain.
 qint32 Second(double time) { return qint32(time); }
@@ -262,7 +266,7 @@ int CalReportAnalysis::BuildLoggerSeries(const LoggerRecord& record, const AppSe
     TrimToCommonSpan();
     if (m_logTimes.isEmpty() || m_refTimes.isEmpty()) {
         if (hadSamples)
-            m_messages << Tr("The logger's recording does not overlap the reference's.");
+            m_messages << AnalysisText::tr("The logger's recording does not overlap the reference's.");
         return 0;
     }
     m_refInterval = m_refTimes.size() >= 2 ? qint32(m_refTimes[1] - m_refTimes[0]) : 0;
@@ -508,7 +512,7 @@ int CalReportAnalysis::ApplyFit(AppSettings& settings)
     FitPlateaus(m_plateaus, m_selected, {cal.calNbPoint, cal.calRef, cal.calLogg, cal.calAdj},
                 [&cal] { return !FitTemperature(cal).isEmpty(); });
     if (!m_plateaus.isEmpty() && cal.calNbPoint < 3)
-        m_messages << Tr("A fit needs at least three selected plateaus over which the logger was steady.");
+        m_messages << AnalysisText::tr("A fit needs at least three selected plateaus over which the logger was steady.");
     if (!m_plateausHum.isEmpty()) {
         FitPlateaus(m_plateausHum, m_selectedHum, {cal.calNbPointHum, cal.calRefHum, cal.calLoggHum, cal.calAdjHum},
                     [&cal] { return !FitHumidity(cal).isEmpty(); });
@@ -534,7 +538,7 @@ void CalReportAnalysis::StoreHtCalTables(const LoggerRecord& record, AppSettings
 bool CalReportAnalysis::WriteResultsCsv(const QString& name, const AppSettings& settings)
 {
     if (name.isEmpty() || !CFile::IsPlainFileName(name) || name.startsWith('.')) {
-        m_messages << Tr("The serial is no file name: ") + name;
+        m_messages << AnalysisText::tr("The serial is no file name: ") + name;
         return false;
     }
     const QString path = settings.CalHomePath + "/" + name + ".csv";
@@ -557,7 +561,7 @@ bool CalReportAnalysis::WriteResultsCsv(const QString& name, const AppSettings& 
     }
     QString error;
     if (!WriteFileAtomic(path, text.toUtf8(), &error)) {
-        m_messages << Tr("Cannot write the results file: ") + path + " (" + error + ")";
+        m_messages << AnalysisText::tr("Cannot write the results file: ") + path + " (" + error + ")";
         return false;
     }
     return true;

@@ -249,10 +249,13 @@ void CTable::WriteStatTable(QTableWidget* table, const QList<TableSource>& sourc
     table->clearContents();
     table->clear();
     const bool probe = !sources.isEmpty() && sources.last().HasSecondProbe();
-    const QString second = probe ? "T." + m_tempUnit : "H." + m_humUnit;
-    const QStringList labels = {QStringLiteral("#"), "Max.T." + m_tempUnit, "Min.T." + m_tempUnit,
-                                "Avg.T." + m_tempUnit, "MKT" + m_tempUnit, "Max." + second, "Min." + second,
-                                "Avg." + second};
+    const QStringList temperature = {tr("Max.T.%1").arg(m_tempUnit), tr("Min.T.%1").arg(m_tempUnit),
+                                     tr("Avg.T.%1").arg(m_tempUnit)};
+    const QStringList second = probe ? temperature
+                                     : QStringList{tr("Max.H.%1").arg(m_humUnit), tr("Min.H.%1").arg(m_humUnit),
+                                                   tr("Avg.H.%1").arg(m_humUnit)};
+    const QStringList labels = QStringList{QStringLiteral("#")} + temperature
+        + QStringList{tr("MKT%1").arg(m_tempUnit)} + second;
     table->setHorizontalHeaderLabels(labels);
     table->setColumnCount(int(labels.size()));
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -22,8 +22,9 @@ constexpr int kStartButtonDelays = 13; // 0 to 12 seconds
 // What the window system adds around a dialog: borders and the title bar.
 constexpr QSize kWindowFrame(16, 48);
 
-const char* const kLanguages[] = {"Chinese", "Dansk",    "Deutsch",  "English", "Francais", "Nederlands",
-                                  "Italian", "Polski",   "Português", "Japanese", "Spanish", "Vietnamese"};
+// Each language by its own name, whatever the interface language.
+const char* const kLanguages[] = {"中文",     "Dansk",  "Deutsch",   "English", "Français", "Nederlands",
+                                  "Italiano", "Polski", "Português", "日本語",  "Español",  "Tiếng Việt"};
 
 // Bit 2 of configuration byte 11: the logger has a humidity channel.
 constexpr quint32 kHumidityChannelFlag = 1u << 26;
@@ -123,14 +124,14 @@ void CSettings::FillCombos()
     ui->m_comboBoxTab->clear();
     ui->m_comboBoxTab->addItems({tr("Configure"), tr("Graph"), tr("Data"), tr("Production"), tr("Calibration")});
     ui->m_comboBoxTheme->clear();
-    ui->m_comboBoxTheme->addItems({"-", "White", "Grey", "Dark"});
+    ui->m_comboBoxTheme->addItems({"-", tr("White"), tr("Grey"), tr("Dark")});
     ui->m_comboBoxLanguage->clear();
     for (const char* language : kLanguages)
         ui->m_comboBoxLanguage->addItem(QString::fromUtf8(language));
     ui->m_comboBoxTemperatureUnit->clear();
-    ui->m_comboBoxTemperatureUnit->addItems({"Celsius", "Fahrenheit"});
+    ui->m_comboBoxTemperatureUnit->addItems({tr("Celsius"), tr("Fahrenheit")});
     ui->m_comboBoxExcelCsvSeparator->clear();
-    ui->m_comboBoxExcelCsvSeparator->addItems({"Tab", ";", ",", "Space"});
+    ui->m_comboBoxExcelCsvSeparator->addItems({tr("Tab"), ";", ",", tr("Space")});
     ui->m_comboBoxExcelCsvDecimal->clear();
     ui->m_comboBoxExcelCsvDecimal->addItems({".", ","});
 }
@@ -223,11 +224,13 @@ void CSettings::ShowTimeZone()
     if (code.gmt & ZoneCode::DaylightBit)
         offset += ' ' + tr("Daylight");
     const QString daylight = code.gmt & ZoneCode::DaylightBit ? tr("Daylight time") : QString();
+    // A zone of no country (UTC) has none to name: Qt's name for that is its own word "Default".
+    const QString territory =
+        m_zone.territory() == QLocale::AnyTerritory ? QString() : QLocale::territoryToString(m_zone.territory());
     ui->m_labelTimeZoneDescription->setText(
         tr("Location:")
         + QString(" %1 %2 %3 %4")
-              .arg(ui->m_comboBoxTimeZone->currentText(), QLocale::territoryToString(m_zone.territory()),
-                   QString("GMT:%1 ").arg(offset), daylight));
+              .arg(ui->m_comboBoxTimeZone->currentText(), territory, QString("GMT:%1 ").arg(offset), daylight));
 }
 
 void CSettings::Timer1Sec()

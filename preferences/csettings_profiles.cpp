@@ -19,7 +19,7 @@
 namespace {
 
 const QString kNewProfile = QStringLiteral("New profile");
-const QString kJsonFilter = QStringLiteral("JSON Files (*.json);;All Files (*)");
+const char* const kJsonFilter = QT_TRANSLATE_NOOP("CSettings", "JSON Files (*.json);;All Files (*)");
 
 bool IsNewProfile(const LoggerProfile& profile) { return profile.name.contains(kNewProfile); }
 
@@ -187,14 +187,14 @@ void CSettings::on_m_pushButtonProfilePath_clicked()
 
 void CSettings::on_m_pushButtonProfileExportAll_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(nullptr, tr("Save Profiles"), QString(), kJsonFilter);
+    const QString path = QFileDialog::getSaveFileName(nullptr, tr("Save Profiles"), QString(), tr(kJsonFilter));
     if (!path.isEmpty())
         ExportProfiles(path);
 }
 
 void CSettings::on_m_pushButtonProfileImportAll_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(nullptr, tr("Open Profiles"), QString(), kJsonFilter);
+    const QString path = QFileDialog::getOpenFileName(nullptr, tr("Open Profiles"), QString(), tr(kJsonFilter));
     if (!path.isEmpty())
         ImportProfiles(path);
 }

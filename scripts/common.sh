@@ -26,6 +26,9 @@ PACKAGES+=(libssl-dev)
 PACKAGES+=(qtkeychain-qt6-dev libsecret-1-0 dbus-bin gnome-keyring)
 # Qt's own translations of its dialogs and buttons, loaded for the interface language.
 PACKAGES+=(qt6-translations-l10n)
+# The spelling check of each language's report texts (Chinese and Japanese have no dictionary).
+PACKAGES+=(hunspell hunspell-de-de hunspell-fr hunspell-es hunspell-it hunspell-nl hunspell-pt-pt hunspell-pl
+  hunspell-da hunspell-vi)
 # The sanitizer test programs load libjpeg (Qt's JPEG plug-in's library) at start.
 PACKAGES+=(libjpeg62-turbo)
 

@@ -35,7 +35,7 @@ CTemplateButton::~CTemplateButton() { delete ui; }
 
 void CTemplateButton::UpdateUi()
 {
-    ui->m_labelTemplate->setText(QString("Template #%1").arg(m_index));
+    ui->m_labelTemplate->setText(tr("Template #%1").arg(m_index));
     Show(ui->m_lineEditText, m_button.text);
     Show(ui->m_lineEditTextPicture, m_button.picture);
     Show(ui->m_lineEditTextTemplate, m_button.templateFile);

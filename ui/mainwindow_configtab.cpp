@@ -717,7 +717,7 @@ void MainWindow::FillProfileCombo()
     m_updating = true;
     QComboBox* combo = ui->m_comboBoxConfProfile;
     combo->clear();
-    combo->addItem(QIcon(), "None");
+    combo->addItem(QIcon(), tr("None"));
     for (const LoggerProfile& profile : m_app->m_settings.profiles) {
         QPixmap picture(32, 32);
         picture.fill(Qt::transparent);

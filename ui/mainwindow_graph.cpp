@@ -258,24 +258,24 @@ void MainWindow::on_contextMenuRequest(const QPoint& pos)
         return;
     const AppSettings& s = m_app->m_settings;
     QList<GraphMenuEntry> entries = {
-        {"Zoom Fit to Screen", &MainWindow::on_fitToScreen, s.zoomFitToScreen},
-        {"Reset Zoom", &MainWindow::on_resetZoom},
-        {"Show Title", &MainWindow::on_showTitle, s.showTitle},
-        {"Show Statistics", &MainWindow::on_showStatistics, s.showStatistics},
-        {"Show Legends", &MainWindow::on_showLegends, s.showLegends},
-        {"Show Statistics Table", &MainWindow::on_showStatisticsTable, s.showStatisticsTable},
-        {"Capture Graph", &MainWindow::ScreenShot},
+        {tr("Zoom Fit to Screen"), &MainWindow::on_fitToScreen, s.zoomFitToScreen},
+        {tr("Reset Zoom"), &MainWindow::on_resetZoom},
+        {tr("Show Title"), &MainWindow::on_showTitle, s.showTitle},
+        {tr("Show Statistics"), &MainWindow::on_showStatistics, s.showStatistics},
+        {tr("Show Legends"), &MainWindow::on_showLegends, s.showLegends},
+        {tr("Show Statistics Table"), &MainWindow::on_showStatisticsTable, s.showStatisticsTable},
+        {tr("Capture Graph"), &MainWindow::ScreenShot},
     };
     if (!record->m_connected)
-        entries.append({"Add / Edit Text", &MainWindow::AddEditText2Graph, m_textEditMode});
+        entries.append({tr("Add / Edit Text"), &MainWindow::AddEditText2Graph, m_textEditMode});
     if (ui->m_actionReassessment->isChecked()) {
-        entries.append({"Set Report Start", &MainWindow::SetReassessmentStart});
-        entries.append({"Set Report Stop", &MainWindow::SetReassessmentStop});
+        entries.append({tr("Set Report Start"), &MainWindow::SetReassessmentStart});
+        entries.append({tr("Set Report Stop"), &MainWindow::SetReassessmentStop});
     }
     if (record->m_type == DeviceTypeQ7LcdMu) {
-        entries.append({"Set Graph's range to Temperature PDF", &MainWindow::SetGraphTempRange2PDF});
+        entries.append({tr("Set Graph's range to Temperature PDF"), &MainWindow::SetGraphTempRange2PDF});
         if (record->m_q7LcdMu && record->m_q7LcdMu->Quorv.HasHumidity())
-            entries.append({"Set Graph's range to Humidity PDF", &MainWindow::SetGraphHumRange2PDF});
+            entries.append({tr("Set Graph's range to Humidity PDF"), &MainWindow::SetGraphHumRange2PDF});
     }
     ShowGraphMenu(ui->m_widgetGraph, pos, entries);
 }
@@ -283,7 +283,7 @@ void MainWindow::on_contextMenuRequest(const QPoint& pos)
 void MainWindow::on_contextMenuRequestCalReport(const QPoint& pos)
 {
     if (CurrentGraphRecord() && m_plot)
-        ShowGraphMenu(ui->m_widgetGraphCal, pos, {{"Reset Zoom", &MainWindow::on_resetZoom}});
+        ShowGraphMenu(ui->m_widgetGraphCal, pos, {{tr("Reset Zoom"), &MainWindow::on_resetZoom}});
 }
 
 // Inverts a display setting and draws again when there is a graph.

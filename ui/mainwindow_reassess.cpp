@@ -220,7 +220,7 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
     SetProgress(0, 0);
     for (int i = 0; i < n; ++i) {
         const qint32 index = selection[i];
-        m_progressBar->setFormat(QString("Reassessment: %1/%2").arg(i).arg(n));
+        m_progressBar->setFormat(tr("Reassessment: %1/%2").arg(i).arg(n));
         if (index < 0 || index >= m_app->m_loggers.size() || !SavesDataFile(m_app->m_loggers[index]))
             continue;
         m_app->m_current = index;
@@ -254,5 +254,5 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
         }
         SetProgress(100 * (i + 1) / n, 10);
     }
-    m_progressBar->setFormat(QString("Reassessment: %1/%2").arg(n).arg(n));
+    m_progressBar->setFormat(tr("Reassessment: %1/%2").arg(n).arg(n));
 }

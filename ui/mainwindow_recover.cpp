@@ -50,7 +50,7 @@ void MainWindow::FillRecoverTable(int index)
     QTableWidget* table = ui->m_tableWidgetRecoverMode;
     table->clear();
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setItem(0, 0, RecoverCell("Total Records:"));
+    table->setItem(0, 0, RecoverCell(tr("Total Records:")));
     table->setItem(0, 1, RecoverCell(QString::number(record.m_sampleCount)));
     if (HasRecoverFields(record)) {
         record.m_start = ConfigStartTime(record);
@@ -59,7 +59,7 @@ void MainWindow::FillRecoverTable(int index)
             SetConfigStartTime(record, record.m_start);
         }
     }
-    table->setItem(1, 0, RecoverCell("Started Time:"));
+    table->setItem(1, 0, RecoverCell(tr("Started Time:")));
     table->setItem(1, 1, RecoverCell(record.m_start.toString(kTimeFormat)));
     m_recoverTableFilling = false;
 }

@@ -85,7 +85,7 @@ void MainWindow::UpdateStatusBox()
     const bool twoChannels = record.m_wordsPerRecord > 1;
     const bool alarm = (RaisedBits(record.m_alarms[FirstChannel]) & 0x0F)
         || (twoChannels && (RaisedBits(record.m_alarms[HumidityChannel]) & 0x0F));
-    ui->m_labelStatusAlarm->setText(alarm ? tr("ALARM") : tr("OK"));
+    ui->m_labelStatusAlarm->setText(alarm ? tr("ALARM") : tr("OK", "no alarm"));
     ui->m_labelStatusAlarm->setStyleSheet(alarm ? "color: red" : "color: green");
 
     ShowStartStopButton(flags);

@@ -342,9 +342,9 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
     if (folder.isEmpty())
         return;
     if (m_app->m_userAdmin->Backup(folder))
-        QMessageBox::information(this, ProgramTitle(), "Backup done.\n" + folder + "\nSuccess");
+        QMessageBox::information(this, ProgramTitle(), tr("Backup done.\n%1\nSuccess").arg(folder));
     else
-        QMessageBox::warning(this, ProgramTitle(), "Backup Failed.\nError");
+        QMessageBox::warning(this, ProgramTitle(), tr("Backup Failed.\nError"));
 }
 
 // The users restored into the folder are read at the next start.
@@ -399,17 +399,17 @@ bool MainWindow::RestoreAdministration()
     if (folder.isEmpty())
         return false;
     if (!users->CheckRestoreIntegrity(folder)) {
-        QMessageBox::warning(parent, ProgramTitle(), "Restore Failed.\nError");
+        QMessageBox::warning(parent, ProgramTitle(), tr("Restore Failed.\nError"));
         return false;
     }
     if (!loggedIn && !LogInToBackup(folder, entry))
         return false;
     if (!users->Restore(folder)) {
-        QMessageBox::warning(parent, ProgramTitle(), "Restore Failed.\nError");
+        QMessageBox::warning(parent, ProgramTitle(), tr("Restore Failed.\nError"));
         return false;
     }
     QMessageBox::information(parent, ProgramTitle(),
-                             "Restore done.\n" + folder + "\nSuccess\nRestart the Application...");
+                             tr("Restore done.\n%1\nSuccess\nRestart the Application...").arg(folder));
     return true;
 }
 

@@ -108,7 +108,7 @@ void MainWindow::FillUserList()
     for (const UserRecord& user : users->m_users)
         list->addItem(user.login);
     for (const UserRecord& user : users->m_disabledUsers)
-        list->addItem(user.login + "-Disable");
+        list->addItem(tr("%1-Disable").arg(user.login));
 }
 
 void MainWindow::FillEmployeeNumbers(int index)

@@ -142,9 +142,11 @@ void Cq7LcdConfigTab::StatusToUi(Ui::MainWindow* form, const LoggerRecord& recor
     const bool tripsLeft = m_sector.tripMax == Q7LcdConfig::UnlimitedTrips || m_sector.tripNumber < m_sector.tripMax;
     const bool startChosen = form->m_checkBoxConfStartTime->isChecked() || form->m_checkBoxConfStartDelay->isChecked()
         || form->m_checkBoxConfStartTemp->isChecked();
-    form->m_pushButtonConfigureLogger->setText(m_sector.tripNumber < m_sector.tripMax
-                                                   ? QCoreApplication::translate("MainWindow", "Configure")
-                                                   : tr("No more trip available."));
+    // tr() first: a tr() after QCoreApplication::translate in one expression is filed by lupdate
+    // under the wrong context.
+    form->m_pushButtonConfigureLogger->setText(m_sector.tripNumber >= m_sector.tripMax
+                                                   ? tr("No more trip available.")
+                                                   : QCoreApplication::translate("MainWindow", "Configure"));
     form->m_pushButtonConfigureLogger->setEnabled(startChosen && tripsLeft);
     form->m_pushButtonStartStopLogger->setEnabled(startChosen && tripsLeft);
     form->m_actionProgramLogger->setEnabled(startChosen && tripsLeft);

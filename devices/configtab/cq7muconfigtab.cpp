@@ -302,13 +302,13 @@ void Cq7MuConfigTab::CalibrationToUi(Ui::MainWindow* form)
         for (int i = 0; i < 6; ++i)
             info->addItem(QString::asprintf("c%d=%13.12f", i, double(block[size_t(i)].Get())));
     };
-    info->addItem(QStringLiteral("Logger's content for Temperature:"));
+    info->addItem(tr("Logger's content for Temperature:"));
     coefficients(m_sector.calibCoef);
     if (HighTemperature()) {
-        info->addItem(QStringLiteral("Logger's content for Ambient:"));
+        info->addItem(tr("Logger's content for Ambient:"));
         coefficients(m_sector.humCalibCoef);
     } else if (second) {
-        info->addItem(QStringLiteral("Logger's content for Humidity:"));
+        info->addItem(tr("Logger's content for Humidity:"));
         info->addItem(QString::asprintf("y=%fx+%f", double(m_sector.humCalibCoef[1].Get()),
                                         double(m_sector.humCalibCoef[0].Get())));
     }

@@ -11,7 +11,11 @@
 
 namespace {
 
-QString DownloadText(const char* text) { return QCoreApplication::translate("FirmwareDownload", text); }
+// The context of the messages, declared so that lupdate finds them.
+struct DownloadText
+{
+    Q_DECLARE_TR_FUNCTIONS(FirmwareDownload)
+};
 
 } // namespace
 
@@ -20,10 +24,10 @@ std::optional<FirmwareManifest> FirmwareManifest::Verify(const QByteArray& text,
 {
     switch (CheckMakerSignature(text, signature, publicKey)) {
     case MakerSignature::NoKey:
-        *why = DownloadText("No maker's key for firmware is installed: images from the server are refused.");
+        *why = DownloadText::tr("No maker's key for firmware is installed: images from the server are refused.");
         return std::nullopt;
     case MakerSignature::Invalid:
-        *why = DownloadText("The firmware manifest's signature is not the maker's.");
+        *why = DownloadText::tr("The firmware manifest's signature is not the maker's.");
         return std::nullopt;
     case MakerSignature::Valid:
         break;
@@ -75,7 +79,7 @@ void FirmwareDownload::Start(const QString& listFile, const QString& prefix)
     m_imageName.clear();
     m_verified.reset();
     if (!m_fetch) {
-        Finish(QString(), DownloadText("No maker's server is set up."));
+        Finish(QString(), DownloadText::tr("No maker's server is set up."));
         return;
     }
     Fetch(listFile, &FirmwareDownload::ListReceived);
@@ -96,9 +100,9 @@ void FirmwareDownload::ListReceived(bool ok, const QByteArray& bytes)
     // The list names one file; its line breaks are no part of the name.
     const QString name = QString::fromLatin1(bytes).remove('\r').remove('\n').trimmed();
     if (!ok)
-        return Finish(QString(), DownloadText("The firmware list could not be fetched."));
+        return Finish(QString(), DownloadText::tr("The firmware list could not be fetched."));
     if (!IsServerImageName(name, m_prefix))
-        return Finish(QString(), DownloadText("The server named no firmware image of this logger: ") + name.left(64));
+        return Finish(QString(), DownloadText::tr("The server named no firmware image of this logger: ") + name.left(64));
     m_imageName = name;
     Fetch(FirmwareManifestName, &FirmwareDownload::ManifestReceived);
 }
@@ -106,7 +110,7 @@ void FirmwareDownload::ListReceived(bool ok, const QByteArray& bytes)
 void FirmwareDownload::ManifestReceived(bool ok, const QByteArray& bytes)
 {
     if (!ok)
-        return Finish(QString(), DownloadText("The firmware manifest could not be fetched."));
+        return Finish(QString(), DownloadText::tr("The firmware manifest could not be fetched."));
     m_manifest = bytes;
     Fetch(FirmwareSignatureName, &FirmwareDownload::SignatureReceived);
 }
@@ -115,7 +119,7 @@ void FirmwareDownload::SignatureReceived(bool ok, const QByteArray& bytes)
 {
     QString why;
     if (!ok)
-        return Finish(QString(), DownloadText("The firmware manifest's signature could not be fetched."));
+        return Finish(QString(), DownloadText::tr("The firmware manifest's signature could not be fetched."));
     m_verified = FirmwareManifest::Verify(m_manifest, bytes, m_publicKey, &why);
     if (!m_verified)
         return Finish(QString(), why);
@@ -125,15 +129,15 @@ void FirmwareDownload::SignatureReceived(bool ok, const QByteArray& bytes)
 void FirmwareDownload::ImageReceived(bool ok, const QByteArray& bytes)
 {
     if (!ok)
-        return Finish(QString(), DownloadText("The firmware image could not be fetched: ") + m_imageName);
+        return Finish(QString(), DownloadText::tr("The firmware image could not be fetched: ") + m_imageName);
     if (!m_verified->Lists(m_imageName, bytes))
-        return Finish(QString(), DownloadText("The firmware image is not the one the maker signed: ") + m_imageName);
+        return Finish(QString(), DownloadText::tr("The firmware image is not the one the maker signed: ") + m_imageName);
     QString error;
     if (m_folder.isEmpty())
-        return Finish(QString(), DownloadText("No folder for downloaded firmware."));
+        return Finish(QString(), DownloadText::tr("No folder for downloaded firmware."));
     const QString path = m_folder + "/" + m_imageName;
     if (!WriteFileAtomic(path, bytes, &error))
-        return Finish(QString(), DownloadText("The firmware image could not be saved: ") + error);
+        return Finish(QString(), DownloadText::tr("The firmware image could not be saved: ") + error);
     Finish(path, QString());
 }
 

@@ -30,7 +30,11 @@ const FirmwareFormat kFormats[] = {
 
 constexpr qsizetype kQ7MuMainArea = 0x20000;
 
-QString Tr(const char* text) { return QCoreApplication::translate("FirmwareImage", text); }
+// The context of the messages, declared so that lupdate finds them.
+struct ImageText
+{
+    Q_DECLARE_TR_FUNCTIONS(FirmwareImage)
+};
 
 quint8 At(const QByteArray& bytes, qsizetype offset) { return quint8(bytes.at(offset)); }
 
@@ -59,14 +63,14 @@ bool ParseRecord(const QByteArray& line, HexRecord* record, QString* why)
     // fromHex skips what is not hexadecimal, so the length tells a clean line.
     ok = ok && bytes.size() * 2 == line.size() - 1 && bytes.size() == 5 + At(bytes, 0);
     if (!ok) {
-        *why = Tr("Malformed or truncated HEX record: ") + QString::fromLatin1(line.left(20));
+        *why = ImageText::tr("Malformed or truncated HEX record: ") + QString::fromLatin1(line.left(20));
         return false;
     }
     quint8 sum = 0;
     for (char c : bytes)
         sum = quint8(sum + quint8(c));
     if (sum != 0) {
-        *why = Tr("HEX record checksum error: ") + QString::fromLatin1(line.left(20));
+        *why = ImageText::tr("HEX record checksum error: ") + QString::fromLatin1(line.left(20));
         return false;
     }
     record->address = quint16(At(bytes, 1) << 8 | At(bytes, 2));
@@ -166,7 +170,7 @@ bool ConvertHexImage(const QByteArray& hexText, const FirmwareFormat& format, QB
         }
     }
     if (format.endRecordRequired && lastLine != ":00000001FF") {
-        *why = Tr("The HEX file has no end record.");
+        *why = ImageText::tr("The HEX file has no end record.");
         return false;
     }
     StoreChecksums(built, format);
@@ -211,13 +215,13 @@ FirmwareInfo ReadFirmwareInfo(const QByteArray& image, const FirmwareFormat& for
 QString CheckFirmwareImage(const QByteArray& image, const FirmwareFormat& format)
 {
     if (image.size() != format.size)
-        return Tr("The image has %1 bytes; a %2 image has %3.").arg(image.size()).arg(format.name).arg(format.size);
+        return ImageText::tr("The image has %1 bytes; a %2 image has %3.").arg(image.size()).arg(format.name).arg(format.size);
     if (!ChecksumsMatch(image, format))
-        return Tr("The image checksum is wrong.");
+        return ImageText::tr("The image checksum is wrong.");
     const FirmwareInfo info = ReadFirmwareInfo(image, format);
     if (info.typeCode != format.deviceType)
-        return Tr("The image is not for this logger family (tag %1).").arg(info.typeCode, 2, 16, QLatin1Char('0'));
+        return ImageText::tr("The image is not for this logger family (tag %1).").arg(info.typeCode, 2, 16, QLatin1Char('0'));
     if (info.major < format.minMajor || info.major > format.maxMajor)
-        return Tr("Firmware %1 does not run on this logger's generation.").arg(FirmwareVersionText(info));
+        return ImageText::tr("Firmware %1 does not run on this logger's generation.").arg(FirmwareVersionText(info));
     return QString();
 }

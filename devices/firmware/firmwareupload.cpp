@@ -14,17 +14,21 @@ namespace {
 constexpr qint64 kLargestFile = 8 * 1024 * 1024;
 constexpr qsizetype kPieceSize = 0x10000;
 
-QString UploadText(const char* text) { return QCoreApplication::translate("FirmwareImage", text); }
+// The context of the messages, declared so that lupdate finds them.
+struct UploadText
+{
+    Q_DECLARE_TR_FUNCTIONS(FirmwareImage)
+};
 
 bool ReadSmallFile(const QString& path, QByteArray* bytes, QString* why)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *why = UploadText("Cannot read the firmware file: ") + file.errorString();
+        *why = UploadText::tr("Cannot read the firmware file: ") + file.errorString();
         return false;
     }
     if (file.size() > kLargestFile) {
-        *why = UploadText("The file is too large for a firmware image.");
+        *why = UploadText::tr("The file is too large for a firmware image.");
         return false;
     }
     *bytes = file.readAll();
@@ -41,13 +45,13 @@ bool Fail(QString* why, const QString& text)
 
 bool SendCommand(const DriveWriter& write, const QString& commandFile, const QByteArray& line, QString* why)
 {
-    return write("temp.cmd", commandFile, line) || Fail(why, UploadText("The command could not be written: ") + commandFile);
+    return write("temp.cmd", commandFile, line) || Fail(why, UploadText::tr("The command could not be written: ") + commandFile);
 }
 
 bool SendImage(const DriveWriter& write, const QString& staging, const QString& target, const QByteArray& bytes,
                QString* why)
 {
-    return write(staging, target, bytes) || Fail(why, UploadText("The firmware could not be written: ") + target);
+    return write(staging, target, bytes) || Fail(why, UploadText::tr("The firmware could not be written: ") + target);
 }
 
 // The box logger reads its commands after the text "CMD.TXT" in its "SYSTEM" folder.
@@ -69,7 +73,7 @@ bool UploadQ7(const QString& dataPath, const QByteArray& image, const FirmwareFo
     if (format.generation == 1) {
         target.replace(".QRV", ".TXT");
         if (target == dataPath)
-            return Fail(why, UploadText("The logger's data file is no \".QRV\" file: ") + dataPath);
+            return Fail(why, UploadText::tr("The logger's data file is no \".QRV\" file: ") + dataPath);
     }
     if (!SendCommand(write, CommandFilePath(dataPath), ".FD\r\n", why))
         return false;
@@ -101,11 +105,11 @@ bool ConvertHexFirmware(const QString& hexPath, const FirmwareFormat& format, QS
     QString error;
     const QString target = ConvertedImagePath(hexPath);
     if (target == hexPath)
-        return Fail(why, UploadText("Not a \".hex\" file: ") + hexPath);
+        return Fail(why, UploadText::tr("Not a \".hex\" file: ") + hexPath);
     if (!ReadSmallFile(hexPath, &text, why) || !ConvertHexImage(text, format, &image, why))
         return false;
     if (!WriteFileAtomic(target, image, &error))
-        return Fail(why, UploadText("The image could not be written: ") + error);
+        return Fail(why, UploadText::tr("The image could not be written: ") + error);
     return true;
 }
 
@@ -131,7 +135,7 @@ bool UpgradeFirmware(const QString& dataPath, const QString& imagePath, const Fi
 {
     // Only a checked image file goes out: a HEX file is text, never an image.
     if (IsHexPath(imagePath))
-        return Fail(why, UploadText("A HEX file must be converted before the upload."));
+        return Fail(why, UploadText::tr("A HEX file must be converted before the upload."));
     const FirmwareFile file = LoadFirmwareFile(imagePath, format);
     if (!file.Usable())
         return Fail(why, file.error);

@@ -288,6 +288,22 @@
         <source>CalReport Auto: done...</source>
         <translation>自动校准报告: 完成...</translation>
     </message>
+    <message>
+        <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
+        <translation>记录仪的记录与参考设备的记录没有重叠。</translation>
+    </message>
+    <message>
+        <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
+        <translation>拟合至少需要三个所选的、记录仪处于稳定状态的平台段。</translation>
+    </message>
+    <message>
+        <source>The serial is no file name: </source>
+        <translation>序列号不能用作文件名: </translation>
+    </message>
+    <message>
+        <source>Cannot write the results file: </source>
+        <translation>无法写入结果文件: </translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -756,6 +772,38 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>The upgrade program is not the one the maker signed.</source>
         <translation>该升级程序不是制造商签名的程序。</translation>
     </message>
+    <message>
+        <source>Cannot read the temperature run&apos;s file: </source>
+        <translation>无法读取温度测量的文件: </translation>
+    </message>
+    <message>
+        <source>Cannot read the humidity run&apos;s file: </source>
+        <translation>无法读取湿度测量的文件: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file is shorter than its header: </source>
+        <translation>温度测量的文件比其文件头还短: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file has the older layout, which cannot be merged: </source>
+        <translation>温度测量的文件为旧格式，无法合并: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file records no humidity: </source>
+        <translation>温度测量的文件中没有湿度记录: </translation>
+    </message>
+    <message>
+        <source>The output folder does not exist: </source>
+        <translation>输出文件夹不存在: </translation>
+    </message>
+    <message>
+        <source>Cannot write the merged file: </source>
+        <translation>无法写入合并后的文件: </translation>
+    </message>
+    <message>
+        <source>Cannot read the text files to merge: </source>
+        <translation>无法读取要合并的文本文件: </translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1210,7 +1258,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
@@ -1298,7 +1346,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>In start delay</source>
-        <translation>启动延时中</translation>
+        <translation>延时启动中</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -2041,6 +2089,38 @@ is wrong: %2sec.</source>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
         <translation>标识符超过 %1 字节，截短为 &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>摄氏度</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>华氏度</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>制表符</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>JSON 文件 (*.json);;所有文件 (*)</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2222,7 +2302,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation>延时开启:</translation>
+        <translation>延时启动:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -2314,7 +2394,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Memory full</source>
-        <translation>容量已满</translation>
+        <translation>存储已满</translation>
     </message>
     <message>
         <source>#Records reached</source>
@@ -2334,7 +2414,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>In start delay</source>
-        <translation>延时开启中</translation>
+        <translation>延时启动中</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -2412,6 +2492,34 @@ is wrong: %2sec.</source>
         <source>not set</source>
         <translation>未设置</translation>
     </message>
+    <message>
+        <source>Max.T.%1</source>
+        <translation>最高温度%1</translation>
+    </message>
+    <message>
+        <source>Min.T.%1</source>
+        <translation>最低温度%1</translation>
+    </message>
+    <message>
+        <source>Avg.T.%1</source>
+        <translation>平均温度%1</translation>
+    </message>
+    <message>
+        <source>Max.H.%1</source>
+        <translation>最高湿度%1</translation>
+    </message>
+    <message>
+        <source>Min.H.%1</source>
+        <translation>最低湿度%1</translation>
+    </message>
+    <message>
+        <source>Avg.H.%1</source>
+        <translation>平均湿度%1</translation>
+    </message>
+    <message>
+        <source>MKT%1</source>
+        <translation>MKT%1</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2446,6 +2554,10 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 Template File Open</source>
         <translation>%1 打开模板文件</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>模板 #%1</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2685,10 @@ Choose the password of the administrator.</source>
         <source>Quality Report</source>
         <translation>质量报告</translation>
     </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>没有可用的行程次数。</translation>
+    </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
@@ -2683,12 +2799,134 @@ Choose the password of the administrator.</source>
         <source>New file...</source>
         <translation>新建文件...</translation>
     </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>记录仪的温度内容:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>记录仪的环境温度内容:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>记录仪的湿度内容:</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>(=%1 max.)</source>
         <translation>(最长 %1)</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownload</name>
+    <message>
+        <source>No maker&apos;s key for firmware is installed: images from the server are refused.</source>
+        <translation>未安装制造商的固件密钥：拒绝来自服务器的固件映像。</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature is not the maker&apos;s.</source>
+        <translation>固件清单的签名不是制造商的。</translation>
+    </message>
+    <message>
+        <source>No maker&apos;s server is set up.</source>
+        <translation>未设置制造商的服务器。</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched.</source>
+        <translation>无法获取固件列表。</translation>
+    </message>
+    <message>
+        <source>The server named no firmware image of this logger: </source>
+        <translation>服务器没有提供此记录仪的固件映像: </translation>
+    </message>
+    <message>
+        <source>The firmware manifest could not be fetched.</source>
+        <translation>无法获取固件清单。</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature could not be fetched.</source>
+        <translation>无法获取固件清单的签名。</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be fetched: </source>
+        <translation>无法获取固件映像: </translation>
+    </message>
+    <message>
+        <source>The firmware image is not the one the maker signed: </source>
+        <translation>固件映像不是制造商签名的映像: </translation>
+    </message>
+    <message>
+        <source>No folder for downloaded firmware.</source>
+        <translation>没有用于保存下载固件的文件夹。</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be saved: </source>
+        <translation>无法保存固件映像: </translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source>Malformed or truncated HEX record: </source>
+        <translation>HEX 记录格式错误或被截断: </translation>
+    </message>
+    <message>
+        <source>HEX record checksum error: </source>
+        <translation>HEX 记录校验和错误: </translation>
+    </message>
+    <message>
+        <source>The HEX file has no end record.</source>
+        <translation>HEX 文件没有结束记录。</translation>
+    </message>
+    <message>
+        <source>The image has %1 bytes; a %2 image has %3.</source>
+        <translation>映像为 %1 字节；%2 映像应为 %3 字节。</translation>
+    </message>
+    <message>
+        <source>The image checksum is wrong.</source>
+        <translation>映像的校验和错误。</translation>
+    </message>
+    <message>
+        <source>The image is not for this logger family (tag %1).</source>
+        <translation>此映像不适用于该记录仪系列 (标记 %1)。</translation>
+    </message>
+    <message>
+        <source>Firmware %1 does not run on this logger&apos;s generation.</source>
+        <translation>固件 %1 不能在此代记录仪上运行。</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file: </source>
+        <translation>无法读取固件文件: </translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware image.</source>
+        <translation>文件太大，不可能是固件映像。</translation>
+    </message>
+    <message>
+        <source>The command could not be written: </source>
+        <translation>无法写入命令: </translation>
+    </message>
+    <message>
+        <source>The firmware could not be written: </source>
+        <translation>无法写入固件: </translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file is no &quot;.QRV&quot; file: </source>
+        <translation>记录仪的数据文件不是 &quot;.QRV&quot; 文件: </translation>
+    </message>
+    <message>
+        <source>Not a &quot;.hex&quot; file: </source>
+        <translation>不是 &quot;.hex&quot; 文件: </translation>
+    </message>
+    <message>
+        <source>The image could not be written: </source>
+        <translation>无法写入映像: </translation>
+    </message>
+    <message>
+        <source>A HEX file must be converted before the upload.</source>
+        <translation>HEX 文件必须在上传前转换。</translation>
     </message>
 </context>
 <context>
@@ -4436,7 +4674,7 @@ Restart the Application...</source>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>启动延时中</translation>
+        <translation>延时启动中</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -4510,6 +4748,109 @@ Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManag
         <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
         <translation>只有该备份中的管理员才能恢复它：用户名或密码错误。</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>缩放至适合屏幕</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>重置缩放</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>显示标题</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>显示统计</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>显示图例</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>显示统计表</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>截取图表</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>设为报告开始</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>设为报告结束</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>将图表范围设为温度 PDF 的范围</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>将图表范围设为湿度 PDF 的范围</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation>重新评估: %1/%2</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>记录总数:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>实际开始时间:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>no alarm</comment>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>备份完成。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>备份失败。
+错误</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>恢复失败。
+错误</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success
+Restart the Application...</source>
+        <translation>恢复完成。
+%1
+成功
+请重新启动应用程序...</translation>
+    </message>
+    <message>
+        <source>%1-Disable</source>
+        <translation>%1 (已停用)</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4577,13 +4918,6 @@ Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManag
     </message>
 </context>
 <context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>No more trip available.</source>
-        <translation>没有可用的行程次数。</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <source>the dump cannot be read</source>
@@ -4618,7 +4952,7 @@ Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManag
     </message>
     <message>
         <source>start delay</source>
-        <translation>延时开启</translation>
+        <translation>延时启动</translation>
     </message>
     <message>
         <source>stop delay</source>

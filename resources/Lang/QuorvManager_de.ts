@@ -288,6 +288,22 @@
         <source>CalReport Auto: done...</source>
         <translation>Kalibrierbericht Auto: fertig...</translation>
     </message>
+    <message>
+        <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
+        <translation>Die Aufzeichnung des Loggers überschneidet sich nicht mit der des Referenzgeräts.</translation>
+    </message>
+    <message>
+        <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
+        <translation>Eine Anpassung braucht mindestens drei ausgewählte Plateaus, auf denen der Logger stabil war.</translation>
+    </message>
+    <message>
+        <source>The serial is no file name: </source>
+        <translation>Die Seriennummer ist kein Dateiname: </translation>
+    </message>
+    <message>
+        <source>Cannot write the results file: </source>
+        <translation>Die Ergebnisdatei kann nicht geschrieben werden: </translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -756,6 +772,38 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
         <source>The upgrade program is not the one the maker signed.</source>
         <translation>Das Upgrade-Programm ist nicht das vom Hersteller signierte.</translation>
     </message>
+    <message>
+        <source>Cannot read the temperature run&apos;s file: </source>
+        <translation>Die Datei des Temperaturlaufs kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>Cannot read the humidity run&apos;s file: </source>
+        <translation>Die Datei des Feuchtelaufs kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file is shorter than its header: </source>
+        <translation>Die Datei des Temperaturlaufs ist kürzer als ihr Kopf: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file has the older layout, which cannot be merged: </source>
+        <translation>Die Datei des Temperaturlaufs hat das ältere Format, das sich nicht zusammenführen lässt: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file records no humidity: </source>
+        <translation>Die Datei des Temperaturlaufs zeichnet keine Feuchte auf: </translation>
+    </message>
+    <message>
+        <source>The output folder does not exist: </source>
+        <translation>Der Zielordner existiert nicht: </translation>
+    </message>
+    <message>
+        <source>Cannot write the merged file: </source>
+        <translation>Die zusammengeführte Datei kann nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>Cannot read the text files to merge: </source>
+        <translation>Die zusammenzuführenden Textdateien können nicht gelesen werden: </translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -822,11 +870,11 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation>EL</translation>
+        <translation>ÄUG</translation>
     </message>
     <message>
         <source>L</source>
-        <translation>L</translation>
+        <translation>UG</translation>
     </message>
     <message>
         <source>N</source>
@@ -834,11 +882,11 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <translation>OG</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation>EH</translation>
+        <translation>ÄOG</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
@@ -974,19 +1022,19 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
     </message>
     <message>
         <source>EH:</source>
-        <translation>EH:</translation>
+        <translation>ÄOG:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation>H:</translation>
+        <translation>OG:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation>L:</translation>
+        <translation>UG:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation>EL:</translation>
+        <translation>ÄUG:</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -2041,6 +2089,38 @@ ist falsch: %2s.</translation>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
         <translation>die Kennung ist länger als %1 Bytes und wird auf &quot;%2&quot; gekürzt</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>JSON-Dateien (*.json);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2412,6 +2492,34 @@ ist falsch: %2s.</translation>
         <source>not set</source>
         <translation>nicht gesetzt</translation>
     </message>
+    <message>
+        <source>Max.T.%1</source>
+        <translation>Max.T.%1</translation>
+    </message>
+    <message>
+        <source>Min.T.%1</source>
+        <translation>Min.T.%1</translation>
+    </message>
+    <message>
+        <source>Avg.T.%1</source>
+        <translation>Mittl.T.%1</translation>
+    </message>
+    <message>
+        <source>Max.H.%1</source>
+        <translation>Max.F.%1</translation>
+    </message>
+    <message>
+        <source>Min.H.%1</source>
+        <translation>Min.F.%1</translation>
+    </message>
+    <message>
+        <source>Avg.H.%1</source>
+        <translation>Mittl.F.%1</translation>
+    </message>
+    <message>
+        <source>MKT%1</source>
+        <translation>MKT%1</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2446,6 +2554,10 @@ ist falsch: %2s.</translation>
     <message>
         <source>%1 Template File Open</source>
         <translation>%1 Vorlagendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Vorlage #%1</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2685,10 @@ Passwort des Administrators wählen.</translation>
         <source>Quality Report</source>
         <translation>Qualitätsbericht</translation>
     </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Kein Transport mehr verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
@@ -2683,12 +2799,134 @@ Passwort des Administrators wählen.</translation>
         <source>New file...</source>
         <translation>Neue Datei...</translation>
     </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Inhalt des Loggers für Temperatur:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Inhalt des Loggers für Umgebung:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Inhalt des Loggers für Feuchte:</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>(=%1 max.)</source>
         <translation>(max. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownload</name>
+    <message>
+        <source>No maker&apos;s key for firmware is installed: images from the server are refused.</source>
+        <translation>Kein Firmware-Schlüssel des Herstellers installiert: Images vom Server werden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature is not the maker&apos;s.</source>
+        <translation>Die Signatur des Firmware-Manifests stammt nicht vom Hersteller.</translation>
+    </message>
+    <message>
+        <source>No maker&apos;s server is set up.</source>
+        <translation>Kein Server des Herstellers eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched.</source>
+        <translation>Die Firmware-Liste konnte nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>The server named no firmware image of this logger: </source>
+        <translation>Der Server nannte kein Firmware-Image für diesen Logger: </translation>
+    </message>
+    <message>
+        <source>The firmware manifest could not be fetched.</source>
+        <translation>Das Firmware-Manifest konnte nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature could not be fetched.</source>
+        <translation>Die Signatur des Firmware-Manifests konnte nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be fetched: </source>
+        <translation>Das Firmware-Image konnte nicht abgerufen werden: </translation>
+    </message>
+    <message>
+        <source>The firmware image is not the one the maker signed: </source>
+        <translation>Das Firmware-Image ist nicht das vom Hersteller signierte: </translation>
+    </message>
+    <message>
+        <source>No folder for downloaded firmware.</source>
+        <translation>Kein Ordner für heruntergeladene Firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be saved: </source>
+        <translation>Das Firmware-Image konnte nicht gespeichert werden: </translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source>Malformed or truncated HEX record: </source>
+        <translation>Fehlerhafter oder abgeschnittener HEX-Datensatz: </translation>
+    </message>
+    <message>
+        <source>HEX record checksum error: </source>
+        <translation>Prüfsummenfehler im HEX-Datensatz: </translation>
+    </message>
+    <message>
+        <source>The HEX file has no end record.</source>
+        <translation>Die HEX-Datei hat keinen Endedatensatz.</translation>
+    </message>
+    <message>
+        <source>The image has %1 bytes; a %2 image has %3.</source>
+        <translation>Das Image hat %1 Byte; ein %2-Image hat %3.</translation>
+    </message>
+    <message>
+        <source>The image checksum is wrong.</source>
+        <translation>Die Prüfsumme des Images ist falsch.</translation>
+    </message>
+    <message>
+        <source>The image is not for this logger family (tag %1).</source>
+        <translation>Das Image ist nicht für diese Loggerfamilie (Kennung %1).</translation>
+    </message>
+    <message>
+        <source>Firmware %1 does not run on this logger&apos;s generation.</source>
+        <translation>Firmware %1 läuft nicht auf dieser Loggergeneration.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file: </source>
+        <translation>Die Firmware-Datei kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware image.</source>
+        <translation>Die Datei ist zu groß für ein Firmware-Image.</translation>
+    </message>
+    <message>
+        <source>The command could not be written: </source>
+        <translation>Der Befehl konnte nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>The firmware could not be written: </source>
+        <translation>Die Firmware konnte nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file is no &quot;.QRV&quot; file: </source>
+        <translation>Die Datendatei des Loggers ist keine &quot;.QRV&quot;-Datei: </translation>
+    </message>
+    <message>
+        <source>Not a &quot;.hex&quot; file: </source>
+        <translation>Keine &quot;.hex&quot;-Datei: </translation>
+    </message>
+    <message>
+        <source>The image could not be written: </source>
+        <translation>Das Image konnte nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>A HEX file must be converted before the upload.</source>
+        <translation>Eine HEX-Datei muss vor dem Hochladen umgewandelt werden.</translation>
     </message>
 </context>
 <context>
@@ -4510,6 +4748,109 @@ Setzen Sie den Installationswert &quot;userAdminKey&quot; in /etc/xdg/Quorv/Quor
         <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
         <translation>Nur ein Administrator der Sicherung kann sie wiederherstellen: falscher Benutzername oder falsches Passwort.</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>An Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Titel anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistik anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Legenden anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiktabelle anzeigen</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Grafik kopieren</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Berichtsbeginn setzen</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Berichtsende setzen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Grafikbereich auf Temperatur-PDF setzen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Grafikbereich auf Feuchte-PDF setzen</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation>Neubewertung: %1/%2</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Datensätze gesamt:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Gestartet am:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>no alarm</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Sicherung erstellt.
+%1
+Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sicherung fehlgeschlagen.
+Fehler</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Wiederherstellung fehlgeschlagen.
+Fehler</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success
+Restart the Application...</source>
+        <translation>Wiederherstellung abgeschlossen.
+%1
+Erfolgreich
+Bitte das Programm neu starten...</translation>
+    </message>
+    <message>
+        <source>%1-Disable</source>
+        <translation>%1 (deaktiviert)</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4574,13 +4915,6 @@ Setzen Sie den Installationswert &quot;userAdminKey&quot; in /etc/xdg/Quorv/Quor
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>Die Aufzeichnung von %1 ist beschädigt: %2. Nur die enthaltenen Messwerte werden angezeigt; Logger &gt; Wiederherstellungsmodus kann sie reparieren.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Kein Transport mehr verfügbar.</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@
 &lt;p&gt;1.26.02 - 12/14/2026: first version for Debian: q7Lcd loggers found as USB drives, read, configured and verified + the logger&apos;s own PDF report + Preferences with graph themes, automatic saving options and configuration profiles + Load Template + user administration with audit trail.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
-&lt;p&gt;1.26.02 - 12/14/2026: første version til Debian: q7Lcd-dataloggere fundet som USB-drev, læst, konfigureret og kontrolleret + dataloggerens egen PDF-rapport + Indstillinger med graftemaer, valg for automatisk gemning og konfigurationsprofiler + Indlæs skabelon + brugeradministration med audit trail.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p&gt;1.26.02 - 12/14/2026: første version til Debian: q7Lcd-dataloggere fundet som USB-drev, læst, konfigureret og kontrolleret + dataloggerens egen PDF-rapport + Indstillinger med graftemaer, valg for automatisk gemning og konfigurationsprofiler + Indlæs skabelon + brugeradministration med revisionsspor.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Developed by the Quorv software team</source>
@@ -287,6 +287,22 @@
     <message>
         <source>CalReport Auto: done...</source>
         <translation>Automatisk kalibreringsrapport: færdig...</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
+        <translation>Dataloggerens registrering overlapper ikke referencens.</translation>
+    </message>
+    <message>
+        <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
+        <translation>En tilpasning kræver mindst tre valgte plateauer, hvor dataloggeren var stabil.</translation>
+    </message>
+    <message>
+        <source>The serial is no file name: </source>
+        <translation>Serienummeret er ikke et gyldigt filnavn: </translation>
+    </message>
+    <message>
+        <source>Cannot write the results file: </source>
+        <translation>Resultatfilen kan ikke skrives: </translation>
     </message>
 </context>
 <context>
@@ -756,6 +772,38 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
         <source>The upgrade program is not the one the maker signed.</source>
         <translation>Opgraderingsprogrammet er ikke det, producenten har signeret.</translation>
     </message>
+    <message>
+        <source>Cannot read the temperature run&apos;s file: </source>
+        <translation>Filen med temperaturforløbet kan ikke læses: </translation>
+    </message>
+    <message>
+        <source>Cannot read the humidity run&apos;s file: </source>
+        <translation>Filen med fugtighedsforløbet kan ikke læses: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file is shorter than its header: </source>
+        <translation>Filen med temperaturforløbet er kortere end sit hoved: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file has the older layout, which cannot be merged: </source>
+        <translation>Filen med temperaturforløbet har det ældre format, som ikke kan flettes: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file records no humidity: </source>
+        <translation>Filen med temperaturforløbet registrerer ingen fugtighed: </translation>
+    </message>
+    <message>
+        <source>The output folder does not exist: </source>
+        <translation>Destinationsmappen findes ikke: </translation>
+    </message>
+    <message>
+        <source>Cannot write the merged file: </source>
+        <translation>Den flettede fil kan ikke skrives: </translation>
+    </message>
+    <message>
+        <source>Cannot read the text files to merge: </source>
+        <translation>Tekstfilerne, der skal flettes, kan ikke læses: </translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -822,7 +870,7 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation>EL</translation>
+        <translation>ML</translation>
     </message>
     <message>
         <source>L</source>
@@ -838,7 +886,7 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
     </message>
     <message>
         <source>EH</source>
-        <translation>EH</translation>
+        <translation>MH</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
@@ -974,7 +1022,7 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
     </message>
     <message>
         <source>EH:</source>
-        <translation>EH:</translation>
+        <translation>MH:</translation>
     </message>
     <message>
         <source>H:</source>
@@ -986,7 +1034,7 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
     </message>
     <message>
         <source>EL:</source>
-        <translation>EL:</translation>
+        <translation>ML:</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -1202,7 +1250,7 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
     </message>
     <message>
         <source>This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Caldrino Recorders Calibration Chamber.</source>
-        <translation>Denne uDek med en nøjagtighed på +/-0.5°C ved -40°C til -10°C, +/-0.3°C ved -10°C til 80°C (+/-0.9°F ved -40°F til 14°F, +/-0.6°F ved 14°F til 176°F) og en opløsning på 0.01°C (°F) er temperaturkalibreret i Caldrino Recorders Calibration Chamber.</translation>
+        <translation>Denne uDek med en nøjagtighed på +/-0.5°C ved -40°C til -10°C, +/-0.3°C ved -10°C til 80°C (+/-0.9°F ved -40°F til 14°F, +/-0.6°F ved 14°F til 176°F) og en opløsning på 0.01°C (°F) er temperaturkalibreret i Caldrino Recorders&apos; kalibreringskammer.</translation>
     </message>
     <message>
         <source>ALARM</source>
@@ -2041,6 +2089,38 @@ er forkert: %2 s.</translation>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
         <translation>identifikatoren er længere end %1 byte og afkortes til &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Hvid</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Mørk</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Mellemrum</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>JSON-filer (*.json);;Alle filer (*)</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2412,6 +2492,34 @@ er forkert: %2 s.</translation>
         <source>not set</source>
         <translation>ikke angivet</translation>
     </message>
+    <message>
+        <source>Max.T.%1</source>
+        <translation>Maks.T.%1</translation>
+    </message>
+    <message>
+        <source>Min.T.%1</source>
+        <translation>Min.T.%1</translation>
+    </message>
+    <message>
+        <source>Avg.T.%1</source>
+        <translation>Gns.T.%1</translation>
+    </message>
+    <message>
+        <source>Max.H.%1</source>
+        <translation>Maks.F.%1</translation>
+    </message>
+    <message>
+        <source>Min.H.%1</source>
+        <translation>Min.F.%1</translation>
+    </message>
+    <message>
+        <source>Avg.H.%1</source>
+        <translation>Gns.F.%1</translation>
+    </message>
+    <message>
+        <source>MKT%1</source>
+        <translation>MKT%1</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2446,6 +2554,10 @@ er forkert: %2 s.</translation>
     <message>
         <source>%1 Template File Open</source>
         <translation>%1 Åbn skabelonfil</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Skabelon #%1</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2685,10 @@ Vælg administratorens adgangskode.</translation>
         <source>Quality Report</source>
         <translation>Kvalitetsrapport</translation>
     </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Ikke flere ture til rådighed.</translation>
+    </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
@@ -2683,12 +2799,134 @@ Vælg administratorens adgangskode.</translation>
         <source>New file...</source>
         <translation>Ny fil...</translation>
     </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Dataloggerens indhold for temperatur:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Dataloggerens indhold for omgivelse:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Dataloggerens indhold for fugtighed:</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>(=%1 max.)</source>
         <translation>(maks. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownload</name>
+    <message>
+        <source>No maker&apos;s key for firmware is installed: images from the server are refused.</source>
+        <translation>Der er ingen producentnøgle til firmware installeret: images fra serveren afvises.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature is not the maker&apos;s.</source>
+        <translation>Firmwaremanifestets signatur er ikke producentens.</translation>
+    </message>
+    <message>
+        <source>No maker&apos;s server is set up.</source>
+        <translation>Der er ikke opsat nogen server fra producenten.</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched.</source>
+        <translation>Firmwarelisten kunne ikke hentes.</translation>
+    </message>
+    <message>
+        <source>The server named no firmware image of this logger: </source>
+        <translation>Serveren angav intet firmware-image til denne datalogger: </translation>
+    </message>
+    <message>
+        <source>The firmware manifest could not be fetched.</source>
+        <translation>Firmwaremanifestet kunne ikke hentes.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature could not be fetched.</source>
+        <translation>Firmwaremanifestets signatur kunne ikke hentes.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be fetched: </source>
+        <translation>Firmware-imaget kunne ikke hentes: </translation>
+    </message>
+    <message>
+        <source>The firmware image is not the one the maker signed: </source>
+        <translation>Firmware-imaget er ikke det, producenten har signeret: </translation>
+    </message>
+    <message>
+        <source>No folder for downloaded firmware.</source>
+        <translation>Ingen mappe til downloadet firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be saved: </source>
+        <translation>Firmware-imaget kunne ikke gemmes: </translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source>Malformed or truncated HEX record: </source>
+        <translation>Fejlformet eller afkortet HEX-post: </translation>
+    </message>
+    <message>
+        <source>HEX record checksum error: </source>
+        <translation>Kontrolsumfejl i HEX-post: </translation>
+    </message>
+    <message>
+        <source>The HEX file has no end record.</source>
+        <translation>HEX-filen har ingen slutpost.</translation>
+    </message>
+    <message>
+        <source>The image has %1 bytes; a %2 image has %3.</source>
+        <translation>Imaget har %1 byte; et %2-image har %3.</translation>
+    </message>
+    <message>
+        <source>The image checksum is wrong.</source>
+        <translation>Imagets kontrolsum er forkert.</translation>
+    </message>
+    <message>
+        <source>The image is not for this logger family (tag %1).</source>
+        <translation>Imaget er ikke til denne familie af dataloggere (kode %1).</translation>
+    </message>
+    <message>
+        <source>Firmware %1 does not run on this logger&apos;s generation.</source>
+        <translation>Firmware %1 kører ikke på denne generation af dataloggere.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file: </source>
+        <translation>Firmwarefilen kan ikke læses: </translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware image.</source>
+        <translation>Filen er for stor til et firmware-image.</translation>
+    </message>
+    <message>
+        <source>The command could not be written: </source>
+        <translation>Kommandoen kunne ikke skrives: </translation>
+    </message>
+    <message>
+        <source>The firmware could not be written: </source>
+        <translation>Firmwaren kunne ikke skrives: </translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file is no &quot;.QRV&quot; file: </source>
+        <translation>Dataloggerens datafil er ikke en &quot;.QRV&quot;-fil: </translation>
+    </message>
+    <message>
+        <source>Not a &quot;.hex&quot; file: </source>
+        <translation>Ikke en &quot;.hex&quot;-fil: </translation>
+    </message>
+    <message>
+        <source>The image could not be written: </source>
+        <translation>Imaget kunne ikke skrives: </translation>
+    </message>
+    <message>
+        <source>A HEX file must be converted before the upload.</source>
+        <translation>En HEX-fil skal konverteres før overførslen.</translation>
     </message>
 </context>
 <context>
@@ -3398,7 +3636,7 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>The audit trail cannot be written, so this was not done: </source>
-        <translation>Audit trail kan ikke skrives, så dette blev ikke udført: </translation>
+        <translation>Revisionssporet kan ikke skrives, så dette blev ikke udført: </translation>
     </message>
     <message>
         <source>Access denied: </source>
@@ -3690,7 +3928,7 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation>Tilføj besked i audit trail</translation>
+        <translation>Tilføj besked i revisionssporet</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3702,7 +3940,7 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation>Audit trail</translation>
+        <translation>Revisionsspor</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -4270,7 +4508,7 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>The user file is missing, but the folder holds an audit trail.</source>
-        <translation>Brugerfilen mangler, men mappen indeholder en audit trail.</translation>
+        <translation>Brugerfilen mangler, men mappen indeholder et revisionsspor.</translation>
     </message>
     <message>
         <source>The user file was changed outside the program.</source>
@@ -4278,11 +4516,11 @@ Vælg administratorens adgangskode.</translation>
     </message>
     <message>
         <source>WARNING: this audit trail was changed outside the program, from entry %1 on.</source>
-        <translation>ADVARSEL: denne audit trail blev ændret uden for programmet, fra post %1 og frem.</translation>
+        <translation>ADVARSEL: dette revisionsspor blev ændret uden for programmet, fra post %1 og frem.</translation>
     </message>
     <message>
         <source>The audit trail cannot be written, so nobody can log in.</source>
-        <translation>Audit trail kan ikke skrives, så ingen kan logge ind.</translation>
+        <translation>Revisionssporet kan ikke skrives, så ingen kan logge ind.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
@@ -4394,11 +4632,11 @@ Forkert adgangskode, prøv igen...</translation>
     </message>
     <message>
         <source>WARNING: the audit trail or the user file failed its check:</source>
-        <translation>ADVARSEL: audit trail eller brugerfilen bestod ikke kontrollen:</translation>
+        <translation>ADVARSEL: revisionssporet eller brugerfilen bestod ikke kontrollen:</translation>
     </message>
     <message>
         <source>The audit trail or the user file failed its check. Only an administrator can log in until the folder is restored or the damage is acknowledged.</source>
-        <translation>Audit trail eller brugerfilen bestod ikke kontrollen. Kun en administrator kan logge ind, indtil mappen er gendannet eller skaden er kvitteret.</translation>
+        <translation>Revisionssporet eller brugerfilen bestod ikke kontrollen. Kun en administrator kan logge ind, indtil mappen er gendannet eller skaden er kvitteret.</translation>
     </message>
     <message>
         <source>Wrong user name or password</source>
@@ -4406,11 +4644,11 @@ Forkert adgangskode, prøv igen...</translation>
     </message>
     <message>
         <source>The audit trail or the user file failed its check:</source>
-        <translation>Audit trail eller brugerfilen bestod ikke kontrollen:</translation>
+        <translation>Revisionssporet eller brugerfilen bestod ikke kontrollen:</translation>
     </message>
     <message>
         <source>Restore the folder from a backup, or acknowledge the damage: the acknowledgement is written to the audit trail and the folder is then taken as it is.</source>
-        <translation>Gendan mappen fra en sikkerhedskopi, eller kvittér for skaden: kvitteringen skrives i audit trail, og mappen tages derefter, som den er.</translation>
+        <translation>Gendan mappen fra en sikkerhedskopi, eller kvittér for skaden: kvitteringen skrives i revisionssporet, og mappen tages derefter, som den er.</translation>
     </message>
     <message>
         <source>Acknowledge</source>
@@ -4418,7 +4656,7 @@ Forkert adgangskode, prøv igen...</translation>
     </message>
     <message>
         <source>Switch off user administration? From the next start nobody logs in and nothing is written to the audit trail.</source>
-        <translation>Slå brugeradministration fra? Fra næste start logger ingen ind, og intet skrives i audit trail.</translation>
+        <translation>Slå brugeradministration fra? Fra næste start logger ingen ind, og intet skrives i revisionssporet.</translation>
     </message>
     <message>
         <source>User administration stays on: the user file cannot be written.</source>
@@ -4510,6 +4748,109 @@ Sæt installationsværdien &quot;userAdminKey&quot; i /etc/xdg/Quorv/QuorvManage
         <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
         <translation>Kun en administrator af sikkerhedskopien kan gendanne den: forkert brugernavn eller adgangskode.</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Tilpas til skærmen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Nulstil zoom</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Vis titel</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Vis statistik</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Vis signaturforklaringer</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Vis statistiktabel</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Kopiér graf</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Angiv rapportens start</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Angiv rapportens slut</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Sæt grafens område til temperatur-PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Sæt grafens område til fugtigheds-PDF</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation>Revurdering: %1/%2</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Målinger i alt:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Starttidspunkt:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>no alarm</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Sikkerhedskopi udført.
+%1
+Lykkedes</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sikkerhedskopiering mislykkedes.
+Fejl</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Gendannelse mislykkedes.
+Fejl</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success
+Restart the Application...</source>
+        <translation>Gendannelse udført.
+%1
+Lykkedes
+Genstart programmet...</translation>
+    </message>
+    <message>
+        <source>%1-Disable</source>
+        <translation>%1 (deaktiveret)</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4574,13 +4915,6 @@ Sæt installationsværdien &quot;userAdminKey&quot; i /etc/xdg/Quorv/QuorvManage
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>Optagelsen fra %1 er beskadiget: %2. Kun de målinger, den indeholder, vises; Datalogger &gt; Gendannelsestilstand kan reparere den.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Ikke flere ture til rådighed.</translation>
     </message>
 </context>
 <context>

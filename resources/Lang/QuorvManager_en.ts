@@ -286,6 +286,22 @@
         <source>CalReport Auto: done...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial is no file name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the results file: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -748,6 +764,38 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>The upgrade program is not the one the maker signed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the temperature run&apos;s file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the humidity run&apos;s file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file is shorter than its header: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file has the older layout, which cannot be merged: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file records no humidity: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output folder does not exist: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the merged file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the text files to merge: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2031,6 +2079,38 @@ is wrong: %2sec.</source>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2402,6 +2482,34 @@ is wrong: %2sec.</source>
         <source>not set</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Max.T.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min.T.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg.T.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max.H.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min.H.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg.H.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MKT%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2435,6 +2543,10 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>%1 Template File Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2561,6 +2673,10 @@ Choose the password of the administrator.</source>
         <source>Quality Report</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
@@ -2671,11 +2787,133 @@ Choose the password of the administrator.</source>
         <source>New file...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>(=%1 max.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownload</name>
+    <message>
+        <source>No maker&apos;s key for firmware is installed: images from the server are refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature is not the maker&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No maker&apos;s server is set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server named no firmware image of this logger: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware manifest could not be fetched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature could not be fetched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image could not be fetched: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image is not the one the maker signed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder for downloaded firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image could not be saved: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source>Malformed or truncated HEX record: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEX record checksum error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HEX file has no end record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image has %1 bytes; a %2 image has %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image checksum is wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image is not for this logger family (tag %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware %1 does not run on this logger&apos;s generation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command could not be written: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware could not be written: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file is no &quot;.QRV&quot; file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a &quot;.hex&quot; file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image could not be written: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A HEX file must be converted before the upload.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4493,6 +4731,102 @@ Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManag
         <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>no alarm</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success
+Restart the Application...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4556,13 +4890,6 @@ Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManag
     </message>
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>No more trip available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -288,6 +288,22 @@
         <source>CalReport Auto: done...</source>
         <translation>Informe de calibración auto: terminado...</translation>
     </message>
+    <message>
+        <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
+        <translation>La grabación del registrador no se solapa con la de la referencia.</translation>
+    </message>
+    <message>
+        <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
+        <translation>Un ajuste necesita al menos tres mesetas seleccionadas en las que el registrador estuviera estable.</translation>
+    </message>
+    <message>
+        <source>The serial is no file name: </source>
+        <translation>El número de serie no es un nombre de archivo válido: </translation>
+    </message>
+    <message>
+        <source>Cannot write the results file: </source>
+        <translation>No se puede escribir el archivo de resultados: </translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -756,6 +772,38 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
         <source>The upgrade program is not the one the maker signed.</source>
         <translation>El programa de actualización no es el que firmó el fabricante.</translation>
     </message>
+    <message>
+        <source>Cannot read the temperature run&apos;s file: </source>
+        <translation>No se puede leer el archivo de la serie de temperatura: </translation>
+    </message>
+    <message>
+        <source>Cannot read the humidity run&apos;s file: </source>
+        <translation>No se puede leer el archivo de la serie de humedad: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file is shorter than its header: </source>
+        <translation>El archivo de la serie de temperatura es más corto que su cabecera: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file has the older layout, which cannot be merged: </source>
+        <translation>El archivo de la serie de temperatura tiene el formato antiguo, que no se puede combinar: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file records no humidity: </source>
+        <translation>El archivo de la serie de temperatura no registra humedad: </translation>
+    </message>
+    <message>
+        <source>The output folder does not exist: </source>
+        <translation>La carpeta de destino no existe: </translation>
+    </message>
+    <message>
+        <source>Cannot write the merged file: </source>
+        <translation>No se puede escribir el archivo combinado: </translation>
+    </message>
+    <message>
+        <source>Cannot read the text files to merge: </source>
+        <translation>No se pueden leer los archivos de texto que se van a combinar: </translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -822,11 +870,11 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation>EL</translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>L</source>
-        <translation>L</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>N</source>
@@ -834,11 +882,11 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation>EH</translation>
+        <translation>MA</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
@@ -974,19 +1022,19 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
     </message>
     <message>
         <source>EH:</source>
-        <translation>EH:</translation>
+        <translation>MA:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation>H:</translation>
+        <translation>A:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation>L:</translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation>EL:</translation>
+        <translation>MB:</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -2041,6 +2089,38 @@ es incorrecta: %2s.</translation>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
         <translation>el identificador supera %1 bytes y se corta a &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>Archivos JSON (*.json);;Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2412,6 +2492,34 @@ es incorrecta: %2s.</translation>
         <source>not set</source>
         <translation>no fijado</translation>
     </message>
+    <message>
+        <source>Max.T.%1</source>
+        <translation>Máx.T.%1</translation>
+    </message>
+    <message>
+        <source>Min.T.%1</source>
+        <translation>Mín.T.%1</translation>
+    </message>
+    <message>
+        <source>Avg.T.%1</source>
+        <translation>Med.T.%1</translation>
+    </message>
+    <message>
+        <source>Max.H.%1</source>
+        <translation>Máx.H.%1</translation>
+    </message>
+    <message>
+        <source>Min.H.%1</source>
+        <translation>Mín.H.%1</translation>
+    </message>
+    <message>
+        <source>Avg.H.%1</source>
+        <translation>Med.H.%1</translation>
+    </message>
+    <message>
+        <source>MKT%1</source>
+        <translation>MKT%1</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2446,6 +2554,10 @@ es incorrecta: %2s.</translation>
     <message>
         <source>%1 Template File Open</source>
         <translation>%1 Abrir archivo de plantilla</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Plantilla n.º %1</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2685,10 @@ Elija la contraseña del administrador.</translation>
         <source>Quality Report</source>
         <translation>Informe de calidad</translation>
     </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>No quedan viajes disponibles.</translation>
+    </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
@@ -2683,12 +2799,134 @@ Elija la contraseña del administrador.</translation>
         <source>New file...</source>
         <translation>Nuevo archivo...</translation>
     </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenido del registrador para temperatura:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Contenido del registrador para ambiente:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenido del registrador para humedad:</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>(=%1 max.)</source>
         <translation>(máx. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownload</name>
+    <message>
+        <source>No maker&apos;s key for firmware is installed: images from the server are refused.</source>
+        <translation>No hay instalada ninguna clave del fabricante para el firmware: se rechazan las imágenes del servidor.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature is not the maker&apos;s.</source>
+        <translation>La firma del manifiesto del firmware no es la del fabricante.</translation>
+    </message>
+    <message>
+        <source>No maker&apos;s server is set up.</source>
+        <translation>No hay ningún servidor del fabricante configurado.</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched.</source>
+        <translation>No se pudo obtener la lista de firmware.</translation>
+    </message>
+    <message>
+        <source>The server named no firmware image of this logger: </source>
+        <translation>El servidor no indicó ninguna imagen de firmware para este registrador: </translation>
+    </message>
+    <message>
+        <source>The firmware manifest could not be fetched.</source>
+        <translation>No se pudo obtener el manifiesto del firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature could not be fetched.</source>
+        <translation>No se pudo obtener la firma del manifiesto del firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be fetched: </source>
+        <translation>No se pudo obtener la imagen del firmware: </translation>
+    </message>
+    <message>
+        <source>The firmware image is not the one the maker signed: </source>
+        <translation>La imagen del firmware no es la que firmó el fabricante: </translation>
+    </message>
+    <message>
+        <source>No folder for downloaded firmware.</source>
+        <translation>No hay carpeta para el firmware descargado.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be saved: </source>
+        <translation>No se pudo guardar la imagen del firmware: </translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source>Malformed or truncated HEX record: </source>
+        <translation>Registro HEX mal formado o truncado: </translation>
+    </message>
+    <message>
+        <source>HEX record checksum error: </source>
+        <translation>Error de suma de comprobación en un registro HEX: </translation>
+    </message>
+    <message>
+        <source>The HEX file has no end record.</source>
+        <translation>El archivo HEX no tiene registro final.</translation>
+    </message>
+    <message>
+        <source>The image has %1 bytes; a %2 image has %3.</source>
+        <translation>La imagen tiene %1 bytes; una imagen %2 tiene %3.</translation>
+    </message>
+    <message>
+        <source>The image checksum is wrong.</source>
+        <translation>La suma de comprobación de la imagen es incorrecta.</translation>
+    </message>
+    <message>
+        <source>The image is not for this logger family (tag %1).</source>
+        <translation>La imagen no es para esta familia de registradores (código %1).</translation>
+    </message>
+    <message>
+        <source>Firmware %1 does not run on this logger&apos;s generation.</source>
+        <translation>El firmware %1 no funciona en esta generación de registradores.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file: </source>
+        <translation>No se puede leer el archivo de firmware: </translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware image.</source>
+        <translation>El archivo es demasiado grande para una imagen de firmware.</translation>
+    </message>
+    <message>
+        <source>The command could not be written: </source>
+        <translation>No se pudo escribir el comando: </translation>
+    </message>
+    <message>
+        <source>The firmware could not be written: </source>
+        <translation>No se pudo escribir el firmware: </translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file is no &quot;.QRV&quot; file: </source>
+        <translation>El archivo de datos del registrador no es un archivo &quot;.QRV&quot;: </translation>
+    </message>
+    <message>
+        <source>Not a &quot;.hex&quot; file: </source>
+        <translation>No es un archivo &quot;.hex&quot;: </translation>
+    </message>
+    <message>
+        <source>The image could not be written: </source>
+        <translation>No se pudo escribir la imagen: </translation>
+    </message>
+    <message>
+        <source>A HEX file must be converted before the upload.</source>
+        <translation>Un archivo HEX debe convertirse antes de cargarlo.</translation>
     </message>
 </context>
 <context>
@@ -4436,7 +4674,7 @@ Reinicie la aplicación...</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>Inicio diferido</translation>
+        <translation>En retardo de inicio</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -4510,6 +4748,109 @@ Asigne al valor de instalación &quot;userAdminKey&quot; de /etc/xdg/Quorv/Quorv
         <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
         <translation>Solo un administrador de la copia de seguridad puede restaurarla: nombre de usuario o contraseña incorrectos.</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar a la pantalla</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Mostrar título</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estadísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar leyendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabla de estadísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Fijar inicio del informe</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Fijar fin del informe</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Ajustar el rango del gráfico al PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Ajustar el rango del gráfico al PDF de humedad</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation>Reevaluación: %1/%2</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total de registros:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Iniciado el:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>no alarm</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Copia de seguridad realizada.
+%1
+Correcto</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Error en la copia de seguridad.
+Error</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Error en la restauración.
+Error</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success
+Restart the Application...</source>
+        <translation>Restauración realizada.
+%1
+Correcto
+Reinicie la aplicación...</translation>
+    </message>
+    <message>
+        <source>%1-Disable</source>
+        <translation>%1 (desactivado)</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4541,7 +4882,7 @@ Asigne al valor de instalación &quot;userAdminKey&quot; de /etc/xdg/Quorv/Quorv
     </message>
     <message>
         <source>its sampling interval of %1 s is longer than 100 days</source>
-        <translation>su intervalo de medición de %1 s supera los 100 días</translation>
+        <translation>su intervalo de muestreo de %1 s supera los 100 días</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2</source>
@@ -4549,7 +4890,7 @@ Asigne al valor de instalación &quot;userAdminKey&quot; de /etc/xdg/Quorv/Quorv
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
-        <translation>contiene %1 muestras sin intervalo de medición</translation>
+        <translation>contiene %1 muestras sin intervalo de muestreo</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
@@ -4574,13 +4915,6 @@ Asigne al valor de instalación &quot;userAdminKey&quot; de /etc/xdg/Quorv/Quorv
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>La grabación de %1 está dañada: %2. Solo se muestran las muestras que contiene; Registrador &gt; Modo recuperación puede repararla.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>No more trip available.</source>
-        <translation>No quedan viajes disponibles.</translation>
     </message>
 </context>
 <context>

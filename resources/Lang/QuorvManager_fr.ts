@@ -288,6 +288,22 @@
         <source>CalReport Auto: done...</source>
         <translation>Rapport d&apos;étalonnage auto : terminé...</translation>
     </message>
+    <message>
+        <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
+        <translation>L&apos;enregistrement de l&apos;enregistreur ne recouvre pas celui de la référence.</translation>
+    </message>
+    <message>
+        <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
+        <translation>Un ajustement demande au moins trois paliers sélectionnés sur lesquels l&apos;enregistreur était stable.</translation>
+    </message>
+    <message>
+        <source>The serial is no file name: </source>
+        <translation>Le numéro de série n&apos;est pas un nom de fichier valable : </translation>
+    </message>
+    <message>
+        <source>Cannot write the results file: </source>
+        <translation>Impossible d&apos;écrire le fichier de résultats : </translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -756,6 +772,38 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
         <source>The upgrade program is not the one the maker signed.</source>
         <translation>Le programme de mise à jour n&apos;est pas celui que le fabricant a signé.</translation>
     </message>
+    <message>
+        <source>Cannot read the temperature run&apos;s file: </source>
+        <translation>Impossible de lire le fichier de la série de température : </translation>
+    </message>
+    <message>
+        <source>Cannot read the humidity run&apos;s file: </source>
+        <translation>Impossible de lire le fichier de la série d&apos;humidité : </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file is shorter than its header: </source>
+        <translation>Le fichier de la série de température est plus court que son en-tête : </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file has the older layout, which cannot be merged: </source>
+        <translation>Le fichier de la série de température a l&apos;ancien format, qui ne peut pas être fusionné : </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file records no humidity: </source>
+        <translation>Le fichier de la série de température n&apos;enregistre pas d&apos;humidité : </translation>
+    </message>
+    <message>
+        <source>The output folder does not exist: </source>
+        <translation>Le dossier de destination n&apos;existe pas : </translation>
+    </message>
+    <message>
+        <source>Cannot write the merged file: </source>
+        <translation>Impossible d&apos;écrire le fichier fusionné : </translation>
+    </message>
+    <message>
+        <source>Cannot read the text files to merge: </source>
+        <translation>Impossible de lire les fichiers texte à fusionner : </translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -822,11 +870,11 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation>EL</translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>L</source>
-        <translation>L</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>N</source>
@@ -838,7 +886,7 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source>EH</source>
-        <translation>EH</translation>
+        <translation>TH</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
@@ -974,7 +1022,7 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source>EH:</source>
-        <translation>EH :</translation>
+        <translation>TH :</translation>
     </message>
     <message>
         <source>H:</source>
@@ -982,11 +1030,11 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source>L:</source>
-        <translation>L :</translation>
+        <translation>B :</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation>EL :</translation>
+        <translation>TB :</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -2041,6 +2089,38 @@ est erronée : %2s.</translation>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
         <translation>l&apos;identifiant dépasse %1 octets et est coupé en &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2412,6 +2492,34 @@ est erronée : %2s.</translation>
         <source>not set</source>
         <translation>non défini</translation>
     </message>
+    <message>
+        <source>Max.T.%1</source>
+        <translation>Max.T.%1</translation>
+    </message>
+    <message>
+        <source>Min.T.%1</source>
+        <translation>Min.T.%1</translation>
+    </message>
+    <message>
+        <source>Avg.T.%1</source>
+        <translation>Moy.T.%1</translation>
+    </message>
+    <message>
+        <source>Max.H.%1</source>
+        <translation>Max.H.%1</translation>
+    </message>
+    <message>
+        <source>Min.H.%1</source>
+        <translation>Min.H.%1</translation>
+    </message>
+    <message>
+        <source>Avg.H.%1</source>
+        <translation>Moy.H.%1</translation>
+    </message>
+    <message>
+        <source>MKT%1</source>
+        <translation>MKT%1</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2446,6 +2554,10 @@ est erronée : %2s.</translation>
     <message>
         <source>%1 Template File Open</source>
         <translation>%1 Ouvrir un fichier modèle</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Modèle n°%1</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2685,10 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
         <source>Quality Report</source>
         <translation>Rapport qualité</translation>
     </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Plus aucun voyage disponible.</translation>
+    </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
@@ -2683,12 +2799,134 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
         <source>New file...</source>
         <translation>Nouveau fichier...</translation>
     </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenu de l&apos;enregistreur pour la température :</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Contenu de l&apos;enregistreur pour l&apos;ambiante :</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenu de l&apos;enregistreur pour l&apos;humidité :</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>(=%1 max.)</source>
         <translation>(max. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownload</name>
+    <message>
+        <source>No maker&apos;s key for firmware is installed: images from the server are refused.</source>
+        <translation>Aucune clé du fabricant pour le micrologiciel n&apos;est installée : les images du serveur sont refusées.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature is not the maker&apos;s.</source>
+        <translation>La signature du manifeste du micrologiciel n&apos;est pas celle du fabricant.</translation>
+    </message>
+    <message>
+        <source>No maker&apos;s server is set up.</source>
+        <translation>Aucun serveur du fabricant n&apos;est configuré.</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched.</source>
+        <translation>La liste des micrologiciels n&apos;a pas pu être récupérée.</translation>
+    </message>
+    <message>
+        <source>The server named no firmware image of this logger: </source>
+        <translation>Le serveur n&apos;a indiqué aucune image de micrologiciel pour cet enregistreur : </translation>
+    </message>
+    <message>
+        <source>The firmware manifest could not be fetched.</source>
+        <translation>Le manifeste du micrologiciel n&apos;a pas pu être récupéré.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature could not be fetched.</source>
+        <translation>La signature du manifeste du micrologiciel n&apos;a pas pu être récupérée.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be fetched: </source>
+        <translation>L&apos;image du micrologiciel n&apos;a pas pu être récupérée : </translation>
+    </message>
+    <message>
+        <source>The firmware image is not the one the maker signed: </source>
+        <translation>L&apos;image du micrologiciel n&apos;est pas celle signée par le fabricant : </translation>
+    </message>
+    <message>
+        <source>No folder for downloaded firmware.</source>
+        <translation>Aucun dossier pour le micrologiciel téléchargé.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be saved: </source>
+        <translation>L&apos;image du micrologiciel n&apos;a pas pu être enregistrée : </translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source>Malformed or truncated HEX record: </source>
+        <translation>Enregistrement HEX mal formé ou tronqué : </translation>
+    </message>
+    <message>
+        <source>HEX record checksum error: </source>
+        <translation>Erreur de somme de contrôle d&apos;un enregistrement HEX : </translation>
+    </message>
+    <message>
+        <source>The HEX file has no end record.</source>
+        <translation>Le fichier HEX n&apos;a pas d&apos;enregistrement de fin.</translation>
+    </message>
+    <message>
+        <source>The image has %1 bytes; a %2 image has %3.</source>
+        <translation>L&apos;image compte %1 octets ; une image %2 en compte %3.</translation>
+    </message>
+    <message>
+        <source>The image checksum is wrong.</source>
+        <translation>La somme de contrôle de l&apos;image est incorrecte.</translation>
+    </message>
+    <message>
+        <source>The image is not for this logger family (tag %1).</source>
+        <translation>L&apos;image n&apos;est pas destinée à cette famille d&apos;enregistreurs (code %1).</translation>
+    </message>
+    <message>
+        <source>Firmware %1 does not run on this logger&apos;s generation.</source>
+        <translation>Le micrologiciel %1 ne fonctionne pas sur cette génération d&apos;enregistreurs.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file: </source>
+        <translation>Impossible de lire le fichier du micrologiciel : </translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware image.</source>
+        <translation>Le fichier est trop volumineux pour une image de micrologiciel.</translation>
+    </message>
+    <message>
+        <source>The command could not be written: </source>
+        <translation>La commande n&apos;a pas pu être écrite : </translation>
+    </message>
+    <message>
+        <source>The firmware could not be written: </source>
+        <translation>Le micrologiciel n&apos;a pas pu être écrit : </translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file is no &quot;.QRV&quot; file: </source>
+        <translation>Le fichier de données de l&apos;enregistreur n&apos;est pas un fichier &quot;.QRV&quot; : </translation>
+    </message>
+    <message>
+        <source>Not a &quot;.hex&quot; file: </source>
+        <translation>Ce n&apos;est pas un fichier &quot;.hex&quot; : </translation>
+    </message>
+    <message>
+        <source>The image could not be written: </source>
+        <translation>L&apos;image n&apos;a pas pu être écrite : </translation>
+    </message>
+    <message>
+        <source>A HEX file must be converted before the upload.</source>
+        <translation>Un fichier HEX doit être converti avant le téléversement.</translation>
     </message>
 </context>
 <context>
@@ -4436,7 +4674,7 @@ Redémarrez l&apos;application...</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>Départ différé</translation>
+        <translation>En délai de démarrage</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -4510,6 +4748,109 @@ Donnez à la valeur d&apos;installation &quot;userAdminKey&quot; dans /etc/xdg/Q
         <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
         <translation>Seul un administrateur de la sauvegarde peut la restaurer : nom d&apos;utilisateur ou mot de passe incorrect.</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajuster à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Réinitialiser le zoom</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Afficher le titre</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Afficher les statistiques</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Afficher les légendes</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Afficher le tableau des statistiques</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Copier le graphique</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Définir le début du rapport</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Définir la fin du rapport</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Aligner l&apos;échelle du graphique sur le PDF de température</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Aligner l&apos;échelle du graphique sur le PDF d&apos;humidité</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation>Réévaluation : %1/%2</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total des enregistrements :</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Démarré le :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>no alarm</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Sauvegarde effectuée.
+%1
+Réussite</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Échec de la sauvegarde.
+Erreur</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Échec de la restauration.
+Erreur</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success
+Restart the Application...</source>
+        <translation>Restauration effectuée.
+%1
+Réussite
+Redémarrez l&apos;application...</translation>
+    </message>
+    <message>
+        <source>%1-Disable</source>
+        <translation>%1 (désactivé)</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4574,13 +4915,6 @@ Donnez à la valeur d&apos;installation &quot;userAdminKey&quot; dans /etc/xdg/Q
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>L&apos;enregistrement de %1 est endommagé : %2. Seules les mesures qu&apos;il contient sont affichées ; Enregistreur &gt; Mode récupération peut le réparer.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Plus aucun voyage disponible.</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,22 @@
         <source>CalReport Auto: done...</source>
         <translation>Rapporto di taratura auto: completato...</translation>
     </message>
+    <message>
+        <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
+        <translation>La registrazione del logger non si sovrappone a quella del riferimento.</translation>
+    </message>
+    <message>
+        <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
+        <translation>Un&apos;interpolazione richiede almeno tre plateau selezionati in cui il logger era stabile.</translation>
+    </message>
+    <message>
+        <source>The serial is no file name: </source>
+        <translation>Il numero di serie non è un nome di file valido: </translation>
+    </message>
+    <message>
+        <source>Cannot write the results file: </source>
+        <translation>Impossibile scrivere il file dei risultati: </translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -756,6 +772,38 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
         <source>The upgrade program is not the one the maker signed.</source>
         <translation>Il programma di aggiornamento non è quello firmato dal produttore.</translation>
     </message>
+    <message>
+        <source>Cannot read the temperature run&apos;s file: </source>
+        <translation>Impossibile leggere il file della serie di temperatura: </translation>
+    </message>
+    <message>
+        <source>Cannot read the humidity run&apos;s file: </source>
+        <translation>Impossibile leggere il file della serie di umidità: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file is shorter than its header: </source>
+        <translation>Il file della serie di temperatura è più corto della sua intestazione: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file has the older layout, which cannot be merged: </source>
+        <translation>Il file della serie di temperatura ha il formato precedente, che non si può unire: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file records no humidity: </source>
+        <translation>Il file della serie di temperatura non registra umidità: </translation>
+    </message>
+    <message>
+        <source>The output folder does not exist: </source>
+        <translation>La cartella di destinazione non esiste: </translation>
+    </message>
+    <message>
+        <source>Cannot write the merged file: </source>
+        <translation>Impossibile scrivere il file unito: </translation>
+    </message>
+    <message>
+        <source>Cannot read the text files to merge: </source>
+        <translation>Impossibile leggere i file di testo da unire: </translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -822,11 +870,11 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation>EL</translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>L</source>
-        <translation>L</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>N</source>
@@ -834,11 +882,11 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation>EH</translation>
+        <translation>MA</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
@@ -974,19 +1022,19 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
     </message>
     <message>
         <source>EH:</source>
-        <translation>EH:</translation>
+        <translation>MA:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation>H:</translation>
+        <translation>A:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation>L:</translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation>EL:</translation>
+        <translation>MB:</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -2041,6 +2089,38 @@ is wrong: %2sec.</source>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
         <translation>l&apos;identificativo supera %1 byte e viene tagliato a &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulazione</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>File JSON (*.json);;Tutti i file (*)</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2412,6 +2492,34 @@ is wrong: %2sec.</source>
         <source>not set</source>
         <translation>non impostato</translation>
     </message>
+    <message>
+        <source>Max.T.%1</source>
+        <translation>Max.T.%1</translation>
+    </message>
+    <message>
+        <source>Min.T.%1</source>
+        <translation>Min.T.%1</translation>
+    </message>
+    <message>
+        <source>Avg.T.%1</source>
+        <translation>Med.T.%1</translation>
+    </message>
+    <message>
+        <source>Max.H.%1</source>
+        <translation>Max.U.%1</translation>
+    </message>
+    <message>
+        <source>Min.H.%1</source>
+        <translation>Min.U.%1</translation>
+    </message>
+    <message>
+        <source>Avg.H.%1</source>
+        <translation>Med.U.%1</translation>
+    </message>
+    <message>
+        <source>MKT%1</source>
+        <translation>MKT%1</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2446,6 +2554,10 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 Template File Open</source>
         <translation>%1 Apri file modello</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Modello n. %1</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2685,10 @@ Scegliere la password dell&apos;amministratore.</translation>
         <source>Quality Report</source>
         <translation>Rapporto qualità</translation>
     </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Nessun viaggio più disponibile.</translation>
+    </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
@@ -2683,12 +2799,134 @@ Scegliere la password dell&apos;amministratore.</translation>
         <source>New file...</source>
         <translation>Nuovo file...</translation>
     </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenuto del logger per la temperatura:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Contenuto del logger per l&apos;ambiente:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenuto del logger per l&apos;umidità:</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>(=%1 max.)</source>
         <translation>(max. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownload</name>
+    <message>
+        <source>No maker&apos;s key for firmware is installed: images from the server are refused.</source>
+        <translation>Nessuna chiave del produttore per il firmware è installata: le immagini dal server vengono rifiutate.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature is not the maker&apos;s.</source>
+        <translation>La firma del manifesto del firmware non è quella del produttore.</translation>
+    </message>
+    <message>
+        <source>No maker&apos;s server is set up.</source>
+        <translation>Nessun server del produttore è configurato.</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched.</source>
+        <translation>Impossibile scaricare l&apos;elenco dei firmware.</translation>
+    </message>
+    <message>
+        <source>The server named no firmware image of this logger: </source>
+        <translation>Il server non ha indicato alcuna immagine firmware per questo logger: </translation>
+    </message>
+    <message>
+        <source>The firmware manifest could not be fetched.</source>
+        <translation>Impossibile scaricare il manifesto del firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature could not be fetched.</source>
+        <translation>Impossibile scaricare la firma del manifesto del firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be fetched: </source>
+        <translation>Impossibile scaricare l&apos;immagine del firmware: </translation>
+    </message>
+    <message>
+        <source>The firmware image is not the one the maker signed: </source>
+        <translation>L&apos;immagine del firmware non è quella firmata dal produttore: </translation>
+    </message>
+    <message>
+        <source>No folder for downloaded firmware.</source>
+        <translation>Nessuna cartella per il firmware scaricato.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be saved: </source>
+        <translation>Impossibile salvare l&apos;immagine del firmware: </translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source>Malformed or truncated HEX record: </source>
+        <translation>Record HEX malformato o troncato: </translation>
+    </message>
+    <message>
+        <source>HEX record checksum error: </source>
+        <translation>Errore di checksum in un record HEX: </translation>
+    </message>
+    <message>
+        <source>The HEX file has no end record.</source>
+        <translation>Il file HEX non ha un record di fine.</translation>
+    </message>
+    <message>
+        <source>The image has %1 bytes; a %2 image has %3.</source>
+        <translation>L&apos;immagine ha %1 byte; un&apos;immagine %2 ne ha %3.</translation>
+    </message>
+    <message>
+        <source>The image checksum is wrong.</source>
+        <translation>Il checksum dell&apos;immagine è errato.</translation>
+    </message>
+    <message>
+        <source>The image is not for this logger family (tag %1).</source>
+        <translation>L&apos;immagine non è per questa famiglia di logger (codice %1).</translation>
+    </message>
+    <message>
+        <source>Firmware %1 does not run on this logger&apos;s generation.</source>
+        <translation>Il firmware %1 non funziona su questa generazione di logger.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file: </source>
+        <translation>Impossibile leggere il file del firmware: </translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware image.</source>
+        <translation>Il file è troppo grande per un&apos;immagine firmware.</translation>
+    </message>
+    <message>
+        <source>The command could not be written: </source>
+        <translation>Impossibile scrivere il comando: </translation>
+    </message>
+    <message>
+        <source>The firmware could not be written: </source>
+        <translation>Impossibile scrivere il firmware: </translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file is no &quot;.QRV&quot; file: </source>
+        <translation>Il file dati del logger non è un file &quot;.QRV&quot;: </translation>
+    </message>
+    <message>
+        <source>Not a &quot;.hex&quot; file: </source>
+        <translation>Non è un file &quot;.hex&quot;: </translation>
+    </message>
+    <message>
+        <source>The image could not be written: </source>
+        <translation>Impossibile scrivere l&apos;immagine: </translation>
+    </message>
+    <message>
+        <source>A HEX file must be converted before the upload.</source>
+        <translation>Un file HEX deve essere convertito prima del caricamento.</translation>
     </message>
 </context>
 <context>
@@ -4436,7 +4674,7 @@ Riavviare l&apos;applicazione...</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>Avvio ritardato</translation>
+        <translation>In ritardo di avvio</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -4510,6 +4748,109 @@ Impostare il valore di installazione &quot;userAdminKey&quot; in /etc/xdg/Quorv/
         <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
         <translation>Solo un amministratore del backup può ripristinarlo: nome utente o password errati.</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Adatta allo schermo</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Reimposta zoom</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Mostra titolo</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostra statistiche</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostra legende</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostra tabella statistiche</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Cattura grafico</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Imposta inizio rapporto</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Imposta fine rapporto</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Imposta l&apos;intervallo del grafico sul PDF della temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Imposta l&apos;intervallo del grafico sul PDF dell&apos;umidità</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation>Rivalutazione: %1/%2</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Registrazioni totali:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Avviato il:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>no alarm</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Backup eseguito.
+%1
+Riuscito</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Backup non riuscito.
+Errore</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Ripristino non riuscito.
+Errore</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success
+Restart the Application...</source>
+        <translation>Ripristino eseguito.
+%1
+Riuscito
+Riavviare l&apos;applicazione...</translation>
+    </message>
+    <message>
+        <source>%1-Disable</source>
+        <translation>%1 (disattivato)</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4541,7 +4882,7 @@ Impostare il valore di installazione &quot;userAdminKey&quot; in /etc/xdg/Quorv/
     </message>
     <message>
         <source>its sampling interval of %1 s is longer than 100 days</source>
-        <translation>il suo intervallo di misura di %1 s supera i 100 giorni</translation>
+        <translation>il suo intervallo di campionamento di %1 s supera i 100 giorni</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2</source>
@@ -4549,7 +4890,7 @@ Impostare il valore di installazione &quot;userAdminKey&quot; in /etc/xdg/Quorv/
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
-        <translation>contiene %1 campioni senza intervallo di misura</translation>
+        <translation>contiene %1 campioni senza intervallo di campionamento</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
@@ -4574,13 +4915,6 @@ Impostare il valore di installazione &quot;userAdminKey&quot; in /etc/xdg/Quorv/
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>La registrazione di %1 è danneggiata: %2. Sono mostrati solo i campioni che contiene; Logger &gt; Modalità recupero può ripararla.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Nessun viaggio più disponibile.</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,22 @@
         <source>CalReport Auto: done...</source>
         <translation>校正レポート自動作成: 完了...</translation>
     </message>
+    <message>
+        <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
+        <translation>ロガーの記録が基準器の記録と重なっていません。</translation>
+    </message>
+    <message>
+        <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
+        <translation>フィットには、ロガーが安定していた選択済みのプラトーが3つ以上必要です。</translation>
+    </message>
+    <message>
+        <source>The serial is no file name: </source>
+        <translation>シリアル番号はファイル名として使えません: </translation>
+    </message>
+    <message>
+        <source>Cannot write the results file: </source>
+        <translation>結果ファイルを書き込めません: </translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -622,7 +638,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Files saved under the logger&apos;s serial, another logger&apos;s description names the same files:</source>
-        <translation>ロガーのシリアル番号で保存したファイルに、別のロガーの概要が同じファイル名を付けています:</translation>
+        <translation>ロガーのシリアル番号で保存したファイルに、別のロガーの説明が同じファイル名を付けています:</translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
@@ -654,15 +670,15 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>This description cannot be sent to the server: </source>
-        <translation>この概要はサーバーに送信できません: </translation>
+        <translation>この説明はサーバーに送信できません: </translation>
     </message>
     <message>
         <source>The certificate description was not updated: </source>
-        <translation>証明書の概要は更新されませんでした: </translation>
+        <translation>証明書の説明は更新されませんでした: </translation>
     </message>
     <message>
         <source>Calibration Certificate Description updated:</source>
-        <translation>校正証明書の概要を更新しました:</translation>
+        <translation>校正証明書の説明を更新しました:</translation>
     </message>
     <message>
         <source>Calibration Certificate Dates updated:</source>
@@ -756,6 +772,38 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>The upgrade program is not the one the maker signed.</source>
         <translation>このアップグレードプログラムはメーカーが署名したものではありません。</translation>
     </message>
+    <message>
+        <source>Cannot read the temperature run&apos;s file: </source>
+        <translation>温度測定のファイルを読み込めません: </translation>
+    </message>
+    <message>
+        <source>Cannot read the humidity run&apos;s file: </source>
+        <translation>湿度測定のファイルを読み込めません: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file is shorter than its header: </source>
+        <translation>温度測定のファイルがヘッダーより短くなっています: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file has the older layout, which cannot be merged: </source>
+        <translation>温度測定のファイルは旧形式のため結合できません: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file records no humidity: </source>
+        <translation>温度測定のファイルには湿度の記録がありません: </translation>
+    </message>
+    <message>
+        <source>The output folder does not exist: </source>
+        <translation>出力先フォルダーがありません: </translation>
+    </message>
+    <message>
+        <source>Cannot write the merged file: </source>
+        <translation>結合したファイルを書き込めません: </translation>
+    </message>
+    <message>
+        <source>Cannot read the text files to merge: </source>
+        <translation>結合するテキストファイルを読み込めません: </translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -822,23 +870,23 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation>EL</translation>
+        <translation>下下</translation>
     </message>
     <message>
         <source>L</source>
-        <translation>L</translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>N</source>
-        <translation>N</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation>EH</translation>
+        <translation>上上</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
@@ -878,7 +926,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Description:</source>
-        <translation>概要:</translation>
+        <translation>説明:</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -950,7 +998,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>サンプリングレート:</translation>
+        <translation>記録間隔:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
@@ -974,19 +1022,19 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>EH:</source>
-        <translation>EH:</translation>
+        <translation>上上限:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation>H:</translation>
+        <translation>上限:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation>L:</translation>
+        <translation>下限:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation>EL:</translation>
+        <translation>下下限:</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -1022,11 +1070,11 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation>最低温度:</translation>
+        <translation>最小温度:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>使用時間:</translation>
+        <translation>使用期間:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
@@ -1210,7 +1258,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
@@ -1555,7 +1603,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation>概要</translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>Set file name after separator &apos;|&apos;</source>
@@ -2041,6 +2089,38 @@ is wrong: %2sec.</source>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
         <translation>識別子が %1 バイトを超えているため &quot;%2&quot; に切り詰めます</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>ホワイト</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>摂氏</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>タブ</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>JSON ファイル (*.json);;すべてのファイル (*)</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2182,7 +2262,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Description:</source>
-        <translation>概要:</translation>
+        <translation>説明:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
@@ -2218,7 +2298,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>サンプリングレート:</translation>
+        <translation>記録間隔:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
@@ -2286,7 +2366,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation>最低温度:</translation>
+        <translation>最小温度:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
@@ -2362,7 +2442,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>使用時間:</translation>
+        <translation>使用期間:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
@@ -2412,6 +2492,34 @@ is wrong: %2sec.</source>
         <source>not set</source>
         <translation>設定なし</translation>
     </message>
+    <message>
+        <source>Max.T.%1</source>
+        <translation>最大温度%1</translation>
+    </message>
+    <message>
+        <source>Min.T.%1</source>
+        <translation>最小温度%1</translation>
+    </message>
+    <message>
+        <source>Avg.T.%1</source>
+        <translation>平均温度%1</translation>
+    </message>
+    <message>
+        <source>Max.H.%1</source>
+        <translation>最大湿度%1</translation>
+    </message>
+    <message>
+        <source>Min.H.%1</source>
+        <translation>最小湿度%1</translation>
+    </message>
+    <message>
+        <source>Avg.H.%1</source>
+        <translation>平均湿度%1</translation>
+    </message>
+    <message>
+        <source>MKT%1</source>
+        <translation>MKT%1</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2446,6 +2554,10 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 Template File Open</source>
         <translation>%1 テンプレートファイルを開く</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>テンプレート #%1</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2685,10 @@ Choose the password of the administrator.</source>
         <source>Quality Report</source>
         <translation>品質レポート</translation>
     </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>使用できる回数が残っていません。</translation>
+    </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
@@ -2683,12 +2799,134 @@ Choose the password of the administrator.</source>
         <source>New file...</source>
         <translation>新しいファイル...</translation>
     </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>ロガーの温度の内容:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>ロガーの周囲温度の内容:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>ロガーの湿度の内容:</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>(=%1 max.)</source>
         <translation>(最大 %1)</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownload</name>
+    <message>
+        <source>No maker&apos;s key for firmware is installed: images from the server are refused.</source>
+        <translation>メーカーのファームウェア用キーがインストールされていません: サーバーからのイメージは拒否されます。</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature is not the maker&apos;s.</source>
+        <translation>ファームウェアマニフェストの署名がメーカーのものではありません。</translation>
+    </message>
+    <message>
+        <source>No maker&apos;s server is set up.</source>
+        <translation>メーカーのサーバーが設定されていません。</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched.</source>
+        <translation>ファームウェア一覧を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>The server named no firmware image of this logger: </source>
+        <translation>サーバーはこのロガーのファームウェアイメージを示しませんでした: </translation>
+    </message>
+    <message>
+        <source>The firmware manifest could not be fetched.</source>
+        <translation>ファームウェアマニフェストを取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature could not be fetched.</source>
+        <translation>ファームウェアマニフェストの署名を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be fetched: </source>
+        <translation>ファームウェアイメージを取得できませんでした: </translation>
+    </message>
+    <message>
+        <source>The firmware image is not the one the maker signed: </source>
+        <translation>ファームウェアイメージがメーカーの署名したものではありません: </translation>
+    </message>
+    <message>
+        <source>No folder for downloaded firmware.</source>
+        <translation>ダウンロードしたファームウェアの保存フォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be saved: </source>
+        <translation>ファームウェアイメージを保存できませんでした: </translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source>Malformed or truncated HEX record: </source>
+        <translation>HEX レコードが不正か途中で切れています: </translation>
+    </message>
+    <message>
+        <source>HEX record checksum error: </source>
+        <translation>HEX レコードのチェックサムエラー: </translation>
+    </message>
+    <message>
+        <source>The HEX file has no end record.</source>
+        <translation>HEX ファイルに終了レコードがありません。</translation>
+    </message>
+    <message>
+        <source>The image has %1 bytes; a %2 image has %3.</source>
+        <translation>イメージは %1 バイトです。%2 のイメージは %3 バイトです。</translation>
+    </message>
+    <message>
+        <source>The image checksum is wrong.</source>
+        <translation>イメージのチェックサムが正しくありません。</translation>
+    </message>
+    <message>
+        <source>The image is not for this logger family (tag %1).</source>
+        <translation>このイメージはこのロガーファミリー用ではありません (タグ %1)。</translation>
+    </message>
+    <message>
+        <source>Firmware %1 does not run on this logger&apos;s generation.</source>
+        <translation>ファームウェア %1 はこの世代のロガーでは動作しません。</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file: </source>
+        <translation>ファームウェアファイルを読み込めません: </translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware image.</source>
+        <translation>ファイルがファームウェアイメージとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The command could not be written: </source>
+        <translation>コマンドを書き込めませんでした: </translation>
+    </message>
+    <message>
+        <source>The firmware could not be written: </source>
+        <translation>ファームウェアを書き込めませんでした: </translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file is no &quot;.QRV&quot; file: </source>
+        <translation>ロガーのデータファイルが &quot;.QRV&quot; ファイルではありません: </translation>
+    </message>
+    <message>
+        <source>Not a &quot;.hex&quot; file: </source>
+        <translation>&quot;.hex&quot; ファイルではありません: </translation>
+    </message>
+    <message>
+        <source>The image could not be written: </source>
+        <translation>イメージを書き込めませんでした: </translation>
+    </message>
+    <message>
+        <source>A HEX file must be converted before the upload.</source>
+        <translation>HEX ファイルはアップロード前に変換する必要があります。</translation>
     </message>
 </context>
 <context>
@@ -2854,7 +3092,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation>サンプリングレート</translation>
+        <translation>記録間隔</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2922,7 +3160,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation>概要</translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
@@ -4082,7 +4320,7 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>Saved under the logger&apos;s serial, another logger&apos;s description names the same file:</source>
-        <translation>ロガーのシリアル番号で保存しました。別のロガーの概要が同じファイル名を付けています:</translation>
+        <translation>ロガーのシリアル番号で保存しました。別のロガーの説明が同じファイル名を付けています:</translation>
     </message>
     <message>
         <source>The file was not saved: </source>
@@ -4436,7 +4674,7 @@ Restart the Application...</source>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>開始遅延中</translation>
+        <translation>遅延スタート中</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -4510,6 +4748,109 @@ Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManag
         <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
         <translation>このバックアップを復元できるのはその管理者だけです：ユーザー名またはパスワードが正しくありません。</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>画面に合わせる</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>ズームをリセット</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>タイトルを表示</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>統計を表示</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>凡例を表示</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>統計表を表示</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>グラフをキャプチャ</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>レポートの開始に設定</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>レポートの終了に設定</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>グラフの範囲を温度 PDF に合わせる</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>グラフの範囲を湿度 PDF に合わせる</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation>再評価: %1/%2</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>トータルレコード:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>no alarm</comment>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>バックアップが完了しました。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>バックアップに失敗しました。
+エラー</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>復元に失敗しました。
+エラー</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success
+Restart the Application...</source>
+        <translation>復元が完了しました。
+%1
+成功
+アプリケーションを再起動してください...</translation>
+    </message>
+    <message>
+        <source>%1-Disable</source>
+        <translation>%1 (無効)</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4574,13 +4915,6 @@ Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManag
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>%1 の記録は破損しています: %2。含まれているサンプルのみを表示します。ロガー &gt; 復旧モード で修復できます。</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>No more trip available.</source>
-        <translation>使用できる回数が残っていません。</translation>
     </message>
 </context>
 <context>
@@ -4654,7 +4988,7 @@ Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManag
     </message>
     <message>
         <source>description</source>
-        <translation>概要</translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>password</source>

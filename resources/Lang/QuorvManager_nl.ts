@@ -288,6 +288,22 @@
         <source>CalReport Auto: done...</source>
         <translation>Kalibratierapport auto: klaar...</translation>
     </message>
+    <message>
+        <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
+        <translation>De registratie van de logger overlapt niet met die van de referentie.</translation>
+    </message>
+    <message>
+        <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
+        <translation>Een fit vraagt minstens drie gekozen plateaus waarop de logger stabiel was.</translation>
+    </message>
+    <message>
+        <source>The serial is no file name: </source>
+        <translation>Het serienummer is geen geldige bestandsnaam: </translation>
+    </message>
+    <message>
+        <source>Cannot write the results file: </source>
+        <translation>Het resultatenbestand kan niet worden geschreven: </translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -756,6 +772,38 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
         <source>The upgrade program is not the one the maker signed.</source>
         <translation>Het upgradeprogramma is niet het programma dat de fabrikant heeft ondertekend.</translation>
     </message>
+    <message>
+        <source>Cannot read the temperature run&apos;s file: </source>
+        <translation>Het bestand van de temperatuurreeks kan niet worden gelezen: </translation>
+    </message>
+    <message>
+        <source>Cannot read the humidity run&apos;s file: </source>
+        <translation>Het bestand van de vochtigheidsreeks kan niet worden gelezen: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file is shorter than its header: </source>
+        <translation>Het bestand van de temperatuurreeks is korter dan zijn koptekst: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file has the older layout, which cannot be merged: </source>
+        <translation>Het bestand van de temperatuurreeks heeft de oudere indeling, die niet kan worden samengevoegd: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file records no humidity: </source>
+        <translation>Het bestand van de temperatuurreeks registreert geen vochtigheid: </translation>
+    </message>
+    <message>
+        <source>The output folder does not exist: </source>
+        <translation>De doelmap bestaat niet: </translation>
+    </message>
+    <message>
+        <source>Cannot write the merged file: </source>
+        <translation>Het samengevoegde bestand kan niet worden geschreven: </translation>
+    </message>
+    <message>
+        <source>Cannot read the text files to merge: </source>
+        <translation>De samen te voegen tekstbestanden kunnen niet worden gelezen: </translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -822,7 +870,7 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation>EL</translation>
+        <translation>ZL</translation>
     </message>
     <message>
         <source>L</source>
@@ -838,7 +886,7 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
     </message>
     <message>
         <source>EH</source>
-        <translation>EH</translation>
+        <translation>ZH</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
@@ -974,7 +1022,7 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
     </message>
     <message>
         <source>EH:</source>
-        <translation>EH:</translation>
+        <translation>ZH:</translation>
     </message>
     <message>
         <source>H:</source>
@@ -986,7 +1034,7 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
     </message>
     <message>
         <source>EL:</source>
-        <translation>EL:</translation>
+        <translation>ZL:</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -2041,6 +2089,38 @@ is onjuist: %2s.</translation>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
         <translation>de identificatie is langer dan %1 bytes en wordt ingekort tot &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grijs</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spatie</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>JSON-bestanden (*.json);;Alle bestanden (*)</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2412,6 +2492,34 @@ is onjuist: %2s.</translation>
         <source>not set</source>
         <translation>niet ingesteld</translation>
     </message>
+    <message>
+        <source>Max.T.%1</source>
+        <translation>Max.T.%1</translation>
+    </message>
+    <message>
+        <source>Min.T.%1</source>
+        <translation>Min.T.%1</translation>
+    </message>
+    <message>
+        <source>Avg.T.%1</source>
+        <translation>Gem.T.%1</translation>
+    </message>
+    <message>
+        <source>Max.H.%1</source>
+        <translation>Max.V.%1</translation>
+    </message>
+    <message>
+        <source>Min.H.%1</source>
+        <translation>Min.V.%1</translation>
+    </message>
+    <message>
+        <source>Avg.H.%1</source>
+        <translation>Gem.V.%1</translation>
+    </message>
+    <message>
+        <source>MKT%1</source>
+        <translation>MKT%1</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2446,6 +2554,10 @@ is onjuist: %2s.</translation>
     <message>
         <source>%1 Template File Open</source>
         <translation>%1 Sjabloonbestand openen</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Sjabloon #%1</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2685,10 @@ Kies het wachtwoord van de beheerder.</translation>
         <source>Quality Report</source>
         <translation>Kwaliteitsrapport</translation>
     </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Geen rit meer beschikbaar.</translation>
+    </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
@@ -2683,12 +2799,134 @@ Kies het wachtwoord van de beheerder.</translation>
         <source>New file...</source>
         <translation>Nieuw bestand...</translation>
     </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Inhoud van de logger voor temperatuur:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Inhoud van de logger voor omgeving:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Inhoud van de logger voor vochtigheid:</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>(=%1 max.)</source>
         <translation>(max. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownload</name>
+    <message>
+        <source>No maker&apos;s key for firmware is installed: images from the server are refused.</source>
+        <translation>Er is geen firmwaresleutel van de fabrikant geïnstalleerd: images van de server worden geweigerd.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature is not the maker&apos;s.</source>
+        <translation>De handtekening van het firmwaremanifest is niet die van de fabrikant.</translation>
+    </message>
+    <message>
+        <source>No maker&apos;s server is set up.</source>
+        <translation>Er is geen server van de fabrikant ingesteld.</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched.</source>
+        <translation>De firmwarelijst kon niet worden opgehaald.</translation>
+    </message>
+    <message>
+        <source>The server named no firmware image of this logger: </source>
+        <translation>De server noemde geen firmware-image voor deze logger: </translation>
+    </message>
+    <message>
+        <source>The firmware manifest could not be fetched.</source>
+        <translation>Het firmwaremanifest kon niet worden opgehaald.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature could not be fetched.</source>
+        <translation>De handtekening van het firmwaremanifest kon niet worden opgehaald.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be fetched: </source>
+        <translation>Het firmware-image kon niet worden opgehaald: </translation>
+    </message>
+    <message>
+        <source>The firmware image is not the one the maker signed: </source>
+        <translation>Het firmware-image is niet het image dat de fabrikant ondertekende: </translation>
+    </message>
+    <message>
+        <source>No folder for downloaded firmware.</source>
+        <translation>Geen map voor gedownloade firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be saved: </source>
+        <translation>Het firmware-image kon niet worden opgeslagen: </translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source>Malformed or truncated HEX record: </source>
+        <translation>Ongeldig of afgekapt HEX-record: </translation>
+    </message>
+    <message>
+        <source>HEX record checksum error: </source>
+        <translation>Controlesomfout in HEX-record: </translation>
+    </message>
+    <message>
+        <source>The HEX file has no end record.</source>
+        <translation>Het HEX-bestand heeft geen eindrecord.</translation>
+    </message>
+    <message>
+        <source>The image has %1 bytes; a %2 image has %3.</source>
+        <translation>Het image heeft %1 bytes; een %2-image heeft er %3.</translation>
+    </message>
+    <message>
+        <source>The image checksum is wrong.</source>
+        <translation>De controlesom van het image klopt niet.</translation>
+    </message>
+    <message>
+        <source>The image is not for this logger family (tag %1).</source>
+        <translation>Het image is niet voor deze loggerfamilie (code %1).</translation>
+    </message>
+    <message>
+        <source>Firmware %1 does not run on this logger&apos;s generation.</source>
+        <translation>Firmware %1 werkt niet op deze generatie loggers.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file: </source>
+        <translation>Het firmwarebestand kan niet worden gelezen: </translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware image.</source>
+        <translation>Het bestand is te groot voor een firmware-image.</translation>
+    </message>
+    <message>
+        <source>The command could not be written: </source>
+        <translation>De opdracht kon niet worden geschreven: </translation>
+    </message>
+    <message>
+        <source>The firmware could not be written: </source>
+        <translation>De firmware kon niet worden geschreven: </translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file is no &quot;.QRV&quot; file: </source>
+        <translation>Het gegevensbestand van de logger is geen &quot;.QRV&quot;-bestand: </translation>
+    </message>
+    <message>
+        <source>Not a &quot;.hex&quot; file: </source>
+        <translation>Geen &quot;.hex&quot;-bestand: </translation>
+    </message>
+    <message>
+        <source>The image could not be written: </source>
+        <translation>Het image kon niet worden geschreven: </translation>
+    </message>
+    <message>
+        <source>A HEX file must be converted before the upload.</source>
+        <translation>Een HEX-bestand moet vóór het uploaden worden omgezet.</translation>
     </message>
 </context>
 <context>
@@ -4510,6 +4748,109 @@ Geef de installatiewaarde &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManage
         <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
         <translation>Alleen een beheerder van de back-up kan deze herstellen: onjuiste gebruikersnaam of onjuist wachtwoord.</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Aanpassen aan scherm</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom herstellen</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Titel tonen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistieken tonen</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Legenda tonen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiektabel tonen</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Grafiek kopiëren</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Begin van rapport instellen</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Einde van rapport instellen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Bereik van grafiek op temperatuur-PDF zetten</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Bereik van grafiek op vochtigheids-PDF zetten</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation>Herbeoordeling: %1/%2</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Totaal metingen:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Gestart op:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>no alarm</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Back-up gemaakt.
+%1
+Geslaagd</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Back-up mislukt.
+Fout</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Herstellen mislukt.
+Fout</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success
+Restart the Application...</source>
+        <translation>Herstellen voltooid.
+%1
+Geslaagd
+Start de toepassing opnieuw...</translation>
+    </message>
+    <message>
+        <source>%1-Disable</source>
+        <translation>%1 (uitgeschakeld)</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4574,13 +4915,6 @@ Geef de installatiewaarde &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManage
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>De registratie van %1 is beschadigd: %2. Alleen de metingen die erin staan worden getoond; Logger &gt; Herstelmodus kan haar herstellen.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Geen rit meer beschikbaar.</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,22 @@
         <source>CalReport Auto: done...</source>
         <translation>Automatyczny raport wzorcowania: gotowe...</translation>
     </message>
+    <message>
+        <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
+        <translation>Zapis rejestratora nie pokrywa się z zapisem wzorca.</translation>
+    </message>
+    <message>
+        <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
+        <translation>Dopasowanie wymaga co najmniej trzech wybranych plateau, na których rejestrator był stabilny.</translation>
+    </message>
+    <message>
+        <source>The serial is no file name: </source>
+        <translation>Numer seryjny nie jest prawidłową nazwą pliku: </translation>
+    </message>
+    <message>
+        <source>Cannot write the results file: </source>
+        <translation>Nie można zapisać pliku wyników: </translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -756,6 +772,38 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
         <source>The upgrade program is not the one the maker signed.</source>
         <translation>Program aktualizacji nie jest tym, który podpisał producent.</translation>
     </message>
+    <message>
+        <source>Cannot read the temperature run&apos;s file: </source>
+        <translation>Nie można odczytać pliku serii temperatury: </translation>
+    </message>
+    <message>
+        <source>Cannot read the humidity run&apos;s file: </source>
+        <translation>Nie można odczytać pliku serii wilgotności: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file is shorter than its header: </source>
+        <translation>Plik serii temperatury jest krótszy niż jego nagłówek: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file has the older layout, which cannot be merged: </source>
+        <translation>Plik serii temperatury ma starszy format, którego nie można scalić: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file records no humidity: </source>
+        <translation>Plik serii temperatury nie zawiera pomiarów wilgotności: </translation>
+    </message>
+    <message>
+        <source>The output folder does not exist: </source>
+        <translation>Folder docelowy nie istnieje: </translation>
+    </message>
+    <message>
+        <source>Cannot write the merged file: </source>
+        <translation>Nie można zapisać scalonego pliku: </translation>
+    </message>
+    <message>
+        <source>Cannot read the text files to merge: </source>
+        <translation>Nie można odczytać plików tekstowych do scalenia: </translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -822,23 +870,23 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation>EL</translation>
+        <translation>BN</translation>
     </message>
     <message>
         <source>L</source>
-        <translation>L</translation>
+        <translation>NI</translation>
     </message>
     <message>
         <source>N</source>
-        <translation>N</translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <translation>WY</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation>EH</translation>
+        <translation>BW</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
@@ -954,7 +1002,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation>Opóznienie startu:</translation>
+        <translation>Opóźnienie startu:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -974,19 +1022,19 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>EH:</source>
-        <translation>EH:</translation>
+        <translation>BW:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation>H:</translation>
+        <translation>WY:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation>L:</translation>
+        <translation>NI:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation>EL:</translation>
+        <translation>BN:</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -1202,7 +1250,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Caldrino Recorders Calibration Chamber.</source>
-        <translation>Ten uDek o dokładności +/-0.5°C w zakresie -40°C do -10°C, +/-0.3°C w zakresie -10°C do 80°C (+/-0.9°F w zakresie -40°F do 14°F, +/-0.6°F w zakresie 14°F do 176°F) i rozdzielczości 0.01°C (°F) został wzorcowany pod wzgledem temperatury w Caldrino Recorders Calibration Chamber.</translation>
+        <translation>Ten uDek o dokładności +/-0.5°C w zakresie -40°C do -10°C, +/-0.3°C w zakresie -10°C do 80°C (+/-0.9°F w zakresie -40°F do 14°F, +/-0.6°F w zakresie 14°F do 176°F) i rozdzielczości 0.01°C (°F) został wzorcowany pod względem temperatury w komorze wzorcowniczej firmy Caldrino Recorders.</translation>
     </message>
     <message>
         <source>ALARM</source>
@@ -1230,7 +1278,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>Quorv Virus Heat Treat Protocol    File Created:</source>
-        <translation>Protokól Quorv obróbki cieplnej przeciw wirusom    Plik utworzono:</translation>
+        <translation>Protokół Quorv obróbki cieplnej przeciw wirusom    Plik utworzono:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
@@ -1298,7 +1346,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>In start delay</source>
-        <translation>W opóznieniu startu</translation>
+        <translation>W opóźnieniu startu</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -1326,7 +1374,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>Osiągnięto liczbe pomiarów</translation>
+        <translation>Osiągnięto liczbę pomiarów</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2041,6 +2089,38 @@ są błędne: %2 s.</translation>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
         <translation>identyfikator jest dłuższy niż %1 bajtów i zostaje skrócony do &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Szary</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsjusz</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>Pliki JSON (*.json);;Wszystkie pliki (*)</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2412,6 +2492,34 @@ są błędne: %2 s.</translation>
         <source>not set</source>
         <translation>nieustawiony</translation>
     </message>
+    <message>
+        <source>Max.T.%1</source>
+        <translation>Maks.T.%1</translation>
+    </message>
+    <message>
+        <source>Min.T.%1</source>
+        <translation>Min.T.%1</translation>
+    </message>
+    <message>
+        <source>Avg.T.%1</source>
+        <translation>Śr.T.%1</translation>
+    </message>
+    <message>
+        <source>Max.H.%1</source>
+        <translation>Maks.W.%1</translation>
+    </message>
+    <message>
+        <source>Min.H.%1</source>
+        <translation>Min.W.%1</translation>
+    </message>
+    <message>
+        <source>Avg.H.%1</source>
+        <translation>Śr.W.%1</translation>
+    </message>
+    <message>
+        <source>MKT%1</source>
+        <translation>MKT%1</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2446,6 +2554,10 @@ są błędne: %2 s.</translation>
     <message>
         <source>%1 Template File Open</source>
         <translation>%1 Otwórz plik szablonu</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Szablon nr %1</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2685,10 @@ Wybierz hasło administratora.</translation>
         <source>Quality Report</source>
         <translation>Raport jakości</translation>
     </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Brak dostępnych podróży.</translation>
+    </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
@@ -2683,12 +2799,134 @@ Wybierz hasło administratora.</translation>
         <source>New file...</source>
         <translation>Nowy plik...</translation>
     </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Zawartość rejestratora dla temperatury:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Zawartość rejestratora dla otoczenia:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Zawartość rejestratora dla wilgotności:</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>(=%1 max.)</source>
         <translation>(maks. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownload</name>
+    <message>
+        <source>No maker&apos;s key for firmware is installed: images from the server are refused.</source>
+        <translation>Nie zainstalowano klucza producenta dla oprogramowania układowego: obrazy z serwera są odrzucane.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature is not the maker&apos;s.</source>
+        <translation>Podpis manifestu oprogramowania układowego nie pochodzi od producenta.</translation>
+    </message>
+    <message>
+        <source>No maker&apos;s server is set up.</source>
+        <translation>Nie skonfigurowano serwera producenta.</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched.</source>
+        <translation>Nie udało się pobrać listy oprogramowania układowego.</translation>
+    </message>
+    <message>
+        <source>The server named no firmware image of this logger: </source>
+        <translation>Serwer nie wskazał obrazu oprogramowania układowego dla tego rejestratora: </translation>
+    </message>
+    <message>
+        <source>The firmware manifest could not be fetched.</source>
+        <translation>Nie udało się pobrać manifestu oprogramowania układowego.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature could not be fetched.</source>
+        <translation>Nie udało się pobrać podpisu manifestu oprogramowania układowego.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be fetched: </source>
+        <translation>Nie udało się pobrać obrazu oprogramowania układowego: </translation>
+    </message>
+    <message>
+        <source>The firmware image is not the one the maker signed: </source>
+        <translation>Obraz oprogramowania układowego nie jest tym, który podpisał producent: </translation>
+    </message>
+    <message>
+        <source>No folder for downloaded firmware.</source>
+        <translation>Brak folderu na pobrane oprogramowanie układowe.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be saved: </source>
+        <translation>Nie udało się zapisać obrazu oprogramowania układowego: </translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source>Malformed or truncated HEX record: </source>
+        <translation>Nieprawidłowy lub obcięty rekord HEX: </translation>
+    </message>
+    <message>
+        <source>HEX record checksum error: </source>
+        <translation>Błąd sumy kontrolnej rekordu HEX: </translation>
+    </message>
+    <message>
+        <source>The HEX file has no end record.</source>
+        <translation>Plik HEX nie ma rekordu końcowego.</translation>
+    </message>
+    <message>
+        <source>The image has %1 bytes; a %2 image has %3.</source>
+        <translation>Obraz ma %1 bajtów; obraz %2 ma %3.</translation>
+    </message>
+    <message>
+        <source>The image checksum is wrong.</source>
+        <translation>Suma kontrolna obrazu jest nieprawidłowa.</translation>
+    </message>
+    <message>
+        <source>The image is not for this logger family (tag %1).</source>
+        <translation>Obraz nie jest przeznaczony dla tej rodziny rejestratorów (znacznik %1).</translation>
+    </message>
+    <message>
+        <source>Firmware %1 does not run on this logger&apos;s generation.</source>
+        <translation>Oprogramowanie układowe %1 nie działa na tej generacji rejestratorów.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file: </source>
+        <translation>Nie można odczytać pliku oprogramowania układowego: </translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware image.</source>
+        <translation>Plik jest za duży na obraz oprogramowania układowego.</translation>
+    </message>
+    <message>
+        <source>The command could not be written: </source>
+        <translation>Nie udało się zapisać polecenia: </translation>
+    </message>
+    <message>
+        <source>The firmware could not be written: </source>
+        <translation>Nie udało się zapisać oprogramowania układowego: </translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file is no &quot;.QRV&quot; file: </source>
+        <translation>Plik danych rejestratora nie jest plikiem &quot;.QRV&quot;: </translation>
+    </message>
+    <message>
+        <source>Not a &quot;.hex&quot; file: </source>
+        <translation>To nie jest plik &quot;.hex&quot;: </translation>
+    </message>
+    <message>
+        <source>The image could not be written: </source>
+        <translation>Nie udało się zapisać obrazu: </translation>
+    </message>
+    <message>
+        <source>A HEX file must be converted before the upload.</source>
+        <translation>Plik HEX trzeba przekonwertować przed wysłaniem.</translation>
     </message>
 </context>
 <context>
@@ -4436,7 +4674,7 @@ Uruchom aplikację ponownie...</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>Opóźniony start</translation>
+        <translation>W opóźnieniu startu</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -4510,6 +4748,109 @@ Ustaw wartość instalacji &quot;userAdminKey&quot; w pliku /etc/xdg/Quorv/Quorv
         <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
         <translation>Tylko administrator kopii zapasowej może ją przywrócić: nieprawidłowa nazwa użytkownika lub hasło.</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Dopasuj do ekranu</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Resetuj powiększenie</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Pokaż tytuł</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Pokaż statystyki</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Pokaż legendy</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Pokaż tabelę statystyk</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Przechwyć wykres</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Ustaw początek raportu</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Ustaw koniec raportu</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Ustaw zakres wykresu jak w PDF temperatury</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Ustaw zakres wykresu jak w PDF wilgotności</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation>Ponowna ocena: %1/%2</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Łącznie pomiarów:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Czas uruchomienia:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>no alarm</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Kopia zapasowa wykonana.
+%1
+Powodzenie</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Kopia zapasowa nie powiodła się.
+Błąd</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Przywracanie nie powiodło się.
+Błąd</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success
+Restart the Application...</source>
+        <translation>Przywracanie zakończone.
+%1
+Powodzenie
+Uruchom program ponownie...</translation>
+    </message>
+    <message>
+        <source>%1-Disable</source>
+        <translation>%1 (wyłączony)</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4574,13 +4915,6 @@ Ustaw wartość instalacji &quot;userAdminKey&quot; w pliku /etc/xdg/Quorv/Quorv
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>Zapis z %1 jest uszkodzony: %2. Pokazane są tylko zawarte w nim próbki; Rejestrator &gt; Tryb odzyskiwania może go naprawić.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Brak dostępnych podróży.</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,22 @@
         <source>CalReport Auto: done...</source>
         <translation>Relatório de calibração auto: concluído...</translation>
     </message>
+    <message>
+        <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
+        <translation>O registo do registador não se sobrepõe ao da referência.</translation>
+    </message>
+    <message>
+        <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
+        <translation>Um ajuste precisa de pelo menos três patamares selecionados em que o registador esteve estável.</translation>
+    </message>
+    <message>
+        <source>The serial is no file name: </source>
+        <translation>O número de série não é um nome de ficheiro válido: </translation>
+    </message>
+    <message>
+        <source>Cannot write the results file: </source>
+        <translation>Não é possível escrever o ficheiro de resultados: </translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -756,6 +772,38 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
         <source>The upgrade program is not the one the maker signed.</source>
         <translation>O programa de atualização não é o que o fabricante assinou.</translation>
     </message>
+    <message>
+        <source>Cannot read the temperature run&apos;s file: </source>
+        <translation>Não é possível ler o ficheiro da série de temperatura: </translation>
+    </message>
+    <message>
+        <source>Cannot read the humidity run&apos;s file: </source>
+        <translation>Não é possível ler o ficheiro da série de humidade: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file is shorter than its header: </source>
+        <translation>O ficheiro da série de temperatura é mais curto do que o seu cabeçalho: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file has the older layout, which cannot be merged: </source>
+        <translation>O ficheiro da série de temperatura tem o formato antigo, que não pode ser combinado: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file records no humidity: </source>
+        <translation>O ficheiro da série de temperatura não regista humidade: </translation>
+    </message>
+    <message>
+        <source>The output folder does not exist: </source>
+        <translation>A pasta de destino não existe: </translation>
+    </message>
+    <message>
+        <source>Cannot write the merged file: </source>
+        <translation>Não é possível escrever o ficheiro combinado: </translation>
+    </message>
+    <message>
+        <source>Cannot read the text files to merge: </source>
+        <translation>Não é possível ler os ficheiros de texto a combinar: </translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -822,11 +870,11 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation>EL</translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>L</source>
-        <translation>L</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>N</source>
@@ -834,11 +882,11 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation>EH</translation>
+        <translation>MA</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
@@ -974,19 +1022,19 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
     </message>
     <message>
         <source>EH:</source>
-        <translation>EH:</translation>
+        <translation>MA:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation>H:</translation>
+        <translation>A:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation>L:</translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation>EL:</translation>
+        <translation>MB:</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -2041,6 +2089,38 @@ está errada: %2s.</translation>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
         <translation>o identificador tem mais de %1 bytes e é cortado para &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Cinzento</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulação</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>Ficheiros JSON (*.json);;Todos os ficheiros (*)</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2412,6 +2492,34 @@ está errada: %2s.</translation>
         <source>not set</source>
         <translation>não definido</translation>
     </message>
+    <message>
+        <source>Max.T.%1</source>
+        <translation>Máx.T.%1</translation>
+    </message>
+    <message>
+        <source>Min.T.%1</source>
+        <translation>Mín.T.%1</translation>
+    </message>
+    <message>
+        <source>Avg.T.%1</source>
+        <translation>Méd.T.%1</translation>
+    </message>
+    <message>
+        <source>Max.H.%1</source>
+        <translation>Máx.H.%1</translation>
+    </message>
+    <message>
+        <source>Min.H.%1</source>
+        <translation>Mín.H.%1</translation>
+    </message>
+    <message>
+        <source>Avg.H.%1</source>
+        <translation>Méd.H.%1</translation>
+    </message>
+    <message>
+        <source>MKT%1</source>
+        <translation>MKT%1</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2446,6 +2554,10 @@ está errada: %2s.</translation>
     <message>
         <source>%1 Template File Open</source>
         <translation>%1 Abrir ficheiro de modelo</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Modelo n.º %1</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2685,10 @@ Escolha a palavra-passe do administrador.</translation>
         <source>Quality Report</source>
         <translation>Relatório de qualidade</translation>
     </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Não há mais viagens disponíveis.</translation>
+    </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
@@ -2683,12 +2799,134 @@ Escolha a palavra-passe do administrador.</translation>
         <source>New file...</source>
         <translation>Novo ficheiro...</translation>
     </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Conteúdo do registador para temperatura:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Conteúdo do registador para ambiente:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Conteúdo do registador para humidade:</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>(=%1 max.)</source>
         <translation>(máx. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownload</name>
+    <message>
+        <source>No maker&apos;s key for firmware is installed: images from the server are refused.</source>
+        <translation>Não está instalada nenhuma chave do fabricante para o firmware: as imagens do servidor são recusadas.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature is not the maker&apos;s.</source>
+        <translation>A assinatura do manifesto do firmware não é a do fabricante.</translation>
+    </message>
+    <message>
+        <source>No maker&apos;s server is set up.</source>
+        <translation>Não está configurado nenhum servidor do fabricante.</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched.</source>
+        <translation>Não foi possível obter a lista de firmware.</translation>
+    </message>
+    <message>
+        <source>The server named no firmware image of this logger: </source>
+        <translation>O servidor não indicou nenhuma imagem de firmware para este registador: </translation>
+    </message>
+    <message>
+        <source>The firmware manifest could not be fetched.</source>
+        <translation>Não foi possível obter o manifesto do firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature could not be fetched.</source>
+        <translation>Não foi possível obter a assinatura do manifesto do firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be fetched: </source>
+        <translation>Não foi possível obter a imagem do firmware: </translation>
+    </message>
+    <message>
+        <source>The firmware image is not the one the maker signed: </source>
+        <translation>A imagem do firmware não é a que o fabricante assinou: </translation>
+    </message>
+    <message>
+        <source>No folder for downloaded firmware.</source>
+        <translation>Não há pasta para o firmware transferido.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be saved: </source>
+        <translation>Não foi possível guardar a imagem do firmware: </translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source>Malformed or truncated HEX record: </source>
+        <translation>Registo HEX mal formado ou truncado: </translation>
+    </message>
+    <message>
+        <source>HEX record checksum error: </source>
+        <translation>Erro de soma de verificação num registo HEX: </translation>
+    </message>
+    <message>
+        <source>The HEX file has no end record.</source>
+        <translation>O ficheiro HEX não tem registo de fim.</translation>
+    </message>
+    <message>
+        <source>The image has %1 bytes; a %2 image has %3.</source>
+        <translation>A imagem tem %1 bytes; uma imagem %2 tem %3.</translation>
+    </message>
+    <message>
+        <source>The image checksum is wrong.</source>
+        <translation>A soma de verificação da imagem está errada.</translation>
+    </message>
+    <message>
+        <source>The image is not for this logger family (tag %1).</source>
+        <translation>A imagem não é para esta família de registadores (código %1).</translation>
+    </message>
+    <message>
+        <source>Firmware %1 does not run on this logger&apos;s generation.</source>
+        <translation>O firmware %1 não funciona nesta geração de registadores.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file: </source>
+        <translation>Não é possível ler o ficheiro de firmware: </translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware image.</source>
+        <translation>O ficheiro é demasiado grande para uma imagem de firmware.</translation>
+    </message>
+    <message>
+        <source>The command could not be written: </source>
+        <translation>Não foi possível escrever o comando: </translation>
+    </message>
+    <message>
+        <source>The firmware could not be written: </source>
+        <translation>Não foi possível escrever o firmware: </translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file is no &quot;.QRV&quot; file: </source>
+        <translation>O ficheiro de dados do registador não é um ficheiro &quot;.QRV&quot;: </translation>
+    </message>
+    <message>
+        <source>Not a &quot;.hex&quot; file: </source>
+        <translation>Não é um ficheiro &quot;.hex&quot;: </translation>
+    </message>
+    <message>
+        <source>The image could not be written: </source>
+        <translation>Não foi possível escrever a imagem: </translation>
+    </message>
+    <message>
+        <source>A HEX file must be converted before the upload.</source>
+        <translation>Um ficheiro HEX tem de ser convertido antes do carregamento.</translation>
     </message>
 </context>
 <context>
@@ -4436,7 +4674,7 @@ Reinicie a aplicação...</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>Início diferido</translation>
+        <translation>Em atraso de início</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -4510,6 +4748,109 @@ Defina o valor de instalação &quot;userAdminKey&quot; em /etc/xdg/Quorv/QuorvM
         <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
         <translation>Só um administrador da cópia de segurança a pode restaurar: nome de utilizador ou palavra-passe incorretos.</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar ao ecrã</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Repor zoom</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Mostrar título</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estatísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar legendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabela de estatísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Definir início do relatório</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Definir fim do relatório</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Ajustar o intervalo do gráfico ao PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Ajustar o intervalo do gráfico ao PDF de humidade</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation>Reavaliação: %1/%2</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total de registos:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Iniciado em:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>no alarm</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Cópia de segurança concluída.
+%1
+Sucesso</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>A cópia de segurança falhou.
+Erro</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>O restauro falhou.
+Erro</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success
+Restart the Application...</source>
+        <translation>Restauro concluído.
+%1
+Sucesso
+Reinicie a aplicação...</translation>
+    </message>
+    <message>
+        <source>%1-Disable</source>
+        <translation>%1 (desativado)</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4541,7 +4882,7 @@ Defina o valor de instalação &quot;userAdminKey&quot; em /etc/xdg/Quorv/QuorvM
     </message>
     <message>
         <source>its sampling interval of %1 s is longer than 100 days</source>
-        <translation>o seu intervalo de medição de %1 s excede 100 dias</translation>
+        <translation>o seu intervalo de amostragem de %1 s excede 100 dias</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2</source>
@@ -4549,7 +4890,7 @@ Defina o valor de instalação &quot;userAdminKey&quot; em /etc/xdg/Quorv/QuorvM
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
-        <translation>contém %1 amostras sem intervalo de medição</translation>
+        <translation>contém %1 amostras sem intervalo de amostragem</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
@@ -4574,13 +4915,6 @@ Defina o valor de instalação &quot;userAdminKey&quot; em /etc/xdg/Quorv/QuorvM
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>A gravação de %1 está danificada: %2. Só são mostradas as amostras que contém; Registador &gt; Modo de recuperação pode repará-la.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Não há mais viagens disponíveis.</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,22 @@
         <source>CalReport Auto: done...</source>
         <translation>Báo cáo hiệu chuẩn tự động: xong...</translation>
     </message>
+    <message>
+        <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
+        <translation>Bản ghi của thiết bị ghi không trùng khoảng thời gian với bản ghi của thiết bị chuẩn.</translation>
+    </message>
+    <message>
+        <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
+        <translation>Việc khớp hàm cần ít nhất ba đoạn ổn định đã chọn, trong đó thiết bị ghi ở trạng thái ổn định.</translation>
+    </message>
+    <message>
+        <source>The serial is no file name: </source>
+        <translation>Số sê-ri không dùng được làm tên tệp: </translation>
+    </message>
+    <message>
+        <source>Cannot write the results file: </source>
+        <translation>Không thể ghi tệp kết quả: </translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -756,6 +772,38 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
         <source>The upgrade program is not the one the maker signed.</source>
         <translation>Chương trình nâng cấp không phải là chương trình do nhà sản xuất ký.</translation>
     </message>
+    <message>
+        <source>Cannot read the temperature run&apos;s file: </source>
+        <translation>Không thể đọc tệp của lần đo nhiệt độ: </translation>
+    </message>
+    <message>
+        <source>Cannot read the humidity run&apos;s file: </source>
+        <translation>Không thể đọc tệp của lần đo độ ẩm: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file is shorter than its header: </source>
+        <translation>Tệp của lần đo nhiệt độ ngắn hơn phần đầu của nó: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file has the older layout, which cannot be merged: </source>
+        <translation>Tệp của lần đo nhiệt độ có định dạng cũ, không thể gộp: </translation>
+    </message>
+    <message>
+        <source>The temperature run&apos;s file records no humidity: </source>
+        <translation>Tệp của lần đo nhiệt độ không ghi độ ẩm: </translation>
+    </message>
+    <message>
+        <source>The output folder does not exist: </source>
+        <translation>Thư mục đích không tồn tại: </translation>
+    </message>
+    <message>
+        <source>Cannot write the merged file: </source>
+        <translation>Không thể ghi tệp đã gộp: </translation>
+    </message>
+    <message>
+        <source>Cannot read the text files to merge: </source>
+        <translation>Không thể đọc các tệp văn bản cần gộp: </translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -822,23 +870,23 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
     <name>CPdf</name>
     <message>
         <source>EL</source>
-        <translation>EL</translation>
+        <translation>RT</translation>
     </message>
     <message>
         <source>L</source>
-        <translation>L</translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>N</source>
-        <translation>N</translation>
+        <translation>BT</translation>
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation>EH</translation>
+        <translation>RC</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
@@ -974,19 +1022,19 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
     </message>
     <message>
         <source>EH:</source>
-        <translation>EH:</translation>
+        <translation>RC:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation>H:</translation>
+        <translation>C:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation>L:</translation>
+        <translation>T:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation>EL:</translation>
+        <translation>RT:</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -1202,7 +1250,7 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
     </message>
     <message>
         <source>This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Caldrino Recorders Calibration Chamber.</source>
-        <translation>Thiết bị uDek này có độ chính xác +/-0.5°C ở -40°C đến -10°C, +/-0.3°C ở -10°C đến 80°C (+/-0.9°F ở -40°F đến 14°F, +/-0.6°F ở 14°F đến 176°F) và độ phân giải 0.01°C (°F), đã được hiệu chuẩn nhiệt độ trong Caldrino Recorders Calibration Chamber.</translation>
+        <translation>Thiết bị uDek này có độ chính xác +/-0.5°C ở -40°C đến -10°C, +/-0.3°C ở -10°C đến 80°C (+/-0.9°F ở -40°F đến 14°F, +/-0.6°F ở 14°F đến 176°F) và độ phân giải 0.01°C (°F), đã được hiệu chuẩn nhiệt độ trong buồng hiệu chuẩn của Caldrino Recorders.</translation>
     </message>
     <message>
         <source>ALARM</source>
@@ -1210,7 +1258,7 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ĐẠT</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
@@ -2041,6 +2089,38 @@ bị sai: %2 giây.</translation>
         <source>the identifier is longer than %1 bytes and is cut to &quot;%2&quot;</source>
         <translation>mã định danh dài hơn %1 byte và bị cắt thành &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Trắng</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Xám</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Tối</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Độ C</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Độ F</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Dấu cách</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>Tệp JSON (*.json);;Tất cả các tệp (*)</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -2412,6 +2492,34 @@ bị sai: %2 giây.</translation>
         <source>not set</source>
         <translation>chưa đặt</translation>
     </message>
+    <message>
+        <source>Max.T.%1</source>
+        <translation>T.max %1</translation>
+    </message>
+    <message>
+        <source>Min.T.%1</source>
+        <translation>T.min %1</translation>
+    </message>
+    <message>
+        <source>Avg.T.%1</source>
+        <translation>T.TB %1</translation>
+    </message>
+    <message>
+        <source>Max.H.%1</source>
+        <translation>ĐA.max %1</translation>
+    </message>
+    <message>
+        <source>Min.H.%1</source>
+        <translation>ĐA.min %1</translation>
+    </message>
+    <message>
+        <source>Avg.H.%1</source>
+        <translation>ĐA.TB %1</translation>
+    </message>
+    <message>
+        <source>MKT%1</source>
+        <translation>MKT%1</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
@@ -2446,6 +2554,10 @@ bị sai: %2 giây.</translation>
     <message>
         <source>%1 Template File Open</source>
         <translation>%1 Mở tệp mẫu</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Mẫu #%1</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2685,10 @@ Chọn mật khẩu của quản trị viên.</translation>
         <source>Quality Report</source>
         <translation>Báo cáo chất lượng</translation>
     </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Không còn chuyến nào.</translation>
+    </message>
 </context>
 <context>
     <name>Cq7LcdMu</name>
@@ -2683,12 +2799,134 @@ Chọn mật khẩu của quản trị viên.</translation>
         <source>New file...</source>
         <translation>Tệp mới...</translation>
     </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Nội dung nhiệt độ của thiết bị ghi:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Nội dung nhiệt độ môi trường của thiết bị ghi:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Nội dung độ ẩm của thiết bị ghi:</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>(=%1 max.)</source>
         <translation>(tối đa %1)</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownload</name>
+    <message>
+        <source>No maker&apos;s key for firmware is installed: images from the server are refused.</source>
+        <translation>Chưa cài khóa firmware của nhà sản xuất: các tệp ảnh từ máy chủ bị từ chối.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature is not the maker&apos;s.</source>
+        <translation>Chữ ký của bản kê firmware không phải của nhà sản xuất.</translation>
+    </message>
+    <message>
+        <source>No maker&apos;s server is set up.</source>
+        <translation>Chưa thiết lập máy chủ của nhà sản xuất.</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched.</source>
+        <translation>Không tải được danh sách firmware.</translation>
+    </message>
+    <message>
+        <source>The server named no firmware image of this logger: </source>
+        <translation>Máy chủ không nêu tệp ảnh firmware nào cho thiết bị ghi này: </translation>
+    </message>
+    <message>
+        <source>The firmware manifest could not be fetched.</source>
+        <translation>Không tải được bản kê firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware manifest&apos;s signature could not be fetched.</source>
+        <translation>Không tải được chữ ký của bản kê firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be fetched: </source>
+        <translation>Không tải được tệp ảnh firmware: </translation>
+    </message>
+    <message>
+        <source>The firmware image is not the one the maker signed: </source>
+        <translation>Tệp ảnh firmware không phải bản nhà sản xuất đã ký: </translation>
+    </message>
+    <message>
+        <source>No folder for downloaded firmware.</source>
+        <translation>Không có thư mục cho firmware đã tải về.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be saved: </source>
+        <translation>Không lưu được tệp ảnh firmware: </translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImage</name>
+    <message>
+        <source>Malformed or truncated HEX record: </source>
+        <translation>Bản ghi HEX sai định dạng hoặc bị cắt cụt: </translation>
+    </message>
+    <message>
+        <source>HEX record checksum error: </source>
+        <translation>Lỗi tổng kiểm tra của bản ghi HEX: </translation>
+    </message>
+    <message>
+        <source>The HEX file has no end record.</source>
+        <translation>Tệp HEX không có bản ghi kết thúc.</translation>
+    </message>
+    <message>
+        <source>The image has %1 bytes; a %2 image has %3.</source>
+        <translation>Tệp ảnh có %1 byte; tệp ảnh %2 có %3 byte.</translation>
+    </message>
+    <message>
+        <source>The image checksum is wrong.</source>
+        <translation>Tổng kiểm tra của tệp ảnh không đúng.</translation>
+    </message>
+    <message>
+        <source>The image is not for this logger family (tag %1).</source>
+        <translation>Tệp ảnh không dành cho dòng thiết bị ghi này (mã %1).</translation>
+    </message>
+    <message>
+        <source>Firmware %1 does not run on this logger&apos;s generation.</source>
+        <translation>Firmware %1 không chạy trên thế hệ thiết bị ghi này.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file: </source>
+        <translation>Không thể đọc tệp firmware: </translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware image.</source>
+        <translation>Tệp quá lớn đối với một tệp ảnh firmware.</translation>
+    </message>
+    <message>
+        <source>The command could not be written: </source>
+        <translation>Không ghi được lệnh: </translation>
+    </message>
+    <message>
+        <source>The firmware could not be written: </source>
+        <translation>Không ghi được firmware: </translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file is no &quot;.QRV&quot; file: </source>
+        <translation>Tệp dữ liệu của thiết bị ghi không phải tệp &quot;.QRV&quot;: </translation>
+    </message>
+    <message>
+        <source>Not a &quot;.hex&quot; file: </source>
+        <translation>Không phải tệp &quot;.hex&quot;: </translation>
+    </message>
+    <message>
+        <source>The image could not be written: </source>
+        <translation>Không ghi được tệp ảnh: </translation>
+    </message>
+    <message>
+        <source>A HEX file must be converted before the upload.</source>
+        <translation>Tệp HEX phải được chuyển đổi trước khi tải lên.</translation>
     </message>
 </context>
 <context>
@@ -4436,7 +4674,7 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation>Đang trễ khởi động</translation>
+        <translation>Đang trì hoãn bắt đầu</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -4510,6 +4748,109 @@ Hãy đặt giá trị cài đặt &quot;userAdminKey&quot; trong /etc/xdg/Quorv
         <source>Only an administrator of the backup can restore it: wrong user name or password.</source>
         <translation>Chỉ quản trị viên của bản sao lưu mới có thể khôi phục nó: sai tên người dùng hoặc mật khẩu.</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Loại</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Vừa màn hình</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Đặt lại thu phóng</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Hiện tiêu đề</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Hiện thống kê</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Hiện chú giải</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Hiện bảng thống kê</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Chụp đồ thị</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Đặt điểm bắt đầu báo cáo</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Đặt điểm kết thúc báo cáo</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Đặt phạm vi đồ thị theo PDF nhiệt độ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Đặt phạm vi đồ thị theo PDF độ ẩm</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation>Đánh giá lại: %1/%2</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Tổng số bản ghi:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Thời điểm bắt đầu:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>no alarm</comment>
+        <translation>Đạt</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Đã sao lưu.
+%1
+Thành công</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sao lưu thất bại.
+Lỗi</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Khôi phục thất bại.
+Lỗi</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success
+Restart the Application...</source>
+        <translation>Đã khôi phục.
+%1
+Thành công
+Hãy khởi động lại ứng dụng...</translation>
+    </message>
+    <message>
+        <source>%1-Disable</source>
+        <translation>%1 (đã tắt)</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -4541,7 +4882,7 @@ Hãy đặt giá trị cài đặt &quot;userAdminKey&quot; trong /etc/xdg/Quorv
     </message>
     <message>
         <source>its sampling interval of %1 s is longer than 100 days</source>
-        <translation>khoảng ghi %1 s của nó dài hơn 100 ngày</translation>
+        <translation>chu kỳ lấy mẫu %1 s của nó dài hơn 100 ngày</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2</source>
@@ -4549,7 +4890,7 @@ Hãy đặt giá trị cài đặt &quot;userAdminKey&quot; trong /etc/xdg/Quorv
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
-        <translation>nó chứa %1 mẫu mà không có khoảng ghi</translation>
+        <translation>nó chứa %1 mẫu mà không có chu kỳ lấy mẫu</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
@@ -4574,13 +4915,6 @@ Hãy đặt giá trị cài đặt &quot;userAdminKey&quot; trong /etc/xdg/Quorv
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>Bản ghi của %1 bị hỏng: %2. Chỉ hiển thị các mẫu có trong đó; Thiết bị ghi &gt; Chế độ khôi phục có thể sửa nó.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Không còn chuyến nào.</translation>
     </message>
 </context>
 <context>
@@ -4614,7 +4948,7 @@ Hãy đặt giá trị cài đặt &quot;userAdminKey&quot; trong /etc/xdg/Quorv
     </message>
     <message>
         <source>interval</source>
-        <translation>khoảng ghi</translation>
+        <translation>chu kỳ lấy mẫu</translation>
     </message>
     <message>
         <source>start delay</source>

@@ -125,7 +125,7 @@ void TestLanguage::qtTranslation_data()
     QTest::newRow("Portuguese takes the Brazilian file") << 8 << QStringLiteral("Cancelar");
     QTest::newRow("Japanese") << 9 << QStringLiteral("キャンセル");
     QTest::newRow("English needs none") << 3 << QString();
-    QTest::newRow("Vietnamese: Qt has none") << 11 << QString();
+    QTest::newRow("Vietnamese, which Qt lacks, from the resources") << 11 << QStringLiteral("Hủy");
 }
 
 void TestLanguage::qtTranslation()

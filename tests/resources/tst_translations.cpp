@@ -1,12 +1,14 @@
 // Every interface language: each text is translated, the compiled file gives that translation,
 // and the translation keeps what the program fills in or the keyboard reaches (placeholders,
-// accelerators, line breaks).
+// accelerators, line breaks); one word per concept of the domain; the report texts spelt right.
 
 #include "testenv.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -16,6 +18,7 @@ struct TsMessage
 {
     QString context;
     QString source;
+    QString comment; // the disambiguation of one source used twice in a context
     QString translation;
     bool finished = false;
 };
@@ -41,6 +44,8 @@ QList<TsMessage> ReadTs(const QString& path, QString* error)
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"source") {
                     message.source = xml.readElementText();
+                } else if (xml.name() == u"comment") {
+                    message.comment = xml.readElementText();
                 } else if (xml.name() == u"translation") {
                     message.finished = xml.attributes().value("type").isEmpty();
                     message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
@@ -127,7 +132,9 @@ QString Fault(const QString& language, const TsMessage& message, const QTranslat
 {
     if (!message.finished || message.translation.isEmpty())
         return "unfinished or empty";
-    const QString compiled = translator.translate(message.context.toUtf8(), message.source.toUtf8());
+    const QByteArray comment = message.comment.toUtf8();
+    const QString compiled = translator.translate(message.context.toUtf8(), message.source.toUtf8(),
+                                                  comment.isEmpty() ? nullptr : comment.constData());
     if (compiled != message.translation)
         return "compiled file gives \"" + compiled + "\"";
     if (const QString fault = PlaceholderFault(language, message); !fault.isEmpty())
@@ -137,6 +144,37 @@ QString Fault(const QString& language, const TsMessage& message, const QTranslat
     if (message.source.count('\n') != message.translation.count('\n'))
         return "line breaks differ";
     return {};
+}
+
+// The words of a report's texts as the spelling dictionaries take them: letters, with an
+// apostrophe inside ("l'enregistreur"); placeholders, accelerators and markup left out.
+QSet<QString> Words(const QList<TsMessage>& messages, const QSet<QString>& contexts)
+{
+    static const QRegularExpression noise(R"(<[^>]*>|%[1-9n]|&(?=\w))");
+    static const QRegularExpression word(R"([\p{L}\p{M}]+(?:['’][\p{L}\p{M}]+)*)");
+    QSet<QString> words;
+    for (const TsMessage& message : messages) {
+        if (!contexts.contains(message.context))
+            continue;
+        for (const QRegularExpressionMatch& m : word.globalMatch(QString(message.translation).remove(noise)))
+            words.insert(m.captured());
+    }
+    return words;
+}
+
+// The words a language allows that its dictionary lacks: product names, units, abbreviations.
+QSet<QString> AllowedWords(const QString& language)
+{
+    QFile file(QUORV_SPELLING_DIR "/" + language + ".txt");
+    QSet<QString> words;
+    if (!file.open(QIODevice::ReadOnly))
+        return words;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QString word = QString::fromUtf8(line).trimmed();
+        if (!word.isEmpty() && !word.startsWith('#'))
+            words.insert(word);
+    }
+    return words;
 }
 
 } // namespace
@@ -191,6 +229,115 @@ private slots:
             }
         }
         QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join('\n')));
+    }
+
+
+    // One word per concept, the domain's own: every text naming the concept in English names it
+    // with that word in the language ("記録間隔" for the sampling interval, not also
+    // "サンプリングレート"; "延时启动" for the start delay, not also "延时开启").
+    void oneWordPerConcept_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sources");
+        QTest::addColumn<QString>("word");
+        struct Concept
+        {
+            const char* name;
+            const char* sources;
+            QList<QPair<const char*, const char*>> words;
+        };
+        const QList<Concept> concepts = {
+            {"trip", R"((?i)\btrips?\b)",
+             {{"de", "Transport"}, {"fr", "voyage"}, {"es", "viaje"}, {"it", "viagg"}, {"nl", "rit"}, {"pt", "viage"},
+              {"pl", "podró"}, {"dk", "tur"}, {"jp", "使用"}, {"cn", "行程"}, {"vn", "chuyến"}}},
+            {"sampling interval", R"((?i)sampling (rate|interval))",
+             {{"de", "Messintervall"}, {"fr", "intervalle de mesure"}, {"es", "intervalo de muestreo"},
+              {"it", "intervallo di campionamento"}, {"nl", "meetinterval"}, {"pt", "intervalo de amostragem"},
+              {"pl", "interwał"}, {"dk", "måleinterval"}, {"jp", "記録間隔"}, {"cn", "采样间隔"}, {"vn", "chu kỳ lấy mẫu"}}},
+            {"start delay", R"((?i)start delay|^in delay$)",
+             {{"de", "Startverzögerung"}, {"fr", "délai de démarrage"}, {"es", "retardo de inicio"},
+              {"it", "ritardo di avvio"}, {"nl", "startvertraging"}, {"pt", "atraso de início"}, {"pl", "opóźnieni"},
+              {"dk", "startforsinkelse"}, {"jp", "遅延スタート"}, {"cn", "延时启动"}, {"vn", "trì hoãn bắt đầu"}}},
+            {"memory full", R"((?i)memory full)",
+             {{"de", "Speicher voll"}, {"fr", "mémoire pleine"}, {"es", "memoria llena"}, {"it", "memoria piena"},
+              {"nl", "geheugen vol"}, {"pt", "memória cheia"}, {"pl", "pamięć pełna"}, {"dk", "hukommelse fuld"},
+              {"jp", "満メモリ"}, {"cn", "存储已满"}, {"vn", "bộ nhớ đầy"}}},
+            {"description", R"((?i)description)", {{"jp", "説明"}, {"cn", "描述"}}},
+            {"summary", R"((?i)summary)", {{"jp", "概要"}, {"cn", "总结"}}},
+            {"maximum", R"((?i)^(maximum|max\.))", {{"jp", "最大"}}},
+            {"minimum", R"((?i)^(minimum|min\.))", {{"jp", "最小"}}},
+            {"highest reading", R"((?i)^(maximum |max\.)(temperature|humidity|T\.|H\.))", {{"cn", "最高"}}},
+            {"lowest reading", R"((?i)^(minimum |min\.)(temperature|humidity|T\.|H\.))", {{"cn", "最低"}}},
+            {"audit trail", R"((?i)audit trail)", {{"dk", "revisionsspor"}}},
+        };
+        for (const Concept& concept : concepts) {
+            for (const auto& [language, word] : concept.words)
+                QTest::addRow("%s %s", language, concept.name)
+                    << QString(language) << QString(concept.sources) << QString::fromUtf8(word);
+        }
+    }
+    void oneWordPerConcept()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, sources);
+        QFETCH(QString, word);
+        QString error;
+        const QList<TsMessage> messages = ReadTs(QUORV_TS_DIR "/QuorvManager_" + language + ".ts", &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QRegularExpression naming(sources);
+        QStringList others;
+        int named = 0;
+        for (const TsMessage& message : messages) {
+            if (!naming.match(message.source).hasMatch())
+                continue;
+            ++named;
+            if (!message.translation.contains(word, Qt::CaseInsensitive))
+                others << message.context + " \"" + message.source + "\": \"" + message.translation + "\"";
+        }
+        QVERIFY(named > 0);
+        QVERIFY2(others.isEmpty(), qPrintable(others.join('\n')));
+    }
+
+    // The report texts of each language with a dictionary are spelt as the dictionary spells
+    // them, but for the words allowed beside this test. Chinese and Japanese have no
+    // dictionary: their script is checked above, their words by oneWordPerConcept.
+    void reportTextsSpelt_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("dictionary");
+        const QList<QPair<const char*, const char*>> languages = {
+            {"de", "de_DE"}, {"fr", "fr_FR"}, {"es", "es_ES"}, {"it", "it_IT"}, {"nl", "nl_NL"},
+            {"pt", "pt_PT"}, {"pl", "pl_PL"}, {"dk", "da_DK"}, {"vn", "vi_VN"}};
+        for (const auto& [language, dictionary] : languages)
+            QTest::newRow(language) << QString(language) << QString(dictionary);
+    }
+    void reportTextsSpelt()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, dictionary);
+        QString error;
+        const QList<TsMessage> messages = ReadTs(QUORV_TS_DIR "/QuorvManager_" + language + ".ts", &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList words = Words(messages, {"CPdf", "MultiReport"}).values();
+        words.sort();
+        QVERIFY(words.size() > 100);
+
+        QProcess hunspell;
+        hunspell.start("hunspell", {"-d", dictionary, "-l", "-i", "UTF-8"});
+        QVERIFY2(hunspell.waitForStarted(), "hunspell is missing (scripts/common.sh installs it)");
+        hunspell.write((words.join('\n') + '\n').toUtf8());
+        hunspell.closeWriteChannel();
+        QVERIFY(hunspell.waitForFinished(60000));
+        QVERIFY2(hunspell.exitCode() == 0, hunspell.readAllStandardError().constData());
+
+        const QSet<QString> allowed = AllowedWords(language);
+        QStringList unknown;
+        for (const QByteArray& line : hunspell.readAllStandardOutput().split('\n')) {
+            const QString word = QString::fromUtf8(line).trimmed();
+            if (!word.isEmpty() && !allowed.contains(word) && !unknown.contains(word))
+                unknown << word;
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(' ')));
     }
 };
 

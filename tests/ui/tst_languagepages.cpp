@@ -147,9 +147,8 @@ class TestLanguagePages : public QObject
     {
         QVERIFY(m_program.load(TranslationFileForLanguage(index)));
         QCoreApplication::installTranslator(&m_program);
-        // Qt has no Vietnamese.
-        if (m_qt.load(QtTranslationForLanguage(index)))
-            QCoreApplication::installTranslator(&m_qt);
+        QVERIFY(m_qt.load(QtTranslationForLanguage(index)));
+        QCoreApplication::installTranslator(&m_qt);
     }
 
     void MakeWindow(int language)
