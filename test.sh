@@ -4,5 +4,8 @@ source "$(dirname "$0")/scripts/common.sh"
 install_missing_packages
 # Every test runs under AddressSanitizer and UBSan, so file readers fed bad bytes are checked too.
 # Line tables are all the sanitizers' reports need of the debug information (-g1).
-build_tree "$ROOT/build/test" all -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUORV_ASAN=ON
+build_tree "$ROOT/build/test" all -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUORV_ASAN=ON \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+# The libraries build in unity groups; each of their units must compile on its own all the same.
+python3 "$ROOT/scripts/compile_alone.py" "$ROOT/build/test" "${QUORV_JOBS:-$(nproc)}"
 (cd "$ROOT/build/test" && ctest --output-on-failure --parallel "${QUORV_JOBS:-$(nproc)}")

@@ -173,15 +173,16 @@ bool ReadRegularFile(const QString& path, QByteArray* data, qsizetype maxBytes, 
 
 bool WriteFileStaged(const QString& stagingName, const QString& target, const QByteArray& data, WriteMode mode)
 {
-    // Stage and read back first, so that a failure here never touches the drive.
+    // Stage and read back first, so that a failure here never touches the drive. Once staged, the
+    // staging file goes whatever the outcome: a write that failed leaves nothing behind.
     const QString staging = StagingPath(stagingName);
+    if (!WriteWhole(staging, O_TRUNC, data))
+        return false;
     QByteArray staged;
-    if (!WriteWhole(staging, O_TRUNC, data) || ReadWhole(staging, 0, &staged) != 0 || staged != data)
-        return false;
-    if (!WriteWhole(target, mode == WriteMode::Truncate ? O_TRUNC : 0, staged))
-        return false;
+    const bool written = ReadWhole(staging, 0, &staged) == 0 && staged == data
+        && WriteWhole(target, mode == WriteMode::Truncate ? O_TRUNC : 0, staged);
     QFile::remove(staging);
-    return true;
+    return written;
 }
 
 } // namespace Platform

@@ -33,7 +33,7 @@ int ReadBoundedFile(const QString& path, QByteArray* data, qsizetype maxBytes, b
 
 // Write data to the staging file, read it back, write it to target through an unbuffered open
 // (truncating, or overwriting from offset 0) and flush it to the device. The staging file is
-// removed after success and left after a failure; target is untouched when staging fails.
+// removed once written, whatever the outcome; target is untouched when staging fails.
 bool WriteFileStaged(const QString& stagingName, const QString& target, const QByteArray& data,
                      WriteMode mode = WriteMode::Truncate);
 

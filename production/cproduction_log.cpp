@@ -57,7 +57,7 @@ bool CProduction::LogResult(const LoggerRecord& record, const QString& results)
     QString text;
     if (!QFile::exists(path))
         text = ProductionLogHeader(LogSeparator(m_settings->csvSepIndex));
-    text += ProductionLogLine(now, identity, *m_settings, m_runLoggerTime, cleaned);
+    text += ProductionLogLine(now, identity, *m_settings, m_runLoggerTime, cleaned, m_failed);
     QFile file(path);
     const QByteArray bytes = text.toUtf8();
     return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush();

@@ -221,7 +221,7 @@ LogIdentity IdentityOf(quint16 type, const QString& deviceName, const QByteArray
 }
 
 QString ProductionLogLine(const QDateTime& now, const LogIdentity& identity, const AppSettings& s,
-                          const QDateTime& loggerTime, const QString& results)
+                          const QDateTime& loggerTime, const QString& results, bool failed)
 {
     const QChar sep = LogSeparator(s.csvSepIndex);
     auto flag = [&](quint32 bit) { return (s.prodStatus & bit) ? QString("Yes") : QString("-"); };
@@ -235,8 +235,7 @@ QString ProductionLogLine(const QDateTime& now, const LogIdentity& identity, con
     if (identity.present)
         fields << QString::asprintf("%3.2f", identity.battery / 100.0);
     fields << QString("%1 Admin").arg(ProgramVersion);
-    QString line = fields.join(sep) + sep;
-    line += line.contains("ERROR") ? "ERROR" : "YES";
+    QString line = fields.join(sep) + sep + (failed ? "ERROR" : "YES");
     if (s.prodStatus & ProdBit::Description)
         line += sep + NeutraliseLogField(s.prodDescription);
     return line + "\r\n";

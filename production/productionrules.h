@@ -94,9 +94,10 @@ struct LogIdentity
 };
 LogIdentity IdentityOf(quint16 type, const QString& deviceName, const QByteArray& sector);
 
-// One record line, "\r\n" included.
+// One record line, "\r\n" included. Its Success field is the run's verdict (failed), not a word
+// search: a description or a verification result may read "ERROR" on a run that passed.
 QString ProductionLogLine(const QDateTime& now, const LogIdentity& identity, const AppSettings& settings,
-                          const QDateTime& loggerTime, const QString& results);
+                          const QDateTime& loggerTime, const QString& results, bool failed);
 
 // The line searches: lines holding the text, files in order, the newest stamp wins (a later
 // line with an equal stamp does not). The history check reads every separator as ",".

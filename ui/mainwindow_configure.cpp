@@ -169,12 +169,13 @@ RoadResult WriteConfiguration(MainWindow& window, Driver& driver, LoggerRecord& 
 }
 
 // The box logger takes its data file before its PDF, then the commands that make it read them;
-// it answers nothing, so nothing is read back.
+// it answers nothing, so nothing is read back. failures receives why a command was not written.
 RoadResult WriteConfiguration(MainWindow& window, CoRik& driver, LoggerRecord& record, const QString& pdfPath,
-                              QStringList*)
+                              QStringList* failures)
 {
     CMainApp& app = *window.m_app;
     CPdf pdf(&app, app.m_settings, app.m_textTable);
+    driver.m_commandError.clear();
     bool ok = PrepareConfiguration(window, driver, record, pdf, pdfPath);
     ok = ok && Step(driver.SendSetClock(record), "SendSetClock:");
     ok = ok && Step(driver.WriteConfig(driver.m_dataPath), "WriteConfig:");
@@ -184,6 +185,8 @@ RoadResult WriteConfiguration(MainWindow& window, CoRik& driver, LoggerRecord& r
     for (const char* command : {".0C\r\n", ".0B00\r\n"})
         ok = ok && Step(driver.SendCommand(record, QString::fromLatin1(command)), "SendCommand:");
     window.SetProgress(75, 0);
+    if (!driver.m_commandError.isEmpty())
+        failures->append(driver.m_commandError);
     return ok ? RoadResult::Written : RoadResult::WriteFailed;
 }
 
@@ -301,7 +304,7 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
 
     switch (result) {
     case RoadResult::WriteFailed:
-        ReportConfigurationFailed(tr("Configuration Failed, Logger: "), label);
+        ReportConfigurationFailed(tr("Configuration Failed, Logger: "), label, failures);
         break;
     case RoadResult::VerifyFailed:
         ReportConfigurationFailed(tr("Verification Failed, Logger: "), label, failures);

@@ -10,6 +10,7 @@
 #include "devices/savedfiledriver.h"
 #include "platform/drivefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -97,7 +98,14 @@ quint32 CoRik::SetPdfFile(QString localPdf)
 // The file holds "CMD.TXT" and the command, staged in the home folder like every drive write.
 bool CoRik::WriteCommandFile(QString commandPath, QString text)
 {
-    return Platform::WriteFileStaged("temp.cmd", commandPath, QByteArrayLiteral("CMD.TXT") + text.toLatin1());
+    m_commandError.clear();
+    if (Platform::WriteFileStaged("temp.cmd", commandPath, QByteArrayLiteral("CMD.TXT") + text.toLatin1()))
+        return true;
+    const QString folder = QFileInfo(commandPath).absolutePath();
+    m_commandError = QFileInfo(folder).isDir()
+        ? tr("the command file %1 could not be written").arg(QDir::toNativeSeparators(commandPath))
+        : tr("the logger's drive has no folder %1").arg(QDir::toNativeSeparators(folder));
+    return false;
 }
 
 bool CoRik::SendCommand(const LoggerRecord& record, QString text)

@@ -77,6 +77,7 @@ public:
     quint32 m_pdfSize = 0;
     QString m_savedPath;
     QString m_fileError; // why the last SaveLoggerFile failed
+    QString m_commandError; // why the last command was not written
     QDateTime m_readTime;
     // Why the last file read was refused; empty after a read that was taken.
     QString m_readFault;

@@ -73,10 +73,10 @@ private slots:
         QCOMPARE(ReadTestFile(CommandPath()), QByteArray("reply"));
     }
 
-    void driveGoneKeepsStagedCommand()
+    void driveGoneLeavesNoStagedCommand()
     {
         QVERIFY(!WriteCommandFile(m_drive.filePath("unplugged/LOGGER.QRV"), ".04\r\n"));
-        QCOMPARE(ReadTestFile(Platform::StagingPath("temp.cmd")), QByteArray(".04\r\n"));
+        QVERIFY(!QFile::exists(Platform::StagingPath("temp.cmd")));
     }
 
     void scramble_data()

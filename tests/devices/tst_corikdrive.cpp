@@ -132,10 +132,9 @@ private slots:
         QCOMPARE(written.mid(796), QByteArray(228, char(0xFF)));
         QVERIFY(!QFile::exists(Staging("temp.qrv")));
 
-        // A drive file that cannot be written leaves the staging file behind.
+        // A drive file that cannot be written leaves no staging file behind.
         QVERIFY(!driver.WriteConfig(logger.FilePath("MISSING/LOGGER.QRV")));
-        QVERIFY(QFile::exists(Staging("temp.qrv")));
-        QFile::remove(Staging("temp.qrv"));
+        QVERIFY(!QFile::exists(Staging("temp.qrv")));
     }
 
     // The PDF goes beside the data file under its name; a shorter PDF leaves nothing of a longer
@@ -172,11 +171,18 @@ private slots:
         QVERIFY(logger.SystemCommandFile().isEmpty());
         QVERIFY(!logger.Answer());
 
-        // No "SYSTEM" folder: nothing sent, the staged command stays.
-        QVERIFY(QDir(logger.RootPath()).rmdir("SYSTEM") || QDir(logger.FilePath("SYSTEM")).removeRecursively());
+        // A command file that cannot be written, then no "SYSTEM" folder: nothing sent, nothing
+        // staged left behind, and the reason.
+        QFile::remove(logger.FilePath("SYSTEM/CMD.TXT"));
+        QVERIFY(QDir().mkpath(logger.FilePath("SYSTEM/CMD.TXT")));
         QVERIFY(!driver.SendCommand(record, ".0B00\r\n"));
-        QVERIFY(QFile::exists(Staging("temp.cmd")));
-        QFile::remove(Staging("temp.cmd"));
+        QVERIFY(!QFile::exists(Staging("temp.cmd")));
+        QVERIFY2(driver.m_commandError.contains("command file"), qPrintable(driver.m_commandError));
+        QVERIFY(QDir(logger.FilePath("SYSTEM")).removeRecursively());
+        QVERIFY(!driver.SendCommand(record, ".0B00\r\n"));
+        QVERIFY(!QFile::exists(Staging("temp.cmd")));
+        QCOMPARE(driver.m_commandError,
+                 "the logger's drive has no folder " + QFileInfo(logger.FilePath("SYSTEM")).absoluteFilePath());
     }
 
     // The computer's local time, each field as two hexadecimal digits of its plain value.

@@ -162,10 +162,9 @@ private slots:
         QCOMPARE(written.mid(784), QByteArray(size - 784, '\xFF'));
         QVERIFY(!QFile::exists(QuorvTest::HomeDir() + "/temp.qrv"));
 
-        // A drive that is gone leaves the staged file for the user.
+        // A drive that is gone leaves no staged file behind.
         QVERIFY(!driver.WriteConfig(logger.FilePath("gone/LOGGER.QRV")));
-        QVERIFY(QFile::exists(QuorvTest::HomeDir() + "/temp.qrv"));
-        QFile::remove(QuorvTest::HomeDir() + "/temp.qrv");
+        QVERIFY(!QFile::exists(QuorvTest::HomeDir() + "/temp.qrv"));
     }
 
     void commandLines()

@@ -173,20 +173,20 @@ private slots:
         QCOMPARE(ReadTestFile(target), QByteArray("old contents"));
     }
 
-    void targetFailureLeavesStagingFile_data()
+    void targetFailureLeavesNoStagingFile_data()
     {
         QTest::addColumn<QString>("target");
         QTest::newRow("folder missing") << "gone/LOGGER.QRV";
         QTest::newRow("target is a folder") << ".";
     }
 
-    void targetFailureLeavesStagingFile()
+    void targetFailureLeavesNoStagingFile()
     {
         QFETCH(QString, target);
         const QByteArray data = Pattern(700, 6);
 
         QVERIFY(!Platform::WriteFileStaged("temp.qrv", m_dir.filePath(target), data));
-        QCOMPARE(ReadTestFile(Platform::StagingPath("temp.qrv")), data);
+        QVERIFY(!QFile::exists(Platform::StagingPath("temp.qrv")));
     }
 };
 

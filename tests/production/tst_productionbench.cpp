@@ -380,6 +380,27 @@ private slots:
             QVERIFY(!logger.ReadFile("LOGGER.QRV").contains(serial.toLatin1()));
     }
 
+    // A failed verification does not fail the run: its line reads YES, so the logger's next run
+    // finds no failed test in its history.
+    void verificationFailed()
+    {
+        SetUpBench(kLcdMu, ProdBit::Configure | ProdBit::SerialNumber | ProdBit::DoubleCheck);
+        const QString serial = "LMB30007";
+        LoggerDouble logger(kLcdMu.label);
+        // The logger's clock is an hour off when the verification reads it.
+        Run(logger, kLcdMu, "LMA10001", [&] {
+            if (m_bench->m_state != 900)
+                return false;
+            logger.SetClock(ZoneNow(Settings().timeZone).addSecs(-3600));
+            logger.Reply();
+            return true;
+        });
+        QCOMPARE(ui->m_labelProdInfo->text(), QString("Done... Double Check: ERROR"));
+        QVERIFY(LogLines().last().endsWith(";YES"));
+        QCOMPARE(Settings().prodSerial, serial);
+        QVERIFY(m_bench->CheckHistory(serial));
+    }
+
     // A template of another family stops the run with the warning and writes nothing further.
     void wrongTemplate()
     {

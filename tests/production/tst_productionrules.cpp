@@ -120,16 +120,16 @@ private slots:
         s.prodDescription = "=cmd|x";
         const QByteArray sector = Sector(164, 286, 288, "q7LcdMu", "LMB30012", "Box;1\r\nA,B");
         const LogIdentity id = IdentityOf(DeviceTypeQ7LcdMu, "q7LcdMu", sector);
-        const QString line = ProductionLogLine(kNow, id, s, kNow.addSecs(-5), "Done...T=21.5  H=40.2");
+        const QString line = ProductionLogLine(kNow, id, s, kNow.addSecs(-5), "Done...T=21.5  H=40.2", false);
         QCOMPARE(line, QString("10:15:00 12/03/2026;q7LcdMu;LMB30012;Box 1  A B;5.08A;Configuration not set;Yes;-;-;"
                                "-;10:14:55 12/03/2026;Done...T=21.5  H=40.2;3.00;1.26.02 Admin;YES;'=cmd|x\r\n"));
 
-        // Another family than the device type: no identity fields; a description with ERROR.
+        // Another family than the device type: no identity fields; a failed run.
         const LogIdentity none = IdentityOf(DeviceTypeQ7LcdMu, "q7Mu", sector);
         s.csvSepIndex = 7;
         s.prodStatus = ProdBit::Configure;
         s.prodTemplate = "-t.qrv";
-        const QString shortLine = ProductionLogLine(kNow, none, s, kNow, "ERROR... LowBatt");
+        const QString shortLine = ProductionLogLine(kNow, none, s, kNow, "ERROR... LowBatt", true);
         QCOMPARE(shortLine.split(';').size(), 15 - 5);
         QVERIFY(shortLine.contains(";'-t.qrv;"));
         QVERIFY(shortLine.endsWith(";ERROR\r\n"));
@@ -177,6 +177,45 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(bool, allows);
         QCOMPARE(HistoryAllows(lines), allows);
+    }
+
+    // The history check of the lines the log writer writes: a run's verdict is its Success
+    // field, whatever its description, results or the bench description after it say.
+    void historyOfWrittenLines_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("results");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<QString>("benchDescription");
+        QTest::addColumn<bool>("allows");
+        QTest::newRow("passed") << "Rack 4" << "Done...T=21.5" << false << "" << true;
+        QTest::newRow("passed, logger described ERROR rack") << "ERROR rack" << "Done...T=21.5" << false << "" << true;
+        QTest::newRow("passed, verification failed") << "Rack 4" << "Done...T=21.5 Double Check: ERROR" << false
+                                                     << "" << true;
+        QTest::newRow("passed, bench described ERROR") << "Rack 4" << "Done..." << false << "ERROR bench" << true;
+        QTest::newRow("failed") << "Rack 4" << "ERROR... LowBatt" << true << "" << false;
+        QTest::newRow("failed, bench description after the verdict") << "Rack 4" << "ERROR... LowBatt" << true
+                                                                      << "Bench 2" << false;
+        QTest::newRow("failed firmware, bench description") << "Rack 4" << "Firmware version: ERROR " << true
+                                                            << "Bench 2" << false;
+    }
+    void historyOfWrittenLines()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, results);
+        QFETCH(bool, failed);
+        QFETCH(QString, benchDescription);
+        QFETCH(bool, allows);
+        AppSettings s;
+        s.csvSepIndex = 1;
+        s.prodStatus = ProdBit::Configure | ProdBit::DoubleCheck;
+        if (!benchDescription.isEmpty())
+            s.prodStatus |= ProdBit::Description;
+        s.prodDescription = benchDescription;
+        const LogIdentity id = IdentityOf(DeviceTypeQ7LcdMu, "q7LcdMu",
+                                          Sector(164, 286, 288, "q7LcdMu", "LMB30012", description.toLatin1()));
+        const QString line = ProductionLogLine(kNow, id, s, kNow, results, failed);
+        QCOMPARE(HistoryAllows({line}), allows);
     }
 
     void testRecord()

@@ -36,14 +36,15 @@ LogIdentity Identity(const QString& serial)
     return id;
 }
 
-// A log line as the bench writes it, "," between the fields.
+// A log line as the bench writes it, "," between the fields; a failed run's results start
+// "ERROR...".
 QString LogLine(const LogIdentity& id, const QString& results, const QDateTime& when = kTested)
 {
     AppSettings s = QuietSettings();
     s.csvSepIndex = 2;
     s.prodStatus = ProdBit::Configure | ProdBit::TurnOff | ProdBit::DoubleCheck;
     s.prodTemplate = QStringLiteral("C:/Prod/Templates/cold_room.qrv");
-    return ProductionLogLine(when, id, s, when.addSecs(-2), results);
+    return ProductionLogLine(when, id, s, when.addSecs(-2), results, results.startsWith("ERROR..."));
 }
 
 } // namespace

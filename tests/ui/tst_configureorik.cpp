@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <functional>
@@ -361,34 +362,47 @@ private slots:
         QCOMPARE(Format(), "Ready, please disconnect logger: " + kLabel);
     }
 
-    // A write the drive refuses stops the road: nothing after it reaches the drive, and "Ready"
-    // never comes.
+    // A write the drive refuses stops the road: nothing after it reaches the drive, "Ready"
+    // never comes, a command not written says why, and nothing staged is left behind.
     void failedWriteNeverReportsReady_data()
     {
         QTest::addColumn<QString>("blocked");
         QTest::addColumn<bool>("sectorWritten");
-        QTest::newRow("command file") << "SYSTEM/CMD.TXT" << false;
-        QTest::newRow("data file") << "LOGGER.QRV" << false;
-        QTest::newRow("PDF") << "LOGGER.PDF" << true;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("command file") << "SYSTEM/CMD.TXT" << false << "the command file ";
+        QTest::newRow("no SYSTEM folder") << "SYSTEM" << false << "the logger's drive has no folder ";
+        QTest::newRow("data file") << "LOGGER.QRV" << false << "";
+        QTest::newRow("PDF") << "LOGGER.PDF" << true << "";
     }
     void failedWriteNeverReportsReady()
     {
         QFETCH(QString, blocked);
         QFETCH(bool, sectorWritten);
+        QFETCH(QString, reason);
         LoggerDouble logger("oRik");
         Plug(logger);
         const QByteArray before = logger.ReadFile("LOGGER.QRV");
-        // A folder in the file's place: the drive refuses the write.
-        QFile::remove(logger.FilePath(blocked));
-        QVERIFY(QDir().mkpath(logger.FilePath(blocked)));
+        if (blocked == "SYSTEM") {
+            QVERIFY(QDir(logger.FilePath(blocked)).removeRecursively());
+        } else {
+            // A folder in the file's place: the drive refuses the write.
+            QFile::remove(logger.FilePath(blocked));
+            QVERIFY(QDir().mkpath(logger.FilePath(blocked)));
+        }
         ui->m_lineEditConfDeviceDescription->setText("Never ready");
         ModalAnswerer answers(QMessageBox::Yes);
         ui->m_pushButtonConfigureLogger->click();
         QCOMPARE(Format(), "Configuration Failed, Logger: " + kLabel);
-        if (blocked != "LOGGER.QRV")
+        const QString why = m_window->m_progressBar->toolTip();
+        QVERIFY2(reason.isEmpty() ? why.isEmpty() : why.startsWith(reason), qPrintable(why));
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 "Configuration Failed, Logger: " + kLabel + (why.isEmpty() ? "" : ": " + why));
+        if (!blocked.startsWith("LOGGER.QRV"))
             QCOMPARE(logger.ReadFile("LOGGER.QRV") != before, sectorWritten);
-        if (blocked != "SYSTEM/CMD.TXT")
+        if (!blocked.startsWith("SYSTEM"))
             QVERIFY(!logger.SystemCommandFile().contains(".0B00"));
+        for (const char* staging : {"temp.cmd", "temp.qrv", "tempcopy.pdf"})
+            QVERIFY2(!QFile::exists(QDir::homePath() + "/" + staging), staging);
         Seconds(10);
         QCOMPARE(Format(), "Configuration Failed, Logger: " + kLabel);
     }

@@ -268,7 +268,7 @@ private slots:
         const QDateTime tested(QDate(2026, 12, 3), QTime(14, 5, 33));
         QVERIFY(QuorvTest::WriteTestFile(s.prodPath + "/QuorvManagerAdmin_2026.csv",
                                          (ProductionLogHeader(';')
-                                          + ProductionLogLine(tested, id, s, tested, "ERROR...T=21.5 H=48 LowBatt"))
+                                          + ProductionLogLine(tested, id, s, tested, "ERROR...T=21.5 H=48 LowBatt", true))
                                              .toUtf8()));
         ui->m_pushButtonDebugGetFromConfig->click();
         QCOMPARE(ui->m_lineEditDebugStatementBatchSerial->text(), kSerial);
