@@ -1,4 +1,6 @@
+#include "app/installation.h"
 #include "app/language.h"
+#include "app/version.h"
 #include "platform/executable.h"
 #include "platform/fonts.h"
 #include "platform/heap.h"
@@ -7,9 +9,13 @@
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char* argv[])
 {
+    // Before anything else, while a setgid installation's group still allows it: its key.
+    if (!TakeKeyAndGiveUpGroup(&argc, argv))
+        return 1;
     Platform::KeepFreedMemory();
     Platform::PaintWithOneWorker();
     // Plug-ins only from the program's own folder, never from the working folder.
@@ -21,6 +27,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Platform::AnswerWindowsFontNames();
     InstallTranslations(LanguageFromSettings());
+    const QString problem = InstallationProblem();
+    if (!problem.isEmpty()) {
+        QMessageBox::critical(nullptr, ProgramTitle(), problem);
+        return 1;
+    }
 
     int result;
     {

@@ -5,7 +5,9 @@
 //
 // The values that make regulated use (user administration forced on, its integrity key, its
 // folder) are read from the installation file at its fixed place alone, which no user's
-// environment can move: SystemInstallationValue.
+// environment can move: SystemInstallationValue. The integrity key can be kept from the users
+// instead, in the key file beside it, readable only by the group the program is installed
+// setgid to: TakeKeyAndGiveUpGroup.
 
 #include <QUrl>
 #include <QVariant>
@@ -17,6 +19,21 @@ QVariant InstallationValue(const QString& key);
 QVariant SystemInstallationValue(const QString& key);
 // Tests give themselves an installation file of their own; the program never calls this.
 void SetSystemInstallationFileForTests(const QString& path);
+
+// The first thing the program does, before the toolkit exists: reads the key file
+// ("QuorvManagerInstall.key" beside that installation file) where there is one, then gives up
+// for good the group the program may have been started with and, after such a start, what in
+// its environment and arguments could make the toolkit load code from elsewhere. False, with
+// the reason on standard error, when the group could not be given up: nothing may run then.
+bool TakeKeyAndGiveUpGroup(int* argc, char** argv);
+
+// "userAdminKey", the integrity key of regulated use: what the key file held, or without one
+// the installation file's value.
+QByteArray UserAdminKey();
+
+// Why the installation cannot be used: its file or its key file is there but cannot be read
+// whole. Empty when it can; the program does not start otherwise.
+QString InstallationProblem();
 
 // "makerServerAddress": the maker's web server (its Home page). Only an https address with a
 // host is taken; otherwise empty, and nothing is fetched from the maker.

@@ -94,16 +94,6 @@ int ReadWhole(const QString& path, int extraFlags, QByteArray* data, qsizetype m
     return error;
 }
 
-QString ErrorText(int error, qsizetype maxBytes)
-{
-    if (error == ReadNotRegular)
-        return QCoreApplication::translate("Platform", "it is not a regular file");
-    if (error == ReadTooLarge)
-        return QCoreApplication::translate("Platform", "it holds more than the %1 bytes a file of its kind can hold")
-            .arg(maxBytes);
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Writes all of data, going on after partial writes.
 bool WriteAll(int fd, const QByteArray& data)
 {
@@ -135,6 +125,16 @@ bool WriteWhole(const QString& path, int extraFlags, const QByteArray& data)
 
 } // namespace
 
+QString ReadErrorText(int error, qsizetype maxBytes)
+{
+    if (error == ReadNotRegular)
+        return QCoreApplication::translate("Platform", "it is not a regular file");
+    if (error == ReadTooLarge)
+        return QCoreApplication::translate("Platform", "it holds more than the %1 bytes a file of its kind can hold")
+            .arg(maxBytes);
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 QString StagingPath(const QString& name)
 {
     return QDir::homePath() + "/" + name;
@@ -154,7 +154,7 @@ bool ReadFileUncached(const QString& path, QByteArray* data, qsizetype maxBytes,
     if (failure == EINVAL)
         failure = ReadWhole(path, 0, data, maxBytes);
     if (failure != 0)
-        *error = ErrorText(failure, maxBytes);
+        *error = ReadErrorText(failure, maxBytes);
     return failure == 0;
 }
 
@@ -167,7 +167,7 @@ bool ReadRegularFile(const QString& path, QByteArray* data, qsizetype maxBytes, 
 {
     const int failure = ReadBoundedFile(path, data, maxBytes, true);
     if (failure != 0)
-        *error = ErrorText(failure, maxBytes);
+        *error = ReadErrorText(failure, maxBytes);
     return failure == 0;
 }
 

@@ -30,6 +30,8 @@ bool ReadRegularFile(const QString& path, QByteArray* data, qsizetype maxBytes, 
 constexpr int ReadNotRegular = -1;
 constexpr int ReadTooLarge = -2;
 int ReadBoundedFile(const QString& path, QByteArray* data, qsizetype maxBytes, bool followLinks);
+// Why ReadBoundedFile refused a file, in words.
+QString ReadErrorText(int error, qsizetype maxBytes);
 
 // Write data to the staging file, read it back, write it to target through an unbuffered open
 // (truncating, or overwriting from offset 0) and flush it to the device. The staging file is

@@ -8,7 +8,7 @@ namespace Integrity {
 
 namespace {
 
-QByteArray Key() { return SystemInstallationValue(QStringLiteral("userAdminKey")).toString().toUtf8(); }
+QByteArray Key() { return UserAdminKey(); }
 
 } // namespace
 

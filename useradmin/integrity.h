@@ -1,9 +1,9 @@
 #pragma once
-// Keyed tags over the administration files. The key is the installation value "userAdminKey" of
-// the installation file at its fixed place, set by whoever installs the program and the same on
-// every workstation that shares the folder. A key shorter than MinKeyBytes is no key: nothing is
-// tagged and no tag matches, so nobody who can read the program can forge a user file or an
-// audit seal.
+// Keyed tags over the administration files. The key is the installation's "userAdminKey" (in its
+// key file, or in the installation file at its fixed place), set by whoever installs the program
+// and the same on every workstation that shares the folder. A key shorter than MinKeyBytes is no
+// key: nothing is tagged and no tag matches, so nobody who can read the program can forge a user
+// file or an audit seal.
 
 #include <QByteArray>
 #include <QString>
