@@ -74,7 +74,8 @@ void CPlot::BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& 
     m_celsius = settings.modeCelsius;
     ClearGraph(plot);
     plot->setBackground(QBrush(settings.backgroundColor));
-    if (!records || selection.isEmpty()) {
+    // Without a list the next drawing decides what the axes show.
+    if (!records) {
         Replot(plot);
         return;
     }
@@ -87,6 +88,7 @@ void CPlot::BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& 
     if (m_syncMode)
         BuildSyncTimes(*records, selection);
 
+    bool drawn = false;
     for (int k = 0; k < selection.size(); ++k) {
         const qint32 index = selection[k];
         if (index < 0 || index >= records->size())
@@ -96,8 +98,22 @@ void CPlot::BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& 
         if (record.m_sampleCount == 0)
             break;
         DrawRecord(record, k, plot, settings, resetRanges, showReassessment);
+        drawn = true;
     }
+    // The axes of an earlier recording do not stay under a selection that draws none.
+    if (!drawn)
+        ClearAxes(plot);
     Replot(plot);
+}
+
+// The axes a fresh widget has: no labels, plain numbers, 0 to 5.
+void CPlot::ClearAxes(QCustomPlot* plot)
+{
+    for (QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
+        axis->setLabel(QString());
+        axis->setTicker(QSharedPointer<QCPAxisTicker>::create());
+        axis->setRange(0.0, 5.0);
+    }
 }
 
 bool CPlot::WaitsToBeShown(const QCustomPlot* plot)

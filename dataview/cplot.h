@@ -50,6 +50,8 @@ public:
     void BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& selection, QCustomPlot* plot,
                     AppSettings& settings, bool resetRanges, bool showReassessment);
     void ClearGraph(QCustomPlot* plot);
+    // The axes of a graph that shows no recording.
+    static void ClearAxes(QCustomPlot* plot);
     // A graph hidden on purpose until its page's refresh shows it: a drawing leaves the replot
     // to that showing (ShowDrawnGraph), at the size the graph comes up with.
     static bool WaitsToBeShown(const QCustomPlot* plot);

@@ -133,7 +133,7 @@ private:
                             int alarmBlock, bool temperature) const;
 
     // Statistics table
-    bool BuildStatRows(const QList<TableSource>& sources);
+    void BuildStatRows(const QList<TableSource>& sources);
     void FindStatExtremes(const QList<TableSource>& sources);
     void WriteStatTable(QTableWidget* table, const QList<TableSource>& sources) const;
     void WriteStatCell(QTableWidget* table, int row, int stat, int channel, const QString& text) const;

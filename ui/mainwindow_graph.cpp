@@ -80,6 +80,8 @@ void MainWindow::UpdateGraph()
 {
     if (m_app->m_current == -1 || m_app->m_loggers.isEmpty()) {
         if (m_plot) {
+            // Nothing of the last recording stays, its axes neither.
+            CPlot::ClearAxes(ui->m_widgetGraph);
             DropPlot();
             RefillStatTable(true);
         }

@@ -69,6 +69,8 @@ private slots:
     void synchronisedOnFirstRecord();
     void synchronisedStepBelowOneSecond();
     void emptyRecordStopsTheDrawing();
+    void noRecordDrawnLeavesBareAxes_data();
+    void noRecordDrawnLeavesBareAxes();
     void invalidSamples_data();
     void invalidSamples();
     void titleAndLegend();
@@ -403,6 +405,35 @@ void TestPlotCurves::emptyRecordStopsTheDrawing()
     // Without a record list nothing is drawn.
     plot.BuildGraph(nullptr, {0}, m_widget, s, true, false);
     QCOMPARE(m_widget->graphCount(), 0);
+}
+
+// A drawing without a record leaves the axes as a fresh widget has them, not the dates and
+// labels of the recording drawn before.
+void TestPlotCurves::noRecordDrawnLeavesBareAxes_data()
+{
+    QTest::addColumn<QList<qint32>>("selection");
+    QTest::newRow("first selected has no samples") << QList<qint32>{1, 0};
+    QTest::newRow("nothing selected") << QList<qint32>{};
+}
+
+void TestPlotCurves::noRecordDrawnLeavesBareAxes()
+{
+    QFETCH(QList<qint32>, selection);
+    LoggerRecord empty = Record(DeviceTypeQ7Lcd, "q7Lcd", {});
+    empty.m_sampleCount = 0;
+    const QList<LoggerRecord> records{TwoChannelQ7LcdMu(5, Ramp(5, 20.0, 0.1), Ramp(5, 40.0, 1.0)), empty};
+    AppSettings s = Settings();
+    CPlot plot;
+    plot.BuildGraph(&records, {0}, m_widget, s, true, false);
+    QVERIFY(m_widget->yAxis->label().contains("Humidity"));
+
+    plot.BuildGraph(&records, selection, m_widget, s, true, false);
+    QCOMPARE(m_widget->graphCount(), 0);
+    for (QCPAxis* axis : {m_widget->xAxis, m_widget->yAxis}) {
+        QCOMPARE(axis->label(), QString());
+        QVERIFY(!axis->ticker().dynamicCast<QCPAxisTickerDateTime>());
+        QCOMPARE(axis->range(), QCPRange(0.0, 5.0));
+    }
 }
 
 void TestPlotCurves::invalidSamples_data()
