@@ -101,7 +101,9 @@ void CPlot::BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& 
         drawn = true;
     }
     // The axes of an earlier recording do not stay under a selection that draws none.
-    if (!drawn)
+    if (drawn)
+        FollowAxes(plot);
+    else
         ClearAxes(plot);
     Replot(plot);
 }

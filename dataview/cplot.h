@@ -172,6 +172,9 @@ private:
     void RestoreAnnotations(const PlotDeviceInfo& info, QCustomPlot* plot, const AppSettings& settings);
     QCPItemText* MakeAnnotation(const QString& text, double key, double value, QCustomPlot* plot,
                                 const AppSettings& settings);
+    void FollowAxes(QCustomPlot* plot);
+    void SetTimeWindow(const QCPRange& range);
+    void SetValueWindow(const QCPRange& range);
     void RemoveStatItems(QCustomPlot* plot);
     void RemoveReadOut(QCustomPlot* plot);
     void MakeReadOut(QCustomPlot* plot, QCPLayer* cursor);

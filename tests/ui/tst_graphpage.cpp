@@ -195,6 +195,23 @@ class TestGraphPage : public QObject
         Graph()->replot();
         WindowTick();
     }
+    // The entry of the graph's right-click menu with this text, chosen.
+    void ChooseFromGraphMenu(const QString& text)
+    {
+        emit Graph()->customContextMenuRequested(QPoint(200, 200));
+        const QList<QMenu*> menus = m_window->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(!menus.isEmpty());
+        const QList<QAction*> actions = menus.last()->actions();
+        const auto entry = std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == text; });
+        QVERIFY(entry != actions.end());
+        (*entry)->trigger();
+        menus.last()->close();
+    }
+    QString AverageCallout() const
+    {
+        const auto* label = qobject_cast<QCPItemText*>(m_window->m_plot->m_statItems[CPlot::AvgLabel]);
+        return label ? label->text() : QString();
+    }
     // Nothing of a recording on the graph: no curve, no callout, bare axes, and the statistics
     // table with these rows only.
     void ShowsNoRecording(const QList<QStringList>& tableRows)
@@ -231,6 +248,8 @@ private slots:
     void calloutsNameTheDayAndClearTheLegend_data();
     void calloutsNameTheDayAndClearTheLegend();
     void mouseMovesRefillTheTableOnlyWhenItChanged();
+    void averageAfterSwitchingStatisticsOn_data();
+    void averageAfterSwitchingStatisticsOn();
     void unpluggingTheOnlyLoggerLeavesNothing();
     void emptyLoggerAfterAHumidityLogger();
     void configuredLoggerAfterItsSavedFile();
@@ -527,7 +546,7 @@ void TestGraphPage::zoomChangesCalloutsAndTable()
     auto* maxLabel = qobject_cast<QCPItemText*>(m_window->m_plot->m_statItems[CPlot::MaxLabel]);
     QVERIFY(maxLabel);
     QVERIFY2(maxLabel->text().endsWith(" " + QString::number(partMax, 'f', 2) + "°C"), qPrintable(maxLabel->text()));
-    QCOMPARE(m_window->m_visibleWindow.left(), int(t[90]));
+    QCOMPARE(m_window->m_plot->m_window.left(), int(t[90]));
 
     Zoom(t[150] + 10, t[150] + 40);
     for (double v : record.m_stats)
@@ -616,6 +635,45 @@ void TestGraphPage::mouseMovesRefillTheTableOnlyWhenItChanged()
     WindowTick();
     QVERIFY(!m_window->m_tooltipPending);
     QVERIFY(!m_window->m_plot->m_tooltipText->visible());
+}
+
+void TestGraphPage::averageAfterSwitchingStatisticsOn_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("callouts") << "Show Statistics";
+    QTest::newRow("table") << "Show Statistics Table";
+}
+
+// A logger read while the graph shows no figures, drawn again with its axes where they were,
+// then the figures switched on: the whole recording's average is the one the logger stored, as
+// the Data tab and the reports show it (5.00, where its samples' mean is 5.009); a zoom on part
+// of it shows that part's own.
+void TestGraphPage::averageAfterSwitchingStatisticsOn()
+{
+    QFETCH(QString, entry);
+    QList<double> temps(10, 5.00);
+    temps[9] = 5.09;
+    Q7LcdConfig sector = Sector(int(temps.size()));
+    sector.intTemp.minValue = 500;
+    sector.intTemp.maxValue = 509;
+    sector.intTemp.avgValue = 500; // the logger truncates
+    LoggerDouble logger;
+    logger.WriteDataFile(LoggerDouble::DataFile(sector, Words(temps)));
+    MakeWindow();
+    CoreTick();
+    WindowTick();
+    WindowTick();
+    m_window->UpdateGraph();
+    ChooseFromGraphMenu(entry);
+
+    const bool callouts = entry == "Show Statistics";
+    QTableWidget* table = Form()->m_tableWidgetMultiStat;
+    const auto average = [&] { return callouts ? AverageCallout() : CellTexts(table, 0).value(3); };
+    QCOMPARE(average(), callouts ? QString("Avg: 5.00°C") : QString("5.00"));
+    // Samples 5 to 9: (4 x 5.00 + 5.09) / 5 = 5.018.
+    const QList<double>& t = m_app->m_loggers[0].m_times[0];
+    Zoom(t[5], t[9]);
+    QCOMPARE(average(), callouts ? QString("Avg: 5.02°C") : QString("5.02"));
 }
 
 // The last logger unplugged: its curve, callouts, axes and statistics row go with it.
