@@ -127,6 +127,7 @@ private:
     // Summary / Statistics
     void BuildSummaryRows();
     QString SecondStatistic(const CPdf& pdf, const TableSource& source, int stat, bool firstProbe) const;
+    static QString SecondTimeWithinSpecification(const TableSource& source);
     // Data
     bool BuildSampleCells();
     SampleColumn MakeColumn(const TableSource& source, int series, const SampleColumn::TextRule& rule,
