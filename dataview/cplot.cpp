@@ -192,7 +192,7 @@ void CPlot::DrawRecord(const LoggerRecord& record, int k, QCustomPlot* plot, App
     plot->xAxis->setLabel(tr("Date & Time"));
     plot->yAxis->setLabel(YAxisLabel(record, info));
     plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables | QCP::iSelectAxes);
-    SetRanges(record, info, plot, settings, resetRanges);
+    SetRanges(record, k, info, plot, settings, resetRanges);
 
     if (single) {
         if (settings.alarmStyle == 1 || record.m_channelShown[1])
@@ -386,7 +386,7 @@ QString CPlot::YAxisLabel(const LoggerRecord& record, const PlotDeviceInfo& info
     return label;
 }
 
-void CPlot::SetRanges(const LoggerRecord& record, const PlotDeviceInfo& info, QCustomPlot* plot,
+void CPlot::SetRanges(const LoggerRecord& record, int k, const PlotDeviceInfo& info, QCustomPlot* plot,
                       const AppSettings& settings, bool resetRanges)
 {
     const QList<double> times = record.m_times.value(0);
@@ -427,9 +427,18 @@ void CPlot::SetRanges(const LoggerRecord& record, const PlotDeviceInfo& info, QC
     if (settings.zoomFitToScreen) {
         const auto [upper, lower] = FitValueRange(record, 5);
         plot->yAxis->setRange(std::min(upper, lower), std::max(upper, lower));
-    } else {
-        plot->yAxis->setRange(ToDisplayUnit(lo - 0.001), hi + 0.001);
+        return;
     }
+    // The sensor ranges, widened to any curve of the record that goes beyond them (an external
+    // probe has a range of its own).
+    QCPRange range(ToDisplayUnit(lo - 0.001), hi + 0.001);
+    for (int i = 0; i < plot->graphCount() && i < m_curves.size(); ++i) {
+        bool found = false;
+        const QCPRange drawn = plot->graph(i)->getValueRange(found);
+        if (m_curves[i].selectionIndex == k && plot->graph(i)->visible() && found)
+            range.expand(drawn);
+    }
+    plot->yAxis->setRange(range);
 }
 
 // The legend's inset position comes from the settings once per run; after that the user's

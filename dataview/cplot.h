@@ -166,7 +166,7 @@ private:
     void PlaceTitle(const LoggerRecord& record, const PlotDeviceInfo& info, QCustomPlot* plot,
                     const AppSettings& settings);
     QString YAxisLabel(const LoggerRecord& record, const PlotDeviceInfo& info) const;
-    void SetRanges(const LoggerRecord& record, const PlotDeviceInfo& info, QCustomPlot* plot,
+    void SetRanges(const LoggerRecord& record, int k, const PlotDeviceInfo& info, QCustomPlot* plot,
                    const AppSettings& settings, bool resetRanges);
     void PlaceLegend(QCustomPlot* plot, AppSettings& settings);
     void RestoreAnnotations(const PlotDeviceInfo& info, QCustomPlot* plot, const AppSettings& settings);
