@@ -74,7 +74,8 @@ void CPlot::BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& 
     m_celsius = settings.modeCelsius;
     ClearGraph(plot);
     plot->setBackground(QBrush(settings.backgroundColor));
-    if (!records || selection.isEmpty()) {
+    // Without a list the next drawing decides what the axes show.
+    if (!records) {
         Replot(plot);
         return;
     }
@@ -87,6 +88,7 @@ void CPlot::BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& 
     if (m_syncMode)
         BuildSyncTimes(*records, selection);
 
+    bool drawn = false;
     for (int k = 0; k < selection.size(); ++k) {
         const qint32 index = selection[k];
         if (index < 0 || index >= records->size())
@@ -96,8 +98,24 @@ void CPlot::BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& 
         if (record.m_sampleCount == 0)
             break;
         DrawRecord(record, k, plot, settings, resetRanges, showReassessment);
+        drawn = true;
     }
+    // The axes of an earlier recording do not stay under a selection that draws none.
+    if (drawn)
+        FollowAxes(plot);
+    else
+        ClearAxes(plot);
     Replot(plot);
+}
+
+// The axes a fresh widget has: no labels, plain numbers, 0 to 5.
+void CPlot::ClearAxes(QCustomPlot* plot)
+{
+    for (QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
+        axis->setLabel(QString());
+        axis->setTicker(QSharedPointer<QCPAxisTicker>::create());
+        axis->setRange(0.0, 5.0);
+    }
 }
 
 bool CPlot::WaitsToBeShown(const QCustomPlot* plot)
@@ -174,7 +192,7 @@ void CPlot::DrawRecord(const LoggerRecord& record, int k, QCustomPlot* plot, App
     plot->xAxis->setLabel(tr("Date & Time"));
     plot->yAxis->setLabel(YAxisLabel(record, info));
     plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables | QCP::iSelectAxes);
-    SetRanges(record, info, plot, settings, resetRanges);
+    SetRanges(record, k, info, plot, settings, resetRanges);
 
     if (single) {
         if (settings.alarmStyle == 1 || record.m_channelShown[1])
@@ -368,7 +386,7 @@ QString CPlot::YAxisLabel(const LoggerRecord& record, const PlotDeviceInfo& info
     return label;
 }
 
-void CPlot::SetRanges(const LoggerRecord& record, const PlotDeviceInfo& info, QCustomPlot* plot,
+void CPlot::SetRanges(const LoggerRecord& record, int k, const PlotDeviceInfo& info, QCustomPlot* plot,
                       const AppSettings& settings, bool resetRanges)
 {
     const QList<double> times = record.m_times.value(0);
@@ -409,9 +427,18 @@ void CPlot::SetRanges(const LoggerRecord& record, const PlotDeviceInfo& info, QC
     if (settings.zoomFitToScreen) {
         const auto [upper, lower] = FitValueRange(record, 5);
         plot->yAxis->setRange(std::min(upper, lower), std::max(upper, lower));
-    } else {
-        plot->yAxis->setRange(ToDisplayUnit(lo - 0.001), hi + 0.001);
+        return;
     }
+    // The sensor ranges, widened to any curve of the record that goes beyond them (an external
+    // probe has a range of its own).
+    QCPRange range(ToDisplayUnit(lo - 0.001), hi + 0.001);
+    for (int i = 0; i < plot->graphCount() && i < m_curves.size(); ++i) {
+        bool found = false;
+        const QCPRange drawn = plot->graph(i)->getValueRange(found);
+        if (m_curves[i].selectionIndex == k && plot->graph(i)->visible() && found)
+            range.expand(drawn);
+    }
+    plot->yAxis->setRange(range);
 }
 
 // The legend's inset position comes from the settings once per run; after that the user's

@@ -50,6 +50,8 @@ public:
     void BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& selection, QCustomPlot* plot,
                     AppSettings& settings, bool resetRanges, bool showReassessment);
     void ClearGraph(QCustomPlot* plot);
+    // The axes of a graph that shows no recording.
+    static void ClearAxes(QCustomPlot* plot);
     // A graph hidden on purpose until its page's refresh shows it: a drawing leaves the replot
     // to that showing (ShowDrawnGraph), at the size the graph comes up with.
     static bool WaitsToBeShown(const QCustomPlot* plot);
@@ -164,12 +166,15 @@ private:
     void PlaceTitle(const LoggerRecord& record, const PlotDeviceInfo& info, QCustomPlot* plot,
                     const AppSettings& settings);
     QString YAxisLabel(const LoggerRecord& record, const PlotDeviceInfo& info) const;
-    void SetRanges(const LoggerRecord& record, const PlotDeviceInfo& info, QCustomPlot* plot,
+    void SetRanges(const LoggerRecord& record, int k, const PlotDeviceInfo& info, QCustomPlot* plot,
                    const AppSettings& settings, bool resetRanges);
     void PlaceLegend(QCustomPlot* plot, AppSettings& settings);
     void RestoreAnnotations(const PlotDeviceInfo& info, QCustomPlot* plot, const AppSettings& settings);
     QCPItemText* MakeAnnotation(const QString& text, double key, double value, QCustomPlot* plot,
                                 const AppSettings& settings);
+    void FollowAxes(QCustomPlot* plot);
+    void SetTimeWindow(const QCPRange& range);
+    void SetValueWindow(const QCPRange& range);
     void RemoveStatItems(QCustomPlot* plot);
     void RemoveReadOut(QCustomPlot* plot);
     void MakeReadOut(QCustomPlot* plot, QCPLayer* cursor);

@@ -46,17 +46,35 @@ double FirstTime(const LoggerRecord& record) { return std::trunc(record.m_times.
 void CPlot::PlotxAxisChanged(const QCPRange& range)
 {
     m_statisticsDirty = true;
-    m_window.setLeft(WholeNumber(range.lower));
-    m_window.setRight(WholeNumber(range.upper));
+    SetTimeWindow(range);
     m_statisticsPending = true;
 }
 
 void CPlot::PlotyAxisChanged(const QCPRange& range)
 {
     m_statisticsDirty = true;
+    SetValueWindow(range);
+    m_statisticsPending = true;
+}
+
+// A drawing that leaves the ranges as they were moves no axis, and a new plot object has
+// seen no move: the window is taken from the axes themselves.
+void CPlot::FollowAxes(QCustomPlot* plot)
+{
+    SetTimeWindow(plot->xAxis->range());
+    SetValueWindow(plot->yAxis->range());
+}
+
+void CPlot::SetTimeWindow(const QCPRange& range)
+{
+    m_window.setLeft(WholeNumber(range.lower));
+    m_window.setRight(WholeNumber(range.upper));
+}
+
+void CPlot::SetValueWindow(const QCPRange& range)
+{
     m_window.setTop(WholeNumber(range.upper));
     m_window.setBottom(WholeNumber(range.lower));
-    m_statisticsPending = true;
 }
 
 // Sample indexes of the window (not clamped) with the value range, lower value on top.

@@ -127,13 +127,14 @@ private:
     // Summary / Statistics
     void BuildSummaryRows();
     QString SecondStatistic(const CPdf& pdf, const TableSource& source, int stat, bool firstProbe) const;
+    static QString SecondTimeWithinSpecification(const TableSource& source);
     // Data
     bool BuildSampleCells();
     SampleColumn MakeColumn(const TableSource& source, int series, const SampleColumn::TextRule& rule,
                             int alarmBlock, bool temperature) const;
 
     // Statistics table
-    bool BuildStatRows(const QList<TableSource>& sources);
+    void BuildStatRows(const QList<TableSource>& sources);
     void FindStatExtremes(const QList<TableSource>& sources);
     void WriteStatTable(QTableWidget* table, const QList<TableSource>& sources) const;
     void WriteStatCell(QTableWidget* table, int row, int stat, int channel, const QString& text) const;

@@ -182,24 +182,23 @@ QTableWidgetItem* StatItem(const QString& text)
 
 void CTable::FillStatTable(QTableWidget* table, const QList<int>& selection)
 {
-    if (!Settings().showStatisticsTable || m_app->m_loggers.isEmpty())
-        return;
     FillStatTable(table, Sources(selection));
 }
 
+// Only the selected records' rows, also when that is none: nothing of a record shown before stays.
 void CTable::FillStatTable(QTableWidget* table, const QList<TableSource>& sources)
 {
     if (!Settings().showStatisticsTable)
         return;
     SetUnits();
-    if (!BuildStatRows(sources))
-        return;
+    BuildStatRows(sources);
     FindStatExtremes(sources);
     WriteStatTable(table, sources);
 }
 
-// False when a selected logger has no first-channel maximum: the widget keeps what it shows.
-bool CTable::BuildStatRows(const QList<TableSource>& sources)
+// A selected logger without a first-channel maximum (no sample, or none in the window) has
+// no figures: its row shows its serial alone.
+void CTable::BuildStatRows(const QList<TableSource>& sources)
 {
     m_sectionRows.clear();
     m_sectionRows.append(SectionRow::Labelled(QT_TR_NOOP("Maximum Temperature:")));
@@ -214,15 +213,13 @@ bool CTable::BuildStatRows(const QList<TableSource>& sources)
     CPdf pdf(nullptr, Settings(), m_app->m_textTable);
     const StatBuilder builder(*this, pdf, sources.size() > 1);
     for (const TableSource& source : sources) {
-        const StatTexts texts = builder.Texts(source);
-        if (source.HasTableRules() && StatIndex(*source.record, ChannelA, 0) == -1)
-            return false;
+        const bool figures = StatIndex(*source.record, ChannelA, 0) != -1;
+        const StatTexts texts = figures ? builder.Texts(source) : StatTexts();
         for (int row = 0; row < StatRowCount; ++row) {
             m_sectionRows[row].values.append(texts.first[row]);
             m_sectionRows[row].values2.append(texts.second[row]);
         }
     }
-    return true;
 }
 
 // Strictly above the highest (below the lowest) replaces it, so the first of equal values wins.

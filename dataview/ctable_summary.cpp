@@ -6,6 +6,7 @@
 #include "app/cmainapp.h"
 #include "pdf/cpdf.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -115,6 +116,9 @@ void CTable::BuildSummaryRows()
     add(QT_TR_NOOP("Trip Duration:"), [](const TableSource& s) { return TripFigures::TripDuration(s.Counts()); });
     add(QT_TR_NOOP("Time within Specifications:"),
         [](const TableSource& s) { return TripFigures::TimeWithinSpecification(s.Counts()); });
+    // A humidity channel or a second probe has its own, as the reports give it.
+    for (int j = 0; j < m_sources.size(); ++j)
+        m_sectionRows.last().values2[j] = SecondTimeWithinSpecification(m_sources[j]);
     add(QT_TR_NOOP("Started Time:"), [](const TableSource& s) {
         return TripFigures::StartedTime(s.Counts(), s.config.Time(ConfigAt::FirstSample));
     });
@@ -163,6 +167,14 @@ QString CTable::SecondStatistic(const CPdf& pdf, const TableSource& source, int 
     return QString();
 }
 
+QString CTable::SecondTimeWithinSpecification(const TableSource& source)
+{
+    const SecondChannel second = source.Second();
+    if (second != SecondChannel::Humidity && second != SecondChannel::Probe)
+        return QString();
+    return TripFigures::TimeWithinSpecification(source.Counts(source.config.SecondChannel()));
+}
+
 int CTable::AddStatistics(int firstRow)
 {
     BuildSummaryRows();
@@ -177,8 +189,8 @@ int CTable::AddStatistics(int firstRow)
     const bool lastLight = last.config.Bit(ConfigAt::Channels, 3);
     const bool second = (lastType == DeviceTypeQ7LcdMu && (lastHumidity || lastLight))
         || (lastType == DeviceTypeQ7Mu && (lastHumidity || firstProbe));
-    // From "Active Bookmarks:" on the values span both columns; the temperatures keep the two
-    // channels side by side.
+    // From "Active Bookmarks:" on the values span both columns; the temperatures and the times
+    // within specification keep the two channels side by side.
     const bool spanOneChannelRows = (lastType == DeviceTypeQ7LcdMu && (lastHumidity || lastLight))
         || (lastType == DeviceTypeQ7Mu && lastHumidity && !firstProbe);
     const bool lastTwo = lastType == DeviceTypeORik
@@ -191,7 +203,13 @@ int CTable::AddStatistics(int firstRow)
     RowLayout layout;
     layout.step = step;
     layout.second = second;
-    layout.spans = [&](int k) { return lastType == DeviceTypeORik || (spanOneChannelRows && k > 3); };
+    const auto noSecondText = [&](int k) {
+        const QStringList& texts = m_sectionRows[k].values2;
+        return std::all_of(texts.begin(), texts.end(), [](const QString& text) { return text.isEmpty(); });
+    };
+    layout.spans = [&](int k) {
+        return lastType == DeviceTypeORik || (spanOneChannelRows && k > 3 && noSecondText(k));
+    };
     WriteRows(m_sectionRows, firstRow, layout);
     return firstRow + 1 + rows;
 }

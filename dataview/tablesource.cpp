@@ -29,9 +29,8 @@ SecondChannel TableSource::Second() const
     }
 }
 
-TripCounts TableSource::Counts() const
+TripCounts TableSource::Counts(const AlarmChannel& channel) const
 {
-    const AlarmChannel channel = config.FirstChannel();
     return {config.U16(ConfigAt::Words), record->m_wordsPerRecord, config.U32(ConfigAt::Interval),
             channel.alarmCount[LevelH], channel.alarmCount[LevelL]};
 }

@@ -29,8 +29,10 @@ struct TableSource
     bool HasSecondProbe() const;
     // q7LcdMu: humidity, else light; q7Mu: humidity, else the second probe; others none.
     SecondChannel Second() const;
-    // The first channel's counts, the samples at the record size the recording was read with.
-    TripCounts Counts() const;
+    // A channel's counts (the first channel's unless given), the samples at the record size the
+    // recording was read with.
+    TripCounts Counts() const { return Counts(config.FirstChannel()); }
+    TripCounts Counts(const AlarmChannel& channel) const;
     // Model names are told apart by their endings, case-sensitively.
     bool ModelEndsWith(const char* ending) const { return record->m_deviceName.endsWith(QLatin1String(ending)); }
 };

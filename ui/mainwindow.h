@@ -208,7 +208,6 @@ public:
     CPlot* m_plotProd = nullptr; // the production graph, drawn once per logger
     QPoint m_mousePos;       // last mouse position over the graph
     QPoint m_mousePosCalReport; // last mouse position over the calibration report's graph
-    QRect m_visibleWindow;   // as of the last statistics refresh; a new graph starts from it
     bool m_tooltipPending = false; // the read-out is shown; removed once the mouse leaves the page
     bool m_draggingLegend = false;
     QPointF m_dragOffset; // mouse from the legend's corner, fractions of the axis rectangle

@@ -80,6 +80,8 @@ void MainWindow::UpdateGraph()
 {
     if (m_app->m_current == -1 || m_app->m_loggers.isEmpty()) {
         if (m_plot) {
+            // Nothing of the last recording stays, its axes neither.
+            CPlot::ClearAxes(ui->m_widgetGraph);
             DropPlot();
             RefillStatTable(true);
         }
@@ -103,14 +105,13 @@ void MainWindow::ShowSelection(const QList<qint32>& selection, bool resetRanges)
     ShowCalReportSelection();
 }
 
-// A new plot object starts from the window of the last one, so a redraw keeps its statistics.
 void MainWindow::DrawSelection(const QList<qint32>& selection, bool resetRanges)
 {
     DropPlot();
     m_plot = new CPlot;
-    m_plot->m_window = m_visibleWindow;
     m_plot->BuildGraph(&m_app->m_loggers, selection, ui->m_widgetGraph, m_app->m_settings, resetRanges,
                        ui->m_actionReassessment->isChecked());
+    RefreshVisibleStatistics();
     RefillStatTable(true);
     DrawProductionGraph(selection, resetRanges);
 }
@@ -120,6 +121,7 @@ void MainWindow::RedrawGraph()
 {
     m_plot->BuildGraph(&m_app->m_loggers, m_app->m_selection, ui->m_widgetGraph, m_app->m_settings, true,
                        ui->m_actionReassessment->isChecked());
+    RefreshVisibleStatistics();
     m_plot->ShowTooltip(m_mousePos, ui->m_widgetGraph, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
 }
 
@@ -444,8 +446,9 @@ void MainWindow::GraphTimerWork()
     }
 }
 
-// After a zoom or pan: the visible window's statistics into the selected records, the callouts
-// of one record, and the table under the graph.
+// After a drawing, a zoom or a pan: the visible window's statistics into the selected records,
+// the callouts of one record, and the table under the graph. A drawing needs it too: it may
+// leave the axes where they were, and a record holds the figures it was read with until then.
 void MainWindow::RefreshVisibleStatistics()
 {
     const AppSettings& s = m_app->m_settings;
@@ -456,7 +459,6 @@ void MainWindow::RefreshVisibleStatistics()
     QCustomPlot* graph = ui->m_widgetGraph;
     if (selection.size() == 1) {
         m_plot->ComputeVisibleStatistics(*record, graph, s);
-        m_visibleWindow = m_plot->m_window;
         if (s.showStatistics) {
             m_plot->ShowStatistics(*record, graph, s, m_plot->NearestChannel(), true);
             graph->replot(QCustomPlot::rpQueuedReplot);
@@ -466,7 +468,6 @@ void MainWindow::RefreshVisibleStatistics()
             if (index >= 0 && index < m_app->m_loggers.size())
                 m_plot->ComputeVisibleStatistics(m_app->m_loggers[index], graph, s);
         }
-        m_visibleWindow = m_plot->m_window;
     }
     RefillStatTable(false);
 }

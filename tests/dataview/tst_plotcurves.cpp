@@ -59,6 +59,8 @@ private slots:
     void oneRecordPerFamily();
     void oneRecordRanges_data();
     void oneRecordRanges();
+    void defaultAxisCoversEveryCurve_data();
+    void defaultAxisCoversEveryCurve();
     void fitValueRange_data();
     void fitValueRange();
     void severalRecordsOverlaid();
@@ -69,6 +71,8 @@ private slots:
     void synchronisedOnFirstRecord();
     void synchronisedStepBelowOneSecond();
     void emptyRecordStopsTheDrawing();
+    void noRecordDrawnLeavesBareAxes_data();
+    void noRecordDrawnLeavesBareAxes();
     void invalidSamples_data();
     void invalidSamples();
     void titleAndLegend();
@@ -186,6 +190,51 @@ void TestPlotCurves::oneRecordRanges()
     m_widget->xAxis->setRange(records[0].m_times[0][5], records[0].m_times[0][9]);
     plot.BuildGraph(&records, {0}, m_widget, s, false, false);
     QCOMPARE(m_widget->xAxis->range().lower, records[0].m_times[0][5]);
+}
+
+void TestPlotCurves::defaultAxisCoversEveryCurve_data()
+{
+    QTest::addColumn<LoggerRecord>("record");
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    const QList<double> inside = Ramp(10, 4.0, 0.5);
+    const auto oRik = [&](const QList<double>& probe, bool celsius = true) {
+        return Record(DeviceTypeORik, "oRik", inside, probe, celsius);
+    };
+    LoggerRecord unticked = oRik(Ramp(10, -70.0, 0.5));
+    unticked.m_channelShown[1] = false;
+    QList<double> marked = inside;
+    marked[4] = -300.0;
+    QTest::newRow("probe at -70 °C") << oRik(Ramp(10, -70.0, 0.5)) << true << -70.0 << 80.001;
+    QTest::newRow("probe at -94 °F") << oRik(Ramp(10, -94.0, 0.9), false) << false << -94.0 << 176.001;
+    QTest::newRow("probe up to 94.5 °C") << oRik(Ramp(10, 90.0, 0.5)) << true << -40.001 << 94.5;
+    QTest::newRow("probe not drawn") << unticked << true << -40.001 << 80.001;
+    QTest::newRow("inside the ranges") << TwoChannelQ7LcdMu(5, inside, Ramp(10, 40.0, 1.0)) << true << -40.001
+                                       << 100.001;
+    QTest::newRow("invalid mark hides the curve") << Record(DeviceTypeQ7Lcd, "q7Lcd", marked) << true << -40.001
+                                                  << 80.001;
+    QTest::newRow("invalid mark is a gap") << Record(DeviceTypeQ7LcdMu, "q7LcdMu", marked) << true << -40.001
+                                           << 80.001;
+}
+
+// Before any zoom the axis spans the sensor ranges and any curve drawn beyond them.
+void TestPlotCurves::defaultAxisCoversEveryCurve()
+{
+    QFETCH(LoggerRecord, record);
+    QFETCH(bool, celsius);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    AppSettings s = Settings(celsius);
+    CPlot plot;
+    DeviceFacts facts;
+    facts[record.m_serial].humidity = record.m_channelKinds.size() >= 2;
+    facts[record.m_serial].humidityRange = {0, 100};
+    facts.InstallOn(plot);
+    const QList<LoggerRecord> records{record};
+    plot.BuildGraph(&records, {0}, m_widget, s, true, false);
+    QVERIFY(qFuzzyCompare(m_widget->yAxis->range().lower, lower));
+    QVERIFY(qFuzzyCompare(m_widget->yAxis->range().upper, upper));
 }
 
 void TestPlotCurves::fitValueRange_data()
@@ -403,6 +452,35 @@ void TestPlotCurves::emptyRecordStopsTheDrawing()
     // Without a record list nothing is drawn.
     plot.BuildGraph(nullptr, {0}, m_widget, s, true, false);
     QCOMPARE(m_widget->graphCount(), 0);
+}
+
+// A drawing without a record leaves the axes as a fresh widget has them, not the dates and
+// labels of the recording drawn before.
+void TestPlotCurves::noRecordDrawnLeavesBareAxes_data()
+{
+    QTest::addColumn<QList<qint32>>("selection");
+    QTest::newRow("first selected has no samples") << QList<qint32>{1, 0};
+    QTest::newRow("nothing selected") << QList<qint32>{};
+}
+
+void TestPlotCurves::noRecordDrawnLeavesBareAxes()
+{
+    QFETCH(QList<qint32>, selection);
+    LoggerRecord empty = Record(DeviceTypeQ7Lcd, "q7Lcd", {});
+    empty.m_sampleCount = 0;
+    const QList<LoggerRecord> records{TwoChannelQ7LcdMu(5, Ramp(5, 20.0, 0.1), Ramp(5, 40.0, 1.0)), empty};
+    AppSettings s = Settings();
+    CPlot plot;
+    plot.BuildGraph(&records, {0}, m_widget, s, true, false);
+    QVERIFY(m_widget->yAxis->label().contains("Humidity"));
+
+    plot.BuildGraph(&records, selection, m_widget, s, true, false);
+    QCOMPARE(m_widget->graphCount(), 0);
+    for (QCPAxis* axis : {m_widget->xAxis, m_widget->yAxis}) {
+        QCOMPARE(axis->label(), QString());
+        QVERIFY(!axis->ticker().dynamicCast<QCPAxisTickerDateTime>());
+        QCOMPARE(axis->range(), QCPRange(0.0, 5.0));
+    }
 }
 
 void TestPlotCurves::invalidSamples_data()

@@ -1,6 +1,6 @@
 // The statistics table under the graph: one logger's visible window against several loggers'
 // whole recordings, the second channels of every family, the warmest and coldest cells, the
-// header by the last logger, and the cases that leave the widget as it was.
+// header by the last logger, loggers without figures, and the hidden widget left alone.
 #include <QApplication>
 
 #include "testenv.h"
@@ -234,9 +234,10 @@ private slots:
         QCOMPARE(RowTexts(*m_widget, 1).mid(1, 2), QStringList({"2.00", "1.00"}));
     }
 
-    // A logger whose maximum was not found leaves the widget as it was; switched off, or
-    // without any record open, the widget is not touched either.
-    void widgetKeptWhenNothingToShow()
+    // A logger whose maximum was not found (no sample, or none in the window) shows its serial
+    // alone, whatever was shown before; without any record open no row stays. Switched off, the
+    // hidden widget is not touched.
+    void nothingShownThatIsNotTheSelection()
     {
         Fixture good = Window("GOOD", {20.0}, 0, 0, 20.0, 20.0);
         m_app->m_loggers.append(good.record);
@@ -244,18 +245,25 @@ private slots:
         const QStringList shown = RowTexts(*m_widget, 0);
 
         Fixture empty(DeviceTypeQ7Lcd, "q7Lcd", "EMPTY");
+        Recorded(empty, 100, 200, 300, 200).StatIndexes(A, -1, -1);
         m_table->FillStatTable(m_widget.get(), SourcesOf({&good, &empty}));
-        QCOMPARE(RowTexts(*m_widget, 0), shown);
+        QCOMPARE(m_widget->rowCount(), 2);
+        QCOMPARE(RowTexts(*m_widget, 0).mid(0, 2), QStringList({"GOOD", "+0.00"}));
+        QCOMPARE(RowTexts(*m_widget, 1), QStringList({"EMPTY", "", "", "", "", "", "", ""}));
+        m_table->FillStatTable(m_widget.get(), SourcesOf({&empty}));
         QCOMPARE(m_widget->rowCount(), 1);
+        QCOMPARE(RowTexts(*m_widget, 0), QStringList({"EMPTY", "", "", "", "", "", "", ""}));
 
+        m_table->FillStatTable(m_widget.get(), SourcesOf({&good}));
         m_app->m_settings.showStatisticsTable = false;
         m_table->FillStatTable(m_widget.get(), SourcesOf({&good, &good}));
+        QCOMPARE(RowTexts(*m_widget, 0), shown);
         QCOMPARE(m_widget->rowCount(), 1);
 
         m_app->m_settings.showStatisticsTable = true;
         m_app->m_loggers.clear();
         m_table->FillStatTable(m_widget.get(), QList<int>{0});
-        QCOMPARE(m_widget->rowCount(), 1);
+        QCOMPARE(m_widget->rowCount(), 0);
     }
 
     // No logger selected while loggers are open: the humidity header and no rows.

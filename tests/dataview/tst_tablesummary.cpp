@@ -230,6 +230,54 @@ private slots:
         QCOMPARE(sheet.RowCount(), RowOf(sheet, "F0:") + 2);
     }
 
+    // A humidity channel or a second probe counts its own samples beyond its levels, as the
+    // reports do on its page: its time within specification stands beside the temperature's,
+    // in a row of two columns; a light channel has none.
+    void timeWithinSpecificationPerChannel_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("channelBit"); // byte 11 bit 2 humidity, 3 light; -1: byte 148 bit 2
+        QTest::addColumn<int>("secondBlock");
+        QTest::addColumn<QString>("second");
+        const quint16 lcdMu = DeviceTypeQ7LcdMu;
+        const quint16 mu = DeviceTypeQ7Mu;
+        const QString within = "01:05:00";
+        QTest::newRow("q7LcdMu humidity") << lcdMu << "q7LcdMuH" << 2 << 512 << within;
+        QTest::newRow("q7LcdMu light") << lcdMu << "q7LcdMu" << 3 << 592 << QString();
+        QTest::newRow("q7Mu humidity") << mu << "q7MuH" << 2 << 148 << within;
+        QTest::newRow("q7Mu second probe") << mu << "q7HT" << -1 << 148 << within;
+    }
+    void timeWithinSpecificationPerChannel()
+    {
+        QFETCH(quint16, type);
+        QFETCH(QString, model);
+        QFETCH(int, channelBit);
+        QFETCH(int, secondBlock);
+        QFETCH(QString, second);
+        // 100 samples of two words, one a minute: the temperature 10 beyond High, the second
+        // channel 30 beyond High and 5 below Low.
+        Fixture f = Logger(type, model);
+        f.U16(64, 200).S16(112, 10).S16(secondBlock + 44, 30).S16(secondBlock + 46, 5);
+        f.record.m_wordsPerRecord = 2;
+        if (channelBit < 0)
+            f.SetBit(148, 2);
+        else
+            f.SetBit(11, channelBit);
+        Fill({&f});
+        const SectionRow& row = Row("Time within Specifications:");
+        QCOMPARE(row.values, QStringList{"01:30:00"});
+        QCOMPARE(row.values2, QStringList{second});
+        const TableSheet& sheet = m_table->m_sheet;
+        const int at = RowOf(sheet, "Time within Specifications:");
+        QCOMPARE(ValuesOf(sheet, "Time within Specifications:").mid(0, 2).join('|'),
+                 second.isEmpty() ? QString("01:30:00|") : "01:30:00|" + second);
+        if (!second.isEmpty())
+            QVERIFY(!HasSpan(sheet, at, 3, 2));
+        QCOMPARE(HasSpan(sheet, RowOf(sheet, "Trip Duration:"), 3, 2),
+                 HasSpan(sheet, RowOf(sheet, "Active Bookmarks:"), 3, 2));
+    }
+
     void q8HasTitleOnly()
     {
         Fixture q8(DeviceTypeQ8, "q8", "Q8");

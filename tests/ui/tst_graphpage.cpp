@@ -12,6 +12,7 @@
 
 #include "../devices/loggerdouble.h"
 #include "eventcounter.h"
+#include "modalanswerer.h"
 
 #include "app/cmainapp.h"
 #include "dataview/cplot.h"
@@ -194,6 +195,38 @@ class TestGraphPage : public QObject
         Graph()->replot();
         WindowTick();
     }
+    // The entry of the graph's right-click menu with this text, chosen.
+    void ChooseFromGraphMenu(const QString& text)
+    {
+        emit Graph()->customContextMenuRequested(QPoint(200, 200));
+        const QList<QMenu*> menus = m_window->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(!menus.isEmpty());
+        const QList<QAction*> actions = menus.last()->actions();
+        const auto entry = std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == text; });
+        QVERIFY(entry != actions.end());
+        (*entry)->trigger();
+        menus.last()->close();
+    }
+    QString AverageCallout() const
+    {
+        const auto* label = qobject_cast<QCPItemText*>(m_window->m_plot->m_statItems[CPlot::AvgLabel]);
+        return label ? label->text() : QString();
+    }
+    // Nothing of a recording on the graph: no curve, no callout, bare axes, and the statistics
+    // table with these rows only.
+    void ShowsNoRecording(const QList<QStringList>& tableRows)
+    {
+        QCOMPARE(Graph()->graphCount(), 0);
+        QVERIFY(!m_window->m_plot || !m_window->m_plot->m_statItems[CPlot::AvgLabel]);
+        for (QCPAxis* axis : {Graph()->xAxis, Graph()->yAxis}) {
+            QCOMPARE(axis->label(), QString());
+            QVERIFY(!axis->ticker().dynamicCast<QCPAxisTickerDateTime>());
+        }
+        QTableWidget* table = Form()->m_tableWidgetMultiStat;
+        QCOMPARE(table->rowCount(), tableRows.size());
+        for (int row = 0; row < tableRows.size(); ++row)
+            QCOMPARE(CellTexts(table, row), tableRows[row]);
+    }
 
 private slots:
     void cleanup()
@@ -215,6 +248,11 @@ private slots:
     void calloutsNameTheDayAndClearTheLegend_data();
     void calloutsNameTheDayAndClearTheLegend();
     void mouseMovesRefillTheTableOnlyWhenItChanged();
+    void averageAfterSwitchingStatisticsOn_data();
+    void averageAfterSwitchingStatisticsOn();
+    void unpluggingTheOnlyLoggerLeavesNothing();
+    void emptyLoggerAfterAHumidityLogger();
+    void configuredLoggerAfterItsSavedFile();
     void addEditTextSavesOnlyFilesOfThisComputer();
     void addEditTextNeedsTheRightToSave();
     void jpegAndClipboardPictures();
@@ -508,7 +546,7 @@ void TestGraphPage::zoomChangesCalloutsAndTable()
     auto* maxLabel = qobject_cast<QCPItemText*>(m_window->m_plot->m_statItems[CPlot::MaxLabel]);
     QVERIFY(maxLabel);
     QVERIFY2(maxLabel->text().endsWith(" " + QString::number(partMax, 'f', 2) + "°C"), qPrintable(maxLabel->text()));
-    QCOMPARE(m_window->m_visibleWindow.left(), int(t[90]));
+    QCOMPARE(m_window->m_plot->m_window.left(), int(t[90]));
 
     Zoom(t[150] + 10, t[150] + 40);
     for (double v : record.m_stats)
@@ -597,6 +635,126 @@ void TestGraphPage::mouseMovesRefillTheTableOnlyWhenItChanged()
     WindowTick();
     QVERIFY(!m_window->m_tooltipPending);
     QVERIFY(!m_window->m_plot->m_tooltipText->visible());
+}
+
+void TestGraphPage::averageAfterSwitchingStatisticsOn_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("callouts") << "Show Statistics";
+    QTest::newRow("table") << "Show Statistics Table";
+}
+
+// A logger read while the graph shows no figures, drawn again with its axes where they were,
+// then the figures switched on: the whole recording's average is the one the logger stored, as
+// the Data tab and the reports show it (5.00, where its samples' mean is 5.009); a zoom on part
+// of it shows that part's own.
+void TestGraphPage::averageAfterSwitchingStatisticsOn()
+{
+    QFETCH(QString, entry);
+    QList<double> temps(10, 5.00);
+    temps[9] = 5.09;
+    Q7LcdConfig sector = Sector(int(temps.size()));
+    sector.intTemp.minValue = 500;
+    sector.intTemp.maxValue = 509;
+    sector.intTemp.avgValue = 500; // the logger truncates
+    LoggerDouble logger;
+    logger.WriteDataFile(LoggerDouble::DataFile(sector, Words(temps)));
+    MakeWindow();
+    CoreTick();
+    WindowTick();
+    WindowTick();
+    m_window->UpdateGraph();
+    ChooseFromGraphMenu(entry);
+
+    const bool callouts = entry == "Show Statistics";
+    QTableWidget* table = Form()->m_tableWidgetMultiStat;
+    const auto average = [&] { return callouts ? AverageCallout() : CellTexts(table, 0).value(3); };
+    QCOMPARE(average(), callouts ? QString("Avg: 5.00°C") : QString("5.00"));
+    // Samples 5 to 9: (4 x 5.00 + 5.09) / 5 = 5.018.
+    const QList<double>& t = m_app->m_loggers[0].m_times[0];
+    Zoom(t[5], t[9]);
+    QCOMPARE(average(), callouts ? QString("Avg: 5.02°C") : QString("5.02"));
+}
+
+// The last logger unplugged: its curve, callouts, axes and statistics row go with it.
+void TestGraphPage::unpluggingTheOnlyLoggerLeavesNothing()
+{
+    LoggerDouble logger;
+    logger.WriteDataFile(LoggerFile(Sector(60), Wave(60)));
+    MakeWindow([](AppSettings& s) {
+        s.showStatistics = true;
+        s.showStatisticsTable = true;
+    });
+    CoreTick();
+    WindowTick();
+    QCOMPARE(Form()->m_tableWidgetMultiStat->rowCount(), 1);
+    QVERIFY(!Graph()->yAxis->label().isEmpty());
+
+    logger.Unplug();
+    CoreTick();
+    WindowTick();
+    QVERIFY(m_app->m_loggers.isEmpty());
+    ShowsNoRecording({});
+    QCOMPARE(Graph()->itemCount(), 0);
+}
+
+// A logger without samples plugged after a humidity logger becomes current: nothing of the
+// humidity logger stays, its row in the table is its serial alone.
+void TestGraphPage::emptyLoggerAfterAHumidityLogger()
+{
+    Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, kStart, kInterval, 30);
+    QList<quint16> words;
+    for (int r = 0; r < 30; ++r)
+        words << LoggerDouble::Word14(5.0 + r / 10.0) << LoggerDouble::HumidityWord(45.0 + r);
+    LoggerDouble humidity("q7LcdMu");
+    humidity.WriteDataFile(LoggerDouble::DataFileMu(sector, words));
+    MakeWindow([](AppSettings& s) {
+        s.showStatistics = true;
+        s.showStatisticsTable = true;
+    });
+    CoreTick();
+    WindowTick();
+    QVERIFY(Graph()->yAxis->label().contains("Humidity"));
+    QVERIFY(!CellTexts(Form()->m_tableWidgetMultiStat, 0).value(5).isEmpty());
+
+    LoggerDouble empty;
+    empty.WriteDataFile(LoggerDouble::DataFile(Sector(0, "LS9EMPTY01"), {}));
+    CoreTick();
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QCOMPARE(m_app->m_selection, QList<qint32>{1});
+    ShowsNoRecording({{"LS9EMPTY01", "", "", "", "", "", "", ""}});
+}
+
+// A saved file open beside its logger, the logger configured: the logger's record is empty and
+// shows nothing of the recording the file keeps.
+void TestGraphPage::configuredLoggerAfterItsSavedFile()
+{
+    Q7LcdConfig sector = Sector(60);
+    sector.status[0] = 0x46; // stopped; manual start with delay, recording duration
+    sector.stopDelay = 1440;
+    LoggerDouble logger;
+    logger.WriteDataFile(LoggerFile(sector, Wave(60)));
+    logger.WritePdf(kStart);
+    MakeWindow([](AppSettings& s) {
+        s.showStatistics = true;
+        s.showStatisticsTable = true;
+    });
+    m_app->m_loggers << OpenedFile("SAVED.QRV", sector, Wave(60));
+    CoreTick();
+    WindowTick();
+    QCOMPARE(m_app->m_current, 1);
+    QVERIFY(!CellTexts(Form()->m_tableWidgetMultiStat, 0).value(1).isEmpty());
+
+    {
+        ModalAnswerer answers(QMessageBox::Yes);
+        Form()->m_pushButtonConfigureLogger->click();
+    }
+    m_window->ConfigurationDone(true);
+    WindowTick();
+    QCOMPARE(m_app->m_current, 1);
+    QCOMPARE(m_app->m_loggers[1].m_sampleCount, 0);
+    ShowsNoRecording({{"LS9A123456", "", "", "", "", "", "", ""}});
 }
 
 // The text goes to every selected record; a logger's own file on its drive and a record never
