@@ -104,8 +104,8 @@ bool CalCertificate::ReadCertTemplate(const QString& fileName, AppSettings& sett
     settings.calUpdateCounter = ini.value("calUpdateCounter", 0).toInt();
     settings.certificateLines.clear();
     for (int n = 1;; ++n) {
-        // Latin-1 bytes read back as UTF-8: what is not ASCII prints as "?".
-        const QString line = QString::fromUtf8(ini.value(QString("Line_%1").arg(n)).toString().toLatin1());
+        // The file is UTF-8: its lines print as their characters, as far as the fonts have them.
+        const QString line = ini.value(QString("Line_%1").arg(n)).toString();
         if (line.isEmpty())
             break;
         settings.certificateLines << line;

@@ -264,7 +264,6 @@ private:
     void FreeDocument();
 
     QByteArray ChineseJapaneseText(const QString& text) const;
-    QByteArray JapaneseTimeZoneText(const QString& text) const;
 
     void TextAt(double x, double y, const QString& text);
     static Rgb SettingsColour(const QColor& colour);

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <tuple>
 
 namespace PdfTest {
 
@@ -184,6 +185,32 @@ inline Content ReadContent(const QByteArray& pdf)
         }
     }
     return c;
+}
+
+// A text with a letter of each script the documents' fonts cover (Western, Central European,
+// Vietnamese, Chinese and Japanese), and data rows of every interface language with how a
+// reader of that language's documents reads it: the letters its fonts have, "?" for the others.
+inline const QString kEveryScript = QStringLiteral("Kühltransport 7 ł ệ 中");
+
+inline void AddLanguageRows()
+{
+    static const std::tuple<int, const char*, const char*> languages[] = {
+        {0, "cn", "Kühltransport 7 ? ? 中"}, {1, "dk", "Kühltransport 7 ? ? ?"}, {2, "de", "Kühltransport 7 ? ? ?"},
+        {3, "en", "Kühltransport 7 ? ? ?"},  {4, "fr", "Kühltransport 7 ? ? ?"}, {5, "nl", "Kühltransport 7 ? ? ?"},
+        {6, "it", "Kühltransport 7 ? ? ?"},  {7, "pl", "Kühltransport 7 ł ? ?"}, {8, "pt", "Kühltransport 7 ? ? ?"},
+        {9, "jp", "K?hltransport 7 ? ? 中"}, {10, "es", "Kühltransport 7 ? ? ?"}, {11, "vn", "Kühltransport 7 ł ệ ?"},
+    };
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("shown");
+    for (const auto& [index, suffix, shown] : languages)
+        QTest::newRow(suffix) << index << QString::fromUtf8(shown);
+}
+
+// What pdftotext reads, in the forms a reader compares: the CJK fonts' Latin letters are
+// full-width forms and Vietnamese letters come decomposed; runs of white space as one blank.
+inline QString ReadText(const QString& path)
+{
+    return PdfText(path).normalized(QString::NormalizationForm_KC).simplified();
 }
 
 inline AppSettings EnglishSettings()

@@ -1,0 +1,169 @@
+// Every report in every interface language, with the program's own translations, as a native
+// reader sees it: a description, file name or user name prints as its characters (a "?" where
+// the report's fonts have no such letter, never another letter). With QUORV_KEEP_REPORTS naming
+// a folder the reports are kept there.
+#include <QApplication>
+
+#include "testenv.h"
+#include "lcdmufixtures.h"
+#include "../pdf/pdftools.h"
+
+#include "app/language.h"
+#include "pdf/cpdf.h"
+#include "production/productionrules.h"
+#include "reports/tripsector.h"
+
+#include <QTranslator>
+
+using namespace PdfTest;
+
+namespace {
+
+const QDateTime kStart(QDate(2026, 3, 1), QTime(8, 0));
+
+} // namespace
+
+class TstReportLanguages : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CMainApp> m_app;
+    QTranslator m_translator;
+    QList<TextTableEntry> m_table;
+    std::vector<LcdMuRecording> m_multi;
+
+    // The program's translation and, for Chinese and Japanese, the native text table, as the
+    // application has them in that language.
+    void UseLanguage(int language)
+    {
+        if (language != 3) {
+            QVERIFY(m_translator.load(TranslationFileForLanguage(language)));
+            QCoreApplication::installTranslator(&m_translator);
+        }
+        m_table.clear();
+        if (language == 0)
+            TextTable::BuildChineseTexts(m_table);
+        if (language == 9)
+            TextTable::BuildJapaneseTexts(m_table);
+        m_app->m_settings = ReportSettings(language);
+        m_app->m_settings.pdfstatus = 1 | 4; // listing pages, mean kinetic temperature
+    }
+
+    QString Path(const QString& name) const
+    {
+        return m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char('_') + name);
+    }
+
+    void Keep(const QString& path) const
+    {
+        if (qEnvironmentVariableIsSet("QUORV_KEEP_REPORTS"))
+            QFile::copy(path, qEnvironmentVariable("QUORV_KEEP_REPORTS") + "/" + QFileInfo(path).fileName());
+    }
+
+    template <class Recording>
+    bool TripReport(Recording& r, const QString& path)
+    {
+        const WrittenReport w = WriteTripReport(*m_app, m_table, SourceOf(r), r.record, path, QString());
+        return w.saved && w.libraryErrors == 0;
+    }
+
+    // The report of two humidity loggers recording one cycle; its graph's title names the raw
+    // dataset after path.
+    bool MultiReport(const QString& path)
+    {
+        m_multi.clear();
+        QList<LoggerRecord> records;
+        for (int k = 0; k < 2; ++k) {
+            QList<double> celsius = FridgeDay(120);
+            for (double& c : celsius)
+                c += 0.4 * k;
+            m_multi.push_back(LcdMuRecordingOf(m_app->m_settings, QStringLiteral("LM9B00000%1").arg(k + 1), kStart,
+                                               60, celsius, Humidities(120, 0.3 * k)));
+            records.append(m_multi.back().record);
+        }
+        CPdf pdf(nullptr, m_app->m_settings, m_table);
+        const bool saved = pdf.CreateMultiSelectionReport({0, 1}, records, path);
+        Keep(path);
+        return saved && pdf.m_libraryErrors == 0;
+    }
+
+    bool MaintenanceReport(const LoggerRecord& record, bool quality, const QString& path)
+    {
+        LogIdentity id;
+        id.present = true;
+        id.name = QStringLiteral("q7LcdMuH");
+        id.serial = record.m_serial;
+        id.firmware = QStringLiteral("5.08A");
+        const QDateTime tested(QDate(2026, 12, 3), QTime(14, 5, 33));
+        const QString line
+            = ProductionLogLine(tested, id, m_app->m_settings, tested, QStringLiteral("Done...T=25.12"));
+        CPdf pdf(nullptr, m_app->m_settings, m_table);
+        const bool saved
+            = quality ? pdf.CreateQualityReport(record, line, path) : pdf.CreateHeatTreatReport(record, path);
+        Keep(path);
+        return saved;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_app = ReportApp();
+        QVERIFY(m_dir.isValid());
+    }
+    void cleanupTestCase()
+    {
+        m_multi.clear();
+        m_app.reset();
+    }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("libharu"))); }
+    void cleanup() { QCoreApplication::removeTranslator(&m_translator); }
+
+    // The trip reports' frame with the description and the user who configured the logger, a
+    // maintenance report of a record so described, and the several-logger report of a raw
+    // dataset so named: each reads as the reader's fonts show those letters. A logger keeps a
+    // Latin-1 description, which its own report and listing print the same way.
+    void userTextsPrintAsTheirCharacters_data() { AddLanguageRows(); }
+    void userTextsPrintAsTheirCharacters()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, shown);
+        UseLanguage(language);
+        m_app->m_settings.modeUAEnable = 1;
+
+        Q7LcdConfig sector = LcdSector(60, 120);
+        sector.description.SetText(kEveryScript.left(15));
+        LcdRecording lcd = DecodedRecording(m_app->m_settings, sector, FridgeDay(120));
+        const QString report = Path(QStringLiteral("q7lcd.pdf"));
+        QVERIFY(TripReport(lcd, report));
+        // The graph's title and the listing's footer.
+        QVERIFY2(ReadText(report).count(shown.left(15)) == 2, qPrintable(ReadText(report)));
+
+        const QString frame = Path(QStringLiteral("frame.pdf"));
+        {
+            CPdf pdf(nullptr, m_app->m_settings, m_table);
+            pdf.BeginDocument(CPdf::DocumentKind::Report, pdf.LanguageFontSet());
+            TripSector s;
+            s.description = kEveryScript;
+            s.configuredBy = kEveryScript;
+            s.configuredOn = {12, 2, 26};
+            pdf.DrawTripReportPage(s, TrendGraph(), DeviceTypeQ7Lcd, pdf.m_pageWidth - 435);
+            QVERIFY(pdf.SaveReport(frame));
+            Keep(frame);
+        }
+        // The graph's title and the specification's "Configured by:".
+        QVERIFY2(ReadText(frame).count(shown) == 2, qPrintable(ReadText(frame)));
+
+        lcd.record.m_description = kEveryScript;
+        const QString maintenance = Path(QStringLiteral("heat.pdf"));
+        QVERIFY(MaintenanceReport(lcd.record, false, maintenance));
+        QVERIFY2(ReadText(maintenance).contains(shown), qPrintable(ReadText(maintenance)));
+
+        const QString multi = Path(kEveryScript + QStringLiteral(".pdf"));
+        QVERIFY(MultiReport(multi));
+        QVERIFY2(ReadText(multi).contains(shown + QStringLiteral(".csv")), qPrintable(ReadText(multi)));
+    }
+};
+
+QUORV_TEST_WIDGETS_MAIN(TstReportLanguages)
+#include "tst_reportlanguages.moc"
