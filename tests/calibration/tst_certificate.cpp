@@ -6,6 +6,9 @@
 #include "testenv.h"
 
 #include "../pdf/pdftools.h"
+#include "../pdf/textboxes.h"
+
+#include "app/language.h"
 
 #include "calibration/certificate.h"
 
@@ -296,6 +299,30 @@ private slots:
                  qPrintable(certificate.m_error));
         const QString text = ReadText(certificate.m_certPath);
         QVERIFY2(text.count(shown) == 2, qPrintable(text));
+    }
+
+    // Whatever the length of a language's words, the point tables' labels and titles stay in
+    // their cells: on the certificate of a calibration and on the one-point certificate.
+    void labelsStayInTheirCells_data() { AddLanguageRows(); }
+    void labelsStayInTheirCells()
+    {
+        QFETCH(int, language);
+        QTranslator translator;
+        if (language != 3)
+            QVERIFY(translator.load(TranslationFileForLanguage(language)));
+        QCoreApplication::installTranslator(&translator);
+        WriteTemplate(Folder(), kLines);
+        m_settings.language = language;
+        QStringList overruns;
+        for (const bool manual : {false, true}) {
+            CalCertificate certificate(m_report);
+            const bool created = manual ? certificate.CreateManualCalCert(Logger(), m_settings, m_calDate, m_dueDate)
+                                        : certificate.CreateCalCert(Logger(), m_settings, m_calDate, m_dueDate, false);
+            QVERIFY2(created, qPrintable(certificate.m_error));
+            overruns << Overruns(certificate.m_certPath, Folder());
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join('\n')));
     }
 
     // As found from the stored points, as left from the fitted plateaus: the selected ones in

@@ -75,6 +75,7 @@ struct TextRun
     QByteArray font;  // resource name, "/F1"
     double size = 0;
     QByteArray fill;  // operands of the last "rg", "0 0 0" before any
+    bool turned = false; // set by a text matrix that turns the text
 };
 
 struct Rect
@@ -137,6 +138,7 @@ inline Content ReadContent(const QByteArray& pdf)
     Content c;
     QByteArray fill("0 0 0"), font;
     double size = 0, lineX = 0, lineY = 0, pathX = 0, pathY = 0, leading = 0;
+    bool turned = false;
     QList<Segment> pending;
     QList<Rect> pendingRects;
     for (const QByteArray& raw : pdf.split('\n')) {
@@ -149,13 +151,18 @@ inline Content ReadContent(const QByteArray& pdf)
             if (nextLine)
                 lineY -= leading;
             const QByteArray s = line.left(line.size() - (nextLine ? 2 : 3));
-            TextRun t{lineX, lineY, {}, font, size, fill};
+            TextRun t{lineX, lineY, {}, font, size, fill, turned};
             t.bytes = s.startsWith('<') ? QByteArray::fromHex(s.mid(1, s.size() - 2)) : Unescape(s.mid(1, s.size() - 2));
             c.texts.append(t);
         } else if (name == "TL" && op.size() == 2) {
             leading = op[0].toDouble();
         } else if (name == "BT") {
             lineX = lineY = 0;
+            turned = false;
+        } else if (name == "Tm" && op.size() == 7) {
+            lineX = op[4].toDouble();
+            lineY = op[5].toDouble();
+            turned = op[1].toDouble() != 0 || op[2].toDouble() != 0;
         } else if (name == "Td" && op.size() == 3) {
             lineX += op[0].toDouble();
             lineY += op[1].toDouble();
@@ -180,6 +187,9 @@ inline Content ReadContent(const QByteArray& pdf)
             }
             if (name == "S")
                 c.lines.append(pending);
+            pending.clear();
+            pendingRects.clear();
+        } else if (name == "n") { // a clipping path, not drawn
             pending.clear();
             pendingRects.clear();
         }

@@ -1,12 +1,15 @@
 // Every report in every interface language, with the program's own translations, as a native
 // reader sees it: a description, file name or user name prints as its characters (a "?" where
-// the report's fonts have no such letter, never another letter). With QUORV_KEEP_REPORTS naming
-// a folder the reports are kept there.
+// the report's fonts have no such letter, never another letter), and every text stays inside
+// its box and off its neighbours, whatever the length of its translation. With
+// QUORV_KEEP_REPORTS naming a folder the reports are kept there.
 #include <QApplication>
 
 #include "testenv.h"
 #include "lcdmufixtures.h"
-#include "../pdf/pdftools.h"
+#include "mufixtures.h"
+#include "smartfixtures.h"
+#include "../pdf/textboxes.h"
 
 #include "app/language.h"
 #include "pdf/cpdf.h"
@@ -14,6 +17,7 @@
 #include "reports/tripsector.h"
 
 #include <QTranslator>
+#include <functional>
 
 using namespace PdfTest;
 
@@ -162,6 +166,70 @@ private slots:
         const QString multi = Path(kEveryScript + QStringLiteral(".pdf"));
         QVERIFY(MultiReport(multi));
         QVERIFY2(ReadText(multi).contains(shown + QStringLiteral(".csv")), qPrintable(ReadText(multi)));
+    }
+
+    // Each report of each family, its listing pages included: no text over a frame or rule,
+    // into the text beside it or off the page.
+    void textsStayInTheirBoxes_data() { AddLanguageRows(); }
+    void textsStayInTheirBoxes()
+    {
+        QFETCH(int, language);
+        UseLanguage(language);
+        const AppSettings& settings = m_app->m_settings;
+        const QList<std::pair<QString, std::function<bool(const QString&)>>> reports{
+            {QStringLiteral("q7lcd.pdf"),
+             [&](const QString& path) {
+                 LcdRecording r = DecodedRecording(settings, LcdSector(60, 120), FridgeDay(120));
+                 return TripReport(r, path);
+             }},
+            {QStringLiteral("q7lcdmu.pdf"),
+             [&](const QString& path) {
+                 m_app->m_settings.modeUAEnable = 1;
+                 LcdMuRecording r = LcdMuRecordingOf(settings, QStringLiteral("LM9B000001"), kStart, 60,
+                                                     FridgeDay(120), Humidities(120));
+                 r.driver->Quorv.strName1.SetText(QStringLiteral("JS"));
+                 r.driver->Quorv.confDate = {12, 2, 26};
+                 const bool saved = TripReport(r, path);
+                 m_app->m_settings.modeUAEnable = 0;
+                 return saved;
+             }},
+            {QStringLiteral("q7muh.pdf"),
+             [&](const QString& path) {
+                 MuRecording r = WithHumidity(settings, FridgeDay(120));
+                 r.driver->Quorv.version = quint16(Q7MuConfig::NewFormatsMajor << 8);
+                 return TripReport(r, path);
+             }},
+            {QStringLiteral("q7ht.pdf"),
+             [&](const QString& path) {
+                 MuRecording r = TwoProbes(settings, FridgeDay(120));
+                 return TripReport(r, path);
+             }},
+            {QStringLiteral("orik.pdf"),
+             [&](const QString& path) {
+                 SmartRecording r = SmartRecordingOf(settings, FridgeDay(120), FridgeDay(120));
+                 return TripReport(r, path);
+             }},
+            {QStringLiteral("multi.pdf"), [&](const QString& path) { return MultiReport(path); }},
+            {QStringLiteral("heat.pdf"),
+             [&](const QString& path) {
+                 const LcdRecording r = DecodedRecording(settings, LcdSector(60, 120), FridgeDay(120));
+                 return MaintenanceReport(r.record, false, path);
+             }},
+            {QStringLiteral("quality.pdf"),
+             [&](const QString& path) {
+                 const LcdMuRecording r = LcdMuRecordingOf(settings, QStringLiteral("LM9B000001"), kStart, 60,
+                                                           FridgeDay(120), Humidities(120));
+                 return MaintenanceReport(r.record, true, path);
+             }},
+        };
+        QStringList overruns;
+        for (const auto& [name, write] : reports) {
+            const QString path = Path(name);
+            QVERIFY2(write(path), qPrintable(name));
+            for (const QString& overrun : Overruns(path, m_dir.path()))
+                overruns << name + QStringLiteral(", ") + overrun;
+        }
+        QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join(QLatin1Char('\n'))));
     }
 };
 
