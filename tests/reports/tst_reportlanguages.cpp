@@ -1,8 +1,9 @@
-// Every report in every interface language, with the program's own translations, as a native
-// reader sees it: a description, file name or user name prints as its characters (a "?" where
-// the report's fonts have no such letter, never another letter), and every text stays inside
-// its box and off its neighbours, whatever the length of its translation. With
-// QUORV_KEEP_REPORTS naming a folder the reports are kept there.
+// Every report and export in every interface language, with the program's own translations, as
+// a native reader sees it: a description, file name or user name prints as its characters (a
+// "?" where the report's fonts have no such letter, never another letter); every text stays
+// inside its box and off its neighbours, whatever the length of its translation; the Latin-1
+// exports keep the meaning of their labels. With QUORV_KEEP_REPORTS naming a folder the reports
+// are kept there.
 #include <QApplication>
 
 #include "testenv.h"
@@ -12,6 +13,8 @@
 #include "../pdf/textboxes.h"
 
 #include "app/language.h"
+#include "export/tableexport.h"
+#include "export/textexport.h"
 #include "pdf/cpdf.h"
 #include "production/productionrules.h"
 #include "reports/tripsector.h"
@@ -24,6 +27,41 @@ using namespace PdfTest;
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 1), QTime(8, 0));
+
+// The fields of a line of a text export: split at the separator outside quotes, quotes and
+// the formula guard's apostrophe taken off, the empty ones of the TXT spacing left out.
+QStringList Fields(const QString& line, QChar separator)
+{
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == QLatin1Char('"') && quoted && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"'))
+            fields.last() += line.at(++i);
+        else if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (c == separator && !quoted)
+            fields << QString();
+        else
+            fields.last() += c;
+    }
+    fields.removeAll(QString());
+    for (QString& f : fields) {
+        if (f.startsWith(QLatin1Char('\'')))
+            f.remove(0, 1);
+    }
+    return fields;
+}
+
+// How a label of the exports may read: in English, or else its translation or (a text Latin-1
+// cannot hold) its English source.
+QStringList LabelForms(bool english, const char* context, const char* source, const QString& unit = QString())
+{
+    const QString inEnglish = QString::fromUtf8(source) + unit;
+    if (english)
+        return {inEnglish};
+    return {QCoreApplication::translate(context, source) + unit, inEnglish};
+}
 
 } // namespace
 
@@ -45,6 +83,7 @@ class TstReportLanguages : public QObject
             QVERIFY(m_translator.load(TranslationFileForLanguage(language)));
             QCoreApplication::installTranslator(&m_translator);
         }
+        SetExportLanguage(language);
         m_table.clear();
         if (language == 0)
             TextTable::BuildChineseTexts(m_table);
@@ -121,7 +160,11 @@ private slots:
         m_app.reset();
     }
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("libharu"))); }
-    void cleanup() { QCoreApplication::removeTranslator(&m_translator); }
+    void cleanup()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        SetExportLanguage(3);
+    }
 
     // The trip reports' frame with the description and the user who configured the logger, a
     // maintenance report of a record so described, and the several-logger report of a raw
@@ -166,6 +209,77 @@ private slots:
         const QString multi = Path(kEveryScript + QStringLiteral(".pdf"));
         QVERIFY(MultiReport(multi));
         QVERIFY2(ReadText(multi).contains(shown + QStringLiteral(".csv")), qPrintable(ReadText(multi)));
+    }
+
+    // The Latin-1 exports of a language whose letters Latin-1 lacks have every label in English,
+    // never the translation without the marks Latin-1 lacks (another word); the others keep
+    // their translations. A label's full stop stays whatever the decimal mark, which the
+    // readings take; the first line has the file's separator, as every line.
+    void exportsKeepTheirMeaning_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("separator"); // the settings' indexes
+        QTest::addColumn<int>("mark");
+        const char* const suffixes[] = {"cn", "dk", "de", "en", "fr", "nl", "it", "pl", "pt", "jp", "es", "vn"};
+        for (int language = 0; language < 12; ++language) {
+            const char* suffix = suffixes[language];
+            const bool english = QList<int>{0, 7, 9, 11}.contains(language);
+            QTest::addRow("%s csv ; decimal comma", suffix) << language << english << "export.csv" << 1 << 1;
+            QTest::addRow("%s csv , decimal comma", suffix) << language << english << "export.csv" << 2 << 1;
+            QTest::addRow("%s txt", suffix) << language << english << "export.txt" << 1 << 1;
+        }
+    }
+    void exportsKeepTheirMeaning()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, english);
+        QFETCH(QString, name);
+        QFETCH(int, separator);
+        QFETCH(int, mark);
+        UseLanguage(language);
+        m_app->m_settings.dataStatus = 0x0F;
+        const LcdMuRecording r = LcdMuRecordingOf(m_app->m_settings, QStringLiteral("LM9B000001"), kStart, 60,
+                                                  FridgeDay(3), Humidities(3));
+        m_app->m_table->FillHeader(QList<TableSource>{SourceOf(r)});
+        m_app->m_table->FillTable(QList<TableSource>{SourceOf(r)});
+        const QString path = Path(name);
+        QString error;
+        QVERIFY2(ExportTableText(path, {0}, *m_app->m_table, m_app->m_table->m_specRows, separator, mark, &error),
+                 qPrintable(error));
+        const bool csv = name.endsWith(QLatin1String(".csv"));
+        const QChar sep = csv ? CsvSeparator(separator) : QChar('\t');
+        const QChar decimal = csv ? QChar(',') : QChar('.');
+        const QStringList lines = QString::fromLatin1(FileBytes(path)).split(QStringLiteral("\r\n"));
+        QVERIFY2(lines.size() > 6, qPrintable(lines.join('\n')));
+        const QList<QStringList> labels{
+            LabelForms(english, "CTextExport", "File Created at:"),
+            LabelForms(english, "CTable", "Device Name:"),
+            LabelForms(english, "CTable", "Serial Number:"),
+            LabelForms(english, "CTable", "Description:"),
+        };
+        for (int i = 0; i < labels.size(); ++i) {
+            const QStringList fields = Fields(lines.at(i), sep);
+            QCOMPARE(fields.size(), 2);
+            QVERIFY2(labels.at(i).contains(fields.first()), qPrintable(fields.first()));
+        }
+        const QList<QStringList> columns{
+            {QStringLiteral("#")},
+            LabelForms(english, "CTable", "Elapsed"),
+            LabelForms(english, "CTextExport", "Date"),
+            LabelForms(english, "CTable", "Time"),
+            LabelForms(english, "CTable", "Internal T.", QStringLiteral("°C")),
+            LabelForms(english, "CTable", "Internal R.H.%"),
+        };
+        const QStringList titles = Fields(lines.at(4), sep);
+        QCOMPARE(titles.size(), columns.size());
+        for (int i = 0; i < columns.size(); ++i)
+            QVERIFY2(columns.at(i).contains(titles.at(i)), qPrintable(titles.at(i)));
+        const QStringList first = Fields(lines.at(5), sep);
+        const QRegularExpression reading(QStringLiteral("^ ?[0-9]+\\") + decimal + QStringLiteral("[0-9][0-9]%?$"));
+        QVERIFY2(reading.match(first.value(4)).hasMatch() && reading.match(first.value(5)).hasMatch(),
+                 qPrintable(lines.at(5)));
     }
 
     // Each report of each family, its listing pages included: no text over a frame or rule,
