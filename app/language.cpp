@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -24,6 +25,12 @@ constexpr std::array<const char*, 12> QtTranslationSuffixes = {"zh_CN", "da", "d
 constexpr int Vietnamese = 11;
 
 constexpr std::array<int, 10> CurrentFromOld = {3, 4, 5, 6, 1, 2, 7, 8, 9, 0};
+
+// Per language index: Latin-1 has its letters (not Chinese, Polish, Japanese, Vietnamese).
+constexpr std::array<bool, 12> Latin1Letters = {false, true, true, true, true, true,
+                                                true,  false, true, false, true, false};
+
+int g_exportLanguage = English;
 
 } // namespace
 
@@ -64,8 +71,14 @@ QString QtTranslationForLanguage(int index)
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + QtTranslationSuffixes[index] + ".qm";
 }
 
+void SetExportLanguage(int index)
+{
+    g_exportLanguage = index;
+}
+
 void InstallTranslations(int index)
 {
+    SetExportLanguage(index);
     QCoreApplication* app = QCoreApplication::instance();
     for (const QString& file : {TranslationFileForLanguage(index), QtTranslationForLanguage(index)}) {
         auto* translator = new QTranslator(app);
@@ -136,4 +149,14 @@ QString Latin1Text(const QString& translated, const char* source)
         text += letter;
     }
     return text;
+}
+
+QString ExportText(const QString& translated, const char* source)
+{
+    const bool known = g_exportLanguage >= 0 && g_exportLanguage < int(Latin1Letters.size());
+    if (known && !Latin1Letters[size_t(g_exportLanguage)])
+        return QString::fromUtf8(source);
+    const QString text = translated.normalized(QString::NormalizationForm_C);
+    const bool latin1 = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    return latin1 ? text : QString::fromUtf8(source);
 }

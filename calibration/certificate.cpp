@@ -4,6 +4,7 @@
 #include "app/version.h"
 #include "export/savenames.h"
 #include "pdf/cpdf.h"
+#include "pdf/fittedtext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -104,8 +105,8 @@ bool CalCertificate::ReadCertTemplate(const QString& fileName, AppSettings& sett
     settings.calUpdateCounter = ini.value("calUpdateCounter", 0).toInt();
     settings.certificateLines.clear();
     for (int n = 1;; ++n) {
-        // Latin-1 bytes read back as UTF-8: what is not ASCII prints as "?".
-        const QString line = QString::fromUtf8(ini.value(QString("Line_%1").arg(n)).toString().toLatin1());
+        // The file is UTF-8: its lines print as their characters, as far as the fonts have them.
+        const QString line = ini.value(QString("Line_%1").arg(n)).toString();
         if (line.isEmpty())
             break;
         settings.certificateLines << line;
@@ -265,10 +266,7 @@ void CalCertificate::DrawTextTable(int x, int top, int width, const QString& tit
         }
         HPDF_Page_SetFontAndSize(m_page, m_fontRegular, m_text.size);
         HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-        HPDF_Page_BeginText(m_page);
-        HPDF_Page_MoveTextPos(m_page, x + titleOffset, top + fontSize / 2);
-        HPDF_Page_ShowText(m_page, m_script.Text(title).constData());
-        HPDF_Page_EndText(m_page);
+        FittedText::ShowAt(m_page, x + titleOffset, top + fontSize / 2, m_script.Text(title), width - titleOffset);
     }
     HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
     HPDF_Page_SetLineWidth(m_page, 0.25);
@@ -289,10 +287,9 @@ void CalCertificate::DrawTextTable(int x, int top, int width, const QString& tit
         const QStringList cells = rows[i].split('|');
         for (int j = 0; j < cells.size(); ++j) {
             const QString cell = QString(cells[j]).remove('\t').trimmed();
-            HPDF_Page_BeginText(m_page);
-            HPDF_Page_MoveTextPos(m_page, x + (j * width) / columns + 2, top - 12 - kRowHeight * i);
-            HPDF_Page_ShowText(m_page, m_script.Text(cell).constData());
-            HPDF_Page_EndText(m_page);
+            // A translated label keeps to its cell.
+            FittedText::ShowAt(m_page, x + (j * width) / columns + 2, top - 12 - kRowHeight * i, m_script.Text(cell),
+                               width / columns - 4);
         }
     }
 }

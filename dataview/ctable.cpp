@@ -199,7 +199,7 @@ void CTable::FillTable(const QList<TableSource>& sources)
 QString CTable::Shown(const char* source) { return tr(source); }
 
 // The exports are Latin-1 files: a label that those letters cannot hold is written as its source.
-QString CTable::Exported(const char* source) { return Latin1Text(tr(source), source); }
+QString CTable::Exported(const char* source) { return ExportText(tr(source), source); }
 
 QStringList CTable::FixedLabels(Translate label) const
 {

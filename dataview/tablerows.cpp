@@ -31,7 +31,7 @@ SectionRow SectionRow::Labelled(const char* source)
 {
     SectionRow row;
     row.label = QCoreApplication::translate("CTable", source);
-    row.exportLabel = Latin1Text(row.label, source);
+    row.exportLabel = ExportText(row.label, source);
     return row;
 }
 

@@ -11,16 +11,24 @@ const QString kLineEnd = QStringLiteral("\r\n");
 constexpr int kLabelRows[] = {0, 1, 4};
 constexpr qsizetype kWriteChunk = 1 << 16;
 
-// The file's own texts in the Latin-1 letters the file is written in.
+// The file's own texts as the Latin-1 file holds them (in English where it cannot hold the
+// translation).
 QString Text(const char* source)
 {
-    return Latin1Text(CTextExport::tr(source), source);
+    return ExportText(CTextExport::tr(source), source);
 }
 
 bool IsNumber(const QString& cell)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*[+-]?[0-9]+([.,][0-9]+)?\\s*$"));
     return number.match(cell).hasMatch();
+}
+
+// A label line's value that is a reading ("+27.44°C", "55.20%"): a number, and its unit.
+bool IsReading(const QString& value)
+{
+    static const QRegularExpression reading(QStringLiteral("^\\s*[+-]?[0-9]+\\.[0-9]+\\s*(°[CF]|%(RH)?)?\\s*$"));
+    return reading.match(value).hasMatch();
 }
 
 // Writes lines and fields by the file's form.
@@ -32,23 +40,21 @@ public:
     {
     }
 
-    // A field as the form writes it: decimal mark, then (CSV) formula guard and quoting.
-    QString Field(QString text, bool headerText) const
+    // A field as the form writes it: a number with the form's decimal mark (a label's or a
+    // text's full stop stays one), then (CSV) formula guard and quoting.
+    QString Field(QString text, bool headerText, bool number = false) const
     {
-        if (m_form.decimalMark != '.')
+        if (number && m_form.decimalMark != '.')
             text.replace('.', m_form.decimalMark);
         if (!m_form.csv)
             return text;
         return CsvField(text, m_form.separator, headerText);
     }
 
-    // The creation line: its label and moment apart by a tab in every form, a single field
-    // where the tab is not the separator.
+    // The creation line: its label and moment apart by the separator, as every other line.
     QString CreationLine(const QString& label, const QString& moment) const
     {
-        if (m_form.separator == '\t')
-            return Field(label, false) + '\t' + Field(moment, false) + kLineEnd;
-        return Field(label + '\t' + moment, false) + kLineEnd;
+        return Field(label, false) + Sep() + Field(moment, false) + kLineEnd;
     }
 
     QString Sep(int count = 1) const { return QString(count, m_form.separator); }
@@ -68,12 +74,13 @@ QString HeaderBlock(const LineWriter& out, const TextExportForm& form, int selec
             if (row >= table.labelRows.size())
                 continue;
             const TextExportLabel& label = table.labelRows[row];
-            block += out.Field(label.label, true) + out.Sep() + out.Field(label.value, true) + kLineEnd;
+            block += out.Field(label.label, true) + out.Sep() + out.Field(label.value, true, IsReading(label.value))
+                + kLineEnd;
         }
     }
     if (table.lineCount == 0)
         return block + out.Field(Text(QT_TRANSLATE_NOOP("CTextExport", "No data...")), false) + kLineEnd;
-    const QString time = Latin1Text(QCoreApplication::translate("CTable", "Time"), "Time");
+    const QString time = ExportText(QCoreApplication::translate("CTable", "Time"), "Time");
     for (int i = 0; i < table.columnLabels.size(); ++i) {
         const QString& label = table.columnLabels[i];
         if (label == time)
@@ -101,13 +108,13 @@ QString DataLine(const LineWriter& out, const TextExportForm& form, bool several
         + out.Field(line.time.toString("hh:mm:ss"), false) + out.Sep();
     const int extra = form.spacing && several ? 1 : 0;
     for (int j = 0; j < line.first.size(); ++j) {
-        text += out.Field(line.first[j], false) + out.Sep(1 + extra);
+        text += out.Field(line.first[j], false, true) + out.Sep(1 + extra);
         const QString second = line.second.value(j);
         if (!second.isEmpty()) {
             if (form.spacing)
-                text += out.Sep() + out.Field(line.humidity.value(j) ? second + '%' : second, false);
+                text += out.Sep() + out.Field(line.humidity.value(j) ? second + '%' : second, false, true);
             else
-                text += out.Field(second, false) + out.Sep();
+                text += out.Field(second, false, true) + out.Sep();
         }
         text += out.Sep(extra);
     }

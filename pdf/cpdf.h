@@ -187,10 +187,12 @@ public:
     // programName: the first line ends with "File Created by:" and the program's name.
     void DrawTripFooter(const QString& sentence, const QString& serial, const QByteArray& uri,
                         bool programName = true);
-    // The footer's pieces: the first line in the footer font (gives where it ends), the
-    // statement link after it, the traceability sentence with the certificate link below it.
-    HPDF_Point DrawFooterSentence(const QString& sentence);
-    void DrawStatementLink(const HPDF_Point& end, const QString& serial, const QByteArray& uri);
+    // The footer's pieces: the first line in the footer font, with the statement link after it
+    // where a statement serial is given, the traceability sentence with the certificate link
+    // below it; each line kept within the page's margins.
+    void SetFooterFont(const QStringList& texts, double gap = 0);
+    void DrawFooterSentence(const QString& sentence, const QString& statementSerial = QString(),
+                            const QByteArray& uri = QByteArray());
     void DrawTraceabilityLink(const QString& serial, const QByteArray& uri);
     void DrawAlarmLeds(int x, int top, int width, int height, bool eh, bool h, bool l, bool el);
     bool SaveReport(const QString& path, Logo logo = Logo::Maker);
@@ -214,7 +216,7 @@ public:
     // readings as the data table shows them, for one logger of each family or several loggers.
     void AddListingPages(const ListingLayout& layout, qsizetype rows, const QString& header, const QString& footer,
                          const std::function<QString(qsizetype)>& rowText);
-    QString ListingHeader(bool dutchVariant, const QString& valueColumns) const;
+    QString ListingHeader(const QString& valueColumns) const;
     QString ListingFooter(const QString& identity, const QString& dateFormat) const;
     void AddDataPagesLcd(const TableSource& source, const SampleColumn& rows);
     void AddDataPagesSmart(const TableSource& source, const SampleColumn& internal, const SampleColumn& external);
@@ -264,7 +266,6 @@ private:
     void FreeDocument();
 
     QByteArray ChineseJapaneseText(const QString& text) const;
-    QByteArray JapaneseTimeZoneText(const QString& text) const;
 
     void TextAt(double x, double y, const QString& text);
     static Rgb SettingsColour(const QColor& colour);
@@ -281,6 +282,9 @@ private:
     void DrawFixedBoxLegend(int x, int y);
     void DrawTableRow(int x, double y, const QString& row, const QList<int>& offsets, int width);
     void FittedTextAt(double x, double y, const QString& text, double room);
+    double FittedWidth(const QString& text, double room) const;
+    void CellTextAt(int x, double y, const QString& cell, const QList<int>& offsets, int i, int width);
+    void DrawColumnTitles(int x, double y, const QString& title, const QList<int>& offsets, int width);
     // What a listing column box has set last, and the row colours that carry over.
     struct ListingState
     {
@@ -290,7 +294,7 @@ private:
         Rgb fill;
         bool fillSet = false;
     };
-    void DrawListingRow(int x, double y, QString row, const QList<int>& offsets, ListingState& state);
+    void DrawListingRow(int x, double y, QString row, const QList<int>& offsets, int width, ListingState& state);
     void DrawRgbRow(int x, double y, const QString& row, const QList<int>& offsets);
     void SelectCellFont(bool bold, QString& cell);
     double RowY(int y, int row) const;
@@ -336,7 +340,7 @@ private:
     void DrawGraphCurve(int left, int base, const TrendGraph::Curve& curve);
     void StrokeColumnLine(int left, int base, const TrendGraph::Curve& curve, qint32 ReportGraph::ColumnSpan::*height);
     void DrawGraphHistogram(int hx, int base, const TrendGraph& g);
-    void CentredTextAt(double cx, double y, const QString& text);
+    void CentredTextAt(double cx, double y, const QString& text, double room = 0);
     void CodePageTextAt(double x, double y, const QString& text);
 
     void BeginMaintenanceReport(const LoggerRecord& record);

@@ -3,6 +3,7 @@
 
 #include "app/appsettings.h"
 #include "app/loggerrecord.h"
+#include "fittedtext.h"
 
 #include <QColor>
 #include <QFile>
@@ -130,44 +131,67 @@ void CPdf::DrawTableRow(int x, double y, const QString& row, const QList<int>& o
         }
         if (red)
             SetFill({1, 0, 0});
-        const int start = CellOffset(offsets, i);
-        FittedTextAt(x + 4 + start, y, cell, CellEnd(offsets, i, width) - start - 6);
+        CellTextAt(x, y, cell, offsets, i, width);
         if (red)
             SetFill({0, 0, 0});
     }
 }
 
 // A text longer than its room (a long translation beside its value, or at the box's edge) is
-// narrowed to fit, not run into the next cell: the value beside it stays readable. A template's
-// cells stay as placed: the logger's firmware writes its values over their placeholders.
+// fitted into it, not run into the next cell: the value beside it stays readable. A template's
+// texts stay as placed: the logger's firmware writes its values over their placeholders.
 void CPdf::FittedTextAt(double x, double y, const QString& text, double room)
 {
-    const double needed = HPDF_Page_TextWidth(m_page, NativeText(text).constData());
-    const bool narrowed = !m_template && room > 0 && needed > room;
-    if (narrowed)
-        HPDF_Page_SetHorizontalScalling(m_page, HPDF_REAL(std::max(50.0, 100.0 * room / needed)));
-    TextAt(x, y, text);
-    if (narrowed)
-        HPDF_Page_SetHorizontalScalling(m_page, 100);
+    FittedText::ShowAt(m_page, x, y, NativeText(text), m_template ? 0 : room);
+}
+
+// Cell i of a row of a box at x, in its column's room.
+void CPdf::CellTextAt(int x, double y, const QString& cell, const QList<int>& offsets, int i, int width)
+{
+    const int start = CellOffset(offsets, i);
+    FittedTextAt(x + 4 + start, y, cell, CellEnd(offsets, i, width) - start - 6);
+}
+
+// How wide a text shows in the current font once fitted into room.
+double CPdf::FittedWidth(const QString& text, double room) const
+{
+    const double width = HPDF_Page_TextWidth(m_page, NativeText(text).constData());
+    return m_template || room <= 0 ? width : std::min(width, room);
+}
+
+// A listing box's title names its columns: cell i stands over column i, in that column's room;
+// a title of one cell has the box's width.
+void CPdf::DrawColumnTitles(int x, double y, const QString& title, const QList<int>& offsets, int width)
+{
+    const QStringList cells = title.split(QLatin1Char('|'));
+    if (cells.size() == 1) {
+        FittedTextAt(x + 4, y, title, width - 8);
+        return;
+    }
+    for (int i = 0; i < cells.size(); ++i)
+        CellTextAt(x, y, cells.at(i).trimmed(), offsets, i, width);
 }
 
 void CPdf::DrawDataColumn(int x, int y, int width, int height, const QString& title, const QStringList& rows,
                           int w1, int w2, int w3, int w4, int deviceType)
 {
     const QList<int> offsets = FourColumns(w1, w2, w3, w4);
-    DrawTitledBox(x, y, width, height, title, offsets.mid(1));
+    DrawBox(x, y, width, height, title.isEmpty() ? 0 : m_fontSize + 1, offsets.mid(1));
+    HPDF_Page_SetFontAndSize(m_page, m_fontBold, m_fontSize);
+    SetFill({0, 0, 0});
+    DrawColumnTitles(x, y - m_fontSize + 1, title, offsets, width);
     if (HasBoxLegend(title, deviceType))
         DrawFixedBoxLegend(x, y);
     // Colours carry over from row to row where a row's colour part cannot be read.
     ListingState state;
     for (int t = 0; t < rows.size(); ++t)
-        DrawListingRow(x, RowY(y, t), rows.at(t), offsets, state);
+        DrawListingRow(x, RowY(y, t), rows.at(t), offsets, width, state);
 }
 
 // "index | elapsed | date | value | colour", with a second value and colour for two channels;
 // "--> " marks a bookmarked sample, drawn bold without its arrows. A listing shows thousands of
 // cells, so the font and the fill are set only where they change.
-void CPdf::DrawListingRow(int x, double y, QString row, const QList<int>& offsets, ListingState& state)
+void CPdf::DrawListingRow(int x, double y, QString row, const QList<int>& offsets, int width, ListingState& state)
 {
     const bool bookmark = row.contains(QLatin1String("--> "));
     if (bookmark)
@@ -207,7 +231,7 @@ void CPdf::DrawListingRow(int x, double y, QString row, const QList<int>& offset
             state.fill = fill;
             state.fillSet = true;
         }
-        TextAt(x + 4 + CellOffset(offsets, i), y, cell);
+        CellTextAt(x, y, cell, offsets, i, width);
     }
 }
 
@@ -226,7 +250,7 @@ void CPdf::DrawDataColumnRgb(int x, int y, int height, const QString& title, con
     DrawBox(x, y, offsets.last(), height, shownTitle.isEmpty() ? 0 : 9, offsets.mid(1));
     HPDF_Page_SetFontAndSize(m_page, titleFont, 8);
     SetFill({0, 0, 0});
-    TextAt(x + 4, y - 7, shownTitle);
+    DrawColumnTitles(x, y - 7, shownTitle, offsets, offsets.last());
     if (HasBoxLegend(shownTitle, deviceType))
         DrawFixedBoxLegend(x, y);
     for (int t = 0; t < rows.size(); ++t)
@@ -403,13 +427,13 @@ void CPdf::DrawBox(int x, int y, int width, int height, int titleBarHeight, cons
     }
 }
 
-// A box with its title in bold at the title size.
+// A box with its title in bold at the title size, in the box's width.
 void CPdf::DrawTitledBox(int x, int y, int width, int height, const QString& title, const QList<int>& rules)
 {
     DrawBox(x, y, width, height, title.isEmpty() ? 0 : m_fontSize + 1, rules);
     HPDF_Page_SetFontAndSize(m_page, m_fontBold, m_fontSize);
     SetFill({0, 0, 0});
-    TextAt(x + 4, y - m_fontSize + 1, title);
+    FittedTextAt(x + 4, y - m_fontSize + 1, title, width - 8);
 }
 
 bool CPdf::HasBoxLegend(const QString& title, int deviceType) const

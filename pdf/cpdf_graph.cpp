@@ -55,14 +55,16 @@ void CPdf::DrawGraphCaptions(int x, int bottom, int base, int width, const Trend
     SetFill({0, 0, 0});
     HPDF_Page_SetFontAndSize(m_page, m_fontBold, m_fontSize);
     const int captionY = base - 4 * m_fontSize;
-    TextAt(2 * x + g.timeCaptionX, captionY, tr("Time/Date (dd/mm/yy)"));
+    const int notesX = g.notesCaptionX - 10;
+    // Each caption in its room: the time's up to the notes box, the histogram's over the
+    // histogram, the notes' inside their box.
+    FittedTextAt(2 * x + g.timeCaptionX, captionY, tr("Time/Date (dd/mm/yy)"), notesX - g.timeCaptionX - 4);
     if (g.histogramShown)
-        CentredTextAt(x + 43, captionY, tr("#Readings"));
-    TextAt(2 * x + g.notesCaptionX, captionY, tr("Notes:"));
+        CentredTextAt(x + 43, captionY, tr("#Readings"), 2 * (43 - 4));
+    FittedTextAt(2 * x + g.notesCaptionX, captionY, tr("Notes:"), width - x - g.notesCaptionX - 4);
 
     SetStroke({0, 0, 0});
     HPDF_Page_SetLineWidth(m_page, 0.2);
-    const int notesX = g.notesCaptionX - 10;
     HPDF_Page_Rectangle(m_page, 2 * x + notesX, bottom + 25, width - x - notesX, -25);
     HPDF_Page_Stroke(m_page);
 
@@ -214,8 +216,8 @@ void CPdf::DrawGraphHistogram(int hx, int base, const TrendGraph& g)
     HPDF_Page_Fill(m_page);
 }
 
-// Text starting half its width left of cx, in the current font.
-void CPdf::CentredTextAt(double cx, double y, const QString& text)
+// Text starting half its width left of cx, in the current font, fitted into room when given.
+void CPdf::CentredTextAt(double cx, double y, const QString& text, double room)
 {
-    TextAt(cx - HPDF_Page_TextWidth(m_page, NativeText(text).constData()) / 2, y, text);
+    FittedTextAt(cx - FittedWidth(text, room) / 2, y, text, room);
 }

@@ -100,8 +100,10 @@ void CPdf::DrawAlarmDiscs(int x, int top, int width, quint8 lit, bool templateLa
         HPDF_Page_Fill(m_page);
         SetFill({0, 0, 0});
         const QString label = templateLabels ? TemplateText(lamp.label) : tr(lamp.label);
-        const int half = static_cast<int>(HPDF_Page_TextWidth(m_page, NativeText(label).constData()) / 2);
-        TextAt(cx - half + (chinese ? 5 : 0), top - 2 * r - m_fontSize, label);
+        // A label keeps to the room between its neighbours' centres.
+        const double room = width / 6.0 - 2;
+        const int half = static_cast<int>(FittedWidth(label, room) / 2);
+        FittedTextAt(cx - half + (chinese ? 5 : 0), top - 2 * r - m_fontSize, label, room);
     }
 }
 

@@ -3,9 +3,7 @@
 
 namespace {
 
-const QString kSummerTime = QStringLiteral("サマータイム");
-
-// Labels whose value follows in the same text, after the first ": ".
+// Labels whose value follows in the same text.
 const QString kChineseValueLabels[] = {
     QStringLiteral("描述:"),
     QStringLiteral("总结/统计                               文件创建于:"),
@@ -15,30 +13,26 @@ const QString kJapaneseValueLabels[] = {
     QStringLiteral("概要 / 統計データ                            ファイル生成日時:"),
 };
 
-// The characters after the first ": ", one Latin-1 byte each, up to the first character
-// outside Latin-1.
-QByteArray ValueAfterLabel(const QString& text)
+// The native bytes of the row that holds the text as one of the program's labels: the row's key
+// is the whole text, or the text without its closing colon. Empty for any other text.
+QByteArray LabelText(const QList<TextTableEntry>& table, const QString& text)
 {
-    const qsizetype colon = text.indexOf(QLatin1String(": "));
-    QByteArray bytes;
-    if (colon < 0)
-        return bytes;
-    for (QChar c : text.mid(colon + 2)) {
-        if (c.unicode() > 0xFF)
-            break;
-        bytes += static_cast<char>(c.unicode());
+    for (const TextTableEntry& row : table) {
+        if (text == row.key || (text.endsWith(QLatin1Char(':')) && text.chopped(1) == row.key))
+            return row.text;
     }
-    return bytes;
+    return QByteArray();
 }
 
-template <typename Labels>
-bool StartsWithAny(const QString& text, const Labels& labels)
+// The value label the text begins with; empty when none.
+QString ValueLabelOf(const QString& text, bool japanese)
 {
+    const auto& labels = japanese ? kJapaneseValueLabels : kChineseValueLabels;
     for (const QString& label : labels) {
         if (text.startsWith(label))
-            return true;
+            return label;
     }
-    return false;
+    return QString();
 }
 
 } // namespace
@@ -62,44 +56,20 @@ QByteArray CPdf::NativeText(const QString& text) const
     return CodePageText(text);
 }
 
+// The program's own labels take their rows' bytes. Any other text, a description, serial or
+// user name among them, shows its own characters in the fonts' code page: it is never cut to
+// a row it happens to begin with ("高明" is no "高"), nor shown in another code page's bytes.
 QByteArray CPdf::ChineseJapaneseText(const QString& text) const
 {
-    const bool japanese = m_fontSet == FontSet::Japanese;
-    QByteArray native;
-    // Japanese model names and serials begin with "LM" or "LS", which the one-letter alarm
-    // level rows would otherwise swallow.
-    if (!japanese || !(text.startsWith(QLatin1String("LM")) || text.startsWith(QLatin1String("LS"))))
-        TextTable::FindText(*m_textTable, text, native);
-    if (japanese && text.startsWith(QLatin1String("GMT:")) && text.contains(kSummerTime))
-        native = JapaneseTimeZoneText(text);
-    if (!native.isEmpty()
-        && (japanese ? StartsWithAny(text, kJapaneseValueLabels) : StartsWithAny(text, kChineseValueLabels)))
-        native += ValueAfterLabel(text);
-    if (!native.isEmpty())
-        return native;
-
-    const QByteArray degree = japanese ? QByteArray("\x81\x8B") : QByteArray("\xA1\xE3");
-    for (const char* unit : {"C", "F"}) {
-        const QString withDegree = QStringLiteral("°") + QLatin1String(unit);
-        if (text.contains(withDegree))
-            return CodePageText(QString(text).remove(withDegree)) + degree + unit;
-    }
-    // Placeholder runs keep their exact bytes.
-    if (text.contains(QLatin1String("xx")))
-        return TextTable::TextToBytes(text);
-    // A text the table does not hold keeps its characters in the fonts' own code page.
-    return CodePageText(text);
-}
-
-// "GMT:+9 サマータイム": the offset as it stands, then the native text of the second word.
-QByteArray CPdf::JapaneseTimeZoneText(const QString& text) const
-{
-    const QStringList parts = text.split(QLatin1Char(' '));
-    QByteArray bytes = parts.first().toLatin1() + ' ';
-    if (parts.size() > 1) {
-        QByteArray native;
-        TextTable::FindText(*m_textTable, parts.at(1), native);
-        bytes += native;
-    }
-    return bytes;
+    const QByteArray label = LabelText(*m_textTable, text);
+    if (!label.isEmpty())
+        return label;
+    const QString valueLabel = ValueLabelOf(text, m_fontSet == FontSet::Japanese);
+    const QByteArray native = valueLabel.isEmpty() ? QByteArray() : LabelText(*m_textTable, valueLabel);
+    if (native.isEmpty())
+        return CodePageText(text);
+    QString value = text.mid(valueLabel.size());
+    if (value.startsWith(QLatin1Char(' ')))
+        value.remove(0, 1);
+    return native + CodePageText(value);
 }

@@ -166,10 +166,30 @@ QByteArray PdfScript::EmbeddedFont(const char* file) const
     return font;
 }
 
+// A character that a font the document embedded has no glyph for would print as an empty box.
+bool PdfScript::EmbeddedFontsShow(char32_t character) const
+{
+    if (character > 0xFFFF)
+        return false;
+    for (const QByteArray& name : std::as_const(m_embedded)) {
+        HPDF_FontDef font = name.isEmpty() ? nullptr : HPDF_GetFontDef(m_doc, name.constData());
+        if (font && HPDF_TTFontDef_GetGlyphid(font, HPDF_UINT16(character)) == 0)
+            return false;
+    }
+    return true;
+}
+
 QByteArray PdfScript::Text(const QString& text) const
 {
-    if (m_kind == Kind::Unicode)
-        return text.toUtf8();
+    if (m_kind == Kind::Unicode) {
+        const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii)
+            return text.toUtf8();
+        QString shown;
+        for (const char32_t point : text.toUcs4())
+            shown += EmbeddedFontsShow(point) ? QString::fromUcs4(&point, 1) : QStringLiteral("?");
+        return shown.toUtf8();
+    }
     // Most texts are numbers and dates: every code page here keeps ASCII as it is, and the
     // Western one the Latin-1 letters too.
     const char16_t top = m_kind == Kind::WinAnsi ? 0xFF : 0x7F;

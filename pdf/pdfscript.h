@@ -32,11 +32,13 @@ public:
     // "Helvetica"): the standard font itself where the script has it, else its own font of
     // that weight. Chinese and Japanese font names pass unchanged.
     HPDF_Font Font(const char* name) const;
-    // The text as the script's fonts take it; a character they cannot show becomes "?".
+    // The text as the script's fonts take it; a character they cannot show becomes "?", never
+    // another letter.
     QByteArray Text(const QString& text) const;
 
 private:
     QByteArray EmbeddedFont(const char* file) const;
+    bool EmbeddedFontsShow(char32_t character) const;
 
     HPDF_Doc m_doc = nullptr;
     Kind m_kind = Kind::WinAnsi;

@@ -14,7 +14,7 @@ void CPdf::DrawAlarmLeds(int x, int top, int width, int height, bool eh, bool h,
     const QString verdict = alarm ? tr("ALARM") : tr("OK");
     SetFill(alarm ? Rgb{0.9, 0, 0} : Rgb{0, 0.5, 0});
     HPDF_Page_SetFontAndSize(m_page, m_fontBold, chinese ? 28 : 32);
-    const double half = HPDF_Page_TextWidth(m_page, NativeText(verdict).constData()) / 2;
     const int shift = chinese && alarm ? 13 : 0;
-    TextAt(x + width / 2 - half + shift, top - height + (chinese ? 0 : 4), verdict);
+    // Inside the indicator's width, clear of the boxes beside it.
+    CentredTextAt(x + width / 2 + shift, top - height + (chinese ? 0 : 4), verdict, width - 2 * shift - 24);
 }

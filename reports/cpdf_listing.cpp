@@ -235,7 +235,7 @@ void CPdf::AddListingPages(const ListingLayout& layout, qsizetype rows, const QS
             column = 0;
             HPDF_Page_SetFontAndSize(m_page, m_font, 7);
             SetFill({0, 0, 0});
-            CodePageTextAt(layout.footerX, 20 - m_fontSizeSmall, ShownTabs(footer));
+            FittedTextAt(layout.footerX, 20 - m_fontSizeSmall, ShownTabs(footer), m_pageWidth - 2 * layout.footerX);
             DrawPageNumber();
         }
         texts.clear();
@@ -253,13 +253,10 @@ void CPdf::AddListingPages(const ListingLayout& layout, qsizetype rows, const QS
     }
 }
 
-// " #    Elapsed         Time      T°C" and the family's further value columns; the Dutch
-// words are longer, so the multi-use families' Dutch header has fewer blanks.
-QString CPdf::ListingHeader(bool dutchVariant, const QString& valueColumns) const
+// "#", "Elapsed", "Time" and the family's value columns ("T°C", "T°C|%RH"), each over its column.
+QString CPdf::ListingHeader(const QString& valueColumns) const
 {
-    const bool dutch = dutchVariant && m_settings->language == 5;
-    QString header = (dutch ? QStringLiteral(" #   ") : QStringLiteral(" #    ")) + tr("Elapsed")
-        + QString(dutch ? 7 : 9, QLatin1Char(' ')) + tr("Time") + valueColumns;
+    QString header = QStringList{QStringLiteral("#"), tr("Elapsed"), tr("Time"), valueColumns}.join(QLatin1Char('|'));
     if (!m_settings->modeCelsius)
         header.replace(QStringLiteral("°C"), QStringLiteral("°F"));
     return header;
@@ -274,7 +271,7 @@ QString CPdf::ListingFooter(const QString& identity, const QString& dateFormat) 
 void CPdf::AddDataPagesLcd(const TableSource& source, const SampleColumn& rows)
 {
     const ListingLayout layout = ListingLayout::Of(DeviceTypeQ7Lcd, false, 1);
-    AddListingPages(layout, RowsToList(source, {&rows}), ListingHeader(false, QStringLiteral("      T°C")),
+    AddListingPages(layout, RowsToList(source, {&rows}), ListingHeader(QStringLiteral("T°C")),
                     ListingFooter(Identity(source, source.config.Description()), layout.footerDateFormat),
                     [&, clock = ListingClock(ListingClock::Form::Numeric)](qsizetype i) mutable {
                         return LcdLine(rows, i, clock);
@@ -289,7 +286,7 @@ void CPdf::AddDataPagesSmart(const TableSource& source, const SampleColumn& inte
         + QString::asprintf("#%08X%08X ", c.U32(ConfigAt::SensorSerialHigh), c.U32(ConfigAt::SensorSerialLow))
         + tr("Description:") + c.Description();
     AddListingPages(layout, RowsToList(source, {&internal, &external}),
-                    ListingHeader(false, QStringLiteral("     iT°C  eT°C")),
+                    ListingHeader(QStringLiteral("iT°C|eT°C")),
                     ListingFooter(identity, layout.footerDateFormat),
                     [&, clock = ListingClock(ListingClock::Form::Numeric)](qsizetype i) mutable {
                         return SmartLine(internal, external, i, clock);
@@ -304,7 +301,7 @@ void CPdf::AddDataPagesLcdMu(const TableSource& source, const LoggerColumns& ent
     const ListingLayout layout = ListingLayout::Of(DeviceTypeQ7LcdMu, second, source.record->m_wordsPerRecord);
     const qsizetype rows = second ? RowsToList(source, {&first, &humidity}) : RowsToList(source, {&first});
     AddListingPages(layout, rows,
-                    ListingHeader(true, QStringLiteral("      T°C") + (second ? QStringLiteral("  %RH") : QString())),
+                    ListingHeader(QStringLiteral("T°C") + (second ? QStringLiteral("|%RH") : QString())),
                     ListingFooter(Identity(source, source.config.Description()), layout.footerDateFormat),
                     [&, clock = ListingClock(ListingClock::Form::MonthName)](qsizetype i) mutable {
                         return LcdMuLine(source, entry, i, clock);
@@ -317,10 +314,10 @@ void CPdf::AddDataPagesMu(const TableSource& source, const LoggerColumns& entry)
     const SampleColumn& first = entry.cells[LoggerColumns::First];
     const SampleColumn& other = entry.cells[size_t(entry.SecondSlot())];
     const ListingLayout layout = ListingLayout::Of(DeviceTypeQ7Mu, second, source.record->m_wordsPerRecord);
-    const QString columns = QStringLiteral("      T°C")
-        + (source.HasSecondProbe() ? QStringLiteral("  T°C") : second ? QStringLiteral("  %RH") : QString());
+    const QString columns = QStringLiteral("T°C")
+        + (source.HasSecondProbe() ? QStringLiteral("|T°C") : second ? QStringLiteral("|%RH") : QString());
     AddListingPages(layout, second ? RowsToList(source, {&first, &other}) : RowsToList(source, {&first}),
-                    ListingHeader(true, columns),
+                    ListingHeader(columns),
                     ListingFooter(Identity(source, source.config.Description()), layout.footerDateFormat),
                     [&, clock = ListingClock(ListingClock::Form::MonthName)](qsizetype i) mutable {
                         return MuLine(source, entry, i, clock);

@@ -168,9 +168,7 @@ bool CPdf::FinishMaintenanceReport(const LoggerRecord& record, const QString& pa
     const QString sentence = tr("This q7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
                                 "+176°F) and a resolution of 0.01°C (°F) has been tested in the environmental "
                                 "chamber of Quorv.");
-    HPDF_Page_SetFontAndSize(m_page, m_fontItalic ? m_fontItalic : m_font, 7);
-    SetFill({0, 0, 0});
-    CodePageTextAt(39, 40 - m_fontSizeSmall, QString(sentence).replace(QLatin1String("q7Lcd"), record.m_deviceName));
+    DrawFooterSentence(QString(sentence).replace(QLatin1String("q7Lcd"), record.m_deviceName));
     return SaveReport(path);
 }
 

@@ -116,23 +116,19 @@ void CPdf::DrawTripFooterLcdMu(const Q7LcdMuConfig& c, bool humidityPage, bool d
     const QString serial = c.strDeviceSerial.Text();
     sentence.replace(QLatin1String("q7Lcd"), c.strDeviceName.Text());
 
-    const HPDF_Point end = DrawFooterSentence(sentence);
-
-    // A report of several loggers names no device.
-    if (!deviceLink) {
-        CodePageTextAt(39, 2 * (20 - m_fontSizeSmall),
-                       tr("The reference equipment used is traceable to National Institute of Standards and "
-                          "Technology."));
-        return;
-    }
+    // A report of several loggers names no device; a statement needs the firmware that has one.
     const bool statement = TestBit(c.intTemp.alarmEnable, Q7LcdMuBit::Statement);
-    if (statement && (c.version >> 8) < kStatementMajor)
-        return;
-    if (statement) {
-        const QByteArray uri = MakerLinks::MuStatementUri(serial);
-        qCDebug(lcReports).noquote() << "<<<<" << uri;
-        DrawStatementLink(end, serial, uri);
-    } else {
+    const bool statementLink = deviceLink && statement && (c.version >> 8) >= kStatementMajor;
+    const QByteArray statementUri = statementLink ? MakerLinks::MuStatementUri(serial) : QByteArray();
+    if (statementLink)
+        qCDebug(lcReports).noquote() << "<<<<" << statementUri;
+    DrawFooterSentence(sentence, statementLink ? serial : QString(), statementUri);
+    if (!deviceLink) {
+        const QString traceable = tr("The reference equipment used is traceable to National Institute of Standards "
+                                     "and Technology.");
+        SetFooterFont({traceable});
+        CodePageTextAt(39, 2 * (20 - m_fontSizeSmall), traceable);
+    } else if (!statement) {
         DrawTraceabilityLink(serial, MakerLinks::CertificateUri(serial));
     }
 }

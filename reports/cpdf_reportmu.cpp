@@ -116,11 +116,11 @@ void CPdf::DrawTripFooterMu(const LoggerRecord& record, const TripSector& sector
         sentence.replace(QLatin1String("q7Lcd"), sector.deviceName);
     }
 
-    const HPDF_Point end = DrawFooterSentence(sentence);
-    if (highTemperature || typical) {
-        const QString label = record.m_label.isEmpty() ? sector.serial : record.m_label;
-        DrawStatementLink(end, sector.serial, MakerLinks::MuStatementUri(label));
-    }
+    const QString label = record.m_label.isEmpty() ? sector.serial : record.m_label;
+    if (highTemperature || typical)
+        DrawFooterSentence(sentence, sector.serial, MakerLinks::MuStatementUri(label));
+    else
+        DrawFooterSentence(sentence);
     if (traceable) {
         SetFill({0, 0, 0});
         DrawTraceabilityLink(sector.serial, MakerLinks::CertificateUri(sector.serial));

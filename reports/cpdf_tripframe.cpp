@@ -254,34 +254,51 @@ void CPdf::DrawTripFooter(const QString& sentence, const QString& serial, const 
     DrawTraceabilityLink(serial, uri);
 }
 
-HPDF_Point CPdf::DrawFooterSentence(const QString& sentence)
+// The footer font at 7 points, or smaller where a line of these texts, gap points apart after
+// the first, would run past the right margin of the page.
+void CPdf::SetFooterFont(const QStringList& texts, double gap)
 {
-    HPDF_Page_SetFontAndSize(m_page, m_fontItalic ? m_fontItalic : m_font, 7);
+    HPDF_Font font = m_fontItalic ? m_fontItalic : m_font;
+    HPDF_Page_SetFontAndSize(m_page, font, 7);
+    double needed = 0;
+    for (const QString& text : texts)
+        needed += HPDF_Page_TextWidth(m_page, CodePageText(text).constData());
+    const double room = m_pageWidth - 35 - 39 - (texts.size() > 1 ? gap : 0);
+    if (needed > room)
+        HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(7 * room / needed));
+}
+
+// The first footer line; with a statement serial, the statement of accuracy and its link after
+// the sentence.
+void CPdf::DrawFooterSentence(const QString& sentence, const QString& statementSerial, const QByteArray& uri)
+{
+    const QString lead = tr("Statement of accuracy: ");
+    const QString linked = QLatin1Char('#') + statementSerial;
+    constexpr double kGap = 10;
+    SetFooterFont(statementSerial.isEmpty() ? QStringList{sentence} : QStringList{sentence, lead, linked}, kGap);
     SetFill({0, 0, 0});
     HPDF_Page_BeginText(m_page);
     HPDF_Page_MoveTextPos(m_page, 39, 40 - m_fontSizeSmall);
     HPDF_Page_ShowText(m_page, CodePageText(sentence).constData());
     const HPDF_Point end = HPDF_Page_GetCurrentTextPos(m_page);
     HPDF_Page_EndText(m_page);
-    return end;
-}
-
-void CPdf::DrawStatementLink(const HPDF_Point& end, const QString& serial, const QByteArray& uri)
-{
+    if (statementSerial.isEmpty())
+        return;
     HPDF_Page_BeginText(m_page);
-    HPDF_Page_MoveTextPos(m_page, end.x + 10, end.y);
-    HPDF_Page_ShowText(m_page, CodePageText(tr("Statement of accuracy: ")).constData());
-    ShowLinkedSerial(serial, uri);
+    HPDF_Page_MoveTextPos(m_page, end.x + kGap, end.y);
+    HPDF_Page_ShowText(m_page, CodePageText(lead).constData());
+    ShowLinkedSerial(statementSerial, uri);
     HPDF_Page_EndText(m_page);
 }
 
 void CPdf::DrawTraceabilityLink(const QString& serial, const QByteArray& uri)
 {
+    const QString sentence = tr("The reference equipment used is traceable to National Institute of Standards and "
+                                "Technology. Device:");
+    SetFooterFont({sentence, QLatin1Char('#') + serial});
     HPDF_Page_BeginText(m_page);
     HPDF_Page_MoveTextPos(m_page, 39, 2 * (20 - m_fontSizeSmall));
-    HPDF_Page_ShowText(m_page, CodePageText(tr("The reference equipment used is traceable to National Institute of "
-                                               "Standards and Technology. Device:"))
-                                   .constData());
+    HPDF_Page_ShowText(m_page, CodePageText(sentence).constData());
     ShowLinkedSerial(serial, uri);
     HPDF_Page_EndText(m_page);
 }

@@ -6,6 +6,9 @@
 #include "testenv.h"
 
 #include "../pdf/pdftools.h"
+#include "../pdf/textboxes.h"
+
+#include "app/language.h"
 
 #include "calibration/certificate.h"
 
@@ -204,7 +207,7 @@ private slots:
         QTEST(out.target, "target");
     }
 
-    // Reading stops at the first missing number; what is not ASCII reads as a replacement.
+    // Reading stops at the first missing number; a line reads as the characters of the file.
     void templateFile()
     {
         QSettings ini(Folder() + "/" + CalCertificate::TemplateFileName, QSettings::IniFormat);
@@ -215,7 +218,7 @@ private slots:
         ini.sync();
         QVERIFY(CalCertificate::ReadCertTemplate(CalCertificate::TemplateFileName, m_settings));
         QCOMPARE(m_settings.certificateLines.size(), 2);
-        QCOMPARE(m_settings.certificateLines[1].toLatin1(), QByteArray("<1,+,10>20 ?C"));
+        QCOMPARE(m_settings.certificateLines[1], QStringLiteral("<1,+,10>20 °C"));
         QCOMPARE(m_settings.mainLogoFileName, Folder() + "/");
         QCOMPARE(m_settings.calUpdateCounter, 0);
     }
@@ -277,6 +280,49 @@ private slots:
         const QString text = PdfText(certificate.m_certPath).normalized(QString::NormalizationForm_KC);
         QVERIFY2(text.contains(asFound), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Calibration Certificate")));
+    }
+
+    // A template line and the logger's description print as their characters in every
+    // language's fonts: a letter those fonts lack is a "?", never another letter.
+    void textsOfTheTemplateAndTheLogger_data() { AddLanguageRows(); }
+    void textsOfTheTemplateAndTheLogger()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, shown);
+        WriteTemplate(Folder(),
+                      {QStringLiteral("<40,100,10>") + kEveryScript, QStringLiteral("<40,+,10>#DESCRIPTION")});
+        m_settings.language = language;
+        LoggerRecord record = Logger();
+        record.m_description = kEveryScript;
+        CalCertificate certificate(m_report);
+        QVERIFY2(certificate.CreateCalCert(record, m_settings, m_calDate, m_dueDate, false),
+                 qPrintable(certificate.m_error));
+        const QString text = ReadText(certificate.m_certPath);
+        QVERIFY2(text.count(shown) == 2, qPrintable(text));
+    }
+
+    // Whatever the length of a language's words, the point tables' labels and titles stay in
+    // their cells: on the certificate of a calibration and on the one-point certificate.
+    void labelsStayInTheirCells_data() { AddLanguageRows(); }
+    void labelsStayInTheirCells()
+    {
+        QFETCH(int, language);
+        QTranslator translator;
+        if (language != 3)
+            QVERIFY(translator.load(TranslationFileForLanguage(language)));
+        QCoreApplication::installTranslator(&translator);
+        WriteTemplate(Folder(), kLines);
+        m_settings.language = language;
+        QStringList overruns;
+        for (const bool manual : {false, true}) {
+            CalCertificate certificate(m_report);
+            const bool created = manual ? certificate.CreateManualCalCert(Logger(), m_settings, m_calDate, m_dueDate)
+                                        : certificate.CreateCalCert(Logger(), m_settings, m_calDate, m_dueDate, false);
+            QVERIFY2(created, qPrintable(certificate.m_error));
+            overruns << Overruns(certificate.m_certPath, Folder());
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join('\n')));
     }
 
     // As found from the stored points, as left from the fitted plateaus: the selected ones in

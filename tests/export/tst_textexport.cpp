@@ -90,6 +90,8 @@ class TestTextExport : public QObject
 private slots:
     void matchesGoldenFile_data();
     void matchesGoldenFile();
+    void onlyNumbersTakeTheDecimalMark_data();
+    void onlyNumbersTakeTheDecimalMark();
     void formByPath_data();
     void formByPath();
     void failureKeepsOlderFileAndSaysWhy();
@@ -148,6 +150,49 @@ void TestTextExport::matchesGoldenFile()
     if (qEnvironmentVariableIsSet("QUORV_WRITE_GOLDEN"))
         QVERIFY(QuorvTest::WriteTestFile(kGolden + "/" + golden, written));
     QCOMPARE(written, QuorvTest::ReadTestFile(kGolden + "/" + golden));
+}
+
+// A label's or a description's full stop stays one whatever the decimal mark; the readings
+// of the label lines and the data take the mark; the creation line has the separator of every
+// other line.
+void TestTextExport::onlyNumbersTakeTheDecimalMark_data()
+{
+    QTest::addColumn<int>("sep");
+    QTest::addColumn<int>("dec");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("; and decimal comma")
+        << 1 << 1
+        << QStringList{"File Created at:;01/02/26 10:20:30", "Transport-Nr.:;Lot 4.5", "Maximum:;'+27,44°C",
+                       "#;Elapsed;Date;Time;Interne T.°C;", "1;000 00:00:00;01/01/2026;00:00:00; 4,50;"};
+    QTest::newRow(", and decimal comma")
+        << 2 << 1
+        << QStringList{"File Created at:,01/02/26 10:20:30", "Transport-Nr.:,Lot 4.5", "Maximum:,\"'+27,44°C\"",
+                       "#,Elapsed,Date,Time,Interne T.°C,", "1,000 00:00:00,01/01/2026,00:00:00,\" 4,50\","};
+    QTest::newRow("blank and decimal comma")
+        << 3 << 1
+        << QStringList{"\"File Created at:\" \"01/02/26 10:20:30\"", "Transport-Nr.: \"Lot 4.5\"", "Maximum: '+27,44°C",
+                       "# Elapsed Date Time \"Interne T.°C\" ", "1 \"000 00:00:00\" 01/01/2026 00:00:00 \" 4,50\" "};
+    QTest::newRow("tab and decimal point")
+        << 0 << 0
+        << QStringList{"File Created at:\t01/02/26 10:20:30", "Transport-Nr.:\tLot 4.5", "Maximum:\t'+27.44°C",
+                       "#\tElapsed\tDate\tTime\tInterne T.°C\t", "1\t000 00:00:00\t01/01/2026\t00:00:00\t 4.50\t"};
+}
+
+void TestTextExport::onlyNumbersTakeTheDecimalMark()
+{
+    QFETCH(int, sep);
+    QFETCH(int, dec);
+    QFETCH(QStringList, lines);
+    // Label lines come from rows 0, 1 and 4.
+    const TextExportTable table = Table({"#", "Elapsed", "Time", QString::fromUtf8("Interne T.°C")},
+                                        {{"Transport-Nr.:", "Lot 4.5"}, {"Maximum:", "+27.44°C"}, {}, {}, {}},
+                                        {Line(0, {" 4.50"})});
+    const QString path = m_dir.path() + "/marks.csv";
+    QString error;
+    QVERIFY(CTextExport::Write(path, 1, table, sep, dec, kCreated, &error));
+    QStringList written = QString::fromLatin1(QuorvTest::ReadTestFile(path)).split("\r\n");
+    written.removeAt(3); // the empty fifth label row
+    QCOMPARE(written.mid(0, lines.size()), lines);
 }
 
 void TestTextExport::formByPath_data()

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <tuple>
 
 namespace PdfTest {
 
@@ -74,6 +75,7 @@ struct TextRun
     QByteArray font;  // resource name, "/F1"
     double size = 0;
     QByteArray fill;  // operands of the last "rg", "0 0 0" before any
+    bool turned = false; // set by a text matrix that turns the text
 };
 
 struct Rect
@@ -136,6 +138,7 @@ inline Content ReadContent(const QByteArray& pdf)
     Content c;
     QByteArray fill("0 0 0"), font;
     double size = 0, lineX = 0, lineY = 0, pathX = 0, pathY = 0, leading = 0;
+    bool turned = false;
     QList<Segment> pending;
     QList<Rect> pendingRects;
     for (const QByteArray& raw : pdf.split('\n')) {
@@ -148,13 +151,18 @@ inline Content ReadContent(const QByteArray& pdf)
             if (nextLine)
                 lineY -= leading;
             const QByteArray s = line.left(line.size() - (nextLine ? 2 : 3));
-            TextRun t{lineX, lineY, {}, font, size, fill};
+            TextRun t{lineX, lineY, {}, font, size, fill, turned};
             t.bytes = s.startsWith('<') ? QByteArray::fromHex(s.mid(1, s.size() - 2)) : Unescape(s.mid(1, s.size() - 2));
             c.texts.append(t);
         } else if (name == "TL" && op.size() == 2) {
             leading = op[0].toDouble();
         } else if (name == "BT") {
             lineX = lineY = 0;
+            turned = false;
+        } else if (name == "Tm" && op.size() == 7) {
+            lineX = op[4].toDouble();
+            lineY = op[5].toDouble();
+            turned = op[1].toDouble() != 0 || op[2].toDouble() != 0;
         } else if (name == "Td" && op.size() == 3) {
             lineX += op[0].toDouble();
             lineY += op[1].toDouble();
@@ -181,9 +189,38 @@ inline Content ReadContent(const QByteArray& pdf)
                 c.lines.append(pending);
             pending.clear();
             pendingRects.clear();
+        } else if (name == "n") { // a clipping path, not drawn
+            pending.clear();
+            pendingRects.clear();
         }
     }
     return c;
+}
+
+// A text with a letter of each script the documents' fonts cover (Western, Central European,
+// Vietnamese, Chinese and Japanese), and data rows of every interface language with how a
+// reader of that language's documents reads it: the letters its fonts have, "?" for the others.
+inline const QString kEveryScript = QStringLiteral("Kühltransport 7 ł ệ 中");
+
+inline void AddLanguageRows()
+{
+    static const std::tuple<int, const char*, const char*> languages[] = {
+        {0, "cn", "Kühltransport 7 ? ? 中"}, {1, "dk", "Kühltransport 7 ? ? ?"}, {2, "de", "Kühltransport 7 ? ? ?"},
+        {3, "en", "Kühltransport 7 ? ? ?"},  {4, "fr", "Kühltransport 7 ? ? ?"}, {5, "nl", "Kühltransport 7 ? ? ?"},
+        {6, "it", "Kühltransport 7 ? ? ?"},  {7, "pl", "Kühltransport 7 ł ? ?"}, {8, "pt", "Kühltransport 7 ? ? ?"},
+        {9, "jp", "K?hltransport 7 ? ? 中"}, {10, "es", "Kühltransport 7 ? ? ?"}, {11, "vn", "Kühltransport 7 ł ệ ?"},
+    };
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("shown");
+    for (const auto& [index, suffix, shown] : languages)
+        QTest::newRow(suffix) << index << QString::fromUtf8(shown);
+}
+
+// What pdftotext reads, in the forms a reader compares: the CJK fonts' Latin letters are
+// full-width forms and Vietnamese letters come decomposed; runs of white space as one blank.
+inline QString ReadText(const QString& path)
+{
+    return PdfText(path).normalized(QString::NormalizationForm_KC).simplified();
 }
 
 inline AppSettings EnglishSettings()

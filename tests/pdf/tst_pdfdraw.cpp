@@ -1,6 +1,7 @@
 // The drawing primitives, read back from the content stream of real documents.
 #include "testenv.h"
 #include "pdftools.h"
+#include "textboxes.h"
 
 #include "app/loggerrecord.h"
 
@@ -20,10 +21,10 @@ class TstPdfDraw : public QObject
     // add texts of its own, and reads the content back; false when libharu or qpdf objected.
     template <typename Draw>
     bool Drawn(Draw draw, Content& content, QByteArray* file = nullptr,
-               CPdf::DocumentKind kind = CPdf::DocumentKind::Report)
+               CPdf::DocumentKind kind = CPdf::DocumentKind::Report, CPdf::FontSet set = CPdf::FontSet::Standard)
     {
         CPdf pdf(nullptr, m_settings, m_table);
-        pdf.BeginDocument(kind, CPdf::FontSet::Standard);
+        pdf.BeginDocument(kind, set);
         draw(pdf);
         const QString path = m_dir.filePath(QStringLiteral("draw.pdf"));
         if (HPDF_SaveToFile(pdf.m_doc, QFile::encodeName(path).constData()) != HPDF_OK || pdf.m_libraryErrors != 0
@@ -172,6 +173,36 @@ private slots:
         QCOMPARE(word("temperatury").second <= 250.0, narrowed); // the box's edge at 35 + 215
         // "Zatrzymany" fits: 10 letters of 4.8 points.
         QVERIFY(qAbs(word("Zatrzymany").second - word("Zatrzymany").first - 48.0) < 1.0);
+    }
+
+    // However long a translation, the title and the cells of a boxed table and of a listing's
+    // column box end inside their box and their column: narrowed, and past the narrowest made
+    // smaller; each word still reads.
+    void textsOfAnyLengthEndInTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fits") << QStringLiteral("Typ:");
+        QTest::newRow("a third too long") << QStringLiteral("Srednia temperatura kinetyczna:");
+        QTest::newRow("three times too long")
+            << QStringLiteral("Thời gian nằm trong giới hạn cho phép của nhiệt độ bảo quản:");
+    }
+    void textsOfAnyLengthEndInTheirBoxes()
+    {
+        QFETCH(QString, text);
+        QByteArray file;
+        Content c;
+        QVERIFY(Drawn([&](CPdf& pdf) {
+            pdf.DrawBoxedTable(35, 500, 215, 100, text, {text + QStringLiteral("|+8.80")}, 100, 0, 0, 0, 0);
+            pdf.DrawDataColumn(300, 500, 178, 100, QStringLiteral("#|") + text + QStringLiteral("|Time|T°C"),
+                               {QStringLiteral("00001|000 00:00:00|01/03/2026 08:00:00|+5.00|\t000000")}, 25, 50,
+                               75, 28, 0);
+        }, c, &file, CPdf::DocumentKind::Report, CPdf::FontSet::Vietnamese));
+        const QString path = m_dir.filePath(QStringLiteral("fitted.pdf"));
+        QVERIFY(QuorvTest::WriteTestFile(path, file));
+        const QStringList overruns = Overruns(path, m_dir.path());
+        QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join('\n')));
+        const QString read = ReadText(path);
+        QCOMPARE(read.count(text.normalized(QString::NormalizationForm_KC)), 3);
     }
 
     void dataColumnColours_data()

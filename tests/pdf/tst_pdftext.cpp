@@ -44,12 +44,20 @@ private slots:
 
         QTest::newRow("cn description and value")
             << FontSet::Chinese << "描述: Freezer 2" << QByteArray("\xC3\xE8\xCA\xF6\xA3\xBA" "Freezer 2");
-        QTest::newRow("cn value ends before a character outside Latin-1")
-            << FontSet::Chinese << "描述: Café 冷庫" << QByteArray("\xC3\xE8\xCA\xF6\xA3\xBA" "Caf\xE9 ");
+        QTest::newRow("cn value in the code page, not in Latin-1 bytes")
+            << FontSet::Chinese << "描述: Café 冷庫"
+            << QByteArray("\xC3\xE8\xCA\xF6\xA3\xBA" "Caf\xA8\xA6 \xC0\xE4\x8E\xEC");
+        QTest::newRow("cn value without a blank")
+            << FontSet::Chinese << "描述:Kühl" << QByteArray("\xC3\xE8\xCA\xF6\xA3\xBA" "K\xA8\xB9hl");
         QTest::newRow("cn summary keeps its placeholder run")
             << FontSet::Chinese << summaryCn + QStringLiteral(" xx            017")
             << m_chinese.at(27).text + QByteArray("xx            017");
-        QTest::newRow("cn label alone, rest dropped") << FontSet::Chinese << "序列号 LS8A" << QByteArray("\xD0\xF2\xC1\xD0\xBA\xC5");
+        QTest::newRow("cn text beginning with a label kept whole")
+            << FontSet::Chinese << "序列号 LS8A" << QByteArray("\xD0\xF2\xC1\xD0\xBA\xC5 LS8A");
+        QTest::newRow("cn name beginning with a one-letter row")
+            << FontSet::Chinese << "高明" << QByteArray("\xB8\xDF\xC3\xF7");
+        QTest::newRow("cn label without its colon")
+            << FontSet::Chinese << "序列号:" << QByteArray("\xD0\xF2\xC1\xD0\xBA\xC5");
         QTest::newRow("cn degree moves to the end")
             << FontSet::Chinese << "+25.00°C" << QByteArray("+25.00\xA1\xE3" "C");
         QTest::newRow("cn Fahrenheit") << FontSet::Chinese << "-4.0°F" << QByteArray("-4.0\xA1\xE3" "F");
@@ -60,7 +68,12 @@ private slots:
         QTest::newRow("jp summer time")
             << FontSet::Japanese << "GMT:+9 サマータイム" << QByteArray("GMT:+9 \x83\x54\x83\x7D\x81\x5B\x83\x5E\x83\x43\x83\x80");
         QTest::newRow("jp time zone without summer time") << FontSet::Japanese << "GMT:+9" << QByteArray("GMT:+9");
-        QTest::newRow("jp one-letter row") << FontSet::Japanese << "High" << QByteArray("H");
+        QTest::newRow("jp one-letter row") << FontSet::Japanese << "H" << QByteArray("H");
+        QTest::newRow("jp word beginning with a one-letter row") << FontSet::Japanese << "High" << QByteArray("High");
+        QTest::newRow("jp value without its letter")
+            << FontSet::Japanese << "概要: Kühl 中" << QByteArray("\x8A\x54\x97\x76\x3A" "K?hl \x92\x86");
+        QTest::newRow("jp unit inside the text")
+            << FontSet::Japanese << "温度 (°C)" << QByteArray("\x89\xB7\x93\x78 (\x81\x8B" "C)");
         QTest::newRow("jp model name not looked up") << FontSet::Japanese << "LM123456" << QByteArray("LM123456");
         QTest::newRow("jp serial not looked up") << FontSet::Japanese << "LS8A0001" << QByteArray("LS8A0001");
         QTest::newRow("jp summary keeps its value")

@@ -23,7 +23,7 @@ const QDateTime kStart(QDate(2024, 3, 5), QTime(14, 7, 30));
 struct Page
 {
     QList<double> titleX;
-    QList<QByteArray> titles;
+    QList<QByteArray> titles; // each column's title, "|" between them
     QList<QByteArray> numbers; // the first cell of every row, in drawing order
     QList<double> rowY;
 };
@@ -34,6 +34,7 @@ QList<Page> PagesOf(const QByteArray& pdf)
     QList<Page> pages;
     const Content c = ReadContent(pdf);
     static const QRegularExpression number(QStringLiteral("^\\d{5,}$"));
+    double titleY = -1;
     for (const TextRun& t : c.texts) {
         if (t.bytes.startsWith("(p.")) {
             pages.append(Page());
@@ -41,9 +42,12 @@ QList<Page> PagesOf(const QByteArray& pdf)
         }
         if (pages.isEmpty())
             continue;
-        if (t.bytes.startsWith(" #") || t.bytes.startsWith("#")) {
+        if (t.bytes == "#") {
             pages.last().titleX.append(t.x);
             pages.last().titles.append(t.bytes);
+            titleY = t.y;
+        } else if (t.y == titleY) {
+            pages.last().titles.last() += "|" + t.bytes;
         } else if (number.match(QString::fromLatin1(t.bytes)).hasMatch()) {
             pages.last().numbers.append(t.bytes);
             pages.last().rowY.append(t.y);
@@ -159,7 +163,7 @@ private slots:
         QCOMPARE(w.pages.at(0).rowY.at(92), 568.0);
         QCOMPARE(w.pages.at(1).titleX, Xs({25}));
         QCOMPARE(w.pages.at(1).numbers, QList<QByteArray>{"00369"});
-        QCOMPARE(w.pages.at(0).titles.first(), QByteArray(" #    ELAPSED         Time      T\260C"));
+        QCOMPARE(w.pages.at(0).titles.first(), QByteArray("#|ELAPSED|Time|T\260C"));
     }
 
     void familyLayouts_data()
@@ -173,24 +177,24 @@ private slots:
         QTest::addColumn<QByteArray>("title");
         using Options = std::function<void(Fixture&)>;
         const Options none = [](Fixture&) {};
-        const QByteArray base(" #    ELAPSED         Time      T\260C");
+        const QByteArray base("#|ELAPSED|Time|T\260C");
         QTest::newRow("q7LcdMu, one channel") << quint16(DeviceTypeQ7LcdMu) << "q7LcdMu" << 1 << none
                                               << Xs({25, 208, 391, 574}) << 368 << base;
         QTest::newRow("q7LcdMu, humidity") << quint16(DeviceTypeQ7LcdMu) << "q7LcdMuH" << 2
                                            << Options([](Fixture& f) { f.SetBit(11, 2); }) << Xs({25, 290, 555})
-                                           << 276 << base + "  %RH";
+                                           << 276 << base + "|%RH";
         QTest::newRow("q7Mu, one channel") << quint16(DeviceTypeQ7Mu) << "q7Mu" << 1 << none << Xs({25, 205, 385})
                                            << 276 << base;
         QTest::newRow("q7Mu, humidity") << quint16(DeviceTypeQ7Mu) << "q7MuH" << 2
                                         << Options([](Fixture& f) { f.SetBit(11, 2); }) << Xs({25, 290, 555}) << 276
-                                        << base + "  %RH";
+                                        << base + "|%RH";
         QTest::newRow("q7Mu HT with its ambient probe")
             << quint16(DeviceTypeQ7Mu) << "q7HT" << 2 << Options([](Fixture& f) { f.SetBit(148, 2); })
-            << Xs({25, 290, 555}) << 276 << base + "  T\260C";
+            << Xs({25, 290, 555}) << 276 << base + "|T\260C";
         QTest::newRow("q7Mu HT without the probe")
             << quint16(DeviceTypeQ7Mu) << "q7HT" << 1 << none << Xs({25, 205, 385}) << 276 << base;
         QTest::newRow("oRik") << quint16(DeviceTypeORik) << "uDek" << 1 << none << Xs({35, 287, 539}) << 276
-                              << QByteArray(" #    ELAPSED         Time     iT\260C  eT\260C");
+                              << QByteArray("#|ELAPSED|Time|iT\260C|eT\260C");
     }
     void familyLayouts()
     {
@@ -230,20 +234,13 @@ private slots:
         QCOMPARE(listed, 300);
     }
 
-    // The multi-use families' Dutch header makes room for the longer words; the q7Lcd's stays.
-    void dutchAndFahrenheitHeaders()
+    // In Fahrenheit every temperature column's title says so.
+    void fahrenheitHeader()
     {
         AppSettings& s = m_app->m_settings;
-        CPdf pdf(nullptr, s, m_app->m_textTable);
-        s.language = 5;
-        QCOMPARE(pdf.ListingHeader(true, QStringLiteral("      T°C")),
-                 QStringLiteral(" #   Elapsed       Time      T°C"));
-        QCOMPARE(pdf.ListingHeader(false, QStringLiteral("      T°C")),
-                 QStringLiteral(" #    Elapsed         Time      T°C"));
-        s.language = 3;
         s.modeCelsius = false;
-        QCOMPARE(pdf.ListingHeader(true, QStringLiteral("      T°C  T°C")),
-                 QStringLiteral(" #    Elapsed         Time      T°F  T°F"));
+        CPdf pdf(nullptr, s, m_app->m_textTable);
+        QCOMPARE(pdf.ListingHeader(QStringLiteral("T°C|T°C")), QStringLiteral("#|Elapsed|Time|T°F|T°F"));
     }
 
     // No rows: no page. A multi-use logger without words per record has no rows.

@@ -5,50 +5,16 @@
 #include <QApplication>
 
 #include "testenv.h"
-#include "reportfixtures.h"
+#include "smartfixtures.h"
 #include "../pdf/pdftools.h"
 
 #include "dataview/tablesheet.h"
-#include "devices/orik/corik.h"
 #include "pdf/cpdf.h"
 #include "reports/tripsector.h"
 
 using namespace PdfTest;
 
 namespace {
-
-const QDateTime kStart(QDate(2026, 2, 1), QTime(6, 0));
-
-using SmartRecording = DriverRecording<CoRik>;
-
-// A stopped recording of both probes at 300 s; the internal probe's statistics as the logger
-// keeps them, worked out over its samples in °C.
-SmartRecording Recording(const AppSettings& settings, const QList<double>& internal, const QList<double>& external)
-{
-    ORikConfig sector = LoggerDouble::ORikRecordingSector(kStart, 300, quint16(internal.size()));
-    sector.description.SetText(QStringLiteral("Box 7"));
-    sector.status[0] = 0x40;
-    sector.status[2] = 0x21;
-    sector.battery = 325;
-    sector.sensorSerialHigh = 0x1A;
-    sector.sensorSerialLow = 0xFF00;
-    sector.intTemp.alarm[LevelH] = 800;
-    sector.intTemp.alarmDelay[LevelH] = 1;
-    sector.intTemp.alarmTotal[LevelH] = 1;
-    sector.intTemp.alarmEnable = 0x82;
-    QList<std::pair<quint16, quint16>> words;
-    for (qsizetype i = 0; i < internal.size(); ++i)
-        words.append({LoggerDouble::Word14(internal[i]), LoggerDouble::Word14(external[i])});
-    const QByteArray raw = LoggerDouble::ORikDataFile(sector, words);
-    SmartRecording r = ReassessedRecording<CoRik>(settings, sector, raw);
-    r.record.m_oRik = r.driver.get();
-    return r;
-}
-
-TableSource SourceOf(const SmartRecording& r)
-{
-    return {&r.record, ConfigView(DeviceTypeORik, LayoutBytes(r.driver->Quorv)), {}, {}};
-}
 
 // The value cell of the row whose label is label, or "<none>".
 QString ValueOf(const QStringList& rows, const QString& label, int cell = 1)
@@ -178,7 +144,7 @@ private slots:
         const AppSettings& settings = Use(ReportSettings(3, celsius));
         const QList<double> internal = Series(400, 5.0, 4.0);
         const QList<double> external = Series(400, -18.0, 2.5);
-        SmartRecording r = Recording(settings, internal, external);
+        SmartRecording r = SmartRecordingOf(settings, internal, external);
         m_app->m_settings.dataStatus = 0x0F;
         m_app->m_table->FillHeader(QList<TableSource>{SourceOf(r)});
         m_app->m_table->FillTable(QList<TableSource>{SourceOf(r)});
@@ -236,7 +202,7 @@ private slots:
     void unwritablePathFails()
     {
         const AppSettings& settings = Use(ReportSettings());
-        SmartRecording r = Recording(settings, {4.0, 5.0}, {-18.0, -17.0});
+        SmartRecording r = SmartRecordingOf(settings, {4.0, 5.0}, {-18.0, -17.0});
         m_app->m_table->FillHeader(QList<TableSource>{SourceOf(r)});
         m_app->m_table->FillTable(QList<TableSource>{SourceOf(r)});
         const QString path = m_dir.filePath(QStringLiteral("missing/folder/report.pdf"));
