@@ -29,6 +29,7 @@ const TextRow kChineseRows[] = {
     {"电量", "B5 E7 C1 BF"},
     {"记录总数", "BC C7 C2 BC D7 DC CA FD"},
     {"采样间隔", "B2 C9 D1 F9 BC E4 B8 F4"},
+    {"延时启动中", "D1 D3 CA B1 C6 F4 B6 AF D6 D0"},
     {"延时启动", "D1 D3 CA B1 C6 F4 B6 AF"},
     {"多次使用", "B6 E0 B4 CE CA B9 D3 C3"},
     {"摄氏度 °C", "C9 E3 CA CF B6 C8 20 A1 E3 43"},

@@ -7,8 +7,10 @@
 
 #include "tablefixtures.h"
 
+#include "app/language.h"
 #include "dataview/ctable.h"
 
+#include <QScopeGuard>
 #include <QTranslator>
 
 namespace {
@@ -94,22 +96,26 @@ private slots:
     }
 
     // The window shows the header and the labels in the language; the text exports, written in
-    // Latin-1, take them in its letters, or in English where it has none of them.
+    // Latin-1, take them as they are, or in English where Latin-1 would change a word.
     void exportLabelsInLatin1Letters_data()
     {
+        QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("words"); // Elapsed, Time, Internal T., Device Name:
         QTest::addColumn<QStringList>("exported");
-        QTest::newRow("German") << QStringList{"Verstrichen", "Zeit", "Innentemp.", "Gerätename:"}
+        QTest::newRow("German") << 2 << QStringList{"Verstrichen", "Zeit", "Innentemp.", "Gerätename:"}
                                 << QStringList{"Verstrichen", "Zeit", "Innentemp.", "Gerätename:"};
-        QTest::newRow("Polish") << QStringList{"Upłynęło", "Czas", "T wewn.", "Nazwa urządzenia:"}
-                                << QStringList{"Uplynelo", "Czas", "T wewn.", "Nazwa urzadzenia:"};
-        QTest::newRow("Chinese") << QStringList{"经过时间", "时间", "内部温度", "设备名称:"}
+        QTest::newRow("Polish") << 7 << QStringList{"Upłynęło", "Czas", "T wewn.", "Nazwa urządzenia:"}
+                                << QStringList{"Elapsed", "Time", "Internal T.", "Device Name:"};
+        QTest::newRow("Chinese") << 0 << QStringList{"经过时间", "时间", "内部温度", "设备名称:"}
                                  << QStringList{"Elapsed", "Time", "Internal T.", "Device Name:"};
     }
     void exportLabelsInLatin1Letters()
     {
+        QFETCH(int, language);
         QFETCH(QStringList, words);
         QFETCH(QStringList, exported);
+        SetExportLanguage(language);
+        auto english = qScopeGuard([] { SetExportLanguage(3); });
         WordsTranslator translator({{"Elapsed", words[0]}, {"Time", words[1]}, {"Internal T.", words[2]},
                                     {"Device Name:", words[3]}});
         QCoreApplication::installTranslator(&translator);

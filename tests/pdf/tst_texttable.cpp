@@ -54,16 +54,18 @@ private slots:
     {
         const QList<TextTableEntry> chinese = Chinese();
         const QList<TextTableEntry> japanese = Japanese();
-        QCOMPARE(chinese.size(), 78);
+        QCOMPARE(chinese.size(), 79);
         QCOMPARE(japanese.size(), 76);
         QCOMPARE(chinese.first().key, QStringLiteral("参数 & 配置"));
         QCOMPARE(chinese.first().text, QByteArray::fromHex("B2CECAFD202620C5E4D6C3"));
         QCOMPARE(chinese.last().key, QStringLiteral("正在记录"));
         QCOMPARE(japanese.first().key, QStringLiteral("仕様及び設定"));
         QCOMPARE(japanese.last().key, QStringLiteral("サマータイム"));
-        // The long summary keys come before their short forms, which would otherwise match first.
-        QCOMPARE(chinese.at(27).key, QStringLiteral("总结/统计") + QString(31, QLatin1Char(' ')) + QStringLiteral("文件创建于:"));
-        QCOMPARE(chinese.at(28).key, QStringLiteral("总结/统计"));
+        // Longer keys come before their short forms, which would otherwise match first.
+        QCOMPARE(chinese.at(14).key, QStringLiteral("延时启动中"));
+        QCOMPARE(chinese.at(15).key, QStringLiteral("延时启动"));
+        QCOMPARE(chinese.at(28).key, QStringLiteral("总结/统计") + QString(31, QLatin1Char(' ')) + QStringLiteral("文件创建于:"));
+        QCOMPARE(chinese.at(29).key, QStringLiteral("总结/统计"));
         QCOMPARE(japanese.at(27).key,
                  QStringLiteral("概要 / 統計データ") + QString(28, QLatin1Char(' ')) + QStringLiteral("ファイル生成日時:"));
         QCOMPARE(japanese.at(28).key, QStringLiteral("概要 / 統計データ"));
@@ -95,7 +97,7 @@ private slots:
             QVERIFY2(row.text == expected, qPrintable(row.key + QLatin1Char(' ') + QString::fromLatin1(row.text.toHex(' '))));
             ++compared;
         }
-        QCOMPARE(compared, chinese ? 73 : 76);
+        QCOMPARE(compared, chinese ? 74 : 76);
     }
 
     void chineseRowsThatDifferFromTheirKey_data()

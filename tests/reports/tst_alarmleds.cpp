@@ -120,7 +120,7 @@ private slots:
         }
     }
 
-    // Chinese: labels 5 points right, a 28-point verdict one baseline lower, "ALARM" 13 right.
+    // Chinese: labels 5 points right, a 28-point verdict one baseline lower, "ALARM" centred 13 right.
     void chinesePlacement()
     {
         const Drawn ok = Draw(0, false, false, false, false);
@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(okText.y, 572.0 - 55);
         QVERIFY(qAbs(okText.x - (419 - 16.8)) < 0.01);
         const TextRun alarm = Draw(0, true, false, false, false).content.TextsOf("ALARM").first();
-        QVERIFY(qAbs(alarm.x - (419 - 42 + 13)) < 0.01);
+        // 84 points wide, narrowed to the 75 the indicator leaves beside its 13-point shift.
+        QVERIFY(qAbs(alarm.x - (419 + 13 - 75 / 2.0)) < 0.01);
     }
 };
 

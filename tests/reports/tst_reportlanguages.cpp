@@ -140,7 +140,7 @@ class TstReportLanguages : public QObject
         id.firmware = QStringLiteral("5.08A");
         const QDateTime tested(QDate(2026, 12, 3), QTime(14, 5, 33));
         const QString line
-            = ProductionLogLine(tested, id, m_app->m_settings, tested, QStringLiteral("Done...T=25.12"));
+            = ProductionLogLine(tested, id, m_app->m_settings, tested, QStringLiteral("Done...T=25.12"), false);
         CPdf pdf(nullptr, m_app->m_settings, m_table);
         const bool saved
             = quality ? pdf.CreateQualityReport(record, line, path) : pdf.CreateHeatTreatReport(record, path);
