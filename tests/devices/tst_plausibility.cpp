@@ -74,11 +74,21 @@ struct Breaks
     }
 };
 
-// A logger's data file: the sector, then its memory, erased, up to size bytes.
+qsizetype SamplesAt(const Q7LcdConfig&) { return Q7LcdConfig::SampleOffset; }
+qsizetype SamplesAt(const Q7LcdMuConfig& sector) { return sector.SampleOffset(); }
+qsizetype SamplesAt(const Q7MuConfig&) { return Q7MuConfig::SampleOffset; }
+qsizetype SamplesAt(const ORikConfig&) { return ORikConfig::SampleOffset; }
+
+// A logger's data file: the sector, then its memory up to size bytes, written (0x0101 words) as
+// far as the sector counts and erased after that.
 template <class Sector>
-QByteArray WholeFile(const Sector& sector, qsizetype size)
+QByteArray WholeFile(Sector sector, qsizetype size)
 {
     QByteArray bytes = LayoutBytes(sector);
+    const qsizetype head = SamplesAt(sector);
+    bytes.append(head - bytes.size(), char(0xFF));
+    const qsizetype unit = std::is_same_v<Sector, ORikConfig> ? ORikConfig::RecordSize : 2;
+    bytes.append(std::min(size - head, unit * qsizetype(sector.RecordCount())), char(0x01));
     bytes.append(size - bytes.size(), char(0xFF));
     return bytes;
 }
@@ -169,15 +179,16 @@ private slots:
         Q7LcdMuConfig mu = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, kStart, 60, 800);
         SetBit(mu.status2, Q7LcdMuBit::FlagLoop, true);
         mu.nbLoop = 10;
-        QVERIFY(SectorFault(mu, LoggerDouble::DataFileSize).isEmpty());
+        QVERIFY(SectorFault(mu, WholeFile(mu, LoggerDouble::DataFileSize)).isEmpty());
         mu.nbLoop = 60000;
-        QVERIFY(SectorFault(mu, LoggerDouble::DataFileSize).contains("past the year 2099"));
+        QVERIFY(SectorFault(mu, WholeFile(mu, LoggerDouble::DataFileSize)).contains("past the year 2099"));
         // The largest counters at the longest interval: 65,535 x 32,000 + 65,535 words of
         // 8,640,000 s, some 1.8e16 s, more than a date-time's milliseconds can count.
         mu.nbLoop = 0xFFFF;
         mu.recNbLoop = 0xFFFF;
         mu.interval = 100 * 86400;
-        QCOMPARE(SectorFault(mu, LoggerDouble::DataFileSize), QString("its samples would run past the year 2099"));
+        QCOMPARE(SectorFault(mu, WholeFile(mu, LoggerDouble::DataFileSize)),
+                 QString("its samples would run past the year 2099"));
     }
 
     // The type byte decides the family: a data file of another family on a drive labelled for
