@@ -44,11 +44,12 @@ bool IsModelName(const QByteArray& name)
     return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
-// The samples would be dated past what a device date holds. Counted in seconds: the moments of a
-// long interval overflow a date-time's milliseconds.
+// The samples would be dated past what a device date holds. Counted in sampling moments, one
+// interval each, and in seconds: the moments of a long interval overflow a date-time's
+// milliseconds.
 bool RunsPastDeviceDates(const RecordingShape& shape, qint64 usable)
 {
-    const qint64 moments = usable + shape.written;
+    const qint64 moments = (usable + shape.written) / std::max<qint64>(1, shape.perRecord);
     return moments * qint64(shape.interval) >= shape.firstSample.secsTo(kEndOfDeviceDates);
 }
 

@@ -191,6 +191,53 @@ private slots:
                  QString("its samples would run past the year 2099"));
     }
 
+    // Samples a day apart from 1 January 2090: 3,651 of them end on 30 December 2099, the 3,652nd
+    // would fall in 2100. A family that counts words counts two for each sample of a two-word
+    // recording, which is dated as one.
+    void pastDeviceDatesCountsSamplingMoments_data()
+    {
+        QTest::addColumn<Family>("family");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("refused");
+        const QDateTime start(QDate(2090, 1, 1), QTime(0, 0));
+        constexpr quint32 day = 86400;
+        constexpr qsizetype size = LoggerDouble::DataFileSize;
+        const auto rows = [&](const char* name, Family family, auto sectorOf, qsizetype fileSize) {
+            for (int samples : {2000, 3651, 3652}) {
+                QTest::addRow("%s, %d samples", name, samples)
+                    << family << WholeFile(sectorOf(quint16(samples)), fileSize) << (samples > 3651);
+            }
+        };
+        rows("q7Lcd", Family::Q7Lcd, [&](quint16 n) { return LoggerDouble::RecordingSector("q7Lcd", start, day, n); },
+             size);
+        rows("oRik", Family::ORik, [&](quint16 n) { return LoggerDouble::ORikRecordingSector(start, day, n); },
+             LoggerDouble::ORikDataFileSize);
+        rows("q7LcdMu with humidity", Family::Q7LcdMu,
+             [&](quint16 n) { return LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, start, day, n); }, size);
+        rows("q7Mu with humidity", Family::Q7Mu,
+             [&](quint16 n) { return LoggerDouble::Q7MuRecordingSector("q7MuH", start, day, n); }, size);
+        rows("q7Mu HT with ambient", Family::Q7Mu,
+             [&](quint16 n) { return LoggerDouble::Q7MuHtRecordingSector(start, day, n); }, size);
+        rows("newer q7Mu with humidity", Family::Q7Mu,
+             [&](quint16 n) {
+                 Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector("q7MuH", start, day, 0);
+                 sector.version = quint16(Q7MuConfig::NewFormatsMajor << 8 | 1);
+                 sector.intTemp.head = 1 << Q7MuBit::Sht40;
+                 sector.intHum.head = 1 << Q7MuBit::Sht40;
+                 sector.recordCount = quint16(2 * n);
+                 return sector;
+             },
+             size);
+    }
+    void pastDeviceDatesCountsSamplingMoments()
+    {
+        QFETCH(Family, family);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, refused);
+        QCOMPARE(FitOf(family, bytes).refusal,
+                 refused ? QString("its samples would run past the year 2099") : QString());
+    }
+
     // The type byte decides the family: a data file of another family on a drive labelled for
     // this one is refused with its reason, whichever way round.
     void foreignFamilyOnTheDrive_data()
