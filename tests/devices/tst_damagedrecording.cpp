@@ -147,6 +147,8 @@ private slots:
     void savedFileWithIntervalOver100Days();
     void erasedMemoryInsideTheCount_data();
     void erasedMemoryInsideTheCount();
+    void twoWordRecordingCutInsideItsLastSample_data();
+    void twoWordRecordingCutInsideItsLastSample();
     void q7MuOneErasedSampleSavedAndReopened();
 };
 
@@ -295,6 +297,36 @@ void TstDamagedRecording::erasedMemoryInsideTheCount()
     }
     QCOMPARE(int(read.maxValue), 400 + values - 1);
     QVERIFY2(read.mkt >= 400 && read.mkt <= 400 + values - 1, qPrintable(QString::number(read.mkt)));
+}
+
+void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("saved");
+    for (const auto& [name, type] : {std::pair("q7LcdMu", DeviceTypeQ7LcdMu), std::pair("q7Mu", DeviceTypeQ7Mu)}) {
+        QTest::addRow("%s logger", name) << quint16(type) << false;
+        QTest::addRow("%s saved", name) << quint16(type) << true;
+    }
+}
+
+// A humidity recording of 30 samples (60 words) cut between the two words of its 21st: the 20
+// whole samples, counted as their 40 words, and nothing of the cut one.
+void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, saved);
+    const QByteArray data = LoggerDouble::HumidityRecordingOf(type, kStart, 30, 300, 0.01).file;
+    const QByteArray file = saved ? SavedFileOf(type, data) : data;
+    const QString path = Write(saved ? "cut.qrv" : "LOGGER.QRV", file.left(HeadOf(type) + 41 * 2));
+    const Outcome read = ReadAs(type, m_settings, path, saved);
+    QVERIFY2(read.taken, qPrintable(read.refusal));
+    QCOMPARE(read.damage, QString("it counts 60 samples, the file holds 41"));
+    QCOMPARE(read.samples, 40);
+    QCOMPARE(int(read.count), 40);
+    QCOMPARE(read.series.size(), 2);
+    QCOMPARE(read.series[0].size(), qsizetype(20));
+    QCOMPARE(read.series[0].last(), 4.19);
+    QCOMPARE(read.series[1], QList<double>(20, 50.0));
 }
 
 // A q7Mu logger that counts one sample whose word is erased has recorded none: read from its
