@@ -14,7 +14,6 @@ namespace {
 // The local PDF is itself the home folder's "temp.pdf" during a configuration, so the copy to
 // the drive is staged under a name of its own.
 constexpr const char* kPdfCopyStaging = "tempcopy.pdf";
-constexpr quint16 kErasedWord = 0xFFFF;
 
 // A logger's PDF is a few dozen kilobytes; a FIFO or device in its place is not waited on.
 constexpr qsizetype kLargestPdf = qsizetype(16) << 20;

@@ -24,8 +24,9 @@ const QDateTime kEndOfDeviceDates(QDate(2100, 1, 1), QTime(0, 0));
 // What a sector tells of its recording, in the unit of its count field (sample words where a
 // family counts words, records for the box logger). memory: the memory's capacity or, when
 // larger, what the file has room for after its head (a logger's file is its whole memory);
-// held: what the file holds after its head; perRecord: the count of one sampling moment;
-// written: the moments a wrapped ring wrote before the first one it keeps.
+// held: what the file holds of the count after its head, erased memory at its end not counted;
+// perRecord: the count of one sampling moment; written: the sample words a wrapped ring wrote
+// before the first one it keeps.
 struct RecordingShape
 {
     QByteArray model;
@@ -43,11 +44,12 @@ bool IsModelName(const QByteArray& name)
     return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
-// The samples would be dated past what a device date holds. Counted in seconds: the moments of a
-// long interval overflow a date-time's milliseconds.
+// The samples would be dated past what a device date holds. Counted in sampling moments, one
+// interval each, and in seconds: the moments of a long interval overflow a date-time's
+// milliseconds.
 bool RunsPastDeviceDates(const RecordingShape& shape, qint64 usable)
 {
-    const qint64 moments = usable + shape.written;
+    const qint64 moments = (usable + shape.written) / std::max<qint64>(1, shape.perRecord);
     return moments * qint64(shape.interval) >= shape.firstSample.secsTo(kEndOfDeviceDates);
 }
 
@@ -87,16 +89,37 @@ RecordingFit FitOf(const RecordingShape& shape)
     return fit;
 }
 
+bool HoldsErasedWord(const char* at, qsizetype unit)
+{
+    for (qsizetype word = 0; word + 2 <= unit; word += 2) {
+        if (GetU16BE(at + word) == kErasedWord)
+            return true;
+    }
+    return false;
+}
+
+// The units of the file from its head up to the count, less those at their end that hold erased
+// words: a count running into erased memory runs past the samples the logger wrote.
+qint64 UnitsWritten(const QByteArray& bytes, qsizetype head, qsizetype unit, qint64 upTo)
+{
+    qint64 units = upTo;
+    while (units > 0 && HoldsErasedWord(bytes.constData() + head + unit * (units - 1), unit))
+        --units;
+    return units;
+}
+
 template <class Sector>
-RecordingShape ShapeOf(const Sector& sector, qint64 recorded, qsizetype fileSize, qsizetype head, qsizetype unit)
+RecordingShape ShapeOf(const Sector& sector, qint64 recorded, const QByteArray& bytes, qsizetype head,
+                       qsizetype unit)
 {
     RecordingShape shape;
     Sector copy = sector;
     shape.model = copy.ModelText().Bytes();
     shape.interval = sector.interval;
     shape.recorded = recorded;
-    shape.held = std::max<qint64>(0, (fileSize - head) / unit);
-    shape.memory = std::max<qint64>(sector.Capacity(), shape.held);
+    const qint64 room = std::max<qint64>(0, (bytes.size() - head) / unit);
+    shape.held = UnitsWritten(bytes, head, unit, std::min(recorded, room));
+    shape.memory = std::max<qint64>(sector.Capacity(), room);
     shape.firstSample = sector.FirstSampleTime().Get();
     return shape;
 }
@@ -105,14 +128,14 @@ qsizetype HeadOr(qsizetype head, qsizetype familyHead) { return head >= 0 ? head
 
 } // namespace
 
-RecordingFit CheckRecording(const Q7LcdConfig& sector, qsizetype fileSize, qsizetype head)
+RecordingFit CheckRecording(const Q7LcdConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    return FitOf(ShapeOf(sector, sector.recordCount, fileSize, HeadOr(head, Q7LcdConfig::SampleOffset), 2));
+    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, Q7LcdConfig::SampleOffset), 2));
 }
 
-RecordingFit CheckRecording(const Q7LcdMuConfig& sector, qsizetype fileSize, qsizetype head)
+RecordingFit CheckRecording(const Q7LcdMuConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    RecordingShape shape = ShapeOf(sector, sector.nbRec, fileSize, HeadOr(head, sector.SampleOffset()), 2);
+    RecordingShape shape = ShapeOf(sector, sector.nbRec, bytes, HeadOr(head, sector.SampleOffset()), 2);
     shape.perRecord = std::max(1, sector.WordsPerRecord());
     // Once the ring has wrapped, the first sample kept lies as many words after the first-sample
     // time as the logger has written since.
@@ -121,16 +144,16 @@ RecordingFit CheckRecording(const Q7LcdMuConfig& sector, qsizetype fileSize, qsi
     return FitOf(shape);
 }
 
-RecordingFit CheckRecording(const Q7MuConfig& sector, qsizetype fileSize, qsizetype head)
+RecordingFit CheckRecording(const Q7MuConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    RecordingShape shape = ShapeOf(sector, sector.recordCount, fileSize, HeadOr(head, Q7MuConfig::SampleOffset), 2);
+    RecordingShape shape = ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, Q7MuConfig::SampleOffset), 2);
     shape.perRecord = std::max(1, LayoutOf(sector).wordsPerSample);
     return FitOf(shape);
 }
 
-RecordingFit CheckRecording(const ORikConfig& sector, qsizetype fileSize, qsizetype head)
+RecordingFit CheckRecording(const ORikConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    return FitOf(ShapeOf(sector, sector.recordCount, fileSize, HeadOr(head, ORikConfig::SampleOffset),
+    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, ORikConfig::SampleOffset),
                          ORikConfig::RecordSize));
 }
 

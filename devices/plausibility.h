@@ -13,7 +13,8 @@
 #include <QByteArray>
 #include <QString>
 
-// What the sector at the head of a file of fileSize bytes tells of its recording.
+// What the sector at the head of a file's bytes tells of its recording. Erased memory (0xFFFF
+// words) at the end of its count holds no samples.
 struct RecordingFit
 {
     // Why it cannot be a recording of its family, in a sentence for the user; empty when it can.
@@ -27,16 +28,16 @@ struct RecordingFit
 
 // head: where the file's samples start when not where the family's data file has them (a saved
 // q7LcdMu file of older firmware).
-RecordingFit CheckRecording(const Q7LcdConfig& sector, qsizetype fileSize, qsizetype head = -1);
-RecordingFit CheckRecording(const Q7LcdMuConfig& sector, qsizetype fileSize, qsizetype head = -1);
-RecordingFit CheckRecording(const Q7MuConfig& sector, qsizetype fileSize, qsizetype head = -1);
-RecordingFit CheckRecording(const ORikConfig& sector, qsizetype fileSize, qsizetype head = -1);
+RecordingFit CheckRecording(const Q7LcdConfig& sector, const QByteArray& bytes, qsizetype head = -1);
+RecordingFit CheckRecording(const Q7LcdMuConfig& sector, const QByteArray& bytes, qsizetype head = -1);
+RecordingFit CheckRecording(const Q7MuConfig& sector, const QByteArray& bytes, qsizetype head = -1);
+RecordingFit CheckRecording(const ORikConfig& sector, const QByteArray& bytes, qsizetype head = -1);
 
 // The refusal alone.
 template <class Sector>
-QString SectorFault(const Sector& sector, qsizetype fileSize)
+QString SectorFault(const Sector& sector, const QByteArray& bytes)
 {
-    return CheckRecording(sector, fileSize).refusal;
+    return CheckRecording(sector, bytes).refusal;
 }
 
 // A file too short to hold its sector, and a logger's data file whose type byte is another
@@ -55,7 +56,7 @@ RecordingFit CheckDataFile(const QByteArray& bytes)
     const QString foreign = FamilyFault(sector.type, Sector::Type);
     if (!foreign.isEmpty())
         return {foreign, QString(), 0};
-    return CheckRecording(sector, bytes.size());
+    return CheckRecording(sector, bytes);
 }
 
 template <class Sector>

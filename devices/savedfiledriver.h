@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <type_traits>
 
@@ -70,25 +71,26 @@ bool ReadTemplateFile(const QString& path, Parse parse, Saved* saved)
 {
     QByteArray bytes;
     return ReadSavedBytes(path, &bytes) && parse(bytes, false, saved)
-        && SectorFault(saved->sector, bytes.size()).isEmpty();
+        && SectorFault(saved->sector, bytes).isEmpty();
 }
 
 // A saved file of a damaged recording (fit: the check of its sector) made readable by the
 // family's parser: its count becomes what the file holds and its window goes, since it counts in
-// a recording that is not all there. A file cut before its count ends has lost its trailer; the
-// cut record at its end goes as well. head: where the samples start; unit: the bytes of a count.
+// a recording that is not all there. What the count held beyond that goes: erased memory before
+// the trailer, or the cut record at the end of a file that has lost its trailer. head: where the
+// samples start; unit: the bytes of a count.
 template <class Sector>
 QByteArray ReadableSavedBytes(QByteArray bytes, const RecordingFit& fit, qsizetype head, qsizetype unit)
 {
     if (fit.damage.isEmpty() || bytes.size() < Sector::Size)
         return bytes;
     Sector sector = LayoutFrom<Sector>(bytes);
-    const bool cut = bytes.size() < head + unit * qsizetype(sector.RecordCount());
+    const qsizetype counted = std::min(bytes.size(), head + unit * qsizetype(sector.RecordCount()));
+    const qsizetype held = std::min(counted, head + unit * qsizetype(fit.usable));
     sector.RecordCount() = fit.usable;
     sector.ClearWindow();
     bytes.replace(0, Sector::Size, LayoutBytes(sector));
-    if (cut)
-        bytes.truncate(head + unit * qsizetype(fit.usable));
+    bytes.remove(held, counted - held);
     return bytes;
 }
 
@@ -110,7 +112,7 @@ bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsi
         return false;
     }
     // The parser reads texts that are erased as empty; the names are judged after it.
-    const RecordingFit fit = CheckRecording(LayoutFrom<Sector>(read), read.size(), head);
+    const RecordingFit fit = CheckRecording(LayoutFrom<Sector>(read), read, head);
     *bytes = ReadableSavedBytes<Sector>(read, fit, head, unit);
     const Sector* parsed = parse(*bytes);
     if (!parsed) {
@@ -118,7 +120,7 @@ bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsi
         driver.m_readFault = fit.refusal;
         return false;
     }
-    driver.m_readFault = CheckRecording(*parsed, read.size(), head).refusal;
+    driver.m_readFault = CheckRecording(*parsed, read, head).refusal;
     if (!driver.m_readFault.isEmpty())
         return false;
     driver.m_damage = fit.damage;

@@ -16,6 +16,9 @@
 #include <limits>
 #include <type_traits>
 
+// A sample word of flash memory that was never written.
+constexpr quint16 kErasedWord = 0xFFFF;
+
 // Raw buffers (sample words, byte blocks of a file).
 inline quint16 GetU16LE(const void* at)
 {

@@ -404,7 +404,8 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     const bool celsius = settings.modeCelsius;
     const quint32 interval = sector.interval;
     const QString& name = record.m_deviceName;
-    const int words = sector.WordsPerRecord();
+    const Q7LcdMuRecordLayout layout = sector.RecordLayout();
+    const int words = layout.words;
 
     // The sector then holds the ring's start; the shift is counted from the time as read, so a
     // second decoding does not move it again. A start beyond what the sector holds leaves the
@@ -422,13 +423,11 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     record.m_start = start;
     const double t0 = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
 
-    const bool oneChannel = TestBit(sector.status[3], IntTempChannel) || TestBit(sector.Sensor(), SensorSts40Ext);
-    const bool humidity = !oneChannel && sector.HasHumidity();
-    const bool light = oneChannel ? (sector.HasLight() || (EndsWith(name, "L") && !EndsWith(name, "EL")))
-                                  : humidity && sector.HasLight();
-    const int stride = oneChannel ? 1 + (light ? 1 : 0) : humidity ? words : 0;
+    const bool oneChannel = layout.oneChannel;
+    const bool humidity = layout.humidity;
+    const bool light = layout.light;
     const qsizetype first = !fromStart && sector.WindowOn() ? sector.reassessmentStart : 0;
-    const RecordPlaces places = PlacesOf(sector, raw, first, stride);
+    const RecordPlaces places = PlacesOf(sector, raw, first, words);
     const qsizetype count = places.count;
     const bool marked = oneChannel && sector.TripsMarked();
 
@@ -437,7 +436,7 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     recording.allValues.clear();
     recording.shownTrip = -1;
     recording.firstRecord = first;
-    recording.recordWords = stride;
+    recording.recordWords = words;
     Series series{TakeEmptied(record.m_times, 0), TakeEmptied(record.m_values, 0), {}, {}, {}};
     if (humidity)
         series.humidity = TakeEmptied(record.m_values, 1);
@@ -498,13 +497,13 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
             ++readings;
         }
         if (humidity) {
-            const double h = HumidityPercent(GetU16BE(at + 2), sector.RawData());
+            const double h = HumidityPercent(GetU16BE(at + 2 * layout.HumidityWord()), sector.RawData());
             humidityAt[r] = h;
             sumC += h;
             c.Take(h, qint32(r));
         }
         if (light)
-            lightAt[r] = GetU16BE(at + places.stride - 2);
+            lightAt[r] = GetU16BE(at + 2 * layout.LightWord());
     }
     // A trip still open at the end takes the recording's last sample with it.
     if (tripOpen)
@@ -556,7 +555,7 @@ void ReassessQ7LcdMuTemperature(Q7LcdMuConfig& sector, const LoggerRecord& recor
 // Only a humidity logger's second series is humidity; a light logger's intHum stays as it is.
 void ReassessQ7LcdMuHumidity(Q7LcdMuConfig& sector, const LoggerRecord& record)
 {
-    if (!sector.HasHumidity() || record.m_values.size() < 2 || record.m_values[1].isEmpty())
+    if (!sector.RecordLayout().humidity || record.m_values.size() < 2 || record.m_values[1].isEmpty())
         return;
     ReassessChannel(sector.intHum, record.m_values[1], true, SecondChannelStart);
 }

@@ -68,6 +68,22 @@ constexpr int SensorRtdExt = 4;
 constexpr int SensorSts40Ext = 6;
 } // namespace Q7LcdMuBit
 
+// What one sampling moment's record of the samples holds, word by word: a temperature word, then
+// the humidity word of a humidity logger, then a light word. An internal or external temperature
+// channel (or an external STS40 probe) is one temperature, whatever the humidity bit says; a model
+// named for light ("...L", not "...EL") records light with it. A sector with neither a temperature
+// nor a humidity channel records nothing.
+struct Q7LcdMuRecordLayout
+{
+    bool oneChannel = false; // one temperature, its word in the model's own form
+    bool humidity = false;   // a humidity logger's temperature and humidity
+    bool light = false;
+    int words = 0;
+    // Where the words lie in a record, counted in words; -1 for a word the record lacks.
+    int HumidityWord() const { return humidity ? 1 : -1; }
+    int LightWord() const { return light ? words - 1 : -1; }
+};
+
 struct Q7LcdMuConfig
 {
     static constexpr int Size = 928;
@@ -162,16 +178,21 @@ struct Q7LcdMuConfig
     bool TripsMarked() const { return TestBit(status2, Q7LcdMuBit::HvtMode); }
     // Status bytes 8-11 as one number; bit 0 recording.
     quint32 StatusFlags() const { return GetU32LE(status.data()); }
-    // 16-bit words the logger writes per sampling moment: the temperature, then a humidity or a
-    // light word. 0 for a sector without channels.
-    int WordsPerRecord() const
+    Q7LcdMuRecordLayout RecordLayout() const
     {
         const quint8 c = status[3];
-        const int words = (TestBit(c, Q7LcdMuBit::IntTempChannel) || TestBit(c, Q7LcdMuBit::ExtTempChannel)) ? 1
-            : TestBit(c, Q7LcdMuBit::HumidityChannel)                                                       ? 2
-                                                                                                             : 0;
-        return words + (TestBit(c, Q7LcdMuBit::LightChannel) ? 1 : 0);
+        Q7LcdMuRecordLayout layout;
+        layout.oneChannel = TestBit(c, Q7LcdMuBit::IntTempChannel) || TestBit(c, Q7LcdMuBit::ExtTempChannel)
+            || TestBit(Sensor(), Q7LcdMuBit::SensorSts40Ext);
+        layout.humidity = !layout.oneChannel && HasHumidity();
+        const QByteArray name = strDeviceName.Bytes();
+        const bool lightModel = name.endsWith('L') && !name.endsWith("EL");
+        layout.light = (layout.oneChannel && (HasLight() || lightModel)) || (layout.humidity && HasLight());
+        layout.words = (layout.oneChannel ? 1 : layout.humidity ? 2 : 0) + (layout.light ? 1 : 0);
+        return layout;
     }
+    // 16-bit words the logger writes per sampling moment; 0 for a sector without channels.
+    int WordsPerRecord() const { return RecordLayout().words; }
     // Byte offset of the first sample word in the logger's data file.
     qsizetype SampleOffset() const { return version >= LongHeadVersion ? HeadSize : 512; }
     // The fields the Configure tab edits directly, under the names every family's sector gives

@@ -369,6 +369,30 @@ LoggerDouble::Recording LoggerDouble::RecordingOf(quint16 type, const QDateTime&
     }
 }
 
+LoggerDouble::Recording LoggerDouble::HumidityRecordingOf(quint16 type, const QDateTime& firstSample, int count,
+                                                          quint32 interval, double step)
+{
+    QList<quint16> words;
+    for (quint16 word : RampWords(count, step, Word14))
+        words << word << HumidityWord(50.0);
+    const quint16 samples = quint16(count);
+    switch (type) {
+    case DeviceTypeQ7LcdMu: {
+        Q7LcdMuConfig sector = RecordingSectorMu("q7LcdMuH", 1 << Q7LcdMuBit::HumidityChannel, firstSample, interval,
+                                                 samples);
+        ComputeQ7LcdMuBatteryLevel(sector);
+        return {"q7LcdMu", DataFileMu(sector, words), sector.SampleOffset() + 4 * count};
+    }
+    case DeviceTypeQ7Mu: {
+        Q7MuConfig sector = Q7MuRecordingSector("q7MuH", firstSample, interval, samples);
+        ComputeBatteryLevel(sector);
+        return {"q7Mu", Q7MuDataFile(sector, words), Q7MuConfig::SampleOffset + 4 * count};
+    }
+    default:
+        return {};
+    }
+}
+
 QList<LoggerDouble::Family> LoggerDouble::Families()
 {
     return {{"q7Lcd", DeviceTypeQ7Lcd}, {"q7LcdMu", DeviceTypeQ7LcdMu}, {"q7Mu", DeviceTypeQ7Mu}, {"oRik", DeviceTypeORik}};

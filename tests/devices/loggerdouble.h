@@ -135,6 +135,10 @@ public:
     };
     static Recording RecordingOf(quint16 type, const QDateTime& firstSample, int count, quint32 interval = 300,
                                  double step = 0.5);
+    // The same of a humidity model of the families that count words (q7LcdMu, q7Mu): two words a
+    // sample, the ramp's temperature and 50.00 % humidity; count is the number of samples.
+    static Recording HumidityRecordingOf(quint16 type, const QDateTime& firstSample, int count, quint32 interval = 300,
+                                         double step = 0.5);
     // The four families by name and device type, for the tables of tests that run on each.
     struct Family
     {

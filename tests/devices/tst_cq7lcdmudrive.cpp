@@ -269,6 +269,8 @@ private slots:
         Cq7LcdMu driver(nullptr, m_settings);
         QVERIFY(driver.FindDrive());
         QVERIFY(driver.ReadDriveFile(driver.m_dataPath));
+        // A configuration starts a new recording over the erased memory.
+        driver.Quorv.nbRec = 0;
         WriteBytes(LocalPdf(), "%PDF-1.3 configured report\n%%EOF\n");
         const LoggerRecord record = RecordAt(driver.m_dataPath);
         QVERIFY(driver.SendSetClock(record));

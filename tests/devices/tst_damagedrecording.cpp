@@ -63,6 +63,8 @@ struct Outcome
     qsizetype values = 0;     // the first series'
     quint16 count = 0;        // the sector's
     qint16 maxValue = 0;      // the sector's, hundredths
+    qint16 mkt = 0;           // the sector's, hundredths
+    QList<QList<double>> series; // the record's
 };
 
 template <class Driver>
@@ -88,6 +90,8 @@ Outcome Read(const AppSettings& settings, const QString& path, bool saved)
     outcome.values = record.m_values.value(0).size();
     outcome.count = driver.Quorv.RecordCount();
     outcome.maxValue = driver.Quorv.intTemp.maxValue;
+    outcome.mkt = driver.Quorv.intTemp.mkt;
+    outcome.series = record.m_values;
     return outcome;
 }
 
@@ -101,6 +105,18 @@ Outcome ReadAs(quint16 type, const AppSettings& settings, const QString& path, b
 // The head of each family's data file and the bytes of one sample.
 qsizetype HeadOf(quint16 type) { return type == DeviceTypeQ7Lcd ? 512 : 1024; }
 qsizetype SampleBytesOf(quint16 type) { return type == DeviceTypeORik ? 4 : 2; }
+
+// A data file of the family that counts `count` samples (of two words each with humidity), the
+// sector's maximum that of all of them, its memory erased from the count's unit `erasedFrom` on.
+QByteArray ErasedFrom(quint16 type, bool humidity, int count, int erasedFrom)
+{
+    QByteArray file = humidity ? LoggerDouble::HumidityRecordingOf(type, kStart, count, 300, 0.01).file
+                               : DataFileOf(type, count);
+    SetU16LE(reinterpret_cast<quint8*>(file.data()) + kFirstMaximumAt, quint16(400 + count - 1));
+    const qsizetype from = HeadOf(type) + erasedFrom * SampleBytesOf(type);
+    file.replace(from, file.size() - from, QByteArray(file.size() - from, char(0xFF)));
+    return file;
+}
 
 } // namespace
 
@@ -129,6 +145,11 @@ private slots:
     void oRikCountingOneRecordPastItsMemory();
     void savedFileWithIntervalOver100Days_data();
     void savedFileWithIntervalOver100Days();
+    void erasedMemoryInsideTheCount_data();
+    void erasedMemoryInsideTheCount();
+    void twoWordRecordingCutInsideItsLastSample_data();
+    void twoWordRecordingCutInsideItsLastSample();
+    void q7MuOneErasedSampleSavedAndReopened();
 };
 
 // Each family's logger data file and saved file.
@@ -221,6 +242,114 @@ void TstDamagedRecording::savedFileWithIntervalOver100Days()
     const Outcome read = ReadAs(type, m_settings, path, true);
     QVERIFY(!read.taken);
     QCOMPARE(read.refusal, QString("its sampling interval of 8640001 s is longer than 100 days"));
+}
+
+void TstDamagedRecording::erasedMemoryInsideTheCount_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("humidity");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("erasedFrom");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<int>("values");
+    const auto rows = [](const char* name, quint16 type, bool humidity, int count, int erasedFrom, const char* damage,
+                         int samples, int values) {
+        for (bool saved : {false, true}) {
+            QTest::addRow("%s %s", name, saved ? "saved" : "logger")
+                << type << humidity << saved << count << erasedFrom << QString(damage) << samples << values;
+        }
+    };
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        rows(family.name, family.type, false, 30, 20, "it counts 30 samples, the file holds 20", 20, 20);
+    // Counted in words: 60 for 30 samples; the last sample's humidity word erased takes it.
+    rows("q7LcdMu with humidity", DeviceTypeQ7LcdMu, true, 30, 59, "it counts 60 samples, the file holds 59", 58, 29);
+    rows("q7Mu with humidity", DeviceTypeQ7Mu, true, 30, 59, "it counts 60 samples, the file holds 59", 58, 29);
+    rows("q7Mu, its one sample", DeviceTypeQ7Mu, false, 1, 0, "it counts 1 samples, the file holds 0", 0, 0);
+}
+
+// A count running into erased memory (0xFFFF words) runs past the samples the logger wrote: the
+// recording is damaged, read as far as its samples go, and no figure of the record or of the
+// sector comes from an erased word (as samples they read 491.51 °C, 655.35 %RH or -0.01 °C).
+void TstDamagedRecording::erasedMemoryInsideTheCount()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, humidity);
+    QFETCH(bool, saved);
+    QFETCH(int, count);
+    QFETCH(int, erasedFrom);
+    const QByteArray data = ErasedFrom(type, humidity, count, erasedFrom);
+    const QString path = Write(saved ? "erased.qrv" : "LOGGER.QRV", saved ? SavedFileOf(type, data) : data);
+    const Outcome read = ReadAs(type, m_settings, path, saved);
+    QVERIFY2(read.taken, qPrintable(read.refusal));
+    QTEST(read.damage, "damage");
+    QTEST(read.samples, "samples");
+    QTEST(int(read.count), "samples");
+    QTEST(int(read.values), "values");
+    QFETCH(int, values);
+    if (values == 0)
+        return;
+    // The ramp from 4.00 °C by 0.01 a sample, and 50.00 % beside it.
+    for (const QList<double>& series : read.series) {
+        for (double v : series)
+            QVERIFY2(v < 60.0 && v > -20.0, qPrintable(QString::number(v)));
+    }
+    QCOMPARE(int(read.maxValue), 400 + values - 1);
+    QVERIFY2(read.mkt >= 400 && read.mkt <= 400 + values - 1, qPrintable(QString::number(read.mkt)));
+}
+
+void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("saved");
+    for (const auto& [name, type] : {std::pair("q7LcdMu", DeviceTypeQ7LcdMu), std::pair("q7Mu", DeviceTypeQ7Mu)}) {
+        QTest::addRow("%s logger", name) << quint16(type) << false;
+        QTest::addRow("%s saved", name) << quint16(type) << true;
+    }
+}
+
+// A humidity recording of 30 samples (60 words) cut between the two words of its 21st: the 20
+// whole samples, counted as their 40 words, and nothing of the cut one.
+void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, saved);
+    const QByteArray data = LoggerDouble::HumidityRecordingOf(type, kStart, 30, 300, 0.01).file;
+    const QByteArray file = saved ? SavedFileOf(type, data) : data;
+    const QString path = Write(saved ? "cut.qrv" : "LOGGER.QRV", file.left(HeadOf(type) + 41 * 2));
+    const Outcome read = ReadAs(type, m_settings, path, saved);
+    QVERIFY2(read.taken, qPrintable(read.refusal));
+    QCOMPARE(read.damage, QString("it counts 60 samples, the file holds 41"));
+    QCOMPARE(read.samples, 40);
+    QCOMPARE(int(read.count), 40);
+    QCOMPARE(read.series.size(), 2);
+    QCOMPARE(read.series[0].size(), qsizetype(20));
+    QCOMPARE(read.series[0].last(), 4.19);
+    QCOMPARE(read.series[1], QList<double>(20, 50.0));
+}
+
+// A q7Mu logger that counts one sample whose word is erased has recorded none: read from its
+// drive, then saved and opened again, it shows none either time.
+void TstDamagedRecording::q7MuOneErasedSampleSavedAndReopened()
+{
+    LoggerDouble logger("q7Mu");
+    logger.WriteDataFile(ErasedFrom(DeviceTypeQ7Mu, false, 1, 0));
+    Cq7Mu driver(nullptr, m_settings);
+    QVERIFY(driver.FindDrive());
+    LoggerRecord record;
+    QVERIFY(ReadDriveIntoRecord(driver, record));
+    QCOMPARE(record.m_values.value(0).size(), qsizetype(0));
+    const QString path = QuorvTest::HomeDir() + "/one.qrv";
+    QVERIFY2(driver.SaveLoggerFile(path), qPrintable(driver.m_fileError));
+
+    Cq7Mu reopened(nullptr, m_settings);
+    QVERIFY2(reopened.ReadSavedFile(path, false), qPrintable(reopened.m_readFault));
+    LoggerRecord again;
+    reopened.FillRecord(again);
+    reopened.DecodeData(again, false);
+    QCOMPARE(again.m_sampleCount, record.m_sampleCount);
+    QCOMPARE(again.m_values.value(0).size(), qsizetype(0));
 }
 
 QUORV_TEST_MAIN(TstDamagedRecording)

@@ -74,11 +74,21 @@ struct Breaks
     }
 };
 
-// A logger's data file: the sector, then its memory, erased, up to size bytes.
+qsizetype SamplesAt(const Q7LcdConfig&) { return Q7LcdConfig::SampleOffset; }
+qsizetype SamplesAt(const Q7LcdMuConfig& sector) { return sector.SampleOffset(); }
+qsizetype SamplesAt(const Q7MuConfig&) { return Q7MuConfig::SampleOffset; }
+qsizetype SamplesAt(const ORikConfig&) { return ORikConfig::SampleOffset; }
+
+// A logger's data file: the sector, then its memory up to size bytes, written (0x0101 words) as
+// far as the sector counts and erased after that.
 template <class Sector>
-QByteArray WholeFile(const Sector& sector, qsizetype size)
+QByteArray WholeFile(Sector sector, qsizetype size)
 {
     QByteArray bytes = LayoutBytes(sector);
+    const qsizetype head = SamplesAt(sector);
+    bytes.append(head - bytes.size(), char(0xFF));
+    const qsizetype unit = std::is_same_v<Sector, ORikConfig> ? ORikConfig::RecordSize : 2;
+    bytes.append(std::min(size - head, unit * qsizetype(sector.RecordCount())), char(0x01));
     bytes.append(size - bytes.size(), char(0xFF));
     return bytes;
 }
@@ -169,15 +179,63 @@ private slots:
         Q7LcdMuConfig mu = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, kStart, 60, 800);
         SetBit(mu.status2, Q7LcdMuBit::FlagLoop, true);
         mu.nbLoop = 10;
-        QVERIFY(SectorFault(mu, LoggerDouble::DataFileSize).isEmpty());
+        QVERIFY(SectorFault(mu, WholeFile(mu, LoggerDouble::DataFileSize)).isEmpty());
         mu.nbLoop = 60000;
-        QVERIFY(SectorFault(mu, LoggerDouble::DataFileSize).contains("past the year 2099"));
+        QVERIFY(SectorFault(mu, WholeFile(mu, LoggerDouble::DataFileSize)).contains("past the year 2099"));
         // The largest counters at the longest interval: 65,535 x 32,000 + 65,535 words of
         // 8,640,000 s, some 1.8e16 s, more than a date-time's milliseconds can count.
         mu.nbLoop = 0xFFFF;
         mu.recNbLoop = 0xFFFF;
         mu.interval = 100 * 86400;
-        QCOMPARE(SectorFault(mu, LoggerDouble::DataFileSize), QString("its samples would run past the year 2099"));
+        QCOMPARE(SectorFault(mu, WholeFile(mu, LoggerDouble::DataFileSize)),
+                 QString("its samples would run past the year 2099"));
+    }
+
+    // Samples a day apart from 1 January 2090: 3,651 of them end on 30 December 2099, the 3,652nd
+    // would fall in 2100. A family that counts words counts two for each sample of a two-word
+    // recording, which is dated as one.
+    void pastDeviceDatesCountsSamplingMoments_data()
+    {
+        QTest::addColumn<Family>("family");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("refused");
+        const QDateTime start(QDate(2090, 1, 1), QTime(0, 0));
+        constexpr quint32 day = 86400;
+        constexpr qsizetype size = LoggerDouble::DataFileSize;
+        const auto rows = [&](const char* name, Family family, auto sectorOf, qsizetype fileSize) {
+            for (int samples : {2000, 3651, 3652}) {
+                QTest::addRow("%s, %d samples", name, samples)
+                    << family << WholeFile(sectorOf(quint16(samples)), fileSize) << (samples > 3651);
+            }
+        };
+        rows("q7Lcd", Family::Q7Lcd, [&](quint16 n) { return LoggerDouble::RecordingSector("q7Lcd", start, day, n); },
+             size);
+        rows("oRik", Family::ORik, [&](quint16 n) { return LoggerDouble::ORikRecordingSector(start, day, n); },
+             LoggerDouble::ORikDataFileSize);
+        rows("q7LcdMu with humidity", Family::Q7LcdMu,
+             [&](quint16 n) { return LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, start, day, n); }, size);
+        rows("q7Mu with humidity", Family::Q7Mu,
+             [&](quint16 n) { return LoggerDouble::Q7MuRecordingSector("q7MuH", start, day, n); }, size);
+        rows("q7Mu HT with ambient", Family::Q7Mu,
+             [&](quint16 n) { return LoggerDouble::Q7MuHtRecordingSector(start, day, n); }, size);
+        rows("newer q7Mu with humidity", Family::Q7Mu,
+             [&](quint16 n) {
+                 Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector("q7MuH", start, day, 0);
+                 sector.version = quint16(Q7MuConfig::NewFormatsMajor << 8 | 1);
+                 sector.intTemp.head = 1 << Q7MuBit::Sht40;
+                 sector.intHum.head = 1 << Q7MuBit::Sht40;
+                 sector.recordCount = quint16(2 * n);
+                 return sector;
+             },
+             size);
+    }
+    void pastDeviceDatesCountsSamplingMoments()
+    {
+        QFETCH(Family, family);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, refused);
+        QCOMPARE(FitOf(family, bytes).refusal,
+                 refused ? QString("its samples would run past the year 2099") : QString());
     }
 
     // The type byte decides the family: a data file of another family on a drive labelled for

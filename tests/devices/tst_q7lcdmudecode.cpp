@@ -9,6 +9,7 @@
 #include "devices/q7lcdmu/q7lcdmudecode.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -148,6 +149,74 @@ private slots:
         const Decoded raw = Decode(sector, LoggerDouble::DataFileMu(sector, {2150, 10001, 0xFE41, 500}));
         QCOMPARE(raw.record.m_values[0], (QList<double>{2150.0, 48705.0}));
         QCOMPARE(raw.record.m_values[1], (QList<double>{10001.0, 500.0}));
+    }
+
+    // Each channel byte's record: the words the record holds as the series, and their number as
+    // the record's words per record, from a file that ends with the last record (an overread
+    // is caught by the address sanitizer). An external temperature channel or an external STS40
+    // probe is one temperature, whatever the humidity bit says.
+    void recordLayouts_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint8>("channels");
+        QTest::addColumn<quint8>("sensor");
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<bool>("light");
+        QTest::addColumn<int>("words");
+        const quint8 internal = 1 << SensorSts40Int;
+        const quint8 external = 1 << SensorSts40Ext;
+        QTest::newRow("internal temperature") << "q7LcdMu" << quint8(0x01) << internal << false << false << 1;
+        QTest::newRow("humidity") << "q7LcdMuH" << quint8(0x04) << internal << true << false << 2;
+        QTest::newRow("external temperature") << "q7LcdMu" << quint8(0x02) << internal << false << false << 1;
+        QTest::newRow("external temperature, humidity bit") << "q7LcdMu" << quint8(0x06) << internal << false << false << 1;
+        QTest::newRow("external probe, humidity bit") << "q7LcdMu" << quint8(0x04) << external << false << false << 1;
+        QTest::newRow("internal temperature, light") << "q7LcdMu" << quint8(0x09) << internal << false << true << 2;
+        QTest::newRow("light model") << "q7LcdMuL" << quint8(0x01) << internal << false << true << 2;
+        QTest::newRow("humidity, light") << "q7LcdMuH" << quint8(0x0C) << internal << true << true << 3;
+        QTest::newRow("external, humidity and light bits") << "q7LcdMu" << quint8(0x0E) << internal << false << true << 2;
+        QTest::newRow("light bit alone") << "q7LcdMu" << quint8(0x08) << internal << false << false << 0;
+    }
+    void recordLayouts()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint8, channels);
+        QFETCH(quint8, sensor);
+        QFETCH(bool, humidity);
+        QFETCH(bool, light);
+        QFETCH(int, words);
+        const QList<double> temperatures{20.0, 21.0, 22.0};
+        const QList<double> humidities{45.0, 46.0, 47.0};
+        const QList<double> lights{100.0, 110.0, 120.0};
+        QList<quint16> samples;
+        for (int r = 0; r < 3; ++r) {
+            samples << LoggerDouble::Word14(temperatures[r]);
+            if (humidity)
+                samples << LoggerDouble::HumidityWord(humidities[r]);
+            if (light)
+                samples << quint16(lights[r]);
+        }
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, channels, kStart, 60, 3);
+        sector.SetSensor(sensor);
+        sector.nbRec = quint16(samples.size());
+        QCOMPARE(sector.WordsPerRecord(), words);
+        const QByteArray file = LoggerDouble::DataFileMu(sector, samples, 0);
+        QCOMPARE(file.size(), sector.SampleOffset() + 2 * samples.size());
+        // A heap block of exactly the file's size, so that a read past it is caught.
+        const std::vector<char> exact(file.begin(), file.end());
+        const Decoded d = Decode(sector, QByteArray::fromRawData(exact.data(), qsizetype(exact.size())));
+        QCOMPARE(d.record.m_wordsPerRecord, words);
+        QList<QList<double>> series;
+        if (words > 0)
+            series << temperatures;
+        if (humidity)
+            series << humidities;
+        if (light)
+            series << lights;
+        QCOMPARE(d.record.m_values.size(), qMax(1, int(series.size())));
+        for (qsizetype i = 0; i < series.size(); ++i)
+            QCOMPARE(d.record.m_values[i], series[i]);
+        if (words == 0)
+            QVERIFY(d.record.m_values.value(0).isEmpty());
     }
 
     // A light word follows each temperature word; both belong to one sampling moment, one

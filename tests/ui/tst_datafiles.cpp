@@ -215,6 +215,8 @@ private slots:
     void savedRecordingIsTheLoggerFile();
     void damagedRecordingOpensForRecoverMode_data();
     void damagedRecordingOpensForRecoverMode();
+    void erasedMemoryInsideTheCountIsNoSample_data();
+    void erasedMemoryInsideTheCountIsNoSample();
 };
 
 void TestDataFiles::init()
@@ -1232,6 +1234,64 @@ void TestDataFiles::damagedRecordingOpensForRecoverMode()
     WindowTick();
     QVERIFY(m_app->m_loggers[0].m_damage.isEmpty());
     QVERIFY(!Form()->m_treeWidgetLogger->topLevelItem(0)->toolTip(0).contains(message));
+}
+
+void TestDataFiles::erasedMemoryInsideTheCountIsNoSample_data() { damagedRecordingOpensForRecoverMode_data(); }
+
+// A recording that counts 1,500 samples, of which its memory holds 1,000 and then erased words,
+// read from a logger or opened: it is damaged, its 1,000 samples are shown, and the graph, the
+// statistics table and the Data tab give their figures (5.00 to 5.90 °C), none of an erased word
+// (491.51 °C as a sample).
+void TestDataFiles::erasedMemoryInsideTheCountIsNoSample()
+{
+    QFETCH(bool, logger);
+    const QString message = "The recording of " + kSerial
+        + " is damaged: it counts 1500 samples, the file holds 1000. Only the samples it holds are shown; "
+          "Logger > Recover Mode can repair it.";
+    m_app->m_settings.showStatisticsTable = true;
+    m_app->m_settings.dataStatus |= AppSettings::DataStatistics;
+    QList<quint16> words;
+    for (int i = 0; i < 1000; ++i)
+        words << LoggerDouble::Word14(5.0 + (i % 10) / 10.0);
+    words += QList<quint16>(500, 0xFFFF);
+    const Q7LcdConfig sector = Sector(1500);
+    LoggerDouble drive;
+    if (logger) {
+        drive.WriteDataFile(LoggerDouble::DataFile(sector, words));
+        CoreTick();
+    } else {
+        ModalAnswerer answers;
+        m_window->OpenFiles({Fixture("erased.qrv", SavedFile(sector, words))});
+        QVERIFY(answers.m_texts.isEmpty());
+    }
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    QCOMPARE(Status(), message);
+    QCOMPARE(m_app->m_loggers[0].m_values.value(0).size(), qsizetype(1000));
+
+    bool found = false;
+    QCustomPlot* graph = Form()->m_widgetGraph;
+    QVERIFY(graph->graphCount() > 0);
+    const QCPRange drawn = graph->graph(0)->getValueRange(found);
+    QVERIFY(found);
+    QCOMPARE(drawn.lower, 5.0);
+    QCOMPARE(drawn.upper, 5.9);
+    QTableWidget* statistics = Form()->m_tableWidgetMultiStat;
+    QCOMPARE(statistics->item(0, 1)->text(), QString("5.90"));
+    const QString mkt = statistics->item(0, 4)->text();
+    QVERIFY2(mkt.toDouble() > 5.0 && mkt.toDouble() < 5.9, qPrintable(mkt));
+
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_table);
+    const QAbstractItemModel* data = Form()->m_tableWidgetTable->model();
+    const auto value = [data](const QString& label) {
+        for (int row = 0; row < data->rowCount(); ++row) {
+            if (data->index(row, 0).data().toString() == label)
+                return data->index(row, 3).data().toString();
+        }
+        return "<no row " + label + ">";
+    };
+    QCOMPARE(value("Maximum Temperature:"), QString("+5.90°C"));
+    QCOMPARE(value("Mean Kinetic Temperature:"), "+" + mkt + "°C");
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFiles)
