@@ -72,7 +72,7 @@ DriverFacts FactsOf(const LoggerRecord& record)
     DriverFacts facts;
     WithDriver(record, [&](auto& driver) {
         using Driver = std::decay_t<decltype(driver)>;
-        facts.config = LayoutBytes(driver.Quorv);
+        facts.config = LayoutBytes(DocumentedSector(driver, record));
         facts.downloadTime = driver.m_readTime;
         if constexpr (HasF0Total<Driver>::value)
             facts.f0Total = driver.m_f0Total;

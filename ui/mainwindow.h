@@ -749,7 +749,7 @@ private:
     bool OpenQ8File(const QString& path, QString* reason);
     bool ImportHexDump(const QString& path, QString* reason);
     bool SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed);
-    bool WriteDataFile(LoggerRecord& record, const QString& path, QString* error);
+    bool WriteDataFile(LoggerRecord& record, const QString& path, QString* error, bool evaluated);
     void ReportNotSaved(const QString& path, const QString& reason);
     int IndexOfDriver(const QObject* driver) const;
     bool SaveBeforeErasing();

@@ -71,10 +71,11 @@ void MainWindow::RecoverDecode()
         return;
     LoggerRecord& record = m_app->m_loggers[index];
     if (HasRecoverFields(record)) {
-        // The recording is the user's to repair from here on.
+        // The recording is the user's to repair from here on: it counts what is decoded.
         record.m_damage.clear();
         m_refreshPending = 1;
         record.m_sampleCount = ConfigRecordCount(record);
+        SetConfigRecordCount(record, quint16(record.m_sampleCount));
         WithDriver(record, [&](auto& driver) { driver.DecodeData(record, ui->m_actionReassessment->isChecked()); });
         ReassessRecord(record);
         ShowSelection(m_app->m_selection, true);
@@ -136,8 +137,9 @@ void MainWindow::on_m_pushButtonRecoverMode_clicked()
     RecoverDecode();
 }
 
-// The Configure tab's alarm settings applied to the recording: the record is filled again from
-// the configuration (which ends recover mode) and counts as an opened file from now on.
+// The Configure tab's evaluation (alarm settings, description) applied to the recording, which is
+// filled again and counts as an opened file from now on (which ends recover mode); how it was
+// made stays as recorded, whatever the tab says for the next configuration.
 void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
 {
     const int index = m_app->m_current;
@@ -145,9 +147,8 @@ void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
         return;
     ApplyConfigureTab();
     LoggerRecord& record = m_app->m_loggers[index];
-    // The recording is reassessed with the tab's alarm levels and keeps them with the results.
     WithDriver(record, [&](auto& driver) {
-        TakeChannels(driver, TakeAlarmLevels);
+        TakeEvaluationIntoRecording(driver);
         driver.FillRecord(record);
     });
     record.m_recoverMode = 0;

@@ -2,7 +2,8 @@
 // read, saved, closed and opened again is the same record; saved files of each q7Lcd form open;
 // damaged and foreign files are refused with a message and change nothing; q8 files; drops and
 // the command line; Save and Save As names, failures and audit entries; closing; the automatic
-// save with hostile logger texts; and configuring a logger whose samples were never saved.
+// save with hostile logger texts; configuring a logger whose samples were never saved; what the
+// Configure tab's edits reach of a recording.
 #include <QApplication>
 
 #include "testenv.h"
@@ -73,6 +74,25 @@ Q7LcdConfig Sector(int count, const QString& description = "Test logger", const 
 QByteArray SavedFile(const Q7LcdConfig& sector, const QList<quint16>& words, const QString& note = QString())
 {
     return BuildQ7LcdSavedFile(sector, LoggerDouble::DataFile(sector, words), kStart.addDays(30), note);
+}
+
+// Every family keeps its first channel's alarm block here.
+constexpr int kFirstChannelAt = 68;
+
+// A logger of the family that recorded 12 samples, from 4.00 °C up by 0.50 every 5 minutes, and
+// whose High level of 8.00 °C the last three passed: counted in alarm and flagged.
+LoggerDouble::Recording HighPassedRecording(quint16 type)
+{
+    LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 12);
+    AlarmChannel channel = LayoutFrom<AlarmChannel>(recording.file, kFirstChannelAt);
+    channel.alarm[LevelH] = 800;
+    channel.alarmDelay[LevelH] = 1;
+    channel.alarmTotal[LevelH] = 1;
+    channel.alarmEnable = quint8(channel.alarmEnable | 1 << LevelH);
+    channel.alarmCount[LevelH] = 3;
+    channel.alarmStatus = quint8(channel.alarmStatus | 1 << LevelH);
+    recording.file.replace(kFirstChannelAt, sizeof channel, LayoutBytes(channel));
+    return recording;
 }
 
 // The stored settings a new window starts from: this version, English, °C, nothing online.
@@ -157,6 +177,69 @@ class TestDataFiles : public QObject
     {
         return QDir(m_home + sub).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
+    // A logger of another family plugged in and taken, as Plug does.
+    void PlugFile(LoggerDouble& logger, const QByteArray& file)
+    {
+        logger.WriteDataFile(file);
+        logger.WritePdf(kStart);
+        CoreTick();
+        WindowTick();
+    }
+    // The Data tab refilled for the current record: each row's cells joined by tabs.
+    QStringList DataTab()
+    {
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_table);
+        m_window->UpdateDataTable(m_app->m_current, true);
+        const QAbstractItemModel* model = Form()->m_tableWidgetTable->model();
+        QStringList rows;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->index(row, column).data().toString();
+            rows << cells.join('\t');
+        }
+        return rows;
+    }
+    // The first value of the Data tab's row labelled so.
+    static QString Value(const QStringList& rows, const QString& label)
+    {
+        for (const QString& row : rows) {
+            if (row.startsWith(label + '\t'))
+                return row.section('\t', 3, 3);
+        }
+        return "<no row " + label + ">";
+    }
+    // The trip report of the tool bar's PDF button, as text, without its lines of the moment.
+    QString ToolBarReport()
+    {
+        Invoke("on_m_actionSavePdfFile_triggered");
+        const QString path = Status().mid(QString("Saved:").size());
+        QStringList lines = PdfTest::PdfText(path).split('\n');
+        QFile::remove(path);
+        lines.removeIf([](const QString& line) { return line.contains("Created"); });
+        return lines.join('\n');
+    }
+    // The export of the Data tab's rows, without its line of the moment.
+    QStringList TextExport()
+    {
+        QString error;
+        const QString path = m_files + "/rows.txt";
+        if (!m_window->ExportSelectionText(path, true, &error))
+            return {error};
+        return QString::fromLatin1(QuorvTest::ReadTestFile(path)).split("\r\n").mid(1);
+    }
+    // File > Save's file, taken from the save folder.
+    QByteArray SavedData()
+    {
+        Invoke("on_m_actionSave_triggered");
+        const QStringList files = HomeFiles();
+        if (files.size() != 1)
+            return "files: " + files.join(", ").toUtf8();
+        const QByteArray bytes = QuorvTest::ReadTestFile(m_home + "/" + files[0]);
+        QFile::remove(m_files + "/saved.qrv");
+        QFile::rename(m_home + "/" + files[0], m_files + "/saved.qrv");
+        return bytes;
+    }
 
 private slots:
     void init();
@@ -215,6 +298,10 @@ private slots:
     void savedRecordingIsTheLoggerFile();
     void damagedRecordingOpensForRecoverMode_data();
     void damagedRecordingOpensForRecoverMode();
+
+    // What the Configure tab's edits reach
+    void configureTabEvaluatesEveryDocument_data();
+    void configureTabEvaluatesEveryDocument();
 };
 
 void TestDataFiles::init()
@@ -1232,6 +1319,72 @@ void TestDataFiles::damagedRecordingOpensForRecoverMode()
     WindowTick();
     QVERIFY(m_app->m_loggers[0].m_damage.isEmpty());
     QVERIFY(!Form()->m_treeWidgetLogger->topLevelItem(0)->toolTip(0).contains(message));
+}
+
+void TestDataFiles::configureTabEvaluatesEveryDocument_data()
+{
+    QTest::addColumn<quint16>("type");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        QTest::newRow(family.name) << family.type;
+}
+
+// A logger whose High level of 8.00 °C three samples passed, its High level set to 30.00 °C and
+// its description changed on the Configure tab, nothing sent: the Data tab, the tool bar's report,
+// the text export and the saved file, opened again, all show 30.00 °C with the results it gives
+// (no time out of specification, no alarm) and the new description. Then the interval and a start
+// mode changed for the next configuration: none of them changes.
+void TestDataFiles::configureTabEvaluatesEveryDocument()
+{
+    QFETCH(quint16, type);
+    m_app->m_settings.dataStatus = AppSettings::DataSpecification | AppSettings::DataAlarms;
+    m_app->m_settings.pdfstatus = 0;
+    const LoggerDouble::Recording recording = HighPassedRecording(type);
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, recording.file);
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const QStringList read = DataTab();
+    QCOMPARE(Value(read, "High Out of Specification:"), CTable::FormatDuration(3, 300));
+    QVERIFY(ToolBarReport().contains("ALARM"));
+
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    Form()->m_spinBoxConfAlarm_IT_H->setValue(30.0);
+    Invoke("on_m_spinBoxConfAlarm_IT_H_editingFinished");
+    Form()->m_lineEditConfDeviceDescription->setText("EDITED UNSENT");
+    const QStringList table = DataTab();
+    const QString level = Value(table, "High Alarm:");
+    QVERIFY2(level.contains("30.00"), qPrintable(level));
+    // A level not reached shows no time out of specification.
+    QCOMPARE(Value(table, "High Out of Specification:"), QString());
+    const QString report = ToolBarReport();
+    QVERIFY2(report.contains("EDITED UNSENT") && report.contains("30.00") && report.contains("OK")
+                 && !report.contains("ALARM"),
+             qPrintable(report));
+    const QStringList text = TextExport();
+    QVERIFY2(text.contains("High Alarm:\t" + level), qPrintable(text.join('\n')));
+    const QByteArray saved = SavedData();
+    QVERIFY(saved.contains("EDITED UNSENT"));
+    m_window->OpenFiles({m_files + "/saved.qrv"});
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QCOMPARE(m_app->m_current, 1);
+    const QStringList reopened = DataTab();
+    for (const char* label : {"High Alarm:", "High Consecutive delay before alarm:", "High Total delay before alarm:",
+                              "High Out of Specification:"})
+        QCOMPARE(Value(reopened, label), Value(table, label));
+    const QString reopenedReport = ToolBarReport();
+    QVERIFY2(reopenedReport.contains("EDITED UNSENT") && reopenedReport.contains("OK")
+                 && !reopenedReport.contains("ALARM"),
+             qPrintable(reopenedReport));
+    Invoke("on_m_actionCloseCurrentFile_triggered");
+
+    // Settings of the next recording: none of the documents of this one changes.
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    Form()->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 2, 30)));
+    Form()->m_checkBoxConfStartDelay->click();
+    m_window->ApplyConfigureTab();
+    QCOMPARE(DataTab(), table);
+    QCOMPARE(ToolBarReport(), report);
+    QCOMPARE(TextExport(), text);
+    QCOMPARE(SavedData(), saved);
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFiles)
