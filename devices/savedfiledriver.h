@@ -137,8 +137,10 @@ bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsi
     *bytes = ReadableSavedBytes<Sector>(read, fit, head, unit);
     const Sector* parsed = parse(*bytes);
     if (!parsed) {
-        // A file that does not read as the family's is refused with what its sector shows.
-        driver.m_readFault = fit.refusal;
+        // A file that does not read as the family's is refused with what its sector shows, unless
+        // the parser said why.
+        if (driver.m_readFault.isEmpty())
+            driver.m_readFault = fit.refusal;
         return false;
     }
     driver.m_readFault = CheckRecording(*parsed, read.size(), head).refusal;

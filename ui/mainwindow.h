@@ -114,6 +114,8 @@ public:
     // Recover mode's table filled from the record at index.
     void FillRecoverTable(int index);
     void RecoverDecode();
+    void TellCountStoppedShort(const LoggerRecord& record, qint32 count);
+    void WarnNotRecoverable(const QString& refusal);
 
     // Shell: status bar, dock, logger tree and status box
     void SetProgress(int value, int countdown);

@@ -140,10 +140,17 @@ bool Cq7LcdMu::ReadDriveFile(QString path)
 // A sector whose wrapped ring would start beyond the years it can hold is no recording to show.
 bool Cq7LcdMu::RingStartHeld(const LoggerConfig& sector, const QString& path)
 {
-    if (IsQ7LcdMuRingStartHeld(sector))
+    const QString fault = RingStartFault(sector);
+    if (fault.isEmpty())
         return true;
+    m_readFault = fault;
     m_fileError = tr("%1: its recording would start after the year 2099.").arg(QDir::toNativeSeparators(path));
     return false;
+}
+
+QString Cq7LcdMu::RingStartFault(const LoggerConfig& sector)
+{
+    return IsQ7LcdMuRingStartHeld(sector) ? QString() : tr("its recording would start after the year 2099");
 }
 
 void Cq7LcdMu::TakeRead(const QByteArray& bytes)

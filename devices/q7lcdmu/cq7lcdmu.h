@@ -136,6 +136,9 @@ public:
     // unlimited; the exchange of devices/configtab/ fills it.
     QString m_stopDelayText;
 
+    // Why a sector's wrapped ring could not be dated (it would start past 2099); empty when it can.
+    static QString RingStartFault(const LoggerConfig& sector);
+
 private:
     bool SendCommand(const LoggerRecord& record, const QString& line);
     bool RingStartHeld(const LoggerConfig& sector, const QString& path);

@@ -136,6 +136,8 @@ private slots:
     void savedFileWithIntervalOver100Days();
     void savedCopyKeepsTheDamage_data();
     void savedCopyKeepsTheDamage();
+    void wrappedRingDatedPast2099_data();
+    void wrappedRingDatedPast2099();
 };
 
 // Each family's logger data file and saved file.
@@ -277,6 +279,31 @@ void TstDamagedRecording::savedCopyKeepsTheDamage()
     QCOMPARE(reopened.values, qsizetype(60));
     QCOMPARE(int(reopened.maxValue), 459);
     QCOMPARE(QuorvTest::ReadTestFile(again), written);
+}
+
+void TstDamagedRecording::wrappedRingDatedPast2099_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("logger") << false;
+    QTest::newRow("saved") << true;
+}
+
+// A q7LcdMu whose ring has wrapped once through 1,000 words at 100 days a sample, with no sample
+// counted yet: its first sample would lie centuries on. Refused, and the reason said.
+void TstDamagedRecording::wrappedRingDatedPast2099()
+{
+    QFETCH(bool, saved);
+    QByteArray data = LoggerDouble::RecordingOf(DeviceTypeQ7LcdMu, kStart, 0).file;
+    Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(data);
+    SetBit(sector.status2, Q7LcdMuBit::FlagLoop, true);
+    sector.nbLoop = 1;
+    sector.memSize = 1000;
+    sector.interval = 100 * 86400;
+    data.replace(0, Q7LcdMuConfig::Size, LayoutBytes(sector));
+    const QString path = Write(saved ? "ring.qrv" : "LOGGER.QRV", saved ? SavedFileOf(DeviceTypeQ7LcdMu, data) : data);
+    const Outcome read = ReadAs(DeviceTypeQ7LcdMu, m_settings, path, saved);
+    QVERIFY(!read.taken);
+    QCOMPARE(read.refusal, QString("its recording would start after the year 2099"));
 }
 
 QUORV_TEST_MAIN(TstDamagedRecording)

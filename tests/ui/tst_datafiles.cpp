@@ -3,7 +3,7 @@
 // damaged and foreign files are refused with a message and change nothing; q8 files; drops and
 // the command line; Save and Save As names, failures and audit entries; closing; the automatic
 // save with hostile logger texts; configuring a logger whose samples were never saved; what the
-// Configure tab's edits reach of a recording.
+// Configure tab's edits reach of a recording; and what Recover Mode makes of one.
 #include <QApplication>
 
 #include "testenv.h"
@@ -16,6 +16,7 @@
 #include "app/cmainapp.h"
 #include "dataview/cplot.h"
 #include "dataview/ctable.h"
+#include "devices/driverdispatch.h"
 #include "devices/orik/corik.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcd/q7lcdfiles.h"
@@ -93,6 +94,20 @@ LoggerDouble::Recording HighPassedRecording(quint16 type)
     channel.alarmStatus = quint8(channel.alarmStatus | 1 << LevelH);
     recording.file.replace(kFirstChannelAt, sizeof channel, LayoutBytes(channel));
     return recording;
+}
+
+// A logger data file of the family with its sector's count and interval (seconds) replaced; the
+// samples stay in its memory.
+QByteArray WithCountAndInterval(quint16 type, QByteArray file, quint16 count, quint32 interval)
+{
+    DispatchType(type, [&](auto tag) {
+        using Sector = typename decltype(tag)::Type::LoggerConfig;
+        Sector sector = LayoutFrom<Sector>(file);
+        sector.RecordCount() = count;
+        sector.interval = interval;
+        file.replace(0, Sector::Size, LayoutBytes(sector));
+    });
+    return file;
 }
 
 // The stored settings a new window starts from: this version, English, °C, nothing online.
@@ -299,9 +314,14 @@ private slots:
     void damagedRecordingOpensForRecoverMode_data();
     void damagedRecordingOpensForRecoverMode();
 
-    // What the Configure tab's edits reach
+    // What the Configure tab's edits reach, and Recover Mode
     void configureTabEvaluatesEveryDocument_data();
     void configureTabEvaluatesEveryDocument();
+    void recoverReassessKeepsTheRecordToSave_data();
+    void recoverReassessKeepsTheRecordToSave();
+    void recoverMakesOnlyRecordingsThatOpen_data();
+    void recoverMakesOnlyRecordingsThatOpen();
+    void recoverSaysItLeavesTheLastTwoWords();
 };
 
 void TestDataFiles::init()
@@ -1385,6 +1405,96 @@ void TestDataFiles::configureTabEvaluatesEveryDocument()
     QCOMPARE(ToolBarReport(), report);
     QCOMPARE(TextExport(), text);
     QCOMPARE(SavedData(), saved);
+}
+
+void TestDataFiles::recoverReassessKeepsTheRecordToSave_data()
+{
+    QTest::addColumn<bool>("logger");
+    QTest::newRow("logger on its drive") << true;
+    QTest::newRow("opened file") << false;
+}
+
+// Recover Mode's Reassess with a High level changed on the Configure tab: the record reassessed
+// stays the one current (the logger's drive is not read again as another record while it is
+// open), File > Save stays enabled, and the file it writes is that record with the new level.
+void TestDataFiles::recoverReassessKeepsTheRecordToSave()
+{
+    QFETCH(bool, logger);
+    const LoggerDouble::Recording recording = HighPassedRecording(DeviceTypeQ7Lcd);
+    LoggerDouble drive;
+    if (logger)
+        PlugFile(drive, recording.file);
+    else
+        m_window->OpenFiles({Fixture("a.qrv", BuildQ7LcdSavedFile(LayoutFrom<Q7LcdConfig>(recording.file),
+                                                                   recording.file, kStart.addDays(1), QString()))});
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    Invoke("on_m_actionRecoverMode_triggered");
+    Form()->m_spinBoxConfAlarm_IT_H->setValue(30.0);
+    Invoke("on_m_spinBoxConfAlarm_IT_H_editingFinished");
+    Invoke("on_m_pushButtonRecoverModeReassess_clicked");
+    CoreTick();
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    QCOMPARE(m_app->m_current, 0);
+    QVERIFY(Form()->m_actionSave->isEnabled());
+    const Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(SavedData());
+    QCOMPARE(qint16(sector.intTemp.alarm[LevelH]), qint16(3000));
+    QCOMPARE(qint16(sector.intTemp.alarmCount[LevelH]), qint16(0));
+}
+
+void TestDataFiles::recoverMakesOnlyRecordingsThatOpen_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<quint32>("interval");
+    QTest::addColumn<QString>("reason");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s, no interval", family.name)
+            << family.type << kStart << quint32(0) << "it holds 30 samples without a sampling interval";
+        QTest::addRow("%s, 99 days from 2095", family.name)
+            << family.type << QDateTime(QDate(2095, 1, 1), QTime(0, 0)) << quint32(99 * 86400)
+            << "its samples would run past the year 2099";
+    }
+}
+
+// A logger's sector that counts no sample over a memory holding 30: Recover counts them, but a
+// recording of them could not be opened again; it is left as it was, and the reason said.
+void TestDataFiles::recoverMakesOnlyRecordingsThatOpen()
+{
+    QFETCH(quint16, type);
+    QFETCH(QDateTime, start);
+    QFETCH(quint32, interval);
+    QFETCH(QString, reason);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, start, 30);
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, WithCountAndInterval(type, recording.file, 0, interval));
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    Invoke("on_m_actionRecoverMode_triggered");
+    ModalAnswerer answers;
+    Invoke("on_m_pushButtonRecoverMode_clicked");
+    QCOMPARE(answers.m_texts, QStringList{"Recover Mode left the recording as it was: saved so, it could not be "
+                                          "opened again ("
+                                          + reason + ")."});
+    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 0);
+    SavedData();
+    answers.m_texts.clear();
+    m_window->OpenFiles({m_files + "/saved.qrv"});
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(m_app->m_loggers.size(), 2);
+}
+
+// Recover on a saved file cut after its 8th sample counts 6: the status line says why.
+void TestDataFiles::recoverSaysItLeavesTheLastTwoWords()
+{
+    const QByteArray whole = SavedFile(Sector(10), Words(10));
+    m_window->OpenFiles({Fixture("cut.qrv", whole.left(512 + 2 * 8))});
+    WindowTick();
+    Invoke("on_m_actionRecoverMode_triggered");
+    Invoke("on_m_pushButtonRecoverMode_clicked");
+    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 6);
+    QCOMPARE(Status(), QString("Recover counted 6 records. The last two words of the data are never counted, so a "
+                               "file cut short loses its last samples."));
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFiles)
