@@ -78,7 +78,7 @@ void CMainApp::AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& pa
             CPdf::OpenPdf(path);
     } else if (bit != AppSettings::AutoSaveQrv)
         m_parent->ExportSelectionText(path, true, error);
-    else if (SaveRecordFile(record, path, error))
+    else if (SaveRecordFile(record, path, error, false))
         DataFileSaved(record, path, renamed);
 }
 

@@ -129,6 +129,6 @@ bool StoreAnnotations(LoggerRecord& record, const QList<PlotAnnotation>& annotat
 bool SaveRecordFile(LoggerRecord& record, const QString& path)
 {
     bool saved = false;
-    WithDriver(record, [&](auto& driver) { saved = driver.SaveLoggerFile(path); });
+    WithDriver(record, [&](auto& driver) { saved = driver.SaveLoggerFile(path, EvaluatedRecording(driver, record)); });
     return saved;
 }

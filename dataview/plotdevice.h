@@ -75,6 +75,6 @@ bool SetGraphText(LoggerRecord& record, const QString& text);
 // others, whose annotations live only until the next drawing.
 bool StoreAnnotations(LoggerRecord& record, const QList<PlotAnnotation>& annotations);
 
-// Saves the record as a data file at path through its driver; false when it has none or the
-// file could not be written.
+// Saves the record as a data file at path through its driver, its recording as the Configure tab
+// evaluates it, as File > Save does; false when it has none or the file could not be written.
 bool SaveRecordFile(LoggerRecord& record, const QString& path);

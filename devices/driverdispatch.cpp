@@ -2,6 +2,7 @@
 
 #include "app/cmainapp.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -25,13 +26,22 @@ struct HasTrips<Driver, std::void_t<decltype(std::declval<Driver&>().ShowTrip(st
 {
 };
 
+// A drive whose data file an open record was read from, and that is no longer that record's
+// logger (reassessed into a file), is not read again as a second record while that one is open.
+bool HeldByOpenRecord(const CMainApp& app, const QString& dataPath)
+{
+    return std::any_of(app.m_loggers.begin(), app.m_loggers.end(),
+                       [&](const LoggerRecord& open) { return open.m_dataPath == dataPath; });
+}
+
 template <class Driver>
 bool Detect(CMainApp* app, LoggerRecord* record, DriveRefusal* refusal)
 {
     auto* driver = new Driver(app, app->m_settings);
     LoggerRecord fresh;
     fresh.*DriverTraits<Driver>::Slot = driver;
-    if (!driver->FindDrive() || !ReadDriveIntoRecord(*driver, fresh)) {
+    if (!driver->FindDrive() || HeldByOpenRecord(*app, driver->m_dataPath)
+        || !ReadDriveIntoRecord(*driver, fresh)) {
         *refusal = {driver->m_dataPath, driver->m_readFault};
         delete driver;
         return false;
@@ -72,7 +82,7 @@ DriverFacts FactsOf(const LoggerRecord& record)
     DriverFacts facts;
     WithDriver(record, [&](auto& driver) {
         using Driver = std::decay_t<decltype(driver)>;
-        facts.config = LayoutBytes(driver.Quorv);
+        facts.config = LayoutBytes(DocumentedSector(driver, record));
         facts.downloadTime = driver.m_readTime;
         if constexpr (HasF0Total<Driver>::value)
             facts.f0Total = driver.m_f0Total;

@@ -101,14 +101,16 @@ bool WithConfigBytes(const LoggerRecord& record, Fn&& fn)
     return WithDriver(record, [&](auto& driver) { fn(BytesOf(driver.Quorv), sizeof(driver.Quorv)); });
 }
 
-// The driver's Reassess over the decoded series, taken into the recording, and the alarm counts
-// and states it rewrote in the configuration taken into the record, which the tree, the graph
-// and the reports show.
+// The driver's Reassess over the decoded series, taken into the recording unless that is damaged
+// (it keeps the logger's figures until Recover Mode repairs it), and the alarm counts and states
+// it rewrote in the configuration taken into the record, which the tree, the graph and the
+// reports show.
 template <class Driver>
 void ReassessInto(Driver& driver, LoggerRecord& record)
 {
     driver.Reassess(record);
-    TakeChannels(driver, TakeReassessed);
+    if (record.m_damage.isEmpty())
+        TakeChannels(driver, TakeReassessed);
     // Filling a copy reads each family's channels into their places without touching the rest
     // of the record (its count, start and paths stay as decoded).
     LoggerRecord filled = record;
@@ -173,10 +175,11 @@ bool DetectLogger(quint16 kind, CMainApp* app, LoggerRecord* record, DriveRefusa
 // for other kinds or when the drive cannot be read.
 bool ReloadFromDrive(LoggerRecord& record);
 
-// What readers outside the drivers (the data table) take of a record's driver: its
-// configuration sector as bytes, read there by offset, the time its data was read from the
-// logger, and the F0 total of the families that accumulate one. Empty for a record without a
-// driver. A family added to DispatchType provides these through its shared member names.
+// What readers outside the drivers (the data table) take of a record's driver: the sector its
+// documents show (DocumentedSector) as bytes, read there by offset, the time its data was read
+// from the logger, and the F0 total of the families that accumulate one. Empty for a record
+// without a driver. A family added to DispatchType provides these through its shared member
+// names.
 struct DriverFacts
 {
     QByteArray config;

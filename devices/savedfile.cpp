@@ -69,12 +69,28 @@ bool ReadTimeNoteAndRest(const QByteArray& bytes, QDateTime* readTime, QString* 
     return true;
 }
 
+// The time as the stream gives it back. A time read with a time-spec byte that names no zone
+// (0xFF) is valid, but written as it is it names a zone no reader takes: it is written as the
+// same local date and time instead.
+QDateTime ReadableTime(const QDateTime& time, int version)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(version);
+    out << time;
+    QDataStream in(bytes);
+    in.setVersion(version);
+    QDateTime back;
+    in >> back;
+    return back.isValid() ? time : QDateTime(time.date(), time.time());
+}
+
 } // namespace
 
 void WriteSavedTrailer(QDataStream& out, const QDateTime& readTime, const QString& note)
 {
     if (readTime.isValid())
-        out << readTime;
+        out << ReadableTime(readTime, out.version());
     if (note.isEmpty())
         out << "";
     else

@@ -6,9 +6,13 @@
 //
 // A driver keeps two sectors: Quorv, the configuration that the Configure tab edits and a
 // configuration writes to the logger, and m_recorded, the sector of the recording as it was read,
-// which only recover mode and a reassessment change. A saved data file holds the recording's.
+// which only recover mode and a reassessment change. A saved data file holds the recording's,
+// as read or evaluated by the tab (its alarm settings and description, and the results they
+// give); every document of the record shows the latter. How the recording was made is never
+// taken from the tab.
 
 #include "app/atomicwrite.h"
+#include "app/loggerrecord.h"
 #include "devices/plausibility.h"
 #include "devices/sharedlayouts.h"
 #include "platform/drivefile.h"
@@ -17,6 +21,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 
@@ -56,12 +61,26 @@ bool ReadLoggerFile(Driver& driver, const QString& path, QByteArray* bytes, Reco
     return driver.m_readFault.isEmpty();
 }
 
-// A damaged recording is decoded as far as the file holds its samples.
+// A damaged recording is decoded as far as the file holds its samples. Gives the count the file
+// says.
 template <class Sector>
-void KeepUsableCount(Sector& sector, const RecordingFit& fit)
+quint16 KeepUsableCount(Sector& sector, const RecordingFit& fit)
 {
+    const quint16 written = sector.RecordCount();
     if (!fit.damage.isEmpty())
         sector.RecordCount() = fit.usable;
+    return written;
+}
+
+// The driver's sector, just read, as the recording's. A damaged recording keeps the count its
+// file says, however few samples it holds, so that it is saved as it was read; the driver's own
+// sector counts the samples held.
+template <class Driver>
+void KeepRecordingAsRead(Driver& driver, quint16 writtenCount)
+{
+    driver.m_recorded = driver.Quorv;
+    if (!driver.m_damage.isEmpty())
+        driver.m_recorded->RecordCount() = writtenCount;
 }
 
 // The configuration of a template file (a saved data file of the family), parsed by
@@ -97,10 +116,11 @@ QByteArray ReadableSavedBytes(QByteArray bytes, const RecordingFit& fit, qsizety
 // A saved file of the driver's family read, made readable when damaged and parsed by
 // parse(bytes), which returns the parsed sector (nullptr when the file does not parse); then
 // refused when that sector is no recording of the family (m_readFault says why when the file is
-// there) or taken, damaged or not (m_damage). bytes receives what was parsed.
+// there) or taken, damaged or not (m_damage). bytes receives what was parsed, writtenCount the
+// count the file's sector says.
 template <class Sector, class Driver, class Parse>
 bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsizetype unit, Parse parse,
-                        QByteArray* bytes)
+                        QByteArray* bytes, quint16* writtenCount)
 {
     driver.m_readFault.clear();
     driver.m_damage.clear();
@@ -112,12 +132,16 @@ bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsi
         return false;
     }
     // The parser reads texts that are erased as empty; the names are judged after it.
-    const RecordingFit fit = CheckRecording(LayoutFrom<Sector>(read), read, head);
+    Sector written = LayoutFrom<Sector>(read);
+    *writtenCount = written.RecordCount();
+    const RecordingFit fit = CheckRecording(written, read, head);
     *bytes = ReadableSavedBytes<Sector>(read, fit, head, unit);
     const Sector* parsed = parse(*bytes);
     if (!parsed) {
-        // A file that does not read as the family's is refused with what its sector shows.
-        driver.m_readFault = fit.refusal;
+        // A file that does not read as the family's is refused with what its sector shows, unless
+        // the parser said why.
+        if (driver.m_readFault.isEmpty())
+            driver.m_readFault = fit.refusal;
         return false;
     }
     driver.m_readFault = CheckRecording(*parsed, read, head).refusal;
@@ -127,22 +151,23 @@ bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsi
     return true;
 }
 
-// A saved file's sector as the recording's; a file without samples (a template, a new logger's
-// file) is a configuration, not a recording.
-template <class Driver, class Sector>
-void TakeSavedRecording(Driver& driver, const Sector& sector, quint16 fullCount)
+// The driver's sector, just taken from a saved file whose sector counts writtenCount, as the
+// recording's; a file without samples (a template, a new logger's file) is a configuration, not a
+// recording.
+template <class Driver>
+void TakeSavedRecording(Driver& driver, quint16 fullCount, quint16 writtenCount)
 {
     driver.m_recorded.reset();
-    if (fullCount > 0)
-        driver.m_recorded = sector;
+    if (fullCount > 0 || writtenCount > 0)
+        KeepRecordingAsRead(driver, writtenCount);
 }
 
 // A parsed saved file (its sector, read time, note and the recording as stored) into the driver.
 template <class Driver, class Saved>
-void TakeSavedFile(Driver& driver, const Saved& saved, const QByteArray& bytes)
+void TakeSavedFile(Driver& driver, const Saved& saved, const QByteArray& bytes, quint16 writtenCount)
 {
     driver.Quorv = saved.sector;
-    TakeSavedRecording(driver, saved.sector, saved.fullCount);
+    TakeSavedRecording(driver, saved.fullCount, writtenCount);
     driver.m_raw = bytes;
     driver.m_readTime = saved.readTime;
     driver.m_graphNote = saved.note;
@@ -151,8 +176,8 @@ void TakeSavedFile(Driver& driver, const Saved& saved, const QByteArray& bytes)
     driver.m_fullEnd = saved.fullEnd;
 }
 
-// The sector a saved data file holds: the recording's, or the configuration of a record that
-// holds no recording (File > New, a template), with the Configure tab's edits.
+// The sector a data file saved as read holds: the recording's, or the configuration of a record
+// that holds no recording (File > New, a template), with the Configure tab's edits.
 template <class Driver>
 auto SavedSector(const Driver& driver) -> std::decay_t<decltype(driver.Quorv)>
 {
@@ -168,6 +193,13 @@ void KeepInRecording(Driver& driver, Field Driver::LoggerConfig::*field)
         (*driver.m_recorded).*field = driver.Quorv.*field;
 }
 
+// The alarm results of a channel: the counts in alarm and the levels reached.
+inline void TakeAlarmResults(AlarmChannel& channel, const AlarmChannel& evaluated)
+{
+    channel.alarmCount = evaluated.alarmCount;
+    channel.alarmStatus = quint8((channel.alarmStatus & 0xF0) | (evaluated.alarmStatus & 0x0F));
+}
+
 // What a reassessment rewrote in a channel: the last value, the extremes and average, the counts
 // in alarm and the levels reached. The alarm levels themselves and the other flags stay.
 inline void TakeReassessed(AlarmChannel& recorded, const AlarmChannel& reassessed)
@@ -176,22 +208,11 @@ inline void TakeReassessed(AlarmChannel& recorded, const AlarmChannel& reassesse
     recorded.minValue = reassessed.minValue;
     recorded.avgValue = reassessed.avgValue;
     recorded.maxValue = reassessed.maxValue;
-    recorded.alarmCount = reassessed.alarmCount;
-    recorded.alarmStatus = quint8((recorded.alarmStatus & 0xF0) | (reassessed.alarmStatus & 0x0F));
-}
-
-// The alarm levels, delays and enable bits of a channel, which recover mode's Reassess takes from
-// the Configure tab into the recording it reassesses.
-inline void TakeAlarmLevels(AlarmChannel& recorded, const AlarmChannel& configured)
-{
-    recorded.alarm = configured.alarm;
-    recorded.alarmDelay = configured.alarmDelay;
-    recorded.alarmTotal = configured.alarmTotal;
-    recorded.alarmEnable = quint8((recorded.alarmEnable & 0xF0) | (configured.alarmEnable & 0x0F));
+    TakeAlarmResults(recorded, reassessed);
 }
 
 // take(recorded, configured) on each channel the driver's Reassess rewrites
-// (Driver::ReassessedChannels): TakeReassessed after a reassessment, TakeAlarmLevels before one.
+// (Driver::ReassessedChannels), after a reassessment.
 template <class Driver, class Take>
 void TakeChannels(Driver& driver, Take take)
 {
@@ -201,13 +222,109 @@ void TakeChannels(Driver& driver, Take take)
         take((*driver.m_recorded).*channel, driver.Quorv.*channel);
 }
 
+// A delay of samples taken at one interval (seconds), counted in samples taken at another: the
+// Configure tab counts the delays at its interval, a recording at its own.
+inline quint16 SamplesAtInterval(quint16 samples, quint32 from, quint32 to)
+{
+    if (from == 0 || to == 0 || from == to)
+        return samples;
+    return quint16(qMin<quint64>((quint64(samples) * from + to / 2) / to, 0xFFFF));
+}
+
+// How the Configure tab evaluates a recording: the alarm levels, delays and enable bits of each
+// channel Reassess rewrites, and the description. Nothing that tells how the recording was made.
+template <class Driver, class Sector>
+void TakeEvaluation(Sector& recording, const Sector& configured)
+{
+    for (const auto channel : Driver::ReassessedChannels) {
+        AlarmChannel& to = recording.*channel;
+        const AlarmChannel& from = configured.*channel;
+        to.alarm = from.alarm;
+        for (int level = 0; level < AlarmLevelCount; ++level) {
+            to.alarmDelay[level] = SamplesAtInterval(from.alarmDelay[level], configured.interval, recording.interval);
+            to.alarmTotal[level] = SamplesAtInterval(from.alarmTotal[level], configured.interval, recording.interval);
+        }
+        to.alarmEnable = quint8((to.alarmEnable & 0xF0) | (from.alarmEnable & 0x0F));
+    }
+    Sector copy = configured;
+    recording.DescriptionText() = copy.DescriptionText();
+}
+
+// recording as the Configure tab evaluates it: the tab's alarm settings and description and, for
+// each channel whose settings are not the recording's, the alarm results they give over the
+// record's samples, as Reassess counts them. The figures (extremes, average) stay the recording's.
+template <class Driver>
+auto EvaluatedBy(const Driver& driver, std::decay_t<decltype(driver.Quorv)> recording, const LoggerRecord& record)
+    -> std::decay_t<decltype(driver.Quorv)>
+{
+    const auto before = recording;
+    TakeEvaluation<Driver>(recording, driver.Quorv);
+    const auto changed = [&](auto channel) {
+        return std::memcmp(&(before.*channel), &(recording.*channel), sizeof(AlarmChannel)) != 0;
+    };
+    const auto& channels = Driver::ReassessedChannels;
+    if (std::none_of(channels.begin(), channels.end(), changed))
+        return recording;
+    auto reassessed = recording;
+    driver.Reassess(reassessed, record);
+    for (const auto channel : channels) {
+        if (changed(channel))
+            TakeAlarmResults(recording.*channel, reassessed.*channel);
+    }
+    return recording;
+}
+
+// Recover mode's Reassess: the recording takes the Configure tab's evaluation, and the
+// configuration becomes the recording again, with the count recover mode gave it, so that the
+// record is filled and decoded as recorded. The record is a file from then on: its configuration
+// is sent to no logger.
+template <class Driver>
+void TakeEvaluationIntoRecording(Driver& driver)
+{
+    if (!driver.m_recorded)
+        return;
+    TakeEvaluation<Driver>(*driver.m_recorded, driver.Quorv);
+    const quint16 count = driver.Quorv.RecordCount();
+    driver.Quorv = *driver.m_recorded;
+    driver.Quorv.RecordCount() = count;
+}
+
+// The sector of a data file saved with the Configure tab's evaluation (File > Save and Save As):
+// the recording evaluated by the tab, or the configuration of a record that holds no recording.
+template <class Driver>
+auto EvaluatedRecording(const Driver& driver, const LoggerRecord& record) -> std::decay_t<decltype(driver.Quorv)>
+{
+    return driver.m_recorded ? EvaluatedBy(driver, *driver.m_recorded, record) : driver.Quorv;
+}
+
+// The sector every document of the record shows (the Data tab and its exports, the reports): the
+// recording evaluated by the Configure tab, with what the record shows of it, which a damaged
+// file, a trip or a window shortens: the count, the first and last sample's times and each
+// channel's figures and results.
+template <class Driver>
+auto DocumentedSector(const Driver& driver, const LoggerRecord& record) -> std::decay_t<decltype(driver.Quorv)>
+{
+    if (!driver.m_recorded)
+        return driver.Quorv;
+    auto shown = driver.Quorv;
+    auto recording = *driver.m_recorded;
+    recording.RecordCount() = shown.RecordCount();
+    recording.FirstSampleTime() = shown.FirstSampleTime();
+    recording.LastSampleTime() = shown.LastSampleTime();
+    for (const auto channel : Driver::ReassessedChannels) {
+        TakeReassessed(recording.*channel, shown.*channel);
+        (recording.*channel).mkt = (shown.*channel).mkt;
+    }
+    return EvaluatedBy(driver, recording, record);
+}
+
 // A file keeps the whole recording and the window both: a window that shortened the sector's
 // count and times gives them back in the sector that is written. The driver's own sector keeps
 // describing the window the record shows.
 template <class Driver>
-auto WholeRecordingSector(const Driver& driver) -> std::decay_t<decltype(driver.Quorv)>
+auto WholeRecordingSector(const Driver& driver, std::decay_t<decltype(driver.Quorv)> sector)
+    -> std::decay_t<decltype(driver.Quorv)>
 {
-    auto sector = SavedSector(driver);
     if (!sector.WindowOn())
         return sector;
     sector.recordCount = driver.m_fullCount;
@@ -216,6 +333,22 @@ auto WholeRecordingSector(const Driver& driver) -> std::decay_t<decltype(driver.
     if (driver.m_fullEnd.isValid())
         sector.endTime.Set(driver.m_fullEnd);
     return sector;
+}
+
+// A recording whose count runs past the samples it was read with (a cut file, a count past the
+// memory) is saved as it was read: the whole records held and nothing after them, where a trailer
+// would be read as samples, so that it opens again as the same damaged recording. A configuration
+// without recording is written whole. file: built from the written sector, its samples from
+// head; rawHead: where they start in the driver's copy of what was read; unit: the bytes of one
+// count.
+template <class Driver, class Sector>
+QByteArray EndAtHeldSamples(const Driver& driver, Sector written, QByteArray file, qsizetype head,
+                            qsizetype rawHead, qsizetype unit)
+{
+    const quint16 held = CheckRecording(written, driver.m_raw.size(), rawHead).usable;
+    if (driver.m_recorded && held < written.RecordCount())
+        file.truncate(head + unit * qsizetype(held));
+    return file;
 }
 
 // The saved file written whole or not at all; the reason of a failure stays in m_fileError.

@@ -53,11 +53,11 @@ bool SavesDataFile(const LoggerRecord& record)
     return WithDriver(record, [](const auto&) {});
 }
 
-bool SaveRecordFile(const LoggerRecord& record, const QString& path, QString* error)
+bool SaveRecordFile(const LoggerRecord& record, const QString& path, QString* error, bool evaluated)
 {
     bool saved = false;
     if (!WithDriver(record, [&](auto& driver) {
-            saved = driver.SaveLoggerFile(path);
+            saved = driver.SaveLoggerFile(path, evaluated ? EvaluatedRecording(driver, record) : SavedSector(driver));
             *error = driver.m_fileError;
         }))
         *error = QCoreApplication::translate("CMainApp", "This record has no data file to save.");

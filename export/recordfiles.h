@@ -26,5 +26,6 @@ const QObject* DriverObject(const LoggerRecord& record);
 bool SavesDataFile(const LoggerRecord& record);
 
 // Writes the record's data file through its driver's SaveLoggerFile; false with the reason in
-// error when it was not written.
-bool SaveRecordFile(const LoggerRecord& record, const QString& path, QString* error);
+// error when it was not written. A recording is saved as read, or, with evaluated, as the
+// Configure tab evaluates it (its alarm settings and description, and the results they give).
+bool SaveRecordFile(const LoggerRecord& record, const QString& path, QString* error, bool evaluated);

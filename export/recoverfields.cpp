@@ -65,6 +65,30 @@ quint16 RecordCountHeld(const LoggerRecord& record)
     return quint16(qMin<qsizetype>(held, 0xFFFF));
 }
 
+bool CountStoppedShort(const LoggerRecord& record, quint16 count)
+{
+    bool stopped = false;
+    WithDriver(record, [&](const auto& driver) {
+        const auto [offset, unit] = SampleArea(driver);
+        stopped = count > 0 && count == (driver.m_raw.size() - offset - 4) / unit;
+    });
+    return stopped;
+}
+
+QString RecoverRefusal(const LoggerRecord& record)
+{
+    QString refusal;
+    WithDriver(record, [&](const auto& driver) {
+        const auto sector = SavedSector(driver);
+        refusal = CheckRecording(sector, driver.m_raw.size(), SampleArea(driver).first).refusal;
+        if constexpr (std::is_same_v<std::decay_t<decltype(driver)>, Cq7LcdMu>) {
+            if (refusal.isEmpty())
+                refusal = Cq7LcdMu::RingStartFault(sector);
+        }
+    });
+    return refusal;
+}
+
 bool ParseRecoverCount(const QString& text, quint16 held, quint16* count, bool* limited)
 {
     bool number = false;

@@ -24,3 +24,11 @@ quint16 RecordCountHeld(const LoggerRecord& record);
 // A count typed into the table: a whole number from 1 on, limited to held (limited is set then).
 // False when the text is no positive whole number (zero, negative, not a number).
 bool ParseRecoverCount(const QString& text, quint16 held, quint16* count, bool* limited);
+
+// Whether a count from memory stopped at the most it takes, two words short of the data held
+// (the last two words of the data are never counted), rather than at an erased word.
+bool CountStoppedShort(const LoggerRecord& record, quint16 count);
+
+// Why the recording, saved as it now stands, could not be opened again (a count given to a sector
+// without an interval, samples dated past 2099); empty when it could.
+QString RecoverRefusal(const LoggerRecord& record);

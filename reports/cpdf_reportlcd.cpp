@@ -4,13 +4,14 @@
 #include "dataview/tablerows.h"
 #include "dataview/tablesource.h"
 #include "devices/q7lcd/cq7lcd.h"
+#include "devices/savedfiledriver.h"
 #include "pdf/cpdf.h"
 #include "pdf/makerlinks.h"
 #include "reports/tripsector.h"
 
 namespace {
 
-TripSector LcdTripSector(const Q7LcdConfig& c, const QString& tripDuration)
+TripSector LcdTripSector(const Q7LcdConfig& c)
 {
     TripSector s;
     FillTripSectorCommon(s, c);
@@ -21,7 +22,7 @@ TripSector LcdTripSector(const Q7LcdConfig& c, const QString& tripDuration)
     s.versionMajor = quint8(c.version >> 8);
     s.tripNumber = c.tripNumber;
     s.tripsAllowed = c.tripMax;
-    s.tripDuration = tripDuration;
+    s.tripDuration = ConfiguredTripDuration(c.interval, c.stopDelay, 1);
     s.firstSample = c.firstSampleTime.Get();
     s.lastSample = c.endTime.Get();
     s.words = c.recordCount;
@@ -58,8 +59,9 @@ bool CPdf::CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, 
 bool CPdf::CreateReportLcd(LoggerRecord* record, const SampleColumn& rows, const QString& path)
 {
     const Cq7Lcd& driver = *record->m_q7Lcd;
+    const Q7LcdConfig documented = DocumentedSector(driver, *record);
     BeginDocument(DocumentKind::Report, LanguageFontSet());
-    const TripSector sector = LcdTripSector(driver.Quorv, driver.m_tripDurationText);
+    const TripSector sector = LcdTripSector(documented);
     DrawTripReportPage(sector, LcdTrendGraph(*record, 35), DeviceTypeQ7Lcd, m_pageWidth - 435);
 
     const QString sentence = tr("This q7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
@@ -67,6 +69,6 @@ bool CPdf::CreateReportLcd(LoggerRecord* record, const SampleColumn& rows, const
     DrawTripFooter(QString(sentence).replace(QLatin1String("q7Lcd"), sector.deviceName), sector.serial,
                    sector.statement ? MakerLinks::LcdStatementUri(*record) : MakerLinks::CertificateUri(sector.serial));
     if (m_settings->pdfstatus & 1)
-        AddDataPagesLcd({record, ConfigView(DeviceTypeQ7Lcd, LayoutBytes(driver.Quorv)), {}, {}}, rows);
+        AddDataPagesLcd({record, ConfigView(DeviceTypeQ7Lcd, LayoutBytes(documented)), {}, {}}, rows);
     return SaveReport(path);
 }

@@ -7,6 +7,7 @@
 #include "dataview/tablerows.h"
 #include "dataview/tablesource.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
+#include "devices/savedfiledriver.h"
 #include "pdf/cpdf.h"
 #include "pdf/makerlinks.h"
 #include "reports/tripsector.h"
@@ -39,9 +40,8 @@ QString F0Text(double seconds)
 
 // A page of the report: the temperature, or the humidity with the temperature's range in its
 // specification. The count holds the words of every channel.
-TripSector LcdMuTripSector(const LoggerRecord& record, const Cq7LcdMu& driver, bool humidity)
+TripSector LcdMuTripSector(const LoggerRecord& record, const Cq7LcdMu& driver, const Q7LcdMuConfig& c, bool humidity)
 {
-    const Q7LcdMuConfig& c = driver.Quorv;
     TripSector s;
     FillTripSectorCommon(s, c);
     s.deviceName = c.strDeviceName.Text();
@@ -51,7 +51,7 @@ TripSector LcdMuTripSector(const LoggerRecord& record, const Cq7LcdMu& driver, b
     s.versionMajor = quint8(c.version >> 8);
     s.tripNumber = c.currentTrip;
     s.tripsAllowed = c.maxTrip;
-    s.tripDuration = driver.m_stopDelayText;
+    s.tripDuration = ConfiguredTripDuration(c.interval, c.stopDelay, record.m_wordsPerRecord);
     s.firstSample = c.firstRecTime.Get();
     s.lastSample = c.lastRecTime.Get();
     s.family = DeviceTypeQ7LcdMu;
@@ -80,12 +80,12 @@ TripSector LcdMuTripSector(const LoggerRecord& record, const Cq7LcdMu& driver, b
 bool CPdf::CreateReportLcdMu(LoggerRecord* record, const LoggerColumns& columns, const QString& path)
 {
     const Cq7LcdMu& driver = *record->m_q7LcdMu;
-    const Q7LcdMuConfig& c = driver.Quorv;
+    const Q7LcdMuConfig c = DocumentedSector(driver, *record);
     BeginDocument(DocumentKind::Report, LanguageFontSet());
     for (int channel = 0; channel < (c.HasHumidity() ? 2 : 1); ++channel) {
         if (channel == 1)
             m_page2 = AddPage();
-        const TripSector sector = LcdMuTripSector(*record, driver, channel == 1);
+        const TripSector sector = LcdMuTripSector(*record, driver, c, channel == 1);
         DrawTripReportPage(sector, LcdMuTrendGraph(*record, channel, 35), DeviceTypeQ7LcdMu, m_pageWidth - 435);
         DrawTripFooterLcdMu(c, channel == 1);
     }

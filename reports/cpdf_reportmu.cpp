@@ -6,6 +6,7 @@
 #include "dataview/tablerows.h"
 #include "dataview/tablesource.h"
 #include "devices/q7mu/cq7mu.h"
+#include "devices/savedfiledriver.h"
 #include "pdf/cpdf.h"
 #include "pdf/makerlinks.h"
 #include "reports/tripsector.h"
@@ -32,7 +33,7 @@ QString DeviceType(const Q7MuConfig& c)
 
 // A page of the report: the first channel, or the second (humidity, or an HT model's ambient
 // probe). The memory counts the words of both channels.
-TripSector MuTripSector(const LoggerRecord& record, const Q7MuConfig& c, bool secondPage, const QString& tripDuration)
+TripSector MuTripSector(const LoggerRecord& record, const Q7MuConfig& c, bool secondPage)
 {
     TripSector s;
     FillTripSectorCommon(s, c);
@@ -43,7 +44,7 @@ TripSector MuTripSector(const LoggerRecord& record, const Q7MuConfig& c, bool se
     s.versionMajor = c.Major();
     s.tripNumber = c.tripNumber;
     s.tripsAllowed = c.tripMax;
-    s.tripDuration = tripDuration;
+    s.tripDuration = ConfiguredTripDuration(c.interval, c.stopDelay, record.m_wordsPerRecord);
     s.firstSample = c.firstSampleTime.Get();
     s.lastSample = c.endTime.Get();
     s.family = DeviceTypeQ7Mu;
@@ -73,13 +74,13 @@ TripSector MuTripSector(const LoggerRecord& record, const Q7MuConfig& c, bool se
 bool CPdf::CreateReportMu(LoggerRecord* record, const LoggerColumns& columns, const QString& path)
 {
     const Cq7Mu& driver = *record->m_q7Mu;
-    const Q7MuConfig& c = driver.Quorv;
+    const Q7MuConfig c = DocumentedSector(driver, *record);
     const bool twoPages = c.HasSecondChannel();
     BeginDocument(DocumentKind::Report, LanguageFontSet());
     for (int channel = 0; channel < (twoPages ? 2 : 1); ++channel) {
         if (channel == 1)
             m_page2 = AddPage();
-        const TripSector sector = MuTripSector(*record, c, channel == 1, driver.m_stopDelayText);
+        const TripSector sector = MuTripSector(*record, c, channel == 1);
         DrawTripReportPage(sector, MuTrendGraph(*record, channel, 35), DeviceTypeQ7Mu, m_pageWidth - 435);
         DrawTripFooterMu(*record, sector, channel == 1);
     }

@@ -6,6 +6,7 @@
 #include "app/devicetime.h"
 #include "app/version.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
+#include "devices/savedfiledriver.h"
 #include "pdf/cpdf.h"
 #include "reports/multireport.h"
 #include "reports/reportlayout.h"
@@ -109,10 +110,11 @@ void CPdf::DrawMultiSummaryPage(const QList<MultiListingEntry>& entries, const M
         : second                                   ? QStringLiteral("dd-MMM-yy hh:mm:ss")
                                                    : QStringLiteral("dd-MMM-yyyy hh:mm:ss");
     const qint64 seconds = grid.start.isValid() ? grid.start.secsTo(grid.end) : 0;
+    const Q7LcdMuConfig documented = DocumentedSector(driver, first);
     const QStringList specification{
-        tr("Device Name:") + kCell + driver.Quorv.strDeviceName.Text(),
+        tr("Device Name:") + kCell + documented.strDeviceName.Text(),
         tr("Software Version:") + kCell + QStringLiteral("%1 Admin").arg(ProgramVersion),
-        tr("Sampling Rate:") + kCell + FormatDuration(SecondsToDuration(qint32(driver.Quorv.interval))),
+        tr("Sampling Rate:") + kCell + FormatDuration(SecondsToDuration(qint32(documented.interval))),
         tr("Cycle start:") + kCell + Moment(grid.start, format),
         tr("Cycle end:") + kCell + Moment(grid.end, format),
         tr("Duration cycle:") + kCell + CycleDuration(seconds),

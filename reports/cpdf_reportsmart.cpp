@@ -7,6 +7,7 @@
 #include "dataview/tablesource.h"
 #include "devices/battery.h"
 #include "devices/orik/corik.h"
+#include "devices/savedfiledriver.h"
 #include "pdf/cpdf.h"
 #include "pdf/makerlinks.h"
 #include "pdf/templatepage.h"
@@ -64,7 +65,7 @@ std::pair<qint32, qint32> CelsiusExtremes(const LoggerRecord& record, bool fahre
 bool CPdf::CreateReportSmart(LoggerRecord* record, const SampleColumn& internal, const SampleColumn& external,
                              const QString& path)
 {
-    const ORikConfig& c = record->m_oRik->Quorv;
+    const ORikConfig c = DocumentedSector(*record->m_oRik, *record);
     BeginDocument(DocumentKind::Report, LanguageFontSet());
     const int W = m_pageWidth;
     const int H = m_pageHeight;

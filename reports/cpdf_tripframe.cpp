@@ -86,6 +86,16 @@ QString TimeZoneText(quint8 code)
     return zone;
 }
 
+QString ConfiguredTripDuration(quint32 interval, quint32 stopDelay, int wordsPerRecord)
+{
+    if (wordsPerRecord <= 0)
+        return QString();
+    const qint64 seconds = qint64(interval) * stopDelay / wordsPerRecord;
+    const qint64 rest = seconds % 86400;
+    return QString::asprintf("%03lldd %02lldh%02lldm%02llds", qMin<qint64>(seconds / 86400, 999), rest / 3600,
+                             rest % 3600 / 60, rest % 60);
+}
+
 namespace {
 
 QString FirmwareText(const TripSector& s)

@@ -26,7 +26,7 @@ struct TripSector
     char versionLetter = 0;
     quint16 tripNumber = 0;
     quint16 tripsAllowed = 0;
-    QString tripDuration; // as the Configure tab shows it, for unlimited trips
+    QString tripDuration; // the recording's configured duration, for unlimited trips
     quint8 state = 0;     // 0 recording, 3 start time set, 4 stop time set, 5 ready, 6 stopped, 7 in delay
     quint8 causes = 0;    // stop causes in bits 0-4, start causes in bits 5-7
     quint32 interval = 0;  // seconds
@@ -65,6 +65,11 @@ struct TripSector
 
 // The time-zone byte as "GMT:+1", "GMT:-330", "GMT:+10 DST".
 QString TimeZoneText(quint8 code);
+
+// The recording duration a logger was configured with, as the Configure tab shows it ("022d
+// 05h00m00s", days up to 999): stopDelay words of wordsPerRecord words a sample, every interval
+// seconds. Empty when the record size is not known.
+QString ConfiguredTripDuration(quint32 interval, quint32 stopDelay, int wordsPerRecord);
 
 // The fields that every family's sector keeps under the same names.
 template <class Config>

@@ -114,6 +114,8 @@ public:
     // Recover mode's table filled from the record at index.
     void FillRecoverTable(int index);
     void RecoverDecode();
+    void TellCountStoppedShort(const LoggerRecord& record, qint32 count);
+    void WarnNotRecoverable(const QString& refusal);
 
     // Shell: status bar, dock, logger tree and status box
     void SetProgress(int value, int countdown);
@@ -748,7 +750,7 @@ private:
     bool OpenQ8File(const QString& path, QString* reason);
     bool ImportHexDump(const QString& path, QString* reason);
     bool SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed);
-    bool WriteDataFile(LoggerRecord& record, const QString& path, QString* error);
+    bool WriteDataFile(LoggerRecord& record, const QString& path, QString* error, bool evaluated);
     void ReportNotSaved(const QString& path, const QString& reason);
     int IndexOfDriver(const QObject* driver) const;
     bool SaveBeforeErasing();

@@ -212,8 +212,9 @@ void MainWindow::on_m_actionSave_triggered()
 }
 
 // The current record's data file, named by its serial and trip (or its description's part
-// after "|"), in the save folder; the Configure tab taken in first when asked. No message:
-// path, the reason of a failure and whether the serial had to be added are handed back.
+// after "|"), in the save folder; when asked, the Configure tab is taken in first and the
+// recording saved as the tab evaluates it, else as read. No message: path, the reason of a
+// failure and whether the serial had to be added are handed back.
 bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed)
 {
     const int index = m_app->m_current;
@@ -237,12 +238,12 @@ bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error
         m_app->AuditFileWrite(*path, *error);
         return false;
     }
-    return WriteDataFile(record, *path, error);
+    return WriteDataFile(record, *path, error, takeConfigureTab);
 }
 
-bool MainWindow::WriteDataFile(LoggerRecord& record, const QString& path, QString* error)
+bool MainWindow::WriteDataFile(LoggerRecord& record, const QString& path, QString* error, bool evaluated)
 {
-    const bool saved = SaveRecordFile(record, path, error);
+    const bool saved = SaveRecordFile(record, path, error, evaluated);
     m_app->AuditFileWrite(path, *error);
     if (saved)
         record.m_savedSamples = record.m_sampleCount;
@@ -293,7 +294,7 @@ void MainWindow::on_m_actionSave_As_triggered()
     LoggerRecord& record = m_app->m_loggers[index];
     QString error;
     if (EndsWith(path, ".qrv", Qt::CaseSensitive)) {
-        if (!WriteDataFile(record, path, &error)) {
+        if (!WriteDataFile(record, path, &error, true)) {
             ReportNotSaved(path, error);
             return;
         }

@@ -247,7 +247,7 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
             ShowSelection(m_app->m_selection, true);
             ApplyConfigureTab();
             QString second;
-            const bool written = SaveRecordFile(m_app->m_loggers[index], path, &second);
+            const bool written = SaveRecordFile(m_app->m_loggers[index], path, &second, true);
             m_app->AuditFileWrite(path, second);
             if (written)
                 ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);

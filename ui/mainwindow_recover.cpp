@@ -11,6 +11,7 @@
 #include "devices/savedfiledriver.h"
 #include "export/reassesswindow.h"
 #include "export/recoverfields.h"
+#include "ui/windowconstants.h"
 
 #include <QMessageBox>
 
@@ -25,7 +26,60 @@ QTableWidgetItem* RecoverCell(const QString& text)
     return item;
 }
 
+// edit() on the record and its driver, taken back when the recording it makes could not be opened
+// again once saved; gives the reason then.
+template <class Edit>
+QString EditRecoverable(LoggerRecord& record, Edit edit)
+{
+    const qint32 samples = record.m_sampleCount;
+    const QDateTime start = record.m_start;
+    QString refusal;
+    const bool driven = WithDriver(record, [&](auto& driver) {
+        const auto config = driver.Quorv;
+        const auto recorded = driver.m_recorded;
+        const QDateTime fullStart = driver.m_fullStart;
+        edit();
+        refusal = RecoverRefusal(record);
+        if (refusal.isEmpty())
+            return;
+        driver.Quorv = config;
+        driver.m_recorded = recorded;
+        driver.m_fullStart = fullStart;
+        record.m_sampleCount = samples;
+        record.m_start = start;
+    });
+    if (!driven)
+        edit();
+    return refusal;
+}
+
+// The samples the memory holds, counted into the configuration and the recording.
+qint32 CountFromMemory(LoggerRecord& record)
+{
+    qint32 count = 0;
+    WithDriver(record, [&](auto& driver) { count = driver.CountSamples(); });
+    return count;
+}
+
 } // namespace
+
+void MainWindow::WarnNotRecoverable(const QString& refusal)
+{
+    QMessageBox::warning(this, ProgramTitle(),
+                         tr("Recover Mode left the recording as it was: saved so, it could not be opened again (%1).")
+                             .arg(refusal));
+}
+
+// The status line says when a count from memory stopped two words short of the data held, as it
+// does on a file cut short.
+void MainWindow::TellCountStoppedShort(const LoggerRecord& record, qint32 count)
+{
+    if (CountStoppedShort(record, quint16(count)))
+        ShowStatusMessage(tr("Recover counted %1 records. The last two words of the data are never counted, so a "
+                             "file cut short loses its last samples.")
+                              .arg(count),
+                          kStatusSeconds);
+}
 
 void MainWindow::on_m_actionRecoverMode_triggered()
 {
@@ -71,10 +125,11 @@ void MainWindow::RecoverDecode()
         return;
     LoggerRecord& record = m_app->m_loggers[index];
     if (HasRecoverFields(record)) {
-        // The recording is the user's to repair from here on.
+        // The recording is the user's to repair from here on: it counts what is decoded.
         record.m_damage.clear();
         m_refreshPending = 1;
         record.m_sampleCount = ConfigRecordCount(record);
+        SetConfigRecordCount(record, quint16(record.m_sampleCount));
         WithDriver(record, [&](auto& driver) { driver.DecodeData(record, ui->m_actionReassessment->isChecked()); });
         ReassessRecord(record);
         ShowSelection(m_app->m_selection, true);
@@ -103,9 +158,15 @@ void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int row, int column)
             QMessageBox::warning(this, ProgramTitle(), tr("The number of records must be a whole number above 0: ") + text);
             return;
         }
-        record.m_sampleCount = count;
-        if (fields)
+        const QString refusal = EditRecoverable(record, [&] {
+            record.m_sampleCount = count;
             SetConfigRecordCount(record, count);
+        });
+        if (!refusal.isEmpty()) {
+            FillRecoverTable(index);
+            WarnNotRecoverable(refusal);
+            return;
+        }
         RecoverDecode();
         if (limited)
             ShowStatusMessage(tr("The memory holds no more than %1 records.").arg(held), 10);
@@ -117,10 +178,19 @@ void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int row, int column)
                                  tr("The start must be a date and time as dd/MM/yyyy hh:mm:ss: ") + text);
             return;
         }
-        record.m_start = start;
-        if (fields) {
+        qint32 counted = 0;
+        const QString refusal = EditRecoverable(record, [&] {
+            record.m_start = start;
             SetConfigStartTime(record, start);
-            WithDriver(record, [](auto& driver) { driver.CountSamples(); });
+            counted = CountFromMemory(record);
+        });
+        if (!refusal.isEmpty()) {
+            FillRecoverTable(index);
+            WarnNotRecoverable(refusal);
+            return;
+        }
+        if (fields) {
+            TellCountStoppedShort(record, counted);
             RecoverDecode();
         }
         FillRecoverTable(index);
@@ -132,12 +202,20 @@ void MainWindow::on_m_pushButtonRecoverMode_clicked()
     const int index = m_app->m_current;
     if (index < 0 || index >= m_app->m_loggers.size())
         return;
-    WithDriver(m_app->m_loggers[index], [](auto& driver) { driver.CountSamples(); });
+    LoggerRecord& record = m_app->m_loggers[index];
+    qint32 counted = 0;
+    const QString refusal = EditRecoverable(record, [&] { counted = CountFromMemory(record); });
+    if (!refusal.isEmpty()) {
+        WarnNotRecoverable(refusal);
+        return;
+    }
+    TellCountStoppedShort(record, counted);
     RecoverDecode();
 }
 
-// The Configure tab's alarm settings applied to the recording: the record is filled again from
-// the configuration (which ends recover mode) and counts as an opened file from now on.
+// The Configure tab's evaluation (alarm settings, description) applied to the recording, which is
+// filled again and counts as an opened file from now on (which ends recover mode); how it was
+// made stays as recorded, whatever the tab says for the next configuration.
 void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
 {
     const int index = m_app->m_current;
@@ -145,11 +223,12 @@ void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
         return;
     ApplyConfigureTab();
     LoggerRecord& record = m_app->m_loggers[index];
-    // The recording is reassessed with the tab's alarm levels and keeps them with the results.
+    const QString dataPath = record.m_dataPath;
     WithDriver(record, [&](auto& driver) {
-        TakeChannels(driver, TakeAlarmLevels);
+        TakeEvaluationIntoRecording(driver);
         driver.FillRecord(record);
     });
+    record.m_dataPath = dataPath;
     record.m_recoverMode = 0;
     record.m_connected = 0;
     RecoverDecode();

@@ -64,7 +64,7 @@ bool CoRik::ReadDriveFile(QString path)
         return false;
     m_raw = bytes;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
-    KeepUsableCount(Quorv, fit);
+    const quint16 written = KeepUsableCount(Quorv, fit);
     // A logger still recording has recorded up to now.
     if (TestBit(Quorv.status[0], ORikBit::Recording))
         Quorv.endTime.Set(QDateTime::currentDateTime());
@@ -73,7 +73,7 @@ bool CoRik::ReadDriveFile(QString path)
     m_fullCount = Quorv.recordCount;
     m_fullStart = Quorv.firstSampleTime.Get();
     m_fullEnd = Quorv.endTime.Get();
-    m_recorded = Quorv;
+    KeepRecordingAsRead(*this, written);
     return true;
 }
 
@@ -144,31 +144,39 @@ void CoRik::DecodeData(LoggerRecord& record, bool fromStart)
 }
 
 // The internal probe's block has the q7Lcd layout, so its reassessment is the q7Lcd one.
-void CoRik::Reassess(LoggerRecord& record)
+void CoRik::Reassess(LoggerRecord& record) { Reassess(Quorv, record); }
+
+void CoRik::Reassess(LoggerConfig& sector, const LoggerRecord& record) const
 {
-    ReassessChannel(Quorv.intTemp, record.m_values.value(LoggerRecord::ChannelA), Settings().modeCelsius);
+    ReassessChannel(sector.intTemp, record.m_values.value(LoggerRecord::ChannelA), Settings().modeCelsius);
 }
 
 bool CoRik::ReadSavedFile(QString path, bool asStored)
 {
     QByteArray bytes;
+    quint16 written = 0;
     ORikSavedFile saved;
     const auto parse = [&](const QByteArray& readable) {
         return ParseORikSavedFile(readable, asStored, &saved) ? &saved.sector : nullptr;
     };
     if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::SampleOffset, LoggerConfig::RecordSize, parse,
-                                          &bytes))
+                                          &bytes, &written))
         return false;
-    TakeSavedFile(*this, saved, bytes);
+    TakeSavedFile(*this, saved, bytes, written);
     return true;
 }
 
 // The data path stays the logger's: a configuration after a save must reach the drive, not the
 // saved file.
-bool CoRik::SaveLoggerFile(QString path)
+bool CoRik::SaveLoggerFile(QString path) { return SaveLoggerFile(path, SavedSector(*this)); }
+
+bool CoRik::SaveLoggerFile(QString path, const LoggerConfig& recording)
 {
     m_savedPath = path;
-    return WriteSavedFile(*this, path, BuildORikSavedFile(WholeRecordingSector(*this), m_raw, m_readTime, m_graphNote));
+    const LoggerConfig sector = WholeRecordingSector(*this, recording);
+    const QByteArray file = BuildORikSavedFile(sector, m_raw, m_readTime, m_graphNote);
+    const qsizetype head = LoggerConfig::SampleOffset;
+    return WriteSavedFile(*this, path, EndAtHeldSamples(*this, sector, file, head, head, LoggerConfig::RecordSize));
 }
 
 // Only the template's configuration is taken: the recording and its file stay the logger's.

@@ -59,10 +59,14 @@ public:
     void FillRecord(LoggerRecord& record);
     void DecodeData(LoggerRecord& record, bool fromStart);
     void Reassess(LoggerRecord& record);
+    // The same over the record's series on another sector.
+    void Reassess(LoggerConfig& sector, const LoggerRecord& record) const;
 
     // Files on the computer
     bool ReadSavedFile(QString path, bool asStored);
+    // The recording as read (savedfiledriver.h), or the recording given.
     bool SaveLoggerFile(QString path);
+    bool SaveLoggerFile(QString path, const LoggerConfig& recording);
     bool LoadTemplate(QString path);
     void NewConfig();
 

@@ -109,6 +109,8 @@ struct ORikConfig
     bool WindowOn() const { return reassessmentFlags & 1u; }
     const DeviceTimeField& FirstSampleTime() const { return firstSampleTime; }
     const DeviceTimeField& LastSampleTime() const { return endTime; }
+    DeviceTimeField& FirstSampleTime() { return firstSampleTime; }
+    DeviceTimeField& LastSampleTime() { return endTime; }
     // Status bytes 8-11 as one number; bit 0 recording.
     quint32 StatusFlags() const { return GetU32LE(status.data()); }
     void ClearWindow()

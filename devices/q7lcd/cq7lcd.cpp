@@ -72,13 +72,13 @@ bool Cq7Lcd::ReadDriveFile(QString path)
         return false;
     m_raw = bytes;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
-    KeepUsableCount(Quorv, fit);
+    const quint16 written = KeepUsableCount(Quorv, fit);
     Quorv.ClearWindow();
     m_readTime = QDateTime::currentDateTime();
     m_fullCount = Quorv.recordCount;
     m_fullStart = Quorv.firstSampleTime.Get();
     m_fullEnd = Quorv.endTime.Get();
-    m_recorded = Quorv;
+    KeepRecordingAsRead(*this, written);
     return true;
 }
 
@@ -185,9 +185,11 @@ void Cq7Lcd::DecodeData(LoggerRecord& record, bool fromStart)
     DecodeQ7LcdData(Quorv, m_raw, fromStart, Settings(), record);
 }
 
-void Cq7Lcd::Reassess(LoggerRecord& record)
+void Cq7Lcd::Reassess(LoggerRecord& record) { Reassess(Quorv, record); }
+
+void Cq7Lcd::Reassess(LoggerConfig& sector, const LoggerRecord& record) const
 {
-    ReassessChannel(Quorv.intTemp, record.m_values.value(LoggerRecord::ChannelA), Settings().modeCelsius);
+    ReassessChannel(sector.intTemp, record.m_values.value(LoggerRecord::ChannelA), Settings().modeCelsius);
 }
 
 QString Cq7Lcd::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
@@ -206,21 +208,27 @@ void Cq7Lcd::GraphAxisRange()
 bool Cq7Lcd::ReadSavedFile(QString path, bool whole)
 {
     QByteArray bytes;
+    quint16 written = 0;
     Q7LcdSavedFile saved;
     const auto parse = [&](const QByteArray& readable) {
         return ParseQ7LcdSavedFile(readable, whole, &saved) ? &saved.sector : nullptr;
     };
-    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::SampleOffset, 2, parse, &bytes))
+    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::SampleOffset, 2, parse, &bytes, &written))
         return false;
-    TakeSavedFile(*this, saved, bytes);
+    TakeSavedFile(*this, saved, bytes, written);
     return true;
 }
 
-bool Cq7Lcd::SaveLoggerFile(QString path)
+bool Cq7Lcd::SaveLoggerFile(QString path) { return SaveLoggerFile(path, SavedSector(*this)); }
+
+bool Cq7Lcd::SaveLoggerFile(QString path, const LoggerConfig& recording)
 {
     m_savedPath = path;
     // The file keeps the whole recording and the window both.
-    return WriteSavedFile(*this, path, BuildQ7LcdSavedFile(WholeRecordingSector(*this), m_raw, m_readTime, m_graphNote));
+    const LoggerConfig sector = WholeRecordingSector(*this, recording);
+    const QByteArray file = BuildQ7LcdSavedFile(sector, m_raw, m_readTime, m_graphNote);
+    const qsizetype head = LoggerConfig::SampleOffset;
+    return WriteSavedFile(*this, path, EndAtHeldSamples(*this, sector, file, head, head, 2));
 }
 
 // Only the template's configuration is taken: the recording and its file stay the logger's.

@@ -63,6 +63,8 @@ public:
     void FillRecord(LoggerRecord& record);
     void DecodeData(LoggerRecord& record, bool fromStart);
     void Reassess(LoggerRecord& record);
+    // The same over the record's series on another sector.
+    void Reassess(LoggerConfig& sector, const LoggerRecord& record) const;
     QString MaxDurationText(quint32 interval, qint32 wordsPerRecord) const;
 
     // The PDF graph's value axis into m_axisMin, m_axisMax and m_axisStep
@@ -70,7 +72,9 @@ public:
 
     // Files on the computer
     bool ReadSavedFile(QString path, bool whole);
+    // The recording as read (savedfiledriver.h), or the recording given.
     bool SaveLoggerFile(QString path);
+    bool SaveLoggerFile(QString path, const LoggerConfig& recording);
     void LoadTemplate(QString path);
     void NewConfig();
 

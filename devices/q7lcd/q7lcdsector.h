@@ -112,6 +112,8 @@ struct Q7LcdConfig
     quint16 Capacity() const { return capacity; }
     const DeviceTimeField& FirstSampleTime() const { return firstSampleTime; }
     const DeviceTimeField& LastSampleTime() const { return endTime; }
+    DeviceTimeField& FirstSampleTime() { return firstSampleTime; }
+    DeviceTimeField& LastSampleTime() { return endTime; }
     // Bytes 276-283: the window flags and the first and last sample of the window.
     void ClearWindow()
     {

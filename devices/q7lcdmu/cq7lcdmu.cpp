@@ -109,7 +109,7 @@ bool Cq7LcdMu::ReadDriveFile(QString path)
     if (!read)
         return false;
     TakeRead(bytes);
-    KeepUsableCount(Quorv, fit);
+    const quint16 written = KeepUsableCount(Quorv, fit);
     Quorv.reassessmentStart = 0;
     Quorv.reassessmentEnd = 0;
     m_readTime = QDateTime::currentDateTime();
@@ -133,17 +133,24 @@ bool Cq7LcdMu::ReadDriveFile(QString path)
     qCDebug(lcDevices, "Quorv.recNbLoop: %d", int(Quorv.recNbLoop));
     ComputeBatteryLevel();
     m_notes = Q7LcdMuNotes();
-    m_recorded = Quorv;
+    KeepRecordingAsRead(*this, written);
     return true;
 }
 
 // A sector whose wrapped ring would start beyond the years it can hold is no recording to show.
 bool Cq7LcdMu::RingStartHeld(const LoggerConfig& sector, const QString& path)
 {
-    if (IsQ7LcdMuRingStartHeld(sector))
+    const QString fault = RingStartFault(sector);
+    if (fault.isEmpty())
         return true;
+    m_readFault = fault;
     m_fileError = tr("%1: its recording would start after the year 2099.").arg(QDir::toNativeSeparators(path));
     return false;
+}
+
+QString Cq7LcdMu::RingStartFault(const LoggerConfig& sector)
+{
+    return IsQ7LcdMuRingStartHeld(sector) ? QString() : tr("its recording would start after the year 2099");
 }
 
 void Cq7LcdMu::TakeRead(const QByteArray& bytes)
@@ -308,18 +315,13 @@ void Cq7LcdMu::DecodeData(LoggerRecord& record, bool fromStart)
     m_f0Total = DecodeQ7LcdMuData(Quorv, m_raw, fromStart, Settings(), record, m_recording);
 }
 
-void Cq7LcdMu::Reassess(LoggerRecord& record)
-{
-    ReassessChannel1(record);
-    ReassessChannel2(record);
-}
+void Cq7LcdMu::Reassess(LoggerRecord& record) { Reassess(Quorv, record); }
 
-void Cq7LcdMu::ReassessChannel1(LoggerRecord& record)
+void Cq7LcdMu::Reassess(LoggerConfig& sector, const LoggerRecord& record) const
 {
-    ReassessQ7LcdMuTemperature(Quorv, record, Settings().modeCelsius);
+    ReassessQ7LcdMuTemperature(sector, record, Settings().modeCelsius);
+    ReassessQ7LcdMuHumidity(sector, record);
 }
-
-void Cq7LcdMu::ReassessChannel2(LoggerRecord& record) { ReassessQ7LcdMuHumidity(Quorv, record); }
 
 void Cq7LcdMu::SelectTrip(LoggerRecord& record, int trip)
 {
@@ -377,12 +379,13 @@ bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
     m_fileError.clear();
     Q7LcdMuSavedFile saved;
     QByteArray bytes;
+    quint16 written = 0;
     const auto parse = [&](const QByteArray& readable) {
         return ParseQ7LcdMuSavedFile(readable, ignoreWindow, &saved) && RingStartHeld(saved.sector, path)
             ? &saved.sector
             : nullptr;
     };
-    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::HeadSize, 2, parse, &bytes))
+    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::HeadSize, 2, parse, &bytes, &written))
         return false;
     TakeRead(saved.raw);
     Quorv = saved.sector;
@@ -392,15 +395,17 @@ bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
     m_fullCount = saved.fullCount;
     m_fullStart = saved.fullStart;
     m_fullEnd = saved.fullEnd;
-    TakeSavedRecording(*this, Quorv, saved.fullCount);
+    TakeSavedRecording(*this, saved.fullCount, written);
     return true;
 }
 
-bool Cq7LcdMu::SaveLoggerFile(QString path)
+bool Cq7LcdMu::SaveLoggerFile(QString path) { return SaveLoggerFile(path, SavedSector(*this)); }
+
+// The recording's sector; the driver's own keeps describing what the record shows.
+bool Cq7LcdMu::SaveLoggerFile(QString path, const LoggerConfig& recording)
 {
     m_savedPath = path;
-    // The recording's sector; the driver's own keeps describing what the record shows.
-    LoggerConfig sector = SavedSector(*this);
+    LoggerConfig sector = recording;
     QByteArray words;
     const int shown = m_recording.shownTrip;
     if (sector.TripsMarked() && shown >= 0 && shown < m_recording.trips.size()) {
@@ -440,7 +445,9 @@ bool Cq7LcdMu::SaveLoggerFile(QString path)
         }
         words = Q7LcdMuWords(m_raw, sector.SampleOffset(), sector.nbRec);
     }
-    return WriteSavedFile(*this, path, BuildQ7LcdMuSavedFile(sector, words, m_readTime, m_graphNote, m_notes));
+    const QByteArray file = BuildQ7LcdMuSavedFile(sector, words, m_readTime, m_graphNote, m_notes);
+    return WriteSavedFile(*this, path,
+                          EndAtHeldSamples(*this, sector, file, LoggerConfig::HeadSize, sector.SampleOffset(), 2));
 }
 
 void Cq7LcdMu::ApplyReassessmentWindow()

@@ -74,8 +74,8 @@ public:
     void CopyAlarmsToRecord(LoggerRecord& record);
     void DecodeData(LoggerRecord& record, bool fromStart);
     void Reassess(LoggerRecord& record);
-    void ReassessChannel1(LoggerRecord& record);
-    void ReassessChannel2(LoggerRecord& record);
+    // The same over the record's series on another sector.
+    void Reassess(LoggerConfig& sector, const LoggerRecord& record) const;
     void SelectTrip(LoggerRecord& record, int trip);
     void ShowTrip(LoggerRecord& record, int trip);
     bool ComputeLastRecordTime();
@@ -87,7 +87,9 @@ public:
 
     // Files on the computer
     bool ReadSavedFile(QString path, bool ignoreWindow);
+    // The recording as read (savedfiledriver.h), or the recording given.
     bool SaveLoggerFile(QString path);
+    bool SaveLoggerFile(QString path, const LoggerConfig& recording);
     void ApplyReassessmentWindow();
     bool LoadTemplate(QString path);
     void NewConfig(const QString& model);
@@ -133,6 +135,9 @@ public:
     // The Configure tab's recording duration, which the template shows when trips are
     // unlimited; the exchange of devices/configtab/ fills it.
     QString m_stopDelayText;
+
+    // Why a sector's wrapped ring could not be dated (it would start past 2099); empty when it can.
+    static QString RingStartFault(const LoggerConfig& sector);
 
 private:
     bool SendCommand(const LoggerRecord& record, const QString& line);

@@ -207,6 +207,8 @@ struct Q7LcdMuConfig
     quint16 Capacity() const { return memSize; }
     const DeviceTimeField& FirstSampleTime() const { return firstRecTime; }
     const DeviceTimeField& LastSampleTime() const { return lastRecTime; }
+    DeviceTimeField& FirstSampleTime() { return firstRecTime; }
+    DeviceTimeField& LastSampleTime() { return lastRecTime; }
     void ClearWindow()
     {
         SetBit(status2, Q7LcdMuBit::ReassessmentEnable, false);

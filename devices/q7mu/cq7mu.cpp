@@ -55,7 +55,7 @@ bool Cq7Mu::ReadDriveFile(QString path)
         return false;
     m_raw = bytes;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
-    KeepUsableCount(Quorv, fit);
+    const quint16 written = KeepUsableCount(Quorv, fit);
     ComputeLastRecordTime(Quorv);
     RenameOldSerial(Quorv);
     Quorv.ClearWindow();
@@ -64,7 +64,7 @@ bool Cq7Mu::ReadDriveFile(QString path)
     m_fullCount = Quorv.recordCount;
     m_fullStart = Quorv.firstSampleTime.Get();
     m_fullEnd = Quorv.endTime.Get();
-    m_recorded = Quorv;
+    KeepRecordingAsRead(*this, written);
     return true;
 }
 
@@ -175,7 +175,12 @@ void Cq7Mu::DecodeData(LoggerRecord& record, bool fromStart)
     }
 }
 
-void Cq7Mu::Reassess(LoggerRecord& record) { ReassessQ7Mu(Quorv, record, Settings().modeCelsius); }
+void Cq7Mu::Reassess(LoggerRecord& record) { Reassess(Quorv, record); }
+
+void Cq7Mu::Reassess(LoggerConfig& sector, const LoggerRecord& record) const
+{
+    ReassessQ7Mu(sector, record, Settings().modeCelsius);
+}
 
 QString Cq7Mu::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
 {
@@ -211,21 +216,27 @@ void Cq7Mu::GraphAxisRange(int channel)
 bool Cq7Mu::ReadSavedFile(QString path, bool whole)
 {
     QByteArray bytes;
+    quint16 written = 0;
     Q7MuSavedFile saved;
     const auto parse = [&](const QByteArray& readable) {
         return ParseQ7MuSavedFile(readable, whole, &saved) ? &saved.sector : nullptr;
     };
-    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::SampleOffset, 2, parse, &bytes))
+    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::SampleOffset, 2, parse, &bytes, &written))
         return false;
-    TakeSavedFile(*this, saved, bytes);
+    TakeSavedFile(*this, saved, bytes, written);
     m_reassessNeeded = saved.reassessNeeded;
     return true;
 }
 
-bool Cq7Mu::SaveLoggerFile(QString path)
+bool Cq7Mu::SaveLoggerFile(QString path) { return SaveLoggerFile(path, SavedSector(*this)); }
+
+bool Cq7Mu::SaveLoggerFile(QString path, const LoggerConfig& recording)
 {
     m_savedPath = path;
-    return WriteSavedFile(*this, path, BuildQ7MuSavedFile(WholeRecordingSector(*this), m_raw, m_readTime, m_graphNote));
+    const LoggerConfig sector = WholeRecordingSector(*this, recording);
+    const QByteArray file = BuildQ7MuSavedFile(sector, m_raw, m_readTime, m_graphNote);
+    const qsizetype head = LoggerConfig::SampleOffset;
+    return WriteSavedFile(*this, path, EndAtHeldSamples(*this, sector, file, head, head, 2));
 }
 
 // Only the template's configuration is taken: the recording and its file stay the logger's.

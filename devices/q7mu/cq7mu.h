@@ -64,6 +64,8 @@ public:
     void FillRecord(LoggerRecord& record);
     void DecodeData(LoggerRecord& record, bool fromStart);
     void Reassess(LoggerRecord& record);
+    // The same over the record's series on another sector.
+    void Reassess(LoggerConfig& sector, const LoggerRecord& record) const;
     QString MaxDurationText(quint32 interval, qint32 wordsPerRecord) const;
     QString SensorText() const;
     // The PDF graph axis of channel 0 (temperature) or 1 (humidity) into m_axisMin/Max/Step.
@@ -71,7 +73,9 @@ public:
 
     // Files on the computer
     bool ReadSavedFile(QString path, bool whole);
+    // The recording as read (savedfiledriver.h), or the recording given.
     bool SaveLoggerFile(QString path);
+    bool SaveLoggerFile(QString path, const LoggerConfig& recording);
     void LoadTemplate(QString path);
     void NewConfig(const QString& model);
 

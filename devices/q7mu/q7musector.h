@@ -145,6 +145,8 @@ struct Q7MuConfig
     quint16 Capacity() const { return capacity; }
     const DeviceTimeField& FirstSampleTime() const { return firstSampleTime; }
     const DeviceTimeField& LastSampleTime() const { return endTime; }
+    DeviceTimeField& FirstSampleTime() { return firstSampleTime; }
+    DeviceTimeField& LastSampleTime() { return endTime; }
     // Bytes 756-763: the window flags and the first and last sample of the window.
     void ClearWindow()
     {

@@ -18,9 +18,11 @@ namespace {
 const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
 const QDateTime kRead(QDate(2026, 3, 9), QTime(12, 0));
 
-// Every family keeps its first-sample time and its first channel's maximum here.
+// Every family keeps its first-sample time, its count and its first channel's block here.
 constexpr int kFirstSampleAt = 48;
-constexpr int kFirstMaximumAt = 68 + 14;
+constexpr int kCountAt = 64;
+constexpr int kFirstChannelAt = 68;
+constexpr int kFirstMaximumAt = kFirstChannelAt + 14;
 
 // A logger's data file of the family that counts `count` samples, 4.00 °C up by a hundredth a
 // sample, which it holds whole; the sector's maximum is that of all of them. interval in seconds.
@@ -67,8 +69,9 @@ struct Outcome
     QList<QList<double>> series; // the record's
 };
 
+// Read, then, when saveTo is given, saved there as read.
 template <class Driver>
-Outcome Read(const AppSettings& settings, const QString& path, bool saved)
+Outcome Read(const AppSettings& settings, const QString& path, bool saved, const QString& saveTo = {})
 {
     Driver driver(nullptr, settings);
     Outcome outcome;
@@ -92,13 +95,15 @@ Outcome Read(const AppSettings& settings, const QString& path, bool saved)
     outcome.maxValue = driver.Quorv.intTemp.maxValue;
     outcome.mkt = driver.Quorv.intTemp.mkt;
     outcome.series = record.m_values;
+    if (outcome.taken && !saveTo.isEmpty() && !driver.SaveLoggerFile(saveTo))
+        outcome.refusal = "not saved: " + driver.m_fileError;
     return outcome;
 }
 
-Outcome ReadAs(quint16 type, const AppSettings& settings, const QString& path, bool saved)
+Outcome ReadAs(quint16 type, const AppSettings& settings, const QString& path, bool saved, const QString& saveTo = {})
 {
     Outcome outcome;
-    DispatchType(type, [&](auto tag) { outcome = Read<typename decltype(tag)::Type>(settings, path, saved); });
+    DispatchType(type, [&](auto tag) { outcome = Read<typename decltype(tag)::Type>(settings, path, saved, saveTo); });
     return outcome;
 }
 
@@ -150,6 +155,10 @@ private slots:
     void twoWordRecordingCutInsideItsLastSample_data();
     void twoWordRecordingCutInsideItsLastSample();
     void q7MuOneErasedSampleSavedAndReopened();
+    void savedCopyKeepsTheDamage_data();
+    void savedCopyKeepsTheDamage();
+    void wrappedRingDatedPast2099_data();
+    void wrappedRingDatedPast2099();
 };
 
 // Each family's logger data file and saved file.
@@ -350,6 +359,78 @@ void TstDamagedRecording::q7MuOneErasedSampleSavedAndReopened()
     reopened.DecodeData(again, false);
     QCOMPARE(again.m_sampleCount, record.m_sampleCount);
     QCOMPARE(again.m_values.value(0).size(), qsizetype(0));
+void TstDamagedRecording::savedCopyKeepsTheDamage_data() { AddFamiliesAndForms(); }
+
+// A recording of 100 samples whose High level (4.79 °C) its samples 80 to 99 passed, cut after its
+// 60th and saved: the copy holds the logger's sector (its count, maximum, average, High count and
+// flag) and the 60 samples, and opens as the same damaged recording, with the same figures; saved
+// again, it is the same file.
+void TstDamagedRecording::savedCopyKeepsTheDamage()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, saved);
+    QByteArray data = DataFileOf(type, 100);
+    AlarmChannel channel = LayoutFrom<AlarmChannel>(data, kFirstChannelAt);
+    channel.avgValue = 450;
+    channel.alarm[LevelH] = 479;
+    channel.alarmDelay[LevelH] = 1;
+    channel.alarmTotal[LevelH] = 1;
+    channel.alarmEnable = quint8(channel.alarmEnable | 1 << LevelH);
+    channel.alarmCount[LevelH] = 20;
+    channel.alarmStatus = quint8(channel.alarmStatus | 1 << LevelH);
+    data.replace(kFirstChannelAt, sizeof channel, LayoutBytes(channel));
+    const QByteArray whole = saved ? SavedFileOf(type, data) : data;
+    const qsizetype head = HeadOf(type) + 60 * SampleBytesOf(type);
+    const QString cut = Write(saved ? "cut.qrv" : "LOGGER.QRV", whole.left(head));
+
+    const QString copy = QuorvTest::HomeDir() + "/copy.qrv";
+    const Outcome read = ReadAs(type, m_settings, cut, saved, copy);
+    QVERIFY2(read.taken, qPrintable(read.refusal));
+    const QByteArray written = QuorvTest::ReadTestFile(copy);
+    QCOMPARE(written.size(), head);
+    QCOMPARE(written.mid(HeadOf(type)), whole.mid(HeadOf(type), 60 * SampleBytesOf(type)));
+    const auto* sector = reinterpret_cast<const quint8*>(written.constData());
+    QCOMPARE(GetU16LE(sector + kCountAt), quint16(100));
+    const AlarmChannel kept = LayoutFrom<AlarmChannel>(written, kFirstChannelAt);
+    QCOMPARE(qint16(kept.maxValue), qint16(499));
+    QCOMPARE(qint16(kept.avgValue), qint16(450));
+    QCOMPARE(qint16(kept.alarmCount[LevelH]), qint16(20));
+    QVERIFY(TestBit(kept.alarmStatus, LevelH));
+
+    const QString again = QuorvTest::HomeDir() + "/again.qrv";
+    const Outcome reopened = ReadAs(type, m_settings, copy, true, again);
+    QVERIFY2(reopened.taken, qPrintable(reopened.refusal));
+    QCOMPARE(reopened.damage, read.damage);
+    QCOMPARE(reopened.damage, QString("it counts 100 samples, the file holds 60"));
+    QCOMPARE(reopened.samples, read.samples);
+    QCOMPARE(reopened.values, qsizetype(60));
+    QCOMPARE(int(reopened.maxValue), 459);
+    QCOMPARE(QuorvTest::ReadTestFile(again), written);
+}
+
+void TstDamagedRecording::wrappedRingDatedPast2099_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("logger") << false;
+    QTest::newRow("saved") << true;
+}
+
+// A q7LcdMu whose ring has wrapped once through 1,000 words at 100 days a sample, with no sample
+// counted yet: its first sample would lie centuries on. Refused, and the reason said.
+void TstDamagedRecording::wrappedRingDatedPast2099()
+{
+    QFETCH(bool, saved);
+    QByteArray data = LoggerDouble::RecordingOf(DeviceTypeQ7LcdMu, kStart, 0).file;
+    Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(data);
+    SetBit(sector.status2, Q7LcdMuBit::FlagLoop, true);
+    sector.nbLoop = 1;
+    sector.memSize = 1000;
+    sector.interval = 100 * 86400;
+    data.replace(0, Q7LcdMuConfig::Size, LayoutBytes(sector));
+    const QString path = Write(saved ? "ring.qrv" : "LOGGER.QRV", saved ? SavedFileOf(DeviceTypeQ7LcdMu, data) : data);
+    const Outcome read = ReadAs(DeviceTypeQ7LcdMu, m_settings, path, saved);
+    QVERIFY(!read.taken);
+    QCOMPARE(read.refusal, QString("its recording would start after the year 2099"));
 }
 
 QUORV_TEST_MAIN(TstDamagedRecording)

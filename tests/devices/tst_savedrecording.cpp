@@ -85,6 +85,8 @@ private slots:
     void newFileIsSavedAsEdited();
     void countFromMemoryReachesTheFile();
     void fullDiskKeepsTheOldFile();
+    void readTimeNamingNoZoneIsSavedReadable_data() { AddFamilyRows(); }
+    void readTimeNamingNoZoneIsSavedReadable();
 };
 
 // The Configure tab's edits are the next configuration's, not the recording's.
@@ -179,6 +181,30 @@ void TstSavedRecording::fullDiskKeepsTheOldFile()
         QVERIFY(!driver.SaveLoggerFile(disk.FilePath()));
         QCOMPARE(driver.m_fileError, QString("No space left on device"));
         QVERIFY(disk.OldFileKept());
+    });
+}
+
+// A saved file whose read time carries the time-spec byte 0xFF (no zone named) opens; saved again,
+// it opens again with the same local read time.
+void TstSavedRecording::readTimeNamingNoZoneIsSavedReadable()
+{
+    QFETCH(quint16, type);
+    WithDownloaded(type, m_settings, [&](auto& downloaded, const LoggerDouble::Recording& file) {
+        QVERIFY(downloaded.SaveLoggerFile(SavedPath("first.qrv")));
+        QByteArray bytes = QuorvTest::ReadTestFile(SavedPath("first.qrv"));
+        // The read time follows the samples: its day (8 bytes), milliseconds (4), then the spec.
+        bytes[file.recordingBytes + 12] = char(0xFF);
+        QuorvTest::WriteTestFile(SavedPath("first.qrv"), bytes);
+
+        using Driver = std::decay_t<decltype(downloaded)>;
+        Driver opened(nullptr, m_settings);
+        QVERIFY(opened.ReadSavedFile(SavedPath("first.qrv"), false));
+        QVERIFY(opened.SaveLoggerFile(SavedPath("second.qrv")));
+        Driver again(nullptr, m_settings);
+        QVERIFY2(again.ReadSavedFile(SavedPath("second.qrv"), false), qPrintable(again.m_readFault));
+        const QDateTime read = downloaded.m_readTime;
+        QCOMPARE(again.m_readTime.date(), read.date());
+        QCOMPARE(again.m_readTime.time(), read.time());
     });
 }
 

@@ -56,7 +56,7 @@ inline LcdMuRecording DecodedMu(const AppSettings& settings, const Q7LcdMuConfig
     const QByteArray raw = LoggerDouble::DataFileMu(sector, words);
     LcdMuRecording r = ReassessedRecording<Cq7LcdMu>(settings, sector, raw);
     r.record.m_q7LcdMu = r.driver.get();
-    r.driver->m_stopDelayText = QStringLiteral("030d 12h00m00s");
+    SetConfiguredTripDuration(r);
     return r;
 }
 

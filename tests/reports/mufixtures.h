@@ -67,7 +67,7 @@ inline MuRecording Decoded(const AppSettings& settings, const Q7MuConfig& sector
     MuRecording r = ReassessedRecording<Cq7Mu>(settings, sector, raw);
     r.record.m_q7Mu = r.driver.get();
     r.record.m_label = sector.serial.Text();
-    r.driver->m_stopDelayText = QStringLiteral("030d 12h00m00s");
+    SetConfiguredTripDuration(r);
     return r;
 }
 

@@ -29,6 +29,14 @@ struct DriverRecording
 };
 using LcdRecording = DriverRecording<Cq7Lcd>;
 
+// The recording configured to last 030d 12h00m00s, in the sector's sample words.
+template <class Driver>
+void SetConfiguredTripDuration(DriverRecording<Driver>& r)
+{
+    const quint32 seconds = 30 * 86400 + 12 * 3600;
+    r.driver->Quorv.stopDelay = seconds / r.driver->Quorv.interval * quint32(r.record.m_wordsPerRecord);
+}
+
 // The logger keeps its statistics in °C whatever the display shows, so they are worked out
 // with the display in °C and the recording is then decoded for the settings given.
 template <class Driver, class Config>
@@ -114,7 +122,7 @@ inline LcdRecording DecodedRecording(const AppSettings& settings, const Q7LcdCon
     const QByteArray raw = LoggerDouble::DataFile(sector, words);
     LcdRecording r = ReassessedRecording<Cq7Lcd>(settings, sector, raw);
     r.record.m_q7Lcd = r.driver.get();
-    r.driver->m_tripDurationText = QStringLiteral("030d 12h00m00s");
+    SetConfiguredTripDuration(r);
     return r;
 }
 

@@ -2,7 +2,8 @@
 // read, saved, closed and opened again is the same record; saved files of each q7Lcd form open;
 // damaged and foreign files are refused with a message and change nothing; q8 files; drops and
 // the command line; Save and Save As names, failures and audit entries; closing; the automatic
-// save with hostile logger texts; and configuring a logger whose samples were never saved.
+// save with hostile logger texts; configuring a logger whose samples were never saved; what the
+// Configure tab's edits reach of a recording; and what Recover Mode makes of one.
 #include <QApplication>
 
 #include "testenv.h"
@@ -15,6 +16,7 @@
 #include "app/cmainapp.h"
 #include "dataview/cplot.h"
 #include "dataview/ctable.h"
+#include "devices/driverdispatch.h"
 #include "devices/orik/corik.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcd/q7lcdfiles.h"
@@ -73,6 +75,39 @@ Q7LcdConfig Sector(int count, const QString& description = "Test logger", const 
 QByteArray SavedFile(const Q7LcdConfig& sector, const QList<quint16>& words, const QString& note = QString())
 {
     return BuildQ7LcdSavedFile(sector, LoggerDouble::DataFile(sector, words), kStart.addDays(30), note);
+}
+
+// Every family keeps its first channel's alarm block here.
+constexpr int kFirstChannelAt = 68;
+
+// A logger of the family that recorded 12 samples, from 4.00 °C up by 0.50 every 5 minutes, and
+// whose High level of 8.00 °C the last three passed: counted in alarm and flagged.
+LoggerDouble::Recording HighPassedRecording(quint16 type)
+{
+    LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 12);
+    AlarmChannel channel = LayoutFrom<AlarmChannel>(recording.file, kFirstChannelAt);
+    channel.alarm[LevelH] = 800;
+    channel.alarmDelay[LevelH] = 1;
+    channel.alarmTotal[LevelH] = 1;
+    channel.alarmEnable = quint8(channel.alarmEnable | 1 << LevelH);
+    channel.alarmCount[LevelH] = 3;
+    channel.alarmStatus = quint8(channel.alarmStatus | 1 << LevelH);
+    recording.file.replace(kFirstChannelAt, sizeof channel, LayoutBytes(channel));
+    return recording;
+}
+
+// A logger data file of the family with its sector's count and interval (seconds) replaced; the
+// samples stay in its memory.
+QByteArray WithCountAndInterval(quint16 type, QByteArray file, quint16 count, quint32 interval)
+{
+    DispatchType(type, [&](auto tag) {
+        using Sector = typename decltype(tag)::Type::LoggerConfig;
+        Sector sector = LayoutFrom<Sector>(file);
+        sector.RecordCount() = count;
+        sector.interval = interval;
+        file.replace(0, Sector::Size, LayoutBytes(sector));
+    });
+    return file;
 }
 
 // The stored settings a new window starts from: this version, English, °C, nothing online.
@@ -157,6 +192,69 @@ class TestDataFiles : public QObject
     {
         return QDir(m_home + sub).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
+    // A logger of another family plugged in and taken, as Plug does.
+    void PlugFile(LoggerDouble& logger, const QByteArray& file)
+    {
+        logger.WriteDataFile(file);
+        logger.WritePdf(kStart);
+        CoreTick();
+        WindowTick();
+    }
+    // The Data tab refilled for the current record: each row's cells joined by tabs.
+    QStringList DataTab()
+    {
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_table);
+        m_window->UpdateDataTable(m_app->m_current, true);
+        const QAbstractItemModel* model = Form()->m_tableWidgetTable->model();
+        QStringList rows;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->index(row, column).data().toString();
+            rows << cells.join('\t');
+        }
+        return rows;
+    }
+    // The first value of the Data tab's row labelled so.
+    static QString Value(const QStringList& rows, const QString& label)
+    {
+        for (const QString& row : rows) {
+            if (row.startsWith(label + '\t'))
+                return row.section('\t', 3, 3);
+        }
+        return "<no row " + label + ">";
+    }
+    // The trip report of the tool bar's PDF button, as text, without its lines of the moment.
+    QString ToolBarReport()
+    {
+        Invoke("on_m_actionSavePdfFile_triggered");
+        const QString path = Status().mid(QString("Saved:").size());
+        QStringList lines = PdfTest::PdfText(path).split('\n');
+        QFile::remove(path);
+        lines.removeIf([](const QString& line) { return line.contains("Created"); });
+        return lines.join('\n');
+    }
+    // The export of the Data tab's rows, without its line of the moment.
+    QStringList TextExport()
+    {
+        QString error;
+        const QString path = m_files + "/rows.txt";
+        if (!m_window->ExportSelectionText(path, true, &error))
+            return {error};
+        return QString::fromLatin1(QuorvTest::ReadTestFile(path)).split("\r\n").mid(1);
+    }
+    // File > Save's file, taken from the save folder.
+    QByteArray SavedData()
+    {
+        Invoke("on_m_actionSave_triggered");
+        const QStringList files = HomeFiles();
+        if (files.size() != 1)
+            return "files: " + files.join(", ").toUtf8();
+        const QByteArray bytes = QuorvTest::ReadTestFile(m_home + "/" + files[0]);
+        QFile::remove(m_files + "/saved.qrv");
+        QFile::rename(m_home + "/" + files[0], m_files + "/saved.qrv");
+        return bytes;
+    }
 
 private slots:
     void init();
@@ -217,6 +315,15 @@ private slots:
     void damagedRecordingOpensForRecoverMode();
     void erasedMemoryInsideTheCountIsNoSample_data();
     void erasedMemoryInsideTheCountIsNoSample();
+
+    // What the Configure tab's edits reach, and Recover Mode
+    void configureTabEvaluatesEveryDocument_data();
+    void configureTabEvaluatesEveryDocument();
+    void recoverReassessKeepsTheRecordToSave_data();
+    void recoverReassessKeepsTheRecordToSave();
+    void recoverMakesOnlyRecordingsThatOpen_data();
+    void recoverMakesOnlyRecordingsThatOpen();
+    void recoverSaysItLeavesTheLastTwoWords();
 };
 
 void TestDataFiles::init()
@@ -1292,6 +1399,160 @@ void TestDataFiles::erasedMemoryInsideTheCountIsNoSample()
     };
     QCOMPARE(value("Maximum Temperature:"), QString("+5.90°C"));
     QCOMPARE(value("Mean Kinetic Temperature:"), "+" + mkt + "°C");
+void TestDataFiles::configureTabEvaluatesEveryDocument_data()
+{
+    QTest::addColumn<quint16>("type");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        QTest::newRow(family.name) << family.type;
+}
+
+// A logger whose High level of 8.00 °C three samples passed, its High level set to 30.00 °C and
+// its description changed on the Configure tab, nothing sent: the Data tab, the tool bar's report,
+// the text export and the saved file, opened again, all show 30.00 °C with the results it gives
+// (no time out of specification, no alarm) and the new description. Then the interval and a start
+// mode changed for the next configuration: none of them changes.
+void TestDataFiles::configureTabEvaluatesEveryDocument()
+{
+    QFETCH(quint16, type);
+    m_app->m_settings.dataStatus = AppSettings::DataSpecification | AppSettings::DataAlarms;
+    m_app->m_settings.pdfstatus = 0;
+    const LoggerDouble::Recording recording = HighPassedRecording(type);
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, recording.file);
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const QStringList read = DataTab();
+    QCOMPARE(Value(read, "High Out of Specification:"), CTable::FormatDuration(3, 300));
+    QVERIFY(ToolBarReport().contains("ALARM"));
+
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    Form()->m_spinBoxConfAlarm_IT_H->setValue(30.0);
+    Invoke("on_m_spinBoxConfAlarm_IT_H_editingFinished");
+    Form()->m_lineEditConfDeviceDescription->setText("EDITED UNSENT");
+    const QStringList table = DataTab();
+    const QString level = Value(table, "High Alarm:");
+    QVERIFY2(level.contains("30.00"), qPrintable(level));
+    // A level not reached shows no time out of specification.
+    QCOMPARE(Value(table, "High Out of Specification:"), QString());
+    const QString report = ToolBarReport();
+    QVERIFY2(report.contains("EDITED UNSENT") && report.contains("30.00") && report.contains("OK")
+                 && !report.contains("ALARM"),
+             qPrintable(report));
+    const QStringList text = TextExport();
+    QVERIFY2(text.contains("High Alarm:\t" + level), qPrintable(text.join('\n')));
+    const QByteArray saved = SavedData();
+    QVERIFY(saved.contains("EDITED UNSENT"));
+    m_window->OpenFiles({m_files + "/saved.qrv"});
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QCOMPARE(m_app->m_current, 1);
+    const QStringList reopened = DataTab();
+    for (const char* label : {"High Alarm:", "High Consecutive delay before alarm:", "High Total delay before alarm:",
+                              "High Out of Specification:"})
+        QCOMPARE(Value(reopened, label), Value(table, label));
+    const QString reopenedReport = ToolBarReport();
+    QVERIFY2(reopenedReport.contains("EDITED UNSENT") && reopenedReport.contains("OK")
+                 && !reopenedReport.contains("ALARM"),
+             qPrintable(reopenedReport));
+    Invoke("on_m_actionCloseCurrentFile_triggered");
+
+    // Settings of the next recording: none of the documents of this one changes.
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    Form()->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 2, 30)));
+    Form()->m_checkBoxConfStartDelay->click();
+    m_window->ApplyConfigureTab();
+    QCOMPARE(DataTab(), table);
+    QCOMPARE(ToolBarReport(), report);
+    QCOMPARE(TextExport(), text);
+    QCOMPARE(SavedData(), saved);
+}
+
+void TestDataFiles::recoverReassessKeepsTheRecordToSave_data()
+{
+    QTest::addColumn<bool>("logger");
+    QTest::newRow("logger on its drive") << true;
+    QTest::newRow("opened file") << false;
+}
+
+// Recover Mode's Reassess with a High level changed on the Configure tab: the record reassessed
+// stays the one current (the logger's drive is not read again as another record while it is
+// open), File > Save stays enabled, and the file it writes is that record with the new level.
+void TestDataFiles::recoverReassessKeepsTheRecordToSave()
+{
+    QFETCH(bool, logger);
+    const LoggerDouble::Recording recording = HighPassedRecording(DeviceTypeQ7Lcd);
+    LoggerDouble drive;
+    if (logger)
+        PlugFile(drive, recording.file);
+    else
+        m_window->OpenFiles({Fixture("a.qrv", BuildQ7LcdSavedFile(LayoutFrom<Q7LcdConfig>(recording.file),
+                                                                   recording.file, kStart.addDays(1), QString()))});
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    Invoke("on_m_actionRecoverMode_triggered");
+    Form()->m_spinBoxConfAlarm_IT_H->setValue(30.0);
+    Invoke("on_m_spinBoxConfAlarm_IT_H_editingFinished");
+    Invoke("on_m_pushButtonRecoverModeReassess_clicked");
+    CoreTick();
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    QCOMPARE(m_app->m_current, 0);
+    QVERIFY(Form()->m_actionSave->isEnabled());
+    const Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(SavedData());
+    QCOMPARE(qint16(sector.intTemp.alarm[LevelH]), qint16(3000));
+    QCOMPARE(qint16(sector.intTemp.alarmCount[LevelH]), qint16(0));
+}
+
+void TestDataFiles::recoverMakesOnlyRecordingsThatOpen_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<quint32>("interval");
+    QTest::addColumn<QString>("reason");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s, no interval", family.name)
+            << family.type << kStart << quint32(0) << "it holds 30 samples without a sampling interval";
+        QTest::addRow("%s, 99 days from 2095", family.name)
+            << family.type << QDateTime(QDate(2095, 1, 1), QTime(0, 0)) << quint32(99 * 86400)
+            << "its samples would run past the year 2099";
+    }
+}
+
+// A logger's sector that counts no sample over a memory holding 30: Recover counts them, but a
+// recording of them could not be opened again; it is left as it was, and the reason said.
+void TestDataFiles::recoverMakesOnlyRecordingsThatOpen()
+{
+    QFETCH(quint16, type);
+    QFETCH(QDateTime, start);
+    QFETCH(quint32, interval);
+    QFETCH(QString, reason);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, start, 30);
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, WithCountAndInterval(type, recording.file, 0, interval));
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    Invoke("on_m_actionRecoverMode_triggered");
+    ModalAnswerer answers;
+    Invoke("on_m_pushButtonRecoverMode_clicked");
+    QCOMPARE(answers.m_texts, QStringList{"Recover Mode left the recording as it was: saved so, it could not be "
+                                          "opened again ("
+                                          + reason + ")."});
+    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 0);
+    SavedData();
+    answers.m_texts.clear();
+    m_window->OpenFiles({m_files + "/saved.qrv"});
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(m_app->m_loggers.size(), 2);
+}
+
+// Recover on a saved file cut after its 8th sample counts 6: the status line says why.
+void TestDataFiles::recoverSaysItLeavesTheLastTwoWords()
+{
+    const QByteArray whole = SavedFile(Sector(10), Words(10));
+    m_window->OpenFiles({Fixture("cut.qrv", whole.left(512 + 2 * 8))});
+    WindowTick();
+    Invoke("on_m_actionRecoverMode_triggered");
+    Invoke("on_m_pushButtonRecoverMode_clicked");
+    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 6);
+    QCOMPARE(Status(), QString("Recover counted 6 records. The last two words of the data are never counted, so a "
+                               "file cut short loses its last samples."));
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFiles)

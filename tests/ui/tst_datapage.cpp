@@ -231,7 +231,8 @@ private slots:
         QCOMPARE(Row("Serial Number:"), QStringList({"FILE0004"}));
     }
 
-    // Double-clicking the trip rows resets the counters in the record's configuration.
+    // Double-clicking the trip rows resets the counters in the record's configuration, which the
+    // logger takes at its next configuration; the Data tab keeps showing the recording's.
     void doubleClickResetsCounters()
     {
         LoggerDouble logger;
@@ -246,11 +247,11 @@ private slots:
 
         emit Form()->m_tableWidgetTable->doubleClicked(LabelIndex("Trip Number:"));
         QCOMPARE(quint16(driver->Quorv.tripNumber), quint16(0));
-        QCOMPARE(Row("Trip Number:"), QStringList{"0"});
+        QCOMPARE(Row("Trip Number:"), QStringList{"3"});
 
         emit Form()->m_tableWidgetTable->doubleClicked(LabelIndex("Trips Remaining:"));
         QCOMPARE(quint16(driver->Quorv.tripMax), quint16(0xFFFF));
-        QCOMPARE(Row("Trips Remaining:"), QStringList{"Multiple"});
+        QCOMPARE(Row("Trips Remaining:"), QStringList{"2"});
         driver->Quorv.tripNumber = 4;
         emit Form()->m_tableWidgetTable->doubleClicked(LabelIndex("Trips Remaining:"));
         QCOMPARE(quint16(driver->Quorv.tripNumber), quint16(0));
