@@ -345,7 +345,7 @@ template <class Driver, class Sector>
 QByteArray EndAtHeldSamples(const Driver& driver, Sector written, QByteArray file, qsizetype head,
                             qsizetype rawHead, qsizetype unit)
 {
-    const quint16 held = CheckRecording(written, driver.m_raw.size(), rawHead).usable;
+    const quint16 held = CheckRecording(written, driver.m_raw, rawHead).usable;
     if (driver.m_recorded && held < written.RecordCount())
         file.truncate(head + unit * qsizetype(held));
     return file;

@@ -80,7 +80,7 @@ QString RecoverRefusal(const LoggerRecord& record)
     QString refusal;
     WithDriver(record, [&](const auto& driver) {
         const auto sector = SavedSector(driver);
-        refusal = CheckRecording(sector, driver.m_raw.size(), SampleArea(driver).first).refusal;
+        refusal = CheckRecording(sector, driver.m_raw, SampleArea(driver).first).refusal;
         if constexpr (std::is_same_v<std::decay_t<decltype(driver)>, Cq7LcdMu>) {
             if (refusal.isEmpty())
                 refusal = Cq7LcdMu::RingStartFault(sector);

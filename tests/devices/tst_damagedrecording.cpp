@@ -359,6 +359,8 @@ void TstDamagedRecording::q7MuOneErasedSampleSavedAndReopened()
     reopened.DecodeData(again, false);
     QCOMPARE(again.m_sampleCount, record.m_sampleCount);
     QCOMPARE(again.m_values.value(0).size(), qsizetype(0));
+}
+
 void TstDamagedRecording::savedCopyKeepsTheDamage_data() { AddFamiliesAndForms(); }
 
 // A recording of 100 samples whose High level (4.79 °C) its samples 80 to 99 passed, cut after its

@@ -1399,6 +1399,8 @@ void TestDataFiles::erasedMemoryInsideTheCountIsNoSample()
     };
     QCOMPARE(value("Maximum Temperature:"), QString("+5.90°C"));
     QCOMPARE(value("Mean Kinetic Temperature:"), "+" + mkt + "°C");
+}
+
 void TestDataFiles::configureTabEvaluatesEveryDocument_data()
 {
     QTest::addColumn<quint16>("type");
