@@ -1,6 +1,7 @@
 #include "cuseradmin.h"
 
 #include "app/logcategories.h"
+#include "folderlock.h"
 #include "passwordhash.h"
 #include "useractivity.h"
 
@@ -154,29 +155,6 @@ bool CUserAdmin::Authorize(quint16 rights, const QString& operation, const QStri
     }
     return entry.isEmpty() || WriteAudit(entry);
 }
-
-// The lock is held once by this object however deep the calls that ask for it.
-class CUserAdmin::FolderLock
-{
-public:
-    explicit FolderLock(CUserAdmin* users)
-        : m_users(users)
-        , m_held(users->LockFolder())
-    {
-    }
-    ~FolderLock()
-    {
-        if (m_held)
-            m_users->UnlockFolder();
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    explicit operator bool() const { return m_held; }
-
-private:
-    CUserAdmin* m_users;
-    bool m_held;
-};
 
 // A lock file is a few short lines: anything else in its place (a pipe that would hang the read
 // of its owner, a link to a device) is refused.

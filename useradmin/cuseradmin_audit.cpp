@@ -6,6 +6,7 @@
 #include "cuseradmin.h"
 
 #include "audittext.h"
+#include "folderlock.h"
 #include "integrity.h"
 #include "trailhead.h"
 

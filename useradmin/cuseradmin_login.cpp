@@ -3,6 +3,7 @@
 // Expiry and lock-outs are judged by the trusted time: a clock set back opens nothing.
 #include "cuseradmin.h"
 
+#include "folderlock.h"
 #include "passwordhash.h"
 #include "trailhead.h"
 

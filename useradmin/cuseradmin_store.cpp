@@ -5,6 +5,7 @@
 #include "cuseradmin.h"
 
 #include "audittext.h"
+#include "folderlock.h"
 #include "integrity.h"
 #include "passwordhash.h"
 #include "trailhead.h"
