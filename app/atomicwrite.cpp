@@ -7,8 +7,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-AtomicFile::AtomicFile(const QString& path)
+AtomicFile::AtomicFile(const QString& path, QFileDevice::Permissions permissions)
     : m_file(path)
+    , m_permissions(permissions)
 {
 }
 
@@ -19,7 +20,7 @@ bool AtomicFile::Open()
         m_error = tr("Is a directory");
         return false;
     }
-    return m_file.open(QIODevice::WriteOnly) || Fail();
+    return (m_file.open(QIODevice::WriteOnly) && (!m_permissions || m_file.setPermissions(m_permissions))) || Fail();
 }
 
 // A write or flush cut short by a full disk stops without a reason; the next attempt at the rest
@@ -75,7 +76,8 @@ bool Fail(QString* error, const QString& reason)
 
 } // namespace
 
-bool WriteIniFileAtomic(const QString& path, const std::function<void(QSettings&)>& fill, QString* error)
+bool WriteIniFileAtomic(const QString& path, const std::function<void(QSettings&)>& fill, QString* error,
+                        QFileDevice::Permissions permissions)
 {
     QTemporaryDir dir;
     const QString draft = dir.filePath("draft.ini");
@@ -99,12 +101,12 @@ bool WriteIniFileAtomic(const QString& path, const std::function<void(QSettings&
     QFile file(written);
     if (!file.open(QIODevice::ReadOnly))
         return Fail(error, file.errorString());
-    return WriteFileAtomic(path, file.readAll(), error);
+    return WriteFileAtomic(path, file.readAll(), error, permissions);
 }
 
-bool WriteFileAtomic(const QString& path, const QByteArray& bytes, QString* error)
+bool WriteFileAtomic(const QString& path, const QByteArray& bytes, QString* error, QFileDevice::Permissions permissions)
 {
-    AtomicFile file(path);
+    AtomicFile file(path, permissions);
     const bool written = file.Open() && file.Write(bytes) && file.Commit();
     if (!written && error)
         *error = file.Error();

@@ -662,7 +662,8 @@ bool CFile::SaveSettings(AppSettings& settings)
     if (settings.modeRemoteFilePathUA != 0) {
         QString mirrorError;
         const QString path = MirrorPath(settings);
-        // Never through a link or a pipe someone put in its place.
+        // Never through a link or a pipe someone put in its place; readable by the workstations
+        // that share the folder alone.
         const bool mirrored = RegularFile::IsReplaceable(path, &mirrorError)
                               && WriteIniFileAtomic(
                                   path,
@@ -670,7 +671,7 @@ bool CFile::SaveSettings(AppSettings& settings)
                                       mirror.remove(Group + "/calCertFtpPass"); // written there by earlier versions
                                       WriteSettings(mirror, settings);
                                   },
-                                  &mirrorError);
+                                  &mirrorError, RegularFile::GroupPermissions);
         if (!mirrored && saved)
             error = QDir::toNativeSeparators(path) + ": " + mirrorError;
         saved = saved && mirrored;

@@ -64,7 +64,7 @@ CMainApp::CMainApp(MainWindow* parent)
     m_settings.modeUAEnable = m_userAdmin->m_enabled ? 1 : 0;
     if (m_settings.UserAdminLogoutTime < 1)
         m_settings.UserAdminLogoutTime = 3;
-    m_userAdmin->m_timeoutMinutes = m_settings.UserAdminLogoutTime;
+    m_userAdmin->SetOwnTimeout(m_settings.UserAdminLogoutTime);
     m_upgradeCheckCountdown = 5;
 }
 

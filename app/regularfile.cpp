@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace RegularFile {
 
@@ -40,11 +41,26 @@ bool CutBack(int fd, qint64 size, QString* error, int code)
     return false;
 }
 
-// O_NOFOLLOW refuses a link in the last part of the name with ELOOP; O_NONBLOCK keeps the open
-// of a named pipe without writer, or of a device, from waiting.
-int Open(const QString& path, int flags, QString* error)
+mode_t Mode(QFileDevice::Permissions permissions)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH}};
+    mode_t mode = 0;
+    for (const auto& [permission, bit] : bits) {
+        if (permissions.testFlag(permission))
+            mode |= bit;
+    }
+    return mode;
+}
+
+// O_NOFOLLOW refuses a link in the last part of the name with ELOOP; O_NONBLOCK keeps the open
+// of a named pipe without writer, or of a device, from waiting. mode: that of a file it makes,
+// less the umask.
+int Open(const QString& path, int flags, QString* error, mode_t mode = 0666)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0)
         Fail(error, errno == ELOOP ? QStringLiteral("is a link") : SystemReason(errno));
     return fd;
@@ -115,16 +131,23 @@ qint64 Size(const QString& path, QString* error)
 
 bool IsReplaceable(const QString& path, QString* error) { return Size(path, error) >= 0; }
 
-bool Write(const QString& path, const QByteArray& bytes, QString* error)
+bool Write(const QString& path, const QByteArray& bytes, QString* error, QFileDevice::Permissions permissions)
 {
-    return IsReplaceable(path, error) && WriteFileAtomic(path, bytes, error);
+    return IsReplaceable(path, error) && WriteFileAtomic(path, bytes, error, permissions);
 }
 
-bool Append(const QString& path, const QByteArray& bytes, qint64 expectedSize, QString* error)
+bool Append(const QString& path, const QByteArray& bytes, qint64 expectedSize, QString* error,
+            QFileDevice::Permissions permissions)
 {
-    const Descriptor file(Open(path, O_WRONLY | O_APPEND | O_CREAT, error));
+    const Descriptor file(Open(path, O_WRONLY | O_APPEND | O_CREAT, error, permissions ? 0600 : 0666));
     if (file.Get() < 0)
         return false;
+    // A new file is the owner's alone until here; one this account owns takes the permissions
+    // asked for, whatever the umask or an earlier version made of it.
+    struct stat info {};
+    if (permissions && ::fstat(file.Get(), &info) == 0 && info.st_uid == ::geteuid()
+        && (info.st_mode & 07777) != Mode(permissions))
+        ::fchmod(file.Get(), Mode(permissions));
     const qint64 size = RegularSize(file.Get(), error);
     if (size < 0)
         return false;
@@ -139,6 +162,14 @@ bool Append(const QString& path, const QByteArray& bytes, qint64 expectedSize, Q
         done += written;
     }
     return ::fdatasync(file.Get()) == 0 || CutBack(file.Get(), size, error, errno);
+}
+
+bool SetFolderPermissions(const QString& path, QFileDevice::Permissions permissions)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    return ::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && ::chmod(name.constData(), Mode(permissions) | (info.st_mode & S_ISGID)) == 0;
 }
 
 bool Truncate(const QString& path, qint64 size, QString* error)

@@ -728,6 +728,7 @@ private:
     bool LogInToBackup(const QString& folder, const QString& entry);
     int AskLogin();
     bool AcceptTrailProblem();
+    bool ConfirmTimeWhenAhead();
     bool ChangePasswordWhenDue();
     void FinishLogin();
     int SelectedActiveUser() const;

@@ -15,6 +15,7 @@
 #include "useradmin/integrity.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,11 +46,41 @@ QString StoreProblem(const CUserAdmin& users)
     }
 }
 
+// The file this account could not write, when it is known: a line for a refusal to end with.
+QString UnwritableFile(const CUserAdmin& users)
+{
+    if (users.m_unwritableFile.isEmpty())
+        return QString();
+    return "\n"
+        + MainWindow::tr("%1 cannot be written: %2")
+              .arg(QDir::toNativeSeparators(users.m_unwritableFile), users.m_unwritableReason);
+}
+
 // In regulated use an operation whose audit entry cannot be written is not done.
-void TellNotDone(QWidget* parent, const QString& operation)
+void TellNotDone(QWidget* parent, const CUserAdmin& users, const QString& operation)
 {
     QMessageBox::warning(parent, ProgramTitle(),
-                         MainWindow::tr("The audit trail cannot be written, so this was not done: ") + operation);
+                         MainWindow::tr("The audit trail cannot be written, so this was not done: ") + operation
+                             + UnwritableFile(users));
+}
+
+QString ShownTime(const QDateTime& time) { return time.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
+
+// Never "wrong password" for a refusal whose reason is another.
+QString LoginRefusal(const CUserAdmin& users, int answer)
+{
+    switch (answer) {
+    case CUserAdmin::LoginBlocked:
+        return MainWindow::tr("The audit trail or the user file failed its check. Only an administrator can log in "
+                              "until the folder is restored or the damage is acknowledged.");
+    case CUserAdmin::LoginClockAhead:
+        return MainWindow::tr("This computer's clock shows %1, but the audit trail holds a later time, %2. Accounts "
+                              "are judged by the later time, by which this account has expired, until an "
+                              "administrator logs in and confirms the right time.")
+            .arg(ShownTime(users.m_clock()), ShownTime(users.TrustedNow()));
+    default:
+        return MainWindow::tr("Wrong user name or password");
+    }
 }
 
 // The audit trail's own words for the same, never translated.
@@ -89,7 +120,7 @@ bool MainWindow::Authorize(quint16 rights, const QString& operation, const QStri
     if (authorized)
         return true;
     if (allowed)
-        TellNotDone(this, operation);
+        TellNotDone(this, *users, operation);
     else
         ShowStatusMessage(tr("Access denied: ") + operation, 4);
     return false;
@@ -131,15 +162,11 @@ bool MainWindow::Login()
         if (index == LoginCancelled)
             return false;
         if (index < 0) {
-            QMessageBox::warning(nullptr, ProgramTitle(),
-                                 index == CUserAdmin::LoginBlocked
-                                     ? tr("The audit trail or the user file failed its check. Only an administrator "
-                                          "can log in until the folder is restored or the damage is acknowledged.")
-                                     : tr("Wrong user name or password"));
+            QMessageBox::warning(nullptr, ProgramTitle(), LoginRefusal(*users, index));
             continue;
         }
         users->SetCurrentUser(index);
-        if (!AcceptTrailProblem() || !ChangePasswordWhenDue()) {
+        if (!AcceptTrailProblem() || !ConfirmTimeWhenAhead() || !ChangePasswordWhenDue()) {
             users->SetCurrentUser(-1);
             continue;
         }
@@ -147,7 +174,8 @@ bool MainWindow::Login()
         if (users->WriteAudit("Login"))
             break;
         users->SetCurrentUser(-1);
-        QMessageBox::warning(nullptr, ProgramTitle(), tr("The audit trail cannot be written, so nobody can log in."));
+        QMessageBox::warning(nullptr, ProgramTitle(),
+                             tr("The audit trail cannot be written, so nobody can log in.") + UnwritableFile(*users));
     }
     if (!users->m_modeOn) {
         users->m_modeOn = true;
@@ -259,6 +287,32 @@ bool MainWindow::AcceptTrailProblem()
         return users->AcknowledgeTrail();
     if (box.clickedButton() == restore)
         RestoreAdministration();
+    return false;
+}
+
+// An administrator who logs in while the audit trail holds a time later than this computer's
+// clock is shown both, and confirms this clock or not; a login that only this clock admits is
+// void without the confirmation.
+bool MainWindow::ConfirmTimeWhenAhead()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    const QDateTime ahead = users->TrailTimeAhead();
+    if (!ahead.isValid() || !users->IsAdmin())
+        return true;
+    QMessageBox box(QMessageBox::Warning, ProgramTitle(),
+                    tr("The audit trail holds a time later than this computer's clock: %1, while the clock shows %2.")
+                            .arg(ShownTime(ahead), ShownTime(users->m_clock()))
+                        + "\n\n"
+                        + tr("If this computer's clock is right, confirm it: the confirmation is written to the audit "
+                             "trail, and expiry and password dates are judged by this clock from then on."),
+                    QMessageBox::Cancel);
+    QPushButton* confirm = box.addButton(tr("Confirm the time"), QMessageBox::AcceptRole);
+    box.exec();
+    if (box.clickedButton() != confirm)
+        return !users->m_clockConfirmationForced;
+    if (users->ConfirmClock())
+        return true;
+    TellNotDone(nullptr, *users, "Confirm the time");
     return false;
 }
 
@@ -389,7 +443,7 @@ bool MainWindow::RestoreAdministration()
     const QString entry = "Restore Audit Trail: (MAC:" + m_app->m_macAddress + ")";
     const bool loggedIn = users->m_currentUser >= 0;
     if (loggedIn && !users->WriteAudit(entry)) {
-        TellNotDone(parent, "Restore");
+        TellNotDone(parent, *users, "Restore");
         return false;
     }
     ShowAudit(QDate::currentDate());
@@ -434,6 +488,6 @@ bool MainWindow::LogInToBackup(const QString& folder, const QString& entry)
     }
     if (users->WriteAuditAs(admin, entry))
         return true;
-    TellNotDone(nullptr, "Restore");
+    TellNotDone(nullptr, *users, "Restore");
     return false;
 }

@@ -575,7 +575,9 @@ void MainWindow::on_m_radioButtonUserAdminUnlockUser_clicked() { UnlockPairClick
 
 void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked() { UnlockPairClicked(true); }
 
-// At least one minute: the automatic logout cannot be switched off from here.
+// At least one minute: the automatic logout cannot be switched off from here. The time-out is
+// kept in the user file, where users cannot change it; this account's own settings take it too,
+// which would otherwise shorten it here.
 void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
 {
     CUserAdmin* users = m_app->m_userAdmin;
@@ -585,8 +587,9 @@ void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
         ui->m_lineEditUserAdminTimeOut->setText(QString::number(users->m_timeoutMinutes));
         return;
     }
-    users->m_timeoutMinutes = minutes;
+    users->SetTimeout(minutes);
     m_app->m_settings.UserAdminLogoutTime = minutes;
     m_app->m_file->SaveSettings(m_app->m_settings);
+    users->SetOwnTimeout(minutes);
     users->ResetLogoutCountdown();
 }

@@ -1,6 +1,7 @@
 #include "cuseradmin.h"
 
 #include "app/logcategories.h"
+#include "folderlock.h"
 #include "passwordhash.h"
 #include "useractivity.h"
 
@@ -15,7 +16,26 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <cerrno>
+#include <cstring>
+
 void (*CUserAdmin::s_writeStepForTests)(const char* step) = nullptr;
+
+namespace {
+
+QString LockRefusal(QLockFile::LockError error)
+{
+    switch (error) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("held by another workstation");
+    case QLockFile::PermissionError:
+        return QString::fromLocal8Bit(std::strerror(EACCES));
+    default:
+        return QStringLiteral("cannot be made");
+    }
+}
+
+} // namespace
 
 // Where the installation forces user administration on, it names the folder too: neither the
 // user's own settings nor the home folder can move it.
@@ -25,7 +45,9 @@ CUserAdmin::CUserAdmin(CMainApp* parent)
     , m_clock([] { return QDateTime::currentDateTime(); })
     , m_forced(SystemInstallationValue(QStringLiteral("userAdminEnable")).toBool())
 {
+    m_monotonic.start();
     const AppSettings& settings = parent->m_settings;
+    bool made = false;
     if (m_forced) {
         m_sharedFolder = true;
         m_folder = SystemInstallationValue(QStringLiteral("userAdminFolder")).toString();
@@ -33,14 +55,16 @@ CUserAdmin::CUserAdmin(CMainApp* parent)
         m_sharedFolder = settings.modeRemoteFilePathUA != 0;
         m_folder = m_sharedFolder ? settings.filePathUA : QDir::homePath() + "/.QuorvManagerUA";
         // One level only: a remote folder whose share is missing is not made up locally.
-        if (QDir().mkdir(m_folder))
+        made = QDir().mkdir(m_folder);
+        if (made)
             Platform::HideFolder(m_folder);
     }
     m_userFile = m_folder + "/.ua.bin";
     qCDebug(lcUserAdmin).noquote() << "filePath:" << m_folder;
     qCDebug(lcUserAdmin).noquote() << "fileUA:" << m_userFile;
-    if (QFileInfo(m_folder).isDir())
-        Protect(m_folder, true);
+    // A shared folder the program did not make keeps the rights its installer gave it.
+    if (made || !m_sharedFolder)
+        ProtectFolder(m_folder);
     ReloadStore();
     m_logoutCountdown = m_timeoutMinutes * 60;
     if (QCoreApplication::instance())
@@ -76,12 +100,15 @@ bool CUserAdmin::SwitchOff()
     return false;
 }
 
-void CUserAdmin::Protect(const QString& path, bool folder) const
+QFileDevice::Permissions CUserAdmin::FilePermissions() const
 {
-    if (m_sharedFolder)
-        return;
-    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    QFile::setPermissions(path, folder ? owner | QFileDevice::ExeOwner : owner);
+    return m_sharedFolder ? RegularFile::GroupPermissions : RegularFile::OwnerPermissions;
+}
+
+void CUserAdmin::ProtectFolder(const QString& path) const
+{
+    const QFileDevice::Permissions group = m_sharedFolder ? QFileDevice::ExeGroup : QFileDevice::Permissions();
+    RegularFile::SetFolderPermissions(path, FilePermissions() | QFileDevice::ExeOwner | group);
 }
 
 void CUserAdmin::Step(const char* name) const
@@ -121,6 +148,38 @@ QString CUserAdmin::CurrentUserInitials() const
 
 void CUserAdmin::ResetLogoutCountdown() { m_logoutCountdown = m_timeoutMinutes * 60; }
 
+void CUserAdmin::SetOwnTimeout(int minutes)
+{
+    m_ownTimeoutMinutes = minutes;
+    ApplyTimeout();
+}
+
+bool CUserAdmin::SetTimeout(int minutes)
+{
+    m_adminTimeoutMinutes = minutes;
+    ApplyTimeout();
+    return Save(m_userFile);
+}
+
+int CUserAdmin::TimeoutLimit() const
+{
+    if (m_adminTimeoutMinutes > 0)
+        return m_adminTimeoutMinutes;
+    const int installed = SystemInstallationValue(QStringLiteral("userAdminLogoutTime")).toInt();
+    return installed > 0 ? installed : DefaultTimeoutMinutes;
+}
+
+// A user's own settings are theirs to edit: under user administration they only shorten it.
+void CUserAdmin::ApplyTimeout()
+{
+    if (!m_enabled) {
+        m_timeoutMinutes = m_ownTimeoutMinutes;
+        return;
+    }
+    const int limit = TimeoutLimit();
+    m_timeoutMinutes = m_ownTimeoutMinutes > 0 ? qMin(m_ownTimeoutMinutes, limit) : limit;
+}
+
 QString CUserAdmin::HashPassword(const QString& clear) { return PasswordHash::Hash(clear); }
 
 bool CUserAdmin::VerifyPassword(const QString& stored, const QString& entry)
@@ -155,29 +214,6 @@ bool CUserAdmin::Authorize(quint16 rights, const QString& operation, const QStri
     return entry.isEmpty() || WriteAudit(entry);
 }
 
-// The lock is held once by this object however deep the calls that ask for it.
-class CUserAdmin::FolderLock
-{
-public:
-    explicit FolderLock(CUserAdmin* users)
-        : m_users(users)
-        , m_held(users->LockFolder())
-    {
-    }
-    ~FolderLock()
-    {
-        if (m_held)
-            m_users->UnlockFolder();
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    explicit operator bool() const { return m_held; }
-
-private:
-    CUserAdmin* m_users;
-    bool m_held;
-};
-
 // A lock file is a few short lines: anything else in its place (a pipe that would hang the read
 // of its owner, a link to a device) is refused.
 bool CUserAdmin::LockFolder()
@@ -187,15 +223,26 @@ bool CUserAdmin::LockFolder()
         return true;
     }
     constexpr qint64 MaxLockBytes = 4096;
-    const qint64 size = m_folder.isEmpty() ? -1 : RegularFile::Size(LockPath());
+    QString error;
+    const qint64 size = m_folder.isEmpty() ? -1 : RegularFile::Size(LockPath(), &error);
     if (size < 0 || size > MaxLockBytes)
-        return false;
+        return Unwritable(LockPath(), size < 0 ? error : QString("larger than %1 bytes").arg(MaxLockBytes));
     auto lock = std::make_unique<QLockFile>(LockPath());
     if (!lock->tryLock(LockWaitMs))
-        return false;
+        return Unwritable(LockPath(), LockRefusal(lock->error()));
+    // Made with the umask's mode: others lose it, the workstations' group still reads it to tell
+    // a stale lock.
+    QFile::setPermissions(LockPath(), FilePermissions());
     m_lock = std::move(lock);
     m_lockDepth = 1;
     return true;
+}
+
+bool CUserAdmin::Unwritable(const QString& path, const QString& reason)
+{
+    m_unwritableFile = path;
+    m_unwritableReason = reason;
+    return false;
 }
 
 void CUserAdmin::UnlockFolder()

@@ -13,6 +13,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileDevice>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -45,9 +47,15 @@ public:
     static constexpr int LockMinutes = 15;
     static constexpr int PasswordMinLength = 8;
     static constexpr int DefaultPasswordDays = 365;
+    static constexpr int DefaultTimeoutMinutes = 3;
+    // Workstations' clocks differ by a little: a difference within this is no news.
+    static constexpr qint64 ClockToleranceMs = 60 * 1000;
     // Login's answer while the audit trail or the user file failed its check and the user is
     // no administrator.
     static constexpr int LoginBlocked = -3;
+    // Login's answer when the password is right but the account has expired by the audit
+    // trail's latest time alone, which is later than this computer's clock.
+    static constexpr int LoginClockAhead = -4;
 
     explicit CUserAdmin(CMainApp* parent);
     ~CUserAdmin() override;
@@ -94,6 +102,11 @@ public:
     int CurrentEmployeeNumber() const;
     void SetCurrentUser(int index);
     void ResetLogoutCountdown();
+    // The idle time-out of this user's own settings: under user administration it can make the
+    // administrator's (or the installation's) shorter, never longer.
+    void SetOwnTimeout(int minutes);
+    // The administrator's idle time-out, kept in the user file; the caller audits it.
+    bool SetTimeout(int minutes);
     static QString HashPassword(const QString& clear);
     static bool VerifyPassword(const QString& stored, const QString& entry);
 
@@ -110,11 +123,21 @@ public:
     int PasswordDays(int index) const;
     // True after a login whose password no longer meets the rule: it is changed at once.
     bool m_passwordChangeForced = false;
+    // True after an administrator's login that this computer's clock admits and the audit
+    // trail's latest time does not: the time is confirmed at once, or the login is void.
+    bool m_clockConfirmationForced = false;
     // "M.Olsen" for Mara Olsen; empty while nobody is logged in.
     QString CurrentUserInitials() const;
-    // The time expiry, password changes and lock-outs are judged by: the clock, or the latest
-    // time the audit trail has seen when the clock is behind it.
+    // The time expiry and password changes are judged by: the clock, or the latest time the
+    // audit trail has seen when the clock is behind it.
     QDateTime TrustedNow() const;
+    // The audit trail's latest time when it is later than this computer's clock by more than
+    // the tolerance (a clock set back, or an entry written by a clock that was ahead); invalid
+    // otherwise.
+    QDateTime TrailTimeAhead() const;
+    // A logged-in administrator takes this computer's clock as the right time: audited with both
+    // times, and the trail's latest time is then the confirmed one.
+    bool ConfirmClock();
 
     // Audit trail
     bool WriteAudit(const QString& text);
@@ -160,11 +183,14 @@ public:
     QHash<QString, int> m_passwordDays; // by login
     StoreState m_storeState = StoreState::Unreachable;
     QString m_storeReason;             // why the user file was refused, as the system says it
+    // The last file of the folder this workstation could not write, and why: what a refusal names.
+    QString m_unwritableFile;
+    QString m_unwritableReason;
     bool m_enabled = false;
     bool m_logoutPending = false;
     bool m_logoutTimedOut = false; // the pending logout comes from the countdown
     qint32 m_currentUser = -1;     // index in m_users; -1: nobody logged in
-    qint32 m_timeoutMinutes = 3;
+    qint32 m_timeoutMinutes = DefaultTimeoutMinutes; // the one that applies
     qint32 m_logoutCountdown = 180; // seconds
     // The workstation's clock; tests move it.
     std::function<QDateTime()> m_clock;
@@ -177,6 +203,9 @@ private:
     bool FirstStartAllowed() const;
     bool IsNewFolder() const;
     bool OlderFormAllowed() const;
+    // The administrator's time-out, else the installation's, else the default one.
+    int TimeoutLimit() const;
+    void ApplyTimeout();
     void Migrate(const QString& version);
     bool Write(const QString& path, bool olderFileAllowed);
     UserStore Mine() const;
@@ -186,18 +215,24 @@ private:
     std::optional<UserStore> ReadCurrent(const QString& path, bool olderAllowed, QString* problem) const;
     qint64 CurrentGeneration(bool olderAllowed) const;
     int Admit(int index, const QString& password);
+    bool IsCurrent(const UserRecord& user) const;
     void CountFailedLogin(const QString& name);
     void Lock(const QString& login);
+    // A lock ends LockMinutes after this clock at the latest, whatever clock set it.
+    void BoundLock(const QString& login);
     QString SystemName() const;
     // Workstations sharing the folder take turns at its files through this lock.
     QString LockPath() const { return m_folder + "/.audit.lock"; }
     static constexpr int LockWaitMs = 2000;
     bool LockFolder();
+    // Kept for what a refusal names; false.
+    bool Unwritable(const QString& path, const QString& reason);
     void UnlockFolder();
     // The head record, with a write that a crash cut short completed or rolled back (audited).
     std::optional<TrailHead> OpenHead(QString* problem, bool* settled);
     // The head a write goes on from: the folder's, or a new one for a folder that holds nothing yet.
     std::optional<TrailHead> HeadToWriteOn(bool* settled);
+    bool WriteHead(const TrailHead& head);
     QList<DayFile> ReadDays() const;
     TrailState WalkTrail(TrailHead& head) const;
     bool AppendAudit(const QString& who, const QString& text);
@@ -205,10 +240,22 @@ private:
     QString TrailCheck();
     bool RebaseHead();
     void Step(const char* name) const;
-    // Owner-only files and folders, unless the folder is a configured shared one.
-    void Protect(const QString& path, bool folder = false) const;
+    // Files never readable or writable by others: owner-only in a local folder, the group's
+    // too in a shared one (the workstations' accounts).
+    QFileDevice::Permissions FilePermissions() const;
+    // A folder the program made, the same way.
+    void ProtectFolder(const QString& path) const;
+    // Temporary files that writes killed before their end left beside the folder's files (a
+    // share without unnamed temporary files); only under the folder's lock, when nobody writes.
+    void RemoveLeftTemporaries() const;
 
     bool m_forced = false;
+    int m_ownTimeoutMinutes = DefaultTimeoutMinutes;
+    int m_adminTimeoutMinutes = 0; // kept in the user file; 0: none set
+    // This clock's offset from the monotonic one when it was last told behind the trail: a
+    // workstation's clock step is written once.
+    std::optional<qint64> m_toldClockOffset;
+    QElapsedTimer m_monotonic; // runs from the construction, whatever the clock does
     // Kept in the user file, so that a restart lifts no lock.
     QHash<QString, int> m_failedLogins;
     QHash<QString, QDateTime> m_lockedUntil;

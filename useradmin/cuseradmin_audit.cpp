@@ -6,18 +6,20 @@
 #include "cuseradmin.h"
 
 #include "audittext.h"
+#include "folderlock.h"
 #include "integrity.h"
 #include "trailhead.h"
 
 #include "app/regularfile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHostInfo>
+#include <QRegularExpression>
 
 namespace {
 
 constexpr qint64 MaxDayBytes = 16 * 1024 * 1024;
-// Workstations' clocks differ by a little; a step back by more is told.
-constexpr qint64 ClockToleranceMs = 60 * 1000;
 
 QString Failed(const QString& what) { return "Audit trail check failed: " + what; }
 
@@ -79,18 +81,25 @@ std::optional<TrailHead> CUserAdmin::OpenHead(QString* problem, bool* settled)
     if (!resolved.pendingFile.isEmpty()) {
         const QString path = m_folder + "/" + resolved.pendingFile;
         qint64 cut = -1;
+        QString error;
         done << ResolveAppend(resolved, RegularFile::Read(path, MaxDayBytes).value_or(QByteArray()), &cut);
-        *settled = cut < 0 || RegularFile::Truncate(path, cut);
+        *settled = cut < 0 || RegularFile::Truncate(path, cut, &error) || Unwritable(path, error);
     }
     if (resolved.pendingGeneration != 0)
         done << ResolveSave(resolved, CurrentGeneration(false));
-    *settled = *settled && resolved.Write(HeadPath());
+    *settled = *settled && WriteHead(resolved);
     if (!*settled)
         return head;
     head = resolved;
     for (const QString& text : done)
         AppendEntry(head, SystemName(), text, m_clock());
     return head;
+}
+
+bool CUserAdmin::WriteHead(const TrailHead& head)
+{
+    QString error;
+    return head.Write(HeadPath(), &error, FilePermissions()) || Unwritable(HeadPath(), error);
 }
 
 std::optional<TrailHead> CUserAdmin::HeadToWriteOn(bool* settled)
@@ -113,11 +122,14 @@ bool CUserAdmin::WriteAuditAs(const UserRecord& user, const QString& text)
     return AppendAudit(AuditText::UserText(user.firstName, user.lastName, user.login), text);
 }
 
-// A time before the last entry's is written down with both times before the entry itself.
+// A time before the last entry's is written down with both times before the entry itself, once
+// for each step of this workstation's clock: two workstations whose clocks differ find the same
+// difference at every turn. What is known is that the clocks differ, not which one is wrong.
 bool CUserAdmin::AppendAudit(const QString& who, const QString& text)
 {
     if (!Integrity::HasKey())
         return false;
+    m_unwritableFile.clear();
     FolderLock lock(this);
     if (!lock)
         return false;
@@ -126,12 +138,15 @@ bool CUserAdmin::AppendAudit(const QString& who, const QString& text)
     std::optional<TrailHead> head = HeadToWriteOn(&settled);
     if (!settled)
         return false;
-    if (head && head->lastTime - now.toMSecsSinceEpoch() > ClockToleranceMs) {
+    const qint64 offset = now.toMSecsSinceEpoch() - m_monotonic.elapsed();
+    const bool told = m_toldClockOffset && qAbs(offset - *m_toldClockOffset) <= ClockToleranceMs;
+    if (head && !told && head->lastTime - now.toMSecsSinceEpoch() > ClockToleranceMs) {
         const QDateTime last = now.addMSecs(head->lastTime - now.toMSecsSinceEpoch());
-        AppendEntry(head, who,
-                    "Clock set back: " + AuditText::TimeText(now) + " is before the last audit entry, "
-                        + AuditText::TimeText(last),
-                    now);
+        if (AppendEntry(head, who,
+                        "Clocks differ: this workstation's time " + AuditText::TimeText(now)
+                            + " is before the last audit entry's, " + AuditText::TimeText(last),
+                        now))
+            m_toldClockOffset = offset;
     }
     return AppendEntry(head, who, text, now);
 }
@@ -150,20 +165,20 @@ bool CUserAdmin::AppendEntry(std::optional<TrailHead>& head, const QString& who,
     const QByteArray entry =
         AuditText::SealedEntry(name, number, head ? head->seal : state.lastSeal, time, who, text).toUtf8();
     // An entry the check could not read back is not written.
-    const qint64 size = RegularFile::Size(path);
-    if (size < 0 || size + entry.size() > MaxDayBytes)
-        return false;
+    QString error;
+    const qint64 size = RegularFile::Size(path, &error);
+    if (size < 0)
+        return Unwritable(path, error);
+    if (size + entry.size() > MaxDayBytes)
+        return Unwritable(path, QString("larger than %1 bytes").arg(MaxDayBytes));
     if (head) {
         head->pendingFile = name;
         head->pendingSize = size;
-        if (!head->Write(HeadPath()))
+        if (!WriteHead(*head))
             return false;
-        Protect(HeadPath());
     }
     Step("append announced");
-    const bool appended = RegularFile::Append(path, entry, size);
-    if (appended)
-        Protect(path);
+    const bool appended = RegularFile::Append(path, entry, size, &error, FilePermissions()) || Unwritable(path, error);
     if (!head)
         return appended;
     Step("entry appended");
@@ -176,7 +191,7 @@ bool CUserAdmin::AppendEntry(std::optional<TrailHead>& head, const QString& who,
         head->latestTime = qMax(head->latestTime, head->lastTime);
     }
     // A head that cannot be written now still announces the entry: the next write completes it.
-    head->Write(HeadPath());
+    WriteHead(*head);
     return appended;
 }
 
@@ -200,6 +215,7 @@ QString CUserAdmin::TrailCheck()
     FolderLock lock(this);
     if (!lock)
         return m_trailProblem;
+    RemoveLeftTemporaries();
     QString problem;
     bool settled = true;
     std::optional<TrailHead> head = OpenHead(&problem, &settled);
@@ -267,7 +283,42 @@ bool CUserAdmin::RebaseHead()
         head.sequence = -1;
     TrailHead rebased = TakeAsItIs(head, WalkTrail(head));
     rebased.generation = qMax<qint64>(0, CurrentGeneration(true));
-    const bool written = rebased.Write(HeadPath());
-    Protect(HeadPath());
-    return written;
+    return WriteHead(rebased);
+}
+
+// The confirmation is written first, so that the trail's latest time is then its time.
+bool CUserAdmin::ConfirmClock()
+{
+    const QDateTime ahead = TrailTimeAhead();
+    if (!ahead.isValid()) {
+        m_clockConfirmationForced = false;
+        return true;
+    }
+    FolderLock lock(this);
+    if (!lock
+        || !Authorize(UserRecord::Admin, "Confirm the time",
+                      "Time confirmed: " + AuditText::TimeText(m_clock())
+                          + ", the audit trail's latest time was " + AuditText::TimeText(ahead)))
+        return false;
+    QString problem;
+    bool settled = true;
+    std::optional<TrailHead> head = OpenHead(&problem, &settled);
+    if (!head || !settled)
+        return false;
+    head->latestTime = head->lastTime;
+    if (!WriteHead(*head))
+        return false;
+    m_clockConfirmationForced = false;
+    return true;
+}
+
+void CUserAdmin::RemoveLeftTemporaries() const
+{
+    static const QRegularExpression temporary(
+        QStringLiteral("^\\.(ua\\.bin|ua\\.head|QuorvManagerAudit-[0-9]{6}\\.txt)\\.[A-Za-z0-9]{6}$"));
+    const QDir folder(m_folder);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (temporary.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
 }

@@ -1,15 +1,18 @@
-// Backup and restore of the administration folder. A backup holds the files without their
-// leading dot, "check.txt" (the byte sum older programs check) and "manifest.txt": the SHA-256
-// of each user and audit file and a keyed tag over the list. A restore trusts the manifest
+// Backup and restore of the administration folder. A backup holds the user file and the audit
+// files without their leading dot, and nothing else of the folder, "check.txt" (the byte sum
+// older programs check) and "manifest.txt": the SHA-256 of each of them and a keyed tag over
+// the list. A restore trusts the manifest
 // alone, brings back only the user file and audit files it lists, and never shortens an audit
 // file of the folder: history written since the backup stays. The head record is not backed up:
 // a restore sets it to what the folder then holds.
 #include "cuseradmin.h"
 
-#include "app/logcategories.h"
-#include "app/regularfile.h"
+#include "folderlock.h"
 #include "integrity.h"
 #include "passwordhash.h"
+
+#include "app/logcategories.h"
+#include "app/regularfile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -52,7 +55,10 @@ constexpr qint64 MaxCopyBytes = 64 * 1024 * 1024;
 std::optional<QByteArray> ReadWhole(const QString& path) { return RegularFile::Read(path, MaxCopyBytes); }
 
 // A file is replaced only by a complete copy, and never through a link.
-bool WriteWhole(const QString& path, const QByteArray& bytes) { return RegularFile::Write(path, bytes); }
+bool WriteWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions = {})
+{
+    return RegularFile::Write(path, bytes, nullptr, permissions);
+}
 
 qint32 ByteSum(const QByteArray& bytes)
 {
@@ -108,16 +114,13 @@ bool CUserAdmin::Backup(const QString& destination)
     for (const QString& name : PlainFiles(m_folder)) {
         const QString backupName = BackupName(name);
         qCDebug(lcUserAdmin).noquote() << QString("Backup: %1").arg(name);
-        if (name.endsWith(QLatin1String(".lock")) || name == QLatin1String(".ua.head") || backupName.contains(CheckName)
-            || backupName == ManifestName)
+        if (!IsCounted(backupName))
             continue;
         const std::optional<QByteArray> bytes = ReadWhole(m_folder + "/" + name);
         if (!bytes || !WriteWhole(destination + "/" + backupName, *bytes))
             return false;
-        if (IsCounted(backupName)) {
-            sum += quint32(ByteSum(*bytes));
-            manifest += Digest(*bytes) + "  " + backupName + "\n";
-        }
+        sum += quint32(ByteSum(*bytes));
+        manifest += Digest(*bytes) + "  " + backupName + "\n";
     }
     manifest += Integrity::TagPrefix + QString::fromLatin1(Integrity::Tag(manifest.toUtf8()).toHex()) + "\n";
     return WriteWhole(destination + "/" + CheckName, QString::asprintf("%X", ~sum).toLatin1())
@@ -153,10 +156,9 @@ bool CUserAdmin::IsBackupAdministrator(const QString& folder, const QString& nam
     if (!bytes || password.isEmpty())
         return false;
     const UserFile::Content content = UserFile::Parse(*bytes, [] { return false; });
-    const QDateTime now = TrustedNow();
     for (const UserRecord& user : content.store.users) {
         if (user.login == name && (user.flags & UserRecord::Admin) && (user.flags & UserRecord::Active)
-            && user.expiry > now && PasswordHash::Verify(user.password, password)) {
+            && IsCurrent(user) && PasswordHash::Verify(user.password, password)) {
             *admin = user;
             return true;
         }
@@ -164,9 +166,11 @@ bool CUserAdmin::IsBackupAdministrator(const QString& folder, const QString& nam
     return false;
 }
 
+// Under the folder's lock: no workstation writes meanwhile.
 bool CUserAdmin::Restore(const QString& folder)
 {
-    if (!CheckRestoreIntegrity(folder))
+    FolderLock lock(this);
+    if (!lock || !CheckRestoreIntegrity(folder))
         return false;
     // Audit files whose history went another way than the folder's are kept aside.
     const QString aside = m_folder + "/Restored-" + m_clock().toString("yyyyMMdd-hhmmss");
@@ -183,12 +187,12 @@ bool CUserAdmin::Restore(const QString& folder)
             continue;
         QString target = live;
         if (current && !bytes->startsWith(*current)) {
-            QDir().mkpath(aside);
+            if (QDir().mkpath(aside))
+                ProtectFolder(aside);
             target = aside + "/" + RestoredName(name);
         }
-        if (!WriteWhole(target, *bytes))
+        if (!WriteWhole(target, *bytes, FilePermissions()))
             return false;
-        Protect(target);
     }
     // The restored folder is the administrator's word: the head record takes it as it is.
     if (ReloadStore())

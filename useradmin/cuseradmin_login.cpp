@@ -1,8 +1,11 @@
 // The login check, the lock-out after repeated failures (kept in the user file, so that a
 // restart lifts none) and the one password rule that every path setting a password applies.
-// Expiry and lock-outs are judged by the trusted time: a clock set back opens nothing.
+// Expiry is judged by the trusted time, a lock-out by this clock and never for longer than it
+// lasts: a clock set back opens nothing, and no clock that was ahead locks anybody out for good.
 #include "cuseradmin.h"
 
+#include "audittext.h"
+#include "folderlock.h"
 #include "passwordhash.h"
 #include "trailhead.h"
 
@@ -13,19 +16,40 @@
 int CUserAdmin::Login(const QString& name, const QString& password)
 {
     Refresh();
+    m_clockConfirmationForced = false;
+    BoundLock(name);
     if (IsLocked(name)) {
         WriteAudit("Login refused, account locked: " + name);
         return -1;
     }
-    const QDateTime now = TrustedNow();
     for (int i = 0; i < m_users.size() && !password.isEmpty(); ++i) {
         const UserRecord& user = m_users[i];
-        if (user.login == name && (user.flags & UserRecord::Active) && user.expiry.isValid() && user.expiry > now
-            && PasswordHash::Verify(user.password, password))
+        if (user.login != name || !(user.flags & UserRecord::Active) || !user.expiry.isValid()
+            || !PasswordHash::Verify(user.password, password))
+            continue;
+        if (IsCurrent(user)) {
+            m_clockConfirmationForced = user.expiry <= TrustedNow();
             return Admit(i, password);
+        }
+        if (user.expiry > m_clock()) {
+            WriteAudit("Login refused, account expired by the audit trail's latest time "
+                       + AuditText::TimeText(TrustedNow()) + ", the clock shows " + AuditText::TimeText(m_clock())
+                       + ": " + name);
+            return LoginClockAhead;
+        }
+        break;
     }
     CountFailedLogin(name);
     return -1;
+}
+
+// An account that has expired by the trail's latest time alone may be one that this clock, set
+// back, would open, or one that an entry written by a clock that was ahead closed: an
+// administrator still comes in, to confirm the right time; everybody else waits for that.
+bool CUserAdmin::IsCurrent(const UserRecord& user) const
+{
+    return user.expiry > TrustedNow()
+        || ((user.flags & UserRecord::Admin) && TrailTimeAhead().isValid() && user.expiry > m_clock());
 }
 
 // While the audit trail or the user file failed its check, only an administrator comes in, to
@@ -76,7 +100,7 @@ void CUserAdmin::Lock(const QString& login)
 {
     const bool byAdmin = m_users[IndexOfUserName(login)].flags & UserRecord::UnlockByAdmin;
     if (login == QLatin1String("admin") || !byAdmin) {
-        m_lockedUntil[login] = TrustedNow().addSecs(LockMinutes * 60);
+        m_lockedUntil[login] = m_clock().addSecs(LockMinutes * 60);
         Save(m_userFile);
         WriteAudit(QString("Account locked for %1 min: ").arg(LockMinutes) + login);
         return;
@@ -89,10 +113,22 @@ void CUserAdmin::Lock(const QString& login)
     WriteAudit("Account locked: " + login);
 }
 
+// A lock that would end later was set by a clock that was ahead, or this clock was set back
+// since: either way it lasts its time from now, and no longer.
+void CUserAdmin::BoundLock(const QString& login)
+{
+    const QDateTime until = m_lockedUntil.value(login);
+    const QDateTime latest = m_clock().addSecs(LockMinutes * 60);
+    if (!until.isValid() || until <= latest)
+        return;
+    m_lockedUntil[login] = latest;
+    Save(m_userFile);
+}
+
 bool CUserAdmin::IsLocked(const QString& login) const
 {
     const QDateTime until = m_lockedUntil.value(login);
-    return until.isValid() && TrustedNow() < until;
+    return until.isValid() && m_clock() < until;
 }
 
 QDateTime CUserAdmin::TrustedNow() const
@@ -101,6 +137,12 @@ QDateTime CUserAdmin::TrustedNow() const
     const std::optional<TrailHead> head = TrailHead::Read(HeadPath());
     const qint64 behind = head ? head->latestTime - now.toMSecsSinceEpoch() : 0;
     return behind > 0 ? now.addMSecs(behind) : now;
+}
+
+QDateTime CUserAdmin::TrailTimeAhead() const
+{
+    const QDateTime trusted = TrustedNow();
+    return m_clock().msecsTo(trusted) > ClockToleranceMs ? trusted : QDateTime();
 }
 
 bool CUserAdmin::IsUserComplete(int index) const

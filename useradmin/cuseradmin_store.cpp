@@ -5,6 +5,7 @@
 #include "cuseradmin.h"
 
 #include "audittext.h"
+#include "folderlock.h"
 #include "integrity.h"
 #include "passwordhash.h"
 #include "trailhead.h"
@@ -137,6 +138,7 @@ UserStore CUserAdmin::Mine() const
     store.failedLogins = m_failedLogins;
     store.lockedUntil = m_lockedUntil;
     store.passwordDays = m_passwordDays;
+    store.logoutMinutes = m_adminTimeoutMinutes;
     return store;
 }
 
@@ -151,6 +153,8 @@ void CUserAdmin::TakeStore(const UserStore& store)
     m_failedLogins = store.failedLogins;
     m_lockedUntil = store.lockedUntil;
     m_passwordDays = store.passwordDays;
+    m_adminTimeoutMinutes = store.logoutMinutes;
+    ApplyTimeout();
     m_currentUser = -1;
     for (int i = 0; i < m_users.size() && !current.isEmpty(); ++i) {
         if (m_users[i].login == current) {
@@ -211,6 +215,7 @@ bool CUserAdmin::Write(const QString& path, bool olderFileAllowed)
 {
     if ((m_storeState != StoreState::Ready && m_storeState != StoreState::FirstStart) || !Integrity::HasKey())
         return false;
+    m_unwritableFile.clear();
     FolderLock lock(this);
     if (!lock)
         return false;
@@ -228,20 +233,20 @@ bool CUserAdmin::Write(const QString& path, bool olderFileAllowed)
     merged.generation = head->generation + 1;
     const QByteArray bytes = UserFile::Write(merged);
     head->pendingGeneration = merged.generation;
-    if (bytes.isEmpty() || !head->Write(HeadPath()))
+    if (bytes.isEmpty() || !WriteHead(*head))
         return false;
-    Protect(HeadPath());
     Step("save announced");
-    if (!RegularFile::Write(path, bytes)) {
+    QString error;
+    if (!RegularFile::Write(path, bytes, &error, FilePermissions())) {
+        Unwritable(path, error);
         head->pendingGeneration = 0;
-        head->Write(HeadPath());
+        WriteHead(*head);
         return false;
     }
-    Protect(path);
     Step("user file written");
     head->generation = merged.generation;
     head->pendingGeneration = 0;
-    head->Write(HeadPath());
+    WriteHead(*head);
     TakeStore(merged);
     m_loaded = merged;
     if (m_storeState == StoreState::FirstStart)

@@ -139,7 +139,8 @@ TrailState CheckTrail(const QList<DayFile>& days, const TrailHead& head)
                      [](const Entry& a, const Entry& b) { return a.item.sequence < b.item.sequence; });
     const qint64 written = head.sequence < 0 ? (entries.isEmpty() ? 0 : entries.last().item.sequence) : head.sequence;
     // Each entry chains to the first entry of the number before it; a number found again is a
-    // copy.
+    // copy. Numbers missing among the entries found are missing whatever the head says: an older
+    // head copied back does not hide them.
     qint64 expected = 1;
     const Entry* before = nullptr;
     for (const Entry& entry : entries) {
@@ -148,8 +149,8 @@ TrailState CheckTrail(const QList<DayFile>& days, const TrailHead& head)
             findings.Piece(entry.file, item.index, "repeats an earlier entry", item.text);
             continue;
         }
-        if (item.sequence > expected && expected <= written)
-            findings.Gap(expected, qMin(item.sequence - 1, written), before, &entry);
+        if (item.sequence > expected)
+            findings.Gap(expected, item.sequence - 1, before, &entry);
         expected = item.sequence + 1;
         const QByteArray seal = AuditText::Seal(entry.file, item.sequence, state.lastSeal, item.header, item.message);
         if (!Integrity::SameBytes(seal, item.seal))

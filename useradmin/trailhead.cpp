@@ -104,7 +104,7 @@ std::optional<TrailHead> TrailHead::Read(const QString& path, QString* problem)
     return head;
 }
 
-bool TrailHead::Write(const QString& path, QString* error) const
+bool TrailHead::Write(const QString& path, QString* error, QFileDevice::Permissions permissions) const
 {
     const QByteArray body = Body(*this).toUtf8();
     const QByteArray tag = Integrity::Tag(body);
@@ -113,5 +113,5 @@ bool TrailHead::Write(const QString& path, QString* error) const
             *error = QStringLiteral("no integrity key");
         return false;
     }
-    return RegularFile::Write(path, body + Integrity::TagPrefix.toLatin1() + tag.toHex() + "\n", error);
+    return RegularFile::Write(path, body + Integrity::TagPrefix.toLatin1() + tag.toHex() + "\n", error, permissions);
 }

@@ -10,6 +10,7 @@
 // back at the next one, never taken for damage.
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,6 @@ struct TrailHead
     // The head of the file at path, when it is a regular file whose tag holds. Otherwise nothing,
     // and problem (when given) says why; it is empty when there is no file at all.
     static std::optional<TrailHead> Read(const QString& path, QString* problem = nullptr);
-    // Written whole or not at all.
-    bool Write(const QString& path, QString* error = nullptr) const;
+    // Written whole or not at all, a new file with the permissions given.
+    bool Write(const QString& path, QString* error = nullptr, QFileDevice::Permissions permissions = {}) const;
 };

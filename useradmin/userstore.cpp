@@ -5,6 +5,7 @@
 #include "app/version.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QSet>
 #include <QVariantMap>
 
@@ -95,6 +96,7 @@ void TakeState(const QVariantMap& state, UserStore& store)
     store.failedLogins = FromMap<int>(state.value("failedLogins"));
     store.lockedUntil = FromMap<QDateTime>(state.value("lockedUntil"));
     store.passwordDays = FromMap<int>(state.value("passwordDays"));
+    store.logoutMinutes = state.value("logoutMinutes").toInt();
 }
 
 QVariantMap State(const UserStore& store)
@@ -103,7 +105,8 @@ QVariantMap State(const UserStore& store)
             {"userAdmin", store.modeOn},
             {"failedLogins", ToMap(store.failedLogins)},
             {"lockedUntil", ToMap(store.lockedUntil)},
-            {"passwordDays", ToMap(store.passwordDays)}};
+            {"passwordDays", ToMap(store.passwordDays)},
+            {"logoutMinutes", store.logoutMinutes}};
 }
 
 UserFile::Content Tampered() { return UserFile::Content(); }
@@ -173,7 +176,7 @@ bool UserStore::operator==(const UserStore& other) const
 {
     return users == other.users && disabledUsers == other.disabledUsers && generation == other.generation
         && modeOn == other.modeOn && failedLogins == other.failedLogins && lockedUntil == other.lockedUntil
-        && passwordDays == other.passwordDays;
+        && passwordDays == other.passwordDays && logoutMinutes == other.logoutMinutes;
 }
 
 bool IsWritten(const UserRecord& user)
@@ -263,5 +266,6 @@ UserStore MergeStores(const UserStore& base, const UserStore& mine, const UserSt
     merged.failedLogins = MergeHash(base.failedLogins, mine.failedLogins, theirs.failedLogins);
     merged.lockedUntil = MergeHash(base.lockedUntil, mine.lockedUntil, theirs.lockedUntil);
     merged.passwordDays = MergeHash(base.passwordDays, mine.passwordDays, theirs.passwordDays);
+    merged.logoutMinutes = Merged(base.logoutMinutes, mine.logoutMinutes, theirs.logoutMinutes);
     return merged;
 }

@@ -2,7 +2,7 @@
 // The users and the user file ".ua.bin" as bytes: the toolkit's data stream with the header
 // texts, a count and the records that older readers know, then the text "state" and a map of
 // what the records have no field for (the generation, the mode, lock-outs, failed logins,
-// password durations), then a keyed tag over all of it. The tag, at its fixed place at the end,
+// password durations, the idle time-out), then a keyed tag over all of it. The tag, at its fixed place at the end,
 // is checked before anything else of a file is read.
 //
 // Two workstations change one file: each save merges what this workstation changed since it
@@ -54,6 +54,7 @@ struct UserStore
     QHash<QString, int> failedLogins;      // by login
     QHash<QString, QDateTime> lockedUntil; // by login
     QHash<QString, int> passwordDays;      // by login
+    int logoutMinutes = 0;                 // the administrator's idle time-out; 0: none set
 
     bool operator==(const UserStore& other) const;
 };

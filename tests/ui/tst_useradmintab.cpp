@@ -260,6 +260,9 @@ void TstUserAdminTab::generalGroup()
     QCOMPARE(Users()->m_timeoutMinutes, 10);
     QCOMPARE(Users()->m_logoutCountdown, 600);
     QCOMPARE(m_window->m_app->m_settings.UserAdminLogoutTime, 10);
+    // Kept in the user file: the next start takes it, where the own settings alone give no more
+    // than the default.
+    QCOMPARE(CMainApp(nullptr).m_userAdmin->m_timeoutMinutes, 10);
     for (const QString& refused : {"0", "-5", "abc"}) {
         Enter(ui->m_lineEditUserAdminTimeOut, refused);
         QCOMPARE(ui->m_lineEditUserAdminTimeOut->text(), QString("10"));

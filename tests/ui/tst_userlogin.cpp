@@ -1,7 +1,8 @@
 // The login procedure through the real window and its real dialogs, offscreen: the first start,
 // wrong passwords and the lock-out, the forced password change, the idle and manual logouts,
-// a user file that cannot be trusted, a damaged audit trail, the installation's key, regulated
-// mode that the user's own settings cannot switch off, and the audit trail of a scripted session.
+// a user file that cannot be trusted, a damaged audit trail, an audit trail whose time is ahead of
+// the clock, a file that cannot be written, the installation's key, regulated mode that the
+// user's own settings cannot switch off, and the audit trail of a scripted session.
 #include <QApplication>
 
 #include "testenv.h"
@@ -136,6 +137,8 @@ private slots:
     void restoreFromTheLoginNeedsAnAdministrator();
     void forcedFolderWithoutFirstStartIsRefused();
     void passwordDueByTheTrailsLatestTime();
+    void trailTimeAheadIsToldAndConfirmed();
+    void unwritableFileIsNamed();
     void scriptedSessionAudit();
     void shortOldPasswordChangesForItsOwnDuration();
     void damagedTrailKeepsUsersOutUntilAcknowledged();
@@ -533,7 +536,58 @@ void TstUserLogin::passwordDueByTheTrailsLatestTime()
     QCOMPARE(Users()->CurrentUserName(), QString("anna"));
     QVERIFY(PasswordHash::Verify(Users()->m_users[1].password, "Summer8y"));
     QCOMPARE(Users()->m_users[1].passwordChangeDate, QDate::currentDate().addDays(2 + 365));
-    QVERIFY(Messages().filter("Clock set back: ").size() == 1);
+    QVERIFY(Messages().filter("Clocks differ: ").size() == 1);
+}
+
+// A workstation whose clock was eleven years ahead wrote one entry: anna is told both times, not
+// a wrong password; the administrator, whose account has expired by then too, logs in and
+// confirms the clock, and anna is in at the next start.
+void TstUserLogin::trailTimeAheadIsToldAndConfirmed()
+{
+    UaFixture::WriteUsers(m_folder->path(), {UaFixture::Person("anna", "Anna1234", UserRecord::Viewer, "7")});
+    const QDateTime ahead = QDateTime::currentDateTime().addYears(11);
+    {
+        CMainApp app(nullptr);
+        app.m_userAdmin->m_clock = [ahead] { return ahead; };
+        QVERIFY(app.m_userAdmin->WriteAudit("Download: LS9A123456"));
+    }
+    UaSteps::LogIn(*m_driver, "anna", "Anna1234");
+    AnswerBox(*m_driver, &m_boxes);
+    UaSteps::LogIn(*m_driver, "admin", UaFixture::AdminPassword);
+    ClickBoxButton(*m_driver, "Confirm the time", &m_boxes);
+    Start();
+    Answered();
+    QCOMPARE(Users()->CurrentUserName(), QString("admin"));
+    QCOMPARE(m_boxes.size(), 2);
+    const QString shown = ahead.toString("dd/MM/yyyy hh:mm:ss");
+    QVERIFY2(m_boxes[0].startsWith("This computer's clock shows ")
+                 && m_boxes[0].contains(", but the audit trail holds a later time, " + shown + "."),
+             qPrintable(m_boxes[0]));
+    QVERIFY2(m_boxes[1].startsWith("The audit trail holds a time later than this computer's clock: " + shown),
+             qPrintable(m_boxes[1]));
+    QCOMPARE(Messages().filter("Time confirmed: ").size(), 1);
+
+    m_window.reset();
+    UaSteps::LogIn(*m_driver, "anna", "Anna1234");
+    Start();
+    Answered();
+    QCOMPARE(Users()->CurrentUserName(), QString("anna"));
+}
+
+// The folder's lock is no file this account can make: the refusal names it.
+void TstUserLogin::unwritableFileIsNamed()
+{
+    UaFixture::WriteUsers(m_folder->path(), {});
+    const QString lock = m_folder->filePath(".audit.lock");
+    QVERIFY(QDir().mkdir(lock));
+    UaSteps::LogIn(*m_driver, "admin", UaFixture::AdminPassword);
+    AnswerBox(*m_driver, &m_boxes);
+    m_driver->Then<CUserAdminPass>([](CUserAdminPass* dialog) { dialog->reject(); });
+    Start();
+    Answered();
+    QVERIFY(m_window->m_loginCancelled);
+    QCOMPARE(m_boxes, QStringList({"The audit trail cannot be written, so nobody can log in.\n"
+                                   + QDir::toNativeSeparators(lock) + " cannot be written: not a regular file"}));
 }
 
 QUORV_TEST_WIDGETS_MAIN(TstUserLogin)

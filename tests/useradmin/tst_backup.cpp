@@ -61,10 +61,11 @@ private slots:
         m_backup.reset();
     }
 
+    // Only the administration's own files: not the settings mirror beside them.
     void backupHoldsFilesWithoutDots()
     {
-        QCOMPARE(Names(m_backup->path()), QStringList({".settings.ini", "QuorvManagerAudit-260227.txt",
-                                                      kToday.mid(1), "check.txt", "manifest.txt", "ua.bin"}));
+        QCOMPARE(Names(m_backup->path()), QStringList({"QuorvManagerAudit-260227.txt", kToday.mid(1), "check.txt",
+                                                      "manifest.txt", "ua.bin"}));
         QCOMPARE(QuorvTest::ReadTestFile(Backed("ua.bin")), QuorvTest::ReadTestFile(Live(".ua.bin")));
         // The byte sum older programs check stays beside the manifest.
         const qint32 sum = CUserAdmin::FileByteSum(Backed("ua.bin")) + CUserAdmin::FileByteSum(Backed(kEarlier.mid(1)))

@@ -1,10 +1,14 @@
 // A nearly full disk destroys nothing: saves and audit entries that do not fit fail and say so,
 // the user file and the head record keep their last whole state, an entry is in the trail
 // whole or not at all, and once there is room again the trail checks and the administrator
-// logs in.
+// logs in. The settings store's draft, made in the temporary folder, replaces its file only
+// once it reads back whole.
 #include "uafolder.h"
 
+#include "app/atomicwrite.h"
 #include "useradmin/trailhead.h"
+
+#include <QSettings>
 
 class TstFullDisk : public QObject
 {
@@ -15,6 +19,8 @@ private slots:
 
     void nearlyFullDiskDestroysNothing_data();
     void nearlyFullDiskDestroysNothing();
+    void settingsDraftCutShortReplacesNothing_data();
+    void settingsDraftCutShortReplacesNothing();
 };
 
 void TstFullDisk::nearlyFullDiskDestroysNothing_data()
@@ -76,6 +82,38 @@ void TstFullDisk::nearlyFullDiskDestroysNothing()
         QCOMPARE(messages.count(message), 1);
     for (const QString& message : refused)
         QCOMPARE(messages.count(message), 0);
+}
+
+void TstFullDisk::settingsDraftCutShortReplacesNothing_data()
+{
+    QTest::addColumn<int>("freeBytes");
+    QTest::newRow("4 KB free") << 4096;
+    QTest::newRow("8 KB free") << 8192;
+    QTest::newRow("12 KB free") << 12288;
+}
+
+// The store gets a value of 10 KB in a temporary folder with little room left: QSettings says
+// some of the drafts it cut short were written.
+void TstFullDisk::settingsDraftCutShortReplacesNothing()
+{
+    QFETCH(int, freeBytes);
+    QuorvTest::SmallFileSystem disk(64);
+    if (!disk.IsMounted())
+        QSKIP("no right to mount a file system here");
+    QTemporaryDir store;
+    const QString path = store.filePath("QuorvManagerAdmin.conf");
+    const QByteArray old = "[Settings]\nappVersion=1.26.02\nlanguage=3\n";
+    QVERIFY(QuorvTest::WriteTestFile(path, old));
+    QVERIFY(disk.Fill(freeBytes));
+    const QByteArray temporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", disk.Path().toUtf8());
+    QString error;
+    const bool written = WriteIniFileAtomic(
+        path, [](QSettings& ini) { ini.setValue("Settings/prodDescription", QString(10000, 'x')); }, &error);
+    qputenv("TMPDIR", temporary);
+    QVERIFY(!written);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(QuorvTest::ReadTestFile(path), old);
 }
 
 QUORV_TEST_MAIN(TstFullDisk)

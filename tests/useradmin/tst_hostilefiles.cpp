@@ -1,7 +1,8 @@
 // Files that someone who can write the shared folder puts there: only regular files are read or
 // written, never through a link, each read bounded in size and none waiting on a pipe, and the
 // user file's tag is checked before anything of it is parsed. Each such file is refused at once
-// with its reason; acknowledging damage works whatever the names in the folder.
+// with its reason; acknowledging damage works whatever the names in the folder, and one
+// acknowledgement takes everything it was shown.
 #include "uafolder.h"
 
 #include <QDataStream>
@@ -62,6 +63,7 @@ private slots:
     void nothingWrittenThroughALink_data();
     void nothingWrittenThroughALink();
     void acknowledgedWhateverTheNames();
+    void oneAcknowledgementTakesAnOlderHeadAndAGap();
 };
 
 void TstHostileFiles::refusedAtOnceWithTheReason_data()
@@ -187,6 +189,39 @@ void TstHostileFiles::acknowledgedWhateverTheNames()
     CUserAdmin* after = Workstation();
     QCOMPARE(after->m_trailProblem, QString());
     QCOMPARE(after->Login("anna", "Anna1234"), 1);
+}
+
+// Entries #1 and #2 and the head record written after them are kept; #3 to #8 follow. Someone
+// copies that head back and removes #3 to #6: the entries past the head and the gap among them
+// are one finding to acknowledge, once.
+void TstHostileFiles::oneAcknowledgementTakesAnOlderHeadAndAGap()
+{
+    const QByteArray olderHead = QuorvTest::ReadTestFile(Path(".ua.head"));
+    CUserAdmin* writer = Workstation();
+    for (int entry = 3; entry <= 8; ++entry)
+        QVERIFY(writer->WriteAudit(QString("Download: LS9A00000%1").arg(entry)));
+    QByteArray day = QuorvTest::ReadTestFile(Path(Today()));
+    qsizetype third = 0;
+    for (int entry = 0; entry < 2; ++entry)
+        third = day.indexOf("\n\n", third) + 2;
+    qsizetype seventh = third;
+    for (int entry = 0; entry < 4; ++entry)
+        seventh = day.indexOf("\n\n", seventh) + 2;
+    day.remove(third, seventh - third);
+    QVERIFY(QuorvTest::WriteTestFile(Path(Today()), day));
+    QVERIFY(QuorvTest::WriteTestFile(Path(".ua.head"), olderHead));
+
+    CUserAdmin* users = Workstation();
+    QCOMPARE(users->m_trailProblem, "Audit trail check failed: entries #3 to #6 missing after entry 2 of " + Today());
+    QCOMPARE(users->Login("admin", UaFolder::AdminPassword), 0);
+    users->SetCurrentUser(0);
+    QVERIFY(users->AcknowledgeTrail());
+    QCOMPARE(users->m_trailProblem, QString());
+    CUserAdmin* after = Workstation();
+    QCOMPARE(after->m_trailProblem, QString());
+    QCOMPARE(after->Login("anna", "Anna1234"), 1);
+    QVERIFY(after->WriteAudit("Logout"));
+    QCOMPARE(Workstation()->m_trailProblem, QString());
 }
 
 QUORV_TEST_MAIN(TstHostileFiles)

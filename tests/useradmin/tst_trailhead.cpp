@@ -1,9 +1,10 @@
 // The administration folder against someone who can edit its files: the audit trail, numbered
 // and chained in the order of writing across days, and the head record find a cut, emptied or
 // deleted day, a day under another date, text added to a day and an older user file copied
-// back; each keeps everybody but an administrator out until one acknowledges it, and nothing is
-// written to a user file the check refused. A user file re-tagged without the installation's
-// key, and lock-outs lifted by a restart, get nobody in either. The files are the owner's alone.
+// back, also under a workstation that is running; each keeps everybody but an administrator out
+// until one acknowledges it, and nothing is written to a user file the check refused. A user
+// file re-tagged without the installation's key, and lock-outs lifted by a restart, get nobody
+// in either. The files are the owner's alone, or in a shared folder its group's too.
 #include "testenv.h"
 
 #include "app/cmainapp.h"
@@ -114,6 +115,7 @@ private slots:
     void damageKeepsUsersOutUntilAcknowledged();
     void refusedUserFileIsNeverWritten_data();
     void refusedUserFileIsNeverWritten();
+    void runningWorkstationKeepsACopiedBackUserFileOut();
     void retaggedUserFileIsRefused_data();
     void retaggedUserFileIsRefused();
     void lockOutSurvivesARestart();
@@ -136,6 +138,8 @@ void TstTrailHead::attacksOnTheFolderAreFound_data()
     QTest::newRow("yesterday under an earlier date")
         << "replay" << failed + "entry 1 of " + DayName(5) + " does not verify";
     QTest::newRow("an entry changed") << "edit" << failed + "entry 2 of " + DayName(1) + " does not verify";
+    QTest::newRow("an entry in the middle of a day removed")
+        << "middle" << failed + "entry #7 missing after entry 1 of " + DayName(1);
     QTest::newRow("text appended to today without line end")
         << "append" << failed + "entry 3 of " + DayName(0) + " is not a whole entry";
     QTest::newRow("older user file copied back")
@@ -162,7 +166,12 @@ void TstTrailHead::attacksOnTheFolderAreFound()
         QVERIFY(QFile::remove(Path(DayName(attack.mid(7).toInt()))));
     else if (attack == "replay")
         QVERIFY(QFile::rename(Path(DayName(1)), Path(DayName(5))));
-    else if (attack == "edit")
+    else if (attack == "middle") {
+        QByteArray day = QuorvTest::ReadTestFile(Path(DayName(1)));
+        const qsizetype second = day.indexOf("\n\n") + 2;
+        day.remove(second, day.indexOf("\n\n", second) + 2 - second);
+        QVERIFY(QuorvTest::WriteTestFile(Path(DayName(1)), day));
+    } else if (attack == "edit")
         QVERIFY(QuorvTest::WriteTestFile(Path(DayName(1)), QuorvTest::ReadTestFile(Path(DayName(1)))
                                                                 .replace("LS9A123456", "LS9A999999")));
     else if (attack == "append")
@@ -252,6 +261,19 @@ void TstTrailHead::refusedUserFileIsNeverWritten()
     QCOMPARE(QuorvTest::ReadTestFile(users->m_userFile), before);
 }
 
+// The user file from before anna was deactivated is copied back under the workstation that
+// deactivated her, which goes on running: her next login there does not take it.
+void TstTrailHead::runningWorkstationKeepsACopiedBackUserFileOut()
+{
+    CUserAdmin* users = Open();
+    users->m_users[1].flags &= ~UserRecord::Active;
+    QVERIFY(users->Save(users->m_userFile));
+    QVERIFY(QuorvTest::WriteTestFile(users->m_userFile, m_olderUserFile));
+    QCOMPARE(users->Login("anna", "Anna1234"), -1);
+    QVERIFY(!(users->m_users[1].flags & UserRecord::Active));
+    QCOMPARE(QuorvTest::ReadTestFile(users->m_userFile), m_olderUserFile);
+}
+
 void TstTrailHead::retaggedUserFileIsRefused_data()
 {
     QTest::addColumn<QString>("key");
@@ -301,7 +323,8 @@ void TstTrailHead::lockOutSurvivesARestart()
     QVERIFY(!(Open()->m_users[1].flags & UserRecord::Active));
 }
 
-// Owner-only in a local folder; a configured shared folder keeps the share's own rights.
+// Owner-only in a local folder; in a shared one the group's too (the workstations' accounts),
+// whatever the file's mode was.
 void TstTrailHead::administrationFilesAreTheOwnersAlone()
 {
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
@@ -315,7 +338,11 @@ void TstTrailHead::administrationFilesAreTheOwnersAlone()
     CUserAdmin* shared = Open();
     shared->m_sharedFolder = true;
     QVERIFY(shared->Save(shared->m_userFile));
-    QVERIFY(QFileInfo(Path(".ua.bin")).permissions() & QFileDevice::ReadOther);
+    const QFileDevice::Permissions group = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    QCOMPARE(QFileInfo(Path(".ua.bin")).permissions() & (others | QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ExeOwner),
+             group);
 }
 
 QUORV_TEST_MAIN(TstTrailHead)

@@ -1,7 +1,8 @@
-// No false damage: a write killed between any two of its steps is completed or rolled back by
-// the next start, and audited as such; writers killed at random moments leave a folder that
-// checks; and entries are checked in the order they were written, whatever the clocks, the time
-// zones and the day files of the workstations that wrote them.
+// No false damage: a write killed between any two of its steps, or in the middle of one, is
+// completed or rolled back by the next start, and audited as such, and what it left beside the
+// folder's files is removed; writers killed at random moments leave a folder that checks; and
+// entries are checked in the order they were written, whatever the clocks, the time zones and
+// the day files of the workstations that wrote them.
 #include "uafolder.h"
 
 #include <QRandomGenerator>
@@ -47,6 +48,7 @@ private slots:
 
     void crashBetweenTheStepsOfAWrite_data();
     void crashBetweenTheStepsOfAWrite();
+    void temporariesOfKilledWritesAreRemoved();
     void writersKilledAtRandomLeaveNoDamage();
     void entriesFollowTheOrderOfWriting_data();
     void entriesFollowTheOrderOfWriting();
@@ -57,13 +59,19 @@ void TstWriteOrder::crashBetweenTheStepsOfAWrite_data()
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("told");
     QTest::addColumn<bool>("done");
+    QTest::addColumn<QByteArray>("left"); // what the killed append had written of its entry
     const QString entry = "entry #3 of " + Today();
-    QTest::newRow("append announced") << "append announced" << "Interrupted write rolled back: " + entry << false;
-    QTest::newRow("entry appended") << "entry appended" << "Interrupted write completed: " + entry << true;
+    QTest::newRow("append announced") << "append announced" << "Interrupted write rolled back: " + entry << false
+                                      << QByteArray();
+    QTest::newRow("part of the entry appended")
+        << "append announced" << "Interrupted write rolled back: " + entry << false
+        << QByteArray("01/03/26 10:00:00 +01:00 - User: System (ws1)\nDownload: LS9");
+    QTest::newRow("entry appended") << "entry appended" << "Interrupted write completed: " + entry << true
+                                    << QByteArray();
     QTest::newRow("save announced") << "save announced"
-                                    << "Interrupted write rolled back: user file generation 3" << false;
+                                    << "Interrupted write rolled back: user file generation 3" << false << QByteArray();
     QTest::newRow("user file written") << "user file written"
-                                       << "Interrupted write completed: user file generation 3" << true;
+                                       << "Interrupted write completed: user file generation 3" << true << QByteArray();
 }
 
 // The killed workstation was writing an entry, or saving anna's new first name.
@@ -72,7 +80,9 @@ void TstWriteOrder::crashBetweenTheStepsOfAWrite()
     QFETCH(QString, step);
     QFETCH(QString, told);
     QFETCH(bool, done);
+    QFETCH(QByteArray, left);
     const bool save = told.contains("user file");
+    const QByteArray before = QuorvTest::ReadTestFile(m_bench.Path(Today()));
     QVERIFY(UaFolder::KilledAt(step.toLatin1().constData(), [this, save] {
         CUserAdmin* users = Workstation();
         users->m_users[1].firstName = "Anne";
@@ -81,6 +91,8 @@ void TstWriteOrder::crashBetweenTheStepsOfAWrite()
         else
             users->WriteAudit("Download: LS9A000001");
     }));
+    if (!left.isEmpty())
+        QVERIFY(QuorvTest::WriteTestFile(m_bench.Path(Today()), before + left));
     CUserAdmin* next = Workstation();
     QCOMPARE(next->m_storeState, CUserAdmin::StoreState::Ready);
     QCOMPARE(next->m_trailProblem, QString());
@@ -91,6 +103,23 @@ void TstWriteOrder::crashBetweenTheStepsOfAWrite()
     QCOMPARE(next->m_users[1].firstName, QString(done && save ? "Anne" : "Anna"));
     QCOMPARE(messages.size(), (done && !save ? 4 : 3));
     QCOMPARE(Workstation()->VerifyTrail(), QString());
+}
+
+// Files the atomic writer was filling when its workstation was killed (on a share whose file
+// system has no unnamed temporary files it fills one beside its file); under the lock nobody
+// else is writing them. Other files of the folder are not the administration's to remove.
+void TstWriteOrder::temporariesOfKilledWritesAreRemoved()
+{
+    const QStringList left = {".ua.head.AbCdEf", ".ua.bin.xYzWvU", Today() + ".QwErTy"};
+    const QStringList kept = {".settings.ini.AbCdEf", ".ua.head.AbCdEfG", "notes.txt"};
+    for (const QString& name : left + kept)
+        QVERIFY(QuorvTest::WriteTestFile(m_bench.Path(name), "half"));
+    CUserAdmin* next = Workstation();
+    QCOMPARE(next->m_trailProblem, QString());
+    for (const QString& name : left)
+        QVERIFY2(!QFile::exists(m_bench.Path(name)), qPrintable(name));
+    for (const QString& name : kept)
+        QVERIFY2(QFile::exists(m_bench.Path(name)), qPrintable(name));
 }
 
 // A workstation writes entries and saves without pause until it is killed, 25 times.
@@ -158,7 +187,8 @@ void TstWriteOrder::entriesFollowTheOrderOfWriting()
     const QStringList messages = UaFolder::Messages(m_bench.Folder());
     for (const QString& message : written)
         QCOMPARE(messages.count(message), 1);
-    QCOMPARE(messages.filter("Clock set back").size(), clocks == "day" ? 4 : 0);
+    // A day between the clocks is told once, not at every turn.
+    QCOMPARE(messages.filter("Clocks differ: ").size(), clocks == "day" ? 1 : 0);
 }
 
 QUORV_TEST_MAIN(TstWriteOrder)
