@@ -3,6 +3,7 @@
 
 #include "chomeview.h"
 #include "firstframe.h"
+#include "textwidths.h"
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(QWidget* parent)
     ShowUser();
     m_loginCancelled = !Login();
     SetUpHomePage();
+    FitWidthsToTexts(this);
     ResizeToScreen();
     RestoreDockWidth();
 }
