@@ -1,5 +1,7 @@
 #include "textwidths.h"
 
+#include "layoutwatcher.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -7,10 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTabWidget>
 
 namespace {
 
-// The width the widget's text needs; 0 for a widget without a text of one line.
+// The width the widget's text, or its contents, need; 0 for a widget without either.
 int TextWidth(QWidget* w)
 {
     if (auto* label = qobject_cast<QLabel*>(w))
@@ -26,8 +29,9 @@ int TextWidth(QWidget* w)
     }
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QComboBox*>(w))
         return w->sizeHint().width();
-    if (auto* box = qobject_cast<QGroupBox*>(w))
-        return box->title().isEmpty() ? 0 : box->minimumSizeHint().width();
+    // A box or page holds its contents at no less than their widths.
+    if (qobject_cast<QGroupBox*>(w) || qobject_cast<QTabWidget*>(w) || w->layout())
+        return w->minimumSizeHint().width();
     return 0;
 }
 
@@ -35,6 +39,8 @@ int TextWidth(QWidget* w)
 
 void FitWidthsToTexts(QWidget* root)
 {
+    // Measured in the fonts and style the widgets are shown with.
+    root->ensurePolished();
     // Inner widgets first: a group box's width follows its contents'.
     const QList<QWidget*> widgets = root->findChildren<QWidget*>();
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
@@ -44,5 +50,18 @@ void FitWidthsToTexts(QWidget* root)
             w->setMinimumWidth(width);
         if (w->maximumWidth() < width)
             w->setMaximumWidth(width);
+    }
+}
+
+void KeepWidthsFitToTexts(QWidget* root)
+{
+    FitWidthsToTexts(root);
+    auto* watcher = new LayoutWatcher(root, [root] { FitWidthsToTexts(root); });
+    root->installEventFilter(watcher);
+    // A page of a tab widget counts its widgets once it shows.
+    for (QTabWidget* pages : root->findChildren<QTabWidget*>()) {
+        QObject::connect(pages, &QTabWidget::currentChanged, watcher, [root] {
+            QMetaObject::invokeMethod(root, [root] { FitWidthsToTexts(root); }, Qt::QueuedConnection);
+        });
     }
 }

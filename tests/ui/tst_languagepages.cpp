@@ -154,6 +154,8 @@ QString CutText(QWidget* w)
         return w->sizeHint().width() > w->width() ? qobject_cast<QAbstractButton*>(w)->text() : QString();
     if (auto* button = qobject_cast<QPushButton*>(w)) {
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        if (button->width() >= button->sizeHint().width())
+            return QString();
         return wider(button->text(), button->width() - icon - 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin));
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -299,6 +301,10 @@ private slots:
         logger.WriteDataFile(StoppedLogger());
         MakeWindow(index);
         QTabWidget* tabs = Form()->m_tabWidget;
+        for (QWidget* page : {Form()->m_tabCalibration, Form()->m_tabUserAdmin}) {
+            if (tabs->indexOf(page) < 0)
+                tabs->addTab(page, page->objectName());
+        }
         if (tabs->indexOf(Form()->m_tabCalibration) < 0)
             tabs->addTab(Form()->m_tabCalibration, QCoreApplication::translate("MainWindow", "Calibration"));
         CoreTick();
@@ -323,9 +329,10 @@ private slots:
             QTest::newRow(names[index]) << index;
     }
 
-    // In a 1280 x 800 window beside the dock, the Configure page of each family (every alarm page)
-    // shows every label, button, box and tab whole; the duration editors show their durations in
-    // the form of the longest recording beside them.
+    // In a 1280 x 800 window beside the dock, the Configure page of each family (every alarm page),
+    // the Calibration tab (every page) and the User / Admin tab show every label, button, box and
+    // tab whole; the duration editors show their durations in the form of the longest recording
+    // beside them.
     void pagesShowWholeTexts()
     {
         QFETCH(int, index);
@@ -354,8 +361,11 @@ private slots:
 
         QStringList faults;
         const auto look = [&](const QString& where, QWidget* page) {
-            QCoreApplication::processEvents();
-            for (const QString& cut : CutTexts(page))
+            // The page is laid out, fitted to its texts and laid out again.
+            QStringList cuts;
+            for (int wait = 0; wait < 10 && !(cuts = CutTexts(page)).isEmpty(); ++wait)
+                QTest::qWait(20);
+            for (const QString& cut : cuts)
                 faults << where + ": " + cut;
         };
         tabs->setCurrentWidget(Form()->m_configure);
@@ -379,6 +389,16 @@ private slots:
             const QString form = DurationForm(Form()->m_dateTimeEditConfInterval->text());
             if (!maximum.isEmpty() && !DurationForm(maximum).contains(form))
                 faults << family + ": " + Form()->m_dateTimeEditConfInterval->text() + " beside " + maximum;
+        }
+        for (QWidget* page : {Form()->m_tabCalibration, Form()->m_tabUserAdmin}) {
+            tabs->setCurrentWidget(page);
+            look(page->objectName(), page);
+        }
+        tabs->setCurrentWidget(Form()->m_tabCalibration);
+        QTabWidget* calibration = Form()->m_tabWidgetCalibration;
+        for (int page = 0; page < calibration->count(); ++page) {
+            calibration->setCurrentIndex(page);
+            look(calibration->widget(page)->objectName(), Form()->m_tabCalibration);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
