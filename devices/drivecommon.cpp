@@ -167,12 +167,11 @@ qsizetype CountRecordedWords(const QByteArray& raw, qsizetype firstWordAt)
     return count;
 }
 
-QString DurationMaxText(qint64 seconds, const QString& format, bool german)
+QString DurationMaxText(qint64 seconds)
 {
+    // The year's last three digits are the days.
     const QDateTime duration(QDate(int(2000 + seconds / 86400), 1, 1), QTime(0, 0).addSecs(int(seconds % 86400)));
-    QString text = duration.toString(format);
-    if (german && !text.isEmpty())
-        text[text.size() - 1] = 's';
+    const QString text = duration.toString(QStringLiteral("yyyy'd' hh'h'mm'm'ss's'"));
     return QCoreApplication::translate("Duration", "(=%1 max.)").arg(text.mid(1));
 }
 

@@ -95,10 +95,10 @@ bool ClockWithinTolerance(const QDateTime& loggerClock, const QDateTime& nowUtc,
 // looked at; counting stops two words short of the end and never reads past it.
 qsizetype CountRecordedWords(const QByteArray& raw, qsizetype firstWordAt);
 
-// "(=ddd'd' hh'h'mm'm'ss's' max.)" for a duration in seconds, with the translated date-time
-// format (its year's last three digits are the days) in the translated frame; German texts end
-// in "s".
-QString DurationMaxText(qint64 seconds, const QString& format, bool german);
+// "(=ddd'd' hh'h'mm'm'ss's' max.)" for a duration in seconds, in the translated frame. The duration
+// keeps the form of the Configure tab's duration editors in every language: the longest
+// recording reads like the editor beside it.
+QString DurationMaxText(qint64 seconds);
 
 // The configuration fields the user sets, by name, that differ between two sectors of a family.
 template <class Sector>

@@ -3,6 +3,7 @@
 
 #include "chomeview.h"
 #include "firstframe.h"
+#include "textwidths.h"
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace {
@@ -94,6 +96,9 @@ MainWindow::MainWindow(QWidget* parent)
     ShowUser();
     m_loginCancelled = !Login();
     SetUpHomePage();
+    FitWidthsToTexts(this);
+    for (const QScrollArea* area : FormPages())
+        KeepWidthsFitToTexts(area->widget());
     ResizeToScreen();
     RestoreDockWidth();
 }
@@ -166,13 +171,19 @@ void MainWindow::SetUpFixedWidgets()
         help->setVisible(false);
 }
 
+// The pages that scroll when the window is too small for their form.
+std::array<QScrollArea*, 6> MainWindow::FormPages() const
+{
+    return {ui->m_scrollAreaConfigure,  ui->m_scrollAreaTemplate,    ui->m_scrollAreaUserAdmin,
+            ui->m_scrollAreaProduction, ui->m_scrollAreaCalibration, ui->m_scrollAreaDebug};
+}
+
 // The window's size with no form page scrolled; only known once the window is laid out.
 QSize MainWindow::FormSize() const
 {
     const QSize page = ui->m_tabWidget->currentWidget()->size();
     QSize missing(0, 0);
-    for (const QScrollArea* area : {ui->m_scrollAreaConfigure, ui->m_scrollAreaTemplate, ui->m_scrollAreaUserAdmin,
-                                    ui->m_scrollAreaProduction, ui->m_scrollAreaCalibration, ui->m_scrollAreaDebug})
+    for (const QScrollArea* area : FormPages())
         missing = missing.expandedTo(area->widget()->minimumSizeHint() - page);
     return size() + missing;
 }

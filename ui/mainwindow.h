@@ -3,6 +3,7 @@
 // the class of its subsystem. Deferred screen work is flagged here and done by the window.
 
 #include <QDateTime>
+#include <array>
 #include <memory>
 #include <functional>
 #include <QMainWindow>
@@ -38,6 +39,7 @@ class QMouseEvent;
 class QWheelEvent;
 class QCustomPlot;
 class QProgressBar;
+class QScrollArea;
 class QTabWidget;
 class QTableWidgetItem;
 class QTimer;
@@ -710,6 +712,7 @@ private:
     void ReleaseHomeView();
     static void RemovePage(QTabWidget* tabs, QWidget* page);
     void SetUpFixedWidgets();
+    std::array<QScrollArea*, 6> FormPages() const;
     QSize FormSize() const;
     void ResizeToScreen();
     void StartTimers();

@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "cpass.h"
+#include "layoutwatcher.h"
 
 #include "app/cmainapp.h"
 #include "app/commandfile.h"
@@ -62,36 +63,6 @@ void SetStopDelay(QDateTimeEdit* editor, qint64 seconds)
 }
 
 bool HasConfigureDriver(quint16 type) { return DispatchType(type, [](auto) {}); }
-
-// Runs its function once the event loop is back after a watched widget changed size or laid its
-// children out again: not inside the layout's own resizing, which the function's changes would
-// start over.
-class LayoutWatcher : public QObject
-{
-public:
-    LayoutWatcher(QObject* parent, std::function<void()> changed)
-        : QObject(parent)
-        , m_changed(std::move(changed))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) && !m_queued) {
-            m_queued = true;
-            QMetaObject::invokeMethod(this, [this] {
-                m_queued = false;
-                m_changed();
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_changed;
-    bool m_queued = false;
-};
 
 } // namespace
 

@@ -195,7 +195,7 @@ void Cq7Lcd::Reassess(LoggerConfig& sector, const LoggerRecord& record) const
 QString Cq7Lcd::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
 {
     const qint64 seconds = qint64(Quorv.capacity) * interval / qMax(1, wordsPerRecord);
-    return DurationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"), Settings().language == 2);
+    return DurationMaxText(seconds);
 }
 
 // The manual range when it is on, the configured range of a recording without samples, else the

@@ -347,7 +347,7 @@ QString Cq7LcdMu::SensorText() const { return Q7LcdMuSensorText(Quorv); }
 QString Cq7LcdMu::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
 {
     const qint64 seconds = qint64(Quorv.memSize) * interval / qMax(1, wordsPerRecord);
-    return DurationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"), Settings().language == 2);
+    return DurationMaxText(seconds);
 }
 
 // The configured range when nothing is recorded or the PDF range is "Full" (a humidity axis then

@@ -185,7 +185,7 @@ void Cq7Mu::Reassess(LoggerConfig& sector, const LoggerRecord& record) const
 QString Cq7Mu::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
 {
     const qint64 seconds = qint64(interval) * Quorv.capacity / qMax(1, wordsPerRecord);
-    return DurationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"), Settings().language == 2);
+    return DurationMaxText(seconds);
 }
 
 QString Cq7Mu::SensorText() const { return Q7MuSensorText(Quorv); }

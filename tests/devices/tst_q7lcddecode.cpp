@@ -431,21 +431,15 @@ private slots:
     void durationMaxText_data()
     {
         QTest::addColumn<qint64>("seconds");
-        QTest::addColumn<QString>("format");
-        QTest::addColumn<bool>("german");
         QTest::addColumn<QString>("text");
-        const QString english = "yyyy'd' hh'h'mm'm'ss's'";
-        QTest::newRow("20216 samples at 60 s") << qint64(20216) * 60 << english << false << "(=014d 00h56m00s max.)";
-        QTest::newRow("under a day") << qint64(3725) << english << false << "(=000d 01h02m05s max.)";
-        QTest::newRow("German ends in s") << qint64(3725) << "yyyy'T' hh'S'mm'M'ss'S'" << true
-                                          << "(=000T 01S02M05s max.)";
+        QTest::newRow("20216 samples at 60 s") << qint64(20216) * 60 << "(=014d 00h56m00s max.)";
+        QTest::newRow("under a day") << qint64(3725) << "(=000d 01h02m05s max.)";
+        QTest::newRow("999 days") << qint64(999) * 86400 + 59 << "(=999d 00h00m59s max.)";
     }
     void durationMaxText()
     {
         QFETCH(qint64, seconds);
-        QFETCH(QString, format);
-        QFETCH(bool, german);
-        QTEST(DurationMaxText(seconds, format, german), "text");
+        QTEST(DurationMaxText(seconds), "text");
     }
 };
 

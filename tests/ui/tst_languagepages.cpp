@@ -12,12 +12,19 @@
 
 #include "app/cmainapp.h"
 #include "app/language.h"
+#include "devices/configtab/cq8configtab.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "uafixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -129,6 +136,70 @@ QString EnglishIn(const QString& shown, const QSet<QString>& translated)
     return QString();
 }
 
+// The text a widget shows cut: elided, or wider than the room the widget gives it; empty when it
+// shows whole.
+QString CutText(QWidget* w)
+{
+    const auto wider = [w](const QString& text, int room) {
+        return w->fontMetrics().horizontalAdvance(QString(text).remove('&')) > room ? text : QString();
+    };
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().isEmpty())
+            return QString();
+        const bool cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                           : label->minimumSizeHint().width() > label->width();
+        return cut ? label->text() : QString();
+    }
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+        return w->sizeHint().width() > w->width() ? qobject_cast<QAbstractButton*>(w)->text() : QString();
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        if (button->width() >= button->sizeHint().width())
+            return QString();
+        return wider(button->text(), button->width() - icon - 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin));
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect field = w->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w);
+        return wider(combo->currentText(), field.width());
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(w))
+        return wider(box->title() + ' ', box->width());
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+        const QLineEdit* edit = spin->findChild<QLineEdit*>();
+        return edit ? wider(spin->text(), edit->width() - 4) : QString();
+    }
+    if (auto* bar = qobject_cast<QTabBar*>(w)) {
+        QStringList tabs;
+        for (int i = 0; i < bar->count(); ++i)
+            tabs << bar->tabText(i);
+        return bar->sizeHint().width() > bar->width() ? tabs.join(" | ") : QString();
+    }
+    return QString();
+}
+
+// The texts shown cut among the visible widgets of a page.
+QStringList CutTexts(QWidget* page)
+{
+    QStringList cut;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(page->window()))
+            continue;
+        const QString text = CutText(w);
+        if (!text.isEmpty())
+            cut << QString("%1 \"%2\"").arg(w->objectName(), text);
+    }
+    return cut;
+}
+
+// A duration as shown with its digits taken out: "00d 00h05m00s" gives "d hms".
+QString DurationForm(const QString& shown)
+{
+    return QString(shown).remove(QRegularExpression("[0-9]"));
+}
+
 } // namespace
 
 class TestLanguagePages : public QObject
@@ -230,6 +301,10 @@ private slots:
         logger.WriteDataFile(StoppedLogger());
         MakeWindow(index);
         QTabWidget* tabs = Form()->m_tabWidget;
+        for (QWidget* page : {Form()->m_tabCalibration, Form()->m_tabUserAdmin}) {
+            if (tabs->indexOf(page) < 0)
+                tabs->addTab(page, page->objectName());
+        }
         if (tabs->indexOf(Form()->m_tabCalibration) < 0)
             tabs->addTab(Form()->m_tabCalibration, QCoreApplication::translate("MainWindow", "Calibration"));
         CoreTick();
@@ -243,6 +318,88 @@ private slots:
                 faults << page->objectName() + ": " + english.join(" | ");
         }
         SavePictures(language);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void pagesShowWholeTexts_data()
+    {
+        QTest::addColumn<int>("index");
+        const char* const names[] = {"cn", "dk", "de", "en", "fr", "nl", "it", "pl", "pt", "jp", "es", "vn"};
+        for (int index = 0; index < 12; ++index)
+            QTest::newRow(names[index]) << index;
+    }
+
+    // In a 1280 x 800 window beside the dock, the Configure page of each family (every alarm page),
+    // the Calibration tab (every page) and the User / Admin tab show every label, button, box and
+    // tab whole; the duration editors show their durations in the form of the longest recording
+    // beside them.
+    void pagesShowWholeTexts()
+    {
+        QFETCH(int, index);
+        if (index != 3)
+            UseLanguage(index);
+        std::vector<std::unique_ptr<LoggerDouble>> loggers;
+        for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+            const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(family.type, kStart, 20);
+            loggers.push_back(std::make_unique<LoggerDouble>(recording.label));
+            loggers.back()->WriteDataFile(recording.file);
+        }
+        MakeWindow(index);
+        for (size_t tick = 0; tick < loggers.size(); ++tick)
+            CoreTick(); // a logger a tick
+        QCOMPARE(m_window->m_app->m_loggers.size(), qsizetype(loggers.size()));
+        LoggerRecord q8;
+        q8.m_type = DeviceTypeQ8;
+        Q8Config block{};
+        block.channels = 0xFF;
+        CQ8::SetBlock(q8, block);
+        m_window->m_app->m_loggers.append(q8);
+        QTabWidget* tabs = Form()->m_tabWidget;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->resize(1280, 800);
+
+        QStringList faults;
+        const auto look = [&](const QString& where, QWidget* page) {
+            // The page is laid out, fitted to its texts and laid out again.
+            QStringList cuts;
+            for (int wait = 0; wait < 10 && !(cuts = CutTexts(page)).isEmpty(); ++wait)
+                QTest::qWait(20);
+            for (const QString& cut : cuts)
+                faults << where + ": " + cut;
+        };
+        tabs->setCurrentWidget(Form()->m_configure);
+        for (int logger = 0; logger < m_window->m_app->m_loggers.size(); ++logger) {
+            LoggerRecord& record = m_window->m_app->m_loggers[logger];
+            m_window->m_app->m_current = logger;
+            if (record.m_type == DeviceTypeQ8)
+                Cq8ConfigTab().ConfigToUi(Form(), record);
+            else
+                m_window->RefreshControls();
+            QString family = "q8";
+            for (const LoggerDouble::Family& f : LoggerDouble::Families()) {
+                if (f.type == record.m_type)
+                    family = f.name;
+            }
+            for (QWidget* alarms : {Form()->m_tabIntTemp, Form()->m_tabIntHum, Form()->m_tabExtTemp}) {
+                Form()->m_tabWidgetAlarm->setCurrentWidget(alarms);
+                look(family + " " + alarms->objectName(), Form()->m_configure);
+            }
+            const QString maximum = Form()->m_labelConfDurationMax->text();
+            const QString form = DurationForm(Form()->m_dateTimeEditConfInterval->text());
+            if (!maximum.isEmpty() && !DurationForm(maximum).contains(form))
+                faults << family + ": " + Form()->m_dateTimeEditConfInterval->text() + " beside " + maximum;
+        }
+        for (QWidget* page : {Form()->m_tabCalibration, Form()->m_tabUserAdmin}) {
+            tabs->setCurrentWidget(page);
+            look(page->objectName(), page);
+        }
+        tabs->setCurrentWidget(Form()->m_tabCalibration);
+        QTabWidget* calibration = Form()->m_tabWidgetCalibration;
+        for (int page = 0; page < calibration->count(); ++page) {
+            calibration->setCurrentIndex(page);
+            look(calibration->widget(page)->objectName(), Form()->m_tabCalibration);
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+
+#include <functional>
+
+// Runs its function once the event loop is back after a watched widget changed size or laid its
+// children out again: not inside the layout's own resizing, which the function's changes would
+// start over.
+class LayoutWatcher : public QObject
+{
+public:
+    LayoutWatcher(QObject* parent, std::function<void()> changed)
+        : QObject(parent)
+        , m_changed(std::move(changed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) && !m_queued) {
+            m_queued = true;
+            QMetaObject::invokeMethod(this, [this] {
+                m_queued = false;
+                m_changed();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+    bool m_queued = false;
+};
