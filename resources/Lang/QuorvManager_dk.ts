@@ -2658,6 +2658,14 @@ Vælg administratorens adgangskode.</translation>
         <source>New oRik file...</source>
         <translation>Ny oRik-fil...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>kommandofilen %1 kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>dataloggerens drev har ingen mappe %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2935,17 @@ Vælg administratorens adgangskode.</translation>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>En HEX-fil skal konverteres før overførslen.</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>Installationsfilen %1 findes, men denne konto kan ikke læse hele filen: %2.
+
+Programmet starter ikke uden den. Den, der installerede programmet, kan rette filen eller dens rettigheder.</translation>
     </message>
 </context>
 <context>

@@ -2646,6 +2646,14 @@ Choose the password of the administrator.</source>
         <source>New oRik file...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2914,6 +2922,15 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>A HEX file must be converted before the upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2658,6 +2658,14 @@ Elija la contraseña del administrador.</translation>
         <source>New oRik file...</source>
         <translation>Nuevo archivo oRik...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>no se pudo escribir el archivo de comandos %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>la unidad del registrador no tiene la carpeta %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2935,17 @@ Elija la contraseña del administrador.</translation>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>Un archivo HEX debe convertirse antes de cargarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>El archivo de instalación %1 existe, pero esta cuenta no puede leerlo completo: %2.
+
+El programa no se inicia sin él. Quien instaló el programa puede reparar el archivo o sus permisos.</translation>
     </message>
 </context>
 <context>

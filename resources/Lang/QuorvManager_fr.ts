@@ -2658,6 +2658,14 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
         <source>New oRik file...</source>
         <translation>Nouveau fichier oRik...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>le fichier de commande %1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>le lecteur de l&apos;enregistreur n&apos;a pas de dossier %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2935,17 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>Un fichier HEX doit être converti avant le téléversement.</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>Le fichier d&apos;installation %1 est présent, mais ce compte ne peut pas le lire en entier : %2.
+
+Le programme ne démarre pas sans lui. La personne qui a installé le programme peut réparer le fichier ou ses droits.</translation>
     </message>
 </context>
 <context>

@@ -2658,6 +2658,14 @@ Scegliere la password dell&apos;amministratore.</translation>
         <source>New oRik file...</source>
         <translation>Nuovo file oRik...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>impossibile scrivere il file di comando %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>l&apos;unità del logger non ha la cartella %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2935,17 @@ Scegliere la password dell&apos;amministratore.</translation>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>Un file HEX deve essere convertito prima del caricamento.</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>Il file di installazione %1 è presente, ma questo account non può leggerlo per intero: %2.
+
+Il programma non si avvia senza di esso. Chi ha installato il programma può riparare il file o i suoi permessi.</translation>
     </message>
 </context>
 <context>

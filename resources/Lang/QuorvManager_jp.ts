@@ -2658,6 +2658,14 @@ Choose the password of the administrator.</source>
         <source>New oRik file...</source>
         <translation>新しい oRik ファイル...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>コマンドファイル %1 を書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>ロガーのドライブにフォルダー %1 がありません</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2935,17 @@ Choose the password of the administrator.</source>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>HEX ファイルはアップロード前に変換する必要があります。</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>インストールファイル %1 はありますが、このアカウントではその全体を読み込めません: %2。
+
+このファイルがないとプログラムは起動しません。プログラムをインストールした人が、ファイルまたはそのアクセス権を修復できます。</translation>
     </message>
 </context>
 <context>

@@ -2658,6 +2658,14 @@ Kies het wachtwoord van de beheerder.</translation>
         <source>New oRik file...</source>
         <translation>Nieuw oRik-bestand...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>het opdrachtbestand %1 kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>het station van de logger heeft geen map %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2935,17 @@ Kies het wachtwoord van de beheerder.</translation>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>Een HEX-bestand moet vóór het uploaden worden omgezet.</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>Het installatiebestand %1 is aanwezig, maar dit account kan het niet volledig lezen: %2.
+
+Zonder dit bestand start het programma niet. Wie het programma heeft geïnstalleerd, kan het bestand of de rechten ervan herstellen.</translation>
     </message>
 </context>
 <context>

@@ -2658,6 +2658,14 @@ Escolha a palavra-passe do administrador.</translation>
         <source>New oRik file...</source>
         <translation>Novo ficheiro oRik...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>não foi possível escrever o ficheiro de comandos %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>a unidade do registador não tem a pasta %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2935,17 @@ Escolha a palavra-passe do administrador.</translation>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>Um ficheiro HEX tem de ser convertido antes do carregamento.</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>O ficheiro de instalação %1 existe, mas esta conta não o consegue ler por inteiro: %2.
+
+O programa não arranca sem ele. Quem instalou o programa pode reparar o ficheiro ou as suas permissões.</translation>
     </message>
 </context>
 <context>

@@ -2658,6 +2658,14 @@ Chọn mật khẩu của quản trị viên.</translation>
         <source>New oRik file...</source>
         <translation>Tệp oRik mới...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>không ghi được tệp lệnh %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>ổ đĩa của thiết bị ghi không có thư mục %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2935,17 @@ Chọn mật khẩu của quản trị viên.</translation>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>Tệp HEX phải được chuyển đổi trước khi tải lên.</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>Tệp %1 của bản cài đặt có sẵn, nhưng tài khoản này không đọc được toàn bộ tệp: %2.
+
+Chương trình không khởi động được khi thiếu tệp này. Người đã cài đặt chương trình có thể sửa tệp hoặc quyền truy cập của tệp.</translation>
     </message>
 </context>
 <context>
