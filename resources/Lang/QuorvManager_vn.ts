@@ -1396,6 +1396,62 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
         <source>%1 to %2</source>
         <translation>%1 đến %2</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Trong:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Ngoài:</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Th1</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Th2</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Th3</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Th4</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Th5</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Th6</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Th7</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Th8</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Th9</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Th10</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Th11</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Th12</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
