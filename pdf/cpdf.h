@@ -88,7 +88,8 @@ public:
     // Drawing primitives on m_page.
     void DrawPageNumber();
     void DrawBoxedTable(int x, int y, int width, int height, const QString& title, const QStringList& rows,
-                        int w1, int w2, int w3, int w4, int deviceType);
+                        int w1, int w2, int w3, int w4);
+    void DrawGraphFrame(int x, int y, int width, int height, const QString& title, int deviceType);
     void DrawDataColumn(int x, int y, int width, int height, const QString& title, const QStringList& rows,
                         int w1, int w2, int w3, int w4, int deviceType);
     void DrawDataColumnRgb(int x, int y, int height, const QString& title, const QStringList& rows,
@@ -218,6 +219,7 @@ public:
                          const std::function<QString(qsizetype)>& rowText);
     QString ListingHeader(const QString& valueColumns) const;
     QString ListingFooter(const QString& identity, const QString& dateFormat) const;
+    static QString MonthDate(const QDateTime& time, QString format);
     void AddDataPagesLcd(const TableSource& source, const SampleColumn& rows);
     void AddDataPagesSmart(const TableSource& source, const SampleColumn& internal, const SampleColumn& external);
     void AddDataPagesLcdMu(const TableSource& source, const LoggerColumns& entry);

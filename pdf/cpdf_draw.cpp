@@ -102,19 +102,26 @@ void CPdf::DrawPageNumber()
 }
 
 void CPdf::DrawBoxedTable(int x, int y, int width, int height, const QString& title, const QStringList& rows,
-                          int w1, int w2, int w3, int w4, int deviceType)
+                          int w1, int w2, int w3, int w4)
 {
     const QList<int> offsets = FourColumns(w1, w2, w3, w4);
     DrawTitledBox(x, y, width, height, title, offsets.mid(1));
-    if (HasBoxLegend(title, deviceType)) {
-        DrawBoxLegend(x, y, SettingsColour(m_settings->curveLogPdfColor), m_settings->curveLogPdfWidth,
-                      SettingsColour(m_settings->curveLog2PdfColor), m_settings->curveLog2PdfWidth);
-    }
     for (int t = 0; t < rows.size(); ++t)
         DrawTableRow(x, RowY(y, t), rows.at(t), offsets, width);
 }
 
 // Cells with "[R]" (red), "[B]" (bold to the end of the row) and "[RGBr,g,b]" (fill colour).
+// A graph's frame with its title; the box logger's graph names its two sensors beside the title,
+// whatever the language of the title.
+void CPdf::DrawGraphFrame(int x, int y, int width, int height, const QString& title, int deviceType)
+{
+    DrawBoxedTable(x, y, width, height, title, {}, 0, 0, 0, 0);
+    if (deviceType == DeviceTypeORik) {
+        DrawBoxLegend(x, y, SettingsColour(m_settings->curveLogPdfColor), m_settings->curveLogPdfWidth,
+                      SettingsColour(m_settings->curveLog2PdfColor), m_settings->curveLog2PdfWidth);
+    }
+}
+
 void CPdf::DrawTableRow(int x, double y, const QString& row, const QList<int>& offsets, int width)
 {
     bool bold = false;
@@ -445,8 +452,10 @@ bool CPdf::HasBoxLegend(const QString& title, int deviceType) const
 // sample each.
 void CPdf::DrawBoxLegend(int x, int y, const Rgb& first, double firstWidth, const Rgb& second, double secondWidth)
 {
-    CodePageTextAt(x + 450, y - m_fontSize + 1, QStringLiteral("Internal:"));
-    CodePageTextAt(x + 600, y - m_fontSize + 1, QStringLiteral("External:"));
+    const auto name = [this](const char* source) { return m_template ? TemplateText(source) : tr(source); };
+    // Each name in its room before its line sample.
+    FittedTextAt(x + 450, y - m_fontSize + 1, name(QT_TR_NOOP("Internal:")), 58);
+    FittedTextAt(x + 600, y - m_fontSize + 1, name(QT_TR_NOOP("External:")), 58);
     const int ly = y - (m_fontSize + 1) / 2;
     SetStroke(first);
     HPDF_Page_SetLineWidth(m_page, firstWidth);

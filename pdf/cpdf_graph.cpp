@@ -23,7 +23,7 @@ void CPdf::DrawTrendGraph(int x, int y, int width, int height, const QString& ti
     const int bottom = y - height;
     const int base = bottom + 50;
     const int left = x + g.plotLeft;
-    DrawBoxedTable(x, y, width, height, title, {}, 0, 0, 0, 0, deviceType);
+    DrawGraphFrame(x, y, width, height, title, deviceType);
     DrawGraphCaptions(x, bottom, base, width, g);
     DrawGraphValueAxis(x, base, g);
     DrawGraphTimeAxis(left, bottom, base, g);

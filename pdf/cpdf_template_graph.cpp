@@ -64,7 +64,7 @@ QStringList CPdf::DrawTemplateGraphLcd(int x, int top, int width, int height, co
     const int right = x + 700;
 
     const TemplatePlot plot{kTemplatePlotHeight, 12, x + 80, "GY%X", false, false};
-    DrawBoxedTable(x, top, width, height, title, {}, 0, 0, 0, 0, DeviceTypeQ7Lcd);
+    DrawBoxedTable(x, top, width, height, title, {}, 0, 0, 0, 0);
     DrawTemplateGraphCaptions(x, bottom, base, width, plot, TemplateText(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit);
     DrawTemplateValueAxis(plot, left, right, base);
     DrawTemplateTimeAxis(left, base, plot.height);
@@ -98,7 +98,7 @@ QStringList CPdf::DrawTemplateGraphMu(const LoggerRecord& record, int x, int top
     if (!humidityPage)
         axisTitle += QLatin1Char(' ') + m_unit;
 
-    DrawBoxedTable(x, top, width, height, title, {}, 0, 0, 0, 0, DeviceTypeQ7LcdMu);
+    DrawBoxedTable(x, top, width, height, title, {}, 0, 0, 0, 0);
     DrawTemplateGraphCaptions(x, bottom, base, width, plot, axisTitle);
     DrawTemplateValueAxis(plot, left, right, base);
     DrawTemplateTimeAxis(left, base, plot.height);

@@ -19,7 +19,7 @@ QStringList CPdf::DrawTemplateGraphSmart(int x, int top, int width, int height, 
 
     // With the box logger's type the frame's title carries the legend of both probes.
     const TemplatePlot plot{kTemplatePlotHeight, 12, x + 80, "GY%X", false, false};
-    DrawBoxedTable(x, top, width, height, title, {}, 0, 0, 0, 0, DeviceTypeORik);
+    DrawGraphFrame(x, top, width, height, title, DeviceTypeORik);
     DrawTemplateGraphCaptions(x, bottom, base, width, plot,
                               TemplateText(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit);
     DrawTemplateValueAxis(plot, left, right, base);

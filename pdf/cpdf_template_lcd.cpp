@@ -87,13 +87,13 @@ void CPdf::DrawTemplateTables(const TemplatePage& page, int deviceType)
     const int W = m_pageWidth;
     const int H = m_pageHeight;
     DrawBoxedTable(135, H - 40, 215, 142, TemplateText(QT_TR_NOOP("Specification & Configuration")),
-                   TemplateSpecificationRows(page), 100, 0, 0, 0, deviceType);
+                   TemplateSpecificationRows(page), 100, 0, 0, 0);
     DrawBoxedTable(W - 310, H - 40, 275, 55, TemplateText(QT_TR_NOOP("Alarms (Time above / below Alarms)")),
-                   TemplateAlarmRows(page), 30, 45, 65, 65, deviceType);
+                   TemplateAlarmRows(page), 30, 45, 65, 65);
     DrawBoxedTable(W - 435, H - 104, 400, 78,
                    TemplateText(QT_TR_NOOP("Summary / Statistics         File Created at:"))
                        + QLatin1String(" xx            017"),
-                   TemplateSummaryRows(page), 110, 85, 110, 95, DeviceTypeQ7Lcd);
+                   TemplateSummaryRows(page), 110, 85, 110, 95);
 }
 
 QStringList CPdf::TemplateSpecificationRows(const TemplatePage& page) const

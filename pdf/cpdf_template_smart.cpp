@@ -29,16 +29,16 @@ QStringList CPdf::CreateTemplateSmart(LoggerRecord* record, const QString& path)
     const int H = m_pageHeight;
 
     DrawBoxedTable(170, H - 40, 200, 142, TemplateText(QT_TR_NOOP("Specification & Configuration")),
-                   SmartSpecificationRows(config), 90, 0, 0, 0, DeviceTypeORik);
+                   SmartSpecificationRows(config), 90, 0, 0, 0);
     TemplatePage alarms;
     alarms.alarms = config.intTemp;
     alarms.interval = config.interval;
     DrawBoxedTable(W - 310, H - 40, 275, 55, TemplateText(QT_TR_NOOP("Alarm Status/Statistics")),
-                   TemplateAlarmRows(alarms), 30, 45, 65, 65, DeviceTypeORik);
+                   TemplateAlarmRows(alarms), 30, 45, 65, 65);
     DrawBoxedTable(375, H - 104, 382, 78,
                    TemplateText(QT_TR_NOOP("Summary / Statistics         File Created at:"))
                        + QLatin1String(" xx            017"),
-                   SmartSummaryRows(config), 110, 85, 95, 92, DeviceTypeORik);
+                   SmartSummaryRows(config), 110, 85, 95, 92);
 
     std::array<int, 600> work{};
     m_graphSnippets = DrawTemplateGraphSmart(

@@ -8,7 +8,7 @@
 #include "reports/listing.h"
 #include "reports/reportlayout.h"
 
-#include <algorithm>
+#include <QLocale>
 #include <limits>
 
 namespace {
@@ -48,8 +48,12 @@ QString Elapsed(qint64 seconds)
     return QString::fromLatin1(text, p - text);
 }
 
-const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonths[12] = {QT_TRANSLATE_NOOP("CPdf", "Jan"), QT_TRANSLATE_NOOP("CPdf", "Feb"),
+                                 QT_TRANSLATE_NOOP("CPdf", "Mar"), QT_TRANSLATE_NOOP("CPdf", "Apr"),
+                                 QT_TRANSLATE_NOOP("CPdf", "May"), QT_TRANSLATE_NOOP("CPdf", "Jun"),
+                                 QT_TRANSLATE_NOOP("CPdf", "Jul"), QT_TRANSLATE_NOOP("CPdf", "Aug"),
+                                 QT_TRANSLATE_NOOP("CPdf", "Sep"), QT_TRANSLATE_NOOP("CPdf", "Oct"),
+                                 QT_TRANSLATE_NOOP("CPdf", "Nov"), QT_TRANSLATE_NOOP("CPdf", "Dec")};
 
 // The local date and time of the readings, many thousand a listing: the zone's offset is looked
 // up at the start and the end of each hour of UTC and taken for the whole hour when both agree
@@ -63,6 +67,10 @@ public:
     explicit ListingClock(Form form)
         : m_form(form)
     {
+        if (form == Form::MonthName) {
+            for (const char* month : kMonths)
+                m_months.append(CPdf::tr(month));
+        }
     }
 
     QString Text(qint64 utc)
@@ -80,15 +88,12 @@ public:
         // Written digit by digit: QString::asprintf would cost more than the rest of the row.
         char text[24];
         char* p = Digits(text, d.day(), 2);
-        if (m_form == Form::MonthName) {
-            *p++ = '-';
-            p = std::copy_n(kMonths[d.month() - 1], 3, p);
-            *p++ = '-';
-        } else {
-            *p++ = '/';
+        const bool named = m_form == Form::MonthName;
+        *p++ = named ? '-' : '/';
+        const qsizetype monthAt = p - text;
+        if (!named)
             p = Digits(p, d.month(), 2);
-            *p++ = '/';
-        }
+        *p++ = named ? '-' : '/';
         p = Digits(p, d.year(), 4);
         *p++ = ' ';
         p = Digits(p, t.hour(), 2);
@@ -96,7 +101,10 @@ public:
         p = Digits(p, t.minute(), 2);
         *p++ = ':';
         p = Digits(p, t.second(), 2);
-        return QString::fromLatin1(text, p - text);
+        QString line = QString::fromLatin1(text, p - text);
+        if (named)
+            line.insert(monthAt, m_months.at(d.month() - 1));
+        return line;
     }
 
 private:
@@ -104,6 +112,7 @@ private:
     static int Offset(qint64 utc) { return QDateTime::fromSecsSinceEpoch(utc).offsetFromUtc(); }
 
     Form m_form;
+    QStringList m_months; // in the report's language
     qint64 m_bucket = std::numeric_limits<qint64>::min();
     int m_startOffset = 0;
     int m_endOffset = 0;
@@ -265,7 +274,17 @@ QString CPdf::ListingHeader(const QString& valueColumns) const
 QString CPdf::ListingFooter(const QString& identity, const QString& dateFormat) const
 {
     return identity + QStringLiteral("\t\t") + tr("File Created at:")
-        + QDateTime::currentDateTime().toString(dateFormat);
+        + MonthDate(QDateTime::currentDateTime(), dateFormat);
+}
+
+// A date in the report's language: "MMM" is the month's short name in the language's words.
+QString CPdf::MonthDate(const QDateTime& time, QString format)
+{
+    if (time.isValid()) {
+        const QString month = tr(kMonths[time.date().month() - 1]);
+        format.replace(QLatin1String("MMM"), QLatin1Char('\'') + month + QLatin1Char('\''));
+    }
+    return QLocale::c().toString(time, format);
 }
 
 void CPdf::AddDataPagesLcd(const TableSource& source, const SampleColumn& rows)

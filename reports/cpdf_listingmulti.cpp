@@ -139,7 +139,8 @@ bool CPdf::AddDataPagesMulti(const QList<int>& selection, const QList<LoggerReco
             QStringList rows;
             for (int k = 0; k < slice.size(); ++k) {
                 const QDateTime& tau = slice.at(k);
-                QString row = QString::number(next + k) + QLatin1Char('|') + tau.toString(QStringLiteral("dd-MMM-yyyy"))
+                QString row = QString::number(next + k) + QLatin1Char('|')
+                    + MonthDate(tau, QStringLiteral("dd-MMM-yyyy"))
                     + QLatin1Char(' ') + tau.toString(QStringLiteral("hh:mm:ss"));
                 for (const MultiListingEntry& e : group) {
                     row += QLatin1Char('|') + ValueText(ValueAtTime(*e.record, tau));

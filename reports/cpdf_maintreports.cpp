@@ -148,7 +148,7 @@ void CPdf::BeginMaintenanceReport(const LoggerRecord& record)
     BeginDocument(DocumentKind::Report, LanguageFontSet(), true);
     DrawPageNumber();
     DrawBoxedTable(135, m_pageHeight - 40, 215, 142, tr("Specification & Configuration"),
-                   MaintenanceSpecificationRows(record), 100, 0, 0, 0, record.m_type);
+                   MaintenanceSpecificationRows(record), 100, 0, 0, 0);
 }
 
 // The family's temperature graph, the accuracy sentence and the logo; then the file, written
@@ -199,7 +199,7 @@ bool CPdf::CreateHeatTreatReport(const LoggerRecord& record, const QString& path
         rows << QString::fromUtf8(line);
     const QString title = tr("Quorv Virus Heat Treat Protocol    File Created:") + QLatin1Char(' ')
         + QDateTime::currentDateTime().toString(QStringLiteral("yy/MM/dd hh:mm:ss"));
-    DrawBoxedTable(W - 435, H - 40, 400, 142, title, rows, 0, 0, 0, 0, record.m_type);
+    DrawBoxedTable(W - 435, H - 40, 400, 142, title, rows, 0, 0, 0, 0);
 
     SetFill({0, 0, 1});
     CodePageTextAt(W - 431, H - 106, QStringLiteral("Cleaning to Prevent the Flu"));
@@ -255,6 +255,6 @@ bool CPdf::CreateQualityReport(const LoggerRecord& record, const QString& testLi
     const QString title = tr("Quality Report                 File Created at:") + QLatin1Char(' ')
         + QDateTime::currentDateTime().toString(QStringLiteral("yy/MM/dd hh:mm:ss"));
     DrawBoxedTable(m_pageWidth - 435, m_pageHeight - 40, 400, 142, title, QualityTestRows(record, testLine), 110, 110,
-                   90, 90, record.m_type);
+                   90, 90);
     return FinishMaintenanceReport(record, path);
 }

@@ -11,7 +11,6 @@
 #include "reports/multireport.h"
 #include "reports/reportlayout.h"
 
-#include <QLocale>
 #include <cmath>
 #include <limits>
 
@@ -22,12 +21,6 @@ constexpr int kTableRows = 67;
 
 const QString kHot = QStringLiteral("[RGB1.0,0.0,0.0]");
 const QString kCold = QStringLiteral("[RGB0.0,0.0,1.0]");
-
-// Month names in English whatever the system's language: the fonts show Latin-1.
-QString Moment(const QDateTime& time, const QString& format)
-{
-    return QLocale::c().toString(time, format);
-}
 
 // "01:49:00", or "1d 02:00:00" from a day on.
 QString CycleDuration(qint64 seconds)
@@ -115,19 +108,18 @@ void CPdf::DrawMultiSummaryPage(const QList<MultiListingEntry>& entries, const M
         tr("Device Name:") + kCell + documented.strDeviceName.Text(),
         tr("Software Version:") + kCell + QStringLiteral("%1 Admin").arg(ProgramVersion),
         tr("Sampling Rate:") + kCell + FormatDuration(SecondsToDuration(qint32(documented.interval))),
-        tr("Cycle start:") + kCell + Moment(grid.start, format),
-        tr("Cycle end:") + kCell + Moment(grid.end, format),
+        tr("Cycle start:") + kCell + MonthDate(grid.start, format),
+        tr("Cycle end:") + kCell + MonthDate(grid.end, format),
         tr("Duration cycle:") + kCell + CycleDuration(seconds),
         tr("# Loggers:") + kCell + QString::number(entries.size()),
     };
-    DrawBoxedTable(135, H - 40, 215, 90, tr("Specification & Configuration"), specification, 100, 0, 0, 0,
-                   DeviceTypeQ7LcdMu);
+    DrawBoxedTable(135, H - 40, 215, 90, tr("Specification & Configuration"), specification, 100, 0, 0, 0);
 
     const QString unit = second ? QStringLiteral("%") : m_unit;
     const auto spotRow = [&](const QString& label, const QString& mark, const SpotEntry& spot) {
         return QStringList{mark + label, mark + spot.serial,
                            mark + FormatValue2(int(ReportGraph::Hundredths(spot.value))) + unit,
-                           mark + Moment(spot.time, QStringLiteral("dd-MMM-yyyy hh:mm:ss"))}
+                           mark + MonthDate(spot.time, QStringLiteral("dd-MMM-yyyy hh:mm:ss"))}
             .join(QStringLiteral(" | "));
     };
     QStringList spots;
@@ -137,7 +129,7 @@ void CPdf::DrawMultiSummaryPage(const QList<MultiListingEntry>& entries, const M
         spots << spotRow(tr("Lowest:"), kCold, spot);
     // A serial of ten characters needs 48 points at this size: its column is 55 wide.
     DrawBoxedTable(W - 285, H - 40, 250, 90, second ? tr("High & Low spots") : tr("Hot & Cold spots"), spots, 45, 55,
-                   45, 0, DeviceTypeQ7LcdMu);
+                   45, 0);
 
     // The band on an axis that holds every logger's readings, not only the first one's: the
     // first logger's figures stand in for the cycle's while its axis is worked out.

@@ -71,12 +71,11 @@ bool CPdf::CreateReportSmart(LoggerRecord* record, const SampleColumn& internal,
     const int H = m_pageHeight;
     const TripSector sector = SmartTripSector(c);
     DrawBoxedTable(170, H - 40, 200, 142, tr("Specification & Configuration"), SmartTripSpecificationRows(sector), 90, 0,
-                   0, 0, DeviceTypeORik);
-    DrawBoxedTable(W - 310, H - 40, 275, 55, tr("Alarm Status/Statistics"), TripAlarmRows(sector), 30, 45, 65, 65,
-                   DeviceTypeORik);
+                   0, 0);
+    DrawBoxedTable(W - 310, H - 40, 275, 55, tr("Alarm Status/Statistics"), TripAlarmRows(sector), 30, 45, 65, 65);
     const QString title = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')
         + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-    DrawBoxedTable(375, H - 104, 382, 78, title, SmartTripSummaryRows(sector, c), 110, 85, 95, 92, DeviceTypeORik);
+    DrawBoxedTable(375, H - 104, 382, 78, title, SmartTripSummaryRows(sector, c), 110, 85, 95, 92);
     DrawTrendGraph(35, H - 190, W - 70, 380, tr("Description:") + QLatin1Char(' ') + sector.description,
                    DeviceTypeORik, SmartTrendGraph(*record, 35));
     const quint8 reached = c.intTemp.alarmStatus;

@@ -116,12 +116,12 @@ void CPdf::DrawTripReportPage(const TripSector& sector, const TrendGraph& graph,
     const int H = m_pageHeight;
     DrawPageNumber();
     DrawBoxedTable(135, H - 40, 215, 142, tr("Specification & Configuration"), TripSpecificationRows(sector), 100, 0,
-                   0, 0, deviceType);
+                   0, 0);
     DrawBoxedTable(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), TripAlarmRows(sector), 30, 45,
-                   65, 65, deviceType);
+                   65, 65);
     const QString title = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')
         + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-    DrawBoxedTable(W - 435, H - 104, 400, 78, title, TripSummaryRows(sector), 110, 85, 110, 95, deviceType);
+    DrawBoxedTable(W - 435, H - 104, 400, 78, title, TripSummaryRows(sector), 110, 85, 110, 95);
     DrawTrendGraph(35, H - 190, W - 70, 380, tr("Description:") + QLatin1Char(' ') + sector.description, deviceType,
                    graph);
     const quint8 reached = sector.channel.alarmStatus;

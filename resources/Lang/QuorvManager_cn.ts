@@ -1396,6 +1396,62 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>%1 to %2</source>
         <translation>%1 至 %2</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>内部:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>外部:</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>12月</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2658,6 +2714,14 @@ Choose the password of the administrator.</source>
         <source>New oRik file...</source>
         <translation>新建 oRik 文件...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>无法写入命令文件 %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>记录仪的驱动器上没有文件夹 %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2991,17 @@ Choose the password of the administrator.</source>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>HEX 文件必须在上传前转换。</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>安装文件 %1 存在，但此账户无法完整读取它: %2。
+
+没有此文件，程序无法启动。安装本程序的人员可以修复该文件或其权限。</translation>
     </message>
 </context>
 <context>

@@ -1396,6 +1396,62 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
         <source>%1 to %2</source>
         <translation>%1 à %2</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Interne :</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Externe :</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>fév</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>avr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>aoû</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>déc</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2658,6 +2714,14 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
         <source>New oRik file...</source>
         <translation>Nouveau fichier oRik...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>le fichier de commande %1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>le lecteur de l&apos;enregistreur n&apos;a pas de dossier %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2991,17 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>Un fichier HEX doit être converti avant le téléversement.</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>Le fichier d&apos;installation %1 est présent, mais ce compte ne peut pas le lire en entier : %2.
+
+Le programme ne démarre pas sans lui. La personne qui a installé le programme peut réparer le fichier ou ses droits.</translation>
     </message>
 </context>
 <context>

@@ -1396,6 +1396,62 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
         <source>%1 to %2</source>
         <translation>da %1 a %2</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Interna:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Esterna:</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>gen</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mag</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>giu</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>lug</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>ago</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>ott</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dic</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2658,6 +2714,14 @@ Scegliere la password dell&apos;amministratore.</translation>
         <source>New oRik file...</source>
         <translation>Nuovo file oRik...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>impossibile scrivere il file di comando %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>l&apos;unità del logger non ha la cartella %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2991,17 @@ Scegliere la password dell&apos;amministratore.</translation>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>Un file HEX deve essere convertito prima del caricamento.</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>Il file di installazione %1 è presente, ma questo account non può leggerlo per intero: %2.
+
+Il programma non si avvia senza di esso. Chi ha installato il programma può riparare il file o i suoi permessi.</translation>
     </message>
 </context>
 <context>

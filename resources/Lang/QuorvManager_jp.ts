@@ -1396,6 +1396,62 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>%1 to %2</source>
         <translation>%1～%2</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>内部:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>外部:</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>12月</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2658,6 +2714,14 @@ Choose the password of the administrator.</source>
         <source>New oRik file...</source>
         <translation>新しい oRik ファイル...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>コマンドファイル %1 を書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>ロガーのドライブにフォルダー %1 がありません</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2991,17 @@ Choose the password of the administrator.</source>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>HEX ファイルはアップロード前に変換する必要があります。</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>インストールファイル %1 はありますが、このアカウントではその全体を読み込めません: %2。
+
+このファイルがないとプログラムは起動しません。プログラムをインストールした人が、ファイルまたはそのアクセス権を修復できます。</translation>
     </message>
 </context>
 <context>

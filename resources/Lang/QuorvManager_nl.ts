@@ -1396,6 +1396,62 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
         <source>%1 to %2</source>
         <translation>%1 tot %2</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Intern:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Extern:</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mrt</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mei</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dec</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2658,6 +2714,14 @@ Kies het wachtwoord van de beheerder.</translation>
         <source>New oRik file...</source>
         <translation>Nieuw oRik-bestand...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>het opdrachtbestand %1 kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>het station van de logger heeft geen map %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2991,17 @@ Kies het wachtwoord van de beheerder.</translation>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>Een HEX-bestand moet vóór het uploaden worden omgezet.</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>Het installatiebestand %1 is aanwezig, maar dit account kan het niet volledig lezen: %2.
+
+Zonder dit bestand start het programma niet. Wie het programma heeft geïnstalleerd, kan het bestand of de rechten ervan herstellen.</translation>
     </message>
 </context>
 <context>

@@ -1396,6 +1396,62 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
         <source>%1 to %2</source>
         <translation>od %1 do %2</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Wewnętrzna:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Zewnętrzna:</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>sty</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>lut</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>kwi</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>cze</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>lip</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>sie</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>wrz</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>paź</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>lis</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>gru</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2658,6 +2714,14 @@ Wybierz hasło administratora.</translation>
         <source>New oRik file...</source>
         <translation>Nowy plik oRik...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>nie udało się zapisać pliku poleceń %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>dysk rejestratora nie ma folderu %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2991,17 @@ Wybierz hasło administratora.</translation>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>Plik HEX trzeba przekonwertować przed wysłaniem.</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>Plik instalacji %1 istnieje, ale to konto nie może go odczytać w całości: %2.
+
+Bez niego program się nie uruchomi. Osoba, która zainstalowała program, może naprawić plik lub jego uprawnienia.</translation>
     </message>
 </context>
 <context>

@@ -1396,6 +1396,62 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Interna:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Externa:</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>fev</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>abr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>ago</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>out</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dez</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2658,6 +2714,14 @@ Escolha a palavra-passe do administrador.</translation>
         <source>New oRik file...</source>
         <translation>Novo ficheiro oRik...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>não foi possível escrever o ficheiro de comandos %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>a unidade do registador não tem a pasta %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2991,17 @@ Escolha a palavra-passe do administrador.</translation>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>Um ficheiro HEX tem de ser convertido antes do carregamento.</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>O ficheiro de instalação %1 existe, mas esta conta não o consegue ler por inteiro: %2.
+
+O programa não arranca sem ele. Quem instalou o programa pode reparar o ficheiro ou as suas permissões.</translation>
     </message>
 </context>
 <context>

@@ -1396,6 +1396,62 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
         <source>%1 to %2</source>
         <translation>%1 đến %2</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Trong:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Ngoài:</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Th1</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Th2</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Th3</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Th4</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Th5</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Th6</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Th7</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Th8</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Th9</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Th10</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Th11</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Th12</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -2658,6 +2714,14 @@ Chọn mật khẩu của quản trị viên.</translation>
         <source>New oRik file...</source>
         <translation>Tệp oRik mới...</translation>
     </message>
+    <message>
+        <source>the command file %1 could not be written</source>
+        <translation>không ghi được tệp lệnh %1</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s drive has no folder %1</source>
+        <translation>ổ đĩa của thiết bị ghi không có thư mục %1</translation>
+    </message>
 </context>
 <context>
     <name>Cq7Lcd</name>
@@ -2927,6 +2991,17 @@ Chọn mật khẩu của quản trị viên.</translation>
     <message>
         <source>A HEX file must be converted before the upload.</source>
         <translation>Tệp HEX phải được chuyển đổi trước khi tải lên.</translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>The installation file %1 is there, but this account cannot read it whole: %2.
+
+The program does not start without it. Whoever installed the program can mend the file or its rights.</source>
+        <translation>Tệp %1 của bản cài đặt có sẵn, nhưng tài khoản này không đọc được toàn bộ tệp: %2.
+
+Chương trình không khởi động được khi thiếu tệp này. Người đã cài đặt chương trình có thể sửa tệp hoặc quyền truy cập của tệp.</translation>
     </message>
 </context>
 <context>

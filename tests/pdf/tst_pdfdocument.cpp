@@ -199,7 +199,7 @@ private slots:
         pdf.BeginDocument(CPdf::DocumentKind::Report, FontSet::Standard);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^libharu error")));
         pdf.DrawBoxedTable(35, 500, 300, 100, QStringLiteral("Before"), {QStringLiteral("[RGB2,0,0]too red")}, 100, 0,
-                           0, 0, 0);
+                           0, 0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^libharu error")));
         QVERIFY(pdf.GetFont("No-Such-Font", "WinAnsiEncoding") == nullptr);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^libharu error")));

@@ -46,7 +46,7 @@ private slots:
         QVERIFY(Drawn([](CPdf& pdf) {
             pdf.DrawBoxedTable(35, 500, 300, 100, QStringLiteral("Specification"),
                                {QStringLiteral("a | b"), QStringLiteral("c"), QString(), QStringLiteral("d")}, 100, 0,
-                               50, 0, DeviceTypeQ7Lcd);
+                               50, 0);
         }, c));
         const TextRun title = c.TextsOf("Specification").value(0);
         QCOMPARE(title.x, 39.0);
@@ -80,7 +80,7 @@ private slots:
     {
         Content c;
         QVERIFY(Drawn([](CPdf& pdf) {
-            pdf.DrawBoxedTable(35, 500, 300, 100, QString(), {QStringLiteral("a|b|c|d|e|f")}, 100, 0, 0, 0, 0);
+            pdf.DrawBoxedTable(35, 500, 300, 100, QString(), {QStringLiteral("a|b|c|d|e|f")}, 100, 0, 0, 0);
         }, c));
         for (const Rect& r : c.rects)
             QVERIFY2(r.paint != 'f', "no title bar");
@@ -121,7 +121,7 @@ private slots:
         QFETCH(QByteArray, fill);
         Content c;
         QVERIFY(Drawn([&](CPdf& pdf) {
-            pdf.DrawBoxedTable(35, 500, 700, 100, QStringLiteral("T"), {row}, 100, 100, 100, 100, 0);
+            pdf.DrawBoxedTable(35, 500, 700, 100, QStringLiteral("T"), {row}, 100, 100, 100, 100);
         }, c));
         const QByteArray boldFont = c.TextsOf("T").value(0).font;
         const QList<TextRun> runs = c.TextsOf(cell);
@@ -152,7 +152,7 @@ private slots:
                                {QStringLiteral("Srednia temperatura kinetyczna:|+8.80"),
                                 QStringLiteral("Typ:|Jednorazowy rejestrator temperatury"),
                                 QStringLiteral("Stan:|Zatrzymany")},
-                               100, 0, 0, 0, 0);
+                               100, 0, 0, 0);
         }, c, &file, CPdf::DocumentKind(kind)));
         const QString path = m_dir.filePath(QStringLiteral("narrowed.pdf"));
         QVERIFY(QuorvTest::WriteTestFile(path, file));
@@ -192,7 +192,7 @@ private slots:
         QByteArray file;
         Content c;
         QVERIFY(Drawn([&](CPdf& pdf) {
-            pdf.DrawBoxedTable(35, 500, 215, 100, text, {text + QStringLiteral("|+8.80")}, 100, 0, 0, 0, 0);
+            pdf.DrawBoxedTable(35, 500, 215, 100, text, {text + QStringLiteral("|+8.80")}, 100, 0, 0, 0);
             pdf.DrawDataColumn(300, 500, 178, 100, QStringLiteral("#|") + text + QStringLiteral("|Time|T°C"),
                                {QStringLiteral("00001|000 00:00:00|01/03/2026 08:00:00|+5.00|\t000000")}, 25, 50,
                                75, 28, 0);
@@ -288,22 +288,31 @@ private slots:
     {
         QTest::addColumn<int>("deviceType");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("graph");
         QTest::addColumn<bool>("legend");
-        QTest::newRow("box logger description") << int(DeviceTypeORik) << "Description: Truck 4" << true;
-        QTest::newRow("other title") << int(DeviceTypeORik) << "Specification" << false;
-        QTest::newRow("other logger") << int(DeviceTypeQ7Lcd) << "Description: Truck 4" << false;
+        QTest::newRow("box logger graph") << int(DeviceTypeORik) << "Description: Truck 4" << true << true;
+        QTest::newRow("box logger graph, German") << int(DeviceTypeORik) << "Beschreibung: LKW 4" << true << true;
+        QTest::newRow("box logger graph, Japanese") << int(DeviceTypeORik) << "説明: トラック 4" << true << true;
+        QTest::newRow("box logger table") << int(DeviceTypeORik) << "Specification" << false << false;
+        QTest::newRow("other logger graph") << int(DeviceTypeQ7Lcd) << "Description: Truck 4" << true << false;
     }
 
     void boxLoggerLegend()
     {
         QFETCH(int, deviceType);
         QFETCH(QString, title);
+        QFETCH(bool, graph);
         QFETCH(bool, legend);
         m_settings.curveLogPdfColor = QColor(255, 0, 128);
         m_settings.curveLogPdfWidth = 2;
         QByteArray file;
         Content c;
-        QVERIFY(Drawn([&](CPdf& pdf) { pdf.DrawBoxedTable(35, 500, 700, 300, title, {}, 0, 0, 0, 0, deviceType); }, c, &file));
+        QVERIFY(Drawn([&](CPdf& pdf) {
+            if (graph)
+                pdf.DrawGraphFrame(35, 500, 700, 300, title, deviceType);
+            else
+                pdf.DrawBoxedTable(35, 500, 700, 300, title, {}, 0, 0, 0, 0);
+        }, c, &file));
         QCOMPARE(c.TextsOf("Internal:").size(), legend ? 1 : 0);
         QCOMPARE(c.TextsOf("External:").size(), legend ? 1 : 0);
         if (!legend)
@@ -370,7 +379,7 @@ private slots:
                            {QStringLiteral("Device Name:|q7Lcd"), QStringLiteral("Serial:|LS8A0001"),
                             QStringLiteral("[R][B]Calibration Due:|[R][B]01/01/2025"),
                             QStringLiteral("Temp. Range:|[RGB0,0,1]-30.00 to +70.00 \u00b0C")},
-                           140, 0, 0, 0, DeviceTypeQ7Lcd);
+                           140, 0, 0, 0);
         pdf.DrawDataColumn(420, 480, 330, 120, QStringLiteral("Elapsed"),
                            {QStringLiteral("1|    00:00:00|01/02/24 10:00|+21.50|\t000000"),
                             QStringLiteral("2|--> 00:10:00|01/02/24 10:10|+26.00 <--|\tFF0000")},

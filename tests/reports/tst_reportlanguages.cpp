@@ -345,6 +345,30 @@ private slots:
         }
         QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join(QLatin1Char('\n'))));
     }
+
+    // The listing's dates name their month, and the box logger's graph its two sensors, in the
+    // report's language, whatever the language of the graph's title.
+    void ownWordsInEveryLanguage_data() { AddLanguageRows(); }
+    void ownWordsInEveryLanguage()
+    {
+        QFETCH(int, language);
+        UseLanguage(language);
+        const AppSettings& settings = m_app->m_settings;
+        LcdMuRecording lcdMu
+            = LcdMuRecordingOf(settings, QStringLiteral("LM9B000001"), kStart, 60, FridgeDay(120), Humidities(120));
+        const QString listing = Path(QStringLiteral("q7lcdmu.pdf"));
+        QVERIFY(TripReport(lcdMu, listing));
+        const QString march = QStringLiteral("01-") + CPdf::tr("Mar") + QStringLiteral("-2026");
+        // The Japanese fonts' hyphen-minus reads back as a hyphen (U+2010).
+        QVERIFY2(ReadText(listing).replace(QChar(0x2010), QLatin1Char('-')).contains(march), qPrintable(march));
+
+        SmartRecording smart = SmartRecordingOf(settings, FridgeDay(120), FridgeDay(120));
+        const QString orik = Path(QStringLiteral("orik.pdf"));
+        QVERIFY(TripReport(smart, orik));
+        const QString text = ReadText(orik);
+        for (const char* sensor : {"Internal:", "External:"})
+            QVERIFY2(text.contains(CPdf::tr(sensor)), qPrintable(CPdf::tr(sensor)));
+    }
 };
 
 QUORV_TEST_WIDGETS_MAIN(TstReportLanguages)

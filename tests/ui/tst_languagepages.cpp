@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QSet>
 #include <QTabBar>
 #include <QTableView>
@@ -115,6 +116,9 @@ QStringList WidgetTexts(QWidget* w)
             for (int c = 0; c < model->columnCount(); ++c)
                 texts << model->index(r, c).data().toString();
         }
+    } else if (auto* menu = qobject_cast<QMenu*>(w)) {
+        for (const QAction* action : menu->actions())
+            texts << action->text();
     } else if (auto* plot = qobject_cast<QCustomPlot*>(w)) {
         for (int i = 0; i < plot->itemCount(); ++i) {
             if (auto* text = qobject_cast<QCPItemText*>(plot->item(i)))
@@ -311,6 +315,12 @@ private slots:
         WindowTick();
         QCOMPARE(m_window->m_app->m_loggers.size(), 1);
 
+        // The graph's own menu, open over the graph page.
+        emit Form()->m_widgetGraph->customContextMenuRequested(QPoint(200, 200));
+        bool menuShown = false;
+        for (const QMenu* menu : m_window->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+            menuShown = menuShown || menu->isVisible();
+        QVERIFY(menuShown);
         QStringList faults;
         for (QWidget* page : {Form()->m_configure, Form()->m_graph, Form()->m_table, Form()->m_tabCalibration}) {
             const QStringList english = EnglishOnPage(page, translated);
