@@ -341,9 +341,9 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hex");
-        QTest::newRow("Chinese description") << 0 << 78 << QString::fromUtf8("描述: Freezer 2") << "C3E8CAF6A3BA";
-        QTest::newRow("Chinese Fahrenheit") << 0 << 78 << QString::fromUtf8("华氏度 °F") << "46616872656E6865697420A1E346";
-        QTest::newRow("Chinese degree key") << 0 << 78 << QString::fromUtf8("温度 \\C") << "CEC2B6C820A1E343";
+        QTest::newRow("Chinese description") << 0 << 79 << QString::fromUtf8("描述: Freezer 2") << "C3E8CAF6A3BA";
+        QTest::newRow("Chinese Fahrenheit") << 0 << 79 << QString::fromUtf8("华氏度 °F") << "46616872656E6865697420A1E346";
+        QTest::newRow("Chinese degree key") << 0 << 79 << QString::fromUtf8("温度 \\C") << "CEC2B6C820A1E343";
         QTest::newRow("Japanese stop") << 9 << 76 << QString::fromUtf8("停止") << "92E28E7E";
         QTest::newRow("Japanese one-letter key") << 9 << 76 << QString("High") << "48";
         QTest::newRow("no match") << 9 << 76 << QString("Zulu") << ">NoStr<";

@@ -51,7 +51,7 @@ private slots:
             << FontSet::Chinese << "描述:Kühl" << QByteArray("\xC3\xE8\xCA\xF6\xA3\xBA" "K\xA8\xB9hl");
         QTest::newRow("cn summary keeps its placeholder run")
             << FontSet::Chinese << summaryCn + QStringLiteral(" xx            017")
-            << m_chinese.at(27).text + QByteArray("xx            017");
+            << m_chinese.at(28).text + QByteArray("xx            017");
         QTest::newRow("cn text beginning with a label kept whole")
             << FontSet::Chinese << "序列号 LS8A" << QByteArray("\xD0\xF2\xC1\xD0\xBA\xC5 LS8A");
         QTest::newRow("cn name beginning with a one-letter row")
