@@ -11,10 +11,12 @@
 #include "platform/process.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -33,6 +35,19 @@ QString LockRefusal(QLockFile::LockError error)
     default:
         return QStringLiteral("cannot be made");
     }
+}
+
+// Qt's own wait doubles its pause each time (six tries in two seconds), so a workstation that
+// writes without a break could hold the lock at every one of them; short, even tries share it.
+bool TakeLock(QLockFile& lock, int waitMs)
+{
+    const QDeadlineTimer deadline(waitMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 } // namespace
@@ -228,7 +243,7 @@ bool CUserAdmin::LockFolder()
     if (size < 0 || size > MaxLockBytes)
         return Unwritable(LockPath(), size < 0 ? error : QString("larger than %1 bytes").arg(MaxLockBytes));
     auto lock = std::make_unique<QLockFile>(LockPath());
-    if (!lock->tryLock(LockWaitMs))
+    if (!TakeLock(*lock, LockWaitMs))
         return Unwritable(LockPath(), LockRefusal(lock->error()));
     // Made with the umask's mode: others lose it, the workstations' group still reads it to tell
     // a stale lock.
