@@ -4924,7 +4924,7 @@ Restart the Application...</source>
     </message>
     <message>
         <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
-        <translation>恢复计数了 %1 条记录。数据的最后两个字从不计入，因此不完整的文件会丢失最后的样本。</translation>
+        <translation>恢复统计到 %1 条记录。数据的最后两个字从不计入，因此不完整的文件会丢失最后的样本。</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

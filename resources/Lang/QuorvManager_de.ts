@@ -4932,7 +4932,7 @@ Bitte das Programm neu starten...</translation>
     </message>
     <message>
         <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
-        <translation>Die Uhr dieses Rechners zeigt %1, aber der Audit-Trail enthält eine spätere Zeit, %2. Konten werden nach der späteren Zeit beurteilt, zu der dieses Konto abgelaufen ist, bis sich ein Administrator anmeldet und die richtige Zeit bestätigt.</translation>
+        <translation>Die Uhr dieses Rechners zeigt %1, aber der Audit-Trail enthält eine spätere Zeit, %2. Konten werden nach der späteren Zeit beurteilt, zu der dieses Konto abgelaufen ist, bis sich ein Administrator anmeldet und die richtige Uhrzeit bestätigt.</translation>
     </message>
     <message>
         <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
@@ -4940,11 +4940,11 @@ Bitte das Programm neu starten...</translation>
     </message>
     <message>
         <source>If this computer&apos;s clock is right, confirm it: the confirmation is written to the audit trail, and expiry and password dates are judged by this clock from then on.</source>
-        <translation>Geht die Uhr dieses Rechners richtig, dies bestätigen: Die Bestätigung wird in den Audit-Trail geschrieben, und Ablauf- und Passwortdaten werden von da an nach dieser Uhr beurteilt.</translation>
+        <translation>Wenn die Uhr dieses Rechners richtig geht, die Uhrzeit bestätigen: Die Bestätigung wird in den Audit-Trail geschrieben, und Ablauf- und Passwortdaten werden von da an nach dieser Uhr beurteilt.</translation>
     </message>
     <message>
         <source>Confirm the time</source>
-        <translation>Zeit bestätigen</translation>
+        <translation>Uhrzeit bestätigen</translation>
     </message>
 </context>
 <context>

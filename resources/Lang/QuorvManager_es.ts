@@ -4932,7 +4932,7 @@ Reinicie la aplicación...</translation>
     </message>
     <message>
         <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
-        <translation>El reloj de este equipo marca %1, pero el registro de auditoría contiene una hora posterior, %2. Las cuentas se juzgan según la hora posterior, según la cual esta cuenta ha caducado, hasta que un administrador inicie sesión y confirme la hora correcta.</translation>
+        <translation>El reloj de este equipo marca %1, pero el registro de auditoría contiene una hora posterior, %2. Las cuentas se juzgan por la hora posterior, en la que esta cuenta ya ha caducado, hasta que un administrador inicie sesión y confirme la hora correcta.</translation>
     </message>
     <message>
         <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>

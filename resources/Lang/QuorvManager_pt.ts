@@ -4932,7 +4932,7 @@ Reinicie a aplicação...</translation>
     </message>
     <message>
         <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
-        <translation>O relógio deste computador mostra %1, mas a trilha de auditoria contém uma hora posterior, %2. As contas são avaliadas pela hora posterior, à qual esta conta expirou, até um administrador iniciar sessão e confirmar a hora certa.</translation>
+        <translation>O relógio deste computador mostra %1, mas a trilha de auditoria contém uma hora posterior, %2. As contas são avaliadas pela hora posterior, na qual esta conta já expirou, até um administrador iniciar sessão e confirmar a hora certa.</translation>
     </message>
     <message>
         <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
