@@ -2730,10 +2730,6 @@ Choose the password of the administrator.</source>
         <translation>文件创建于:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;天 &apos;hh&apos;小时&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>新建文件...</translation>
     </message>
@@ -2797,16 +2793,16 @@ Choose the password of the administrator.</source>
         <translation>文件创建于:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;天 &apos;hh&apos;小时&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>新建文件...</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
         <translation>%1：其记录将在 2099 年之后开始。</translation>
+    </message>
+    <message>
+        <source>its recording would start after the year 2099</source>
+        <translation>其记录将在 2099 年之后开始</translation>
     </message>
 </context>
 <context>
@@ -2854,10 +2850,6 @@ Choose the password of the administrator.</source>
     <message>
         <source>File Created at:</source>
         <translation>文件创建于:</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;天 &apos;hh&apos;小时&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -4925,6 +4917,34 @@ Restart the Application...</source>
     <message>
         <source>%1-Disable</source>
         <translation>%1 (已停用)</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
+        <translation>恢复模式保持记录原样：如此保存后将无法再次打开（%1）。</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
+        <translation>恢复统计到 %1 条记录。数据的最后两个字从不计入，因此不完整的文件会丢失最后的样本。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>无法写入 %1: %2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
+        <translation>本机的时钟显示 %1，但审计追踪中有更晚的时间 %2。在管理员登录并确认正确时间之前，账户按更晚的时间判定，按该时间此账户已过期。</translation>
+    </message>
+    <message>
+        <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
+        <translation>审计追踪中的时间晚于本机的时钟：%1，而时钟显示 %2。</translation>
+    </message>
+    <message>
+        <source>If this computer&apos;s clock is right, confirm it: the confirmation is written to the audit trail, and expiry and password dates are judged by this clock from then on.</source>
+        <translation>如果本机的时钟正确，请确认：确认将写入审计追踪，此后有效期和密码日期都按此时钟判定。</translation>
+    </message>
+    <message>
+        <source>Confirm the time</source>
+        <translation>确认时间</translation>
     </message>
 </context>
 <context>

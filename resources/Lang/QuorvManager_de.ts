@@ -2730,10 +2730,6 @@ Passwort des Administrators wählen.</translation>
         <translation>Datei erstellt am:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Neue Datei...</translation>
     </message>
@@ -2797,16 +2793,16 @@ Passwort des Administrators wählen.</translation>
         <translation>Datei erstellt am:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Neue Datei...</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
         <translation>%1: Seine Aufzeichnung würde nach dem Jahr 2099 beginnen.</translation>
+    </message>
+    <message>
+        <source>its recording would start after the year 2099</source>
+        <translation>seine Aufzeichnung würde nach dem Jahr 2099 beginnen</translation>
     </message>
 </context>
 <context>
@@ -2854,10 +2850,6 @@ Passwort des Administrators wählen.</translation>
     <message>
         <source>File Created at:</source>
         <translation>Datei erstellt am:</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -4925,6 +4917,34 @@ Bitte das Programm neu starten...</translation>
     <message>
         <source>%1-Disable</source>
         <translation>%1 (deaktiviert)</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
+        <translation>Der Wiederherstellungsmodus hat die Aufzeichnung unverändert gelassen: So gespeichert, könnte sie nicht wieder geöffnet werden (%1).</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
+        <translation>Die Wiederherstellung hat %1 Datensätze gezählt. Die letzten zwei Wörter der Daten werden nie mitgezählt, daher verliert eine abgeschnittene Datei ihre letzten Messwerte.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
+        <translation>Die Uhr dieses Rechners zeigt %1, aber der Audit-Trail enthält eine spätere Zeit, %2. Konten werden nach der späteren Zeit beurteilt, zu der dieses Konto abgelaufen ist, bis sich ein Administrator anmeldet und die richtige Uhrzeit bestätigt.</translation>
+    </message>
+    <message>
+        <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
+        <translation>Der Audit-Trail enthält eine spätere Zeit als die Uhr dieses Rechners: %1, während die Uhr %2 zeigt.</translation>
+    </message>
+    <message>
+        <source>If this computer&apos;s clock is right, confirm it: the confirmation is written to the audit trail, and expiry and password dates are judged by this clock from then on.</source>
+        <translation>Wenn die Uhr dieses Rechners richtig geht, die Uhrzeit bestätigen: Die Bestätigung wird in den Audit-Trail geschrieben, und Ablauf- und Passwortdaten werden von da an nach dieser Uhr beurteilt.</translation>
+    </message>
+    <message>
+        <source>Confirm the time</source>
+        <translation>Uhrzeit bestätigen</translation>
     </message>
 </context>
 <context>

@@ -2730,10 +2730,6 @@ Vælg administratorens adgangskode.</translation>
         <translation>Fil oprettet:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; t &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Ny fil...</translation>
     </message>
@@ -2797,16 +2793,16 @@ Vælg administratorens adgangskode.</translation>
         <translation>Fil oprettet:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; t &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Ny fil...</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
         <translation>%1: dens registrering ville starte efter år 2099.</translation>
+    </message>
+    <message>
+        <source>its recording would start after the year 2099</source>
+        <translation>dens registrering ville starte efter år 2099</translation>
     </message>
 </context>
 <context>
@@ -2854,10 +2850,6 @@ Vælg administratorens adgangskode.</translation>
     <message>
         <source>File Created at:</source>
         <translation>Fil oprettet:</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; t &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -4925,6 +4917,34 @@ Genstart programmet...</translation>
     <message>
         <source>%1-Disable</source>
         <translation>%1 (deaktiveret)</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
+        <translation>Gendannelsestilstand lod registreringen være, som den var: gemt sådan kunne den ikke åbnes igen (%1).</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
+        <translation>Gendannelse talte %1 målinger. De sidste to ord af dataene tælles aldrig med, så en afkortet fil mister sine sidste målinger.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kan ikke skrives: %2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
+        <translation>Denne computers ur viser %1, men revisionssporet indeholder et senere tidspunkt, %2. Konti bedømmes efter det senere tidspunkt, hvor denne konto er udløbet, indtil en administrator logger ind og bekræfter det rigtige tidspunkt.</translation>
+    </message>
+    <message>
+        <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
+        <translation>Revisionssporet indeholder et tidspunkt, der er senere end denne computers ur: %1, mens uret viser %2.</translation>
+    </message>
+    <message>
+        <source>If this computer&apos;s clock is right, confirm it: the confirmation is written to the audit trail, and expiry and password dates are judged by this clock from then on.</source>
+        <translation>Hvis denne computers ur går rigtigt, så bekræft det: bekræftelsen skrives i revisionssporet, og udløbs- og adgangskodedatoer bedømmes fremover efter dette ur.</translation>
+    </message>
+    <message>
+        <source>Confirm the time</source>
+        <translation>Bekræft tidspunktet</translation>
     </message>
 </context>
 <context>

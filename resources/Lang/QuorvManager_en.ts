@@ -2718,10 +2718,6 @@ Choose the password of the administrator.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2785,15 +2781,15 @@ Choose the password of the administrator.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its recording would start after the year 2099</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2841,10 +2837,6 @@ Choose the password of the administrator.</source>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4898,6 +4890,34 @@ Restart the Application...</source>
     </message>
     <message>
         <source>%1-Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If this computer&apos;s clock is right, confirm it: the confirmation is written to the audit trail, and expiry and password dates are judged by this clock from then on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm the time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

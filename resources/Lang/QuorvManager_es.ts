@@ -2730,10 +2730,6 @@ Elija la contraseña del administrador.</translation>
         <translation>Archivo creado el:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Nuevo archivo...</translation>
     </message>
@@ -2797,16 +2793,16 @@ Elija la contraseña del administrador.</translation>
         <translation>Archivo creado el:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Nuevo archivo...</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
         <translation>%1: su registro empezaría después del año 2099.</translation>
+    </message>
+    <message>
+        <source>its recording would start after the year 2099</source>
+        <translation>su registro empezaría después del año 2099</translation>
     </message>
 </context>
 <context>
@@ -2854,10 +2850,6 @@ Elija la contraseña del administrador.</translation>
     <message>
         <source>File Created at:</source>
         <translation>Archivo creado el:</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -4925,6 +4917,34 @@ Reinicie la aplicación...</translation>
     <message>
         <source>%1-Disable</source>
         <translation>%1 (desactivado)</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
+        <translation>El modo recuperación dejó el registro como estaba: guardado así, no se podría volver a abrir (%1).</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
+        <translation>La recuperación contó %1 registros. Las dos últimas palabras de los datos nunca se cuentan, así que un archivo cortado pierde sus últimas muestras.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 no se puede escribir: %2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
+        <translation>El reloj de este equipo marca %1, pero el registro de auditoría contiene una hora posterior, %2. Las cuentas se juzgan por la hora posterior, en la que esta cuenta ya ha caducado, hasta que un administrador inicie sesión y confirme la hora correcta.</translation>
+    </message>
+    <message>
+        <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
+        <translation>El registro de auditoría contiene una hora posterior al reloj de este equipo: %1, mientras que el reloj marca %2.</translation>
+    </message>
+    <message>
+        <source>If this computer&apos;s clock is right, confirm it: the confirmation is written to the audit trail, and expiry and password dates are judged by this clock from then on.</source>
+        <translation>Si el reloj de este equipo es correcto, confírmelo: la confirmación se escribe en el registro de auditoría, y a partir de entonces las fechas de caducidad y de contraseña se juzgan según este reloj.</translation>
+    </message>
+    <message>
+        <source>Confirm the time</source>
+        <translation>Confirmar la hora</translation>
     </message>
 </context>
 <context>

@@ -2730,10 +2730,6 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
         <translation>Fichier créé le :</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; j &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Nouveau fichier...</translation>
     </message>
@@ -2797,16 +2793,16 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
         <translation>Fichier créé le :</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; j &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Nouveau fichier...</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
         <translation>%1 : son enregistrement commencerait après l&apos;année 2099.</translation>
+    </message>
+    <message>
+        <source>its recording would start after the year 2099</source>
+        <translation>son enregistrement commencerait après l&apos;année 2099</translation>
     </message>
 </context>
 <context>
@@ -2854,10 +2850,6 @@ Choisissez le mot de passe de l&apos;administrateur.</translation>
     <message>
         <source>File Created at:</source>
         <translation>Fichier créé le :</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; j &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -4925,6 +4917,34 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>%1-Disable</source>
         <translation>%1 (désactivé)</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
+        <translation>Le mode récupération a laissé l&apos;enregistrement tel quel : enregistré ainsi, il ne pourrait plus être rouvert (%1).</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
+        <translation>La récupération a compté %1 enregistrements. Les deux derniers mots des données ne sont jamais comptés, donc un fichier tronqué perd ses dernières mesures.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
+        <translation>L&apos;horloge de cet ordinateur indique %1, mais la piste d&apos;audit contient une heure plus tardive, %2. Les comptes sont jugés d&apos;après l&apos;heure la plus tardive, à laquelle ce compte a expiré, jusqu&apos;à ce qu&apos;un administrateur se connecte et confirme l&apos;heure exacte.</translation>
+    </message>
+    <message>
+        <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
+        <translation>La piste d&apos;audit contient une heure plus tardive que l&apos;horloge de cet ordinateur : %1, alors que l&apos;horloge indique %2.</translation>
+    </message>
+    <message>
+        <source>If this computer&apos;s clock is right, confirm it: the confirmation is written to the audit trail, and expiry and password dates are judged by this clock from then on.</source>
+        <translation>Si l&apos;horloge de cet ordinateur est juste, confirmez-la : la confirmation est écrite dans la piste d&apos;audit, et les dates d&apos;expiration et de mot de passe sont dès lors jugées d&apos;après cette horloge.</translation>
+    </message>
+    <message>
+        <source>Confirm the time</source>
+        <translation>Confirmer l&apos;heure</translation>
     </message>
 </context>
 <context>

@@ -2730,10 +2730,6 @@ Scegliere la password dell&apos;amministratore.</translation>
         <translation>File creato il:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; g &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Nuovo file...</translation>
     </message>
@@ -2797,16 +2793,16 @@ Scegliere la password dell&apos;amministratore.</translation>
         <translation>File creato il:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; g &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Nuovo file...</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
         <translation>%1: la sua registrazione inizierebbe dopo l&apos;anno 2099.</translation>
+    </message>
+    <message>
+        <source>its recording would start after the year 2099</source>
+        <translation>la sua registrazione inizierebbe dopo l&apos;anno 2099</translation>
     </message>
 </context>
 <context>
@@ -2854,10 +2850,6 @@ Scegliere la password dell&apos;amministratore.</translation>
     <message>
         <source>File Created at:</source>
         <translation>File creato il:</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; g &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -4925,6 +4917,34 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>%1-Disable</source>
         <translation>%1 (disattivato)</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
+        <translation>La modalità recupero ha lasciato la registrazione com&apos;era: salvata così, non si potrebbe più riaprire (%1).</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
+        <translation>Il recupero ha contato %1 registrazioni. Le ultime due parole dei dati non vengono mai contate, quindi un file troncato perde i suoi ultimi campioni.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 non può essere scritto: %2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
+        <translation>L&apos;orologio di questo computer segna %1, ma l&apos;audit trail contiene un&apos;ora successiva, %2. Gli account vengono giudicati in base all&apos;ora successiva, alla quale questo account è scaduto, finché un amministratore non accede e conferma l&apos;ora giusta.</translation>
+    </message>
+    <message>
+        <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
+        <translation>L&apos;audit trail contiene un&apos;ora successiva all&apos;orologio di questo computer: %1, mentre l&apos;orologio segna %2.</translation>
+    </message>
+    <message>
+        <source>If this computer&apos;s clock is right, confirm it: the confirmation is written to the audit trail, and expiry and password dates are judged by this clock from then on.</source>
+        <translation>Se l&apos;orologio di questo computer è giusto, confermarlo: la conferma viene scritta nell&apos;audit trail e da quel momento le date di scadenza e della password vengono giudicate in base a questo orologio.</translation>
+    </message>
+    <message>
+        <source>Confirm the time</source>
+        <translation>Conferma l&apos;ora</translation>
     </message>
 </context>
 <context>

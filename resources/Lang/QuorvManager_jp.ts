@@ -2730,10 +2730,6 @@ Choose the password of the administrator.</source>
         <translation>ファイル作成日時:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;日 &apos;hh&apos;時間&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>新しいファイル...</translation>
     </message>
@@ -2797,16 +2793,16 @@ Choose the password of the administrator.</source>
         <translation>ファイル作成日時:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;日 &apos;hh&apos;時間&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>新しいファイル...</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
         <translation>%1: 記録の開始が 2099 年より後になります。</translation>
+    </message>
+    <message>
+        <source>its recording would start after the year 2099</source>
+        <translation>記録の開始が 2099 年より後になります</translation>
     </message>
 </context>
 <context>
@@ -2854,10 +2850,6 @@ Choose the password of the administrator.</source>
     <message>
         <source>File Created at:</source>
         <translation>ファイル作成日時:</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;日 &apos;hh&apos;時間&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -4925,6 +4917,34 @@ Restart the Application...</source>
     <message>
         <source>%1-Disable</source>
         <translation>%1 (無効)</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
+        <translation>復旧モードは記録をそのままにしました。このまま保存すると、再び開くことができません (%1)。</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
+        <translation>復旧で数えた記録は %1 件です。データの最後の 2 ワードは数えられないため、途中で切れたファイルでは最後のサンプルが失われます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
+        <translation>このコンピューターの時計は %1 を示していますが、監査証跡にはそれより後の時刻 %2 があります。管理者がログインして正しい時刻を確認するまで、アカウントは後の時刻で判定され、その時刻ではこのアカウントは期限切れです。</translation>
+    </message>
+    <message>
+        <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
+        <translation>監査証跡には、このコンピューターの時計より後の時刻 %1 があります。時計の表示は %2 です。</translation>
+    </message>
+    <message>
+        <source>If this computer&apos;s clock is right, confirm it: the confirmation is written to the audit trail, and expiry and password dates are judged by this clock from then on.</source>
+        <translation>このコンピューターの時計が正しければ、確認してください。確認は監査証跡に書き込まれ、以後、有効期限とパスワードの日付はこの時計で判定されます。</translation>
+    </message>
+    <message>
+        <source>Confirm the time</source>
+        <translation>時刻を確認</translation>
     </message>
 </context>
 <context>

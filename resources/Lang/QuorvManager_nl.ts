@@ -2730,10 +2730,6 @@ Kies het wachtwoord van de beheerder.</translation>
         <translation>Bestand gemaakt op:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; u &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Nieuw bestand...</translation>
     </message>
@@ -2797,16 +2793,16 @@ Kies het wachtwoord van de beheerder.</translation>
         <translation>Bestand gemaakt op:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; u &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Nieuw bestand...</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
         <translation>%1: de registratie zou na het jaar 2099 beginnen.</translation>
+    </message>
+    <message>
+        <source>its recording would start after the year 2099</source>
+        <translation>de registratie zou na het jaar 2099 beginnen</translation>
     </message>
 </context>
 <context>
@@ -2854,10 +2850,6 @@ Kies het wachtwoord van de beheerder.</translation>
     <message>
         <source>File Created at:</source>
         <translation>Bestand gemaakt op:</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; u &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -4925,6 +4917,34 @@ Start de toepassing opnieuw...</translation>
     <message>
         <source>%1-Disable</source>
         <translation>%1 (uitgeschakeld)</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
+        <translation>Herstelmodus heeft de registratie gelaten zoals ze was: zo opgeslagen zou ze niet opnieuw kunnen worden geopend (%1).</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
+        <translation>Herstellen telde %1 metingen. De laatste twee woorden van de gegevens worden nooit meegeteld, dus een afgekapt bestand verliest zijn laatste metingen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
+        <translation>De klok van deze computer toont %1, maar de audittrail bevat een latere tijd, %2. Accounts worden beoordeeld naar de latere tijd, waarop dit account verlopen is, tot een beheerder zich aanmeldt en de juiste tijd bevestigt.</translation>
+    </message>
+    <message>
+        <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
+        <translation>De audittrail bevat een tijd die later is dan de klok van deze computer: %1, terwijl de klok %2 toont.</translation>
+    </message>
+    <message>
+        <source>If this computer&apos;s clock is right, confirm it: the confirmation is written to the audit trail, and expiry and password dates are judged by this clock from then on.</source>
+        <translation>Als de klok van deze computer juist is, bevestig dat dan: de bevestiging wordt in de audittrail geschreven, en vervaldatums en wachtwoorddatums worden vanaf dan naar deze klok beoordeeld.</translation>
+    </message>
+    <message>
+        <source>Confirm the time</source>
+        <translation>Tijd bevestigen</translation>
     </message>
 </context>
 <context>

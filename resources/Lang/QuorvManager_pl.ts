@@ -2730,10 +2730,6 @@ Wybierz hasło administratora.</translation>
         <translation>Plik utworzono:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Nowy plik...</translation>
     </message>
@@ -2797,16 +2793,16 @@ Wybierz hasło administratora.</translation>
         <translation>Plik utworzono:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Nowy plik...</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
         <translation>%1: jego rejestracja rozpoczęłaby się po roku 2099.</translation>
+    </message>
+    <message>
+        <source>its recording would start after the year 2099</source>
+        <translation>jego rejestracja rozpoczęłaby się po roku 2099</translation>
     </message>
 </context>
 <context>
@@ -2854,10 +2850,6 @@ Wybierz hasło administratora.</translation>
     <message>
         <source>File Created at:</source>
         <translation>Plik utworzono:</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -4925,6 +4917,34 @@ Uruchom program ponownie...</translation>
     <message>
         <source>%1-Disable</source>
         <translation>%1 (wyłączony)</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
+        <translation>Tryb odzyskiwania pozostawił rejestrację bez zmian: zapisanej w ten sposób nie dałoby się ponownie otworzyć (%1).</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
+        <translation>Odzyskiwanie naliczyło %1 pomiarów. Ostatnie dwa słowa danych nigdy nie są liczone, więc ucięty plik traci swoje ostatnie próbki.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
+        <translation>Zegar tego komputera wskazuje %1, ale dziennik audytu zawiera późniejszy czas, %2. Konta są oceniane według późniejszego czasu, według którego to konto wygasło, dopóki administrator się nie zaloguje i nie potwierdzi prawidłowego czasu.</translation>
+    </message>
+    <message>
+        <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
+        <translation>Dziennik audytu zawiera czas późniejszy niż zegar tego komputera: %1, podczas gdy zegar wskazuje %2.</translation>
+    </message>
+    <message>
+        <source>If this computer&apos;s clock is right, confirm it: the confirmation is written to the audit trail, and expiry and password dates are judged by this clock from then on.</source>
+        <translation>Jeśli zegar tego komputera jest prawidłowy, potwierdź to: potwierdzenie zostanie zapisane w dzienniku audytu, a daty wygaśnięcia i daty haseł będą odtąd oceniane według tego zegara.</translation>
+    </message>
+    <message>
+        <source>Confirm the time</source>
+        <translation>Potwierdź czas</translation>
     </message>
 </context>
 <context>

@@ -2730,10 +2730,6 @@ Escolha a palavra-passe do administrador.</translation>
         <translation>Ficheiro criado em:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Novo ficheiro...</translation>
     </message>
@@ -2797,16 +2793,16 @@ Escolha a palavra-passe do administrador.</translation>
         <translation>Ficheiro criado em:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Novo ficheiro...</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
         <translation>%1: a sua gravação começaria depois do ano 2099.</translation>
+    </message>
+    <message>
+        <source>its recording would start after the year 2099</source>
+        <translation>a sua gravação começaria depois do ano 2099</translation>
     </message>
 </context>
 <context>
@@ -2854,10 +2850,6 @@ Escolha a palavra-passe do administrador.</translation>
     <message>
         <source>File Created at:</source>
         <translation>Ficheiro criado em:</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; d &apos;hh&apos; h &apos;mm&apos; min &apos;ss&apos; s&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -4925,6 +4917,34 @@ Reinicie a aplicação...</translation>
     <message>
         <source>%1-Disable</source>
         <translation>%1 (desativado)</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
+        <translation>O modo de recuperação deixou a gravação como estava: guardada assim, não poderia ser aberta de novo (%1).</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
+        <translation>A recuperação contou %1 registos. As duas últimas palavras dos dados nunca são contadas, por isso um ficheiro truncado perde as suas últimas amostras.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 não pode ser escrito: %2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
+        <translation>O relógio deste computador mostra %1, mas a trilha de auditoria contém uma hora posterior, %2. As contas são avaliadas pela hora posterior, na qual esta conta já expirou, até um administrador iniciar sessão e confirmar a hora certa.</translation>
+    </message>
+    <message>
+        <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
+        <translation>A trilha de auditoria contém uma hora posterior ao relógio deste computador: %1, enquanto o relógio mostra %2.</translation>
+    </message>
+    <message>
+        <source>If this computer&apos;s clock is right, confirm it: the confirmation is written to the audit trail, and expiry and password dates are judged by this clock from then on.</source>
+        <translation>Se o relógio deste computador estiver certo, confirme-o: a confirmação é escrita na trilha de auditoria, e as datas de expiração e de palavra-passe passam a ser avaliadas por este relógio.</translation>
+    </message>
+    <message>
+        <source>Confirm the time</source>
+        <translation>Confirmar a hora</translation>
     </message>
 </context>
 <context>

@@ -2730,10 +2730,6 @@ Chọn mật khẩu của quản trị viên.</translation>
         <translation>Tệp tạo lúc:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; ngày &apos;hh&apos; giờ &apos;mm&apos; phút &apos;ss&apos; giây&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Tệp mới...</translation>
     </message>
@@ -2797,16 +2793,16 @@ Chọn mật khẩu của quản trị viên.</translation>
         <translation>Tệp tạo lúc:</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; ngày &apos;hh&apos; giờ &apos;mm&apos; phút &apos;ss&apos; giây&apos;</translation>
-    </message>
-    <message>
         <source>New file...</source>
         <translation>Tệp mới...</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
         <translation>%1: quá trình ghi của nó sẽ bắt đầu sau năm 2099.</translation>
+    </message>
+    <message>
+        <source>its recording would start after the year 2099</source>
+        <translation>quá trình ghi của nó sẽ bắt đầu sau năm 2099</translation>
     </message>
 </context>
 <context>
@@ -2854,10 +2850,6 @@ Chọn mật khẩu của quản trị viên.</translation>
     <message>
         <source>File Created at:</source>
         <translation>Tệp tạo lúc:</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; ngày &apos;hh&apos; giờ &apos;mm&apos; phút &apos;ss&apos; giây&apos;</translation>
     </message>
     <message>
         <source>New file...</source>
@@ -4925,6 +4917,34 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>%1-Disable</source>
         <translation>%1 (đã tắt)</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
+        <translation>Chế độ khôi phục đã giữ nguyên quá trình ghi: nếu lưu như vậy, sẽ không mở lại được (%1).</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
+        <translation>Khôi phục đã đếm được %1 bản ghi. Hai từ cuối của dữ liệu không bao giờ được đếm, nên một tệp bị cắt ngắn sẽ mất các mẫu cuối.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Không ghi được %1: %2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock shows %1, but the audit trail holds a later time, %2. Accounts are judged by the later time, by which this account has expired, until an administrator logs in and confirms the right time.</source>
+        <translation>Đồng hồ của máy tính này chỉ %1, nhưng nhật ký kiểm tra chứa một thời điểm muộn hơn, %2. Các tài khoản được đánh giá theo thời điểm muộn hơn, mà theo đó tài khoản này đã hết hạn, cho đến khi một quản trị viên đăng nhập và xác nhận thời gian đúng.</translation>
+    </message>
+    <message>
+        <source>The audit trail holds a time later than this computer&apos;s clock: %1, while the clock shows %2.</source>
+        <translation>Nhật ký kiểm tra chứa một thời điểm muộn hơn đồng hồ của máy tính này: %1, trong khi đồng hồ chỉ %2.</translation>
+    </message>
+    <message>
+        <source>If this computer&apos;s clock is right, confirm it: the confirmation is written to the audit trail, and expiry and password dates are judged by this clock from then on.</source>
+        <translation>Nếu đồng hồ của máy tính này đúng, hãy xác nhận: việc xác nhận được ghi vào nhật ký kiểm tra, và từ đó ngày hết hạn và ngày mật khẩu được đánh giá theo đồng hồ này.</translation>
+    </message>
+    <message>
+        <source>Confirm the time</source>
+        <translation>Xác nhận thời gian</translation>
     </message>
 </context>
 <context>
