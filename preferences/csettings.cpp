@@ -59,6 +59,9 @@ CSettings::CSettings(MainWindow* parent, AppSettings* settings, const LoggerReco
         ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabProfiles));
 
     FillTimeZones();
+    // Room for the longest zone or language name: the layout then never cuts the chosen one.
+    for (QComboBox* names : {ui->m_comboBoxTimeZone, ui->m_comboBoxLanguage})
+        names->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &CSettings::Timer1Sec);
     m_timer->start(1000);

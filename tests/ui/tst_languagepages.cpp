@@ -276,7 +276,8 @@ class TestLanguagePages : public QObject
         m_window->hide();
     }
 
-    // Every page of the Preferences dialog, with the pages an administrator may hide shown; saved
+    // Every page of the Preferences dialog, with the pages an administrator may hide shown and a
+    // zone of a long name; saved
     // as pictures too when QUORV_LANGUAGE_SHOTS names a folder.
     template <typename Look>
     void LookAtPreferences(const Look& look, int language)
@@ -284,6 +285,7 @@ class TestLanguagePages : public QObject
         AppSettings& settings = m_window->m_app->m_settings;
         settings.modeUAEnable = 1;
         settings.modeProfilesEnable = 1;
+        settings.timeZone = "America/Argentina/ComodRivadavia"; // a long line of the zone's place
         CSettings preferences(m_window.get(), &settings, nullptr);
         preferences.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preferences));
