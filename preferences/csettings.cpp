@@ -91,6 +91,11 @@ CSettings::~CSettings() { delete ui; }
 // pages scroll inside it, so that OK and Cancel stay on the screen.
 void CSettings::FitToScreen()
 {
+    // In the shown font, the boxes of names keep their longest name whatever room the page has.
+    for (QComboBox* names : {ui->m_comboBoxTimeZone, ui->m_comboBoxLanguage}) {
+        names->ensurePolished();
+        names->setMinimumWidth(names->sizeHint().width());
+    }
     FitWidthsToTexts(this);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName("m_scrollAreaSettings");
