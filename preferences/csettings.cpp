@@ -8,6 +8,7 @@
 #include "app/version.h"
 #include "devices/driverdispatch.h"
 #include "ui/mainwindow.h"
+#include "ui/textwidths.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -58,6 +59,9 @@ CSettings::CSettings(MainWindow* parent, AppSettings* settings, const LoggerReco
         ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabProfiles));
 
     FillTimeZones();
+    // Room for the longest zone or language name: the layout then never cuts the chosen one.
+    for (QComboBox* names : {ui->m_comboBoxTimeZone, ui->m_comboBoxLanguage})
+        names->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &CSettings::Timer1Sec);
     m_timer->start(1000);
@@ -74,19 +78,25 @@ CSettings::CSettings(MainWindow* parent, AppSettings* settings, const LoggerReco
     ui->m_checkBoxSoundEnable->setChecked(s.flagSoundEnable);
     ui->m_lineEditSettingsMktActivationEnergy->setText(QString::number(s.mktActivationEvergy, 'g', 6));
     SetUpPdfRanges();
-    FitToScreen();
     if (m_settings->modeUAEnable == 0)
         ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabUserAdmin));
     UpdateUi();
+    FitToScreen();
 }
 
 CSettings::~CSettings() { delete ui; }
 
-// The form's fixed size (673 x 827) where the screen has room for it. On a lower or narrower
-// screen the dialog takes what the screen offers and its pages scroll inside it, so that OK and
-// Cancel stay on the screen.
+// The form's fixed size (673 x 827), wider where the language's texts need it, where the screen
+// has room for it. On a lower or narrower screen the dialog takes what the screen offers and its
+// pages scroll inside it, so that OK and Cancel stay on the screen.
 void CSettings::FitToScreen()
 {
+    // In the shown font, the boxes of names keep their longest name whatever room the page has.
+    for (QComboBox* names : {ui->m_comboBoxTimeZone, ui->m_comboBoxLanguage}) {
+        names->ensurePolished();
+        names->setMinimumWidth(names->sizeHint().width());
+    }
+    FitWidthsToTexts(this);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName("m_scrollAreaSettings");
     scroll->setFrameShape(QFrame::NoFrame);
@@ -96,7 +106,7 @@ void CSettings::FitToScreen()
     const QScreen* screen = m_parent ? m_parent->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    setFixedSize(size().boundedTo(screen->availableGeometry().size() - kWindowFrame));
+    setFixedSize(size().expandedTo(minimumSize()).boundedTo(screen->availableGeometry().size() - kWindowFrame));
 }
 
 // The stored zone is shown even when this computer's list lacks it, and is then left as stored:

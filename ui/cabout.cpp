@@ -1,4 +1,5 @@
 #include "cabout.h"
+#include "textwidths.h"
 #include "ui_cabout.h"
 
 #include "app/cmainapp.h"
@@ -60,6 +61,7 @@ CAbout::CAbout(QWidget* parent)
                                 + QString(" %1 QLib:%2 GSL:%3").arg(ProgramVersion, qVersion(), kScientificLibraryVersion));
     if (customer)
         ui->m_labelLogo2->setPixmap(QPixmap(":/Pictures/logoHVT.png"));
+    FitWidthsToTexts(this);
 }
 
 CAbout::~CAbout() { delete ui; }

@@ -1,4 +1,5 @@
 #include "cfirmware.h"
+#include "textwidths.h"
 #include "app/logcategories.h"
 #include "ui_cfirmware.h"
 
@@ -169,6 +170,7 @@ CFirmware::CFirmware(MainWindow* mainWindow, const LoggerRecord& logger, const Q
     ui->m_pushButtonCheckFirmware->setEnabled(q7);
     ui->m_labelFirmwareHis->setEnabled(q7);
     UpdateUi();
+    FitWidthsToTexts(this);
 }
 
 CFirmware::~CFirmware() { delete ui; }

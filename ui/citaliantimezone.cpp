@@ -1,4 +1,5 @@
 #include "citaliantimezone.h"
+#include "textwidths.h"
 #include "ui_citaliantimezone.h"
 
 #include "app/version.h"
@@ -9,6 +10,7 @@ CItalianTimeZone::CItalianTimeZone(QWidget*)
 {
     ui->setupUi(this);
     setWindowTitle(ProgramTitle());
+    FitWidthsToTexts(this);
 }
 
 CItalianTimeZone::~CItalianTimeZone() { delete ui; }

@@ -1,4 +1,5 @@
 #include "clcdmenu.h"
+#include "textwidths.h"
 #include "ui_clcdmenu.h"
 
 #include "app/loggerrecord.h"
@@ -51,6 +52,7 @@ CLcdMenu::CLcdMenu(QWidget* parent, LoggerRecord* record)
     // Only the q7LcdMu carries the PDF range.
     ui->groupBoxPdfRanges->setEnabled(IsMu());
     UpdateUi();
+    FitWidthsToTexts(this);
 }
 
 CLcdMenu::~CLcdMenu() { delete ui; }

@@ -1,4 +1,5 @@
 #include "cmessage.h"
+#include "textwidths.h"
 #include "ui_cmessage.h"
 
 #include "app/version.h"
@@ -17,6 +18,7 @@ CMessage::CMessage(QWidget*, const QString& text, int seconds)
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &CMessage::Timer);
     m_timer->start(100);
+    FitWidthsToTexts(this);
 }
 
 CMessage::~CMessage() { delete ui; }

@@ -1,4 +1,5 @@
 #include "cpass.h"
+#include "textwidths.h"
 #include "ui_cpass.h"
 #include "app/version.h"
 
@@ -22,6 +23,7 @@ CPass::CPass(QWidget* parent, const QString& password, bool requirePassword)
         ui->m_radioButtonPass->hide();
     }
     UpdateState();
+    FitWidthsToTexts(this);
 }
 
 CPass::~CPass() { delete ui; }

@@ -1,4 +1,5 @@
 #include "cpassask.h"
+#include "textwidths.h"
 #include "ui_cpassask.h"
 #include "app/version.h"
 
@@ -11,6 +12,7 @@ CPassAsk::CPassAsk(QWidget* parent, Check check, bool hideTitle)
     ui->setupUi(this);
     setWindowTitle(ProgramTitle());
     CheckPassword();
+    FitWidthsToTexts(this);
 }
 
 CPassAsk::~CPassAsk() { delete ui; }

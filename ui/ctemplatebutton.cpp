@@ -1,4 +1,5 @@
 #include "ctemplatebutton.h"
+#include "textwidths.h"
 #include "ui_ctemplatebutton.h"
 
 #include "app/version.h"
@@ -29,6 +30,7 @@ CTemplateButton::CTemplateButton(QWidget*, int index, const TemplateButton& entr
     m_button.picture = entry.picture;
     m_button.templateFile = entry.templateFile;
     UpdateUi();
+    FitWidthsToTexts(this);
 }
 
 CTemplateButton::~CTemplateButton() { delete ui; }

@@ -1,4 +1,5 @@
 #include "cuseradminnewpass.h"
+#include "textwidths.h"
 #include "ui_cuseradminnewpass.h"
 
 #include "app/version.h"
@@ -23,6 +24,7 @@ CUserAdminNewPass::CUserAdminNewPass(QWidget* parent, const QString& userName, c
         ui->m_lineEditOldPassword->hide();
     }
     UpdateState();
+    FitWidthsToTexts(this);
 }
 
 CUserAdminNewPass::~CUserAdminNewPass() { delete ui; }

@@ -1,4 +1,5 @@
 #include "cuseradminpass.h"
+#include "textwidths.h"
 #include "ui_cuseradminpass.h"
 
 #include "app/version.h"
@@ -10,6 +11,7 @@ CUserAdminPass::CUserAdminPass(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     setWindowTitle(ProgramTitle());
+    FitWidthsToTexts(this);
 }
 
 CUserAdminPass::~CUserAdminPass() { delete ui; }

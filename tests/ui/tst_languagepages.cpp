@@ -13,6 +13,8 @@
 #include "app/cmainapp.h"
 #include "app/language.h"
 #include "devices/configtab/cq8configtab.h"
+#include "preferences/csettings.h"
+#include "ui_csettings.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "uafixture.h"
@@ -274,6 +276,30 @@ class TestLanguagePages : public QObject
         m_window->hide();
     }
 
+    // Every page of the Preferences dialog, with the pages an administrator may hide shown and a
+    // zone of a long name; saved
+    // as pictures too when QUORV_LANGUAGE_SHOTS names a folder.
+    template <typename Look>
+    void LookAtPreferences(const Look& look, int language)
+    {
+        AppSettings& settings = m_window->m_app->m_settings;
+        settings.modeUAEnable = 1;
+        settings.modeProfilesEnable = 1;
+        settings.timeZone = "America/Argentina/ComodRivadavia"; // a long line of the zone's place
+        CSettings preferences(m_window.get(), &settings, nullptr);
+        preferences.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preferences));
+        const QString folder = qEnvironmentVariable("QUORV_LANGUAGE_SHOTS");
+        QTabWidget* pages = preferences.ui->m_tabWidgetSettings;
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            look("Preferences " + pages->widget(page)->objectName(), &preferences);
+            if (!folder.isEmpty())
+                preferences.grab().save(QString("%1/%2_%3.png").arg(folder).arg(language).arg(pages->widget(page)->objectName()));
+        }
+        preferences.reject();
+    }
+
 private slots:
     void init() { qunsetenv("QUORV_DRIVES"); }
     void cleanup()
@@ -340,8 +366,8 @@ private slots:
     }
 
     // In a 1280 x 800 window beside the dock, the Configure page of each family (every alarm page),
-    // the Calibration tab (every page) and the User / Admin tab show every label, button, box and
-    // tab whole; the duration editors show their durations in the form of the longest recording
+    // the Calibration tab (every page), the User / Admin tab and the Preferences dialog (every
+    // page) show every label, button, box and tab whole; the duration editors show their durations in the form of the longest recording
     // beside them.
     void pagesShowWholeTexts()
     {
@@ -410,6 +436,7 @@ private slots:
             calibration->setCurrentIndex(page);
             look(calibration->widget(page)->objectName(), Form()->m_tabCalibration);
         }
+        LookAtPreferences(look, index);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
