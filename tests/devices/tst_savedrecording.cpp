@@ -192,7 +192,7 @@ void TstSavedRecording::readTimeNamingNoZoneIsSavedReadable()
     WithDownloaded(type, m_settings, [&](auto& downloaded, const LoggerDouble::Recording& file) {
         QVERIFY(downloaded.SaveLoggerFile(SavedPath("first.qrv")));
         QByteArray bytes = QuorvTest::ReadTestFile(SavedPath("first.qrv"));
-        // The read time follows the samples: its day (8 bytes), milliseconds (4), then the spec.
+        // The read time follows the samples: its day (8 bytes), milliseconds (4), then its zone byte.
         bytes[file.recordingBytes + 12] = char(0xFF);
         QuorvTest::WriteTestFile(SavedPath("first.qrv"), bytes);
 
