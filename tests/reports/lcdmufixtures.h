@@ -41,11 +41,7 @@ inline Q7LcdMuConfig LcdMuSector(const QString& serial, quint8 channels, const Q
         }
         blocks[c]->alarmEnable = quint8((blocks[c]->alarmEnable & 0xF0) | 0x0F);
     }
-    s.calDue.Set(QDate::currentDate().addYears(1));
-    s.pdf.graphX = 135;
-    s.pdf.graphHeight = 312;
-    s.pdf.graphColumns = 60;
-    s.pdf.graphTickValue = 10;
+    SetReportGraph(s);
     s.pdf2 = s.pdf;
     return s;
 }

@@ -33,11 +33,7 @@ inline Q7MuConfig MuSector(const QString& model, qsizetype samples)
             channels[c]->alarm[level] = levels[c][level];
         channels[c]->alarmEnable = 0x8F;
     }
-    s.calDue.Set(QDate::currentDate().addYears(1));
-    s.pdf.graphX = 135;
-    s.pdf.graphHeight = 312;
-    s.pdf.graphColumns = 60;
-    s.pdf.graphTickValue = 10;
+    SetReportGraph(s);
     s.pdf2 = s.pdf;
     return s;
 }

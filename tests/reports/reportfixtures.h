@@ -81,6 +81,17 @@ inline AppSettings ReportSettings(int language = 3, bool celsius = true)
     return s;
 }
 
+// Every fixture sector is due for calibration a year from today and asks for the same graph.
+template <class Sector>
+void SetReportGraph(Sector& s)
+{
+    s.calDue.Set(QDate::currentDate().addYears(1));
+    s.pdf.graphX = 135;
+    s.pdf.graphHeight = 312;
+    s.pdf.graphColumns = 60;
+    s.pdf.graphTickValue = 10;
+}
+
 // A stopped recording of the given temperatures from 1 March 2026 08:00 at interval seconds,
 // every alarm level on at EH 30, H 25, L 2, EL 0 °C with a delay of one sample.
 inline Q7LcdConfig LcdSector(quint32 interval, qsizetype count)
@@ -105,11 +116,7 @@ inline Q7LcdConfig LcdSector(quint32 interval, qsizetype count)
         sector.intTemp.alarmTotal[level] = 1;
     }
     sector.intTemp.alarmEnable = 0x8F;
-    sector.calDue.Set(QDate::currentDate().addYears(1));
-    sector.pdf.graphX = 135;
-    sector.pdf.graphHeight = 312;
-    sector.pdf.graphColumns = 60;
-    sector.pdf.graphTickValue = 10;
+    SetReportGraph(sector);
     return sector;
 }
 
