@@ -90,6 +90,19 @@ DriverFacts FactsOf(const LoggerRecord& record)
     return facts;
 }
 
+void TakeAlarmEdit(LoggerRecord& record, const std::function<void()>& edit, quint32 reach)
+{
+    const bool driven = WithDriver(record, [&](auto& driver) {
+        using Driver = std::decay_t<decltype(driver)>;
+        const auto before = driver.Quorv;
+        edit();
+        driver.m_alarmEdits |= AlarmSettingsChanged<Driver>(before, driver.Quorv) & reach;
+        ShowDocumentedAlarms(driver, record);
+    });
+    if (!driven)
+        edit();
+}
+
 void ShowTrip(LoggerRecord& record, qint32 trip)
 {
     record.m_selectedTrip = trip;
@@ -97,5 +110,6 @@ void ShowTrip(LoggerRecord& record, qint32 trip)
         using Driver = std::decay_t<decltype(driver)>;
         if constexpr (HasTrips<Driver>::value)
             driver.ShowTrip(record, trip);
+        ShowDocumentedAlarms(driver, record);
     });
 }

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -118,6 +119,21 @@ void ReassessInto(Driver& driver, LoggerRecord& record)
     record.m_alarms = filled.m_alarms;
 }
 
+// The record's alarm levels, enable bits and results as every document of it shows them
+// (DocumentedSector), which the graph's alarm lines, the status box and the tree take.
+template <class Driver>
+void ShowDocumentedAlarms(Driver& driver, LoggerRecord& record)
+{
+    // Each family fills its channels into their places from its configuration: a copy of the
+    // record is filled while the documented sector stands in for it.
+    const auto configured = driver.Quorv;
+    driver.Quorv = DocumentedSector(driver, record);
+    LoggerRecord filled = record;
+    driver.FillRecord(filled);
+    driver.Quorv = configured;
+    record.m_alarms = filled.m_alarms;
+}
+
 // A damaged recording, just read and decoded, into the record: what does not fit, and figures
 // of the samples it holds, since the logger's own figures count samples the file has not.
 template <class Driver>
@@ -188,7 +204,12 @@ struct DriverFacts
 };
 DriverFacts FactsOf(const LoggerRecord& record);
 
+// A user's edit of the Configure tab's alarm settings, which edit takes into the record's
+// configuration: of the settings reach names (AlarmSetting bits), those it changes evaluate the
+// recording from then on, and the record shows the results at once.
+void TakeAlarmEdit(LoggerRecord& record, const std::function<void()>& edit, quint32 reach);
+
 // The tree's trip choice (-1: none) copied into the record, which then shows that trip when its
-// family records trips and the tree lists them; otherwise its whole recording. Called before a
-// selection is drawn or tabulated.
+// family records trips and the tree lists them; otherwise its whole recording, with the alarms
+// its documents show. Called before a selection is drawn or tabulated.
 void ShowTrip(LoggerRecord& record, qint32 trip);

@@ -7,9 +7,10 @@
 // A driver keeps two sectors: Quorv, the configuration that the Configure tab edits and a
 // configuration writes to the logger, and m_recorded, the sector of the recording as it was read,
 // which only recover mode and a reassessment change. A saved data file holds the recording's,
-// as read or evaluated by the tab (its alarm settings and description, and the results they
-// give); every document of the record shows the latter. How the recording was made is never
-// taken from the tab.
+// as read or evaluated by the tab (the alarm settings the user edited there and the description,
+// and the results they give); every document of the record shows the latter. How the recording
+// was made is never taken from the tab. m_alarmEdits names the alarm settings the user edited
+// since the recording was read.
 
 #include "app/atomicwrite.h"
 #include "app/loggerrecord.h"
@@ -79,6 +80,7 @@ template <class Driver>
 void KeepRecordingAsRead(Driver& driver, quint16 writtenCount)
 {
     driver.m_recorded = driver.Quorv;
+    driver.m_alarmEdits = 0;
     if (!driver.m_damage.isEmpty())
         driver.m_recorded->RecordCount() = writtenCount;
 }
@@ -158,6 +160,7 @@ template <class Driver>
 void TakeSavedRecording(Driver& driver, quint16 fullCount, quint16 writtenCount)
 {
     driver.m_recorded.reset();
+    driver.m_alarmEdits = 0;
     if (fullCount > 0 || writtenCount > 0)
         KeepRecordingAsRead(driver, writtenCount);
 }
@@ -231,20 +234,66 @@ inline quint16 SamplesAtInterval(quint16 samples, quint32 from, quint32 to)
     return quint16(qMin<quint64>((quint64(samples) * from + to / 2) / to, 0xFFFF));
 }
 
-// How the Configure tab evaluates a recording: the alarm levels, delays and enable bits of each
-// channel Reassess rewrites, and the description. Nothing that tells how the recording was made.
-template <class Driver, class Sector>
-void TakeEvaluation(Sector& recording, const Sector& configured)
+// The alarm settings of a configuration, as bits: per channel Reassess rewrites
+// (Driver::ReassessedChannels), per level, its threshold, its enable bit, its delay and its total
+// time.
+enum AlarmSetting { SettingLevel = 0, SettingEnable = 1, SettingDelay = 2, SettingTotal = 3, AlarmSettingCount = 4 };
+
+constexpr quint32 AlarmSettingBit(size_t channel, int level, AlarmSetting setting)
 {
-    for (const auto channel : Driver::ReassessedChannels) {
-        AlarmChannel& to = recording.*channel;
-        const AlarmChannel& from = configured.*channel;
-        to.alarm = from.alarm;
+    return quint32(1) << ((channel * AlarmLevelCount + size_t(level)) * AlarmSettingCount + setting);
+}
+
+// The alarm settings that differ between two configurations of the driver's family; delays and
+// totals compared as durations, each counted at its configuration's interval.
+template <class Driver, class Sector>
+quint32 AlarmSettingsChanged(const Sector& from, const Sector& to)
+{
+    static_assert(Driver::ReassessedChannels.size() * AlarmLevelCount * AlarmSettingCount <= 32);
+    quint32 changed = 0;
+    for (size_t c = 0; c < Driver::ReassessedChannels.size(); ++c) {
+        const AlarmChannel& a = from.*Driver::ReassessedChannels[c];
+        const AlarmChannel& b = to.*Driver::ReassessedChannels[c];
+        const auto differ = [&](quint16 before, quint16 after) {
+            return quint64(before) * from.interval != quint64(after) * to.interval;
+        };
         for (int level = 0; level < AlarmLevelCount; ++level) {
-            to.alarmDelay[level] = SamplesAtInterval(from.alarmDelay[level], configured.interval, recording.interval);
-            to.alarmTotal[level] = SamplesAtInterval(from.alarmTotal[level], configured.interval, recording.interval);
+            const size_t l = size_t(level);
+            const bool differs[AlarmSettingCount] = {a.alarm[l] != b.alarm[l], a.LevelEnabled(level) != b.LevelEnabled(level),
+                                                     differ(a.alarmDelay[l], b.alarmDelay[l]),
+                                                     differ(a.alarmTotal[l], b.alarmTotal[l])};
+            for (int setting = 0; setting < AlarmSettingCount; ++setting) {
+                if (differs[setting])
+                    changed |= AlarmSettingBit(c, level, AlarmSetting(setting));
+            }
         }
-        to.alarmEnable = quint8((to.alarmEnable & 0xF0) | (from.alarmEnable & 0x0F));
+    }
+    return changed;
+}
+
+// How the Configure tab evaluates a recording: the alarm settings the user edited on it
+// (edits, AlarmSetting bits) of each channel Reassess rewrites, delays counted at the
+// recording's interval, and the description. Nothing that tells how the recording was made,
+// nor what the tab adjusts by itself for the next recording (the delays it rounds to a new
+// interval).
+template <class Driver, class Sector>
+void TakeEvaluation(Sector& recording, const Sector& configured, quint32 edits)
+{
+    for (size_t c = 0; c < Driver::ReassessedChannels.size(); ++c) {
+        AlarmChannel& to = recording.*Driver::ReassessedChannels[c];
+        const AlarmChannel& from = configured.*Driver::ReassessedChannels[c];
+        const auto edited = [&](int level, AlarmSetting setting) { return edits & AlarmSettingBit(c, level, setting); };
+        for (int level = 0; level < AlarmLevelCount; ++level) {
+            const size_t l = size_t(level);
+            if (edited(level, SettingLevel))
+                to.alarm[l] = from.alarm[l];
+            if (edited(level, SettingEnable))
+                SetBit(to.alarmEnable, level, from.LevelEnabled(level));
+            if (edited(level, SettingDelay))
+                to.alarmDelay[l] = SamplesAtInterval(from.alarmDelay[l], configured.interval, recording.interval);
+            if (edited(level, SettingTotal))
+                to.alarmTotal[l] = SamplesAtInterval(from.alarmTotal[l], configured.interval, recording.interval);
+        }
     }
     Sector copy = configured;
     recording.DescriptionText() = copy.DescriptionText();
@@ -258,7 +307,7 @@ auto EvaluatedBy(const Driver& driver, std::decay_t<decltype(driver.Quorv)> reco
     -> std::decay_t<decltype(driver.Quorv)>
 {
     const auto before = recording;
-    TakeEvaluation<Driver>(recording, driver.Quorv);
+    TakeEvaluation<Driver>(recording, driver.Quorv, driver.m_alarmEdits);
     const auto changed = [&](auto channel) {
         return std::memcmp(&(before.*channel), &(recording.*channel), sizeof(AlarmChannel)) != 0;
     };
@@ -283,10 +332,11 @@ void TakeEvaluationIntoRecording(Driver& driver)
 {
     if (!driver.m_recorded)
         return;
-    TakeEvaluation<Driver>(*driver.m_recorded, driver.Quorv);
+    TakeEvaluation<Driver>(*driver.m_recorded, driver.Quorv, driver.m_alarmEdits);
     const quint16 count = driver.Quorv.RecordCount();
     driver.Quorv = *driver.m_recorded;
     driver.Quorv.RecordCount() = count;
+    driver.m_alarmEdits = 0;
 }
 
 // The sector of a data file saved with the Configure tab's evaluation (File > Save and Save As):

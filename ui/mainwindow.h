@@ -132,6 +132,8 @@ public:
     void ConfigureLogger(bool removeTemplate);
     void ConfigurationDone(bool force);
     void ApplyConfigureTab();
+    void TakeConfigureTab();
+    void FinishAlarmEdit();
     void ApplyConfigureCheckBoxes();
     void ClearConfigureTab();
     void ClampAlarmTimes();
@@ -165,6 +167,7 @@ public:
     quint8 m_askLoggerPassword = 0;
     quint8 m_refreshPending = 0;
     quint8 m_alarmDelayLimitsPending = 0;
+    quint8 m_evaluationPending = 0; // an alarm edit on the Configure tab, for the views
     quint8 m_autoSavePending = 0;
     quint8 m_ignoreReassessmentEdits = 0;
     bool m_recoverTableFilling = false; // FillRecoverTable runs; the cell slot ignores it
@@ -696,6 +699,7 @@ private:
     void RestoreDockWidth();
     void StoreDockWidth();
     void ShowInputLimit(QWidget* field, const QString& text);
+    bool KeepLoggerCharacters(QLineEdit* edit);
     // Why the Configure tab's alarm levels cannot go to the record's logger (their order, the
     // sensor range); empty when they can. The Valid form tells the user and says whether to go on.
     QString AlarmLevelsFault(const LoggerRecord& record) const;
@@ -705,7 +709,11 @@ private:
     void ReportConfigurationFailed(const QString& text, const QString& label, const QStringList& failures = {});
     void AlarmPairClicked(int channel, bool upperPair);
     void AlarmSliderMoved(int channel, int level, int value);
+    void OrderAlarmLevels(int channel, int level, int value);
     void AlarmSpinEdited(int channel, int level);
+    void AlarmTimeEdited(int channel, int level, int setting);
+    void EditAlarms(const std::function<void()>& edit, quint32 reach);
+    void ShowTabEvaluation();
     void StartModeClicked(int mode);
     void StopModeClicked(bool stopTimeClicked);
     bool IsFirstRun() const;

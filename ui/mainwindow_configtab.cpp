@@ -17,6 +17,7 @@
 #include "devices/driverdispatch.h"
 #include "useradmin/cuseradmin.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
@@ -64,6 +65,19 @@ void SetStopDelay(QDateTimeEdit* editor, qint64 seconds)
 
 bool HasConfigureDriver(quint16 type) { return DispatchType(type, [](auto) {}); }
 
+// The settings an edit of some levels of a page can change, as AlarmSetting bits. A page's
+// channel among those Reassess rewrites: the first for the internal temperature, else the second
+// (the humidity, or an HT model's ambient probe on the external page; the box logger's external
+// probe is no such channel).
+quint32 PageSettings(int channel, std::initializer_list<int> levels, AlarmSetting setting)
+{
+    const size_t evaluated = channel == ChannelIT ? 0 : 1;
+    quint32 bits = 0;
+    for (int level : levels)
+        bits |= AlarmSettingBit(evaluated, level, setting);
+    return bits;
+}
+
 } // namespace
 
 void MainWindow::SetUpConfigurePageFit()
@@ -107,6 +121,31 @@ void MainWindow::ApplyConfigureTab()
     if (record.m_type == DeviceTypeQ8 && record.m_q8)
         ConfigTab(*record.m_q8).ConfigFromUi(ui, record);
     WithDriver(record, [&](auto& driver) { ConfigTab(driver).ConfigFromUi(ui, record.m_connected); });
+}
+
+// The tab taken for a document or an action on the current record: a level or time still being
+// typed goes in as if its field had been left.
+void MainWindow::TakeConfigureTab()
+{
+    FinishAlarmEdit();
+    ApplyConfigureTab();
+}
+
+void MainWindow::FinishAlarmEdit()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    const auto holds = [focus](const QWidget* field) { return focus && (focus == field || field->isAncestorOf(focus)); };
+    for (int channel = ChannelIT; channel <= ChannelET; ++channel) {
+        for (int level = HH; level <= LL; ++level) {
+            const AlarmWidgets w = Widgets(ui, channel, level);
+            if (holds(w.threshold))
+                AlarmSpinEdited(channel, level);
+            else if (holds(w.delay))
+                AlarmTimeEdited(channel, level, SettingDelay);
+            else if (holds(w.total))
+                AlarmTimeEdited(channel, level, SettingTotal);
+        }
+    }
 }
 
 // The same without q8 records, whose block keeps its own check boxes.
@@ -258,7 +297,15 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     dialog.exec();
     if (!dialog.m_confirmed)
         return;
-    const QString password = dialog.m_newPassword;
+    QString password = dialog.m_newPassword;
+    const QString unkept = TakeOutUnkept(password, nullptr, kLastPasswordCharacter);
+    if (!unkept.isEmpty()) {
+        QMessageBox::warning(this, ProgramTitle(),
+                             tr("The logger cannot keep the characters %1 in its password: the password was not "
+                                "changed.")
+                                 .arg(unkept));
+        return;
+    }
     ui->m_lineEditConfPassword->setText(password);
     if (m_app->m_current < 0)
         return;
@@ -314,20 +361,60 @@ void MainWindow::AlarmPairClicked(int channel, bool upperPair)
 {
     if (m_updating)
         return;
-    const AlarmWidgets inner = Widgets(ui, channel, upperPair ? H : L);
-    const AlarmWidgets outer = Widgets(ui, channel, upperPair ? HH : LL);
+    const int innerLevel = upperPair ? H : L;
+    const int outerLevel = upperPair ? HH : LL;
+    const AlarmWidgets inner = Widgets(ui, channel, innerLevel);
+    const AlarmWidgets outer = Widgets(ui, channel, outerLevel);
     if (!inner.enable->isChecked())
         outer.enable->setChecked(false);
-    ApplyConfigureCheckBoxes();
+    EditAlarms([this] { ApplyConfigureCheckBoxes(); }, PageSettings(channel, {innerLevel, outerLevel}, SettingEnable));
     RefreshControls();
 }
 
-// Keeps the enabled thresholds ordered HH > H > L > LL in whole units; HH and LL always stay
-// beyond H and L.
+// An edit the user makes on an alarm page, which edit takes into the configuration: of the
+// settings reach names, those it changes evaluate the current recording (the others it changes,
+// such as the times the tab rounds to its interval, are the next recording's), and every view
+// shows the results on the window's next tick (a slider dragged along is drawn once a tick).
+void MainWindow::EditAlarms(const std::function<void()>& edit, quint32 reach)
+{
+    LoggerRecord* record = m_app->CurrentRecord();
+    if (!record) {
+        edit();
+        return;
+    }
+    TakeAlarmEdit(*record, edit, reach);
+    m_evaluationPending = 1;
+}
+
+// The current recording as the Configure tab evaluates it, in every view: the tree's lights,
+// the status box, the graph's alarm lines and statistics, and the Data tab.
+void MainWindow::ShowTabEvaluation()
+{
+    m_updating = true;
+    UpdateLoggerTree(m_app->m_current);
+    UpdateStatusBox();
+    m_updating = false;
+    if (!m_app->m_selection.isEmpty())
+        DrawSelection(m_app->m_selection, false);
+    UpdateDataTable(m_app->m_current, false);
+}
+
 void MainWindow::AlarmSliderMoved(int channel, int level, int value)
 {
     if (m_updating)
         return;
+    EditAlarms(
+        [&] {
+            OrderAlarmLevels(channel, level, value);
+            ApplyConfigureTab();
+        },
+        PageSettings(channel, {level}, SettingLevel));
+}
+
+// Keeps the enabled thresholds ordered HH > H > L > LL in whole units; HH and LL always stay
+// beyond H and L.
+void MainWindow::OrderAlarmLevels(int channel, int level, int value)
+{
     const auto set = [&](int at, int v, bool slider) {
         const AlarmWidgets w = Widgets(ui, channel, at);
         w.threshold->setValue(v);
@@ -378,7 +465,12 @@ void MainWindow::AlarmSpinEdited(int channel, int level)
         AlarmSliderMoved(channel, level, whole);
         return;
     }
-    ApplyConfigureTab();
+    EditAlarms([this] { ApplyConfigureTab(); }, PageSettings(channel, {level}, SettingLevel));
+}
+
+void MainWindow::AlarmTimeEdited(int channel, int level, int setting)
+{
+    EditAlarms([this] { ClampAlarmTimes(); }, PageSettings(channel, {level}, AlarmSetting(setting)));
 }
 
 // Both durations of every level become whole multiples of the interval, and no level keeps
@@ -438,30 +530,30 @@ void MainWindow::on_m_horizontalSlider_ET_HH_valueChanged(int value) { AlarmSlid
 void MainWindow::on_m_horizontalSlider_ET_H_valueChanged(int value) { AlarmSliderMoved(ChannelET, H, value); }
 void MainWindow::on_m_horizontalSlider_ET_L_valueChanged(int value) { AlarmSliderMoved(ChannelET, L, value); }
 void MainWindow::on_m_horizontalSlider_ET_LL_valueChanged(int value) { AlarmSliderMoved(ChannelET, LL, value); }
-void MainWindow::on_m_timeEditConfAlarmDelayIntTempHH_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmDelayIntTempH_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmDelayIntTempL_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmDelayIntTempLL_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmTotalIntTempHH_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmTotalIntTempH_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmTotalIntTempL_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmTotalIntTempLL_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmDelayHumHH_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmDelayHumH_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmDelayHumL_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmDelayHumLL_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmTotalHumHH_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmTotalHumH_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmTotalHumL_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmTotalHumLL_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmDelayExtTempHH_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmDelayExtTempH_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmDelayExtTempL_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmDelayExtTempLL_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmTotalExtTempHH_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmTotalExtTempH_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmTotalExtTempL_editingFinished() { ClampAlarmTimes(); }
-void MainWindow::on_m_timeEditConfAlarmTotalExtTempLL_editingFinished() { ClampAlarmTimes(); }
+void MainWindow::on_m_timeEditConfAlarmDelayIntTempHH_editingFinished() { AlarmTimeEdited(ChannelIT, HH, SettingDelay); }
+void MainWindow::on_m_timeEditConfAlarmDelayIntTempH_editingFinished() { AlarmTimeEdited(ChannelIT, H, SettingDelay); }
+void MainWindow::on_m_timeEditConfAlarmDelayIntTempL_editingFinished() { AlarmTimeEdited(ChannelIT, L, SettingDelay); }
+void MainWindow::on_m_timeEditConfAlarmDelayIntTempLL_editingFinished() { AlarmTimeEdited(ChannelIT, LL, SettingDelay); }
+void MainWindow::on_m_timeEditConfAlarmTotalIntTempHH_editingFinished() { AlarmTimeEdited(ChannelIT, HH, SettingTotal); }
+void MainWindow::on_m_timeEditConfAlarmTotalIntTempH_editingFinished() { AlarmTimeEdited(ChannelIT, H, SettingTotal); }
+void MainWindow::on_m_timeEditConfAlarmTotalIntTempL_editingFinished() { AlarmTimeEdited(ChannelIT, L, SettingTotal); }
+void MainWindow::on_m_timeEditConfAlarmTotalIntTempLL_editingFinished() { AlarmTimeEdited(ChannelIT, LL, SettingTotal); }
+void MainWindow::on_m_timeEditConfAlarmDelayHumHH_editingFinished() { AlarmTimeEdited(ChannelIH, HH, SettingDelay); }
+void MainWindow::on_m_timeEditConfAlarmDelayHumH_editingFinished() { AlarmTimeEdited(ChannelIH, H, SettingDelay); }
+void MainWindow::on_m_timeEditConfAlarmDelayHumL_editingFinished() { AlarmTimeEdited(ChannelIH, L, SettingDelay); }
+void MainWindow::on_m_timeEditConfAlarmDelayHumLL_editingFinished() { AlarmTimeEdited(ChannelIH, LL, SettingDelay); }
+void MainWindow::on_m_timeEditConfAlarmTotalHumHH_editingFinished() { AlarmTimeEdited(ChannelIH, HH, SettingTotal); }
+void MainWindow::on_m_timeEditConfAlarmTotalHumH_editingFinished() { AlarmTimeEdited(ChannelIH, H, SettingTotal); }
+void MainWindow::on_m_timeEditConfAlarmTotalHumL_editingFinished() { AlarmTimeEdited(ChannelIH, L, SettingTotal); }
+void MainWindow::on_m_timeEditConfAlarmTotalHumLL_editingFinished() { AlarmTimeEdited(ChannelIH, LL, SettingTotal); }
+void MainWindow::on_m_timeEditConfAlarmDelayExtTempHH_editingFinished() { AlarmTimeEdited(ChannelET, HH, SettingDelay); }
+void MainWindow::on_m_timeEditConfAlarmDelayExtTempH_editingFinished() { AlarmTimeEdited(ChannelET, H, SettingDelay); }
+void MainWindow::on_m_timeEditConfAlarmDelayExtTempL_editingFinished() { AlarmTimeEdited(ChannelET, L, SettingDelay); }
+void MainWindow::on_m_timeEditConfAlarmDelayExtTempLL_editingFinished() { AlarmTimeEdited(ChannelET, LL, SettingDelay); }
+void MainWindow::on_m_timeEditConfAlarmTotalExtTempHH_editingFinished() { AlarmTimeEdited(ChannelET, HH, SettingTotal); }
+void MainWindow::on_m_timeEditConfAlarmTotalExtTempH_editingFinished() { AlarmTimeEdited(ChannelET, H, SettingTotal); }
+void MainWindow::on_m_timeEditConfAlarmTotalExtTempL_editingFinished() { AlarmTimeEdited(ChannelET, L, SettingTotal); }
+void MainWindow::on_m_timeEditConfAlarmTotalExtTempLL_editingFinished() { AlarmTimeEdited(ChannelET, LL, SettingTotal); }
 
 // Start and stop ---------------------------------------------------------------------------
 

@@ -245,7 +245,7 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
 
     if (record.m_type == DeviceTypeQ8) {
         if (Authorize(UserRecord::Configure, "Configure: " + label))
-            ApplyConfigureTab();
+            TakeConfigureTab();
         return;
     }
     if (!record.m_connected) {

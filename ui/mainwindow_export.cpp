@@ -51,6 +51,7 @@ void MainWindow::SaveCurrentText(const QString& extension)
 {
     if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size())
         return;
+    FinishAlarmEdit();
     const LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     if (!SavesDataFile(record))
         return;
@@ -92,7 +93,7 @@ void MainWindow::SavePdf(const QString& path)
         return;
     const bool multi = lcdMu && m_app->m_selection.size() > 1;
     if (!multi)
-        ApplyConfigureTab();
+        TakeConfigureTab();
     const LoggerRecord& record = m_app->m_loggers[index];
     const QString base = multi ? MultiReportBase(record.m_deviceName, TimeStamp()) : SerialOf(record) + TimeStamp();
     QString name;

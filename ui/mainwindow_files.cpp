@@ -232,7 +232,7 @@ bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error
                                              QDateTime::currentDateTime()));
     *path = folder + "/" + base + ".qrv";
     if (takeConfigureTab)
-        ApplyConfigureTab();
+        TakeConfigureTab();
     if (!IsWithinHome(*path, s.HomePath)) {
         *error = tr("its name leads out of the home path");
         m_app->AuditFileWrite(*path, *error);
@@ -290,7 +290,7 @@ void MainWindow::on_m_actionSave_As_triggered()
     const bool oRik = m_app->m_loggers[index].m_type == DeviceTypeORik;
     const bool report = EndsWith(path, ".pdf", Qt::CaseSensitive);
     if (!oRik || report)
-        ApplyConfigureTab();
+        TakeConfigureTab();
     LoggerRecord& record = m_app->m_loggers[index];
     QString error;
     if (EndsWith(path, ".qrv", Qt::CaseSensitive)) {

@@ -1,10 +1,16 @@
 // The Configure tab's fields tell their limits as the user types: a text field counts its
 // characters against its length, and a character refused past the length brings the limit up
-// at the field instead of vanishing. A number field never keeps a cut number: a key that would
+// at the field instead of vanishing; a text that goes into the logger takes out, and names, the
+// characters the logger cannot keep. A time or duration field clicked selects the part clicked,
+// so that digits typed then replace it, as in the number fields. A number field never keeps a cut number: a key that would
 // take it past its range sets it to the nearest bound and says the range. Their tooltips show
 // the count or the range.
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
+#include "devices/configtab/configtabfields.h"
+
+#include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -72,7 +78,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            SelectClickedSection(watched);
+        } else if (event->type() == QEvent::KeyPress) {
             if (auto* spin = qobject_cast<QDoubleSpinBox*>(watched))
                 return ClampTyped(spin, static_cast<QKeyEvent*>(event)->text());
         } else if (event->type() == QEvent::ToolTip) {
@@ -85,6 +93,17 @@ protected:
     }
 
 private:
+    // The press put the cursor into a part of a time field's text; a click that selected nothing
+    // selects that part. The field's own editor would put a typed digit beside its digits and
+    // refuse the number that makes.
+    static void SelectClickedSection(QObject* watched)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        auto* field = edit ? qobject_cast<QDateTimeEdit*>(edit->parentWidget()) : nullptr;
+        if (field && !edit->hasSelectedText())
+            field->setSelectedSection(field->currentSection());
+    }
+
     // True when the key was taken: a number beyond the range becomes the bound it passed. Any
     // other key the field refuses is left to it, with the range said.
     bool ClampTyped(QDoubleSpinBox* spin, const QString& typed)
@@ -118,6 +137,21 @@ void MainWindow::ShowInputLimit(QWidget* field, const QString& text)
     ShowStatusMessage(text, kLimitSeconds);
 }
 
+// A text typed or pasted into a field that goes into the logger keeps the characters the logger
+// can keep; the others are taken out and named at the field. False when there were none.
+bool MainWindow::KeepLoggerCharacters(QLineEdit* edit)
+{
+    QString text = edit->text();
+    int cursor = edit->cursorPosition();
+    const QString unkept = TakeOutUnkept(text, &cursor, kLastTextCharacter);
+    if (unkept.isEmpty())
+        return false;
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+    ShowInputLimit(edit, tr("The logger cannot keep the characters %1; they were left out.").arg(unkept));
+    return true;
+}
+
 void MainWindow::SetUpInputLimits()
 {
     auto* filter = new InputLimitFilter(this, [this](QWidget* field, const QString& text) { ShowInputLimit(field, text); });
@@ -129,11 +163,20 @@ void MainWindow::SetUpInputLimits()
             if (edit->maxLength() < kUnlimitedLength)
                 ShowInputLimit(edit, LengthText(edit));
         };
-        connect(edit, &QLineEdit::textEdited, this, count);
+        const bool loggerText = edit == ui->m_lineEditConfDeviceName || edit == ui->m_lineEditConfDeviceSerial
+            || edit == ui->m_lineEditConfDeviceDescription;
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, count, loggerText] {
+            if (!loggerText || !KeepLoggerCharacters(edit))
+                count();
+        });
         connect(edit, &QLineEdit::inputRejected, this, count);
     }
     for (QDoubleSpinBox* spin : findChildren<QDoubleSpinBox*>()) {
         if (IsConfigureField(spin, "m_spinBoxConf"))
             spin->installEventFilter(filter);
+    }
+    for (QDateTimeEdit* field : findChildren<QDateTimeEdit*>()) {
+        if (IsConfigureField(field, "m_timeEditConf") || IsConfigureField(field, "m_dateTimeEditConf"))
+            field->findChild<QLineEdit*>()->installEventFilter(filter);
     }
 }

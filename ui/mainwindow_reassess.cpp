@@ -245,7 +245,7 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
             RefreshControls();
             FillDataTable();
             ShowSelection(m_app->m_selection, true);
-            ApplyConfigureTab();
+            TakeConfigureTab();
             QString second;
             const bool written = SaveRecordFile(m_app->m_loggers[index], path, &second, true);
             m_app->AuditFileWrite(path, second);

@@ -221,7 +221,7 @@ void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
     const int index = m_app->m_current;
     if (m_recoverTableFilling || index < 0 || index >= m_app->m_loggers.size())
         return;
-    ApplyConfigureTab();
+    TakeConfigureTab();
     LoggerRecord& record = m_app->m_loggers[index];
     const QString dataPath = record.m_dataPath;
     WithDriver(record, [&](auto& driver) {

@@ -168,8 +168,8 @@ void MainWindow::KeepConfigureTabEdits(const LoggerRecord* next)
 
 void MainWindow::RefreshDeviceActions(const LoggerRecord& record)
 {
-    for (QLineEdit* edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfDeviceSerial,
-                            ui->m_lineEditConfFirmwareVersion}) {
+    // The firmware version is the logger's: only an upgrade changes it, so it is shown, not edited.
+    for (QLineEdit* edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfDeviceSerial}) {
         edit->setReadOnly(false);
         edit->setFrame(true);
     }

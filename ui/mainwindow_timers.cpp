@@ -58,6 +58,8 @@ void MainWindow::Timer()
         on_m_pushButtonConfMax_clicked();
     if (Take(m_alarmDelayLimitsPending))
         ClampAlarmTimes();
+    if (Take(m_evaluationPending))
+        ShowTabEvaluation();
     if (Take(m_autoSavePending))
         RunAutoSave();
     GraphTimerWork();

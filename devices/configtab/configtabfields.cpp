@@ -125,6 +125,24 @@ void AlarmLevelFromUi(const AlarmWidgets& w, AlarmChannel& channel, int level, q
     }
 }
 
+QString TakeOutUnkept(QString& text, int* cursor, char16_t last)
+{
+    QString kept;
+    QString unkept;
+    const int before = cursor ? *cursor : 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).unicode() <= last) {
+            kept += text.at(i);
+            continue;
+        }
+        unkept += text.at(i);
+        if (cursor && i < before)
+            --*cursor;
+    }
+    text = kept;
+    return unkept;
+}
+
 void StatementFromUi(Ui::MainWindow* form, quint8& alarmEnable, int statementBit)
 {
     if (form->m_checkBoxConfStatementOfAccuracy->isChecked())

@@ -61,6 +61,14 @@ qint64 StopDelayEditorSeconds(const QDateTimeEdit* editor);
 void AlarmLevelToUi(const AlarmWidgets& w, const AlarmChannel& channel, int level, double shown, quint32 interval);
 void AlarmLevelFromUi(const AlarmWidgets& w, AlarmChannel& channel, int level, qint16 threshold, quint32 interval);
 
+// What a text field of a logger keeps: one Latin-1 byte a character for its names, and for its
+// password the UTF-8 bytes, which come back whole only for ASCII. TakeOutUnkept takes the
+// characters past last out of text and returns them; cursor, when given, moves back over those
+// before it.
+constexpr char16_t kLastTextCharacter = 0xFF;
+constexpr char16_t kLastPasswordCharacter = 0x7F;
+QString TakeOutUnkept(QString& text, int* cursor, char16_t last);
+
 // The Statement of Accuracy box into a q7 sector's flag: ticked sets it; unticked keeps what
 // the configuration holds (a template's or the production bench's flag), since unticking the
 // box clears the flag itself.

@@ -75,6 +75,9 @@ public:
     LoggerConfig Quorv{};
     // The recording's sector as read; none for a configuration without recording (savedfiledriver.h).
     std::optional<LoggerConfig> m_recorded;
+    // The alarm settings the user edited on the Configure tab since the recording was read
+    // (AlarmSetting bits, savedfiledriver.h): only these evaluate it.
+    quint32 m_alarmEdits = 0;
     QByteArray m_raw;
     QString m_dataPath;
     QString m_pdfPath;

@@ -9,6 +9,7 @@
 
 #include "app/cmainapp.h"
 #include "app/devicetime.h"
+#include "devices/configtab/configtabfields.h"
 #include "devices/configtab/cq7lcdconfigtab.h"
 #include "devices/q7lcd/q7lcdfiles.h"
 #include "ui/mainwindow.h"
@@ -25,9 +26,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <cstddef>
@@ -1257,6 +1260,112 @@ private slots:
         ConfigTab(Driver()).ConfigFromUi(ui, true);
         QCOMPARE(Driver().Quorv.deviceName.Text(), QString(16, 'n'));
         QCOMPARE(Driver().Quorv.serial.Text(), kSerial);
+    }
+
+    // The logger keeps its texts in Latin-1: what it cannot keep is taken out of the field as it is
+    // typed or pasted, named at once, and never reaches the configuration as "?".
+    void textFieldsKeepWhatTheLoggerKeeps_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("description") << "m_lineEditConfDeviceDescription" << QString("Kühl ü ł ệ 中 7")
+                                     << QString("Kühl ü    7") << QString("łệ中");
+        QTest::newRow("serial") << "m_lineEditConfDeviceSerial" << QString("LS9A€12") << QString("LS9A12")
+                                << QString("€");
+        QTest::newRow("name, a character of two halves") << "m_lineEditConfDeviceName" << QString("q7Lcd😀")
+                                                         << QString("q7Lcd") << QString("😀");
+        QTest::newRow("Latin-1 only") << "m_lineEditConfDeviceDescription" << QString("Kühlraum ß 5°C")
+                                      << QString("Kühlraum ß 5°C") << QString();
+    }
+    void textFieldsKeepWhatTheLoggerKeeps()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, named);
+        LoggerDouble logger;
+        Plug(logger);
+        auto* edit = m_window->findChild<QLineEdit*>(field);
+        edit->clear();
+        QSignalSpy said(m_window->statusBar(), &QStatusBar::messageChanged);
+        // Typed one character at a time as a keyboard sends it, whatever its script.
+        for (int i = 0; i < typed.size(); ++i) {
+            const int length = typed.at(i).isHighSurrogate() ? 2 : 1;
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, typed.mid(i, length));
+            QApplication::sendEvent(edit, &key);
+            i += length - 1;
+        }
+        QCOMPARE(edit->text(), kept);
+        // Each character the logger cannot keep is named as it is typed.
+        QString refused;
+        const QString before = "The logger cannot keep the characters ";
+        for (const QList<QVariant>& message : said) {
+            const QString text = message.first().toString();
+            if (text.startsWith(before))
+                refused += text.mid(before.size()).section(';', 0, 0);
+        }
+        QCOMPARE(refused, named);
+        ConfigTab(Driver()).ConfigFromUi(ui, true);
+        const Q7LcdConfig& sector = Driver().Quorv;
+        const QString stored = field.endsWith("Description") ? sector.description.Text()
+            : field.endsWith("Serial")                       ? sector.serial.Text()
+                                                             : sector.deviceName.Text();
+        QCOMPARE(stored, kept);
+    }
+
+    // A logger password comes back whole only in ASCII: another is refused with its characters
+    // named, and the password stays as it was.
+    void passwordKeepsWhatTheLoggerKeeps()
+    {
+        LoggerDouble logger;
+        Plug(logger);
+        ModalAnswerer answers;
+        answers.m_other = [](QWidget* dialog) {
+            dialog->findChild<QRadioButton*>("m_radioButtonPass")->click();
+            for (const char* entry : {"m_lineEditPass1", "m_lineEditPass2"})
+                dialog->findChild<QLineEdit*>(entry)->setText("Kühl1");
+            QMetaObject::invokeMethod(dialog, "on_m_buttonBox_accepted");
+        };
+        ui->m_pushButtonConfPassword->click();
+        QCOMPARE(answers.m_texts,
+                 QStringList{"The logger cannot keep the characters ü in its password: the password was not changed."});
+        QCOMPARE(ui->m_lineEditConfPassword->text(), QString());
+        QVERIFY(Driver().Quorv.password.IsEmpty());
+    }
+
+    // A time is typed like any value: the minutes of a field clicked and 10 typed give ten minutes
+    // (the alarm delay of 00d 00h40m00s, and the interval beside it).
+    void timesTakeTypedDigits_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("minuteAt"); // a character of the minutes in the field's text
+        QTest::newRow("alarm delay") << "m_timeEditConfAlarmDelayIntTempH" << 8;
+        QTest::newRow("interval") << "m_dateTimeEditConfInterval" << 8;
+    }
+    void timesTakeTypedDigits()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, minuteAt);
+        LoggerDouble logger;
+        Plug(logger);
+        auto* time = m_window->findChild<QDateTimeEdit*>(field);
+        SetQuietly([&] { time->setDateTime(DurationOf(40 * 60)); });
+        QCOMPARE(time->text(), QString("00d 00h40m00s"));
+        m_window->show();
+        auto* text = time->findChild<QLineEdit*>();
+        QPoint at;
+        for (int x = 0; x < text->width() && at.isNull(); ++x) {
+            if (text->cursorPositionAt(QPoint(x, text->height() / 2)) == minuteAt)
+                at = QPoint(x, text->height() / 2);
+        }
+        QVERIFY(!at.isNull());
+        QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::keyClicks(time, "10");
+        QTest::keyClick(time, Qt::Key_Return);
+        QCOMPARE(time->text(), QString("00d 00h10m00s"));
+        QCOMPARE(DurationEditToSeconds(time->dateTime()), 600);
     }
 
     // A serial from a drive is outside input: it cannot add markup or leave the maker's path.

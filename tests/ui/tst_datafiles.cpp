@@ -16,6 +16,7 @@
 #include "app/cmainapp.h"
 #include "dataview/cplot.h"
 #include "dataview/ctable.h"
+#include "devices/configtab/configtabfields.h"
 #include "devices/driverdispatch.h"
 #include "devices/orik/corik.h"
 #include "devices/q7lcd/cq7lcd.h"
@@ -29,6 +30,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -94,6 +96,32 @@ LoggerDouble::Recording HighPassedRecording(quint16 type)
     channel.alarmStatus = quint8(channel.alarmStatus | 1 << LevelH);
     recording.file.replace(kFirstChannelAt, sizeof channel, LayoutBytes(channel));
     return recording;
+}
+
+// The same recording with the High level's delay only: the level is reached after delay samples
+// above it in a row, never by a total.
+LoggerDouble::Recording HighDelayedRecording(quint16 type)
+{
+    LoggerDouble::Recording recording = HighPassedRecording(type);
+    AlarmChannel channel = LayoutFrom<AlarmChannel>(recording.file, kFirstChannelAt);
+    channel.alarmTotal[LevelH] = 0;
+    recording.file.replace(kFirstChannelAt, sizeof channel, LayoutBytes(channel));
+    return recording;
+}
+
+// A humidity recording whose RH High level of 40 % its samples of 50 % passed, counted and
+// flagged.
+template <class Sector>
+QByteArray WithHumidityHighPassed(QByteArray file)
+{
+    Sector sector = LayoutFrom<Sector>(file);
+    AlarmChannel& humidity = sector.intHum;
+    humidity.alarm[LevelH] = 4000;
+    humidity.alarmDelay[LevelH] = 1;
+    humidity.alarmEnable = quint8(humidity.alarmEnable | 1 << LevelH);
+    humidity.alarmCount[LevelH] = 12;
+    humidity.alarmStatus = quint8(humidity.alarmStatus | 1 << LevelH);
+    return file.replace(0, Sector::Size, LayoutBytes(sector));
 }
 
 // A logger data file of the family with its sector's count and interval (seconds) replaced; the
@@ -200,11 +228,27 @@ class TestDataFiles : public QObject
         CoreTick();
         WindowTick();
     }
+    // A logger of the family holding HighDelayedRecording plugged in and taken, with the Data
+    // tab's specification and alarm rows and the report's default pages.
+    std::unique_ptr<LoggerDouble> PlugHighDelayed(quint16 type)
+    {
+        m_app->m_settings.dataStatus = AppSettings::DataSpecification | AppSettings::DataAlarms;
+        m_app->m_settings.pdfstatus = 0;
+        const LoggerDouble::Recording recording = HighDelayedRecording(type);
+        auto logger = std::make_unique<LoggerDouble>(recording.label);
+        PlugFile(*logger, recording.file);
+        return logger;
+    }
     // The Data tab refilled for the current record: each row's cells joined by tabs.
     QStringList DataTab()
     {
         Form()->m_tabWidget->setCurrentWidget(Form()->m_table);
         m_window->UpdateDataTable(m_app->m_current, true);
+        return ShownDataTab();
+    }
+    // The Data tab as the window last filled it.
+    QStringList ShownDataTab() const
+    {
         const QAbstractItemModel* model = Form()->m_tableWidgetTable->model();
         QStringList rows;
         for (int row = 0; row < model->rowCount(); ++row) {
@@ -215,12 +259,12 @@ class TestDataFiles : public QObject
         }
         return rows;
     }
-    // The first value of the Data tab's row labelled so.
-    static QString Value(const QStringList& rows, const QString& label)
+    // The first value (or the one in the column given) of the Data tab's row labelled so.
+    static QString Value(const QStringList& rows, const QString& label, int column = 3)
     {
         for (const QString& row : rows) {
             if (row.startsWith(label + '\t'))
-                return row.section('\t', 3, 3);
+                return row.section('\t', column, column);
         }
         return "<no row " + label + ">";
     }
@@ -319,6 +363,16 @@ private slots:
     // What the Configure tab's edits reach, and Recover Mode
     void configureTabEvaluatesEveryDocument_data();
     void configureTabEvaluatesEveryDocument();
+    void nextRecordingSettingsChangeNoDocument_data();
+    void nextRecordingSettingsChangeNoDocument();
+    void editedDelayCountsTheRecordingsSamples_data();
+    void editedDelayCountsTheRecordingsSamples();
+    void everyViewShowsTheEditedLevels_data();
+    void everyViewShowsTheEditedLevels();
+    void levelStillBeingTypedReachesTheDocuments_data();
+    void levelStillBeingTypedReachesTheDocuments();
+    void humidityLevelEditReachesEveryView_data();
+    void humidityLevelEditReachesEveryView();
     void recoverReassessKeepsTheRecordToSave_data();
     void recoverReassessKeepsTheRecordToSave();
     void recoverMakesOnlyRecordingsThatOpen_data();
@@ -1465,6 +1519,168 @@ void TestDataFiles::configureTabEvaluatesEveryDocument()
     QCOMPARE(ToolBarReport(), report);
     QCOMPARE(TextExport(), text);
     QCOMPARE(SavedData(), saved);
+}
+
+void TestDataFiles::nextRecordingSettingsChangeNoDocument_data() { configureTabEvaluatesEveryDocument_data(); }
+
+// A recording whose High level three samples passed with a delay of one 5-minute sample: the
+// interval, the start and the stop changed on the Configure tab, which rounds the delays to the
+// new interval for the next recording. No document of this recording changes: the Data tab, the
+// report, the text export and the saved file.
+void TestDataFiles::nextRecordingSettingsChangeNoDocument()
+{
+    QFETCH(quint16, type);
+    const auto logger = PlugHighDelayed(type);
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const QStringList table = DataTab();
+    const QString report = ToolBarReport();
+    QVERIFY(report.contains("ALARM"));
+    const QStringList text = TextExport();
+    const QByteArray saved = SavedData();
+
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    Form()->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 10)));
+    Invoke("on_m_dateTimeEditConfInterval_editingFinished");
+    Form()->m_checkBoxConfStartDelay->click();
+    Form()->m_checkBoxConfStopDelay->click();
+    Form()->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditorValue(2 * 86400));
+    Invoke("on_m_dateTimeEditConfStopDelay_editingFinished");
+    WindowTick();
+    QCOMPARE(DataTab(), table);
+    QCOMPARE(ToolBarReport(), report);
+    QCOMPARE(TextExport(), text);
+    QCOMPARE(SavedData(), saved);
+}
+
+void TestDataFiles::editedDelayCountsTheRecordingsSamples_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<int>("delayMinutes");
+    QTest::addColumn<int>("inAlarm");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s, 10 minutes", family.name) << family.type << 10 << 2;
+        QTest::addRow("%s, 20 minutes", family.name) << family.type << 20 << 0;
+    }
+}
+
+// The same recording, the tab's interval set to 10 minutes for the next recording, then the High
+// delay edited: it counts in the recording's own 5-minute samples (10 minutes are two of them),
+// and the three samples above the level are counted by it in every document.
+void TestDataFiles::editedDelayCountsTheRecordingsSamples()
+{
+    QFETCH(quint16, type);
+    QFETCH(int, delayMinutes);
+    QFETCH(int, inAlarm);
+    const auto logger = PlugHighDelayed(type);
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    Form()->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 10)));
+    Form()->m_timeEditConfAlarmDelayIntTempH->setDateTime(DurationOf(delayMinutes * 60));
+    Invoke("on_m_timeEditConfAlarmDelayIntTempH_editingFinished");
+
+    const QString report = ToolBarReport();
+    QVERIFY2(report.contains(inAlarm > 0 ? "ALARM" : "OK"), qPrintable(report));
+    const AlarmChannel read = LayoutFrom<AlarmChannel>(HighDelayedRecording(type).file, kFirstChannelAt);
+    const AlarmChannel saved = LayoutFrom<AlarmChannel>(SavedData(), kFirstChannelAt);
+    QCOMPARE(int(saved.alarmDelay[LevelH]), delayMinutes / 5);
+    QCOMPARE(int(saved.alarmCount[LevelH]), inAlarm);
+    QCOMPARE(saved.alarmStatus & 1 << LevelH, inAlarm > 0 ? 1 << LevelH : 0);
+    // The delays not edited stay the recording's, whatever the tab rounded them to.
+    for (int level : {LevelEH, LevelL, LevelEL})
+        QCOMPARE(int(saved.alarmDelay[level]), int(read.alarmDelay[level]));
+}
+
+void TestDataFiles::everyViewShowsTheEditedLevels_data() { configureTabEvaluatesEveryDocument_data(); }
+
+// The High level moved from 8.00 to 9.00 °C on the Configure tab: on the window's next tick, with
+// nothing else asked, the Data tab, the graph's alarm line, the status box and the record the tree
+// shows hold the level and the one sample above it, as the report then prints.
+void TestDataFiles::everyViewShowsTheEditedLevels()
+{
+    QFETCH(quint16, type);
+    m_app->m_settings.alarmStyle = 1;
+    m_app->m_settings.alarmWidthH = 1;
+    const auto logger = PlugHighDelayed(type);
+    QCOMPARE(Value(DataTab(), "High Out of Specification:"), CTable::FormatDuration(3, 300));
+
+    Form()->m_spinBoxConfAlarm_IT_H->setValue(9.0);
+    Invoke("on_m_spinBoxConfAlarm_IT_H_editingFinished");
+    WindowTick();
+    const QStringList rows = ShownDataTab();
+    QVERIFY2(Value(rows, "High Alarm:").contains("9.00"), qPrintable(rows.join('\n')));
+    QCOMPARE(Value(rows, "High Out of Specification:"), CTable::FormatDuration(1, 300));
+    const ChannelAlarms& shown = m_app->m_loggers[0].m_alarms[LoggerRecord::ChannelA];
+    QCOMPARE(shown.thresholds[LevelH], 9.0);
+    QCOMPARE(shown.counters[LevelH], 1);
+    QCustomPlot* graph = Form()->m_widgetGraph;
+    QList<double> lines;
+    for (int i = 0; i < graph->itemCount(); ++i) {
+        if (const auto* line = qobject_cast<QCPItemLine*>(graph->item(i)))
+            lines << line->start->coords().y();
+    }
+    QVERIFY(lines.contains(9.0));
+    QVERIFY(!lines.contains(8.0));
+    QVERIFY2(ToolBarReport().contains("9.00"), "the report prints the level the window shows");
+}
+
+void TestDataFiles::levelStillBeingTypedReachesTheDocuments_data() { configureTabEvaluatesEveryDocument_data(); }
+
+// A High level typed on the Configure tab, its field not yet left, when the tool bar's report and
+// text export are asked for (their buttons take no focus): both take the level the tab shows.
+void TestDataFiles::levelStillBeingTypedReachesTheDocuments()
+{
+    QFETCH(quint16, type);
+    const auto logger = PlugHighDelayed(type);
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QDoubleSpinBox* level = Form()->m_spinBoxConfAlarm_IT_H;
+    level->setFocus();
+    QVERIFY(QApplication::focusWidget() == level || level->isAncestorOf(QApplication::focusWidget()));
+    level->selectAll();
+    QTest::keyClicks(level, "30");
+
+    const QString report = ToolBarReport();
+    QVERIFY2(report.contains("30.00") && !report.contains("ALARM"), qPrintable(report));
+    const QStringList text = TextExport();
+    QVERIFY2(text.contains("High Alarm:\t+30.00°C"), qPrintable(text.join('\n')));
+}
+
+void TestDataFiles::humidityLevelEditReachesEveryView_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::newRow("q7LcdMu") << quint16(DeviceTypeQ7LcdMu);
+    QTest::newRow("q7Mu") << quint16(DeviceTypeQ7Mu);
+}
+
+// A humidity logger whose RH High level of 40 % every sample of 50 % passed: the level moved to
+// 80 % on the humidity page, and on the next tick the record every view draws from, the Data tab
+// and the report hold 80 % and no sample in alarm.
+void TestDataFiles::humidityLevelEditReachesEveryView()
+{
+    QFETCH(quint16, type);
+    m_app->m_settings.dataStatus = AppSettings::DataSpecification | AppSettings::DataAlarms;
+    m_app->m_settings.pdfstatus = 0;
+    LoggerDouble::Recording recording = LoggerDouble::HumidityRecordingOf(type, kStart, 12);
+    recording.file = type == DeviceTypeQ7LcdMu ? WithHumidityHighPassed<Q7LcdMuConfig>(recording.file)
+                                               : WithHumidityHighPassed<Q7MuConfig>(recording.file);
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, recording.file);
+    QCOMPARE(m_app->m_loggers[0].m_alarms[LoggerRecord::ChannelC].counters[LevelH], 12);
+
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_table);
+    Form()->m_spinBoxConfAlarm_IH_H->setValue(80.0);
+    Invoke("on_m_spinBoxConfAlarm_IH_H_editingFinished");
+    WindowTick();
+    const ChannelAlarms& shown = m_app->m_loggers[0].m_alarms[LoggerRecord::ChannelC];
+    QCOMPARE(shown.thresholds[LevelH], 80.0);
+    QCOMPARE(shown.counters[LevelH], 0);
+    QCOMPARE(shown.flags & 1 << (8 + LevelH), 0);
+    const QStringList rows = ShownDataTab();
+    constexpr int kHumidityColumn = 4;
+    QCOMPARE(Value(rows, "High Alarm:", kHumidityColumn), QString("+80.00%"));
+    QCOMPARE(Value(rows, "High Out of Specification:", kHumidityColumn), QString());
+    const QString report = ToolBarReport();
+    QVERIFY2(report.contains("80.0") && !report.contains("ALARM"), qPrintable(report));
 }
 
 void TestDataFiles::recoverReassessKeepsTheRecordToSave_data()

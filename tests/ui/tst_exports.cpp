@@ -494,7 +494,7 @@ void TestExports::recoverReassessTakesNewAlarmLevels()
     QCOMPARE(record.m_alarms[0].counters[kHigh], 0);
     Form()->m_actionRecoverMode->trigger();
 
-    Form()->m_checkBoxConfAlarm_IT_H->setChecked(true);
+    Form()->m_checkBoxConfAlarm_IT_H->click();
     Form()->m_spinBoxConfAlarm_IT_H->setValue(21.0);
     Invoke("on_m_spinBoxConfAlarm_IT_H_editingFinished");
     Invoke("on_m_pushButtonRecoverModeReassess_clicked");
