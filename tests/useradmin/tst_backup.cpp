@@ -1,6 +1,6 @@
-// Backup and restore of the administration folder: the names and files a backup holds, the
-// digest check that refuses a changed, incomplete or padded backup, and a restore that keeps
-// the audit history written since the backup.
+// Backup and restore of the administration folder: the names and files a backup holds, its
+// files nobody else's as the folder's are, the digest check that refuses a changed, incomplete
+// or padded backup, and a restore that keeps the audit history written since the backup.
 #include "testenv.h"
 
 #include "app/cmainapp.h"
@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kToday = AuditText::FileName(QDate::currentDate());
@@ -21,6 +23,18 @@ const QString kEarlier = AuditText::FileName(QDate(2026, 2, 27));
 QStringList Names(const QString& folder, QDir::Filters filters = QDir::Files | QDir::Hidden)
 {
     return QDir(folder).entryList(filters, QDir::Name);
+}
+
+// "name 600" for each file of the folder.
+QStringList Modes(const QString& folder)
+{
+    QStringList modes;
+    for (const QString& name : Names(folder)) {
+        struct stat info {};
+        ::lstat(QFile::encodeName(folder + "/" + name).constData(), &info);
+        modes << name + QString::asprintf(" %o", info.st_mode & 07777);
+    }
+    return modes;
 }
 
 } // namespace
@@ -72,6 +86,39 @@ private slots:
             + CUserAdmin::FileByteSum(Backed(kToday.mid(1)));
         QCOMPARE(QuorvTest::ReadTestFile(Backed("check.txt")), QString::asprintf("%X", ~quint32(sum)).toLatin1());
         QVERIFY(m_users->CheckRestoreIntegrity(m_backup->path()));
+    }
+
+    void backupIsNobodyElses_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("umask 022, local folder") << 022 << false << "600";
+        QTest::newRow("umask 000, local folder") << 0 << false << "600";
+        QTest::newRow("umask 022, shared folder") << 022 << true << "660";
+        QTest::newRow("umask 000, shared folder") << 0 << true << "660";
+    }
+    // The user file's password hashes and the trail: a backup's files have the permissions of
+    // the folder's own, into a new folder and over an earlier backup left open to all.
+    void backupIsNobodyElses()
+    {
+        QFETCH(int, umask);
+        QFETCH(bool, shared);
+        QFETCH(QString, mode);
+        for (const QString& name : Names(m_backup->path()))
+            QVERIFY(QFile::setPermissions(Backed(name), QFile::permissions(Backed(name)) | QFileDevice::ReadOther));
+        QTemporaryDir fresh;
+        m_users->m_sharedFolder = shared;
+        const mode_t before = ::umask(mode_t(umask));
+        const bool backedUp = m_users->Backup(fresh.path()) && m_users->Backup(m_backup->path());
+        ::umask(before);
+        QVERIFY(backedUp);
+        QStringList expected;
+        for (const QString& name : Names(m_backup->path()))
+            expected << name + " " + mode;
+        QCOMPARE(expected.size(), 5);
+        QCOMPARE(Modes(fresh.path()), expected);
+        QCOMPARE(Modes(m_backup->path()), expected);
     }
 
     void restoreIntoEmptiedFolder()
