@@ -1,6 +1,7 @@
-// Backup and restore of the administration folder: the names and files a backup holds, its
-// files nobody else's as the folder's are, the digest check that refuses a changed, incomplete
-// or padded backup, and a restore that keeps the audit history written since the backup.
+// Backup and restore of the administration folder: the names and files a backup holds, never
+// the temporary files of writes beside them, its files nobody else's as the folder's are, the
+// digest check that refuses a changed, incomplete or padded backup, and a restore that keeps
+// the audit history written since the backup.
 #include "testenv.h"
 
 #include "app/cmainapp.h"
@@ -119,6 +120,26 @@ private slots:
         QCOMPARE(expected.size(), 5);
         QCOMPARE(Modes(fresh.path()), expected);
         QCOMPARE(Modes(m_backup->path()), expected);
+    }
+
+    // Writes under way, or killed, leave temporary files beside the folder's files: they go
+    // neither into a backup nor, lying in one, into the folder.
+    void temporariesStayOutOfBackupAndRestore()
+    {
+        const QStringList temporaries{".ua.bin.xYzWvU", ".ua.head.Ab12Cd", kEarlier + ".q1W2e3", kToday + ".Zz9Yy8"};
+        for (const QString& name : temporaries)
+            QVERIFY(QuorvTest::WriteTestFile(Live(name), "half"));
+        QTemporaryDir again;
+        QVERIFY(m_users->Backup(again.path()));
+        QCOMPARE(Names(again.path()), QStringList({"QuorvManagerAudit-260227.txt", kToday.mid(1), "check.txt",
+                                                  "manifest.txt", "ua.bin"}));
+
+        for (const QString& name : temporaries)
+            QVERIFY(QuorvTest::WriteTestFile(again.filePath(name.mid(1)), "half"));
+        for (const QString& name : Names(m_live->path()))
+            QVERIFY(QFile::remove(Live(name)));
+        QVERIFY(m_users->Restore(again.path()));
+        QCOMPARE(Names(m_live->path()), QStringList({".QuorvManagerAudit-260227.txt", kToday, ".ua.bin", ".ua.head"}));
     }
 
     void restoreIntoEmptiedFolder()
