@@ -62,8 +62,8 @@ CMainApp::CMainApp(MainWindow* parent)
     // A user's own settings can switch user administration on, never off.
     m_userAdmin->m_enabled = m_settings.modeUAEnable != 0 || m_userAdmin->StaysOn();
     m_settings.modeUAEnable = m_userAdmin->m_enabled ? 1 : 0;
-    if (m_settings.UserAdminLogoutTime < 1)
-        m_settings.UserAdminLogoutTime = 3;
+    // Only a time-out the user set is kept in their settings: a default written there would
+    // shorten the administrator's at every later start.
     m_userAdmin->SetOwnTimeout(m_settings.UserAdminLogoutTime);
     m_upgradeCheckCountdown = 5;
 }

@@ -309,6 +309,10 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
     ui->m_listWidgetUserAdminList->setCurrentRow(int(users->m_users.size()) - 1);
     ShowUser();
     users->Save(users->m_userFile);
+    // The button is disabled until the user is complete; the keys typed next are the name, in
+    // place of "New User".
+    ui->m_lineEditUserAdminUserName->setFocus(Qt::OtherFocusReason);
+    ui->m_lineEditUserAdminUserName->selectAll();
 }
 
 // A removed user is kept in the disabled list for the record; removing that row deletes it.
@@ -339,6 +343,8 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     FillUserList();
     ShowUser();
     users->Save(users->m_userFile);
+    // No row is selected now and the button is disabled: the focus goes back to the list.
+    ui->m_listWidgetUserAdminList->setFocus(Qt::OtherFocusReason);
 }
 
 // A double-click on the administrator deletes every removed user, each one audited.

@@ -188,7 +188,7 @@ int CUserAdmin::TimeoutLimit() const
 void CUserAdmin::ApplyTimeout()
 {
     if (!m_enabled) {
-        m_timeoutMinutes = m_ownTimeoutMinutes;
+        m_timeoutMinutes = m_ownTimeoutMinutes > 0 ? m_ownTimeoutMinutes : DefaultTimeoutMinutes;
         return;
     }
     const int limit = TimeoutLimit();

@@ -102,8 +102,8 @@ public:
     int CurrentEmployeeNumber() const;
     void SetCurrentUser(int index);
     void ResetLogoutCountdown();
-    // The idle time-out of this user's own settings: under user administration it can make the
-    // administrator's (or the installation's) shorter, never longer.
+    // The idle time-out of this user's own settings, below 1 when the user set none: under user
+    // administration it can make the administrator's (or the installation's) shorter, never longer.
     void SetOwnTimeout(int minutes);
     // The administrator's idle time-out, kept in the user file; the caller audits it.
     bool SetTimeout(int minutes);
@@ -250,7 +250,7 @@ private:
     void RemoveLeftTemporaries() const;
 
     bool m_forced = false;
-    int m_ownTimeoutMinutes = DefaultTimeoutMinutes;
+    int m_ownTimeoutMinutes = 0; // below 1: none set
     int m_adminTimeoutMinutes = 0; // kept in the user file; 0: none set
     // This clock's offset from the monotonic one when it was last told behind the trail: a
     // workstation's clock step is written once.

@@ -54,8 +54,10 @@ constexpr qint64 MaxCopyBytes = 64 * 1024 * 1024;
 
 std::optional<QByteArray> ReadWhole(const QString& path) { return RegularFile::Read(path, MaxCopyBytes); }
 
-// A file is replaced only by a complete copy, and never through a link.
-bool WriteWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions = {})
+// A file is replaced only by a complete copy, and never through a link. A backup holds password
+// hashes and the trail: its files have the administration files' permissions from their first
+// byte on, whatever the umask.
+bool WriteWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
 {
     return RegularFile::Write(path, bytes, nullptr, permissions);
 }
@@ -117,14 +119,14 @@ bool CUserAdmin::Backup(const QString& destination)
         if (!IsCounted(backupName))
             continue;
         const std::optional<QByteArray> bytes = ReadWhole(m_folder + "/" + name);
-        if (!bytes || !WriteWhole(destination + "/" + backupName, *bytes))
+        if (!bytes || !WriteWhole(destination + "/" + backupName, *bytes, FilePermissions()))
             return false;
         sum += quint32(ByteSum(*bytes));
         manifest += Digest(*bytes) + "  " + backupName + "\n";
     }
     manifest += Integrity::TagPrefix + QString::fromLatin1(Integrity::Tag(manifest.toUtf8()).toHex()) + "\n";
-    return WriteWhole(destination + "/" + CheckName, QString::asprintf("%X", ~sum).toLatin1())
-        && WriteWhole(destination + "/" + ManifestName, manifest.toUtf8());
+    return WriteWhole(destination + "/" + CheckName, QString::asprintf("%X", ~sum).toLatin1(), FilePermissions())
+        && WriteWhole(destination + "/" + ManifestName, manifest.toUtf8(), FilePermissions());
 }
 
 // The manifest's tag holds, it lists exactly the counted files of the folder, and each has

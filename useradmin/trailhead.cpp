@@ -10,6 +10,13 @@ namespace {
 
 constexpr qint64 MaxHeadBytes = 1024 * 1024;
 
+// The years 1 to 9999 (UTC) in ms since the epoch: every time a clock gives is in them, and the
+// differences of such times, which the trusted time is made of, are far from overflowing.
+constexpr qint64 FirstClockTime = -62135596800000;
+constexpr qint64 LastClockTime = 253402300799999;
+
+bool IsClockTime(qint64 ms) { return ms >= FirstClockTime && ms <= LastClockTime; }
+
 QString Ranges(const QList<QPair<qint64, qint64>>& ranges)
 {
     QStringList texts;
@@ -101,6 +108,8 @@ std::optional<TrailHead> TrailHead::Read(const QString& path, QString* problem)
     TrailHead head;
     for (const QString& line : QString::fromUtf8(body).split('\n', Qt::SkipEmptyParts))
         Take(head, line.section('=', 0, 0), line.section('=', 1));
+    if (!IsClockTime(head.lastTime) || !IsClockTime(head.latestTime))
+        return Refuse(problem, QStringLiteral("holds a time no clock gives"));
     return head;
 }
 

@@ -101,7 +101,7 @@ private slots:
         const AppSettings& s = window.m_app->m_settings;
         QCOMPARE(s.HomePath, QDir::homePath());
         QCOMPARE(s.timeZone, QString("Europe/Berlin"));
-        QCOMPARE(s.UserAdminLogoutTime, 3);
+        QCOMPARE(s.UserAdminLogoutTime, 0); // none set: the default is not stored as the user's
         QCOMPARE(window.m_app->m_userAdmin->m_timeoutMinutes, 3);
         QCOMPARE(s.templateButtons.size(), 30);
         QCOMPARE(s.language, 3);
@@ -127,8 +127,8 @@ private slots:
     {
         QTest::addColumn<int>("storedLogout");
         QTest::addColumn<int>("expectedLogout");
-        QTest::newRow("0 becomes 3") << 0 << 3;
-        QTest::newRow("-2 becomes 3") << -2 << 3;
+        QTest::newRow("0 gives 3") << 0 << 3;
+        QTest::newRow("-2 gives 3") << -2 << 3;
         QTest::newRow("10 stays") << 10 << 10;
     }
     void storedValuesSurviveConstruction()
@@ -138,7 +138,7 @@ private slots:
         StoreEarlierRun({{"UserAdminLogoutTime", storedLogout}, {"HomePath", "/data/loggers"}});
         MainWindow window;
         const AppSettings& s = window.m_app->m_settings;
-        QCOMPARE(s.UserAdminLogoutTime, expectedLogout);
+        QCOMPARE(s.UserAdminLogoutTime, storedLogout);
         QCOMPARE(window.m_app->m_userAdmin->m_timeoutMinutes, expectedLogout);
         QCOMPARE(s.HomePath, QString("/data/loggers"));
         QVERIFY(s.timeZone.isEmpty()); // the time-zone default comes only with an empty home path

@@ -1,5 +1,5 @@
-// The login and new-password dialogs on their own: titles, field limits and echo, what they
-// hand back, and the new-password dialog's refusals on OK.
+// The login and new-password dialogs on their own: titles, the login's shown whole, field
+// limits and echo, what they hand back, and the new-password dialog's refusals on OK.
 #include <QApplication>
 
 #include "testenv.h"
@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 
 class TstUaDialogs : public QObject
 {
@@ -24,7 +25,8 @@ private slots:
     {
         CUserAdminPass dialog;
         QCOMPARE(dialog.windowTitle(), QString("QuorvManager 1.26.02"));
-        QCOMPARE(dialog.size(), QSize(234, 142));
+        QCOMPARE(dialog.height(), 142);
+        QVERIFY(dialog.width() >= 234);
         QCOMPARE(Field(&dialog, "m_lineEditPassword")->maxLength(), 32);
         QCOMPARE(Field(&dialog, "m_lineEditPassword")->echoMode(), QLineEdit::Password);
         DialogDriver driver;
@@ -32,6 +34,21 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QCOMPARE(dialog.m_userName, QString("anna"));
         QCOMPARE(dialog.m_password, QString("Anna1234"));
+    }
+
+    // A title bar as wide as the shown dialog holds the whole title in the bold of the dialog's
+    // font a quarter larger, beside an icon and three buttons as wide as the bar is high.
+    void loginTitleIsWhole()
+    {
+        CUserAdminPass dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QFont font = dialog.font();
+        font.setBold(true);
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+        const int bar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+        const QString title = dialog.windowTitle();
+        QCOMPARE(QFontMetrics(font).elidedText(title, Qt::ElideMiddle, dialog.width() - 4 * bar), title);
     }
 
     void newPasswordDialogChecksOnOk()

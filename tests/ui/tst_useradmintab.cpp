@@ -85,6 +85,15 @@ class TstUserAdminTab : public QObject
         QVERIFY2(focus, "no widget has the focus");
         QTest::keyClick(focus, key, Qt::NoModifier, delay);
     }
+    // The window shown and active, its timers running, as a user has it.
+    void ShowRunning()
+    {
+        m_window->m_timer->start();
+        m_window->m_timer1s->start();
+        m_window->m_app->m_timer1Sec->start();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
     QStringList ListTexts() const
     {
         QStringList texts;
@@ -125,6 +134,8 @@ private slots:
     void backupAndRestoreActions();
     void typedAtSpeedLandsInItsFields_data();
     void typedAtSpeedLandsInItsFields();
+    void focusFollowsNewAndRemove_data();
+    void focusFollowsNewAndRemove();
     void formPage();
     void screenshots();
 };
@@ -432,11 +443,7 @@ void TstUserAdminTab::typedAtSpeedLandsInItsFields()
     QFETCH(int, delay);
     // "olsen" is a user the list's search would find by the first letters of "Other".
     StartAsAdmin({UaFixture::Person("olsen", "Olsen123", UserRecord::Viewer, "5")});
-    m_window->m_timer->start();
-    m_window->m_timer1s->start();
-    m_window->m_app->m_timer1Sec->start();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    ShowRunning();
     QTest::mouseClick(ui->m_pushButtonUserAdminNew, Qt::LeftButton);
     QTest::mouseClick(ui->m_lineEditUserAdminUserName, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), ui->m_lineEditUserAdminUserName);
@@ -486,6 +493,44 @@ void TstUserAdminTab::typedAtSpeedLandsInItsFields()
                                          "User: viewer2 Change password duration: 30 days",
                                          "User: viewer2 Change viewer access level: Enable"}));
     QVERIFY(!ui->m_plainTextEditUserAdminAudit->toPlainText().contains("2026x"));
+}
+
+void TstUserAdminTab::focusFollowsNewAndRemove_data()
+{
+    QTest::addColumn<int>("pause"); // milliseconds between the click and the first key
+    QTest::newRow("typed at once") << 0;
+    QTest::newRow("typed after a pause") << 1500;
+}
+
+// After New the keys typed are the new user's name, and Tab leads on through the form: nothing,
+// the password least of all, reaches the message for the trail. After Remove the keys go to
+// the user list, never into the time-out.
+void TstUserAdminTab::focusFollowsNewAndRemove()
+{
+    QFETCH(int, pause);
+    StartAsAdmin();
+    ShowRunning();
+    QTest::mouseClick(ui->m_pushButtonUserAdminNew, Qt::LeftButton);
+    QTest::qWait(pause);
+    for (const QString& text : {"viewer2", "Otto", "Other", "Other2026x", "Other2026x"}) {
+        Keys(text, 20);
+        Press(Qt::Key_Tab, 20);
+    }
+    QCOMPARE(ui->m_plainTextEditUserAdminMessage->toPlainText(), QString());
+    QCOMPARE(ListTexts(), QStringList({"admin", "viewer2"}));
+    const UserRecord viewer = Stored().value(1);
+    QCOMPARE(viewer.lastName, QString("Other"));
+    QVERIFY(PasswordHash::Verify(viewer.password, "Other2026x"));
+
+    QTest::mouseClick(ui->m_pushButtonUserAdminRemove, Qt::LeftButton);
+    QTest::qWait(pause);
+    QCOMPARE(QApplication::focusWidget(), ui->m_listWidgetUserAdminList);
+    Keys("10", 20);
+    Press(Qt::Key_Return, 20);
+    QCOMPARE(ListTexts(), QStringList({"admin", "viewer2-Disable"}));
+    QCOMPARE(ui->m_lineEditUserAdminTimeOut->text(), QString("3"));
+    QCOMPARE(Users()->m_timeoutMinutes, 3);
+    QVERIFY(!Messages().join('\n').contains("2026x"));
 }
 
 // The page's limits and its place at the head of the window's focus chain. The form's fields

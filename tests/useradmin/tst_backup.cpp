@@ -1,4 +1,5 @@
-// Backup and restore of the administration folder: the names and files a backup holds, the
+// Backup and restore of the administration folder: the names and files a backup holds, never
+// the temporary files of writes beside them, its files nobody else's as the folder's are, the
 // digest check that refuses a changed, incomplete or padded backup, and a restore that keeps
 // the audit history written since the backup.
 #include "testenv.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kToday = AuditText::FileName(QDate::currentDate());
@@ -21,6 +24,18 @@ const QString kEarlier = AuditText::FileName(QDate(2026, 2, 27));
 QStringList Names(const QString& folder, QDir::Filters filters = QDir::Files | QDir::Hidden)
 {
     return QDir(folder).entryList(filters, QDir::Name);
+}
+
+// "name 600" for each file of the folder.
+QStringList Modes(const QString& folder)
+{
+    QStringList modes;
+    for (const QString& name : Names(folder)) {
+        struct stat info {};
+        ::lstat(QFile::encodeName(folder + "/" + name).constData(), &info);
+        modes << name + QString::asprintf(" %o", info.st_mode & 07777);
+    }
+    return modes;
 }
 
 } // namespace
@@ -72,6 +87,59 @@ private slots:
             + CUserAdmin::FileByteSum(Backed(kToday.mid(1)));
         QCOMPARE(QuorvTest::ReadTestFile(Backed("check.txt")), QString::asprintf("%X", ~quint32(sum)).toLatin1());
         QVERIFY(m_users->CheckRestoreIntegrity(m_backup->path()));
+    }
+
+    void backupIsNobodyElses_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("umask 022, local folder") << 022 << false << "600";
+        QTest::newRow("umask 000, local folder") << 0 << false << "600";
+        QTest::newRow("umask 022, shared folder") << 022 << true << "660";
+        QTest::newRow("umask 000, shared folder") << 0 << true << "660";
+    }
+    // The user file's password hashes and the trail: a backup's files have the permissions of
+    // the folder's own, into a new folder and over an earlier backup left open to all.
+    void backupIsNobodyElses()
+    {
+        QFETCH(int, umask);
+        QFETCH(bool, shared);
+        QFETCH(QString, mode);
+        for (const QString& name : Names(m_backup->path()))
+            QVERIFY(QFile::setPermissions(Backed(name), QFile::permissions(Backed(name)) | QFileDevice::ReadOther));
+        QTemporaryDir fresh;
+        m_users->m_sharedFolder = shared;
+        const mode_t before = ::umask(mode_t(umask));
+        const bool backedUp = m_users->Backup(fresh.path()) && m_users->Backup(m_backup->path());
+        ::umask(before);
+        QVERIFY(backedUp);
+        QStringList expected;
+        for (const QString& name : Names(m_backup->path()))
+            expected << name + " " + mode;
+        QCOMPARE(expected.size(), 5);
+        QCOMPARE(Modes(fresh.path()), expected);
+        QCOMPARE(Modes(m_backup->path()), expected);
+    }
+
+    // Writes under way, or killed, leave temporary files beside the folder's files: they go
+    // neither into a backup nor, lying in one, into the folder.
+    void temporariesStayOutOfBackupAndRestore()
+    {
+        const QStringList temporaries{".ua.bin.xYzWvU", ".ua.head.Ab12Cd", kEarlier + ".q1W2e3", kToday + ".Zz9Yy8"};
+        for (const QString& name : temporaries)
+            QVERIFY(QuorvTest::WriteTestFile(Live(name), "half"));
+        QTemporaryDir again;
+        QVERIFY(m_users->Backup(again.path()));
+        QCOMPARE(Names(again.path()), QStringList({"QuorvManagerAudit-260227.txt", kToday.mid(1), "check.txt",
+                                                  "manifest.txt", "ua.bin"}));
+
+        for (const QString& name : temporaries)
+            QVERIFY(QuorvTest::WriteTestFile(again.filePath(name.mid(1)), "half"));
+        for (const QString& name : Names(m_live->path()))
+            QVERIFY(QFile::remove(Live(name)));
+        QVERIFY(m_users->Restore(again.path()));
+        QCOMPARE(Names(m_live->path()), QStringList({".QuorvManagerAudit-260227.txt", kToday, ".ua.bin", ".ua.head"}));
     }
 
     void restoreIntoEmptiedFolder()

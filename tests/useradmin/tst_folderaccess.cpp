@@ -1,7 +1,8 @@
 // An administration folder that the workstations' accounts share through a group, each account
 // under the default umask: every file the program makes there is the group's to read and write
 // and nobody else's, so a second account logs in and writes as the first did; a file this
-// account cannot write is named, with the reason, for the refusal to tell.
+// account cannot write is named, with the reason, for the refusal to tell. An administration
+// folder the program makes itself in the shared one is the group's in the same way.
 #include "uafolder.h"
 
 #include "app/installation.h"
@@ -13,18 +14,23 @@
 #include <cstring>
 #include <grp.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
 // Ids no account of the computer needs to have: the workstations' group and two of its
-// accounts, and a group the folder is not given to.
+// accounts, a group the folder is not given to, and groups of the accounts' own.
 constexpr gid_t kGroup = 64990;
 constexpr gid_t kOtherGroup = 64991;
+constexpr gid_t kFirstOwnGroup = 64992;
+constexpr gid_t kSecondOwnGroup = 64993;
 constexpr uid_t kFirst = 64990;
 constexpr uid_t kSecond = 64991;
 
-// What work answers, run in a child process as the account given under umask 022.
-QByteArray RunAs(uid_t uid, gid_t gid, const std::function<QByteArray()>& work)
+// What work answers, run in a child process as the account given, in its group and the other
+// groups given, under umask 022.
+QByteArray RunAs(uid_t uid, gid_t gid, const std::function<QByteArray()>& work,
+                 std::initializer_list<gid_t> others = {})
 {
     int answer[2];
     if (::pipe(answer) != 0)
@@ -32,9 +38,10 @@ QByteArray RunAs(uid_t uid, gid_t gid, const std::function<QByteArray()>& work)
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(answer[0]);
-        const gid_t groups[] = {gid};
+        std::vector<gid_t> groups{gid};
+        groups.insert(groups.end(), others);
         QByteArray said = "<not that account>";
-        if (::setgroups(1, groups) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0) {
+        if (::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0) {
             ::umask(022);
             said = work();
         }
@@ -55,6 +62,20 @@ QByteArray RunAs(uid_t uid, gid_t gid, const std::function<QByteArray()>& work)
 QByteArray Unwritable(const CUserAdmin& users)
 {
     return (users.m_unwritableFile + " (" + users.m_unwritableReason + ")").toUtf8();
+}
+
+// "name mode group" of the folder, then of each entry in it.
+QStringList ModesAndGroups(const QString& folder)
+{
+    QStringList found;
+    const QDir dir(folder);
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& path : QStringList{folder} + entries) {
+        struct stat info {};
+        ::lstat(QFile::encodeName(dir.filePath(path)).constData(), &info);
+        found << QFileInfo(path).fileName() + QString::asprintf(" %o %u", info.st_mode & 07777, info.st_gid);
+    }
+    return found;
 }
 
 } // namespace
@@ -129,6 +150,7 @@ private slots:
     }
 
     void secondAccountWorksAsTheFirst();
+    void madeFolderIsTheGroups();
     void refusalNamesTheFileThisAccountCannotWrite_data();
     void refusalNamesTheFileThisAccountCannotWrite();
 };
@@ -153,6 +175,59 @@ void TstFolderAccess::secondAccountWorksAsTheFirst()
     QCOMPARE(users->m_trailProblem, QString());
     QCOMPARE(users->m_users[1].lastName, QString("Berg"));
     QCOMPARE(UaFolder::Messages(Folder()).count("Login"), 2);
+}
+
+// The administration folder is one the program makes, at the first start of an account, in the
+// shared folder. Each account has a group of its own and the workstations' besides: the folder
+// it made, and every file either account then made in it, are the workstations' group's, so
+// each account reads and writes what the other wrote.
+void TstFolderAccess::madeFolderIsTheGroups()
+{
+    const QString made = Folder() + "/made";
+    const auto start = [this, made] {
+        m_app->m_settings.modeRemoteFilePathUA = 1;
+        m_app->m_settings.filePathUA = made;
+        auto* users = new CUserAdmin(m_app.get());
+        users->m_enabled = true;
+        return users;
+    };
+    const auto firstStart = [&start] {
+        CUserAdmin* users = start();
+        if (!users->CreateAdministrator(UaFolder::AdminPassword))
+            return "first start refused: " + Unwritable(*users);
+        users->m_users << UaFolder::Person("anna", "Anna1234", UserRecord::Viewer, "7");
+        return users->Save(users->m_userFile) ? QByteArray("ok") : "anna not added: " + Unwritable(*users);
+    };
+    // Work done by anna, logged in at an account's start.
+    const auto asAnna = [&start](const std::function<QByteArray(CUserAdmin*)>& work) {
+        return [&start, work] {
+            CUserAdmin* users = start();
+            if (!users->m_trailProblem.isEmpty() || users->Login("anna", "Anna1234") != 1)
+                return "anna refused: " + users->m_trailProblem.toUtf8() + Unwritable(*users);
+            users->SetCurrentUser(1);
+            return work(users);
+        };
+    };
+    // The second account changes her and writes; the first then reads the change and writes.
+    const auto changeHer = [](CUserAdmin* users) {
+        users->m_users[1].lastName = "Berg";
+        return users->WriteAudit("Login") && users->Save(users->m_userFile) ? QByteArray("ok")
+                                                                              : "not written: " + Unwritable(*users);
+    };
+    const auto readTheChange = [](CUserAdmin* users) {
+        return users->m_users[1].lastName == QLatin1String("Berg") && users->WriteAudit("Logout")
+            ? QByteArray("ok")
+            : "not read or written: " + Unwritable(*users);
+    };
+    QCOMPARE(RunAs(kFirst, kFirstOwnGroup, firstStart, {kGroup}), QByteArray("ok"));
+    QCOMPARE(RunAs(kSecond, kSecondOwnGroup, asAnna(changeHer), {kGroup}), QByteArray("ok"));
+    QCOMPARE(RunAs(kFirst, kFirstOwnGroup, asAnna(readTheChange), {kGroup}), QByteArray("ok"));
+
+    QStringList expected{QString("made 2770 %1").arg(kGroup)};
+    for (const QString& name : QDir(made).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        expected << QString("%1 660 %2").arg(name).arg(kGroup);
+    QVERIFY(expected.size() >= 4); // the user file, the head record and a day of the trail
+    QCOMPARE(ModesAndGroups(made), expected);
 }
 
 void TstFolderAccess::refusalNamesTheFileThisAccountCannotWrite_data()

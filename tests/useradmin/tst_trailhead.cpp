@@ -3,20 +3,24 @@
 // deleted day, a day under another date, text added to a day and an older user file copied
 // back, also under a workstation that is running; each keeps everybody but an administrator out
 // until one acknowledges it, and nothing is written to a user file the check refused. A user
-// file re-tagged without the installation's key, and lock-outs lifted by a restart, get nobody
-// in either. The files are the owner's alone, or in a shared folder its group's too.
+// file re-tagged without the installation's key, lock-outs lifted by a restart and a head record
+// holding a time no clock gives get nobody in either. The files are the owner's alone, or in a
+// shared folder its group's too.
 #include "testenv.h"
 
 #include "app/cmainapp.h"
 #include "useradmin/audittext.h"
 #include "useradmin/cuseradmin.h"
 #include "useradmin/passwordhash.h"
+#include "useradmin/trailhead.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QMessageAuthenticationCode>
 #include <QTemporaryDir>
+
+#include <limits>
 
 namespace {
 
@@ -119,6 +123,8 @@ private slots:
     void retaggedUserFileIsRefused_data();
     void retaggedUserFileIsRefused();
     void lockOutSurvivesARestart();
+    void timeNoClockGivesIsDamage_data();
+    void timeNoClockGivesIsDamage();
     void administrationFilesAreTheOwnersAlone();
 };
 
@@ -321,6 +327,47 @@ void TstTrailHead::lockOutSurvivesARestart()
     QCOMPARE(restarted->Login("admin", kGood), -1);
     QCOMPARE(restarted->Login("anna", "Wrong123"), -1); // the fifth
     QVERIFY(!(Open()->m_users[1].flags & UserRecord::Active));
+}
+
+void TstTrailHead::timeNoClockGivesIsDamage_data()
+{
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    constexpr qint64 highest = std::numeric_limits<qint64>::max();
+    QTest::addColumn<bool>("latest"); // which time: the latest seen, or the last entry's
+    QTest::addColumn<qint64>("time");  // ms since the epoch
+    QTest::newRow("latest time near the lowest 64-bit number") << true << lowest + 1000;
+    QTest::newRow("latest time the lowest 64-bit number") << true << lowest;
+    QTest::newRow("latest time near the highest 64-bit number") << true << highest - 1000;
+    QTest::newRow("latest time in the year 10000")
+        << true << QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    QTest::newRow("last entry's time near the lowest 64-bit number") << false << lowest + 1000;
+    QTest::newRow("last entry's time the highest 64-bit number") << false << highest;
+}
+
+// Someone holding the key writes such a time into the head record. anna's account expired
+// yesterday: she stays out, the head is told as damage, and the administrator still comes in,
+// writes and takes the folder as it is.
+void TstTrailHead::timeNoClockGivesIsDamage()
+{
+    QFETCH(bool, latest);
+    QFETCH(qint64, time);
+    CUserAdmin* users = Open();
+    users->m_users[1].expiry = QDateTime::currentDateTime().addDays(-1);
+    QVERIFY(users->Save(users->m_userFile));
+    std::optional<TrailHead> head = TrailHead::Read(Path(".ua.head"));
+    QVERIFY(head);
+    (latest ? head->latestTime : head->lastTime) = time;
+    QVERIFY(head->Write(Path(".ua.head")));
+
+    CUserAdmin* restarted = Open();
+    QCOMPARE(restarted->Login("anna", "Anna1234"), -1);
+    QCOMPARE(restarted->m_trailProblem, QString("Audit trail check failed: head record holds a time no clock gives"));
+    QCOMPARE(restarted->Login("admin", kGood), 0);
+    restarted->SetCurrentUser(0);
+    QVERIFY(restarted->WriteAudit("Login"));
+    QVERIFY(restarted->AcknowledgeTrail());
+    QCOMPARE(Open()->m_trailProblem, QString());
+    QCOMPARE(Open()->Login("anna", "Anna1234"), -1);
 }
 
 // Owner-only in a local folder; in a shared one the group's too (the workstations' accounts),
