@@ -910,6 +910,7 @@ void TestDataFiles::saveAsTextAndCsv()
     answers.m_path = m_files + "/table.csv";
     Invoke("on_m_actionSave_As_triggered");
     const QStringList csv = QString::fromLatin1(QuorvTest::ReadTestFile(m_files + "/table.csv")).split("\r\n");
+    QVERIFY2(csv.value(0).startsWith("File Created at:\t"), qPrintable(csv.value(0)));
     QCOMPARE(csv.value(4), QString::fromUtf8("#;Elapsed;Date;Time;Internal T.°C;"));
     QCOMPARE(csv.value(6), QString("2;000 00:01:00;01/01/2026;00:01:00;20,25;"));
     QVERIFY(answers.m_texts.isEmpty());
