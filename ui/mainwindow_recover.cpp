@@ -215,7 +215,8 @@ void MainWindow::on_m_pushButtonRecoverMode_clicked()
 
 // The Configure tab's evaluation (alarm settings, description) applied to the recording, which is
 // filled again and counts as an opened file from now on (which ends recover mode); how it was
-// made stays as recorded, whatever the tab says for the next configuration.
+// made stays as recorded, whatever the tab says for the next configuration. A logger's drive is
+// held until it goes away, so that the same recording does not come back as a second record.
 void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
 {
     const int index = m_app->m_current;
@@ -224,6 +225,8 @@ void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
     ApplyConfigureTab();
     LoggerRecord& record = m_app->m_loggers[index];
     const QString dataPath = record.m_dataPath;
+    if (record.m_connected)
+        record.m_heldDrive = dataPath;
     WithDriver(record, [&](auto& driver) {
         TakeEvaluationIntoRecording(driver);
         driver.FillRecord(record);

@@ -274,6 +274,8 @@ private slots:
     void dropNeedsOpenRight();
     void dropOnCalReportReferenceEdits();
     void commandLineOpensOneFile();
+    void pluggedLoggerShowsBesideItsRecords_data();
+    void pluggedLoggerShowsBesideItsRecords();
 
     // Save and Save As
     void saveNames_data();
@@ -726,6 +728,50 @@ void TestDataFiles::commandLineOpensOneFile()
     m_window->OpenCommandLineFile(path);
     QCOMPARE(m_app->m_loggers.size(), 1);
     QCOMPARE(m_app->m_loggers[0].m_dataPath, path);
+}
+
+void TestDataFiles::pluggedLoggerShowsBesideItsRecords_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("reassessed");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s, its LOGGER.QRV opened", family.name) << family.type << false;
+        QTest::addRow("%s, plugged again after Recover Mode's Reassess", family.name) << family.type << true;
+    }
+}
+
+// A logger on its drive is read whatever records are open: beside a record opened from its own
+// data file, and plugged in again after Recover Mode reassessed its recording into a file (which
+// holds the drive, so that the same recording is not read twice, only while it stays plugged in).
+void TestDataFiles::pluggedLoggerShowsBesideItsRecords()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, reassessed);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 12);
+    LoggerDouble logger(recording.label);
+    if (reassessed) {
+        PlugFile(logger, recording.file);
+        Invoke("on_m_actionRecoverMode_triggered");
+        Invoke("on_m_pushButtonRecoverModeReassess_clicked");
+        CoreTick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        logger.Unplug();
+        CoreTick();
+        QVERIFY(QDir().mkpath(logger.RootPath()));
+        PlugFile(logger, recording.file);
+    } else {
+        logger.WriteDataFile(recording.file);
+        logger.WritePdf(kStart);
+        ModalAnswerer answers;
+        m_window->OpenFiles({logger.DataPath()});
+        QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+        CoreTick();
+        WindowTick();
+    }
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QVERIFY(!m_app->m_loggers[0].m_connected);
+    QVERIFY(m_app->m_loggers[1].m_connected);
+    QCOMPARE(m_app->m_loggers[1].m_sampleCount, 12);
 }
 
 void TestDataFiles::saveNames_data()
