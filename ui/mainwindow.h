@@ -754,6 +754,7 @@ private:
     bool OpenQ8File(const QString& path, QString* reason);
     bool ImportHexDump(const QString& path, QString* reason);
     bool SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed);
+    bool MayReplace(const LoggerRecord& record, const QString& path);
     bool WriteDataFile(LoggerRecord& record, const QString& path, QString* error, bool evaluated);
     void ReportNotSaved(const QString& path, const QString& reason);
     int IndexOfDriver(const QObject* driver) const;

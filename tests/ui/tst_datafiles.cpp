@@ -1,9 +1,10 @@
 // The data-file commands of the real window, offscreen, with the logger test double: a logger
 // read, saved, closed and opened again is the same record; saved files of each q7Lcd form open;
 // damaged and foreign files are refused with a message and change nothing; q8 files; drops and
-// the command line; Save and Save As names, failures and audit entries; closing; the automatic
-// save with hostile logger texts; configuring a logger whose samples were never saved; what the
-// Configure tab's edits reach of a recording; and what Recover Mode makes of one.
+// the command line; a logger plugged beside records of its drive; Save and Save As names,
+// failures, audit entries and the file of another recording they would replace; closing; the
+// automatic save with hostile logger texts; configuring a logger whose samples were never saved;
+// what the Configure tab's edits reach of a recording; and what Recover Mode makes of one.
 #include <QApplication>
 
 #include "testenv.h"
@@ -285,6 +286,8 @@ private slots:
     void saveNeedsRightInsideTheSlot();
     void saveOfQ8DoesNothing();
     void sharedDescriptionKeepsBothFiles();
+    void saveAsksBeforeReplacingAnotherRecording_data();
+    void saveAsksBeforeReplacingAnotherRecording();
     void saveAs();
     void saveAsTextAndCsv();
     void saveAsTripReport();
@@ -899,6 +902,65 @@ void TestDataFiles::sharedDescriptionKeepsBothFiles()
     QCOMPARE(HomeFiles("/Room"), QStringList({"Box 3.qrv", "Box 3_B0000002.qrv"}));
     QVERIFY(Status().contains("another logger's description names the same file"));
     QCOMPARE(QuorvTest::ReadTestFile(m_home + "/Room/Box 3.qrv").mid(181, 8), QByteArray("A0000001"));
+}
+
+void TestDataFiles::saveAsksBeforeReplacingAnotherRecording_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QByteArray>("first"); // the logger's data file when first saved
+    QTest::addColumn<QByteArray>("then");  // and when saved again
+    QTest::addColumn<bool>("spoilt");      // the file first saved no longer reads as a recording
+    QTest::addColumn<bool>("asked");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        const QByteArray whole = LoggerDouble::RecordingOf(family.type, kStart, 12).file;
+        const QByteArray part = LoggerDouble::RecordingOf(family.type, kStart, 8).file;
+        const QByteArray later = LoggerDouble::RecordingOf(family.type, kStart.addDays(1), 12).file;
+        QTest::addRow("%s, the same recording", family.name) << family.type << whole << whole << false << false;
+        QTest::addRow("%s, grown since", family.name) << family.type << part << whole << false << false;
+        QTest::addRow("%s, a part over the whole", family.name) << family.type << whole << part << false << true;
+        QTest::addRow("%s, another start", family.name) << family.type << whole << later << false << true;
+        QTest::addRow("%s, no recording there", family.name) << family.type << whole << whole << true << true;
+    }
+}
+
+// File > Save onto the file its name gives, which an earlier save of the same logger and trip
+// wrote: silent when that file holds the recording or an earlier part of it; otherwise it asks,
+// keeps the file on No and replaces it on Yes.
+void TestDataFiles::saveAsksBeforeReplacingAnotherRecording()
+{
+    QFETCH(quint16, type);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, then);
+    QFETCH(bool, spoilt);
+    QFETCH(bool, asked);
+    LoggerDouble logger(LoggerDouble::RecordingOf(type, kStart, 1).label);
+    PlugFile(logger, first);
+    Invoke("on_m_actionSave_triggered");
+    QVERIFY2(Status().startsWith("Saved:"), qPrintable(Status()));
+    const QString path = Status().mid(QString("Saved:").size());
+    if (spoilt)
+        QVERIFY(QuorvTest::WriteTestFile(path, "not a recording"));
+    const QByteArray before = QuorvTest::ReadTestFile(path);
+    Invoke("on_m_actionCloseAllFiles_triggered");
+    logger.WriteDataFile(then);
+    CoreTick();
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+
+    const QString question = "The file " + path + " already exists.";
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        m_window->statusBar()->clearMessage();
+        ModalAnswerer answers(answer);
+        Invoke("on_m_actionSave_triggered");
+        QCOMPARE(answers.m_texts.value(0).startsWith(question), asked);
+        const bool replaced = !asked || answer == QMessageBox::Yes;
+        QCOMPARE(Status(), replaced ? "Saved:" + path : QString());
+        if (asked)
+            QCOMPARE(QuorvTest::ReadTestFile(path) == before, !replaced);
+        if (!replaced)
+            QVERIFY2(answers.m_texts.value(1).contains("holds another recording, which was kept"),
+                     qPrintable(answers.m_texts.join('|')));
+    }
 }
 
 // The chosen name's ending decides; only a written data file becomes the path of a record
