@@ -36,8 +36,10 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <memory>
 
 #include <sys/stat.h>
@@ -109,6 +111,12 @@ QByteArray WithCountAndInterval(quint16 type, QByteArray file, quint16 count, qu
         file.replace(0, Sector::Size, LayoutBytes(sector));
     });
     return file;
+}
+
+// The data file with its first sample undated (erased), as every family keeps it at byte 48.
+QByteArray Undated(QByteArray file)
+{
+    return file.replace(48, 8, QByteArray(8, char(0xFF)));
 }
 
 // The stored settings a new window starts from: this version, English, °C, nothing online.
@@ -329,6 +337,12 @@ private slots:
     void recoverMakesOnlyRecordingsThatOpen_data();
     void recoverMakesOnlyRecordingsThatOpen();
     void recoverSaysItLeavesTheLastTwoWords();
+    void recoverDatesNowOnlyWhatOpens_data();
+    void recoverDatesNowOnlyWhatOpens();
+    void recoverSavesTheMktOfItsSamples_data();
+    void recoverSavesTheMktOfItsSamples();
+    void recoverTableEditsCloseTheirEditors_data();
+    void recoverTableEditsCloseTheirEditors();
 };
 
 void TestDataFiles::init()
@@ -1664,6 +1678,117 @@ void TestDataFiles::recoverSaysItLeavesTheLastTwoWords()
     QCOMPARE(m_app->m_loggers[0].m_sampleCount, 6);
     QCOMPARE(Status(), QString("Recover counted 6 records. The last two words of the data are never counted, so a "
                                "file cut short loses its last samples."));
+}
+
+void TestDataFiles::recoverDatesNowOnlyWhatOpens_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("reason");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        const QByteArray file = LoggerDouble::RecordingOf(family.type, kStart, 300).file;
+        QTest::addRow("%s, 300 samples 100 days apart", family.name)
+            << family.type << Undated(WithCountAndInterval(family.type, file, 300, 100 * 86400))
+            << "its samples would run past the year 2099";
+    }
+    QTest::newRow("q7LcdMu, wrapped ring") << quint16(DeviceTypeQ7LcdMu)
+                                           << Undated(LoggerDouble::LongWrappedRingMu(kStart))
+                                           << "its recording would start after the year 2099";
+}
+
+// A logger whose recording has no start: Recover Mode's table would date it now, but a recording
+// so dated could not be opened again. It stays undated, the reason is said, and the file saved
+// opens again.
+void TestDataFiles::recoverDatesNowOnlyWhatOpens()
+{
+    QFETCH(quint16, type);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reason);
+    LoggerDouble logger(LoggerDouble::RecordingOf(type, kStart, 1).label);
+    PlugFile(logger, file);
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    ModalAnswerer answers;
+    Invoke("on_m_actionRecoverMode_triggered");
+    QCOMPARE(answers.m_texts, QStringList{"Recover Mode left the start undated: dated now, the recording could not "
+                                          "be opened again ("
+                                          + reason + ")."});
+    QVERIFY(!m_app->m_loggers[0].m_start.isValid());
+    QCOMPARE(Form()->m_tableWidgetRecoverMode->item(1, 1)->text(), QString());
+    SavedData();
+    answers.m_texts.clear();
+    m_window->OpenFiles({m_files + "/saved.qrv"});
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(m_app->m_loggers.size(), 2);
+}
+
+void TestDataFiles::recoverSavesTheMktOfItsSamples_data()
+{
+    QTest::addColumn<quint16>("type");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        QTest::newRow(family.name) << family.type;
+}
+
+// A logger's sector that counts none of the 12 samples its memory holds and keeps the MKT word of
+// another recording: Recover counts them, and the file saved has their MKT beside their other
+// figures, within a hundredth of one computed here (4.00 °C up by 0.50 a sample).
+void TestDataFiles::recoverSavesTheMktOfItsSamples()
+{
+    QFETCH(quint16, type);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 12);
+    QByteArray file = WithCountAndInterval(type, recording.file, 0, 300);
+    AlarmChannel channel = LayoutFrom<AlarmChannel>(file, kFirstChannelAt);
+    channel.mkt = 611;
+    file.replace(kFirstChannelAt, sizeof channel, LayoutBytes(channel));
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, file);
+    Invoke("on_m_actionRecoverMode_triggered");
+    Invoke("on_m_pushButtonRecoverMode_clicked");
+    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 12);
+
+    const double energyOverR = m_app->m_settings.mktActivationEvergy * 1000.0 / 8.314462618;
+    QVERIFY(energyOverR > 0.0);
+    double sum = 0.0;
+    for (int i = 0; i < 12; ++i)
+        sum += std::exp(-energyOverR / (4.0 + 0.5 * i + 273.15));
+    const double mkt = energyOverR / -std::log(sum / 12.0) - 273.15;
+    const AlarmChannel saved = LayoutFrom<AlarmChannel>(SavedData(), kFirstChannelAt);
+    QVERIFY2(qAbs(qint16(saved.mkt) - mkt * 100.0) <= 1.0, qPrintable(QString::number(qint16(saved.mkt))));
+}
+
+void TestDataFiles::recoverTableEditsCloseTheirEditors_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("count") << 0 << "6";
+    QTest::newRow("start") << 1 << "01/01/2026 06:00:00";
+}
+
+// A value typed into Recover Mode's table and ended with Enter, as a user does: taken, and its
+// editor closes without a warning on the terminal.
+void TestDataFiles::recoverTableEditsCloseTheirEditors()
+{
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    static QStringList warnings;
+    warnings.clear();
+    LoggerDouble logger;
+    Plug(logger, Sector(0), 12);
+    Invoke("on_m_actionRecoverMode_triggered");
+    QTableWidget* table = Form()->m_tableWidgetRecoverMode;
+    table->editItem(table->item(row, 1));
+    auto* editor = qobject_cast<QLineEdit*>(table->viewport()->focusWidget());
+    QVERIFY(editor);
+    editor->setText(text);
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type != QtDebugMsg)
+                warnings << message;
+        });
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('|')));
+    QCOMPARE(table->item(row, 1)->text(), text);
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFiles)
