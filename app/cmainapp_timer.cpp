@@ -39,7 +39,7 @@ void AdoptLogger(CMainApp& app, const LoggerRecord& record)
         return;
     app.m_loggers.append(record);
     app.m_current = qint32(app.m_loggers.size() - 1);
-    window->ShowDamage(record);
+    window->ShowDamage();
     if (ShowsStartTab(app))
         window->ShowStartTab(app.m_settings.autoSetTab);
     // The box logger is never asked for its password and has no reply to show.

@@ -111,7 +111,7 @@ bool MainWindow::OpenFile(const QString& path, QString* reason)
     m_app->m_loggers.append(record);
     m_app->m_current = qint32(m_app->m_loggers.size() - 1);
     m_refreshPending = 1;
-    ShowDamage(record);
+    ShowDamage();
     // The graph of the multi-use display loggers waits for the deferred refresh.
     if (record.m_type != DeviceTypeQ7LcdMu)
         UpdateGraph();

@@ -343,6 +343,7 @@ private slots:
     void recoverSavesTheMktOfItsSamples();
     void recoverTableEditsCloseTheirEditors_data();
     void recoverTableEditsCloseTheirEditors();
+    void damageShownForTheCurrentRecordOnly();
 };
 
 void TestDataFiles::init()
@@ -1789,6 +1790,29 @@ void TestDataFiles::recoverTableEditsCloseTheirEditors()
     qInstallMessageHandler(previous);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('|')));
     QCOMPARE(table->item(row, 1)->text(), text);
+}
+
+// The damage of a recording is said on the status line while its record is current: another
+// logger plugged in takes its place there, and choosing the damaged record brings it back.
+void TestDataFiles::damageShownForTheCurrentRecordOnly()
+{
+    const QString message = "The recording of " + kSerial
+        + " is damaged: it counts 10 samples, the file holds 8. Only the samples it holds are shown; "
+          "Logger > Recover Mode can repair it.";
+    const QByteArray whole = SavedFile(Sector(10), Words(10));
+    m_window->OpenFiles({Fixture("cut.qrv", whole.left(512 + 2 * 8 + 1))});
+    WindowTick();
+    QCOMPARE(Status(), message);
+    LoggerDouble logger;
+    Plug(logger, Sector(4, "Whole", "LS9A000002"), 4);
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QCOMPARE(Status(), QString());
+    QTreeWidget* tree = Form()->m_treeWidgetLogger;
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QCOMPARE(m_app->m_current, 0);
+    QCOMPARE(Status(), message);
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QCOMPARE(Status(), QString());
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFiles)
