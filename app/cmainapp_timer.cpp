@@ -39,7 +39,7 @@ void AdoptLogger(CMainApp& app, const LoggerRecord& record)
         return;
     app.m_loggers.append(record);
     app.m_current = qint32(app.m_loggers.size() - 1);
-    window->ShowDamage(record);
+    window->ShowDamage();
     if (ShowsStartTab(app))
         window->ShowStartTab(app.m_settings.autoSetTab);
     // The box logger is never asked for its password and has no reply to show.
@@ -185,11 +185,16 @@ void CMainApp::SelectFirstRecord()
 }
 
 // A logger whose data file is gone was unplugged; a locked one had its password refused. The
-// graph and the tree then show the same record.
+// graph and the tree then show the same record. A drive that went away is held no more: plugged
+// in again, it is read as a logger.
 void CMainApp::CheckDisconnected()
 {
     for (auto it = m_refusedDrives.begin(); it != m_refusedDrives.end();)
         it = QFile::exists(it.key()) ? std::next(it) : m_refusedDrives.erase(it);
+    for (LoggerRecord& record : m_loggers) {
+        if (!record.m_heldDrive.isEmpty() && !QFile::exists(record.m_heldDrive))
+            record.m_heldDrive.clear();
+    }
     for (int i = 0; i < m_loggers.size();) {
         const LoggerRecord& record = m_loggers[i];
         if (record.m_connected && (!QFile::exists(record.m_dataPath) || record.m_locked)) {

@@ -93,6 +93,10 @@ struct LoggerRecord
     qint32 m_sampleCount = 0;
     qint32 m_wordsPerRecord = 0;
     QString m_dataPath;
+    // The data file of the logger's drive that this record was read from before Recover Mode
+    // reassessed it into a file: that drive is not read again as another record until it goes
+    // away. Empty otherwise.
+    QString m_heldDrive;
 
     quint8 m_calAdjust = 0;
     quint8 m_firstCal = 0;

@@ -26,12 +26,12 @@ struct HasTrips<Driver, std::void_t<decltype(std::declval<Driver&>().ShowTrip(st
 {
 };
 
-// A drive whose data file an open record was read from, and that is no longer that record's
-// logger (reassessed into a file), is not read again as a second record while that one is open.
+// A drive whose logger an open record was reassessed from in Recover Mode is not read again as
+// a second record of the same recording while it stays plugged in.
 bool HeldByOpenRecord(const CMainApp& app, const QString& dataPath)
 {
     return std::any_of(app.m_loggers.begin(), app.m_loggers.end(),
-                       [&](const LoggerRecord& open) { return open.m_dataPath == dataPath; });
+                       [&](const LoggerRecord& open) { return open.m_heldDrive == dataPath; });
 }
 
 template <class Driver>

@@ -203,14 +203,16 @@ inline void TakeAlarmResults(AlarmChannel& channel, const AlarmChannel& evaluate
     channel.alarmStatus = quint8((channel.alarmStatus & 0xF0) | (evaluated.alarmStatus & 0x0F));
 }
 
-// What a reassessment rewrote in a channel: the last value, the extremes and average, the counts
-// in alarm and the levels reached. The alarm levels themselves and the other flags stay.
+// What a reassessment rewrote in a channel: the last value, the extremes, average and MKT of the
+// samples decoded, the counts in alarm and the levels reached. The alarm levels themselves and the
+// other flags stay.
 inline void TakeReassessed(AlarmChannel& recorded, const AlarmChannel& reassessed)
 {
     recorded.lastValue = reassessed.lastValue;
     recorded.minValue = reassessed.minValue;
     recorded.avgValue = reassessed.avgValue;
     recorded.maxValue = reassessed.maxValue;
+    recorded.mkt = reassessed.mkt;
     TakeAlarmResults(recorded, reassessed);
 }
 

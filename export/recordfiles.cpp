@@ -4,8 +4,31 @@
 #include "devices/q8/cq8.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
+
+template <class T>
+bool StartsWith(const QList<T>& whole, const QList<T>& part)
+{
+    return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
+}
+
+// Each channel's samples of part, times and values, are the first of whole's.
+bool IsPartOf(const LoggerRecord& part, const LoggerRecord& whole)
+{
+    if (part.m_serial != whole.m_serial || part.m_start != whole.m_start || part.m_times.size() != whole.m_times.size()
+        || part.m_values.size() != whole.m_values.size())
+        return false;
+    for (qsizetype channel = 0; channel < part.m_times.size(); ++channel) {
+        if (!StartsWith(whole.m_times[channel], part.m_times[channel])
+            || !StartsWith(whole.m_values[channel], part.m_values[channel]))
+            return false;
+    }
+    return true;
+}
 
 template <class Driver>
 bool ReadWith(const QString& path, bool whole, QObject* parent, const AppSettings& settings, LoggerRecord* record,
@@ -62,4 +85,19 @@ bool SaveRecordFile(const LoggerRecord& record, const QString& path, QString* er
         }))
         *error = QCoreApplication::translate("CMainApp", "This record has no data file to save.");
     return saved;
+}
+
+// The record's file is written to a private folder first and read back, so that both sides are
+// what the family's reader makes of a file: the record may show a window or a trip of it.
+bool HoldsPartOfRecording(const LoggerRecord& record, const QString& path, const AppSettings& settings)
+{
+    const QTemporaryDir staging;
+    const QString staged = staging.path() + "/recording.qrv";
+    QString error;
+    QObject readers; // parent of the drivers of both reads, which go with it
+    LoggerRecord kept;
+    LoggerRecord saved;
+    return staging.isValid() && SaveRecordFile(record, staged, &error, false)
+        && ReadRecordFile(record.m_type, path, true, &readers, settings, &kept)
+        && ReadRecordFile(record.m_type, staged, true, &readers, settings, &saved) && IsPartOf(kept, saved);
 }

@@ -29,3 +29,9 @@ bool SavesDataFile(const LoggerRecord& record);
 // error when it was not written. A recording is saved as read, or, with evaluated, as the
 // Configure tab evaluates it (its alarm settings and description, and the results they give).
 bool SaveRecordFile(const LoggerRecord& record, const QString& path, QString* error, bool evaluated);
+
+// Whether the data file at path holds the recording that the record saves, or an earlier part of
+// it: the same logger's recording from the same start, its samples the first of the record's (a
+// trip saved again as it grew). Both are decoded whole as the family reads its saved files; a
+// file that does not read so holds no part of it. What a save may replace without asking.
+bool HoldsPartOfRecording(const LoggerRecord& record, const QString& path, const AppSettings& settings);

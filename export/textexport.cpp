@@ -51,10 +51,13 @@ public:
         return CsvField(text, m_form.separator, headerText);
     }
 
-    // The creation line: its label and moment apart by the separator, as every other line.
+    // The creation line: its label and moment apart by a tab in every form, which readers of
+    // the file look for; a single field where the tab is not the separator.
     QString CreationLine(const QString& label, const QString& moment) const
     {
-        return Field(label, false) + Sep() + Field(moment, false) + kLineEnd;
+        if (m_form.separator == '\t')
+            return Field(label, false) + '\t' + Field(moment, false) + kLineEnd;
+        return Field(label + '\t' + moment, false) + kLineEnd;
     }
 
     QString Sep(int count = 1) const { return QString(count, m_form.separator); }

@@ -1,11 +1,12 @@
 #pragma once
 // The one writer of the text exports: what the data table prepared for the selected recordings,
 // as a tab-separated "Text" file (".txt") or a separated-values "Excel" file (".csv") with the
-// separator and decimal mark of the settings (the mark in numbers only); the file name alone
-// decides which. Latin-1 with CR LF line ends. In a CSV file every field is quoted as RFC 4180 says when it holds the
-// separator, a quote or a line break (so that a separator equal to the decimal mark stays
-// readable), and a text field of the header that a spreadsheet would take for a formula
-// (= + - @ in front, and not a number) gets an apostrophe in front.
+// separator and decimal mark of the settings (the mark in numbers only; the creation line has a
+// tab after its label in every form); the file name alone decides which. Latin-1 with CR LF line
+// ends. In a CSV file every field is quoted as RFC 4180 says when it holds the separator, a quote
+// or a line break (so that a separator equal to the decimal mark stays readable), and a text
+// field of the header that a spreadsheet would take for a formula (= + - @ in front, and not a
+// number) gets an apostrophe in front.
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -59,8 +59,9 @@ public:
     // What the application core calls on the window
     void RefreshControls();
     void ShowStatusMessage(const QString& text, int seconds);
-    // A damaged recording just taken: what does not fit, on the status bar until something else.
-    void ShowDamage(const LoggerRecord& record);
+    // The current record's damage (what does not fit in its recording) on the status bar until
+    // something else, or none: a record that becomes current shows its own.
+    void ShowDamage();
     void ReadLoggerReply();
     bool IsStatementOfAccuracyChecked() const;
     bool IsCalReportEnabled() const;
@@ -171,6 +172,7 @@ public:
     quint8 m_autoSavePending = 0;
     quint8 m_ignoreReassessmentEdits = 0;
     bool m_recoverTableFilling = false; // FillRecoverTable runs; the cell slot ignores it
+    QString m_damageShown; // the damage message ShowDamage last put on the status bar
     bool m_maxDurationPending = false;
     bool m_loginCancelled = false; // the login at start was cancelled: the program ends
     bool m_showingUser = false;    // ShowUser is filling the user form
@@ -762,6 +764,7 @@ private:
     bool OpenQ8File(const QString& path, QString* reason);
     bool ImportHexDump(const QString& path, QString* reason);
     bool SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed);
+    bool MayReplace(const LoggerRecord& record, const QString& path);
     bool WriteDataFile(LoggerRecord& record, const QString& path, QString* error, bool evaluated);
     void ReportNotSaved(const QString& path, const QString& reason);
     int IndexOfDriver(const QObject* driver) const;

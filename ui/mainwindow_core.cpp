@@ -15,10 +15,20 @@ void MainWindow::ShowStatusMessage(const QString& text, int seconds)
     statusBar()->showMessage(text, seconds * 1000);
 }
 
-void MainWindow::ShowDamage(const LoggerRecord& record)
+// Only when the current record's damage is another than the one shown last: any other message
+// stays until the current record changes.
+void MainWindow::ShowDamage()
 {
-    if (!record.m_damage.isEmpty())
-        ShowStatusMessage(DamageMessage(record.m_serial, record.m_damage), 0);
+    const LoggerRecord* record = m_app->CurrentRecord();
+    const QString damage =
+        record && !record->m_damage.isEmpty() ? DamageMessage(record->m_serial, record->m_damage) : QString();
+    if (damage == m_damageShown)
+        return;
+    if (!damage.isEmpty())
+        ShowStatusMessage(damage, 0);
+    else if (statusBar()->currentMessage() == m_damageShown)
+        statusBar()->clearMessage();
+    m_damageShown = damage;
 }
 
 void MainWindow::OpenCommandLineFile(const QString& path) { OpenFiles(QStringList{path}); }

@@ -111,7 +111,7 @@ bool MainWindow::OpenFile(const QString& path, QString* reason)
     m_app->m_loggers.append(record);
     m_app->m_current = qint32(m_app->m_loggers.size() - 1);
     m_refreshPending = 1;
-    ShowDamage(record);
+    ShowDamage();
     // The graph of the multi-use display loggers waits for the deferred refresh.
     if (record.m_type != DeviceTypeQ7LcdMu)
         UpdateGraph();
@@ -213,7 +213,8 @@ void MainWindow::on_m_actionSave_triggered()
 
 // The current record's data file, named by its serial and trip (or its description's part
 // after "|"), in the save folder; when asked, the Configure tab is taken in first and the
-// recording saved as the tab evaluates it, else as read. No message: path, the reason of a
+// recording saved as the tab evaluates it, else as read. A file there that holds another
+// recording is replaced only when the user says so. No other message: path, the reason of a
 // failure and whether the serial had to be added are handed back.
 bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed)
 {
@@ -238,7 +239,26 @@ bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error
         m_app->AuditFileWrite(*path, *error);
         return false;
     }
+    if (!MayReplace(record, *path)) {
+        *error = tr("the file there holds another recording, which was kept");
+        m_app->AuditFileWrite(*path, *error);
+        return false;
+    }
     return WriteDataFile(record, *path, error, takeConfigureTab);
+}
+
+// A file that holds the record's recording, or an earlier part of it, is replaced without asking;
+// any other, or one that cannot be read as a recording of the family, only on the user's word.
+// Where no file is, nothing is replaced (a folder there fails the write).
+bool MainWindow::MayReplace(const LoggerRecord& record, const QString& path)
+{
+    if (!QFileInfo(path).isFile() || HoldsPartOfRecording(record, path, m_app->m_settings))
+        return true;
+    const QString question = tr("The file %1 already exists. It holds another recording, not this one or an "
+                                "earlier part of it, or none that can be read. Replace it?")
+                                 .arg(QDir::toNativeSeparators(path));
+    return QMessageBox::question(this, ProgramTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 bool MainWindow::WriteDataFile(LoggerRecord& record, const QString& path, QString* error, bool evaluated)

@@ -19,11 +19,17 @@ namespace {
 
 const char* const kTimeFormat = "dd/MM/yyyy hh:mm:ss";
 
-QTableWidgetItem* RecoverCell(const QString& text)
+// A cell's text; the item stays where there is one, so that an editor closing on it after its
+// edit still belongs to the table.
+void SetRecoverCell(QTableWidget* table, int row, int column, const QString& text)
 {
+    if (QTableWidgetItem* item = table->item(row, column)) {
+        item->setText(text);
+        return;
+    }
     auto* item = new QTableWidgetItem(text);
     item->setFont(QFont("Courier New", 9, QFont::Normal));
-    return item;
+    table->setItem(row, column, item);
 }
 
 // edit() on the record and its driver, taken back when the recording it makes could not be opened
@@ -94,28 +100,37 @@ void MainWindow::on_m_actionRecoverMode_triggered()
 }
 
 // The start shown is the configuration's; an unreadable one becomes now, in the configuration
-// too, so that table and sector agree.
+// too, so that table and sector agree, unless the recording dated so could not be opened again:
+// it then stays undated, and the reason is said.
 void MainWindow::FillRecoverTable(int index)
 {
     if (index < 0 || index >= m_app->m_loggers.size())
         return;
     LoggerRecord& record = m_app->m_loggers[index];
     m_recoverTableFilling = true;
-    QTableWidget* table = ui->m_tableWidgetRecoverMode;
-    table->clear();
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setItem(0, 0, RecoverCell(tr("Total Records:")));
-    table->setItem(0, 1, RecoverCell(QString::number(record.m_sampleCount)));
+    QString refusal;
     if (HasRecoverFields(record)) {
         record.m_start = ConfigStartTime(record);
         if (!record.m_start.isValid()) {
-            record.m_start = QDateTime::currentDateTime();
-            SetConfigStartTime(record, record.m_start);
+            const QDateTime now = QDateTime::currentDateTime();
+            refusal = EditRecoverable(record, [&] {
+                record.m_start = now;
+                SetConfigStartTime(record, now);
+            });
         }
     }
-    table->setItem(1, 0, RecoverCell(tr("Started Time:")));
-    table->setItem(1, 1, RecoverCell(record.m_start.toString(kTimeFormat)));
+    QTableWidget* table = ui->m_tableWidgetRecoverMode;
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetRecoverCell(table, 0, 0, tr("Total Records:"));
+    SetRecoverCell(table, 0, 1, QString::number(record.m_sampleCount));
+    SetRecoverCell(table, 1, 0, tr("Started Time:"));
+    SetRecoverCell(table, 1, 1, record.m_start.toString(kTimeFormat));
     m_recoverTableFilling = false;
+    if (!refusal.isEmpty())
+        QMessageBox::warning(
+            this, ProgramTitle(),
+            tr("Recover Mode left the start undated: dated now, the recording could not be opened again (%1).")
+                .arg(refusal));
 }
 
 void MainWindow::RecoverDecode()
@@ -215,7 +230,8 @@ void MainWindow::on_m_pushButtonRecoverMode_clicked()
 
 // The Configure tab's evaluation (alarm settings, description) applied to the recording, which is
 // filled again and counts as an opened file from now on (which ends recover mode); how it was
-// made stays as recorded, whatever the tab says for the next configuration.
+// made stays as recorded, whatever the tab says for the next configuration. A logger's drive is
+// held until it goes away, so that the same recording does not come back as a second record.
 void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
 {
     const int index = m_app->m_current;
@@ -224,6 +240,8 @@ void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
     TakeConfigureTab();
     LoggerRecord& record = m_app->m_loggers[index];
     const QString dataPath = record.m_dataPath;
+    if (record.m_connected)
+        record.m_heldDrive = dataPath;
     WithDriver(record, [&](auto& driver) {
         TakeEvaluationIntoRecording(driver);
         driver.FillRecord(record);

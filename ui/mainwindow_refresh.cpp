@@ -58,6 +58,7 @@ void MainWindow::RefreshControls()
     FillProfileCombo();
     RefreshProductionTab();
     UpdateStatusBox();
+    ShowDamage();
     m_updating = false;
 }
 

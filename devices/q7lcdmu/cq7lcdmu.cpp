@@ -428,7 +428,6 @@ bool Cq7LcdMu::SaveLoggerFile(QString path, const LoggerConfig& recording)
         // The trip's own times and figures, as showing it set them.
         sector.firstRecTime = Quorv.firstRecTime;
         sector.lastRecTime = Quorv.lastRecTime;
-        sector.intTemp.mkt = Quorv.intTemp.mkt;
         for (const auto channel : ReassessedChannels)
             TakeReassessed(sector.*channel, Quorv.*channel);
     } else {

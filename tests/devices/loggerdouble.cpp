@@ -241,6 +241,17 @@ QList<quint16> LoggerDouble::RingWords(const QList<quint16>& inOrder, int wordsP
     return ring;
 }
 
+QByteArray LoggerDouble::LongWrappedRingMu(const QDateTime& firstSample)
+{
+    QByteArray file = RecordingOf(DeviceTypeQ7LcdMu, firstSample, 0).file;
+    Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(file);
+    SetBit(sector.status2, Q7LcdMuBit::FlagLoop, true);
+    sector.nbLoop = 1;
+    sector.memSize = 1000;
+    sector.interval = 100 * 86400;
+    return file.replace(0, Q7LcdMuConfig::Size, LayoutBytes(sector));
+}
+
 quint16 LoggerDouble::HumidityWord(double percent) { return quint16(std::lround(percent * 100.0)); }
 
 ORikConfig LoggerDouble::ORikRecordingSector(const QDateTime& firstSample, quint32 interval, quint16 count)

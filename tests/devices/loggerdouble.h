@@ -92,6 +92,9 @@ public:
     // (start + r) modulo their number; words per record as given.
     static QList<quint16> RingWords(const QList<quint16>& inOrder, int wordsPerRecord, int start);
     static quint16 TripMarked(quint16 word) { return quint16(word | 0x8000); }
+    // A data file whose ring has wrapped once through 1,000 words at 100 days a sample, with no
+    // sample counted yet: dated from its first-sample time, its first sample lies centuries on.
+    static QByteArray LongWrappedRingMu(const QDateTime& firstSample);
     static quint16 HumidityWord(double percent); // hundredths
 
     // oRik, the box logger. Its drive ("oRik" or "uDek") has a "SYSTEM" folder whose "CMD.TXT"

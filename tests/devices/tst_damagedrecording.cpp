@@ -422,13 +422,7 @@ void TstDamagedRecording::wrappedRingDatedPast2099_data()
 void TstDamagedRecording::wrappedRingDatedPast2099()
 {
     QFETCH(bool, saved);
-    QByteArray data = LoggerDouble::RecordingOf(DeviceTypeQ7LcdMu, kStart, 0).file;
-    Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(data);
-    SetBit(sector.status2, Q7LcdMuBit::FlagLoop, true);
-    sector.nbLoop = 1;
-    sector.memSize = 1000;
-    sector.interval = 100 * 86400;
-    data.replace(0, Q7LcdMuConfig::Size, LayoutBytes(sector));
+    const QByteArray data = LoggerDouble::LongWrappedRingMu(kStart);
     const QString path = Write(saved ? "ring.qrv" : "LOGGER.QRV", saved ? SavedFileOf(DeviceTypeQ7LcdMu, data) : data);
     const Outcome read = ReadAs(DeviceTypeQ7LcdMu, m_settings, path, saved);
     QVERIFY(!read.taken);

@@ -153,8 +153,8 @@ void TestTextExport::matchesGoldenFile()
 }
 
 // A label's or a description's full stop stays one whatever the decimal mark; the readings
-// of the label lines and the data take the mark; the creation line has the separator of every
-// other line.
+// of the label lines and the data take the mark; the creation line has a tab after its label
+// whatever the separator, which its readers look for.
 void TestTextExport::onlyNumbersTakeTheDecimalMark_data()
 {
     QTest::addColumn<int>("sep");
@@ -162,15 +162,15 @@ void TestTextExport::onlyNumbersTakeTheDecimalMark_data()
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("; and decimal comma")
         << 1 << 1
-        << QStringList{"File Created at:;01/02/26 10:20:30", "Transport-Nr.:;Lot 4.5", "Maximum:;'+27,44°C",
+        << QStringList{"File Created at:\t01/02/26 10:20:30", "Transport-Nr.:;Lot 4.5", "Maximum:;'+27,44°C",
                        "#;Elapsed;Date;Time;Interne T.°C;", "1;000 00:00:00;01/01/2026;00:00:00; 4,50;"};
     QTest::newRow(", and decimal comma")
         << 2 << 1
-        << QStringList{"File Created at:,01/02/26 10:20:30", "Transport-Nr.:,Lot 4.5", "Maximum:,\"'+27,44°C\"",
+        << QStringList{"File Created at:\t01/02/26 10:20:30", "Transport-Nr.:,Lot 4.5", "Maximum:,\"'+27,44°C\"",
                        "#,Elapsed,Date,Time,Interne T.°C,", "1,000 00:00:00,01/01/2026,00:00:00,\" 4,50\","};
     QTest::newRow("blank and decimal comma")
         << 3 << 1
-        << QStringList{"\"File Created at:\" \"01/02/26 10:20:30\"", "Transport-Nr.: \"Lot 4.5\"", "Maximum: '+27,44°C",
+        << QStringList{"\"File Created at:\t01/02/26 10:20:30\"", "Transport-Nr.: \"Lot 4.5\"", "Maximum: '+27,44°C",
                        "# Elapsed Date Time \"Interne T.°C\" ", "1 \"000 00:00:00\" 01/01/2026 00:00:00 \" 4,50\" "};
     QTest::newRow("tab and decimal point")
         << 0 << 0

@@ -214,7 +214,7 @@ private slots:
     // The Latin-1 exports of a language whose letters Latin-1 lacks have every label in English,
     // never the translation without the marks Latin-1 lacks (another word); the others keep
     // their translations. A label's full stop stays whatever the decimal mark, which the
-    // readings take; the first line has the file's separator, as every line.
+    // readings take; the first line has a tab after its label in every form.
     void exportsKeepTheirMeaning_data()
     {
         QTest::addColumn<int>("language");
@@ -260,7 +260,7 @@ private slots:
             LabelForms(english, "CTable", "Description:"),
         };
         for (int i = 0; i < labels.size(); ++i) {
-            const QStringList fields = Fields(lines.at(i), sep);
+            const QStringList fields = Fields(lines.at(i), i == 0 ? QChar('\t') : sep);
             QCOMPARE(fields.size(), 2);
             QVERIFY2(labels.at(i).contains(fields.first()), qPrintable(fields.first()));
         }

@@ -1,9 +1,10 @@
 // The data-file commands of the real window, offscreen, with the logger test double: a logger
 // read, saved, closed and opened again is the same record; saved files of each q7Lcd form open;
 // damaged and foreign files are refused with a message and change nothing; q8 files; drops and
-// the command line; Save and Save As names, failures and audit entries; closing; the automatic
-// save with hostile logger texts; configuring a logger whose samples were never saved; what the
-// Configure tab's edits reach of a recording; and what Recover Mode makes of one.
+// the command line; a logger plugged beside records of its drive; Save and Save As names,
+// failures, audit entries and the file of another recording they would replace; closing; the
+// automatic save with hostile logger texts; configuring a logger whose samples were never saved;
+// what the Configure tab's edits reach of a recording; and what Recover Mode makes of one.
 #include <QApplication>
 
 #include "testenv.h"
@@ -37,8 +38,10 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <memory>
 
 #include <sys/stat.h>
@@ -136,6 +139,12 @@ QByteArray WithCountAndInterval(quint16 type, QByteArray file, quint16 count, qu
         file.replace(0, Sector::Size, LayoutBytes(sector));
     });
     return file;
+}
+
+// The data file with its first sample undated (erased), as every family keeps it at byte 48.
+QByteArray Undated(QByteArray file)
+{
+    return file.replace(48, 8, QByteArray(8, char(0xFF)));
 }
 
 // The stored settings a new window starts from: this version, English, °C, nothing online.
@@ -318,6 +327,8 @@ private slots:
     void dropNeedsOpenRight();
     void dropOnCalReportReferenceEdits();
     void commandLineOpensOneFile();
+    void pluggedLoggerShowsBesideItsRecords_data();
+    void pluggedLoggerShowsBesideItsRecords();
 
     // Save and Save As
     void saveNames_data();
@@ -327,6 +338,8 @@ private slots:
     void saveNeedsRightInsideTheSlot();
     void saveOfQ8DoesNothing();
     void sharedDescriptionKeepsBothFiles();
+    void saveAsksBeforeReplacingAnotherRecording_data();
+    void saveAsksBeforeReplacingAnotherRecording();
     void saveAs();
     void saveAsTextAndCsv();
     void saveAsTripReport();
@@ -378,6 +391,13 @@ private slots:
     void recoverMakesOnlyRecordingsThatOpen_data();
     void recoverMakesOnlyRecordingsThatOpen();
     void recoverSaysItLeavesTheLastTwoWords();
+    void recoverDatesNowOnlyWhatOpens_data();
+    void recoverDatesNowOnlyWhatOpens();
+    void recoverSavesTheMktOfItsSamples_data();
+    void recoverSavesTheMktOfItsSamples();
+    void recoverTableEditsCloseTheirEditors_data();
+    void recoverTableEditsCloseTheirEditors();
+    void damageShownForTheCurrentRecordOnly();
 };
 
 void TestDataFiles::init()
@@ -782,6 +802,50 @@ void TestDataFiles::commandLineOpensOneFile()
     QCOMPARE(m_app->m_loggers[0].m_dataPath, path);
 }
 
+void TestDataFiles::pluggedLoggerShowsBesideItsRecords_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("reassessed");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s, its LOGGER.QRV opened", family.name) << family.type << false;
+        QTest::addRow("%s, plugged again after Recover Mode's Reassess", family.name) << family.type << true;
+    }
+}
+
+// A logger on its drive is read whatever records are open: beside a record opened from its own
+// data file, and plugged in again after Recover Mode reassessed its recording into a file (which
+// holds the drive, so that the same recording is not read twice, only while it stays plugged in).
+void TestDataFiles::pluggedLoggerShowsBesideItsRecords()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, reassessed);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 12);
+    LoggerDouble logger(recording.label);
+    if (reassessed) {
+        PlugFile(logger, recording.file);
+        Invoke("on_m_actionRecoverMode_triggered");
+        Invoke("on_m_pushButtonRecoverModeReassess_clicked");
+        CoreTick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        logger.Unplug();
+        CoreTick();
+        QVERIFY(QDir().mkpath(logger.RootPath()));
+        PlugFile(logger, recording.file);
+    } else {
+        logger.WriteDataFile(recording.file);
+        logger.WritePdf(kStart);
+        ModalAnswerer answers;
+        m_window->OpenFiles({logger.DataPath()});
+        QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+        CoreTick();
+        WindowTick();
+    }
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QVERIFY(!m_app->m_loggers[0].m_connected);
+    QVERIFY(m_app->m_loggers[1].m_connected);
+    QCOMPARE(m_app->m_loggers[1].m_sampleCount, 12);
+}
+
 void TestDataFiles::saveNames_data()
 {
     QTest::addColumn<quint16>("automtion");
@@ -909,6 +973,65 @@ void TestDataFiles::sharedDescriptionKeepsBothFiles()
     QCOMPARE(QuorvTest::ReadTestFile(m_home + "/Room/Box 3.qrv").mid(181, 8), QByteArray("A0000001"));
 }
 
+void TestDataFiles::saveAsksBeforeReplacingAnotherRecording_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QByteArray>("first"); // the logger's data file when first saved
+    QTest::addColumn<QByteArray>("then");  // and when saved again
+    QTest::addColumn<bool>("spoilt");      // the file first saved no longer reads as a recording
+    QTest::addColumn<bool>("asked");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        const QByteArray whole = LoggerDouble::RecordingOf(family.type, kStart, 12).file;
+        const QByteArray part = LoggerDouble::RecordingOf(family.type, kStart, 8).file;
+        const QByteArray later = LoggerDouble::RecordingOf(family.type, kStart.addDays(1), 12).file;
+        QTest::addRow("%s, the same recording", family.name) << family.type << whole << whole << false << false;
+        QTest::addRow("%s, grown since", family.name) << family.type << part << whole << false << false;
+        QTest::addRow("%s, a part over the whole", family.name) << family.type << whole << part << false << true;
+        QTest::addRow("%s, another start", family.name) << family.type << whole << later << false << true;
+        QTest::addRow("%s, no recording there", family.name) << family.type << whole << whole << true << true;
+    }
+}
+
+// File > Save onto the file its name gives, which an earlier save of the same logger and trip
+// wrote: silent when that file holds the recording or an earlier part of it; otherwise it asks,
+// keeps the file on No and replaces it on Yes.
+void TestDataFiles::saveAsksBeforeReplacingAnotherRecording()
+{
+    QFETCH(quint16, type);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, then);
+    QFETCH(bool, spoilt);
+    QFETCH(bool, asked);
+    LoggerDouble logger(LoggerDouble::RecordingOf(type, kStart, 1).label);
+    PlugFile(logger, first);
+    Invoke("on_m_actionSave_triggered");
+    QVERIFY2(Status().startsWith("Saved:"), qPrintable(Status()));
+    const QString path = Status().mid(QString("Saved:").size());
+    if (spoilt)
+        QVERIFY(QuorvTest::WriteTestFile(path, "not a recording"));
+    const QByteArray before = QuorvTest::ReadTestFile(path);
+    Invoke("on_m_actionCloseAllFiles_triggered");
+    logger.WriteDataFile(then);
+    CoreTick();
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+
+    const QString question = "The file " + path + " already exists.";
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        m_window->statusBar()->clearMessage();
+        ModalAnswerer answers(answer);
+        Invoke("on_m_actionSave_triggered");
+        QCOMPARE(answers.m_texts.value(0).startsWith(question), asked);
+        const bool replaced = !asked || answer == QMessageBox::Yes;
+        QCOMPARE(Status(), replaced ? "Saved:" + path : QString());
+        if (asked)
+            QCOMPARE(QuorvTest::ReadTestFile(path) == before, !replaced);
+        if (!replaced)
+            QVERIFY2(answers.m_texts.value(1).contains("holds another recording, which was kept"),
+                     qPrintable(answers.m_texts.join('|')));
+    }
+}
+
 // The chosen name's ending decides; only a written data file becomes the path of a record
 // opened from a file; an ending the program does not write is told, a cancelled dialog does
 // nothing.
@@ -964,6 +1087,7 @@ void TestDataFiles::saveAsTextAndCsv()
     answers.m_path = m_files + "/table.csv";
     Invoke("on_m_actionSave_As_triggered");
     const QStringList csv = QString::fromLatin1(QuorvTest::ReadTestFile(m_files + "/table.csv")).split("\r\n");
+    QVERIFY2(csv.value(0).startsWith("File Created at:\t"), qPrintable(csv.value(0)));
     QCOMPARE(csv.value(4), QString::fromUtf8("#;Elapsed;Date;Time;Internal T.°C;"));
     QCOMPARE(csv.value(6), QString("2;000 00:01:00;01/01/2026;00:01:00;20,25;"));
     QVERIFY(answers.m_texts.isEmpty());
@@ -1771,6 +1895,140 @@ void TestDataFiles::recoverSaysItLeavesTheLastTwoWords()
     QCOMPARE(m_app->m_loggers[0].m_sampleCount, 6);
     QCOMPARE(Status(), QString("Recover counted 6 records. The last two words of the data are never counted, so a "
                                "file cut short loses its last samples."));
+}
+
+void TestDataFiles::recoverDatesNowOnlyWhatOpens_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("reason");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        const QByteArray file = LoggerDouble::RecordingOf(family.type, kStart, 300).file;
+        QTest::addRow("%s, 300 samples 100 days apart", family.name)
+            << family.type << Undated(WithCountAndInterval(family.type, file, 300, 100 * 86400))
+            << "its samples would run past the year 2099";
+    }
+    QTest::newRow("q7LcdMu, wrapped ring") << quint16(DeviceTypeQ7LcdMu)
+                                           << Undated(LoggerDouble::LongWrappedRingMu(kStart))
+                                           << "its recording would start after the year 2099";
+}
+
+// A logger whose recording has no start: Recover Mode's table would date it now, but a recording
+// so dated could not be opened again. It stays undated, the reason is said, and the file saved
+// opens again.
+void TestDataFiles::recoverDatesNowOnlyWhatOpens()
+{
+    QFETCH(quint16, type);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reason);
+    LoggerDouble logger(LoggerDouble::RecordingOf(type, kStart, 1).label);
+    PlugFile(logger, file);
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    ModalAnswerer answers;
+    Invoke("on_m_actionRecoverMode_triggered");
+    QCOMPARE(answers.m_texts, QStringList{"Recover Mode left the start undated: dated now, the recording could not "
+                                          "be opened again ("
+                                          + reason + ")."});
+    QVERIFY(!m_app->m_loggers[0].m_start.isValid());
+    QCOMPARE(Form()->m_tableWidgetRecoverMode->item(1, 1)->text(), QString());
+    SavedData();
+    answers.m_texts.clear();
+    m_window->OpenFiles({m_files + "/saved.qrv"});
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(m_app->m_loggers.size(), 2);
+}
+
+void TestDataFiles::recoverSavesTheMktOfItsSamples_data()
+{
+    QTest::addColumn<quint16>("type");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        QTest::newRow(family.name) << family.type;
+}
+
+// A logger's sector that counts none of the 12 samples its memory holds and keeps the MKT word of
+// another recording: Recover counts them, and the file saved has their MKT beside their other
+// figures, within a hundredth of one computed here (4.00 °C up by 0.50 a sample).
+void TestDataFiles::recoverSavesTheMktOfItsSamples()
+{
+    QFETCH(quint16, type);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 12);
+    QByteArray file = WithCountAndInterval(type, recording.file, 0, 300);
+    AlarmChannel channel = LayoutFrom<AlarmChannel>(file, kFirstChannelAt);
+    channel.mkt = 611;
+    file.replace(kFirstChannelAt, sizeof channel, LayoutBytes(channel));
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, file);
+    Invoke("on_m_actionRecoverMode_triggered");
+    Invoke("on_m_pushButtonRecoverMode_clicked");
+    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 12);
+
+    const double energyOverR = m_app->m_settings.mktActivationEvergy * 1000.0 / 8.314462618;
+    QVERIFY(energyOverR > 0.0);
+    double sum = 0.0;
+    for (int i = 0; i < 12; ++i)
+        sum += std::exp(-energyOverR / (4.0 + 0.5 * i + 273.15));
+    const double mkt = energyOverR / -std::log(sum / 12.0) - 273.15;
+    const AlarmChannel saved = LayoutFrom<AlarmChannel>(SavedData(), kFirstChannelAt);
+    QVERIFY2(qAbs(qint16(saved.mkt) - mkt * 100.0) <= 1.0, qPrintable(QString::number(qint16(saved.mkt))));
+}
+
+void TestDataFiles::recoverTableEditsCloseTheirEditors_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("count") << 0 << "6";
+    QTest::newRow("start") << 1 << "01/01/2026 06:00:00";
+}
+
+// A value typed into Recover Mode's table and ended with Enter, as a user does: taken, and its
+// editor closes without a warning on the terminal.
+void TestDataFiles::recoverTableEditsCloseTheirEditors()
+{
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    static QStringList warnings;
+    warnings.clear();
+    LoggerDouble logger;
+    Plug(logger, Sector(0), 12);
+    Invoke("on_m_actionRecoverMode_triggered");
+    QTableWidget* table = Form()->m_tableWidgetRecoverMode;
+    table->editItem(table->item(row, 1));
+    auto* editor = qobject_cast<QLineEdit*>(table->viewport()->focusWidget());
+    QVERIFY(editor);
+    editor->setText(text);
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type != QtDebugMsg)
+                warnings << message;
+        });
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('|')));
+    QCOMPARE(table->item(row, 1)->text(), text);
+}
+
+// The damage of a recording is said on the status line while its record is current: another
+// logger plugged in takes its place there, and choosing the damaged record brings it back.
+void TestDataFiles::damageShownForTheCurrentRecordOnly()
+{
+    const QString message = "The recording of " + kSerial
+        + " is damaged: it counts 10 samples, the file holds 8. Only the samples it holds are shown; "
+          "Logger > Recover Mode can repair it.";
+    const QByteArray whole = SavedFile(Sector(10), Words(10));
+    m_window->OpenFiles({Fixture("cut.qrv", whole.left(512 + 2 * 8 + 1))});
+    WindowTick();
+    QCOMPARE(Status(), message);
+    LoggerDouble logger;
+    Plug(logger, Sector(4, "Whole", "LS9A000002"), 4);
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QCOMPARE(Status(), QString());
+    QTreeWidget* tree = Form()->m_treeWidgetLogger;
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QCOMPARE(m_app->m_current, 0);
+    QCOMPARE(Status(), message);
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QCOMPARE(Status(), QString());
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFiles)

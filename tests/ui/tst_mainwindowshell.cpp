@@ -10,6 +10,7 @@
 #include "dialogdriver.h"
 
 #include "app/cmainapp.h"
+#include "devices/plausibility.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "ui/chomeview.h"
 #include "ui/mainwindow.h"
@@ -155,6 +156,7 @@ private slots:
     void startStopArrow();
     void q8AlarmBoxesGoIntoItsBlock();
     void statusMessagesKeepTheirRoom();
+    void longStatusMessagesShowWhole();
     void progressBarColours_data();
     void progressBarColours();
     void constructionRemovesPagesBySettings();
@@ -603,6 +605,47 @@ void TestMainWindowShell::statusMessagesKeepTheirRoom()
              qPrintable(QString::number(progress->x())));
     progress->setFormat("Ready, please disconnect logger: LS9A123456");
     QVERIFY(progress->fontMetrics().horizontalAdvance(progress->format()) < progress->contentsRect().width());
+}
+
+// On a 1280-pixel screen a message longer than the room beside the progress bar (a damaged
+// recording with all that does not fit) is drawn whole on the lines it needs, the bar as high as
+// they are; cleared, the bar takes its own height again.
+void TestMainWindowShell::longStatusMessagesShowWhole()
+{
+    MakeWindow();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->resize(1280, 800);
+    QTest::qWait(100);
+    QStatusBar* bar = m_window->statusBar();
+    const int ownHeight = bar->height();
+    const QString message = DamageMessage("LS9A123456", "it counts 1728 samples, the file holds 994; its first sample "
+                                                        "has no valid date");
+    m_window->ShowStatusMessage(message, 0);
+    QTest::qWait(100);
+    const int room = m_window->m_progressBar->x() - 8;
+    const QFontMetrics metrics = bar->fontMetrics();
+    QVERIFY2(metrics.horizontalAdvance(message) > room, "the message fits on one line");
+    const int lines = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, message).height();
+    QVERIFY2(bar->height() >= lines, qPrintable(QString("%1 < %2").arg(bar->height()).arg(lines)));
+    // The ink of the message, left of the progress bar, spans more than one line.
+    const QImage drawn = bar->grab().toImage();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < room; ++x) {
+            if (qGray(drawn.pixel(x, y)) < 100) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    QVERIFY2(bottom - top > metrics.height(), qPrintable(QString("ink from %1 to %2").arg(top).arg(bottom)));
+
+    bar->clearMessage();
+    QTest::qWait(100);
+    QCOMPARE(bar->height(), ownHeight);
 }
 
 void TestMainWindowShell::constructionRemovesPagesBySettings()
