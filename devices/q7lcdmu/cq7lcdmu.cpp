@@ -387,7 +387,7 @@ bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
     };
     if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::HeadSize, 2, parse, &bytes, &written))
         return false;
-    TakeRead(saved.raw);
+    TakeRead(Q7LcdMuSamplesAsRecorded(bytes, saved.sector));
     Quorv = saved.sector;
     m_readTime = saved.readTime;
     m_graphNote = saved.note;

@@ -65,17 +65,16 @@ bool ReadNotes(QDataStream& in, bool lenient, Q7LcdMuNotes* notes)
     return in.status() == QDataStream::Ok && in.atEnd();
 }
 
-// A saved file holds its samples after the 1024-byte head whatever the firmware; a logger
-// before 2.76 records from byte 512, where the decoder will look for them.
-QByteArray SamplesWhereTheLoggerHasThem(const QByteArray& bytes, const Q7LcdMuConfig& sector)
+} // namespace
+
+// A saved file holds its samples after the 1024-byte head whatever the firmware.
+QByteArray Q7LcdMuSamplesAsRecorded(const QByteArray& savedFile, const Q7LcdMuConfig& sector)
 {
     const qsizetype offset = sector.SampleOffset();
     if (offset == Q7LcdMuConfig::HeadSize)
-        return bytes;
-    return bytes.left(offset) + bytes.mid(Q7LcdMuConfig::HeadSize);
+        return savedFile;
+    return savedFile.left(offset) + savedFile.mid(Q7LcdMuConfig::HeadSize);
 }
-
-} // namespace
 
 QByteArray Q7LcdMuWords(const QByteArray& raw, qsizetype offset, qsizetype count)
 {
@@ -139,7 +138,6 @@ bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSa
     else if (!ignoreWindow && sector.WindowOn())
         ApplyQ7LcdMuWindow(sector);
     ComputeQ7LcdMuBatteryLevel(sector);
-    parsed.raw = SamplesWhereTheLoggerHasThem(bytes, sector);
     *file = parsed;
     return true;
 }

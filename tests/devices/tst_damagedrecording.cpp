@@ -172,6 +172,8 @@ private slots:
     void erasedMemoryInsideTheCount();
     void wordsOfAllOnesThatReadAsValues_data();
     void wordsOfAllOnesThatReadAsValues();
+    void erasedMemorySavedAgainAndReopened_data();
+    void erasedMemorySavedAgainAndReopened();
     void twoWordRecordingCutInsideItsLastSample_data();
     void twoWordRecordingCutInsideItsLastSample();
     void q7MuOneErasedSampleSavedAndReopened();
@@ -400,6 +402,54 @@ void TstDamagedRecording::wordsOfAllOnesThatReadAsValues()
     QCOMPARE(int(read.count), GetU16LE(data.constData() + kCountAt));
     QCOMPARE(read.series.value(series).size(), qsizetype(30));
     QTEST(read.series[series].last(), "last");
+}
+
+void TstDamagedRecording::erasedMemorySavedAgainAndReopened_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("held");
+    const auto rows = [](const QString& name, quint16 type, bool humidity, int erasedFrom) {
+        const QByteArray data = ErasedFrom(type, humidity, 40, erasedFrom);
+        for (bool saved : {false, true})
+            QTest::addRow("%s %s", qPrintable(name), saved ? "saved" : "logger") << type << saved << data << erasedFrom;
+    };
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        rows(QString(family.name) + ", its last sample erased", family.type, false, 39);
+        rows(QString(family.name) + ", every sample erased", family.type, false, 0);
+    }
+    rows("q7LcdMu with humidity, its last sample erased", DeviceTypeQ7LcdMu, true, 78);
+    rows("q7Mu with humidity, its last sample erased", DeviceTypeQ7Mu, true, 78);
+}
+
+// A recording whose count ends in erased memory, read from the logger or a saved file and saved:
+// the copy keeps the count as read and the samples held, nothing after them (no trailer byte is
+// ever a sample), and opens again, saved or not, as the same damaged recording with the same
+// samples.
+void TstDamagedRecording::erasedMemorySavedAgainAndReopened()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, saved);
+    QFETCH(QByteArray, data);
+    QFETCH(int, held);
+    const QString path = Write(saved ? "erased.qrv" : "LOGGER.QRV", saved ? SavedFileOf(type, data) : data);
+    const QString copy = QuorvTest::HomeDir() + "/copy.qrv";
+    const Outcome read = ReadAs(type, m_settings, path, saved, copy);
+    QVERIFY2(read.taken, qPrintable(read.refusal));
+    QCOMPARE(int(read.count), held);
+    const QByteArray written = QuorvTest::ReadTestFile(copy);
+    const qsizetype samples = held * SampleBytesOf(type);
+    QCOMPARE(written.size(), HeadOf(type) + samples);
+    QCOMPARE(written.mid(HeadOf(type)), data.mid(HeadOf(type), samples));
+    QCOMPARE(GetU16LE(written.constData() + kCountAt), GetU16LE(data.constData() + kCountAt));
+
+    const QString again = QuorvTest::HomeDir() + "/again.qrv";
+    const Outcome reopened = ReadAs(type, m_settings, copy, true, again);
+    QVERIFY2(reopened.taken, qPrintable(reopened.refusal));
+    QCOMPARE(reopened.damage, read.damage);
+    QCOMPARE(reopened.series, read.series);
+    QCOMPARE(QuorvTest::ReadTestFile(again), written);
 }
 
 void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample_data()
