@@ -110,8 +110,7 @@ bool Cq7LcdMu::ReadDriveFile(QString path)
         return false;
     TakeRead(bytes);
     const quint16 written = KeepUsableCount(Quorv, fit);
-    Quorv.reassessmentStart = 0;
-    Quorv.reassessmentEnd = 0;
+    Quorv.ClearWindow();
     m_readTime = QDateTime::currentDateTime();
     // A save keeps the whole recording as read.
     m_fullCount = Quorv.nbRec;

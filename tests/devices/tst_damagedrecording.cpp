@@ -141,6 +141,42 @@ QByteArray WordsOfAllOnes(QByteArray file, qsizetype head, qsizetype from, qsize
     return file.replace(head + 2 * from, 2 * words, QByteArray(2 * words, char(0xFF)));
 }
 
+// Each family's reassessment window switched on, from sample 10 to 50.
+void OpenWindow(Q7LcdConfig& s)
+{
+    s.reassessmentFlags = 1;
+    s.reassessmentStart = 10;
+    s.reassessmentStop = 50;
+}
+void OpenWindow(Q7LcdMuConfig& s)
+{
+    SetBit(s.status2, Q7LcdMuBit::ReassessmentEnable, true);
+    s.reassessmentStart = 10;
+    s.reassessmentEnd = 50;
+}
+void OpenWindow(Q7MuConfig& s)
+{
+    s.reassessmentEnable = 1;
+    s.reassessmentStart = 10;
+    s.reassessmentStop = 50;
+}
+void OpenWindow(ORikConfig& s)
+{
+    s.reassessmentFlags = 1;
+    s.reassessmentStart = 10;
+    s.reassessmentStop = 50;
+}
+
+QByteArray WithWindow(quint16 type, const QByteArray& file)
+{
+    QByteArray windowed;
+    DispatchType(type, [&](auto tag) {
+        using Sector = typename decltype(tag)::Type::LoggerConfig;
+        windowed = WithSector<Sector>(file, [](Sector& sector) { OpenWindow(sector); });
+    });
+    return windowed;
+}
+
 } // namespace
 
 class TstDamagedRecording : public QObject
@@ -505,17 +541,33 @@ void TstDamagedRecording::q7MuOneErasedSampleSavedAndReopened()
     QCOMPARE(again.m_values.value(0).size(), qsizetype(0));
 }
 
-void TstDamagedRecording::savedCopyKeepsTheDamage_data() { AddFamiliesAndForms(); }
+void TstDamagedRecording::savedCopyKeepsTheDamage_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("window");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        for (bool saved : {false, true}) {
+            for (bool window : {false, true}) {
+                QTest::addRow("%s %s%s", family.name, saved ? "saved" : "logger", window ? ", its window on" : "")
+                    << family.type << saved << window;
+            }
+        }
+    }
+}
 
 // A recording of 100 samples whose High level (4.79 °C) its samples 80 to 99 passed, cut after its
 // 60th and saved: the copy holds the logger's sector (its count, maximum, average, High count and
 // flag) and the 60 samples, and opens as the same damaged recording, with the same figures; saved
-// again, it is the same file.
+// again, it is the same file. A reassessment window it had goes with the damage, in every family.
 void TstDamagedRecording::savedCopyKeepsTheDamage()
 {
     QFETCH(quint16, type);
     QFETCH(bool, saved);
+    QFETCH(bool, window);
     QByteArray data = DataFileOf(type, 100);
+    if (window)
+        data = WithWindow(type, data);
     AlarmChannel channel = LayoutFrom<AlarmChannel>(data, kFirstChannelAt);
     channel.avgValue = 450;
     channel.alarm[LevelH] = 479;
