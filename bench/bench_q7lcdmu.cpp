@@ -1,9 +1,12 @@
 // Timing of the q7LcdMu decoding on the largest two-channel recording (a 65,520-byte data file,
 // temperature and humidity from byte 1024: 16,124 sampling moments): DecodeData with its
 // statistics, MKT, F0 and the alarm reassessment of both channels, against a floor (a plain loop
-// doing the same arithmetic on the same words, into series it keeps between calls as a record
-// keeps its own). Both the reload (the record's series refilled) and the detection (a new record)
-// are timed. Goal: detection within 2x of the floor. Prints figures only.
+// doing the same arithmetic on the same words). The reload refills the record's series, against
+// a floor that keeps its series between calls as a record keeps its own. The detection is the
+// whole path a plugged logger takes, FillRecord then DecodeData into a new record that stays, as
+// the window keeps the records it shows: its series go into memory never touched before, and so
+// do the floor's, each run's kept likewise. Goal: detection within 2x of its floor. Prints
+// figures only.
 #include "benchcommon.h"
 
 #include "devices/q7lcdmu/cq7lcdmu.h"
@@ -55,28 +58,30 @@ QByteArray LargestDataFile()
     return bytes;
 }
 
-// The same arithmetic as the decoder, on the same words: the conversions, MKT, F0, extremes and
-// sums of both channels, then the reassessment's hundredths, extremes and four levels of each.
+// The same arithmetic as the decoder, on the same words: the times, the conversions, MKT, F0,
+// extremes and sums of both channels, then the reassessment's hundredths, extremes and four
+// levels of each. f0Terms: scratch of kRecords terms.
 struct FloorSeries
 {
+    std::vector<double> times = std::vector<double>(kRecords);
     std::vector<double> temperature = std::vector<double>(kRecords);
     std::vector<double> humidity = std::vector<double>(kRecords);
-    std::vector<double> f0Terms = std::vector<double>(kRecords);
 };
 
 volatile double g_sink;
-void Floor(const QByteArray& raw, const Q7LcdMuConfig& sector, FloorSeries& series)
+void Floor(const QByteArray& raw, const Q7LcdMuConfig& sector, FloorSeries& series, std::vector<double>& f0Terms)
 {
     const double energyOverR = kEnergy * 1000.0 / 8.3144;
     const char* words = raw.constData() + Q7LcdMuConfig::HeadSize;
     std::vector<double>& temperature = series.temperature;
     std::vector<double>& humidity = series.humidity;
-    std::vector<double>& f0Terms = series.f0Terms;
+    const double t0 = double(sector.firstRecTime.Get().toSecsSinceEpoch());
     double highest[2] = {-40, 0}, lowest[2] = {80, 100}, sum[2] = {0, 0}, arrhenius = 0.0;
     for (int i = 0; i < kRecords; ++i) {
         const quint16 t = GetU16BE(words + 4 * i);
         const double v = ((t & 0x2000) ? int(t) - 0x4000 : int(t)) / 100.0;
         const double h = std::min(GetU16BE(words + 4 * i + 2) / 100.0, 100.0);
+        series.times[i] = t0 + double(i) * kInterval;
         temperature[i] = v;
         humidity[i] = h;
         arrhenius += std::exp(-energyOverR / (v + 273.15));
@@ -134,24 +139,45 @@ int main(int argc, char** argv)
     // The F0 computation reports its result on the debug output; the figures here are the time.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
-    const double decodeUs = MedianMicros(50, [&] { driver.DecodeData(record, false); });
-    const double freshUs = MedianMicros(50, [&] {
-        LoggerRecord fresh;
-        driver.FillRecord(fresh);
-        driver.DecodeData(fresh, false);
-    });
+    constexpr int kRuns = 50;
+    const double decodeUs = MedianMicros(kRuns, [&] { driver.DecodeData(record, false); });
+    // The decoding's scratch (the F0 terms) is freed after each call and taken again from the
+    // heap by the next; the floor keeps its own.
+    std::vector<double> f0Terms(kRecords);
     FloorSeries floorSeries;
-    const double floorUs = MedianMicros(50, [&] { Floor(driver.m_raw, driver.Quorv, floorSeries); });
+    const double floorUs = MedianMicros(kRuns, [&] { Floor(driver.m_raw, driver.Quorv, floorSeries, f0Terms); });
+
+    // Every run's series kept to the end, the floor's as the records', so that neither takes
+    // memory that the other, or a run before, freed.
+    std::vector<FloorSeries> newSeries;
+    newSeries.reserve(kRuns);
+    const long faultsBeforeFloor = Bench::MinorFaults();
+    const double newFloorUs = MedianMicros(kRuns, [&] {
+        newSeries.emplace_back();
+        Floor(driver.m_raw, driver.Quorv, newSeries.back(), f0Terms);
+    });
+    const long floorFaults = (Bench::MinorFaults() - faultsBeforeFloor) / kRuns;
+    std::vector<LoggerRecord> detected;
+    detected.reserve(kRuns);
+    const long faultsBeforeDetection = Bench::MinorFaults();
+    const double detectionUs = MedianMicros(kRuns, [&] {
+        detected.emplace_back();
+        driver.FillRecord(detected.back());
+        driver.DecodeData(detected.back(), false);
+    });
+    const long detectionFaults = (Bench::MinorFaults() - faultsBeforeDetection) / kRuns;
 
     std::printf("q7LcdMu largest two-channel recording: %lld bytes, %d moments of temperature and humidity\n",
                 static_cast<long long>(driver.m_raw.size()), kRecords);
     std::printf("  DecodeData (series, stats, MKT, F0, alarms): %9.1f us  (reload: the record's series refilled)\n",
                 decodeUs);
-    std::printf("  DecodeData into a new record:                %9.1f us  (detection: series allocated anew)\n",
-                freshUs);
     std::printf("  floor (same arithmetic, kept series):        %9.1f us\n", floorUs);
     std::printf("  reload DecodeData / floor:                   %9.2f x\n", decodeUs / floorUs);
-    std::printf("  detection DecodeData / floor:                %9.2f x   (goal <= 2)\n", freshUs / floorUs);
+    std::printf("  FillRecord + DecodeData into a new record:   %9.1f us  (detection, the record kept; %ld page "
+                "faults)\n",
+                detectionUs, detectionFaults);
+    std::printf("  floor into new series, kept:                 %9.1f us  (%ld page faults)\n", newFloorUs, floorFaults);
+    std::printf("  detection / its floor:                       %9.2f x   (goal <= 2)\n", detectionUs / newFloorUs);
     std::printf("  check: %d moments, max %.2f, min %.2f, humidity max %.2f, MKT %.2f\n",
                 int(record.m_values.value(0).size()), record.m_stats[LoggerRecord::StatMax],
                 record.m_stats[LoggerRecord::StatMin], record.m_stats[4 * LoggerRecord::ChannelC + LoggerRecord::StatMax],

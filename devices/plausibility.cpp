@@ -1,5 +1,8 @@
 #include "plausibility.h"
 
+#include "devices/orik/orikdecode.h"
+#include "devices/q7lcd/q7lcddecode.h"
+#include "devices/q7lcdmu/q7lcdmudecode.h"
 #include "devices/q7mu/q7mudecode.h"
 
 #include <QCoreApplication>
@@ -24,7 +27,7 @@ const QDateTime kEndOfDeviceDates(QDate(2100, 1, 1), QTime(0, 0));
 // What a sector tells of its recording, in the unit of its count field (sample words where a
 // family counts words, records for the box logger). memory: the memory's capacity or, when
 // larger, what the file has room for after its head (a logger's file is its whole memory);
-// held: what the file holds of the count after its head, erased memory at its end not counted;
+// held: what the file holds of the count after its head, up to its first record of erased memory;
 // perRecord: the count of one sampling moment; written: the sample words a wrapped ring wrote
 // before the first one it keeps.
 struct RecordingShape
@@ -89,35 +92,48 @@ RecordingFit FitOf(const RecordingShape& shape)
     return fit;
 }
 
-bool HoldsErasedWord(const char* at, qsizetype unit)
+// How a family's count field counts its records: the bytes of one unit, the units of one
+// record, and whether a record of erased memory (every byte 0xFF) reads as no value of its
+// channels. Where an erased word can be a reading, no record is erased memory.
+struct CountUnit
 {
-    for (qsizetype word = 0; word + 2 <= unit; word += 2) {
-        if (GetU16BE(at + word) == kErasedWord)
-            return true;
-    }
-    return false;
+    qsizetype bytes = 2;
+    qint64 perRecord = 1;
+    bool erasedIsNoReading = true;
+};
+
+bool IsErasedRecord(const char* at, qsizetype bytes)
+{
+    return std::all_of(at, at + bytes, [](char byte) { return quint8(byte) == 0xFF; });
 }
 
-// The units of the file from its head up to the count, less those at their end that hold erased
-// words: a count running into erased memory runs past the samples the logger wrote.
-qint64 UnitsWritten(const QByteArray& bytes, qsizetype head, qsizetype unit, qint64 upTo)
+// The units of the file from its head up to upTo, ended by the first whole record of erased
+// memory: a count that runs into erased memory runs past the samples the logger wrote, and
+// those after a hole in it are no longer at the times the count gives them.
+qint64 UnitsWritten(const QByteArray& bytes, qsizetype head, const CountUnit& unit, qint64 upTo)
 {
-    qint64 units = upTo;
-    while (units > 0 && HoldsErasedWord(bytes.constData() + head + unit * (units - 1), unit))
-        --units;
-    return units;
+    if (!unit.erasedIsNoReading)
+        return upTo;
+    const qsizetype recordBytes = unit.bytes * unit.perRecord;
+    const char* first = bytes.constData() + head;
+    for (qint64 record = 0; (record + 1) * unit.perRecord <= upTo; ++record) {
+        if (IsErasedRecord(first + recordBytes * record, recordBytes))
+            return record * unit.perRecord;
+    }
+    return upTo;
 }
 
 template <class Sector>
 RecordingShape ShapeOf(const Sector& sector, qint64 recorded, const QByteArray& bytes, qsizetype head,
-                       qsizetype unit)
+                       const CountUnit& unit)
 {
     RecordingShape shape;
     Sector copy = sector;
     shape.model = copy.ModelText().Bytes();
     shape.interval = sector.interval;
     shape.recorded = recorded;
-    const qint64 room = std::max<qint64>(0, (bytes.size() - head) / unit);
+    shape.perRecord = unit.perRecord;
+    const qint64 room = std::max<qint64>(0, (bytes.size() - head) / unit.bytes);
     shape.held = UnitsWritten(bytes, head, unit, std::min(recorded, room));
     shape.memory = std::max<qint64>(sector.Capacity(), room);
     shape.firstSample = sector.FirstSampleTime().Get();
@@ -130,13 +146,14 @@ qsizetype HeadOr(qsizetype head, qsizetype familyHead) { return head >= 0 ? head
 
 RecordingFit CheckRecording(const Q7LcdConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, Q7LcdConfig::SampleOffset), 2));
+    const CountUnit unit{2, 1, ErasedIsNoReading(sector)};
+    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, Q7LcdConfig::SampleOffset), unit));
 }
 
 RecordingFit CheckRecording(const Q7LcdMuConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    RecordingShape shape = ShapeOf(sector, sector.nbRec, bytes, HeadOr(head, sector.SampleOffset()), 2);
-    shape.perRecord = std::max(1, sector.WordsPerRecord());
+    const CountUnit unit{2, std::max(1, sector.WordsPerRecord()), ErasedIsNoReading(sector)};
+    RecordingShape shape = ShapeOf(sector, sector.nbRec, bytes, HeadOr(head, sector.SampleOffset()), unit);
     // Once the ring has wrapped, the first sample kept lies as many words after the first-sample
     // time as the logger has written since.
     if (sector.Wrapped())
@@ -146,15 +163,14 @@ RecordingFit CheckRecording(const Q7LcdMuConfig& sector, const QByteArray& bytes
 
 RecordingFit CheckRecording(const Q7MuConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    RecordingShape shape = ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, Q7MuConfig::SampleOffset), 2);
-    shape.perRecord = std::max(1, LayoutOf(sector).wordsPerSample);
-    return FitOf(shape);
+    const CountUnit unit{2, std::max(1, LayoutOf(sector).wordsPerSample), ErasedIsNoReading(sector)};
+    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, Q7MuConfig::SampleOffset), unit));
 }
 
 RecordingFit CheckRecording(const ORikConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, ORikConfig::SampleOffset),
-                         ORikConfig::RecordSize));
+    const CountUnit unit{ORikConfig::RecordSize, 1, ErasedIsNoReading(sector)};
+    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, ORikConfig::SampleOffset), unit));
 }
 
 QString TooShortFault(qsizetype size, qsizetype sectorSize)

@@ -13,8 +13,9 @@
 #include <QByteArray>
 #include <QString>
 
-// What the sector at the head of a file's bytes tells of its recording. Erased memory (0xFFFF
-// words) at the end of its count holds no samples.
+// What the sector at the head of a file's bytes tells of its recording. Its count ends at the first
+// record of erased memory: every word 0xFFFF, where the family's format reads 0xFFFF as no value
+// of the channel (outside its measuring range). A count that runs into one is damaged.
 struct RecordingFit
 {
     // Why it cannot be a recording of its family, in a sentence for the user; empty when it can.

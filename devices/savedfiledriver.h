@@ -118,8 +118,9 @@ QByteArray ReadableSavedBytes(QByteArray bytes, const RecordingFit& fit, qsizety
 // A saved file of the driver's family read, made readable when damaged and parsed by
 // parse(bytes), which returns the parsed sector (nullptr when the file does not parse); then
 // refused when that sector is no recording of the family (m_readFault says why when the file is
-// there) or taken, damaged or not (m_damage). bytes receives what was parsed, writtenCount the
-// count the file's sector says.
+// there) or taken, damaged or not (m_damage). bytes receives the file as read, writtenCount the
+// count the file's sector says: what the count held beyond the samples taken (erased memory)
+// stays in the driver's copy, so that a save ends the samples where the read did.
 template <class Sector, class Driver, class Parse>
 bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsizetype unit, Parse parse,
                         QByteArray* bytes, quint16* writtenCount)
@@ -137,8 +138,7 @@ bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsi
     Sector written = LayoutFrom<Sector>(read);
     *writtenCount = written.RecordCount();
     const RecordingFit fit = CheckRecording(written, read, head);
-    *bytes = ReadableSavedBytes<Sector>(read, fit, head, unit);
-    const Sector* parsed = parse(*bytes);
+    const Sector* parsed = parse(ReadableSavedBytes<Sector>(read, fit, head, unit));
     if (!parsed) {
         // A file that does not read as the family's is refused with what its sector shows, unless
         // the parser said why.
@@ -150,6 +150,7 @@ bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsi
     if (!driver.m_readFault.isEmpty())
         return false;
     driver.m_damage = fit.damage;
+    *bytes = read;
     return true;
 }
 

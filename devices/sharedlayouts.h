@@ -31,6 +31,8 @@ struct AlarmChannel
     quint8 alarmStatus; // bits 0-3 levels reached
 
     bool LevelEnabled(int level) const { return TestBit(alarmEnable, level); }
+    // A value in the channel's unit within its measuring range.
+    bool InRange(double value) const { return value >= rangeLow && value <= rangeHigh; }
 };
 static_assert(sizeof(AlarmChannel) == 52);
 static_assert(offsetof(AlarmChannel, lastValue) == 4);

@@ -64,6 +64,12 @@ qsizetype RecordsHeld(const QByteArray& raw)
 
 } // namespace
 
+bool ErasedIsNoReading(const ORikConfig& sector)
+{
+    const double erased = Bits14Celsius(kORikErased);
+    return !sector.intTemp.InRange(erased) && !sector.extTemp.InRange(erased);
+}
+
 void FillORikRecord(ORikConfig& sector, const QString& dataPath, LoggerRecord& record)
 {
     record.m_dataPath = dataPath;

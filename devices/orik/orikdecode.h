@@ -10,6 +10,10 @@
 #include <QByteArray>
 #include <QString>
 
+// Whether a record of erased memory (both words 0xFFFF, 491.51 °C) reads as no temperature of
+// either probe: outside both measuring ranges.
+bool ErasedIsNoReading(const ORikConfig& sector);
+
 // Identity, flags, ranges, both probes' alarms and the bookmarks of the sector into the record,
 // marked as read from a logger. The marker and type are written into the sector as well.
 void FillORikRecord(ORikConfig& sector, const QString& dataPath, LoggerRecord& record);

@@ -29,6 +29,12 @@ Q7LcdSampleForm SampleFormOf(const QString& deviceName, const Q7LcdConfig& secto
     return Q7LcdSampleForm::Bits14;
 }
 
+bool ErasedIsNoReading(const Q7LcdConfig& sector)
+{
+    const Q7LcdSampleForm form = SampleFormOf(sector.deviceName.Text(), sector);
+    return !sector.intTemp.InRange(SampleCelsius(kErasedWord, form));
+}
+
 void FillQ7LcdRecord(Q7LcdConfig& sector, const QString& dataPath, LoggerRecord& record)
 {
     sector.marker = SectorMarker;

@@ -34,6 +34,10 @@ inline double SampleCelsius(quint16 word, Q7LcdSampleForm form)
     return Bits14Celsius(word);
 }
 
+// Whether a word of erased memory (0xFFFF) reads as no temperature of the recording: outside the
+// channel's measuring range (491.51 °C), where a signed 16-bit model reads it as -0.01 °C.
+bool ErasedIsNoReading(const Q7LcdConfig& sector);
+
 // Identity, flags, range and alarms of the sector into the record, marked as read from a
 // logger. The marker and type are written into the sector as well.
 void FillQ7LcdRecord(Q7LcdConfig& sector, const QString& dataPath, LoggerRecord& record);

@@ -110,8 +110,7 @@ bool Cq7LcdMu::ReadDriveFile(QString path)
         return false;
     TakeRead(bytes);
     const quint16 written = KeepUsableCount(Quorv, fit);
-    Quorv.reassessmentStart = 0;
-    Quorv.reassessmentEnd = 0;
+    Quorv.ClearWindow();
     m_readTime = QDateTime::currentDateTime();
     // A save keeps the whole recording as read.
     m_fullCount = Quorv.nbRec;
@@ -387,7 +386,7 @@ bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
     };
     if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::HeadSize, 2, parse, &bytes, &written))
         return false;
-    TakeRead(saved.raw);
+    TakeRead(Q7LcdMuSamplesAsRecorded(bytes, saved.sector));
     Quorv = saved.sector;
     m_readTime = saved.readTime;
     m_graphNote = saved.note;

@@ -32,14 +32,15 @@ double ToCelsius(double shown, bool inCelsius)
     return inCelsius ? shown : (shown - 32.0) * 5.0 / 9.0;
 }
 
-// A humidity word in percent: hundredths, a value above 100 % is no reading (0); raw-data mode
-// keeps the word. Here, where the decoding loop inlines it.
+// A humidity word in percent (hundredths), or the word itself in raw-data mode.
+double HumidityValue(quint16 word, bool rawData) { return rawData ? word : word / 100.0; }
+
+// The same as the series shows it: a value above 100 % is no reading (0). Here, where the
+// decoding loop inlines it.
 double HumidityPercent(quint16 word, bool rawData)
 {
-    if (rawData)
-        return word;
-    const double percent = word / 100.0;
-    return percent > 100.0 ? 0.0 : percent;
+    const double percent = HumidityValue(word, rawData);
+    return !rawData && percent > 100.0 ? 0.0 : percent;
 }
 
 // A series of the record emptied for refilling. A reload refills the record's own lists in place
@@ -67,13 +68,39 @@ bool AnyWordWithBit14(const Q7LcdMuConfig& sector, const QByteArray& raw)
     return false;
 }
 
-bool Wide15(const QString& name, const Q7LcdMuConfig& sector, const QByteArray& raw)
+// bit14Seen() tells whether a recorded word has bit 14 set; only the BrekT group asks.
+template <class Bit14Seen>
+bool Wide15(const QString& name, const Q7LcdMuConfig& sector, Bit14Seen bit14Seen)
 {
     if (EndsWith(name, "E") && name != QLatin1String("brek TE"))
         return sector.version >= 0x0120;
     if (EndsWith(name, "T1") || EndsWith(name, "TE"))
-        return TestBit(sector.status[3], IntTempChannel) && AnyWordWithBit14(sector, raw);
+        return TestBit(sector.status[3], IntTempChannel) && bit14Seen();
     return false;
+}
+
+template <class Bit14Seen>
+Q7LcdMuSampleForm SampleFormOf(const QString& deviceName, const Q7LcdMuConfig& sector, Bit14Seen bit14Seen)
+{
+    if (sector.RawData())
+        return Q7LcdMuSampleForm::Raw;
+    if (EndsWith(deviceName, "EC"))
+        return Q7LcdMuSampleForm::EC;
+    if (EndsWith(deviceName, "EL"))
+        return Q7LcdMuSampleForm::EL;
+    if (EndsWith(deviceName, "C") || EndsWith(deviceName, "TB") || EndsWith(deviceName, "-D"))
+        return Q7LcdMuSampleForm::Signed16;
+    if (EndsWith(deviceName, "E") || EndsWith(deviceName, "T1"))
+        return Wide15(deviceName, sector, bit14Seen) ? Q7LcdMuSampleForm::Wide15 : Q7LcdMuSampleForm::Guessed14;
+    return Q7LcdMuSampleForm::Bits14;
+}
+
+// The temperature of a record's first word (its trip mark taken off): in the model's form for one
+// temperature channel; in the humidity form the common 14-bit form, its sign taken in raw-data
+// mode too.
+double RecordCelsius(Q7LcdMuTemperature& temperature, bool oneChannel, bool rawData, quint16 word)
+{
+    return oneChannel ? temperature.Celsius(word) : rawData ? Bits14Hundredths(word) : Bits14Celsius(word);
 }
 
 // Where the records of one decoding lie in the data file: one after the other from the first
@@ -287,17 +314,23 @@ QList<qsizetype> Q7LcdMuRecordOffsets(const Q7LcdMuRecording& recording, const Q
 
 Q7LcdMuSampleForm Q7LcdMuSampleFormOf(const QString& deviceName, const Q7LcdMuConfig& sector, const QByteArray& raw)
 {
-    if (sector.RawData())
-        return Q7LcdMuSampleForm::Raw;
-    if (EndsWith(deviceName, "EC"))
-        return Q7LcdMuSampleForm::EC;
-    if (EndsWith(deviceName, "EL"))
-        return Q7LcdMuSampleForm::EL;
-    if (EndsWith(deviceName, "C") || EndsWith(deviceName, "TB") || EndsWith(deviceName, "-D"))
-        return Q7LcdMuSampleForm::Signed16;
-    if (EndsWith(deviceName, "E") || EndsWith(deviceName, "T1"))
-        return Wide15(deviceName, sector, raw) ? Q7LcdMuSampleForm::Wide15 : Q7LcdMuSampleForm::Guessed14;
-    return Q7LcdMuSampleForm::Bits14;
+    return SampleFormOf(deviceName, sector, [&] { return AnyWordWithBit14(sector, raw); });
+}
+
+bool ErasedIsNoReading(const Q7LcdMuConfig& sector)
+{
+    const Q7LcdMuRecordLayout layout = sector.RecordLayout();
+    const bool rawData = sector.RawData();
+    // An erased word has bit 14 set, which puts a BrekT logger in the 15-bit form: the question
+    // is asked of a count that holds one. A logger that marks trips takes bit 15 as a mark.
+    Q7LcdMuTemperature temperature(SampleFormOf(sector.strDeviceName.Text(), sector, [] { return true; }));
+    const bool marked = layout.oneChannel && sector.TripsMarked();
+    const quint16 word = marked ? quint16(kErasedWord & ~kQ7LcdMuTripBit) : kErasedWord;
+    if (sector.intTemp.InRange(RecordCelsius(temperature, layout.oneChannel, rawData, word)))
+        return false;
+    if (layout.humidity && sector.intHum.InRange(HumidityValue(kErasedWord, rawData)))
+        return false;
+    return !layout.light || !sector.intLight.InRange(kErasedWord);
 }
 
 double Q7LcdMuTemperature::Celsius(quint16 word)
@@ -482,10 +515,7 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
             }
             markAt[r] = tripOpen ? double(recording.trips.size()) : 0.0;
         }
-        // In the humidity form the temperature word has the common 14-bit form, its sign taken
-        // in raw-data mode too.
-        const double t = oneChannel ? temperature.Celsius(word)
-                                    : sector.RawData() ? Bits14Hundredths(word) : Bits14Celsius(word);
+        const double t = RecordCelsius(temperature, oneChannel, sector.RawData(), word);
         const double shown = Shown(t, celsius);
         valueAt[r] = shown;
         timeAt[r] = t0 + double(r) * interval;

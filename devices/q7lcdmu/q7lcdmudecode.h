@@ -93,6 +93,11 @@ private:
     bool m_previousHigh = false;
 };
 
+// Whether a record of erased memory (every word 0xFFFF) reads as no value of its channels: each
+// word, as the model's form reads it, outside its channel's measuring range. Not so for the signed
+// 16-bit probe models, whose 0xFFFF is -0.01 °C.
+bool ErasedIsNoReading(const Q7LcdMuConfig& sector);
+
 // Identity, channels, ranges, flags and alarms of the sector into the record, marked as read
 // from a logger. The marker and type are written into the sector as well.
 void FillQ7LcdMuRecord(Q7LcdMuConfig& sector, const QString& dataPath, LoggerRecord& record);

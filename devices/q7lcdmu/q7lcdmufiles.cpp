@@ -27,7 +27,15 @@ void ClearErasedTexts(Q7LcdMuConfig& sector)
     }
 }
 
-// Files carry their channels in the model's name: "H" humidity, "C" a probe, "L" light.
+// A model named for light: "L", not "EL".
+bool IsLightModel(const Q7LcdMuConfig& sector)
+{
+    const QString name = sector.strDeviceName.Text();
+    return name.endsWith('L') && !name.endsWith(QLatin1String("EL"));
+}
+
+// Files carry their channels in the model's name: "H" humidity, "C" a probe, "L" a temperature.
+// The light bit stays as recorded: the samples hold a light word only where it is set.
 void ChannelsFromName(Q7LcdMuConfig& sector)
 {
     const QString name = sector.strDeviceName.Text();
@@ -36,8 +44,15 @@ void ChannelsFromName(Q7LcdMuConfig& sector)
         channels = quint8((channels & 0xF4) | 0x04);
     else if (name.endsWith('C'))
         channels = quint8((channels & 0xF1) | 0x01);
-    else if (name.endsWith('L') && !name.endsWith(QLatin1String("EL")))
-        channels = quint8((channels & 0xF9) | 0x09);
+    else if (IsLightModel(sector))
+        channels = quint8((channels & 0xF9) | 0x01);
+}
+
+// A configuration the program gives a light model records light.
+void ConfigureLight(Q7LcdMuConfig& sector)
+{
+    if (IsLightModel(sector))
+        SetBit(sector.status[3], LightChannel, true);
 }
 
 // The annotations after the note: their count, then text, x and y of each, which end the file.
@@ -65,17 +80,16 @@ bool ReadNotes(QDataStream& in, bool lenient, Q7LcdMuNotes* notes)
     return in.status() == QDataStream::Ok && in.atEnd();
 }
 
-// A saved file holds its samples after the 1024-byte head whatever the firmware; a logger
-// before 2.76 records from byte 512, where the decoder will look for them.
-QByteArray SamplesWhereTheLoggerHasThem(const QByteArray& bytes, const Q7LcdMuConfig& sector)
+} // namespace
+
+// A saved file holds its samples after the 1024-byte head whatever the firmware.
+QByteArray Q7LcdMuSamplesAsRecorded(const QByteArray& savedFile, const Q7LcdMuConfig& sector)
 {
     const qsizetype offset = sector.SampleOffset();
     if (offset == Q7LcdMuConfig::HeadSize)
-        return bytes;
-    return bytes.left(offset) + bytes.mid(Q7LcdMuConfig::HeadSize);
+        return savedFile;
+    return savedFile.left(offset) + savedFile.mid(Q7LcdMuConfig::HeadSize);
 }
-
-} // namespace
 
 QByteArray Q7LcdMuWords(const QByteArray& raw, qsizetype offset, qsizetype count)
 {
@@ -139,7 +153,6 @@ bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSa
     else if (!ignoreWindow && sector.WindowOn())
         ApplyQ7LcdMuWindow(sector);
     ComputeQ7LcdMuBatteryLevel(sector);
-    parsed.raw = SamplesWhereTheLoggerHasThem(bytes, sector);
     *file = parsed;
     return true;
 }
@@ -201,6 +214,7 @@ Q7LcdMuConfig NewQ7LcdMuConfig(const AppSettings& settings, const QString& model
     sector.lcdMode = 0xFF;
     sector.lcdOptions = 0x23;
     sector.strDeviceName.SetText(model);
+    ConfigureLight(sector);
     sector.strDeviceSerial.SetText("00000000");
     sector.strDeviceDescription.SetText(description);
     sector.vBatt = 290;
@@ -229,6 +243,7 @@ Q7LcdMuConfig MergeQ7LcdMuTemplate(const Q7LcdMuConfig& logger, const Q7LcdMuCon
     sector.calDue = logger.calDue;
     if (logger.strDeviceName.Text().endsWith(QLatin1String("EL")))
         sector.calTable = logger.calTable;
+    ConfigureLight(sector);
     sector.ClearWindow();
     sector.nbRec = 0;
     return sector;

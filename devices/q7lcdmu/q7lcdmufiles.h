@@ -27,9 +27,6 @@ struct Q7LcdMuNotes
 struct Q7LcdMuSavedFile
 {
     Q7LcdMuConfig sector{};
-    // The file's bytes with the samples where the logger's own data file has them, so that one
-    // decoder reads both.
-    QByteArray raw;
     QDateTime readTime;
     QString note;
     Q7LcdMuNotes notes;
@@ -46,6 +43,10 @@ QByteArray BuildQ7LcdMuSavedFile(const Q7LcdMuConfig& sector, const QByteArray& 
 
 // The words count words from offset in raw; words beyond raw's end are written as erased.
 QByteArray Q7LcdMuWords(const QByteArray& raw, qsizetype offset, qsizetype count);
+
+// A saved file's bytes with the samples where the logger's own data file has them, so that one
+// decoder reads both: a logger before 2.76 records from byte 512.
+QByteArray Q7LcdMuSamplesAsRecorded(const QByteArray& savedFile, const Q7LcdMuConfig& sector);
 
 // False for a file shorter than the sector, one that holds fewer words than its count or whose
 // trailer is cut or garbled. Unless ignoreWindow, a valid window is applied to the sector.

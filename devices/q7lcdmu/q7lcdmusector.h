@@ -70,9 +70,9 @@ constexpr int SensorSts40Ext = 6;
 
 // What one sampling moment's record of the samples holds, word by word: a temperature word, then
 // the humidity word of a humidity logger, then a light word. An internal or external temperature
-// channel (or an external STS40 probe) is one temperature, whatever the humidity bit says; a model
-// named for light ("...L", not "...EL") records light with it. A sector with neither a temperature
-// nor a humidity channel records nothing.
+// channel (or an external STS40 probe) is one temperature, whatever the humidity bit says; the
+// light bit alone adds the light word, whatever the model's name: the logger's memory follows its
+// channel bits. A sector with neither a temperature nor a humidity channel records nothing.
 struct Q7LcdMuRecordLayout
 {
     bool oneChannel = false; // one temperature, its word in the model's own form
@@ -185,9 +185,7 @@ struct Q7LcdMuConfig
         layout.oneChannel = TestBit(c, Q7LcdMuBit::IntTempChannel) || TestBit(c, Q7LcdMuBit::ExtTempChannel)
             || TestBit(Sensor(), Q7LcdMuBit::SensorSts40Ext);
         layout.humidity = !layout.oneChannel && HasHumidity();
-        const QByteArray name = strDeviceName.Bytes();
-        const bool lightModel = name.endsWith('L') && !name.endsWith("EL");
-        layout.light = (layout.oneChannel && (HasLight() || lightModel)) || (layout.humidity && HasLight());
+        layout.light = (layout.oneChannel || layout.humidity) && HasLight();
         layout.words = (layout.oneChannel ? 1 : layout.humidity ? 2 : 0) + (layout.light ? 1 : 0);
         return layout;
     }

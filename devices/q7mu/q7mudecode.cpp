@@ -64,6 +64,34 @@ QList<double> TakeEmptied(QList<QList<double>>& series, int index)
 
 double ShownTemperature(double celsius, bool celsiusUnit) { return celsiusUnit ? celsius : celsius * 9.0 / 5.0 + 32.0; }
 
+// Formats A and D1 hold one word a sample, whatever the words per record say; the others a
+// second word after the first when the record has one.
+bool OneWordFormat(Q7MuFormat format) { return format == Q7MuFormat::A || format == Q7MuFormat::D1; }
+bool HasSecondWord(const Q7MuLayout& layout) { return layout.wordsPerSample >= 2 && !OneWordFormat(layout.format); }
+
+// Channel 1 of a sample word, °C: the newer formats keep bit 15 for something else.
+double FirstChannelValue(Q7MuFormat format, quint16 word, bool raw)
+{
+    switch (format) {
+    case Q7MuFormat::A:
+    case Q7MuFormat::B:
+        return Bits14Value(word, raw);
+    case Q7MuFormat::C:
+        return Bits15Value(word, raw);
+    default:
+        return Bits15Value(word & 0x7FFF, raw);
+    }
+}
+
+// Channel 2 of the second word: an HT model's ambient temperature in °C, else humidity, whose
+// format B words are hundredths of a percent.
+double SecondChannelValue(const Q7MuLayout& layout, quint16 word, bool raw)
+{
+    if (layout.format == Q7MuFormat::B)
+        return raw ? word : word / 100.0;
+    return Bits15Value(word, raw);
+}
+
 } // namespace
 
 bool IsNewerQ7Mu(const Q7MuConfig& sector)
@@ -116,6 +144,15 @@ double Bits14Value(quint16 word, bool raw) { return raw ? word : Bits14Celsius(w
 
 double Bits15Value(quint16 word, bool raw) { return raw ? word : Bits15Celsius(word); }
 
+bool ErasedIsNoReading(const Q7MuConfig& sector)
+{
+    const Q7MuLayout layout = LayoutOf(sector);
+    const bool raw = sector.RawData();
+    if (sector.intTemp.InRange(FirstChannelValue(layout.format, kErasedWord, raw)))
+        return false;
+    return !HasSecondWord(layout) || !sector.intHum.InRange(SecondChannelValue(layout, kErasedWord, raw));
+}
+
 void FillQ7MuRecord(Q7MuConfig& sector, const QString& dataPath, LoggerRecord& record)
 {
     sector.marker = SectorMarker;
@@ -164,8 +201,8 @@ double DecodeQ7MuData(Q7MuConfig& sector, const QByteArray& raw, bool fromStart,
     const bool celsius = settings.modeCelsius;
     const bool rawData = sector.RawData();
     const Q7MuFormat format = layout.format;
-    const bool oneWord = format == Q7MuFormat::A || format == Q7MuFormat::D1;
-    const bool second = layout.wordsPerSample >= 2 && !oneWord;
+    const bool oneWord = OneWordFormat(format);
+    const bool second = HasSecondWord(layout);
     const bool hasSecondList = layout.twoChannels || IsHighTemperatureModel(sector.deviceName.Text());
 
     // Only whole samples that the file holds are read, whatever the sector claims. Formats A and
@@ -200,14 +237,7 @@ double DecodeQ7MuData(Q7MuConfig& sector, const QByteArray& raw, bool fromStart,
     double* valueAt = values.data();
     double* value2At = values2.data();
     for (qsizetype i = 0; i < count; ++i, at += stride) {
-        const quint16 word = GetU16BE(at);
-        double v = 0.0;
-        if (format == Q7MuFormat::A || format == Q7MuFormat::B)
-            v = Bits14Value(word, rawData);
-        else if (format == Q7MuFormat::C)
-            v = Bits15Value(word, rawData);
-        else
-            v = Bits15Value(word & 0x7FFF, rawData);
+        const double v = FirstChannelValue(format, GetU16BE(at), rawData);
         mkt.Add(v);
         f0.AddSample(v);
         timeAt[i] = t0 + double(i) * interval;
@@ -217,19 +247,17 @@ double DecodeQ7MuData(Q7MuConfig& sector, const QByteArray& raw, bool fromStart,
         sum1 += shown;
         if (!second)
             continue;
-        const quint16 word2 = GetU16BE(at + 2);
+        const double u = SecondChannelValue(layout, GetU16BE(at + 2), rawData);
         if (layout.secondIsTemperature) {
-            const double u = Bits15Value(word2, rawData);
             mkt2.Add(u);
             value2At[i] = ShownTemperature(u, celsius);
             channel2.Take(u, qint32(i));
             sum2 += value2At[i];
         } else {
-            // Humidity: hundredths of a percent, never converted to the temperature unit.
-            const double h = format == Q7MuFormat::B ? (rawData ? word2 : word2 / 100.0) : Bits15Value(word2, rawData);
-            value2At[i] = h;
-            channel2.Take(h, qint32(i));
-            sum2 += h;
+            // Humidity, never converted to the temperature unit.
+            value2At[i] = u;
+            channel2.Take(u, qint32(i));
+            sum2 += u;
         }
     }
 

@@ -36,6 +36,10 @@ Q7MuLayout LayoutOf(const Q7MuConfig& sector);
 double Bits14Value(quint16 word, bool raw);
 double Bits15Value(quint16 word, bool raw);
 
+// Whether a sample of erased memory (its words 0xFFFF) reads as no value of its channels: outside
+// each channel's measuring range. Not so where the format reads 0xFFFF as -0.01 °C (D1, D2).
+bool ErasedIsNoReading(const Q7MuConfig& sector);
+
 // Identity, flags, ranges and alarms of the sector into the record, marked as read from a
 // logger. The marker and type are written into the sector as well.
 void FillQ7MuRecord(Q7MuConfig& sector, const QString& dataPath, LoggerRecord& record);

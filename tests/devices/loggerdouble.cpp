@@ -342,14 +342,15 @@ QList<quint16> RampWords(int count, double step, quint16 (*word)(double))
     return words;
 }
 
+// The q7 loggers keep the height of their template's graph, which the program gives them.
+constexpr quint16 kGraphHeight = 312;
+
 } // namespace
 
 LoggerDouble::Recording LoggerDouble::RecordingOf(quint16 type, const QDateTime& firstSample, int count,
                                                   quint32 interval, double step)
 {
     const quint16 samples = quint16(count);
-    // The q7 loggers keep the height of their template's graph, which the program gives them.
-    constexpr quint16 kGraphHeight = 312;
     switch (type) {
     case DeviceTypeQ7Lcd: {
         Q7LcdConfig sector = RecordingSector("q7Lcd", firstSample, interval, samples);
@@ -391,11 +392,13 @@ LoggerDouble::Recording LoggerDouble::HumidityRecordingOf(quint16 type, const QD
     case DeviceTypeQ7LcdMu: {
         Q7LcdMuConfig sector = RecordingSectorMu("q7LcdMuH", 1 << Q7LcdMuBit::HumidityChannel, firstSample, interval,
                                                  samples);
+        sector.pdf.graphHeight = kGraphHeight;
         ComputeQ7LcdMuBatteryLevel(sector);
         return {"q7LcdMu", DataFileMu(sector, words), sector.SampleOffset() + 4 * count};
     }
     case DeviceTypeQ7Mu: {
         Q7MuConfig sector = Q7MuRecordingSector("q7MuH", firstSample, interval, samples);
+        sector.pdf.graphHeight = kGraphHeight;
         ComputeBatteryLevel(sector);
         return {"q7Mu", Q7MuDataFile(sector, words), Q7MuConfig::SampleOffset + 4 * count};
     }

@@ -60,6 +60,17 @@ class TstCq7LcdMuFiles : public QObject
         return WriteBytes(path, LoggerDouble::DataFileMu(sector, words)) && driver.ReadDriveFile(path);
     }
 
+    // The saved file at path opened by a new driver into record, filled and decoded.
+    bool Reopen(const QString& path, LoggerRecord* record)
+    {
+        Cq7LcdMu reopened(nullptr, m_settings);
+        if (!reopened.ReadSavedFile(path, false))
+            return false;
+        reopened.FillRecord(*record);
+        reopened.DecodeData(*record, false);
+        return true;
+    }
+
 private slots:
     // Save, reopen, save again: the same bytes; the record decodes the same series; a saved file
     // is the 1024-byte head, the words and the trailer.
@@ -205,11 +216,8 @@ private slots:
         driver.DecodeData(record, false);
         QVERIFY(driver.SaveLoggerFile(Path("ring.qrv")));
         QCOMPARE(LayoutFrom<Q7LcdMuConfig>(FileBytes(Path("ring.qrv"))).firstRecTime.Get(), kStart);
-        Cq7LcdMu reopened(nullptr, m_settings);
-        QVERIFY(reopened.ReadSavedFile(Path("ring.qrv"), false));
         LoggerRecord again;
-        reopened.FillRecord(again);
-        reopened.DecodeData(again, false);
+        QVERIFY(Reopen(Path("ring.qrv"), &again));
         QCOMPARE(again.m_start, record.m_start);
         QCOMPARE(again.m_values, record.m_values);
     }
@@ -236,7 +244,8 @@ private slots:
         QCOMPARE(again.m_values, record.m_values);
     }
 
-    // The model's name tells the channels of a saved file.
+    // The model's name tells the channels of a saved file; the light bit stays as recorded, the
+    // samples holding a light word only where it is set.
     void channelsFromTheName_data()
     {
         QTest::addColumn<QString>("model");
@@ -244,7 +253,8 @@ private slots:
         QTest::addColumn<quint8>("after");
         QTest::newRow("H: humidity") << "q7LcdMuH" << quint8(0x23) << quint8(0x24);
         QTest::newRow("C: probe") << "q7LcdMuC" << quint8(0x2E) << quint8(0x21);
-        QTest::newRow("L: light") << "q7LcdMuL" << quint8(0x25) << quint8(0x29);
+        QTest::newRow("L: temperature, no light bit") << "q7LcdMuL" << quint8(0x25) << quint8(0x21);
+        QTest::newRow("L: temperature and its light bit") << "q7LcdMuL" << quint8(0x2D) << quint8(0x29);
         QTest::newRow("EL stays") << "q7LcdMuEL" << quint8(0x22) << quint8(0x22);
     }
     void channelsFromTheName()
@@ -256,6 +266,34 @@ private slots:
         Cq7LcdMu driver(nullptr, m_settings);
         QVERIFY(driver.ReadSavedFile(Path("name.qrv"), false));
         QTEST(driver.Quorv.status[3], "after");
+    }
+
+    // A light model whose channel byte has no light bit (0x21) records one temperature word a
+    // sample: read from its drive, its six words are six temperatures, the last one five
+    // intervals after the first, and so they are again once saved and reopened.
+    void lightModelWithoutTheLightBit()
+    {
+        const QList<double> temperatures{20.0, 21.0, 22.0, 23.0, 24.0, 25.0};
+        QList<quint16> words;
+        for (double t : temperatures)
+            words << LoggerDouble::Word14(t);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuL", 0x21, kStart, 60, 0);
+        sector.nbRec = quint16(words.size());
+        sector.lastRecTime.bytes.fill(0xFF);
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(ReadLogger(driver, sector, words));
+        LoggerRecord record;
+        driver.FillRecord(record);
+        driver.DecodeData(record, false);
+        QCOMPARE(record.m_values, QList<QList<double>>{temperatures});
+        QCOMPARE(record.m_times.value(0).last(), double(kStart.addSecs(300).toSecsSinceEpoch()));
+        QCOMPARE(driver.Quorv.lastRecTime.Get(), kStart.addSecs(300));
+
+        QVERIFY(driver.SaveLoggerFile(Path("light.qrv")));
+        LoggerRecord again;
+        QVERIFY(Reopen(Path("light.qrv"), &again));
+        QCOMPARE(again.m_values, record.m_values);
+        QCOMPARE(again.m_times, record.m_times);
     }
 
     // Files that are not whole q7LcdMu data files are refused and change nothing; more than 31
@@ -411,22 +449,30 @@ private slots:
     }
 
     // A template keeps the logger's identity, calibration and dates; a logger without a serial
-    // of its own takes the template's.
+    // of its own takes the template's. A light model's template has the logger record light.
     void loadTemplate_data()
     {
         QTest::addColumn<QString>("loggerSerial");
         QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("templateModel");
         QTest::addColumn<QString>("serial");
         QTest::addColumn<bool>("tableKept");
-        QTest::newRow("logger with a serial") << "LM9B00000042" << "q7LcdMu" << "LM9B00000042" << false;
-        QTest::newRow("logger without one") << "LM9B00000000" << "q7LcdMu" << "TEMPLATE1" << false;
-        QTest::newRow("EL keeps its table") << "LM9B00000042" << "q7LcdMuEL" << "LM9B00000042" << true;
+        QTest::addColumn<quint8>("channels");
+        QTest::newRow("logger with a serial") << "LM9B00000042" << "q7LcdMu" << "q7LcdMu" << "LM9B00000042" << false
+                                              << quint8(0x01);
+        QTest::newRow("logger without one") << "LM9B00000000" << "q7LcdMu" << "q7LcdMu" << "TEMPLATE1" << false
+                                            << quint8(0x01);
+        QTest::newRow("EL keeps its table") << "LM9B00000042" << "q7LcdMuEL" << "q7LcdMu" << "LM9B00000042" << true
+                                            << quint8(0x01);
+        QTest::newRow("light model") << "LM9B00000042" << "q7LcdMu" << "q7LcdMuL" << "LM9B00000042" << false
+                                     << quint8(0x09);
     }
     void loadTemplate()
     {
         QFETCH(QString, loggerSerial);
         QFETCH(QString, model);
-        Q7LcdMuConfig templ = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 120, 0);
+        QFETCH(QString, templateModel);
+        Q7LcdMuConfig templ = LoggerDouble::RecordingSectorMu(templateModel, 0x01, kStart, 120, 0);
         templ.version = 0x0300;
         templ.strDeviceSerial.SetText("TEMPLATE1");
         templ.intTemp.alarm[LevelH] = 1234;
@@ -465,6 +511,7 @@ private slots:
         QCOMPARE(int(s.calTable.count), tableKept ? 7 : 3);
         QCOMPARE(int(s.nbRec), 0);
         QVERIFY(!s.WindowOn());
+        QTEST(s.status[3], "channels");
         QVERIFY(!driver.LoadTemplate(Path("missing.qrv")));
     }
 
@@ -476,6 +523,7 @@ private slots:
         QTest::newRow("q7LcdMuH") << "q7LcdMuH" << quint8(0x24);
         QTest::newRow("q7LcdMuE") << "q7LcdMuE" << quint8(0x21);
         QTest::newRow("q7LcdMuEL") << "q7LcdMuEL" << quint8(0x21);
+        QTest::newRow("q7LcdMuL: light") << "q7LcdMuL" << quint8(0x29);
         QTest::newRow("q7LcdMuC") << "q7LcdMuC" << quint8(0x21);
     }
     void newConfig()

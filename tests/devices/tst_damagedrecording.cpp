@@ -112,15 +112,69 @@ qsizetype HeadOf(quint16 type) { return type == DeviceTypeQ7Lcd ? 512 : 1024; }
 qsizetype SampleBytesOf(quint16 type) { return type == DeviceTypeORik ? 4 : 2; }
 
 // A data file of the family that counts `count` samples (of two words each with humidity), the
-// sector's maximum that of all of them, its memory erased from the count's unit `erasedFrom` on.
-QByteArray ErasedFrom(quint16 type, bool humidity, int count, int erasedFrom)
+// sector's maximum that of all of them, its memory erased from the count's unit `erasedFrom` up
+// to `erasedTo` (-1: to the end of the memory).
+QByteArray ErasedFrom(quint16 type, bool humidity, int count, int erasedFrom, int erasedTo = -1)
 {
     QByteArray file = humidity ? LoggerDouble::HumidityRecordingOf(type, kStart, count, 300, 0.01).file
                                : DataFileOf(type, count);
     SetU16LE(reinterpret_cast<quint8*>(file.data()) + kFirstMaximumAt, quint16(400 + count - 1));
     const qsizetype from = HeadOf(type) + erasedFrom * SampleBytesOf(type);
-    file.replace(from, file.size() - from, QByteArray(file.size() - from, char(0xFF)));
+    const qsizetype to = erasedTo < 0 ? file.size() : HeadOf(type) + erasedTo * SampleBytesOf(type);
+    file.replace(from, to - from, QByteArray(to - from, char(0xFF)));
     return file;
+}
+
+// The sector of a data file changed by change(sector), given the family's sector type.
+template <class Sector, class Change>
+QByteArray WithSector(QByteArray file, Change change)
+{
+    Sector sector = LayoutFrom<Sector>(file);
+    change(sector);
+    return file.replace(0, Sector::Size, LayoutBytes(sector));
+}
+
+// The words from the count's unit `from` on set to 0xFFFF (each word of a box logger's record
+// counting as a unit of its own).
+QByteArray WordsOfAllOnes(QByteArray file, qsizetype head, qsizetype from, qsizetype words)
+{
+    return file.replace(head + 2 * from, 2 * words, QByteArray(2 * words, char(0xFF)));
+}
+
+// Each family's reassessment window switched on, from sample 10 to 50.
+void OpenWindow(Q7LcdConfig& s)
+{
+    s.reassessmentFlags = 1;
+    s.reassessmentStart = 10;
+    s.reassessmentStop = 50;
+}
+void OpenWindow(Q7LcdMuConfig& s)
+{
+    SetBit(s.status2, Q7LcdMuBit::ReassessmentEnable, true);
+    s.reassessmentStart = 10;
+    s.reassessmentEnd = 50;
+}
+void OpenWindow(Q7MuConfig& s)
+{
+    s.reassessmentEnable = 1;
+    s.reassessmentStart = 10;
+    s.reassessmentStop = 50;
+}
+void OpenWindow(ORikConfig& s)
+{
+    s.reassessmentFlags = 1;
+    s.reassessmentStart = 10;
+    s.reassessmentStop = 50;
+}
+
+QByteArray WithWindow(quint16 type, const QByteArray& file)
+{
+    QByteArray windowed;
+    DispatchType(type, [&](auto tag) {
+        using Sector = typename decltype(tag)::Type::LoggerConfig;
+        windowed = WithSector<Sector>(file, [](Sector& sector) { OpenWindow(sector); });
+    });
+    return windowed;
 }
 
 } // namespace
@@ -152,6 +206,10 @@ private slots:
     void savedFileWithIntervalOver100Days();
     void erasedMemoryInsideTheCount_data();
     void erasedMemoryInsideTheCount();
+    void wordsOfAllOnesThatReadAsValues_data();
+    void wordsOfAllOnesThatReadAsValues();
+    void erasedMemorySavedAgainAndReopened_data();
+    void erasedMemorySavedAgainAndReopened();
     void twoWordRecordingCutInsideItsLastSample_data();
     void twoWordRecordingCutInsideItsLastSample();
     void q7MuOneErasedSampleSavedAndReopened();
@@ -260,27 +318,38 @@ void TstDamagedRecording::erasedMemoryInsideTheCount_data()
     QTest::addColumn<bool>("saved");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("erasedFrom");
+    QTest::addColumn<int>("erasedTo");
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("samples");
     QTest::addColumn<int>("values");
-    const auto rows = [](const char* name, quint16 type, bool humidity, int count, int erasedFrom, const char* damage,
-                         int samples, int values) {
+    const auto rows = [](const char* name, quint16 type, bool humidity, int count, std::pair<int, int> erased,
+                         const char* damage, int samples, int values) {
         for (bool saved : {false, true}) {
-            QTest::addRow("%s %s", name, saved ? "saved" : "logger")
-                << type << humidity << saved << count << erasedFrom << QString(damage) << samples << values;
+            QTest::addRow("%s %s", name, saved ? "saved" : "logger") << type << humidity << saved << count
+                                                                      << erased.first << erased.second
+                                                                      << QString(damage) << samples << values;
         }
     };
-    for (const LoggerDouble::Family& family : LoggerDouble::Families())
-        rows(family.name, family.type, false, 30, 20, "it counts 30 samples, the file holds 20", 20, 20);
-    // Counted in words: 60 for 30 samples; the last sample's humidity word erased takes it.
-    rows("q7LcdMu with humidity", DeviceTypeQ7LcdMu, true, 30, 59, "it counts 60 samples, the file holds 59", 58, 29);
-    rows("q7Mu with humidity", DeviceTypeQ7Mu, true, 30, 59, "it counts 60 samples, the file holds 59", 58, 29);
-    rows("q7Mu, its one sample", DeviceTypeQ7Mu, false, 1, 0, "it counts 1 samples, the file holds 0", 0, 0);
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        rows(family.name, family.type, false, 30, {20, -1}, "it counts 30 samples, the file holds 20", 20, 20);
+        // Samples 10 to 12 erased, the rest written: the count stops at the hole.
+        rows(qPrintable(QString(family.name) + ", a hole"), family.type, false, 30, {10, 13},
+             "it counts 30 samples, the file holds 10", 10, 10);
+    }
+    // Counted in words: 60 for 30 samples; the last sample erased, then a hole of samples 10 to 12.
+    for (const auto& [name, type] : {std::pair("q7LcdMu", DeviceTypeQ7LcdMu), std::pair("q7Mu", DeviceTypeQ7Mu)}) {
+        rows(qPrintable(QString(name) + " with humidity"), type, true, 30, {58, -1},
+             "it counts 60 samples, the file holds 58", 58, 29);
+        rows(qPrintable(QString(name) + " with humidity, a hole"), type, true, 30, {20, 26},
+             "it counts 60 samples, the file holds 20", 20, 10);
+    }
+    rows("q7Mu, its one sample", DeviceTypeQ7Mu, false, 1, {0, -1}, "it counts 1 samples, the file holds 0", 0, 0);
 }
 
-// A count running into erased memory (0xFFFF words) runs past the samples the logger wrote: the
-// recording is damaged, read as far as its samples go, and no figure of the record or of the
-// sector comes from an erased word (as samples they read 491.51 °C, 655.35 %RH or -0.01 °C).
+// A count running into erased memory (records of 0xFFFF words that read as no value) runs past
+// the samples the logger wrote, at its end or at a hole: the recording is damaged, read up to the
+// first erased record, and no figure of the record or of the sector comes from an erased word (as
+// samples they read 491.51 °C or 655.35 %RH).
 void TstDamagedRecording::erasedMemoryInsideTheCount()
 {
     QFETCH(quint16, type);
@@ -288,7 +357,8 @@ void TstDamagedRecording::erasedMemoryInsideTheCount()
     QFETCH(bool, saved);
     QFETCH(int, count);
     QFETCH(int, erasedFrom);
-    const QByteArray data = ErasedFrom(type, humidity, count, erasedFrom);
+    QFETCH(int, erasedTo);
+    const QByteArray data = ErasedFrom(type, humidity, count, erasedFrom, erasedTo);
     const QString path = Write(saved ? "erased.qrv" : "LOGGER.QRV", saved ? SavedFileOf(type, data) : data);
     const Outcome read = ReadAs(type, m_settings, path, saved);
     QVERIFY2(read.taken, qPrintable(read.refusal));
@@ -306,6 +376,116 @@ void TstDamagedRecording::erasedMemoryInsideTheCount()
     }
     QCOMPARE(int(read.maxValue), 400 + values - 1);
     QVERIFY2(read.mkt >= 400 && read.mkt <= 400 + values - 1, qPrintable(QString::number(read.mkt)));
+}
+
+void TstDamagedRecording::wordsOfAllOnesThatReadAsValues_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("series");
+    QTest::addColumn<double>("last");
+    const QByteArray lcd = DataFileOf(DeviceTypeQ7Lcd, 30);
+    const QByteArray mu = DataFileOf(DeviceTypeQ7LcdMu, 30);
+    const QByteArray q7Mu = DataFileOf(DeviceTypeQ7Mu, 30);
+    const QByteArray muHumidity = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7LcdMu, kStart, 30, 300, 0.01).file;
+    const QByteArray q7MuHumidity = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7Mu, kStart, 30, 300, 0.01).file;
+    const QByteArray oRik = DataFileOf(DeviceTypeORik, 30);
+    const auto renamed = [](const QByteArray& file, quint16 type, const char* model) {
+        QByteArray named;
+        DispatchType(type, [&](auto tag) {
+            using Sector = typename decltype(tag)::Type::LoggerConfig;
+            named = WithSector<Sector>(file, [&](Sector& sector) { sector.ModelText().SetText(model); });
+        });
+        return named;
+    };
+    // A newer q7Mu keeps bit 15 of its words for itself: 0xFFFF is -0.01 °C in its 15-bit form.
+    const QByteArray newer = WithSector<Q7MuConfig>(q7Mu, [](Q7MuConfig& sector) {
+        sector.version = quint16(Q7MuConfig::NewFormatsMajor << 8 | 1);
+        sector.status[3] = 1 << Q7MuBit::OneWord;
+        sector.intTemp.head = 1 << Q7MuBit::Sts40;
+    });
+    const auto rows = [](const char* name, quint16 type, const QByteArray& data, int series, double last) {
+        for (bool saved : {false, true})
+            QTest::addRow("%s %s", name, saved ? "saved" : "logger") << type << saved << data << series << last;
+    };
+    // A store held at 0 °C: the signed 16-bit models' last three readings of -0.01 °C.
+    rows("q7LcdC", DeviceTypeQ7Lcd, WordsOfAllOnes(renamed(lcd, DeviceTypeQ7Lcd, "q7LcdC"), 512, 27, 3), 0, -0.01);
+    rows("q7LcdMuC", DeviceTypeQ7LcdMu, WordsOfAllOnes(renamed(mu, DeviceTypeQ7LcdMu, "q7LcdMuC"), 1024, 27, 3), 0,
+         -0.01);
+    rows("newer q7Mu", DeviceTypeQ7Mu, WordsOfAllOnes(newer, 1024, 27, 3), 0, -0.01);
+    // The last record's second word 0xFFFF beside its written first word: the humidity the
+    // format reads (no reading, 0, or 655.35), the external probe's 491.51 °C.
+    rows("q7LcdMu with humidity", DeviceTypeQ7LcdMu, WordsOfAllOnes(muHumidity, 1024, 59, 1), 1, 0.0);
+    rows("q7Mu with humidity", DeviceTypeQ7Mu, WordsOfAllOnes(q7MuHumidity, 1024, 59, 1), 1, 655.35);
+    rows("oRik", DeviceTypeORik, WordsOfAllOnes(oRik, 1024, 59, 1), 1, 491.51);
+}
+
+// A word of 0xFFFF that the format reads as a value, or that sits beside a written word of its
+// record, is a sample: the recording is whole, every sample there, the last as the format reads
+// it.
+void TstDamagedRecording::wordsOfAllOnesThatReadAsValues()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, saved);
+    QFETCH(QByteArray, data);
+    QFETCH(int, series);
+    const QString path = Write(saved ? "ones.qrv" : "LOGGER.QRV", saved ? SavedFileOf(type, data) : data);
+    const Outcome read = ReadAs(type, m_settings, path, saved);
+    QVERIFY2(read.taken, qPrintable(read.refusal));
+    QCOMPARE(read.damage, QString());
+    QCOMPARE(read.values, qsizetype(30));
+    QCOMPARE(int(read.count), GetU16LE(data.constData() + kCountAt));
+    QCOMPARE(read.series.value(series).size(), qsizetype(30));
+    QTEST(read.series[series].last(), "last");
+}
+
+void TstDamagedRecording::erasedMemorySavedAgainAndReopened_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("held");
+    const auto rows = [](const QString& name, quint16 type, bool humidity, int erasedFrom) {
+        const QByteArray data = ErasedFrom(type, humidity, 40, erasedFrom);
+        for (bool saved : {false, true})
+            QTest::addRow("%s %s", qPrintable(name), saved ? "saved" : "logger") << type << saved << data << erasedFrom;
+    };
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        rows(QString(family.name) + ", its last sample erased", family.type, false, 39);
+        rows(QString(family.name) + ", every sample erased", family.type, false, 0);
+    }
+    rows("q7LcdMu with humidity, its last sample erased", DeviceTypeQ7LcdMu, true, 78);
+    rows("q7Mu with humidity, its last sample erased", DeviceTypeQ7Mu, true, 78);
+}
+
+// A recording whose count ends in erased memory, read from the logger or a saved file and saved:
+// the copy keeps the count as read and the samples held, nothing after them (no trailer byte is
+// ever a sample), and opens again, saved or not, as the same damaged recording with the same
+// samples.
+void TstDamagedRecording::erasedMemorySavedAgainAndReopened()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, saved);
+    QFETCH(QByteArray, data);
+    QFETCH(int, held);
+    const QString path = Write(saved ? "erased.qrv" : "LOGGER.QRV", saved ? SavedFileOf(type, data) : data);
+    const QString copy = QuorvTest::HomeDir() + "/copy.qrv";
+    const Outcome read = ReadAs(type, m_settings, path, saved, copy);
+    QVERIFY2(read.taken, qPrintable(read.refusal));
+    QCOMPARE(int(read.count), held);
+    const QByteArray written = QuorvTest::ReadTestFile(copy);
+    const qsizetype samples = held * SampleBytesOf(type);
+    QCOMPARE(written.size(), HeadOf(type) + samples);
+    QCOMPARE(written.mid(HeadOf(type)), data.mid(HeadOf(type), samples));
+    QCOMPARE(GetU16LE(written.constData() + kCountAt), GetU16LE(data.constData() + kCountAt));
+
+    const QString again = QuorvTest::HomeDir() + "/again.qrv";
+    const Outcome reopened = ReadAs(type, m_settings, copy, true, again);
+    QVERIFY2(reopened.taken, qPrintable(reopened.refusal));
+    QCOMPARE(reopened.damage, read.damage);
+    QCOMPARE(reopened.series, read.series);
+    QCOMPARE(QuorvTest::ReadTestFile(again), written);
 }
 
 void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample_data()
@@ -361,17 +541,33 @@ void TstDamagedRecording::q7MuOneErasedSampleSavedAndReopened()
     QCOMPARE(again.m_values.value(0).size(), qsizetype(0));
 }
 
-void TstDamagedRecording::savedCopyKeepsTheDamage_data() { AddFamiliesAndForms(); }
+void TstDamagedRecording::savedCopyKeepsTheDamage_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("window");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        for (bool saved : {false, true}) {
+            for (bool window : {false, true}) {
+                QTest::addRow("%s %s%s", family.name, saved ? "saved" : "logger", window ? ", its window on" : "")
+                    << family.type << saved << window;
+            }
+        }
+    }
+}
 
 // A recording of 100 samples whose High level (4.79 °C) its samples 80 to 99 passed, cut after its
 // 60th and saved: the copy holds the logger's sector (its count, maximum, average, High count and
 // flag) and the 60 samples, and opens as the same damaged recording, with the same figures; saved
-// again, it is the same file.
+// again, it is the same file. A reassessment window it had goes with the damage, in every family.
 void TstDamagedRecording::savedCopyKeepsTheDamage()
 {
     QFETCH(quint16, type);
     QFETCH(bool, saved);
+    QFETCH(bool, window);
     QByteArray data = DataFileOf(type, 100);
+    if (window)
+        data = WithWindow(type, data);
     AlarmChannel channel = LayoutFrom<AlarmChannel>(data, kFirstChannelAt);
     channel.avgValue = 450;
     channel.alarm[LevelH] = 479;

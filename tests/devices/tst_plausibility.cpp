@@ -93,6 +93,44 @@ QByteArray WholeFile(Sector sector, qsizetype size)
     return bytes;
 }
 
+// Data files whose count is the number of words (records for the box logger) given, each
+// family's sector as a new logger of the model has it.
+constexpr quint16 kErased = 0xFFFF;
+quint16 T(double celsius) { return LoggerDouble::Word14(celsius); }
+
+QByteArray Q7LcdFile(const QString& model, const QList<quint16>& words)
+{
+    return LoggerDouble::DataFile(LoggerDouble::RecordingSector(model, kStart, 60, quint16(words.size())), words);
+}
+
+QByteArray Q7LcdMuFile(const QString& model, quint8 channels, const QList<quint16>& words, bool tripsMarked = false)
+{
+    Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, channels, kStart, 60, 0);
+    sector.nbRec = quint16(words.size());
+    SetBit(sector.status2, Q7LcdMuBit::HvtMode, tripsMarked);
+    return LoggerDouble::DataFileMu(sector, words);
+}
+
+// status: byte 11; sensors: the two channels' sensor flags; major: the firmware's.
+QByteArray Q7MuFile(const QString& model, quint8 status, quint8 sensors, quint8 major, const QList<quint16>& words)
+{
+    Q7MuConfig sector = model == "q7HT" ? LoggerDouble::Q7MuHtRecordingSector(kStart, 60, 0)
+                                        : LoggerDouble::Q7MuRecordingSector(model, kStart, 60, 0);
+    if (model != "q7HT") {
+        sector.status[3] = status;
+        sector.intTemp.head = sensors;
+        sector.intHum.head = sensors;
+        sector.version = quint16(major << 8 | 1);
+    }
+    sector.recordCount = quint16(words.size());
+    return LoggerDouble::Q7MuDataFile(sector, words);
+}
+
+QByteArray ORikFile(const QList<std::pair<quint16, quint16>>& records)
+{
+    return LoggerDouble::ORikDataFile(LoggerDouble::ORikRecordingSector(kStart, 60, quint16(records.size())), records);
+}
+
 // overCount: one sample more than the memory or the file holds.
 template <class Sector>
 void AddRows(const char* family, Family kind, const Sector& good, Sector overCount, qsizetype size)
@@ -171,6 +209,73 @@ private slots:
         VerifyContains(fit.refusal, refusal);
         if (refusal.isEmpty())
             VerifyContains(fit.damage, damage);
+    }
+
+    // Erased memory is a record whose words are all 0xFFFF where the model's format reads 0xFFFF
+    // as no value of the channel (491.51 °C, 655.35 %RH, 65,535 lux, outside the measuring
+    // range): the count ends at the first one, at the end or in a hole, and is damaged. A word of
+    // 0xFFFF that reads as a value (-0.01 °C of a signed 16-bit or a newer q7Mu model, a logger
+    // marking trips whose 15-bit form leaves -0.01 °C after the mark), or beside a written word of
+    // its record, is a sample. usable: in the unit of the count.
+    void erasedMemoryEndsTheCount_data()
+    {
+        QTest::addColumn<Family>("family");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("usable");
+        const quint16 h = LoggerDouble::HumidityWord(50.0);
+        const quint16 E = kErased;
+        const quint16 w15 = LoggerDouble::Word15(5.0);
+        constexpr quint8 intTemp = 0x01, humidity = 0x04, light = 0x09;
+        constexpr quint8 sts40 = 1 << Q7MuBit::Sts40, sht40 = 1 << Q7MuBit::Sht40;
+        const auto row = [](const char* name, Family family, const QByteArray& bytes, int usable) {
+            QTest::newRow(name) << family << bytes << usable;
+        };
+        row("q7Lcd, erased after its samples", Family::Q7Lcd, Q7LcdFile("q7Lcd", {T(4), T(5), T(6), T(7), E, E}), 4);
+        row("q7Lcd, a hole", Family::Q7Lcd, Q7LcdFile("q7Lcd", {T(4), T(5), E, E, T(6), T(7)}), 2);
+        for (const char* model : {"q7LcdC", "PeloraC", "Vs4LcdC"}) {
+            QTest::addRow("%s, -0.01 °C at the end", model)
+                << Family::Q7Lcd << Q7LcdFile(model, {T(1), T(0.5), T(0), E, E}) << 5;
+        }
+        row("q7LcdMu, erased after its samples", Family::Q7LcdMu, Q7LcdMuFile("q7LcdMu", intTemp, {T(4), T(5), E, E}), 2);
+        row("q7LcdMu, a hole", Family::Q7LcdMu, Q7LcdMuFile("q7LcdMu", intTemp, {T(4), E, T(5), T(6)}), 1);
+        row("q7LcdMuC, -0.01 °C at the end", Family::Q7LcdMu, Q7LcdMuFile("q7LcdMuC", intTemp, {T(1), T(0), E, E}), 4);
+        row("q7LcdMuH, its last humidity word 0xFFFF", Family::Q7LcdMu,
+            Q7LcdMuFile("q7LcdMuH", humidity, {T(4), h, T(5), E}), 4);
+        row("q7LcdMuH, its last temperature word 0xFFFF", Family::Q7LcdMu,
+            Q7LcdMuFile("q7LcdMuH", humidity, {T(4), h, E, h}), 4);
+        row("q7LcdMuH, its last record erased", Family::Q7LcdMu,
+            Q7LcdMuFile("q7LcdMuH", humidity, {T(4), h, T(5), h, E, E}), 4);
+        row("q7LcdMuH, a humidity word 0xFFFF before an erased record", Family::Q7LcdMu,
+            Q7LcdMuFile("q7LcdMuH", humidity, {T(4), h, T(5), E, E, E}), 4);
+        row("q7LcdMuH, a hole", Family::Q7LcdMu, Q7LcdMuFile("q7LcdMuH", humidity, {T(4), h, E, E, T(5), h}), 2);
+        row("q7LcdMuL, its last light word 0xFFFF", Family::Q7LcdMu,
+            Q7LcdMuFile("q7LcdMuL", light, {T(4), 120, T(5), E}), 4);
+        row("q7LcdMuL, its last record erased", Family::Q7LcdMu, Q7LcdMuFile("q7LcdMuL", light, {T(4), 120, E, E}), 2);
+        row("brekT1, erased after its samples", Family::Q7LcdMu, Q7LcdMuFile("brekT1", intTemp, {T(4), T(5), E, E}), 2);
+        row("brekT1 marking trips, -0.01 °C after the mark", Family::Q7LcdMu,
+            Q7LcdMuFile("brekT1", intTemp, {T(4), T(5), E, E}, true), 4);
+        row("q7Mu, erased after its samples", Family::Q7Mu, Q7MuFile("q7Mu", 0x21, 0, 1, {T(4), T(5), E, E}), 2);
+        row("q7MuH, its last humidity word 0xFFFF", Family::Q7Mu, Q7MuFile("q7MuH", 0x24, 0, 1, {T(4), h, T(5), E}), 4);
+        row("q7MuH, its last record erased", Family::Q7Mu, Q7MuFile("q7MuH", 0x24, 0, 1, {T(4), h, E, E}), 2);
+        row("newer q7Mu, -0.01 °C at the end", Family::Q7Mu, Q7MuFile("q7Mu", 0x28, sts40, 6, {w15, w15, E, E}), 4);
+        row("newer q7MuH, a record of 0xFFFF words", Family::Q7Mu,
+            Q7MuFile("q7MuH", 0x24, sht40, 6, {w15, w15, E, E}), 4);
+        row("q7HT, its last record erased", Family::Q7Mu, Q7MuFile("q7HT", 0, 0, 0, {w15, w15, E, E}), 2);
+        row("oRik, its last external word 0xFFFF", Family::ORik, ORikFile({{T(4), T(-18)}, {T(5), E}}), 2);
+        row("oRik, a hole", Family::ORik, ORikFile({{T(4), T(-18)}, {E, E}, {T(5), T(-18)}}), 1);
+    }
+    void erasedMemoryEndsTheCount()
+    {
+        QFETCH(Family, family);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, usable);
+        const RecordingFit fit = FitOf(family, bytes);
+        QCOMPARE(fit.refusal, QString());
+        QCOMPARE(int(fit.usable), usable);
+        const int counted = GetU16LE(bytes.constData() + 64);
+        const QString damage = usable < counted ? QString("it counts %1 samples, the file holds %2").arg(counted).arg(usable)
+                                                : QString();
+        QCOMPARE(fit.damage, damage);
     }
 
     // A ring that has wrapped more often than its interval allows up to 2099 is no recording.

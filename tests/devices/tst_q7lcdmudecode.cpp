@@ -171,7 +171,8 @@ private slots:
         QTest::newRow("external temperature, humidity bit") << "q7LcdMu" << quint8(0x06) << internal << false << false << 1;
         QTest::newRow("external probe, humidity bit") << "q7LcdMu" << quint8(0x04) << external << false << false << 1;
         QTest::newRow("internal temperature, light") << "q7LcdMu" << quint8(0x09) << internal << false << true << 2;
-        QTest::newRow("light model") << "q7LcdMuL" << quint8(0x01) << internal << false << true << 2;
+        QTest::newRow("light model without the light bit") << "q7LcdMuL" << quint8(0x01) << internal << false << false
+                                                           << 1;
         QTest::newRow("humidity, light") << "q7LcdMuH" << quint8(0x0C) << internal << true << true << 3;
         QTest::newRow("external, humidity and light bits") << "q7LcdMu" << quint8(0x0E) << internal << false << true << 2;
         QTest::newRow("light bit alone") << "q7LcdMu" << quint8(0x08) << internal << false << false << 0;
@@ -233,18 +234,20 @@ private slots:
         QCOMPARE(d.record.m_times.first().last(), Epoch(kStart) + 120);
     }
 
-    // A model name ending "L" (not "EL") records light whatever the channel bits of a drive's
-    // sector say; the light series leaves the humidity block as the logger wrote it.
-    void lightListFromTheName_data()
+    // The light bit alone puts a light word in each record, whatever the model's name: a light
+    // model ("L") whose drive's sector has it clear records one temperature word a sample. The
+    // light series leaves the humidity block as the logger wrote it.
+    void lightListFromTheLightBit_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<quint8>("channels");
         QTest::addColumn<bool>("light");
-        QTest::newRow("L without the light bit") << "q7LcdMuL" << kIntTemp << true;
+        QTest::newRow("L without the light bit") << "q7LcdMuL" << kIntTemp << false;
         QTest::newRow("light bit") << "q7LcdMu" << kTempLight << true;
+        QTest::newRow("L with the light bit") << "q7LcdMuL" << kTempLight << true;
         QTest::newRow("EL is no light model") << "q7LcdMuEL" << kIntTemp << false;
     }
-    void lightListFromTheName()
+    void lightListFromTheLightBit()
     {
         QFETCH(QString, model);
         QFETCH(quint8, channels);
