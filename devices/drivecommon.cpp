@@ -154,19 +154,6 @@ bool ClockWithinTolerance(const QDateTime& loggerClock, const QDateTime& nowUtc,
     return qAbs(clock.msecsTo(now)) < 3000;
 }
 
-qsizetype CountRecordedWords(const QByteArray& raw, qsizetype firstWordAt)
-{
-    const qsizetype held = qMax<qsizetype>(0, (raw.size() - firstWordAt) / 2);
-    const qsizetype limit = held - 2;
-    qsizetype count = 0;
-    do {
-        if (count >= held || GetU16BE(raw.constData() + firstWordAt + 2 * count) == kErasedWord)
-            break;
-        ++count;
-    } while (count < limit);
-    return count;
-}
-
 QString DurationMaxText(qint64 seconds)
 {
     // The year's last three digits are the days.

@@ -91,10 +91,6 @@ QDateTime NowInZone(const QString& zoneName);
 // could not be read fails.
 bool ClockWithinTolerance(const QDateTime& loggerClock, const QDateTime& nowUtc, const QString& zoneName);
 
-// 16-bit words from firstWordAt up to the first erased word 0xFFFF. The first word is always
-// looked at; counting stops two words short of the end and never reads past it.
-qsizetype CountRecordedWords(const QByteArray& raw, qsizetype firstWordAt);
-
 // "(=ddd'd' hh'h'mm'm'ss's' max.)" for a duration in seconds, in the translated frame. The duration
 // keeps the form of the Configure tab's duration editors in every language: the longest
 // recording reads like the editor beside it.

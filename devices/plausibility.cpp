@@ -142,18 +142,48 @@ RecordingShape ShapeOf(const Sector& sector, qint64 recorded, const QByteArray& 
 
 qsizetype HeadOr(qsizetype head, qsizetype familyHead) { return head >= 0 ? head : familyHead; }
 
+CountUnit UnitOf(const Q7LcdConfig& sector) { return {2, 1, ErasedIsNoReading(sector)}; }
+CountUnit UnitOf(const Q7LcdMuConfig& sector)
+{
+    return {2, std::max(1, sector.WordsPerRecord()), ErasedIsNoReading(sector)};
+}
+CountUnit UnitOf(const Q7MuConfig& sector)
+{
+    return {2, std::max(1, LayoutOf(sector).wordsPerSample), ErasedIsNoReading(sector)};
+}
+CountUnit UnitOf(const ORikConfig& sector) { return {ORikConfig::RecordSize, 1, ErasedIsNoReading(sector)}; }
+
+qsizetype HeadOf(const Q7LcdConfig&) { return Q7LcdConfig::SampleOffset; }
+qsizetype HeadOf(const Q7LcdMuConfig& sector) { return sector.SampleOffset(); }
+qsizetype HeadOf(const Q7MuConfig&) { return Q7MuConfig::SampleOffset; }
+qsizetype HeadOf(const ORikConfig&) { return ORikConfig::SampleOffset; }
+
+// Nothing tells unwritten memory from a record of 0xFFFF words but their place: without a count,
+// a record of erased memory ends the recording even where the model reads 0xFFFF as a value.
+// The last two words of the data are never counted, the first unit always looked at.
+template <class Sector>
+quint16 RecoverCountOf(const Sector& sector, const QByteArray& bytes)
+{
+    CountUnit unit = UnitOf(sector);
+    unit.erasedIsNoReading = true;
+    const qsizetype head = HeadOf(sector);
+    const qint64 held = std::max<qint64>(0, (bytes.size() - head) / unit.bytes);
+    const qint64 written = UnitsWritten(bytes, head, unit, held);
+    const qint64 lastTwoWords = 4 / unit.bytes;
+    qint64 count = std::min<qint64>({written, std::max<qint64>(unit.perRecord, held - lastTwoWords), 0xFFFF});
+    return quint16(count - count % unit.perRecord);
+}
+
 } // namespace
 
 RecordingFit CheckRecording(const Q7LcdConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    const CountUnit unit{2, 1, ErasedIsNoReading(sector)};
-    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, Q7LcdConfig::SampleOffset), unit));
+    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, HeadOf(sector)), UnitOf(sector)));
 }
 
 RecordingFit CheckRecording(const Q7LcdMuConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    const CountUnit unit{2, std::max(1, sector.WordsPerRecord()), ErasedIsNoReading(sector)};
-    RecordingShape shape = ShapeOf(sector, sector.nbRec, bytes, HeadOr(head, sector.SampleOffset()), unit);
+    RecordingShape shape = ShapeOf(sector, sector.nbRec, bytes, HeadOr(head, HeadOf(sector)), UnitOf(sector));
     // Once the ring has wrapped, the first sample kept lies as many words after the first-sample
     // time as the logger has written since.
     if (sector.Wrapped())
@@ -163,15 +193,18 @@ RecordingFit CheckRecording(const Q7LcdMuConfig& sector, const QByteArray& bytes
 
 RecordingFit CheckRecording(const Q7MuConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    const CountUnit unit{2, std::max(1, LayoutOf(sector).wordsPerSample), ErasedIsNoReading(sector)};
-    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, Q7MuConfig::SampleOffset), unit));
+    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, HeadOf(sector)), UnitOf(sector)));
 }
 
 RecordingFit CheckRecording(const ORikConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    const CountUnit unit{ORikConfig::RecordSize, 1, ErasedIsNoReading(sector)};
-    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, ORikConfig::SampleOffset), unit));
+    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, HeadOf(sector)), UnitOf(sector)));
 }
+
+quint16 RecoverCount(const Q7LcdConfig& sector, const QByteArray& bytes) { return RecoverCountOf(sector, bytes); }
+quint16 RecoverCount(const Q7LcdMuConfig& sector, const QByteArray& bytes) { return RecoverCountOf(sector, bytes); }
+quint16 RecoverCount(const Q7MuConfig& sector, const QByteArray& bytes) { return RecoverCountOf(sector, bytes); }
+quint16 RecoverCount(const ORikConfig& sector, const QByteArray& bytes) { return RecoverCountOf(sector, bytes); }
 
 QString TooShortFault(qsizetype size, qsizetype sectorSize)
 {

@@ -34,6 +34,15 @@ RecordingFit CheckRecording(const Q7LcdMuConfig& sector, const QByteArray& bytes
 RecordingFit CheckRecording(const Q7MuConfig& sector, const QByteArray& bytes, qsizetype head = -1);
 RecordingFit CheckRecording(const ORikConfig& sector, const QByteArray& bytes, qsizetype head = -1);
 
+// Recover Mode's count (in the unit of the sector's count field) of the recording a logger's
+// memory holds, bytes its data file: up to its first record of erased memory, which ends it even
+// where the model reads 0xFFFF as a value, since without a count nothing else tells unwritten
+// memory; never the last two words of the data.
+quint16 RecoverCount(const Q7LcdConfig& sector, const QByteArray& bytes);
+quint16 RecoverCount(const Q7LcdMuConfig& sector, const QByteArray& bytes);
+quint16 RecoverCount(const Q7MuConfig& sector, const QByteArray& bytes);
+quint16 RecoverCount(const ORikConfig& sector, const QByteArray& bytes);
+
 // The refusal alone.
 template <class Sector>
 QString SectorFault(const Sector& sector, const QByteArray& bytes)

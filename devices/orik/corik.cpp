@@ -130,8 +130,8 @@ void CoRik::ClearCalibration()
 
 qint32 CoRik::CountSamples()
 {
-    const qsizetype count = CountORikRecords(m_raw);
-    Quorv.recordCount = quint16(count);
+    const quint16 count = RecoverCount(Quorv, m_raw);
+    Quorv.recordCount = count;
     KeepInRecording(*this, &LoggerConfig::recordCount);
     return qint32(count);
 }

@@ -146,16 +146,3 @@ void DecodeORikData(ORikConfig& sector, const QByteArray& raw, bool fromStart, c
     record.m_times = {times};
     record.m_values = {internal.values, external.values};
 }
-
-qsizetype CountORikRecords(const QByteArray& raw)
-{
-    const qsizetype held = RecordsHeld(raw);
-    const qsizetype limit = held - 1;
-    qsizetype count = 0;
-    do {
-        if (count >= held || WordAt(raw, count, 0) == kORikErased || WordAt(raw, count, 1) == kORikErased)
-            break;
-        ++count;
-    } while (count < limit);
-    return count;
-}

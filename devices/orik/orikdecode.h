@@ -26,7 +26,3 @@ void FillORikRecord(ORikConfig& sector, const QString& dataPath, LoggerRecord& r
 // holds are read, whatever the sector's count says.
 void DecodeORikData(ORikConfig& sector, const QByteArray& raw, bool fromStart, const AppSettings& settings,
                     LoggerRecord& record);
-
-// Recover mode: the records from byte 1024 up to the first one holding an erased word (0xFFFF),
-// counting no further than one record short of raw's end. Records, as the decoder reads them.
-qsizetype CountORikRecords(const QByteArray& raw);

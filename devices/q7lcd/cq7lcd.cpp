@@ -172,8 +172,8 @@ QDateTime Cq7Lcd::RebaseStart(LoggerRecord& record)
 
 qint32 Cq7Lcd::CountSamples()
 {
-    const qsizetype count = CountRecordedWords(m_raw, LoggerConfig::SampleOffset);
-    Quorv.recordCount = quint16(count);
+    const quint16 count = RecoverCount(Quorv, m_raw);
+    Quorv.recordCount = count;
     KeepInRecording(*this, &LoggerConfig::recordCount);
     return qint32(count);
 }

@@ -293,8 +293,8 @@ QDateTime Cq7LcdMu::RebaseStart(LoggerRecord& record)
 
 qint32 Cq7LcdMu::CountSamples()
 {
-    const qsizetype count = CountRecordedWords(m_raw, Quorv.SampleOffset());
-    Quorv.nbRec = quint16(count);
+    const quint16 count = RecoverCount(Quorv, m_raw);
+    Quorv.nbRec = count;
     KeepInRecording(*this, &LoggerConfig::nbRec);
     return qint32(count);
 }

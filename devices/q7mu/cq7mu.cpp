@@ -158,8 +158,8 @@ QDateTime Cq7Mu::RebaseStart(LoggerRecord& record)
 
 qint32 Cq7Mu::CountSamples()
 {
-    const qsizetype count = CountRecordedWords(m_raw, LoggerConfig::SampleOffset);
-    Quorv.recordCount = quint16(count);
+    const quint16 count = RecoverCount(Quorv, m_raw);
+    Quorv.recordCount = count;
     KeepInRecording(*this, &LoggerConfig::recordCount);
     return qint32(count);
 }

@@ -353,9 +353,11 @@ private slots:
         QCOMPARE(driver.m_loggerClock, record.m_start);
         QCOMPARE(driver.m_productionOffset, 86400 - 600);
 
+        // Five written words and two erased ones: the count takes whole samples of two words,
+        // never the last two words of the data.
         driver.m_raw = QByteArray(1024, '\0') + QByteArray(10, '\x02') + QByteArray(4, '\xFF');
-        QCOMPARE(driver.CountSamples(), 5);
-        QCOMPARE(quint16(driver.Quorv.recordCount), quint16(5));
+        QCOMPARE(driver.CountSamples(), 4);
+        QCOMPARE(quint16(driver.Quorv.recordCount), quint16(4));
     }
 };
 

@@ -208,6 +208,8 @@ private slots:
     void erasedMemoryInsideTheCount();
     void wordsOfAllOnesThatReadAsValues_data();
     void wordsOfAllOnesThatReadAsValues();
+    void recoverCountsRecordsWithAWrittenWord_data();
+    void recoverCountsRecordsWithAWrittenWord();
     void erasedMemorySavedAgainAndReopened_data();
     void erasedMemorySavedAgainAndReopened();
     void twoWordRecordingCutInsideItsLastSample_data();
@@ -438,6 +440,42 @@ void TstDamagedRecording::wordsOfAllOnesThatReadAsValues()
     QCOMPARE(int(read.count), GetU16LE(data.constData() + kCountAt));
     QCOMPARE(read.series.value(series).size(), qsizetype(30));
     QTEST(read.series[series].last(), "last");
+}
+
+void TstDamagedRecording::recoverCountsRecordsWithAWrittenWord_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("count"); // in the unit of the sector's count
+    const auto humidity = [](quint16 type) {
+        return LoggerDouble::HumidityRecordingOf(type, kStart, 30, 300, 0.01).file;
+    };
+    // A record's second word 0xFFFF beside its written first word, in the middle of the memory.
+    QTest::newRow("q7LcdMu with humidity") << quint16(DeviceTypeQ7LcdMu)
+                                           << WordsOfAllOnes(humidity(DeviceTypeQ7LcdMu), 1024, 21, 1) << 60;
+    QTest::newRow("q7Mu with humidity") << quint16(DeviceTypeQ7Mu)
+                                        << WordsOfAllOnes(humidity(DeviceTypeQ7Mu), 1024, 21, 1) << 60;
+    QTest::newRow("oRik") << quint16(DeviceTypeORik) << WordsOfAllOnes(DataFileOf(DeviceTypeORik, 30), 1024, 21, 1)
+                          << 30;
+    // A whole record of them ends the count: without one, nothing tells unwritten memory.
+    QTest::newRow("q7LcdMu, a whole record") << quint16(DeviceTypeQ7LcdMu)
+                                             << WordsOfAllOnes(humidity(DeviceTypeQ7LcdMu), 1024, 20, 2) << 20;
+}
+
+// Recover Mode's count from a logger's memory, its sector counting none, takes a record with a
+// written word whole and goes on after it.
+void TstDamagedRecording::recoverCountsRecordsWithAWrittenWord()
+{
+    QFETCH(quint16, type);
+    QFETCH(QByteArray, data);
+    DispatchType(type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        using Sector = typename Driver::LoggerConfig;
+        const QString path = Write("LOGGER.QRV", WithSector<Sector>(data, [](Sector& sector) { sector.RecordCount() = 0; }));
+        Driver driver(nullptr, m_settings);
+        QVERIFY(driver.ReadDriveFile(path));
+        QTEST(driver.CountSamples(), "count");
+    });
 }
 
 void TstDamagedRecording::erasedMemorySavedAgainAndReopened_data()

@@ -318,8 +318,9 @@ private slots:
         QCOMPARE(int(driver.Quorv.extTemp.maxValue), 0);
     }
 
-    // Recover mode counts records, the unit the decoder reads: up to the first record holding an
-    // erased word, never further than one record short of the end.
+    // Recover mode counts records, the unit the decoder reads: up to the first record of erased
+    // memory (a record with one probe's word written is a sample), never further than one record
+    // short of the end.
     void countRecords_data()
     {
         QTest::addColumn<Records>("records");
@@ -333,9 +334,11 @@ private slots:
         };
         QTest::newRow("erased after three") << r(3) << qsizetype(400) << 3;
         QTest::newRow("erased external word")
-            << (r(2) << std::pair<quint16, quint16>{5, 0xFFFF}) << qsizetype(400) << 2;
+            << (r(2) << std::pair<quint16, quint16>{5, 0xFFFF}) << qsizetype(400) << 3;
         QTest::newRow("erased internal word")
-            << (r(2) << std::pair<quint16, quint16>{0xFFFF, 5}) << qsizetype(400) << 2;
+            << (r(2) << std::pair<quint16, quint16>{0xFFFF, 5}) << qsizetype(400) << 3;
+        QTest::newRow("erased record") << (r(2) << std::pair<quint16, quint16>{0xFFFF, 0xFFFF} << r(1))
+                                       << qsizetype(400) << 2;
         QTest::newRow("memory full: one short of the end") << r(10) << qsizetype(40) << 9;
         QTest::newRow("one record held") << r(1) << qsizetype(4) << 1;
         QTest::newRow("nothing recorded") << Records() << qsizetype(400) << 0;

@@ -7,6 +7,7 @@
 
 #include "app/commandfile.h"
 #include "devices/drivecommon.h"
+#include "devices/plausibility.h"
 #include "devices/q7lcd/q7lcddecode.h"
 #include "devices/reassess.h"
 
@@ -425,7 +426,7 @@ private slots:
     void countRecordedWords()
     {
         QFETCH(QByteArray, raw);
-        QTEST(int(CountRecordedWords(raw, Q7LcdConfig::SampleOffset)), "count");
+        QTEST(int(RecoverCount(Q7LcdConfig{}, raw)), "count");
     }
 
     void durationMaxText_data()
