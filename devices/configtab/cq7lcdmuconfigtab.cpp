@@ -12,6 +12,7 @@
 #include "app/commandfile.h"
 #include "app/devicetime.h"
 #include "devices/q7lcd/q7lcdsector.h"
+#include "devices/q7lcdmu/q7lcdmufiles.h"
 
 #include <QDebug>
 #include <QSignalBlocker>
@@ -503,6 +504,7 @@ void Cq7LcdMuConfigTab::ConfigFromSettings(LoggerRecord& record)
     sector.intHum.minValue = 0;
     sector.intHum.avgValue = 0;
     sector.intHum.maxValue = 0;
+    ConfigureLight(sector);
 
     sector.pdfSize = m_driver.m_pdfSize;
     SetBit(sector.status[1], Fahrenheit, !settings.modeCelsius);

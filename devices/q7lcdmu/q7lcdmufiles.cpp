@@ -48,13 +48,6 @@ void ChannelsFromName(Q7LcdMuConfig& sector)
         channels = quint8((channels & 0xF9) | 0x01);
 }
 
-// A configuration the program gives a light model records light.
-void ConfigureLight(Q7LcdMuConfig& sector)
-{
-    if (IsLightModel(sector))
-        SetBit(sector.status[3], LightChannel, true);
-}
-
 // The annotations after the note: their count, then text, x and y of each, which end the file.
 // A count beyond the limit (or negative) means no annotations and nothing after it is read; with
 // something after it, that reading is only taken when no reading ends the file exactly, so that
@@ -176,6 +169,12 @@ void ApplyQ7LcdMuWindow(Q7LcdMuConfig& sector)
     const QDateTime start = sector.firstRecTime.Get().addSecs(first * interval);
     sector.firstRecTime.Set(start);
     sector.lastRecTime.Set(start.addSecs((last - first) * interval));
+}
+
+void ConfigureLight(Q7LcdMuConfig& sector)
+{
+    if (IsLightModel(sector))
+        SetBit(sector.status[3], LightChannel, true);
 }
 
 Q7LcdMuConfig NewQ7LcdMuConfig(const AppSettings& settings, const QString& model, const QString& description)

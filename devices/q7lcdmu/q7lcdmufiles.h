@@ -58,6 +58,10 @@ bool IsQ7LcdMuWindowValid(const Q7LcdMuConfig& sector);
 // The sector then describes only the window; sample i of the window keeps its true time.
 void ApplyQ7LcdMuWindow(Q7LcdMuConfig& sector);
 
+// A configuration the program gives a light model ("L", not "EL") records light: its light bit
+// is set, never cleared.
+void ConfigureLight(Q7LcdMuConfig& sector);
+
 // A new logger of the model; the description is the translated "New file...".
 Q7LcdMuConfig NewQ7LcdMuConfig(const AppSettings& settings, const QString& model, const QString& description);
 

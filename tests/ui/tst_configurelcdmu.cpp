@@ -558,6 +558,28 @@ private slots:
         QCOMPARE(int(s.intTemp.maxValue), -40);
     }
 
+    // The program's configuration of a light model gives it its light bit, so that it records its
+    // light series; other models keep their channels.
+    void configuredLightModelRecordsLight_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint8>("channels");
+        QTest::addColumn<quint8>("configured");
+        QTest::newRow("L without the light bit") << "q7LcdMuL" << quint8(0x21) << quint8(0x29);
+        QTest::newRow("L with it") << "q7LcdMuL" << quint8(0x29) << quint8(0x29);
+        QTest::newRow("EL") << "q7LcdMuEL" << quint8(0x21) << quint8(0x21);
+        QTest::newRow("H") << "q7LcdMuH" << quint8(0x04) << quint8(0x04);
+    }
+    void configuredLightModelRecordsLight()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint8, channels);
+        LoggerDouble logger("q7LcdMu");
+        Plug(logger, model, channels);
+        ConfigTab(Driver()).ConfigFromSettings(Record());
+        QTEST(quint8(Sector().status[3]), "configured");
+    }
+
     // The statement's link by model and batch, else the certificate.
     void calibrationLink_data()
     {
