@@ -69,6 +69,8 @@ void CMainApp::DataFileSaved(LoggerRecord& record, const QString& path, bool ren
 
 // The text exports carry the summary rows as their label lines. The record is the current one;
 // a report that was not written is not opened. The picture is the graph as the download drew it.
+// With nobody asked, a data file holding another recording than this one or an earlier part of it
+// is kept, and the save fails.
 void CMainApp::AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, bool renamed, QString* error)
 {
     if (bit == AppSettings::AutoSaveJpg) {
@@ -78,6 +80,8 @@ void CMainApp::AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& pa
             CPdf::OpenPdf(path);
     } else if (bit != AppSettings::AutoSaveQrv)
         m_parent->ExportSelectionText(path, true, error);
+    else if (QFileInfo(path).isFile() && !HoldsPartOfRecording(record, path, m_settings))
+        *error = QCoreApplication::translate("MainWindow", "the file there holds another recording, which was kept");
     else if (SaveRecordFile(record, path, error, false))
         DataFileSaved(record, path, renamed);
 }

@@ -364,10 +364,8 @@ auto DocumentedSector(const Driver& driver, const LoggerRecord& record) -> std::
     recording.RecordCount() = shown.RecordCount();
     recording.FirstSampleTime() = shown.FirstSampleTime();
     recording.LastSampleTime() = shown.LastSampleTime();
-    for (const auto channel : Driver::ReassessedChannels) {
+    for (const auto channel : Driver::ReassessedChannels)
         TakeReassessed(recording.*channel, shown.*channel);
-        (recording.*channel).mkt = (shown.*channel).mkt;
-    }
     return EvaluatedBy(driver, recording, record);
 }
 

@@ -357,6 +357,7 @@ private slots:
     void autoSaveHostileNamesStayUnderHome();
     void autoSaveFailureIsToldAndAudited();
     void autoSaveWritesTheTextExports();
+    void autoSaveKeepsAnotherRecording();
     void autoSaveWritesTheTripReport_data();
     void autoSaveWritesTheTripReport();
     void autoSaveReportFailureLeavesNoFile();
@@ -1269,6 +1270,33 @@ void TestDataFiles::autoSaveFailureIsToldAndAudited()
              QStringList{"These files of the automatic save were not written:\n" + path + ": Is a directory"});
     QVERIFY(Audit().contains("\nSave file failed: " + path + " (Is a directory)\n"));
     QVERIFY(!Status().startsWith("Files have"));
+}
+
+// The automatic save of a logger's cut copy (8 of its 12 samples) where its complete recording
+// was saved under the same name: nobody is there to ask, so the complete file is kept and the
+// save said to have failed. The recording grown again replaces it as before.
+void TestDataFiles::autoSaveKeepsAnotherRecording()
+{
+    m_app->m_settings.automtion = kNoReload | kSaveQrv;
+    const QString path = m_home + "/" + kSerial + "_0003.qrv";
+    const auto download = [this](int samples) {
+        LoggerDouble logger;
+        logger.WriteDataFile(LoggerDouble::DataFile(Sector(samples), Words(samples)));
+        CoreTick();
+        WindowTick();
+        Invoke("on_m_actionCloseAllFiles_triggered");
+    };
+    download(12);
+    const QByteArray complete = QuorvTest::ReadTestFile(path);
+    ModalAnswerer answers;
+    download(8);
+    QCOMPARE(QuorvTest::ReadTestFile(path), complete);
+    QCOMPARE(answers.m_texts, QStringList{"These files of the automatic save were not written:\n" + path
+                                          + ": the file there holds another recording, which was kept"});
+    answers.m_texts.clear();
+    download(14);
+    QVERIFY(answers.m_texts.isEmpty());
+    QCOMPARE(LayoutFrom<Q7LcdConfig>(QuorvTest::ReadTestFile(path)).recordCount, quint16(14));
 }
 
 // Data file, TXT and CSV of one download with the same name in the save folder; the text
