@@ -4946,6 +4946,26 @@ Restart the Application...</source>
         <source>Confirm the time</source>
         <translation>确认时间</translation>
     </message>
+    <message>
+        <source>the file there holds another recording, which was kept</source>
+        <translation>该位置的文件包含另一个记录，已保留</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1 in its password: the password was not changed.</source>
+        <translation>记录仪无法在密码中保存字符 %1：密码未更改。</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. It holds another recording, not this one or an earlier part of it, or none that can be read. Replace it?</source>
+        <translation>文件 %1 已存在。它包含另一个记录，既不是此记录也不是其较早的部分，或者无法读取。是否替换？</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1; they were left out.</source>
+        <translation>记录仪无法保存字符 %1；这些字符已被省略。</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
+        <translation>恢复模式未填写开始时间：若以当前时间记录，该记录将无法再次打开（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

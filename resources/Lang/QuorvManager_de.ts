@@ -4946,6 +4946,26 @@ Bitte das Programm neu starten...</translation>
         <source>Confirm the time</source>
         <translation>Uhrzeit bestätigen</translation>
     </message>
+    <message>
+        <source>the file there holds another recording, which was kept</source>
+        <translation>die dortige Datei enthält eine andere Aufzeichnung, die behalten wurde</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1 in its password: the password was not changed.</source>
+        <translation>Der Logger kann die Zeichen %1 in seinem Passwort nicht speichern: Das Passwort wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. It holds another recording, not this one or an earlier part of it, or none that can be read. Replace it?</source>
+        <translation>Die Datei %1 existiert bereits. Sie enthält eine andere Aufzeichnung, weder diese noch einen früheren Teil davon, oder keine lesbare. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1; they were left out.</source>
+        <translation>Der Logger kann die Zeichen %1 nicht speichern; sie wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
+        <translation>Der Wiederherstellungsmodus hat den Start ohne Datum gelassen: Auf jetzt datiert, könnte die Aufzeichnung nicht wieder geöffnet werden (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4946,6 +4946,26 @@ Genstart programmet...</translation>
         <source>Confirm the time</source>
         <translation>Bekræft tidspunktet</translation>
     </message>
+    <message>
+        <source>the file there holds another recording, which was kept</source>
+        <translation>filen der indeholder en anden registrering, som blev beholdt</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1 in its password: the password was not changed.</source>
+        <translation>Dataloggeren kan ikke gemme tegnene %1 i sin adgangskode: adgangskoden blev ikke ændret.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. It holds another recording, not this one or an earlier part of it, or none that can be read. Replace it?</source>
+        <translation>Filen %1 findes allerede. Den indeholder en anden registrering, hverken denne eller en tidligere del af den, eller ingen, der kan læses. Erstat den?</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1; they were left out.</source>
+        <translation>Dataloggeren kan ikke gemme tegnene %1; de er udeladt.</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
+        <translation>Gendannelsestilstand lod starten være udateret: dateret nu kunne registreringen ikke åbnes igen (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

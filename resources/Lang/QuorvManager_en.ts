@@ -4920,6 +4920,26 @@ Restart the Application...</source>
         <source>Confirm the time</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the file there holds another recording, which was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1 in its password: the password was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. It holds another recording, not this one or an earlier part of it, or none that can be read. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1; they were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4946,6 +4946,26 @@ Reinicie la aplicación...</translation>
         <source>Confirm the time</source>
         <translation>Confirmar la hora</translation>
     </message>
+    <message>
+        <source>the file there holds another recording, which was kept</source>
+        <translation>el archivo que hay allí contiene otro registro, que se ha conservado</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1 in its password: the password was not changed.</source>
+        <translation>El registrador no puede guardar los caracteres %1 en su contraseña: la contraseña no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. It holds another recording, not this one or an earlier part of it, or none that can be read. Replace it?</source>
+        <translation>El archivo %1 ya existe. Contiene otro registro, ni este ni una parte anterior de él, o ninguno que se pueda leer. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1; they were left out.</source>
+        <translation>El registrador no puede guardar los caracteres %1; se han omitido.</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
+        <translation>El modo recuperación dejó el inicio sin fecha: fechado ahora, el registro no se podría volver a abrir (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4946,6 +4946,26 @@ Redémarrez l&apos;application...</translation>
         <source>Confirm the time</source>
         <translation>Confirmer l&apos;heure</translation>
     </message>
+    <message>
+        <source>the file there holds another recording, which was kept</source>
+        <translation>le fichier qui s&apos;y trouve contient un autre enregistrement, qui a été conservé</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1 in its password: the password was not changed.</source>
+        <translation>L&apos;enregistreur ne peut pas conserver les caractères %1 dans son mot de passe : le mot de passe n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. It holds another recording, not this one or an earlier part of it, or none that can be read. Replace it?</source>
+        <translation>Le fichier %1 existe déjà. Il contient un autre enregistrement, ni celui-ci ni une partie antérieure de celui-ci, ou aucun qui puisse être lu. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1; they were left out.</source>
+        <translation>L&apos;enregistreur ne peut pas conserver les caractères %1 ; ils ont été omis.</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
+        <translation>Le mode récupération a laissé le début sans date : daté de maintenant, l&apos;enregistrement ne pourrait plus être rouvert (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

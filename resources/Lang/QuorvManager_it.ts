@@ -4946,6 +4946,26 @@ Riavviare l&apos;applicazione...</translation>
         <source>Confirm the time</source>
         <translation>Conferma l&apos;ora</translation>
     </message>
+    <message>
+        <source>the file there holds another recording, which was kept</source>
+        <translation>il file presente contiene un&apos;altra registrazione, che è stata mantenuta</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1 in its password: the password was not changed.</source>
+        <translation>Il logger non può memorizzare i caratteri %1 nella sua password: la password non è stata modificata.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. It holds another recording, not this one or an earlier part of it, or none that can be read. Replace it?</source>
+        <translation>Il file %1 esiste già. Contiene un&apos;altra registrazione, non questa né una sua parte precedente, o nessuna leggibile. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1; they were left out.</source>
+        <translation>Il logger non può memorizzare i caratteri %1; sono stati omessi.</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
+        <translation>La modalità recupero ha lasciato l&apos;inizio senza data: datata ora, la registrazione non si potrebbe più riaprire (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

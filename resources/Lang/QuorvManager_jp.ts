@@ -4946,6 +4946,26 @@ Restart the Application...</source>
         <source>Confirm the time</source>
         <translation>時刻を確認</translation>
     </message>
+    <message>
+        <source>the file there holds another recording, which was kept</source>
+        <translation>そこにあるファイルは別の記録を含むため、保持されました</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1 in its password: the password was not changed.</source>
+        <translation>ロガーはパスワードに文字 %1 を保存できません。パスワードは変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. It holds another recording, not this one or an earlier part of it, or none that can be read. Replace it?</source>
+        <translation>ファイル %1 は既に存在します。この記録でもその以前の部分でもない別の記録を含むか、読み取れる記録を含みません。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1; they were left out.</source>
+        <translation>ロガーは文字 %1 を保存できません。これらの文字は省略されました。</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
+        <translation>復旧モードは開始日時を未設定のままにしました。現在の日時にすると、記録を再び開くことができません (%1)。</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

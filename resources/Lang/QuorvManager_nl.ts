@@ -4946,6 +4946,26 @@ Start de toepassing opnieuw...</translation>
         <source>Confirm the time</source>
         <translation>Tijd bevestigen</translation>
     </message>
+    <message>
+        <source>the file there holds another recording, which was kept</source>
+        <translation>het bestand daar bevat een andere registratie, die is behouden</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1 in its password: the password was not changed.</source>
+        <translation>De logger kan de tekens %1 niet in zijn wachtwoord bewaren: het wachtwoord is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. It holds another recording, not this one or an earlier part of it, or none that can be read. Replace it?</source>
+        <translation>Het bestand %1 bestaat al. Het bevat een andere registratie, niet deze of een eerder deel ervan, of geen leesbare. Vervangen?</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1; they were left out.</source>
+        <translation>De logger kan de tekens %1 niet bewaren; ze zijn weggelaten.</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
+        <translation>Herstelmodus heeft de start zonder datum gelaten: nu gedateerd zou de registratie niet opnieuw kunnen worden geopend (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4946,6 +4946,26 @@ Uruchom program ponownie...</translation>
         <source>Confirm the time</source>
         <translation>Potwierdź czas</translation>
     </message>
+    <message>
+        <source>the file there holds another recording, which was kept</source>
+        <translation>znajdujący się tam plik zawiera inną rejestrację, która została zachowana</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1 in its password: the password was not changed.</source>
+        <translation>Rejestrator nie może zapisać znaków %1 w swoim haśle: hasło nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. It holds another recording, not this one or an earlier part of it, or none that can be read. Replace it?</source>
+        <translation>Plik %1 już istnieje. Zawiera inną rejestrację, nie tę ani jej wcześniejszą część, albo żadnej możliwej do odczytania. Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1; they were left out.</source>
+        <translation>Rejestrator nie może zapisać znaków %1; zostały pominięte.</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
+        <translation>Tryb odzyskiwania pozostawił początek bez daty: z datą bieżącą rejestracji nie dałoby się ponownie otworzyć (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4946,6 +4946,26 @@ Reinicie a aplicação...</translation>
         <source>Confirm the time</source>
         <translation>Confirmar a hora</translation>
     </message>
+    <message>
+        <source>the file there holds another recording, which was kept</source>
+        <translation>o ficheiro aí existente contém outra gravação, que foi mantida</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1 in its password: the password was not changed.</source>
+        <translation>O registador não consegue guardar os caracteres %1 na sua palavra-passe: a palavra-passe não foi alterada.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. It holds another recording, not this one or an earlier part of it, or none that can be read. Replace it?</source>
+        <translation>O ficheiro %1 já existe. Contém outra gravação, nem esta nem uma parte anterior dela, ou nenhuma que se possa ler. Substituí-lo?</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1; they were left out.</source>
+        <translation>O registador não consegue guardar os caracteres %1; foram omitidos.</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
+        <translation>O modo de recuperação deixou o início sem data: datada de agora, a gravação não poderia ser aberta de novo (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4946,6 +4946,26 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>Confirm the time</source>
         <translation>Xác nhận thời gian</translation>
     </message>
+    <message>
+        <source>the file there holds another recording, which was kept</source>
+        <translation>tệp ở đó chứa một bản ghi khác, tệp đã được giữ lại</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1 in its password: the password was not changed.</source>
+        <translation>Thiết bị ghi không thể lưu các ký tự %1 trong mật khẩu: mật khẩu không được thay đổi.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. It holds another recording, not this one or an earlier part of it, or none that can be read. Replace it?</source>
+        <translation>Tệp %1 đã tồn tại. Tệp chứa một bản ghi khác, không phải bản này hay một phần trước của nó, hoặc không có bản nào đọc được. Thay thế tệp?</translation>
+    </message>
+    <message>
+        <source>The logger cannot keep the characters %1; they were left out.</source>
+        <translation>Thiết bị ghi không thể lưu các ký tự %1; chúng đã bị bỏ qua.</translation>
+    </message>
+    <message>
+        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
+        <translation>Chế độ khôi phục để trống ngày bắt đầu: nếu ghi ngày hiện tại, quá trình ghi sẽ không mở lại được (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
