@@ -17,6 +17,12 @@ constexpr qint64 LastClockTime = 253402300799999;
 
 bool IsClockTime(qint64 ms) { return ms >= FirstClockTime && ms <= LastClockTime; }
 
+// An entry's number has at most 18 digits; a generation counts saves. Either, counted on by one,
+// stays far from overflowing.
+constexpr qint64 CountLimit = 1'000'000'000'000'000'000;
+
+bool IsCount(qint64 count) { return count >= 0 && count < CountLimit; }
+
 QString Ranges(const QList<QPair<qint64, qint64>>& ranges)
 {
     QStringList texts;
@@ -110,6 +116,8 @@ std::optional<TrailHead> TrailHead::Read(const QString& path, QString* problem)
         Take(head, line.section('=', 0, 0), line.section('=', 1));
     if (!IsClockTime(head.lastTime) || !IsClockTime(head.latestTime))
         return Refuse(problem, QStringLiteral("holds a time no clock gives"));
+    if (!IsCount(head.sequence) || !IsCount(head.generation) || !IsCount(head.pendingGeneration))
+        return Refuse(problem, QStringLiteral("holds a count no trail reaches"));
     return head;
 }
 

@@ -125,6 +125,8 @@ private slots:
     void lockOutSurvivesARestart();
     void timeNoClockGivesIsDamage_data();
     void timeNoClockGivesIsDamage();
+    void countNoTrailReachesIsDamage_data();
+    void countNoTrailReachesIsDamage();
     void administrationFilesAreTheOwnersAlone();
 };
 
@@ -368,6 +370,41 @@ void TstTrailHead::timeNoClockGivesIsDamage()
     QVERIFY(restarted->AcknowledgeTrail());
     QCOMPARE(Open()->m_trailProblem, QString());
     QCOMPARE(Open()->Login("anna", "Anna1234"), -1);
+}
+
+void TstTrailHead::countNoTrailReachesIsDamage_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("last entry's number the highest 64-bit number")
+        << "sequence" << std::numeric_limits<qint64>::max();
+    QTest::newRow("last entry's number of 19 digits") << "sequence" << qint64(1'000'000'000'000'000'000);
+    QTest::newRow("user file's generation the highest 64-bit number")
+        << "generation" << std::numeric_limits<qint64>::max();
+    QTest::newRow("user file's generation negative") << "generation" << qint64(-5);
+}
+
+// Someone holding the key writes a count that the next entry or save would carry past the
+// highest number: the head is told as damage, and the administrator's entry and save that
+// follow count on from the trail and the user file, without overflowing.
+void TstTrailHead::countNoTrailReachesIsDamage()
+{
+    QFETCH(QString, count);
+    QFETCH(qint64, value);
+    Open();
+    std::optional<TrailHead> head = TrailHead::Read(Path(".ua.head"));
+    QVERIFY(head);
+    (count == "sequence" ? head->sequence : head->generation) = value;
+    QVERIFY(head->Write(Path(".ua.head")));
+
+    CUserAdmin* restarted = Open();
+    QCOMPARE(restarted->m_trailProblem, QString("Audit trail check failed: head record holds a count no trail reaches"));
+    QCOMPARE(restarted->Login("admin", kGood), 0);
+    restarted->SetCurrentUser(0);
+    QVERIFY(restarted->WriteAudit("Login"));
+    QVERIFY(restarted->AcknowledgeTrail());
+    QVERIFY(restarted->Save(restarted->m_userFile));
+    QCOMPARE(Open()->m_trailProblem, QString());
 }
 
 // Owner-only in a local folder; in a shared one the group's too (the workstations' accounts),
