@@ -3,9 +3,6 @@
 #include <cmath>
 
 namespace {
-// Single precision on purpose (273.1499938964844 as a double): the MKT values that the program
-// has always reported use this offset.
-constexpr float kKelvinOffset = 273.15f;
 constexpr double kGasConstant = 8.3144; // J/(mol·K)
 
 double EnergyOverR(double activationEnergyKJPerMol)
@@ -20,18 +17,11 @@ MktAccumulator::MktAccumulator(double activationEnergyKJPerMol)
 {
 }
 
-double MktAccumulator::Add(double temperatureC)
-{
-    sum += std::exp(-dHoverR / (temperatureC + kKelvinOffset));
-    ++count;
-    return sum;
-}
-
 double MktAccumulator::Result()
 {
     // The count goes through single precision, exact up to 2^24 samples.
     const double n = static_cast<float>(count);
-    result = dHoverR / -std::log(sum / n) - kKelvinOffset;
+    result = dHoverR / -std::log(sum / n) - KelvinOffset;
     return result;
 }
 

@@ -3,14 +3,26 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+
 class MktAccumulator
 {
 public:
     explicit MktAccumulator(double activationEnergyKJPerMol);
 
-    double Add(double temperatureC);
+    // Inline: the statistics of a window add every sample of it.
+    double Add(double temperatureC)
+    {
+        sum += std::exp(-dHoverR / (temperatureC + double(KelvinOffset)));
+        ++count;
+        return sum;
+    }
     double Result(); // NaN with no temperature added
     void Reset();
+
+    // Single precision on purpose (273.1499938964844 as a double): the MKT values that the
+    // program has always reported use this offset.
+    static constexpr float KelvinOffset = 273.15f;
 
     double dH;      // kJ/mol
     double result;  // °C

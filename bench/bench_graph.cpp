@@ -105,7 +105,10 @@ GraphFigures TimeGraph(const QList<LoggerRecord>& records, int count, AppSetting
     std::unique_ptr<QCustomPlot> plot(SizedPlot());
     CPlot graph;
     const QList<qint32> selection = FirstIndexes(count);
-    const auto build = [&] { graph.BuildGraph(&records, selection, plot.get(), settings, true, false); };
+    const auto build = [&] {
+        graph.BuildGraph(&records, selection, plot.get(), settings, true, false);
+        CPlot::Replot(plot.get());
+    };
     build();
     GraphFigures figures;
     figures.buildUs = MedianMicros(15, build);

@@ -1,8 +1,9 @@
 // Timing of the road from a plugged logger to its graph and table on screen, in the real window
 // offscreen with the logger double: a full q7Lcd recording (a 65,520-byte data file, 32,504
 // samples) appears on a simulated drive of a window at its first-start settings (the Graph page
-// is the start tab); the detection tick and the window tick run, the window paints, the Data
-// tab is shown and painted. Against the sum of four floors measured in the same run: one
+// is the start tab); the detection tick runs, then the window's ticks as its timer gives them,
+// with the events between them, until no deferred work is left (the refresh, the alarm-delay
+// limits, the automatic save), the window paints, the Data tab is shown and painted. Against the sum of four floors measured in the same run: one
 // aligned O_DIRECT read of the file, the decoder's arithmetic in a plain loop, a bare
 // QCustomPlot replot of the points with the window's curve pen at the size of the window's
 // graph, and a plain merge of the sample times. Goal: the road within 2x of that sum. Prints figures only.
@@ -38,12 +39,21 @@ constexpr double kEnergy = 83.1447;
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
 constexpr int kRoads = 7;
 
-// A full memory of 14-bit words between -30 and +40 °C.
+// A full memory of 14-bit words between -30 and +40 °C, recorded with the High and Low levels
+// (30 and 0 °C) on, the extreme levels off with no delays, which the Configure tab rounds to one
+// interval for the next recording when the logger is taken.
 QByteArray LargestDataFile()
 {
     Q7LcdConfig sector = LoggerDouble::RecordingSector("q7Lcd", kStart, kInterval, quint16(kSamples));
     sector.intTemp.rangeLow = -40;
     sector.intTemp.rangeHigh = 80;
+    sector.intTemp.alarm[LevelH] = 3000;
+    sector.intTemp.alarm[LevelL] = 0;
+    sector.intTemp.alarmEnable = quint8(sector.intTemp.alarmEnable | 1 << LevelH | 1 << LevelL);
+    for (const int level : {LevelEH, LevelEL}) {
+        sector.intTemp.alarmDelay[level] = 0;
+        sector.intTemp.alarmTotal[level] = 0;
+    }
     QList<quint16> words;
     words.reserve(kSamples);
     for (int i = 0; i < kSamples; ++i)
@@ -92,9 +102,10 @@ void BareReplot(QCustomPlot* plot, const QVector<double>& times, const QVector<d
 struct Road
 {
     double detectionMs = 0; // the core's tick: the drive found, read and decoded
-    double windowTickMs = 0; // the window's tick: tree, controls, graph built
+    double windowTickMs = 0; // the window's ticks: tree, controls, graph built, the deferred rest
     double graphPaintMs = 0; // the events that follow: the window painted
     double tableMs = 0; // the Data tab entered: the table filled and painted
+    int windowTicks = 0;
     int replots = 0; // replots of the graph on the whole road
     int replotsAtDetection = 0; // of which before the window's tick, when it has no data yet
     int graphPoints = 0;
@@ -104,8 +115,18 @@ struct Road
     double Total() const { return detectionMs + windowTickMs + graphPaintMs + tableMs; }
 };
 
-// One plug-in into a new window at first-start settings, shown on the page a start shows.
-Road PlugIn(const QByteArray& file)
+// The window's deferred work that its next tick would take.
+bool WorkPending(const MainWindow& window)
+{
+    return window.m_refreshPending || window.m_alarmDelayLimitsPending || window.m_evaluationPending
+        || window.m_autoSavePending || window.m_maxDurationPending;
+}
+constexpr int kMostTicks = 10;
+
+// One plug-in into a new window at first-start settings, shown on the page a start shows; with
+// statistics, the graph's statistics and its statistics table are on and laid out before, as a
+// user who keeps them on has them.
+Road PlugIn(const QByteArray& file, bool statistics)
 {
     QSettings("Quorv", "QuorvManagerAdmin").clear();
     LoggerDouble logger;
@@ -115,6 +136,11 @@ Road PlugIn(const QByteArray& file)
     window.m_timer->stop();
     window.m_timer1s->stop();
     window.show();
+    if (statistics) {
+        app->m_settings.showStatistics = true;
+        app->m_settings.showStatisticsTable = true;
+        window.RefreshControls();
+    }
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
     Road road;
@@ -130,7 +156,11 @@ Road PlugIn(const QByteArray& file)
     road.detectionMs = timer.nsecsElapsed() / 1e6;
     road.replotsAtDetection = road.replots;
     timer.restart();
-    QMetaObject::invokeMethod(&window, "Timer");
+    do {
+        QMetaObject::invokeMethod(&window, "Timer");
+        QCoreApplication::processEvents();
+        ++road.windowTicks;
+    } while (WorkPending(window) && road.windowTicks < kMostTicks);
     road.windowTickMs = timer.nsecsElapsed() / 1e6;
     timer.restart();
     QCoreApplication::processEvents();
@@ -148,6 +178,81 @@ Road PlugIn(const QByteArray& file)
     return road;
 }
 
+// The floors that do not depend on the window: the read, the decoding and the merge.
+struct FixedFloors
+{
+    Bench::ReadFloor read;
+    double decodeMs = 0;
+    double mergeMs = 0;
+    QVector<double> times;
+    QVector<double> values;
+};
+
+FixedFloors MeasureFixedFloors(const QByteArray& file, const QString& path)
+{
+    FixedFloors floors;
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(file) == file.size())
+        out.close();
+    floors.read = Bench::DirectReadFloor(path, kFileSize, 50);
+    std::vector<double> times(static_cast<size_t>(kSamples));
+    std::vector<double> values(static_cast<size_t>(kSamples));
+    floors.decodeMs = MedianMs(50, [&] { DecodeFloor(file, times, values); });
+    floors.times = QVector<double>(times.begin(), times.end());
+    floors.values = QVector<double>(values.begin(), values.end());
+    std::vector<std::vector<qint64>> sampleTimes(1);
+    for (int i = 0; i < kSamples; ++i)
+        sampleTimes[0].push_back(kStart.toSecsSinceEpoch() + qint64(i) * kInterval);
+    std::vector<qint64> merged;
+    floors.mergeMs = MedianMs(21, [&] { g_sink = double(Bench::MergeFloor(sampleTimes, merged)); });
+    return floors;
+}
+
+// The roads of one configuration against the floors, the replot's at the size the window gave its
+// graph there.
+void Report(const char* settings, const std::vector<Road>& roads, const FixedFloors& fixed)
+{
+    const auto medianOf = [&](double (*figure)(const Road&)) {
+        std::vector<double> values;
+        for (const Road& road : roads)
+            values.push_back(figure(road));
+        return Bench::Median(values);
+    };
+    const double totalMs = medianOf([](const Road& r) { return r.Total(); });
+    const Road& last = roads.back();
+    QCustomPlot bare;
+    bare.resize(last.graphSize);
+    bare.setViewport(QRect(QPoint(0, 0), last.graphSize));
+    const QPen& pen = last.curvePen;
+    BareReplot(&bare, fixed.times, fixed.values, pen);
+    const double replotFloorMs = MedianMs(21, [&] { BareReplot(&bare, fixed.times, fixed.values, pen); });
+    const double floorsMs = fixed.read.ms + fixed.decodeMs + replotFloorMs + fixed.mergeMs;
+
+    std::printf("Plug-in to graph and table shown (%s): q7Lcd, %d samples, graph %dx%d, median of %d\n", settings,
+                kSamples, last.graphSize.width(), last.graphSize.height(), kRoads);
+    std::printf("  detection tick and its events             %8.2f ms  (found, read, decoded; start tab)\n",
+                medianOf([](const Road& r) { return r.detectionMs; }));
+    std::printf("  window ticks and their events             %8.2f ms  (tree, controls, graph drawn, deferred work)\n",
+                medianOf([](const Road& r) { return r.windowTickMs; }));
+    std::printf("  window painted                            %8.2f ms\n",
+                medianOf([](const Road& r) { return r.graphPaintMs; }));
+    std::printf("  Data tab entered, filled and painted      %8.2f ms\n", medianOf([](const Road& r) { return r.tableMs; }));
+    std::printf("  the road                                  %8.2f ms\n", totalMs);
+    std::printf("  the run's first road                      %8.2f ms  (caches and heap still empty)\n",
+                roads.front().Total());
+    std::printf("  floor: read (one aligned O_DIRECT read)   %8.2f ms%s\n", fixed.read.ms,
+                fixed.read.direct ? "" : "  (refused here: not a floor)");
+    std::printf("  floor: decode (same arithmetic, loop)     %8.2f ms\n", fixed.decodeMs);
+    std::printf("  floor: bare replot (one QCPGraph)         %8.2f ms  (the curve's pen: %d px)\n", replotFloorMs,
+                pen.width());
+    std::printf("  floor: table merge (sample times)         %8.2f ms\n", fixed.mergeMs);
+    std::printf("  sum of the floors                         %8.2f ms\n", floorsMs);
+    std::printf("  road / floors                             %8.2f x   (goal <= 2)\n", totalMs / floorsMs);
+    std::printf("  check: %d window ticks, %d replots of the graph (%d before the window's first tick), %d points "
+                "drawn, %d table rows\n",
+                last.windowTicks, last.replots, last.replotsAtDetection, last.graphPoints, last.tableRows);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -158,71 +263,12 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
 
     const QByteArray file = LargestDataFile();
-    std::vector<Road> roads;
-    for (int i = 0; i < kRoads; ++i)
-        roads.push_back(PlugIn(file));
-    const auto medianOf = [&](double (*figure)(const Road&)) {
-        std::vector<double> values;
-        for (const Road& road : roads)
-            values.push_back(figure(road));
-        return Bench::Median(values);
-    };
-    const double totalMs = medianOf([](const Road& r) { return r.Total(); });
-    const double detectionMs = medianOf([](const Road& r) { return r.detectionMs; });
-    const double windowTickMs = medianOf([](const Road& r) { return r.windowTickMs; });
-    const double graphPaintMs = medianOf([](const Road& r) { return r.graphPaintMs; });
-    const double tableMs = medianOf([](const Road& r) { return r.tableMs; });
-    const Road& last = roads.back();
-
-    // The floors, on the same file and at the size the window gave its graph.
-    const QString path = home.path() + "/LOGGER.QRV";
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
-        return 1;
-    out.close();
-    const Bench::ReadFloor readFloor = Bench::DirectReadFloor(path, kFileSize, 50);
-    const double readFloorMs = readFloor.ms;
-
-    std::vector<double> floorTimes(static_cast<size_t>(kSamples));
-    std::vector<double> floorValues(static_cast<size_t>(kSamples));
-    const double decodeFloorMs = MedianMs(50, [&] { DecodeFloor(file, floorTimes, floorValues); });
-
-    const QVector<double> times(floorTimes.begin(), floorTimes.end());
-    const QVector<double> values(floorValues.begin(), floorValues.end());
-    QCustomPlot bare;
-    bare.resize(last.graphSize);
-    bare.setViewport(QRect(QPoint(0, 0), last.graphSize));
-    const QPen& pen = last.curvePen;
-    BareReplot(&bare, times, values, pen);
-    const double replotFloorMs = MedianMs(21, [&] { BareReplot(&bare, times, values, pen); });
-
-    std::vector<std::vector<qint64>> sampleTimes(1);
-    for (int i = 0; i < kSamples; ++i)
-        sampleTimes[0].push_back(kStart.toSecsSinceEpoch() + qint64(i) * kInterval);
-    std::vector<qint64> merged;
-    const double mergeFloorMs = MedianMs(21, [&] { g_sink = double(Bench::MergeFloor(sampleTimes, merged)); });
-    const double floorsMs = readFloorMs + decodeFloorMs + replotFloorMs + mergeFloorMs;
-
-    std::printf("Plug-in to graph and table shown: q7Lcd, %lld bytes, %d samples, graph %dx%d, median of %d\n",
-                static_cast<long long>(file.size()), kSamples, last.graphSize.width(), last.graphSize.height(),
-                kRoads);
-    std::printf("  detection tick and its events             %8.2f ms  (found, read, decoded; start tab)\n",
-                detectionMs);
-    std::printf("  window tick                               %8.2f ms  (tree, controls, graph drawn)\n", windowTickMs);
-    std::printf("  window painted                            %8.2f ms\n", graphPaintMs);
-    std::printf("  Data tab entered, filled and painted      %8.2f ms\n", tableMs);
-    std::printf("  the road                                  %8.2f ms\n", totalMs);
-    std::printf("  the run's first road                      %8.2f ms  (caches and heap still empty)\n",
-                roads.front().Total());
-    std::printf("  floor: read (one aligned O_DIRECT read)   %8.2f ms%s\n", readFloorMs,
-                readFloor.direct ? "" : "  (refused here: not a floor)");
-    std::printf("  floor: decode (same arithmetic, loop)     %8.2f ms\n", decodeFloorMs);
-    std::printf("  floor: bare replot (one QCPGraph)         %8.2f ms  (the curve's pen: %d px)\n", replotFloorMs,
-                pen.width());
-    std::printf("  floor: table merge (sample times)         %8.2f ms\n", mergeFloorMs);
-    std::printf("  sum of the floors                         %8.2f ms\n", floorsMs);
-    std::printf("  road / floors                             %8.2f x   (goal <= 2)\n", totalMs / floorsMs);
-    std::printf("  check: %d replots of the graph (%d before the window tick), %d points drawn, %d table rows\n",
-                last.replots, last.replotsAtDetection, last.graphPoints, last.tableRows);
+    const FixedFloors fixed = MeasureFixedFloors(file, home.path() + "/LOGGER.QRV");
+    for (const bool statistics : {false, true}) {
+        std::vector<Road> roads;
+        for (int i = 0; i < kRoads; ++i)
+            roads.push_back(PlugIn(file, statistics));
+        Report(statistics ? "graph statistics and their table shown" : "first-start settings", roads, fixed);
+    }
     return 0;
 }

@@ -42,12 +42,6 @@ void EnsureCurveLayer(QCustomPlot* plot)
         plot->addLayer(CPlot::CurveLayer, main, QCustomPlot::limAbove);
 }
 
-void Replot(QCustomPlot* plot)
-{
-    if (!CPlot::WaitsToBeShown(plot))
-        plot->replot();
-}
-
 } // namespace
 
 // High-temperature models: channel 1 is the external probe, channel 2 the ambient temperature.
@@ -75,10 +69,8 @@ void CPlot::BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& 
     ClearGraph(plot);
     plot->setBackground(QBrush(settings.backgroundColor));
     // Without a list the next drawing decides what the axes show.
-    if (!records) {
-        Replot(plot);
+    if (!records)
         return;
-    }
     m_recordCount = int(selection.size());
     m_syncMode = selection.size() >= 2 && (settings.dataStatus & AppSettings::DataSynchronised);
     m_syncTimes.clear();
@@ -105,7 +97,12 @@ void CPlot::BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& 
         FollowAxes(plot);
     else
         ClearAxes(plot);
-    Replot(plot);
+}
+
+void CPlot::Replot(QCustomPlot* plot)
+{
+    if (!WaitsToBeShown(plot))
+        plot->replot();
 }
 
 // The axes a fresh widget has: no labels, plain numbers, 0 to 5.
@@ -128,6 +125,10 @@ bool CPlot::WaitsToBeShown(const QCustomPlot* plot)
 void CPlot::ShowDrawnGraph(QCustomPlot* plot)
 {
     const bool waiting = WaitsToBeShown(plot);
+    // The layouts settle first (the page come into view, a statistics table filled anew), so that
+    // the graph comes up at its final size.
+    if (waiting)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const bool resizePending = plot->testAttribute(Qt::WA_PendingResizeEvent);
     plot->show();
     if (waiting && !(resizePending && plot->isVisible()))

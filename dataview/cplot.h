@@ -46,9 +46,12 @@ public:
     CPlot();
 
     // Drawing (cplot.cpp)
-    // The settings are written once: the legend's placement of this run.
+    // The settings are written once: the legend's placement of this run. The caller replots
+    // (Replot) once what it lays over the curves is there.
     void BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& selection, QCustomPlot* plot,
                     AppSettings& settings, bool resetRanges, bool showReassessment);
+    // Replotted now, unless it waits to be shown (WaitsToBeShown).
+    static void Replot(QCustomPlot* plot);
     void ClearGraph(QCustomPlot* plot);
     // The axes of a graph that shows no recording.
     static void ClearAxes(QCustomPlot* plot);

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-// Runs its function once the event loop is back after a watched widget changed size or laid its
-// children out again: not inside the layout's own resizing, which the function's changes would
-// start over.
+// Runs its function once the event loop is back after a watched widget changed size, laid its
+// children out again or came into view: not inside the layout's own resizing, which the
+// function's changes would start over.
 class LayoutWatcher : public QObject
 {
 public:
@@ -20,7 +20,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) && !m_queued) {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Resize || type == QEvent::LayoutRequest || type == QEvent::Show) && !m_queued) {
             m_queued = true;
             QMetaObject::invokeMethod(this, [this] {
                 m_queued = false;

@@ -809,10 +809,10 @@ private:
     void on_mouseWheelCalReport(QWheelEvent* event);
     void ZoomSelectedAxis(QCustomPlot* graph);
     void GraphTimerWork();
-    void RefreshVisibleStatistics();
+    void RefreshVisibleStatistics(bool replot);
     void DrawSelection(const QList<qint32>& selection, bool resetRanges);
     void RedrawGraph();
-    void DropPlot();
+    void DropPlot(bool drawnNext);
     void ToggleDisplay(bool& setting, bool save);
     void RefillStatTable(bool force);
     QString ApplyGraphText(LoggerRecord& record, const QString& text);

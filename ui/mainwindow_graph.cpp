@@ -64,8 +64,9 @@ LoggerRecord* MainWindow::CurrentGraphRecord()
     return &m_app->m_loggers[current];
 }
 
-// Clears what the plot object placed, takes the read-out away and deletes it.
-void MainWindow::DropPlot()
+// Clears what the plot object placed, takes the read-out away and deletes it; the graph is
+// replotted by whatever is drawn next, or, with nothing, here.
+void MainWindow::DropPlot(bool drawnNext)
 {
     if (!m_plot)
         return;
@@ -74,6 +75,8 @@ void MainWindow::DropPlot()
                         m_app->m_settings);
     delete m_plot;
     m_plot = nullptr;
+    if (!drawnNext)
+        CPlot::Replot(ui->m_widgetGraph);
 }
 
 void MainWindow::UpdateGraph()
@@ -82,7 +85,7 @@ void MainWindow::UpdateGraph()
         if (m_plot) {
             // Nothing of the last recording stays, its axes neither.
             CPlot::ClearAxes(ui->m_widgetGraph);
-            DropPlot();
+            DropPlot(false);
             RefillStatTable(true);
         }
         DropProductionGraph();
@@ -105,14 +108,21 @@ void MainWindow::ShowSelection(const QList<qint32>& selection, bool resetRanges)
     ShowCalReportSelection();
 }
 
+// The graph is replotted once, with its statistics, at the size the statistics table, filled
+// anew, leaves it: a table of another height resizes the graph, which replots it.
 void MainWindow::DrawSelection(const QList<qint32>& selection, bool resetRanges)
 {
-    DropPlot();
+    DropPlot(true);
     m_plot = new CPlot;
     m_plot->BuildGraph(&m_app->m_loggers, selection, ui->m_widgetGraph, m_app->m_settings, resetRanges,
                        ui->m_actionReassessment->isChecked());
-    RefreshVisibleStatistics();
+    RefreshVisibleStatistics(false);
     RefillStatTable(true);
+    QCustomPlot* graph = ui->m_widgetGraph;
+    const QSize size = graph->size();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (graph->size() == size)
+        CPlot::Replot(graph);
     DrawProductionGraph(selection, resetRanges);
 }
 
@@ -121,7 +131,8 @@ void MainWindow::RedrawGraph()
 {
     m_plot->BuildGraph(&m_app->m_loggers, m_app->m_selection, ui->m_widgetGraph, m_app->m_settings, true,
                        ui->m_actionReassessment->isChecked());
-    RefreshVisibleStatistics();
+    RefreshVisibleStatistics(false);
+    CPlot::Replot(ui->m_widgetGraph);
     m_plot->ShowTooltip(m_mousePos, ui->m_widgetGraph, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
 }
 
@@ -417,7 +428,7 @@ void MainWindow::GraphTimerWork()
     QCustomPlot* graph = ui->m_widgetGraph;
     if (m_plot && m_plot->m_statisticsPending) {
         m_plot->m_statisticsPending = false;
-        RefreshVisibleStatistics();
+        RefreshVisibleStatistics(true);
     }
     if (m_tooltipPending && !ui->m_graph->underMouse()) {
         m_tooltipPending = false;
@@ -449,8 +460,12 @@ void MainWindow::GraphTimerWork()
 // After a drawing, a zoom or a pan: the visible window's statistics into the selected records,
 // the callouts of one record, and the table under the graph. A drawing needs it too: it may
 // leave the axes where they were, and a record holds the figures it was read with until then.
-void MainWindow::RefreshVisibleStatistics()
+void MainWindow::RefreshVisibleStatistics(bool replot)
 {
+    // The statistics of the axes' window are worked out here, once: the axis moves of the drawing
+    // that asked for them ask for nothing more.
+    if (m_plot)
+        m_plot->m_statisticsPending = false;
     const AppSettings& s = m_app->m_settings;
     LoggerRecord* record = CurrentGraphRecord();
     const QList<qint32>& selection = m_app->m_selection;
@@ -461,7 +476,8 @@ void MainWindow::RefreshVisibleStatistics()
         m_plot->ComputeVisibleStatistics(*record, graph, s);
         if (s.showStatistics) {
             m_plot->ShowStatistics(*record, graph, s, m_plot->NearestChannel(), true);
-            graph->replot(QCustomPlot::rpQueuedReplot);
+            if (replot)
+                graph->replot(QCustomPlot::rpQueuedReplot);
         }
     } else if (selection.size() <= CPlot::MaxReadOutRecords) {
         for (qint32 index : selection) {

@@ -248,6 +248,7 @@ void MainWindow::DrawProductionGraph(const QList<qint32>& selection, bool resetR
     m_plotProd = new CPlot;
     m_plotProd->BuildGraph(&m_app->m_loggers, selection, ui->m_widgetGraphProd, m_app->m_settings, resetRanges,
                            ui->m_actionReassessment->isChecked());
+    CPlot::Replot(ui->m_widgetGraphProd);
 }
 
 void MainWindow::DropProductionGraph()
@@ -255,6 +256,7 @@ void MainWindow::DropProductionGraph()
     if (!m_plotProd)
         return;
     m_plotProd->BuildGraph(nullptr, m_app->m_selection, ui->m_widgetGraphProd, m_app->m_settings, true, false);
+    CPlot::Replot(ui->m_widgetGraphProd);
     delete m_plotProd;
     m_plotProd = nullptr;
 }

@@ -56,7 +56,11 @@ void FitWidthsToTexts(QWidget* root)
 void KeepWidthsFitToTexts(QWidget* root)
 {
     FitWidthsToTexts(root);
-    auto* watcher = new LayoutWatcher(root, [root] { FitWidthsToTexts(root); });
+    // A page out of sight is measured when it comes into view, not at every refresh of its texts.
+    auto* watcher = new LayoutWatcher(root, [root] {
+        if (root->isVisible())
+            FitWidthsToTexts(root);
+    });
     root->installEventFilter(watcher);
     // A page of a tab widget counts its widgets once it shows.
     for (QTabWidget* pages : root->findChildren<QTabWidget*>()) {

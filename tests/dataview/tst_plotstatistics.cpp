@@ -56,6 +56,8 @@ class TestPlotStatistics : public QObject
         for (int i = 0; i < m_records.size(); ++i)
             selection << i;
         m_plot->BuildGraph(&m_records, selection, m_widget, s, true, false);
+        // Replotted once, as the window does after its drawing: the pixels of the read-out follow.
+        CPlot::Replot(m_widget);
     }
     // The visible window from sample first to sample last of record 0.
     void Window(int first, int last)

@@ -334,19 +334,30 @@ void TestGraphPage::pluggedLoggerIsDrawnInTheSameTick()
 void TestGraphPage::startPageDrawsTheGraphOnce_data()
 {
     QTest::addColumn<bool>("graphShownBefore");
-    QTest::newRow("graph never shown") << false;
-    QTest::newRow("graph shown before") << true;
+    QTest::addColumn<bool>("statistics");
+    QTest::newRow("graph never shown") << false << false;
+    QTest::newRow("graph shown before") << true << false;
+    QTest::newRow("statistics and their table shown") << true << true;
 }
 
 // A logger plugged while the Configure page shows, the Graph page its start page: the page comes
-// into view with the recording drawn once, at the size the graph has there, and no empty graph
-// drawn before it; the pages are painted once, with the graph.
+// into view with the recording drawn once, at the size the graph has there (with the statistics
+// table filled beside it), and no empty graph drawn before it; the pages are painted once, with
+// the graph.
 void TestGraphPage::startPageDrawsTheGraphOnce()
 {
     QFETCH(bool, graphShownBefore);
+    QFETCH(bool, statistics);
     LoggerDouble logger;
     logger.WriteDataFile(LoggerFile(Sector(240), Wave(240)));
-    MakeWindow([](AppSettings& s) { s.automtion |= AppSettings::AutoShowStartTab; s.autoSetTab = 1; }, graphShownBefore);
+    MakeWindow(
+        [statistics](AppSettings& s) {
+            s.automtion |= AppSettings::AutoShowStartTab;
+            s.autoSetTab = 1;
+            s.showStatistics = statistics;
+            s.showStatisticsTable = statistics;
+        },
+        graphShownBefore);
     Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
     QCoreApplication::processEvents();
     int replots = 0;
