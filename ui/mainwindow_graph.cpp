@@ -23,6 +23,9 @@ namespace {
 
 QPoint OutsideGraph() { return QPoint(0, 0); }
 
+// The statistics version of no drawing: a table marked with it is filled at the next refill.
+constexpr quint64 NoStatTableVersion = ~quint64(0);
+
 // A data file the user saved or opened on this computer: a logger's own file on its drive is
 // never overwritten in the saved form, and a record never saved has none.
 QString SavedFilePath(const LoggerRecord& record, const QList<LoggerRecord>& records)
@@ -116,8 +119,10 @@ void MainWindow::DrawSelection(const QList<qint32>& selection, bool resetRanges)
     m_plot = new CPlot;
     m_plot->BuildGraph(&m_app->m_loggers, selection, ui->m_widgetGraph, m_app->m_settings, resetRanges,
                        ui->m_actionReassessment->isChecked());
+    // Filled once for the new drawing: by the statistics of its window, or else here.
+    m_statTableVersion = NoStatTableVersion;
     RefreshVisibleStatistics(false);
-    RefillStatTable(true);
+    RefillStatTable(false);
     QCustomPlot* graph = ui->m_widgetGraph;
     const QSize size = graph->size();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -52,7 +52,8 @@ void MainWindow::Timer()
 {
     // Nothing raises the logger-password request yet; taking it keeps a stale one from lingering.
     Take(m_askLoggerPassword);
-    if (Take(m_refreshPending))
+    const bool refreshed = Take(m_refreshPending);
+    if (refreshed)
         RefreshTreeAndSelection(*this);
     if (Take(m_maxDurationPending))
         on_m_pushButtonConfMax_clicked();
@@ -65,6 +66,12 @@ void MainWindow::Timer()
     GraphTimerWork();
     CalSequenceStep();
     LogoutWhenDue();
+    // What the refresh and the steps after it changed is laid out, and the widgets they showed
+    // are marked for painting, before the window paints: painted once, at its final geometry.
+    if (refreshed) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    }
 }
 
 // The downloads go under the home path; a missing one is reported once per download.

@@ -369,7 +369,9 @@ void TestGraphPage::startPageDrawsTheGraphOnce()
     QCOMPARE(Form()->m_tabWidget->currentWidget(), Form()->m_graph);
     QCOMPARE(pagePaints.m_count, 0);
     WindowTick();
-    QCoreApplication::processEvents();
+    // Everything the tick left for the event loop: the layouts it changed settle before the paint.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
     QCOMPARE(replots, 1);
     QCOMPARE(pagePaints.m_count, 1);
     QVERIFY(Form()->m_tabWidget->updatesEnabled());
