@@ -2,9 +2,9 @@
 // characters against its length, and a character refused past the length brings the limit up
 // at the field instead of vanishing; a text that goes into the logger takes out, and names, the
 // characters the logger cannot keep. A time or duration field clicked selects the part clicked,
-// so that digits typed then replace it, as in the number fields. A number field never keeps a cut number: a key that would
-// take it past its range sets it to the nearest bound and says the range. Their tooltips show
-// the count or the range.
+// so that digits typed then replace it, as in the number fields. A number field never keeps a
+// cut number: a key that would take it past its range sets it to the nearest bound and says the
+// range. Their tooltips show the count or the range.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 

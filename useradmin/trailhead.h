@@ -32,9 +32,9 @@ struct TrailHead
 
     bool IsAccepted(qint64 first, qint64 last) const;
 
-    // The head of the file at path, when it is a regular file whose tag holds and whose times are
-    // ones a clock gives. Otherwise nothing, and problem (when given) says why; it is empty when
-    // there is no file at all.
+    // The head of the file at path, when it is a regular file whose tag holds, whose times are
+    // ones a clock gives and whose counts a trail can reach. Otherwise nothing, and problem (when
+    // given) says why; it is empty when there is no file at all.
     static std::optional<TrailHead> Read(const QString& path, QString* problem = nullptr);
     // Written whole or not at all, a new file with the permissions given.
     bool Write(const QString& path, QString* error = nullptr, QFileDevice::Permissions permissions = {}) const;
