@@ -701,7 +701,7 @@ private:
     void RestoreDockWidth();
     void StoreDockWidth();
     void ShowInputLimit(QWidget* field, const QString& text);
-    bool KeepLoggerCharacters(QLineEdit* edit);
+    void KeepLoggerCharacters(QLineEdit* edit);
     // Why the Configure tab's alarm levels cannot go to the record's logger (their order, the
     // sensor range); empty when they can. The Valid form tells the user and says whether to go on.
     QString AlarmLevelsFault(const LoggerRecord& record) const;

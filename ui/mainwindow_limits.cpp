@@ -1,10 +1,11 @@
 // The Configure tab's fields tell their limits as the user types: a text field counts its
 // characters against its length, and a character refused past the length brings the limit up
-// at the field instead of vanishing; a text that goes into the logger takes out, and names, the
-// characters the logger cannot keep. A time or duration field clicked selects the part clicked,
-// so that digits typed then replace it, as in the number fields. A number field never keeps a
-// cut number: a key that would take it past its range sets it to the nearest bound and says the
-// range. Their tooltips show the count or the range.
+// at the field instead of vanishing; a text that goes into the logger takes out the characters
+// the logger cannot keep, and every note of the field names them until the field is left. A
+// time or duration field clicked selects the part clicked, so that digits typed then replace
+// it, as in the number fields. A number field never keeps a cut number: a key that would take
+// it past its range sets it to the nearest bound and says the range. Their tooltips show the
+// count or the range.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -22,15 +23,25 @@ namespace {
 
 constexpr int kUnlimitedLength = 32767; // the toolkit's default maximum length
 constexpr int kLimitSeconds = 5;
+// The characters taken out of a logger text field since the user entered it.
+constexpr char kLeftOut[] = "leftOutCharacters";
 
 bool IsConfigureField(const QObject* field, const char* prefix)
 {
     return field->objectName().startsWith(QLatin1String(prefix));
 }
 
-QString LengthText(const QLineEdit* edit)
+// What a text field says of its limits: the characters taken out, which a quick next key must
+// not hide, then its length.
+QString FieldNote(const QLineEdit* edit)
 {
-    return MainWindow::tr("%1 of at most %2 characters").arg(edit->text().size()).arg(edit->maxLength());
+    QStringList notes;
+    const QString leftOut = edit->property(kLeftOut).toString();
+    if (!leftOut.isEmpty())
+        notes << MainWindow::tr("The logger cannot keep the characters %1; they were left out.").arg(leftOut);
+    if (edit->maxLength() < kUnlimitedLength)
+        notes << MainWindow::tr("%1 of at most %2 characters").arg(edit->text().size()).arg(edit->maxLength());
+    return notes.join(' ');
 }
 
 QString RangeText(const QDoubleSpinBox* spin)
@@ -80,14 +91,16 @@ protected:
     {
         if (event->type() == QEvent::MouseButtonRelease) {
             SelectClickedSection(watched);
+        } else if (event->type() == QEvent::FocusOut) {
+            watched->setProperty(kLeftOut, QVariant());
         } else if (event->type() == QEvent::KeyPress) {
             if (auto* spin = qobject_cast<QDoubleSpinBox*>(watched))
                 return ClampTyped(spin, static_cast<QKeyEvent*>(event)->text());
         } else if (event->type() == QEvent::ToolTip) {
             if (auto* spin = qobject_cast<QDoubleSpinBox*>(watched))
                 spin->setToolTip(RangeText(spin));
-            else if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && edit->maxLength() < kUnlimitedLength)
-                edit->setToolTip(LengthText(edit));
+            else if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && !FieldNote(edit).isEmpty())
+                edit->setToolTip(FieldNote(edit));
         }
         return false;
     }
@@ -138,18 +151,17 @@ void MainWindow::ShowInputLimit(QWidget* field, const QString& text)
 }
 
 // A text typed or pasted into a field that goes into the logger keeps the characters the logger
-// can keep; the others are taken out and named at the field. False when there were none.
-bool MainWindow::KeepLoggerCharacters(QLineEdit* edit)
+// can keep; the others are taken out, and the field names them until it is left.
+void MainWindow::KeepLoggerCharacters(QLineEdit* edit)
 {
     QString text = edit->text();
     int cursor = edit->cursorPosition();
     const QString unkept = TakeOutUnkept(text, &cursor, kLastTextCharacter);
     if (unkept.isEmpty())
-        return false;
+        return;
     edit->setText(text);
     edit->setCursorPosition(cursor);
-    ShowInputLimit(edit, tr("The logger cannot keep the characters %1; they were left out.").arg(unkept));
-    return true;
+    edit->setProperty(kLeftOut, edit->property(kLeftOut).toString() + unkept);
 }
 
 void MainWindow::SetUpInputLimits()
@@ -159,17 +171,19 @@ void MainWindow::SetUpInputLimits()
         if (!IsConfigureField(edit, "m_lineEditConf"))
             continue;
         edit->installEventFilter(filter);
-        const auto count = [this, edit] {
-            if (edit->maxLength() < kUnlimitedLength)
-                ShowInputLimit(edit, LengthText(edit));
+        const auto note = [this, edit] {
+            const QString text = FieldNote(edit);
+            if (!text.isEmpty())
+                ShowInputLimit(edit, text);
         };
         const bool loggerText = edit == ui->m_lineEditConfDeviceName || edit == ui->m_lineEditConfDeviceSerial
             || edit == ui->m_lineEditConfDeviceDescription;
-        connect(edit, &QLineEdit::textEdited, this, [this, edit, count, loggerText] {
-            if (!loggerText || !KeepLoggerCharacters(edit))
-                count();
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, note, loggerText] {
+            if (loggerText)
+                KeepLoggerCharacters(edit);
+            note();
         });
-        connect(edit, &QLineEdit::inputRejected, this, count);
+        connect(edit, &QLineEdit::inputRejected, this, note);
     }
     for (QDoubleSpinBox* spin : findChildren<QDoubleSpinBox*>()) {
         if (IsConfigureField(spin, "m_spinBoxConf"))

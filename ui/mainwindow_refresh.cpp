@@ -14,6 +14,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -97,7 +98,6 @@ void MainWindow::RefreshRecordControls()
                                                       ui->m_checkBoxConfHVTEnable, ui->m_labelHVT})
         w->hide();
     ui->m_checkBoxConfTurnOff->show();
-    ui->m_tabWidgetAlarm->setTabVisible(ui->m_tabWidgetAlarm->indexOf(ui->m_tabExtTemp), true);
 
     LoggerRecord* current = m_app->CurrentRecord();
     ShowRecordOnConfigureTab(current);
@@ -124,6 +124,15 @@ void MainWindow::RefreshRecordControls()
 void MainWindow::ShowRecordOnConfigureTab(LoggerRecord* record)
 {
     KeepConfigureTabEdits(record);
+    // Every alarm page under its own title, whatever the record compared above hid or renamed:
+    // the driver hides or renames only those of its model.
+    QTabWidget* alarms = ui->m_tabWidgetAlarm;
+    const std::pair<QWidget*, QString> pages[] = {
+        {ui->m_tabIntTemp, tr("Int. Temp.")}, {ui->m_tabIntHum, tr("Int. Hum.")}, {ui->m_tabExtTemp, tr("Ext. Temp.")}};
+    for (const auto& [page, title] : pages) {
+        alarms->setTabVisible(alarms->indexOf(page), true);
+        alarms->setTabText(alarms->indexOf(page), title);
+    }
     if (record && record->m_type == DeviceTypeQ8 && record->m_q8Config.size() > Q8AlarmEnableByte) {
         quint8 bits = 0;
         const QCheckBox* boxes[] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H,

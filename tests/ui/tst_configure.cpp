@@ -1263,7 +1263,8 @@ private slots:
     }
 
     // The logger keeps its texts in Latin-1: what it cannot keep is taken out of the field as it is
-    // typed or pasted, named at once, and never reaches the configuration as "?".
+    // typed or pasted, named at once and in every later note until the field is left, and never
+    // reaches the configuration as "?". Latin-1's last character is kept.
     void textFieldsKeepWhatTheLoggerKeeps_data()
     {
         QTest::addColumn<QString>("field");
@@ -1278,6 +1279,8 @@ private slots:
                                                          << QString("q7Lcd") << QString("😀");
         QTest::newRow("Latin-1 only") << "m_lineEditConfDeviceDescription" << QString("Kühlraum ß 5°C")
                                       << QString("Kühlraum ß 5°C") << QString();
+        QTest::newRow("Latin-1's last character") << "m_lineEditConfDeviceDescription" << QString("Käse ÿ")
+                                                  << QString("Käse ÿ") << QString();
     }
     void textFieldsKeepWhatTheLoggerKeeps()
     {
@@ -1298,13 +1301,16 @@ private slots:
             i += length - 1;
         }
         QCOMPARE(edit->text(), kept);
-        // Each character the logger cannot keep is named as it is typed.
+        // Each character the logger cannot keep is named as it is typed, and the keys after it
+        // keep naming it beside the length.
         QString refused;
         const QString before = "The logger cannot keep the characters ";
         for (const QList<QVariant>& message : said) {
             const QString text = message.first().toString();
+            QVERIFY2(text.startsWith(before) || refused.isEmpty(), qPrintable(text));
             if (text.startsWith(before))
-                refused += text.mid(before.size()).section(';', 0, 0);
+                refused = text.mid(before.size()).section(';', 0, 0);
+            QVERIFY2(named.startsWith(refused), qPrintable(text));
         }
         QCOMPARE(refused, named);
         ConfigTab(Driver()).ConfigFromUi(ui, true);
@@ -1313,6 +1319,13 @@ private slots:
             : field.endsWith("Serial")                       ? sector.serial.Text()
                                                              : sector.deviceName.Text();
         QCOMPARE(stored, kept);
+        // Left, the field forgets them: its next note is its length alone.
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &left);
+        QKeyEvent more(QEvent::KeyPress, 0, Qt::NoModifier, "x");
+        QApplication::sendEvent(edit, &more);
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 QString("%1 of at most %2 characters").arg(edit->text().size()).arg(edit->maxLength()));
     }
 
     // A logger password comes back whole only in ASCII: another is refused with its characters
