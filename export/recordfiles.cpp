@@ -10,8 +10,15 @@
 
 namespace {
 
-template <class T>
-bool StartsWith(const QList<T>& whole, const QList<T>& part)
+// The samples a decoded record holds: as many as it counts, in records of its words. A single
+// sample is drawn as a line, its point twice; the drawn point is no sample.
+QList<double> SamplesHeld(const QList<double>& series, const LoggerRecord& record)
+{
+    const qsizetype counted = record.m_sampleCount / qMax(1, record.m_wordsPerRecord);
+    return series.first(qBound(qsizetype(0), counted, series.size()));
+}
+
+bool StartsWith(const QList<double>& whole, const QList<double>& part)
 {
     return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
 }
@@ -22,9 +29,15 @@ bool IsPartOf(const LoggerRecord& part, const LoggerRecord& whole)
     if (part.m_serial != whole.m_serial || part.m_start != whole.m_start || part.m_times.size() != whole.m_times.size()
         || part.m_values.size() != whole.m_values.size())
         return false;
+    const auto startsWith = [&](const QList<double>& wholeSeries, const QList<double>& partSeries) {
+        return StartsWith(SamplesHeld(wholeSeries, whole), SamplesHeld(partSeries, part));
+    };
     for (qsizetype channel = 0; channel < part.m_times.size(); ++channel) {
-        if (!StartsWith(whole.m_times[channel], part.m_times[channel])
-            || !StartsWith(whole.m_values[channel], part.m_values[channel]))
+        if (!startsWith(whole.m_times[channel], part.m_times[channel]))
+            return false;
+    }
+    for (qsizetype channel = 0; channel < part.m_values.size(); ++channel) {
+        if (!startsWith(whole.m_values[channel], part.m_values[channel]))
             return false;
     }
     return true;

@@ -546,7 +546,7 @@ void MainWindow::on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked)
 }
 
 // The administrator account and the account in use stay active: without them nobody might
-// be left to manage the users.
+// be left to manage the users. The button already checked clicked again changes nothing.
 void MainWindow::ActivePairClicked(bool yes)
 {
     const int row = SelectedActiveUser();
@@ -555,7 +555,9 @@ void MainWindow::ActivePairClicked(bool yes)
     CUserAdmin* users = m_app->m_userAdmin;
     const QString login = users->m_users[row].login;
     const bool kept = !yes && (login == QLatin1String("admin") || row == users->m_currentUser);
-    if (kept || !AdminChange("User: " + login + " Change active: " + (yes ? "Yes" : "No"))) {
+    const bool unchanged = bool(users->m_users[row].flags & UserRecord::Active) == yes;
+    const QString entry = unchanged ? QString() : "User: " + login + " Change active: " + (yes ? "Yes" : "No");
+    if (kept || !AdminChange(entry) || unchanged) {
         ShowUser();
         return;
     }
@@ -583,13 +585,16 @@ void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked() { UnlockPairClic
 
 // At least one minute: the automatic logout cannot be switched off from here. The time-out is
 // kept in the user file, where users cannot change it; this account's own settings take it too,
-// which would otherwise shorten it here.
+// which would otherwise shorten it here. The field also finishes when the focus merely passes
+// through it: a value left as it was is no change to audit.
 void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
 {
     CUserAdmin* users = m_app->m_userAdmin;
     bool number = false;
     const int minutes = ui->m_lineEditUserAdminTimeOut->text().toInt(&number);
-    if (!number || minutes < 1 || !AdminChange(QString("Change time out: %1 min").arg(minutes))) {
+    const bool unchanged = number && minutes == users->m_timeoutMinutes;
+    const QString entry = unchanged ? QString() : QString("Change time out: %1 min").arg(minutes);
+    if (!number || minutes < 1 || !AdminChange(entry) || unchanged) {
         ui->m_lineEditUserAdminTimeOut->setText(QString::number(users->m_timeoutMinutes));
         return;
     }

@@ -115,7 +115,7 @@ std::optional<TrailHead> TrailHead::Read(const QString& path, QString* problem)
     for (const QString& line : QString::fromUtf8(body).split('\n', Qt::SkipEmptyParts))
         Take(head, line.section('=', 0, 0), line.section('=', 1));
     if (!IsClockTime(head.lastTime) || !IsClockTime(head.latestTime))
-        return Refuse(problem, QStringLiteral("holds a time no clock gives"));
+        return Refuse(problem, QStringLiteral("holds a time outside the years 1 to 9999"));
     if (!IsCount(head.sequence) || !IsCount(head.generation) || !IsCount(head.pendingGeneration))
         return Refuse(problem, QStringLiteral("holds a count no trail reaches"));
     return head;

@@ -25,12 +25,13 @@ void ClearErasedTexts(Q7MuConfig& sector)
     }
 }
 
-// Words from the first sample up to the first erased one, at most the memory's size, and never
-// past end, where the samples stop.
-quint16 CountWords(const QByteArray& bytes, qsizetype end, quint16 capacity)
+// Words from the first sample up to the first erased one, never past end, where the samples
+// stop. As in a drive read, the memory holds at least what the file has room for: a sector
+// that says capacity 0 cuts nothing off.
+quint16 CountWords(const QByteArray& bytes, qsizetype end)
 {
     const qsizetype held = qMax<qsizetype>(0, (end - Q7MuConfig::SampleOffset) / 2);
-    const qsizetype limit = qMin<qsizetype>(held, capacity);
+    const qsizetype limit = qMin<qsizetype>(held, 0xFFFF);
     qsizetype count = 0;
     while (count < limit && GetU16BE(bytes.constData() + Q7MuConfig::SampleOffset + 2 * count) != kErased)
         ++count;
@@ -96,7 +97,7 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
     const quint8 modes = sector.status[0];
     if (sector.recordCount <= kStaleCount
         && (TestBit(modes, Q7MuBit::Recording) || TestBit(modes, Q7MuBit::KeepEndTime))) {
-        sector.recordCount = CountWords(bytes, loggerMemory ? bytes.size() : trailerAt, sector.capacity);
+        sector.recordCount = CountWords(bytes, loggerMemory ? bytes.size() : trailerAt);
         parsed.fullCount = sector.recordCount;
         parsed.reassessNeeded = true;
     }

@@ -3938,7 +3938,7 @@ The program does not start without it. Whoever installed the program can mend th
         <translation>密码应至少 6 个字符，至少包含 1 个数字和 1 个大写字母。</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>再次输入密码:</translation>
     </message>
     <message>

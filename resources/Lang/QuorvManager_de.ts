@@ -3938,7 +3938,7 @@ Ohne sie startet das Programm nicht. Wer das Programm installiert hat, kann die 
         <translation>Das Passwort sollte mindestens 6 Zeichen haben, davon mindestens 1 Ziffer und 1 Großbuchstabe.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Passwort wiederholen:</translation>
     </message>
     <message>

@@ -3938,7 +3938,7 @@ Programmet starter ikke uden den. Den, der installerede programmet, kan rette fi
         <translation>Adgangskoden skal have mindst 6 tegn, heriblandt mindst 1 ciffer og 1 stort bogstav.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Gentag adgangskode:</translation>
     </message>
     <message>
@@ -4948,7 +4948,7 @@ Genstart programmet...</translation>
     </message>
     <message>
         <source>the file there holds another recording, which was kept</source>
-        <translation>filen der indeholder en anden registrering, som blev beholdt</translation>
+        <translation>den eksisterende fil indeholder en anden registrering og blev beholdt</translation>
     </message>
     <message>
         <source>The logger cannot keep the characters %1 in its password: the password was not changed.</source>

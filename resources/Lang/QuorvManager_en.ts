@@ -3924,7 +3924,7 @@ The program does not start without it. Whoever installed the program can mend th
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -3938,7 +3938,7 @@ El programa no se inicia sin él. Quien instaló el programa puede reparar el ar
         <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 mayúscula.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Repita la contraseña:</translation>
     </message>
     <message>

@@ -3938,7 +3938,7 @@ Le programme ne démarre pas sans lui. La personne qui a installé le programme 
         <translation>Le mot de passe doit avoir au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>

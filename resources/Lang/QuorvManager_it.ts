@@ -3938,7 +3938,7 @@ Il programma non si avvia senza di esso. Chi ha installato il programma può rip
         <translation>La password deve avere almeno 6 caratteri, con almeno 1 cifra e 1 lettera maiuscola.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Ripetere la password:</translation>
     </message>
     <message>

@@ -3938,7 +3938,7 @@ The program does not start without it. Whoever installed the program can mend th
         <translation>パスワードは 6 文字以上で、数字と大文字をそれぞれ 1 つ以上含めてください。</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>パスワードを再入力:</translation>
     </message>
     <message>

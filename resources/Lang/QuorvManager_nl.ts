@@ -3938,7 +3938,7 @@ Zonder dit bestand start het programma niet. Wie het programma heeft geïnstalle
         <translation>Het wachtwoord moet minstens 6 tekens hebben, waaronder minstens 1 cijfer en 1 hoofdletter.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Wachtwoord herhalen:</translation>
     </message>
     <message>

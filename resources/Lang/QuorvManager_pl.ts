@@ -3938,7 +3938,7 @@ Bez niego program się nie uruchomi. Osoba, która zainstalowała program, może
         <translation>Hasło powinno mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Powtórz hasło:</translation>
     </message>
     <message>

@@ -3938,7 +3938,7 @@ O programa não arranca sem ele. Quem instalou o programa pode reparar o ficheir
         <translation>A palavra-passe deve ter pelo menos 6 caracteres, com pelo menos 1 algarismo e 1 maiúscula.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Repita a palavra-passe:</translation>
     </message>
     <message>

@@ -3938,7 +3938,7 @@ Chương trình không khởi động được khi thiếu tệp này. Người 
         <translation>Mật khẩu nên có ít nhất 6 ký tự, gồm ít nhất 1 chữ số và 1 chữ hoa.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Nhập lại mật khẩu:</translation>
     </message>
     <message>

@@ -136,6 +136,45 @@ private slots:
         QCOMPARE(quint16(driver.Quorv.recordCount), quint16(6));
     }
 
+    // A logger still recording, read after its first words, whose sector says capacity 0 or its
+    // memory's: the file it is saved to opens with the samples the drive read took.
+    void shortRecordingReopensAsRead_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<quint16>("capacity");
+        for (int words = 1; words <= 3; ++words)
+            QTest::addRow("%d words, capacity 0", words) << words << quint16(0);
+        QTest::newRow("2 words, capacity 12792") << 2 << quint16(12792);
+    }
+    void shortRecordingReopensAsRead()
+    {
+        QFETCH(int, words);
+        QFETCH(quint16, capacity);
+        LoggerDouble logger("q7Mu");
+        Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector("q7Mu", kStart, 60, quint16(words));
+        sector.status[0] |= 1 << Q7MuBit::Recording;
+        sector.capacity = capacity;
+        const QList<quint16> samples{LoggerDouble::Word14(4.0), LoggerDouble::Word14(4.5), LoggerDouble::Word14(5.0)};
+        logger.WriteDataFile(LoggerDouble::Q7MuDataFile(sector, samples.first(words)));
+        Cq7Mu drive(nullptr, m_settings);
+        QVERIFY(drive.ReadDriveFile(logger.DataPath()));
+        const QString path = QuorvTest::HomeDir() + "/short.qrv";
+        QVERIFY(drive.SaveLoggerFile(path));
+        Cq7Mu saved(nullptr, m_settings);
+        QVERIFY(saved.ReadSavedFile(path, true));
+        QCOMPARE(int(saved.Quorv.recordCount), words);
+
+        LoggerRecord read;
+        LoggerRecord reopened;
+        drive.FillRecord(read);
+        drive.DecodeData(read, true);
+        saved.FillRecord(reopened);
+        saved.DecodeData(reopened, true);
+        QCOMPARE(read.m_values.value(0).value(0), 4.0);
+        QCOMPARE(reopened.m_times, read.m_times);
+        QCOMPARE(reopened.m_values, read.m_values);
+    }
+
     // The data file a configuration leaves: the sector, then the erased memory of the logger's
     // generation.
     void writeConfig_data()

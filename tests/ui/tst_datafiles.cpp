@@ -987,6 +987,9 @@ void TestDataFiles::saveAsksBeforeReplacingAnotherRecording_data()
         const QByteArray later = LoggerDouble::RecordingOf(family.type, kStart.addDays(1), 12).file;
         QTest::addRow("%s, the same recording", family.name) << family.type << whole << whole << false << false;
         QTest::addRow("%s, grown since", family.name) << family.type << part << whole << false << false;
+        // One sample is drawn as a line; the point drawn twice is no second sample.
+        QTest::addRow("%s, grown from one sample", family.name)
+            << family.type << LoggerDouble::RecordingOf(family.type, kStart, 1).file << whole << false << false;
         QTest::addRow("%s, a part over the whole", family.name) << family.type << whole << part << false << true;
         QTest::addRow("%s, another start", family.name) << family.type << whole << later << false << true;
         QTest::addRow("%s, no recording there", family.name) << family.type << whole << whole << true << true;
@@ -1274,7 +1277,8 @@ void TestDataFiles::autoSaveFailureIsToldAndAudited()
 
 // The automatic save of a logger's cut copy (8 of its 12 samples) where its complete recording
 // was saved under the same name: nobody is there to ask, so the complete file is kept and the
-// save said to have failed. The recording grown again replaces it as before.
+// save said to have failed. The recording grown again replaces it as before, as it replaces the
+// download of its first sample.
 void TestDataFiles::autoSaveKeepsAnotherRecording()
 {
     m_app->m_settings.automtion = kNoReload | kSaveQrv;
@@ -1286,9 +1290,12 @@ void TestDataFiles::autoSaveKeepsAnotherRecording()
         WindowTick();
         Invoke("on_m_actionCloseAllFiles_triggered");
     };
-    download(12);
-    const QByteArray complete = QuorvTest::ReadTestFile(path);
     ModalAnswerer answers;
+    download(1);
+    download(12);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(LayoutFrom<Q7LcdConfig>(QuorvTest::ReadTestFile(path)).recordCount, quint16(12));
+    const QByteArray complete = QuorvTest::ReadTestFile(path);
     download(8);
     QCOMPARE(QuorvTest::ReadTestFile(path), complete);
     QCOMPARE(answers.m_texts, QStringList{"These files of the automatic save were not written:\n" + path

@@ -128,6 +128,7 @@ private slots:
     void passwordsFollowTheRule();
     void editsOfAnAdministratorAndRemoval();
     void generalGroup();
+    void onlyChangesAreAudited();
     void withoutAdminRightNothingChanges();
     void viewerCallingEachWritingSlotChangesNothing_data();
     void viewerCallingEachWritingSlotChangesNothing();
@@ -258,7 +259,7 @@ void TstUserAdminTab::editsOfAnAdministratorAndRemoval()
     QCOMPARE(Stored().size(), 1);
 
     QCOMPARE(NewMessages(), QStringList({"User: bob Change download access level: Enable",
-                                         "User: bob Change active: No", "User: bob Change active: No",
+                                         "User: bob Change active: No",
                                          "User: bob Change password duration: 30 days", "Remove user: bob",
                                          "Remove diabled user: bob", "Remove diabled user: carl"}));
 }
@@ -313,6 +314,23 @@ void TstUserAdminTab::generalGroup()
     QVERIFY(ui->m_plainTextEditUserAdminAudit->toPlainText().startsWith(
         QString("WARNING: this audit trail was changed outside the program, from entry %1 on.")
             .arg(m_loginEntries + 1)));
+}
+
+// A field left as it was changes nothing to audit: the time-out entered again or passed through
+// on the way to Remove, the Active button that is checked already clicked again.
+void TstUserAdminTab::onlyChangesAreAudited()
+{
+    StartAsAdmin({UaFixture::Person("bob", "Bob12345", UserRecord::Viewer, "8")});
+    ShowRunning();
+    Enter(ui->m_lineEditUserAdminTimeOut, "3");
+    Select("bob");
+    ui->m_radioButtonUserAdminActiveYes->click();
+    QVERIFY(ui->m_radioButtonUserAdminActiveYes->isChecked());
+    ui->m_lineEditUserAdminTimeOut->setFocus();
+    QTest::mouseClick(ui->m_pushButtonUserAdminRemove, Qt::LeftButton);
+    QCOMPARE(ListTexts(), QStringList({"admin", "bob-Disable"}));
+    QCOMPARE(NewMessages(), QStringList({"Remove user: bob"}));
+    QCOMPARE(Users()->m_timeoutMinutes, 3);
 }
 
 // The tab is disabled for other users; its slots refuse them too, and say so in the trail.

@@ -363,7 +363,8 @@ void TstTrailHead::timeNoClockGivesIsDamage()
 
     CUserAdmin* restarted = Open();
     QCOMPARE(restarted->Login("anna", "Anna1234"), -1);
-    QCOMPARE(restarted->m_trailProblem, QString("Audit trail check failed: head record holds a time no clock gives"));
+    QCOMPARE(restarted->m_trailProblem,
+             QString("Audit trail check failed: head record holds a time outside the years 1 to 9999"));
     QCOMPARE(restarted->Login("admin", kGood), 0);
     restarted->SetCurrentUser(0);
     QVERIFY(restarted->WriteAudit("Login"));

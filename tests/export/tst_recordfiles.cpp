@@ -1,0 +1,99 @@
+// Whether the data file a save would replace holds the record's recording or an earlier part of
+// it, for every family: sample by sample over every channel, the point that draws a single
+// sample as a line taken for no sample.
+#include "testenv.h"
+
+#include "../devices/loggerdouble.h"
+
+#include "app/loggerrecord.h"
+#include "export/recordfiles.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
+
+// The recording's data file with one 16-bit word of one sample changed: word 0 is the first
+// channel's, word 1 the second's.
+QByteArray WithWordChanged(const LoggerDouble::Recording& recording, int samples, int wordsPerSample, int sample,
+                           int word)
+{
+    const qsizetype head = recording.recordingBytes - 2 * wordsPerSample * samples;
+    QByteArray file = recording.file;
+    const qsizetype at = head + 2 * (wordsPerSample * sample + word);
+    file[at] = char(file[at] ^ 0x01);
+    return file;
+}
+
+} // namespace
+
+class TstRecordFiles : public QObject
+{
+    Q_OBJECT
+
+    AppSettings m_settings = QuietSettings();
+    QTemporaryDir m_dir;
+    QObject m_drivers; // of the records read
+
+    QString Write(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = m_dir.filePath(name);
+        QuorvTest::WriteTestFile(path, bytes);
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void holdsPartOfRecording_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<QByteArray>("there");     // the file a save would replace
+        QTest::addColumn<QByteArray>("recording"); // the data file the record was read from
+        QTest::addColumn<bool>("part");
+        for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+            const quint16 type = family.type;
+            const LoggerDouble::Recording one = LoggerDouble::RecordingOf(type, kStart, 1);
+            const QByteArray grown = LoggerDouble::RecordingOf(type, kStart, 12).file;
+            QTest::addRow("%s, one sample, grown", family.name) << type << one.file << grown << true;
+            const int words = type == DeviceTypeORik ? 2 : 1;
+            QTest::addRow("%s, one sample of another value", family.name)
+                << type << WithWordChanged(one, 1, words, 0, 0) << grown << false;
+        }
+        // The second channel counts as much as the first.
+        const struct
+        {
+            const char* name;
+            quint16 type;
+            bool humidity;
+        } twoWords[] = {{"q7Mu", DeviceTypeQ7Mu, true}, {"q7LcdMu", DeviceTypeQ7LcdMu, true}, {"oRik", DeviceTypeORik, false}};
+        for (const auto& family : twoWords) {
+            const auto recordingOf = [&](int samples) {
+                return family.humidity ? LoggerDouble::HumidityRecordingOf(family.type, kStart, samples)
+                                       : LoggerDouble::RecordingOf(family.type, kStart, samples);
+            };
+            const LoggerDouble::Recording part = recordingOf(8);
+            const QByteArray grown = recordingOf(12).file;
+            QTest::addRow("%s, both channels grown", family.name) << family.type << part.file << grown << true;
+            QTest::addRow("%s, second channel of another value", family.name)
+                << family.type << WithWordChanged(part, 8, 2, 3, 1) << grown << false;
+            const LoggerDouble::Recording one = recordingOf(1);
+            QTest::addRow("%s, one sample, second channel of another value", family.name)
+                << family.type << WithWordChanged(one, 1, 2, 0, 1) << grown << false;
+        }
+    }
+    void holdsPartOfRecording()
+    {
+        QFETCH(quint16, type);
+        QFETCH(QByteArray, there);
+        QFETCH(QByteArray, recording);
+        QFETCH(bool, part);
+        LoggerRecord record;
+        QVERIFY(ReadRecordFile(type, Write("read.qrv", recording), true, &m_drivers, m_settings, &record));
+        QCOMPARE(HoldsPartOfRecording(record, Write("there.qrv", there), m_settings), part);
+    }
+};
+
+QUORV_TEST_MAIN(TstRecordFiles)
+#include "tst_recordfiles.moc"
