@@ -4,6 +4,7 @@
 #include "devices/q7lcd/q7lcddecode.h"
 #include "devices/q7lcdmu/q7lcdmudecode.h"
 #include "devices/q7mu/q7mudecode.h"
+#include "devices/sectorbytes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -94,17 +95,37 @@ RecordingFit FitOf(const RecordingShape& shape)
 
 // How a family's count field counts its records: the bytes of one unit, the units of one
 // record, and whether a record of erased memory (every byte 0xFF) reads as no value of its
-// channels. Where an erased word can be a reading, no record is erased memory.
+// channels. Where an erased word can be a reading, no record is erased memory. Then the words
+// of a record whose 0xFFFF is no value of their channel (bit w for word w), and the word of a
+// q7LcdMu's humidity, which is no reading above 100.00 % either (-1: none).
 struct CountUnit
 {
     qsizetype bytes = 2;
     qint64 perRecord = 1;
     bool erasedIsNoReading = true;
+    quint8 erasedWithoutReading = 0;
+    qsizetype humidityWord = -1;
 };
+
+constexpr quint16 kFullHumidity = 10000; // hundredths of a percent
 
 bool IsErasedRecord(const char* at, qsizetype bytes)
 {
     return std::all_of(at, at + bytes, [](char byte) { return quint8(byte) == 0xFF; });
+}
+
+// The units of the file from its head up to upTo, before the first whole record that
+// ends(record) takes for no record of the samples.
+template <class Ends>
+qint64 UnitsBefore(const QByteArray& bytes, qsizetype head, const CountUnit& unit, qint64 upTo, Ends ends)
+{
+    const qsizetype recordBytes = unit.bytes * unit.perRecord;
+    const char* first = bytes.constData() + head;
+    for (qint64 record = 0; (record + 1) * unit.perRecord <= upTo; ++record) {
+        if (ends(first + recordBytes * record))
+            return record * unit.perRecord;
+    }
+    return upTo;
 }
 
 // The units of the file from its head up to upTo, ended by the first whole record of erased
@@ -115,12 +136,25 @@ qint64 UnitsWritten(const QByteArray& bytes, qsizetype head, const CountUnit& un
     if (!unit.erasedIsNoReading)
         return upTo;
     const qsizetype recordBytes = unit.bytes * unit.perRecord;
-    const char* first = bytes.constData() + head;
-    for (qint64 record = 0; (record + 1) * unit.perRecord <= upTo; ++record) {
-        if (IsErasedRecord(first + recordBytes * record, recordBytes))
-            return record * unit.perRecord;
+    return UnitsBefore(bytes, head, unit, upTo,
+                       [&](const char* record) { return IsErasedRecord(record, recordBytes); });
+}
+
+// A record that ends Recover's count: erased memory, or one holding a word the logger wrote no
+// reading into (an erased word outside its channel's measuring range, a humidity above 100.00 %).
+bool EndsRecoverCount(const char* record, const CountUnit& unit)
+{
+    const qsizetype words = unit.bytes * unit.perRecord / 2;
+    if (IsErasedRecord(record, 2 * words))
+        return true;
+    for (qsizetype w = 0; w < words; ++w) {
+        const quint16 word = GetU16BE(record + 2 * w);
+        if (word == kErasedWord && TestBit(unit.erasedWithoutReading, int(w)))
+            return true;
+        if (w == unit.humidityWord && word > kFullHumidity)
+            return true;
     }
-    return upTo;
+    return false;
 }
 
 template <class Sector>
@@ -142,16 +176,26 @@ RecordingShape ShapeOf(const Sector& sector, qint64 recorded, const QByteArray& 
 
 qsizetype HeadOr(qsizetype head, qsizetype familyHead) { return head >= 0 ? head : familyHead; }
 
-CountUnit UnitOf(const Q7LcdConfig& sector) { return {2, 1, ErasedIsNoReading(sector)}; }
+CountUnit UnitOf(const Q7LcdConfig& sector)
+{
+    const bool erased = ErasedIsNoReading(sector);
+    return {2, 1, erased, quint8(erased ? 1 : 0)};
+}
 CountUnit UnitOf(const Q7LcdMuConfig& sector)
 {
-    return {2, std::max(1, sector.WordsPerRecord()), ErasedIsNoReading(sector)};
+    const Q7LcdMuRecordLayout layout = sector.RecordLayout();
+    return {2, std::max(1, layout.words), ErasedIsNoReading(sector), ErasedWordsWithoutReading(sector),
+            layout.humidity && !sector.RawData() ? layout.HumidityWord() : -1};
 }
 CountUnit UnitOf(const Q7MuConfig& sector)
 {
-    return {2, std::max(1, LayoutOf(sector).wordsPerSample), ErasedIsNoReading(sector)};
+    return {2, std::max(1, LayoutOf(sector).wordsPerSample), ErasedIsNoReading(sector),
+            ErasedWordsWithoutReading(sector)};
 }
-CountUnit UnitOf(const ORikConfig& sector) { return {ORikConfig::RecordSize, 1, ErasedIsNoReading(sector)}; }
+CountUnit UnitOf(const ORikConfig& sector)
+{
+    return {ORikConfig::RecordSize, 1, ErasedIsNoReading(sector), ErasedWordsWithoutReading(sector)};
+}
 
 qsizetype HeadOf(const Q7LcdConfig&) { return Q7LcdConfig::SampleOffset; }
 qsizetype HeadOf(const Q7LcdMuConfig& sector) { return sector.SampleOffset(); }
@@ -160,18 +204,26 @@ qsizetype HeadOf(const ORikConfig&) { return ORikConfig::SampleOffset; }
 
 // Nothing tells unwritten memory from a record of 0xFFFF words but their place: without a count,
 // a record of erased memory ends the recording even where the model reads 0xFFFF as a value.
-// The last two words of the data are never counted, the first unit always looked at.
+// A memory's last two words are never counted, its first unit always looked at; a saved file's
+// samples end at its trailer.
 template <class Sector>
-quint16 RecoverCountOf(const Sector& sector, const QByteArray& bytes)
+RecoverExtent RecoverExtentOf(const Sector& sector, const QByteArray& bytes, qint32 countBeforeTrailer)
 {
-    CountUnit unit = UnitOf(sector);
-    unit.erasedIsNoReading = true;
+    const CountUnit unit = UnitOf(sector);
     const qsizetype head = HeadOf(sector);
-    const qint64 held = std::max<qint64>(0, (bytes.size() - head) / unit.bytes);
-    const qint64 written = UnitsWritten(bytes, head, unit, held);
-    const qint64 lastTwoWords = 4 / unit.bytes;
-    qint64 count = std::min<qint64>({written, std::max<qint64>(unit.perRecord, held - lastTwoWords), 0xFFFF});
-    return quint16(count - count % unit.perRecord);
+    const bool saved = countBeforeTrailer >= 0;
+    const qsizetype end = saved ? std::min(bytes.size(), head + unit.bytes * countBeforeTrailer) : bytes.size();
+    const qint64 held = std::max<qint64>(0, (end - head) / unit.bytes);
+    const qint64 written =
+        UnitsBefore(bytes, head, unit, held, [&](const char* record) { return EndsRecoverCount(record, unit); });
+    const qint64 most = saved ? held : std::max<qint64>(unit.perRecord, held - 4 / unit.bytes);
+    const qint64 counted = std::min<qint64>({written, most, 0xFFFF});
+    const qint64 typed = std::min<qint64>(UnitsWritten(bytes, head, unit, held), 0xFFFF);
+    RecoverExtent extent;
+    extent.counted = quint16(counted - counted % unit.perRecord);
+    extent.stoppedShort = counted > 0 && written > most;
+    extent.held = quint16(typed - typed % unit.perRecord);
+    return extent;
 }
 
 } // namespace
@@ -201,10 +253,22 @@ RecordingFit CheckRecording(const ORikConfig& sector, const QByteArray& bytes, q
     return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, HeadOf(sector)), UnitOf(sector)));
 }
 
-quint16 RecoverCount(const Q7LcdConfig& sector, const QByteArray& bytes) { return RecoverCountOf(sector, bytes); }
-quint16 RecoverCount(const Q7LcdMuConfig& sector, const QByteArray& bytes) { return RecoverCountOf(sector, bytes); }
-quint16 RecoverCount(const Q7MuConfig& sector, const QByteArray& bytes) { return RecoverCountOf(sector, bytes); }
-quint16 RecoverCount(const ORikConfig& sector, const QByteArray& bytes) { return RecoverCountOf(sector, bytes); }
+RecoverExtent RecoverCount(const Q7LcdConfig& sector, const QByteArray& bytes, qint32 countBeforeTrailer)
+{
+    return RecoverExtentOf(sector, bytes, countBeforeTrailer);
+}
+RecoverExtent RecoverCount(const Q7LcdMuConfig& sector, const QByteArray& bytes, qint32 countBeforeTrailer)
+{
+    return RecoverExtentOf(sector, bytes, countBeforeTrailer);
+}
+RecoverExtent RecoverCount(const Q7MuConfig& sector, const QByteArray& bytes, qint32 countBeforeTrailer)
+{
+    return RecoverExtentOf(sector, bytes, countBeforeTrailer);
+}
+RecoverExtent RecoverCount(const ORikConfig& sector, const QByteArray& bytes, qint32 countBeforeTrailer)
+{
+    return RecoverExtentOf(sector, bytes, countBeforeTrailer);
+}
 
 QString TooShortFault(qsizetype size, qsizetype sectorSize)
 {

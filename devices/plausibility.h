@@ -34,14 +34,28 @@ RecordingFit CheckRecording(const Q7LcdMuConfig& sector, const QByteArray& bytes
 RecordingFit CheckRecording(const Q7MuConfig& sector, const QByteArray& bytes, qsizetype head = -1);
 RecordingFit CheckRecording(const ORikConfig& sector, const QByteArray& bytes, qsizetype head = -1);
 
-// Recover Mode's count (in the unit of the sector's count field) of the recording a logger's
-// memory holds, bytes its data file: up to its first record of erased memory, which ends it even
-// where the model reads 0xFFFF as a value, since without a count nothing else tells unwritten
-// memory; never the last two words of the data.
-quint16 RecoverCount(const Q7LcdConfig& sector, const QByteArray& bytes);
-quint16 RecoverCount(const Q7LcdMuConfig& sector, const QByteArray& bytes);
-quint16 RecoverCount(const Q7MuConfig& sector, const QByteArray& bytes);
-quint16 RecoverCount(const ORikConfig& sector, const QByteArray& bytes);
+// What Recover Mode counts of a recording, in the unit of the sector's count field.
+struct RecoverExtent
+{
+    // The count from the samples: up to the first record of erased memory, which ends it even
+    // where the model reads 0xFFFF as a value, since without a count nothing else tells unwritten
+    // memory, or the first holding a word with no reading of its channel (an erased word outside
+    // its measuring range, a q7LcdMu humidity above 100.00 %); never past a saved file's trailer,
+    // nor a memory's last two words.
+    quint16 counted = 0;
+    // counted stopped at a memory's last two words, not at a record that ends it.
+    bool stoppedShort = false;
+    // The most a count typed by hand takes: the records before the trailer and before the first
+    // record of erased memory as the recording reads it, which a saved copy opens with.
+    quint16 held = 0;
+};
+
+// bytes: a logger's memory (its data file) or a saved file whose trailer follows
+// countBeforeTrailer units of samples; -1 for a memory, whose words may go on past its count.
+RecoverExtent RecoverCount(const Q7LcdConfig& sector, const QByteArray& bytes, qint32 countBeforeTrailer = -1);
+RecoverExtent RecoverCount(const Q7LcdMuConfig& sector, const QByteArray& bytes, qint32 countBeforeTrailer = -1);
+RecoverExtent RecoverCount(const Q7MuConfig& sector, const QByteArray& bytes, qint32 countBeforeTrailer = -1);
+RecoverExtent RecoverCount(const ORikConfig& sector, const QByteArray& bytes, qint32 countBeforeTrailer = -1);
 
 // The refusal alone.
 template <class Sector>

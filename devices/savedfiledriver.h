@@ -167,12 +167,15 @@ void TakeSavedRecording(Driver& driver, quint16 fullCount, quint16 writtenCount)
 }
 
 // A parsed saved file (its sector, read time, note and the recording as stored) into the driver.
+// Its samples end at its trailer, after the count its sector says, unless a logger's memory
+// follows them.
 template <class Driver, class Saved>
 void TakeSavedFile(Driver& driver, const Saved& saved, const QByteArray& bytes, quint16 writtenCount)
 {
     driver.Quorv = saved.sector;
     TakeSavedRecording(driver, saved.fullCount, writtenCount);
     driver.m_raw = bytes;
+    driver.m_countBeforeTrailer = saved.loggerMemory ? -1 : writtenCount;
     driver.m_readTime = saved.readTime;
     driver.m_graphNote = saved.note;
     driver.m_fullCount = saved.fullCount;
@@ -195,6 +198,17 @@ void KeepInRecording(Driver& driver, Field Driver::LoggerConfig::*field)
 {
     if (driver.m_recorded)
         (*driver.m_recorded).*field = driver.Quorv.*field;
+}
+
+// Recover Mode's count from the samples (RecoverCount) into the configuration and the recording.
+template <class Driver>
+qint32 CountFromSamples(Driver& driver)
+{
+    const quint16 count = RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer).counted;
+    driver.Quorv.RecordCount() = count;
+    if (driver.m_recorded)
+        driver.m_recorded->RecordCount() = count;
+    return qint32(count);
 }
 
 // The alarm results of a channel: the counts in alarm and the levels reached.
@@ -378,12 +392,29 @@ auto WholeRecordingSector(const Driver& driver, std::decay_t<decltype(driver.Quo
 {
     if (!sector.WindowOn())
         return sector;
-    sector.recordCount = driver.m_fullCount;
+    sector.RecordCount() = driver.m_fullCount;
     if (driver.m_fullStart.isValid())
-        sector.firstSampleTime.Set(driver.m_fullStart);
+        sector.FirstSampleTime().Set(driver.m_fullStart);
     if (driver.m_fullEnd.isValid())
-        sector.endTime.Set(driver.m_fullEnd);
+        sector.LastSampleTime().Set(driver.m_fullEnd);
     return sector;
+}
+
+// Recover Mode rebuilds the whole recording: a window shown goes, from the configuration and the
+// recording both, which count and date the whole recording again, so that what is shown is what
+// a save writes.
+template <class Driver>
+void TakeWholeRecording(Driver& driver)
+{
+    const auto whole = [&](auto& sector) {
+        if (!sector.WindowOn())
+            return;
+        sector = WholeRecordingSector(driver, sector);
+        sector.ClearWindow();
+    };
+    whole(driver.Quorv);
+    if (driver.m_recorded)
+        whole(*driver.m_recorded);
 }
 
 // A recording whose count runs past the samples it was read with (a cut file, a count past the

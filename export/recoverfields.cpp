@@ -9,16 +9,14 @@ namespace {
 constexpr int kCountAt = 64;
 constexpr int kStartAt = 48;
 
-// Bytes of the data file after the sector and the size of one unit of the count field.
+// Where the samples start in the driver's copy of the data file.
 template <class Driver>
-std::pair<qsizetype, qsizetype> SampleArea(const Driver& driver)
+qsizetype SamplesAt(const Driver& driver)
 {
     if constexpr (std::is_same_v<Driver, Cq7LcdMu>)
-        return {driver.Quorv.SampleOffset(), 2};
-    else if constexpr (std::is_same_v<Driver, CoRik>)
-        return {ORikConfig::SampleOffset, ORikConfig::RecordSize};
+        return driver.Quorv.SampleOffset();
     else
-        return {Driver::LoggerConfig::SampleOffset, 2};
+        return Driver::LoggerConfig::SampleOffset;
 }
 
 } // namespace
@@ -55,24 +53,13 @@ void SetConfigStartTime(LoggerRecord& record, const QDateTime& start)
     WithDriver(record, [&](auto& driver) { driver.m_fullStart = start; });
 }
 
-quint16 RecordCountHeld(const LoggerRecord& record)
+RecoverExtent RecoverExtentOf(const LoggerRecord& record)
 {
-    qsizetype held = 0;
+    RecoverExtent extent;
     WithDriver(record, [&](const auto& driver) {
-        const auto [offset, unit] = SampleArea(driver);
-        held = qMax<qsizetype>(0, (driver.m_raw.size() - offset) / unit);
+        extent = RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer);
     });
-    return quint16(qMin<qsizetype>(held, 0xFFFF));
-}
-
-bool CountStoppedShort(const LoggerRecord& record, quint16 count)
-{
-    bool stopped = false;
-    WithDriver(record, [&](const auto& driver) {
-        const auto [offset, unit] = SampleArea(driver);
-        stopped = count > 0 && count == (driver.m_raw.size() - offset - 4) / unit;
-    });
-    return stopped;
+    return extent;
 }
 
 QString RecoverRefusal(const LoggerRecord& record)
@@ -80,7 +67,7 @@ QString RecoverRefusal(const LoggerRecord& record)
     QString refusal;
     WithDriver(record, [&](const auto& driver) {
         const auto sector = SavedSector(driver);
-        refusal = CheckRecording(sector, driver.m_raw, SampleArea(driver).first).refusal;
+        refusal = CheckRecording(sector, driver.m_raw, SamplesAt(driver)).refusal;
         if constexpr (std::is_same_v<std::decay_t<decltype(driver)>, Cq7LcdMu>) {
             if (refusal.isEmpty())
                 refusal = Cq7LcdMu::RingStartFault(sector);

@@ -114,10 +114,11 @@ public:
     // Save PDF: the current record's report into the save folder (empty path) or into the
     // folder the caller names; success and failure are told to the user.
     void SavePdf(const QString& path);
-    // Recover mode's table filled from the record at index.
-    void FillRecoverTable(int index);
+    // Recover mode's table filled from the record at index; gives why an undated start was left
+    // empty, which switching Recover Mode on tells.
+    QString FillRecoverTable(int index);
     void RecoverDecode();
-    void TellCountStoppedShort(const LoggerRecord& record, qint32 count);
+    void TellCountStoppedShort(const LoggerRecord& record);
     void WarnNotRecoverable(const QString& refusal);
 
     // Shell: status bar, dock, logger tree and status box

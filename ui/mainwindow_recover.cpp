@@ -1,7 +1,8 @@
 // Recover mode: a recording whose configuration lost its record count or start time is decoded
 // again with a count and start typed by hand or counted from the memory itself. Everything
 // stays in memory, on the record and its driver's copy of the configuration; a typed count is
-// limited to the samples the data holds.
+// limited to the samples the data holds. Counts are shown and typed in records, which the
+// families that count words turn into the words of their records.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -32,8 +33,21 @@ void SetRecoverCell(QTableWidget* table, int row, int column, const QString& tex
     table->setItem(row, column, item);
 }
 
-// edit() on the record and its driver, taken back when the recording it makes could not be opened
-// again once saved; gives the reason then.
+// The units of the record's count field in one record: the words of a record where the family
+// counts words.
+qint32 UnitsPerRecord(const LoggerRecord& record)
+{
+    return HasRecoverFields(record) ? qMax(1, record.m_wordsPerRecord) : 1;
+}
+
+// The records the record's count gives: its configuration's count, whatever trip is shown.
+qint32 RecordsCounted(const LoggerRecord& record)
+{
+    return (HasRecoverFields(record) ? ConfigRecordCount(record) : record.m_sampleCount) / UnitsPerRecord(record);
+}
+
+// edit() on the whole recording of the record and its driver, taken back when the recording it
+// makes could not be opened again once saved; gives the reason then.
 template <class Edit>
 QString EditRecoverable(LoggerRecord& record, Edit edit)
 {
@@ -44,6 +58,7 @@ QString EditRecoverable(LoggerRecord& record, Edit edit)
         const auto config = driver.Quorv;
         const auto recorded = driver.m_recorded;
         const QDateTime fullStart = driver.m_fullStart;
+        TakeWholeRecording(driver);
         edit();
         refusal = RecoverRefusal(record);
         if (refusal.isEmpty())
@@ -60,11 +75,9 @@ QString EditRecoverable(LoggerRecord& record, Edit edit)
 }
 
 // The samples the memory holds, counted into the configuration and the recording.
-qint32 CountFromMemory(LoggerRecord& record)
+void CountFromMemory(LoggerRecord& record)
 {
-    qint32 count = 0;
-    WithDriver(record, [&](auto& driver) { count = driver.CountSamples(); });
-    return count;
+    WithDriver(record, [&](auto& driver) { driver.CountSamples(); });
 }
 
 } // namespace
@@ -78,12 +91,13 @@ void MainWindow::WarnNotRecoverable(const QString& refusal)
 
 // The status line says when a count from memory stopped two words short of the data held, as it
 // does on a file cut short.
-void MainWindow::TellCountStoppedShort(const LoggerRecord& record, qint32 count)
+void MainWindow::TellCountStoppedShort(const LoggerRecord& record)
 {
-    if (CountStoppedShort(record, quint16(count)))
+    const RecoverExtent extent = RecoverExtentOf(record);
+    if (extent.stoppedShort)
         ShowStatusMessage(tr("Recover counted %1 records. The last two words of the data are never counted, so a "
                              "file cut short loses its last samples.")
-                              .arg(count),
+                              .arg(extent.counted / UnitsPerRecord(record)),
                           kStatusSeconds);
 }
 
@@ -94,18 +108,22 @@ void MainWindow::on_m_actionRecoverMode_triggered()
         return;
     LoggerRecord& record = m_app->m_loggers[index];
     record.m_recoverMode = record.m_recoverMode ? 0 : 1;
-    if (record.m_recoverMode)
-        FillRecoverTable(index);
+    const QString undated = record.m_recoverMode ? FillRecoverTable(index) : QString();
     RefreshControls();
+    if (!undated.isEmpty())
+        QMessageBox::warning(this, ProgramTitle(),
+                             tr("Recover Mode left the start empty: with the current date and time as its start, "
+                                "the recording could not be opened again (%1).")
+                                 .arg(undated));
 }
 
 // The start shown is the configuration's; an unreadable one becomes now, in the configuration
 // too, so that table and sector agree, unless the recording dated so could not be opened again:
-// it then stays undated, and the reason is said.
-void MainWindow::FillRecoverTable(int index)
+// it then stays undated, and the reason is given back.
+QString MainWindow::FillRecoverTable(int index)
 {
     if (index < 0 || index >= m_app->m_loggers.size())
-        return;
+        return QString();
     LoggerRecord& record = m_app->m_loggers[index];
     m_recoverTableFilling = true;
     QString refusal;
@@ -122,15 +140,11 @@ void MainWindow::FillRecoverTable(int index)
     QTableWidget* table = ui->m_tableWidgetRecoverMode;
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetRecoverCell(table, 0, 0, tr("Total Records:"));
-    SetRecoverCell(table, 0, 1, QString::number(record.m_sampleCount));
+    SetRecoverCell(table, 0, 1, QString::number(RecordsCounted(record)));
     SetRecoverCell(table, 1, 0, tr("Started Time:"));
     SetRecoverCell(table, 1, 1, record.m_start.toString(kTimeFormat));
     m_recoverTableFilling = false;
-    if (!refusal.isEmpty())
-        QMessageBox::warning(
-            this, ProgramTitle(),
-            tr("Recover Mode left the start undated: dated now, the recording could not be opened again (%1).")
-                .arg(refusal));
+    return refusal;
 }
 
 void MainWindow::RecoverDecode()
@@ -165,14 +179,16 @@ void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int row, int column)
     const QString text = item ? item->text() : QString();
     const bool fields = HasRecoverFields(record);
     if (row == 0) {
-        quint16 count = 0;
+        const qint32 perRecord = UnitsPerRecord(record);
+        quint16 records = 0;
         bool limited = false;
-        const quint16 held = fields ? RecordCountHeld(record) : quint16(0xFFFF);
-        if (!ParseRecoverCount(text, held, &count, &limited)) {
+        const quint16 held = fields ? quint16(RecoverExtentOf(record).held / perRecord) : quint16(0xFFFF);
+        if (!ParseRecoverCount(text, held, &records, &limited)) {
             FillRecoverTable(index);
             QMessageBox::warning(this, ProgramTitle(), tr("The number of records must be a whole number above 0: ") + text);
             return;
         }
+        const quint16 count = quint16(records * perRecord);
         const QString refusal = EditRecoverable(record, [&] {
             record.m_sampleCount = count;
             SetConfigRecordCount(record, count);
@@ -193,11 +209,10 @@ void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int row, int column)
                                  tr("The start must be a date and time as dd/MM/yyyy hh:mm:ss: ") + text);
             return;
         }
-        qint32 counted = 0;
         const QString refusal = EditRecoverable(record, [&] {
             record.m_start = start;
             SetConfigStartTime(record, start);
-            counted = CountFromMemory(record);
+            CountFromMemory(record);
         });
         if (!refusal.isEmpty()) {
             FillRecoverTable(index);
@@ -205,7 +220,7 @@ void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int row, int column)
             return;
         }
         if (fields) {
-            TellCountStoppedShort(record, counted);
+            TellCountStoppedShort(record);
             RecoverDecode();
         }
         FillRecoverTable(index);
@@ -218,13 +233,12 @@ void MainWindow::on_m_pushButtonRecoverMode_clicked()
     if (index < 0 || index >= m_app->m_loggers.size())
         return;
     LoggerRecord& record = m_app->m_loggers[index];
-    qint32 counted = 0;
-    const QString refusal = EditRecoverable(record, [&] { counted = CountFromMemory(record); });
+    const QString refusal = EditRecoverable(record, [&] { CountFromMemory(record); });
     if (!refusal.isEmpty()) {
         WarnNotRecoverable(refusal);
         return;
     }
-    TellCountStoppedShort(record, counted);
+    TellCountStoppedShort(record);
     RecoverDecode();
 }
 

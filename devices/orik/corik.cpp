@@ -63,6 +63,7 @@ bool CoRik::ReadDriveFile(QString path)
     if (!ReadLoggerFile(*this, path, &bytes, &fit, false))
         return false;
     m_raw = bytes;
+    m_countBeforeTrailer = -1;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
     const quint16 written = KeepUsableCount(Quorv, fit);
     // A logger still recording has recorded up to now.
@@ -128,13 +129,7 @@ void CoRik::ClearCalibration()
         coefficient = 0.0f;
 }
 
-qint32 CoRik::CountSamples()
-{
-    const quint16 count = RecoverCount(Quorv, m_raw);
-    Quorv.recordCount = count;
-    KeepInRecording(*this, &LoggerConfig::recordCount);
-    return qint32(count);
-}
+qint32 CoRik::CountSamples() { return CountFromSamples(*this); }
 
 void CoRik::FillRecord(LoggerRecord& record) { FillORikRecord(Quorv, m_dataPath, record); }
 

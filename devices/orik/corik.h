@@ -79,6 +79,9 @@ public:
     // (AlarmSetting bits, savedfiledriver.h): only these evaluate it.
     quint32 m_alarmEdits = 0;
     QByteArray m_raw;
+    // A saved file's samples in m_raw end at its trailer, after this count (in the unit of the
+    // count field); -1 for a logger's memory, whose words may go on past its count.
+    qint32 m_countBeforeTrailer = -1;
     QString m_dataPath;
     QString m_pdfPath;
     quint32 m_pdfSize = 0;

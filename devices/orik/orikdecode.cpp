@@ -64,11 +64,13 @@ qsizetype RecordsHeld(const QByteArray& raw)
 
 } // namespace
 
-bool ErasedIsNoReading(const ORikConfig& sector)
+quint8 ErasedWordsWithoutReading(const ORikConfig& sector)
 {
     const double erased = Bits14Celsius(kORikErased);
-    return !sector.intTemp.InRange(erased) && !sector.extTemp.InRange(erased);
+    return quint8((sector.intTemp.InRange(erased) ? 0 : 1) | (sector.extTemp.InRange(erased) ? 0 : 2));
 }
+
+bool ErasedIsNoReading(const ORikConfig& sector) { return ErasedWordsWithoutReading(sector) == 3; }
 
 void FillORikRecord(ORikConfig& sector, const QString& dataPath, LoggerRecord& record)
 {

@@ -13,6 +13,9 @@
 // Whether a record of erased memory (both words 0xFFFF, 491.51 °C) reads as no temperature of
 // either probe: outside both measuring ranges.
 bool ErasedIsNoReading(const ORikConfig& sector);
+// The words of a record (bit 0 the internal probe's, bit 1 the external's) whose 0xFFFF reads as
+// no temperature of their probe.
+quint8 ErasedWordsWithoutReading(const ORikConfig& sector);
 
 // Identity, flags, ranges, both probes' alarms and the bookmarks of the sector into the record,
 // marked as read from a logger. The marker and type are written into the sector as well.

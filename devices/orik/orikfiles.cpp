@@ -65,7 +65,8 @@ bool ParseORikSavedFile(const QByteArray& bytes, bool asStored, ORikSavedFile* f
     parsed.sector = LayoutFrom<ORikConfig>(bytes);
     ORikConfig& sector = parsed.sector;
     const qsizetype trailerAt = ORikConfig::SampleOffset + ORikConfig::RecordSize * qsizetype(sector.recordCount);
-    if (bytes.size() < trailerAt || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note))
+    if (bytes.size() < trailerAt || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, {},
+                                                              &parsed.loggerMemory))
         return false;
 
     ClearErasedTexts(sector);

@@ -20,6 +20,8 @@ struct ORikSavedFile
     quint16 fullCount = 0;
     QDateTime fullStart;
     QDateTime fullEnd;
+    // A logger's memory follows the samples rather than a trailer (savedfile.h).
+    bool loggerMemory = false;
 };
 
 // The sector, erased bytes up to 1024, the sector's count of records from raw (records beyond

@@ -71,6 +71,7 @@ bool Cq7Lcd::ReadDriveFile(QString path)
     if (!ReadLoggerFile(*this, path, &bytes, &fit))
         return false;
     m_raw = bytes;
+    m_countBeforeTrailer = -1;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
     const quint16 written = KeepUsableCount(Quorv, fit);
     Quorv.ClearWindow();
@@ -170,13 +171,7 @@ QDateTime Cq7Lcd::RebaseStart(LoggerRecord& record)
     return record.m_start.addSecs(duration);
 }
 
-qint32 Cq7Lcd::CountSamples()
-{
-    const quint16 count = RecoverCount(Quorv, m_raw);
-    Quorv.recordCount = count;
-    KeepInRecording(*this, &LoggerConfig::recordCount);
-    return qint32(count);
-}
+qint32 Cq7Lcd::CountSamples() { return CountFromSamples(*this); }
 
 void Cq7Lcd::FillRecord(LoggerRecord& record) { FillQ7LcdRecord(Quorv, m_dataPath, record); }
 

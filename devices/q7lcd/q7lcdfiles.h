@@ -20,6 +20,8 @@ struct Q7LcdSavedFile
     quint16 fullCount = 0;
     QDateTime fullStart;
     QDateTime fullEnd;
+    // A logger's memory follows the samples rather than a trailer (savedfile.h).
+    bool loggerMemory = false;
 };
 
 // Samples beyond the end of raw are written as erased words, so the trailer stays where the

@@ -155,6 +155,7 @@ QString Cq7LcdMu::RingStartFault(const LoggerConfig& sector)
 void Cq7LcdMu::TakeRead(const QByteArray& bytes)
 {
     m_raw = bytes;
+    m_countBeforeTrailer = -1;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
     m_recording = Q7LcdMuRecording();
 }
@@ -291,13 +292,7 @@ QDateTime Cq7LcdMu::RebaseStart(LoggerRecord& record)
     return record.m_start.addSecs(duration);
 }
 
-qint32 Cq7LcdMu::CountSamples()
-{
-    const quint16 count = RecoverCount(Quorv, m_raw);
-    Quorv.nbRec = count;
-    KeepInRecording(*this, &LoggerConfig::nbRec);
-    return qint32(count);
-}
+qint32 Cq7LcdMu::CountSamples() { return CountFromSamples(*this); }
 
 void Cq7LcdMu::SetDescriptionSuffix(LoggerRecord& record, const QString& suffix)
 {
@@ -394,6 +389,7 @@ bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
     m_fullCount = saved.fullCount;
     m_fullStart = saved.fullStart;
     m_fullEnd = saved.fullEnd;
+    m_countBeforeTrailer = saved.loggerMemory ? -1 : written;
     TakeSavedRecording(*this, saved.fullCount, written);
     return true;
 }

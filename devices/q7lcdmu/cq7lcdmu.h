@@ -129,6 +129,9 @@ public:
     Q7LcdMuRecording m_recording;
     double m_f0Total = 0.0; // F0 of the last decoding, seconds at 121 °C
     QByteArray m_raw;
+    // A saved file's samples in m_raw end at its trailer, after this count (in the unit of the
+    // count field); -1 for a logger's memory, whose words may go on past its count.
+    qint32 m_countBeforeTrailer = -1;
     double m_currentTemp = 0.0; // °C
     double m_currentHum = 0.0;  // %
     QString m_currentTempText;

@@ -317,7 +317,7 @@ Q7LcdMuSampleForm Q7LcdMuSampleFormOf(const QString& deviceName, const Q7LcdMuCo
     return SampleFormOf(deviceName, sector, [&] { return AnyWordWithBit14(sector, raw); });
 }
 
-bool ErasedIsNoReading(const Q7LcdMuConfig& sector)
+quint8 ErasedWordsWithoutReading(const Q7LcdMuConfig& sector)
 {
     const Q7LcdMuRecordLayout layout = sector.RecordLayout();
     const bool rawData = sector.RawData();
@@ -326,11 +326,19 @@ bool ErasedIsNoReading(const Q7LcdMuConfig& sector)
     Q7LcdMuTemperature temperature(SampleFormOf(sector.strDeviceName.Text(), sector, [] { return true; }));
     const bool marked = layout.oneChannel && sector.TripsMarked();
     const quint16 word = marked ? quint16(kErasedWord & ~kQ7LcdMuTripBit) : kErasedWord;
-    if (sector.intTemp.InRange(RecordCelsius(temperature, layout.oneChannel, rawData, word)))
-        return false;
-    if (layout.humidity && sector.intHum.InRange(HumidityValue(kErasedWord, rawData)))
-        return false;
-    return !layout.light || !sector.intLight.InRange(kErasedWord);
+    quint8 words = 0;
+    if (!sector.intTemp.InRange(RecordCelsius(temperature, layout.oneChannel, rawData, word)))
+        words |= 1;
+    if (layout.humidity && !sector.intHum.InRange(HumidityValue(kErasedWord, rawData)))
+        words |= quint8(1 << layout.HumidityWord());
+    if (layout.light && !sector.intLight.InRange(kErasedWord))
+        words |= quint8(1 << layout.LightWord());
+    return words;
+}
+
+bool ErasedIsNoReading(const Q7LcdMuConfig& sector)
+{
+    return ErasedWordsWithoutReading(sector) == (1 << qMax(1, sector.WordsPerRecord())) - 1;
 }
 
 double Q7LcdMuTemperature::Celsius(quint16 word)

@@ -97,6 +97,8 @@ private:
 // word, as the model's form reads it, outside its channel's measuring range. Not so for the signed
 // 16-bit probe models, whose 0xFFFF is -0.01 °C.
 bool ErasedIsNoReading(const Q7LcdMuConfig& sector);
+// The words of a record (bit w for word w) whose 0xFFFF reads as no value of their channel.
+quint8 ErasedWordsWithoutReading(const Q7LcdMuConfig& sector);
 
 // Identity, channels, ranges, flags and alarms of the sector into the record, marked as read
 // from a logger. The marker and type are written into the sector as well.

@@ -125,9 +125,9 @@ bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSa
     const auto readNotes = [&](QDataStream& in) { return ReadNotes(in, lenient, &notes); };
     if (bytes.size() < trailerAt)
         return false;
-    if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes)) {
+    if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes, &parsed.loggerMemory)) {
         lenient = true;
-        if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes))
+        if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes, &parsed.loggerMemory))
             return false;
     }
     parsed.notes = notes;

@@ -34,6 +34,8 @@ struct Q7LcdMuSavedFile
     quint16 fullCount = 0;
     QDateTime fullStart;
     QDateTime fullEnd;
+    // A logger's memory follows the samples rather than a trailer (savedfile.h).
+    bool loggerMemory = false;
 };
 
 // The sector, padding to 1024 bytes, the words (big-endian pairs, as many as the sector's

@@ -54,6 +54,7 @@ bool Cq7Mu::ReadDriveFile(QString path)
     if (!ReadLoggerFile(*this, path, &bytes, &fit))
         return false;
     m_raw = bytes;
+    m_countBeforeTrailer = -1;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
     const quint16 written = KeepUsableCount(Quorv, fit);
     ComputeLastRecordTime(Quorv);
@@ -156,13 +157,7 @@ QDateTime Cq7Mu::RebaseStart(LoggerRecord& record)
     return record.m_start.addSecs(duration);
 }
 
-qint32 Cq7Mu::CountSamples()
-{
-    const quint16 count = RecoverCount(Quorv, m_raw);
-    Quorv.recordCount = count;
-    KeepInRecording(*this, &LoggerConfig::recordCount);
-    return qint32(count);
-}
+qint32 Cq7Mu::CountSamples() { return CountFromSamples(*this); }
 
 void Cq7Mu::FillRecord(LoggerRecord& record) { FillQ7MuRecord(Quorv, m_dataPath, record); }
 

@@ -144,13 +144,19 @@ double Bits14Value(quint16 word, bool raw) { return raw ? word : Bits14Celsius(w
 
 double Bits15Value(quint16 word, bool raw) { return raw ? word : Bits15Celsius(word); }
 
-bool ErasedIsNoReading(const Q7MuConfig& sector)
+quint8 ErasedWordsWithoutReading(const Q7MuConfig& sector)
 {
     const Q7MuLayout layout = LayoutOf(sector);
     const bool raw = sector.RawData();
-    if (sector.intTemp.InRange(FirstChannelValue(layout.format, kErasedWord, raw)))
-        return false;
-    return !HasSecondWord(layout) || !sector.intHum.InRange(SecondChannelValue(layout, kErasedWord, raw));
+    quint8 words = sector.intTemp.InRange(FirstChannelValue(layout.format, kErasedWord, raw)) ? 0 : 1;
+    if (HasSecondWord(layout) && !sector.intHum.InRange(SecondChannelValue(layout, kErasedWord, raw)))
+        words |= 2;
+    return words;
+}
+
+bool ErasedIsNoReading(const Q7MuConfig& sector)
+{
+    return ErasedWordsWithoutReading(sector) == (HasSecondWord(LayoutOf(sector)) ? 3 : 1);
 }
 
 void FillQ7MuRecord(Q7MuConfig& sector, const QString& dataPath, LoggerRecord& record)

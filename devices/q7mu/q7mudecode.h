@@ -39,6 +39,8 @@ double Bits15Value(quint16 word, bool raw);
 // Whether a sample of erased memory (its words 0xFFFF) reads as no value of its channels: outside
 // each channel's measuring range. Not so where the format reads 0xFFFF as -0.01 °C (D1, D2).
 bool ErasedIsNoReading(const Q7MuConfig& sector);
+// The words of a record (bit w for word w) whose 0xFFFF reads as no value of their channel.
+quint8 ErasedWordsWithoutReading(const Q7MuConfig& sector);
 
 // Identity, flags, ranges and alarms of the sector into the record, marked as read from a
 // logger. The marker and type are written into the sector as well.

@@ -84,9 +84,8 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
     parsed.sector = LayoutFrom<Q7MuConfig>(bytes);
     Q7MuConfig& sector = parsed.sector;
     const qsizetype trailerAt = Q7MuConfig::SampleOffset + 2 * qsizetype(sector.recordCount);
-    bool loggerMemory = false;
     if (bytes.size() < trailerAt
-        || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, {}, &loggerMemory))
+        || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, {}, &parsed.loggerMemory))
         return false;
 
     ClearErasedTexts(sector);
@@ -97,7 +96,7 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
     const quint8 modes = sector.status[0];
     if (sector.recordCount <= kStaleCount
         && (TestBit(modes, Q7MuBit::Recording) || TestBit(modes, Q7MuBit::KeepEndTime))) {
-        sector.recordCount = CountWords(bytes, loggerMemory ? bytes.size() : trailerAt);
+        sector.recordCount = CountWords(bytes, parsed.loggerMemory ? bytes.size() : trailerAt);
         parsed.fullCount = sector.recordCount;
         parsed.reassessNeeded = true;
     }

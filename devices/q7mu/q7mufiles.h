@@ -24,6 +24,8 @@ struct Q7MuSavedFile
     // Counted again from its words, or from firmware that kept no figures: the logger's figures
     // are recomputed once the samples are decoded.
     bool reassessNeeded = false;
+    // A logger's memory follows the samples rather than a trailer (savedfile.h).
+    bool loggerMemory = false;
 };
 
 // The sector, 0xFF up to the samples, recordCount words from raw (erased words beyond its end,

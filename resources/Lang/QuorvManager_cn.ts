@@ -4963,8 +4963,8 @@ Restart the Application...</source>
         <translation>记录仪无法保存字符 %1；这些字符已被省略。</translation>
     </message>
     <message>
-        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
-        <translation>恢复模式未填写开始时间：若以当前时间记录，该记录将无法再次打开（%1）。</translation>
+        <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
+        <translation>恢复模式未填写开始时间：若以当前日期和时间作为开始时间，该记录将无法再次打开（%1）。</translation>
     </message>
 </context>
 <context>

@@ -4963,8 +4963,8 @@ Bitte das Programm neu starten...</translation>
         <translation>Der Logger kann die Zeichen %1 nicht speichern; sie wurden weggelassen.</translation>
     </message>
     <message>
-        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
-        <translation>Der Wiederherstellungsmodus hat den Start ohne Datum gelassen: Auf jetzt datiert, könnte die Aufzeichnung nicht wieder geöffnet werden (%1).</translation>
+        <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
+        <translation>Der Wiederherstellungsmodus hat den Start leer gelassen: Mit dem aktuellen Datum und der aktuellen Uhrzeit als Start könnte die Aufzeichnung nicht wieder geöffnet werden (%1).</translation>
     </message>
 </context>
 <context>

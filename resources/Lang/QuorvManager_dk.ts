@@ -4963,8 +4963,8 @@ Genstart programmet...</translation>
         <translation>Dataloggeren kan ikke gemme tegnene %1; de er udeladt.</translation>
     </message>
     <message>
-        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
-        <translation>Gendannelsestilstand lod starten være udateret: dateret nu kunne registreringen ikke åbnes igen (%1).</translation>
+        <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
+        <translation>Gendannelsestilstand lod starten stå tom: med den aktuelle dato og tid som start kunne registreringen ikke åbnes igen (%1).</translation>
     </message>
 </context>
 <context>

@@ -4937,7 +4937,7 @@ Restart the Application...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
+        <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4963,8 +4963,8 @@ Reinicie la aplicación...</translation>
         <translation>El registrador no puede guardar los caracteres %1; se han omitido.</translation>
     </message>
     <message>
-        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
-        <translation>El modo recuperación dejó el inicio sin fecha: fechado ahora, el registro no se podría volver a abrir (%1).</translation>
+        <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
+        <translation>El modo recuperación dejó el inicio vacío: con la fecha y la hora actuales como inicio, el registro no se podría volver a abrir (%1).</translation>
     </message>
 </context>
 <context>

@@ -4963,8 +4963,8 @@ Redémarrez l&apos;application...</translation>
         <translation>L&apos;enregistreur ne peut pas conserver les caractères %1 ; ils ont été omis.</translation>
     </message>
     <message>
-        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
-        <translation>Le mode récupération a laissé le début sans date : daté de maintenant, l&apos;enregistrement ne pourrait plus être rouvert (%1).</translation>
+        <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
+        <translation>Le mode récupération a laissé le début vide : avec la date et l&apos;heure actuelles comme début, l&apos;enregistrement ne pourrait plus être rouvert (%1).</translation>
     </message>
 </context>
 <context>

@@ -4963,8 +4963,8 @@ Riavviare l&apos;applicazione...</translation>
         <translation>Il logger non può memorizzare i caratteri %1; sono stati omessi.</translation>
     </message>
     <message>
-        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
-        <translation>La modalità recupero ha lasciato l&apos;inizio senza data: datata ora, la registrazione non si potrebbe più riaprire (%1).</translation>
+        <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
+        <translation>La modalità recupero ha lasciato vuoto l&apos;inizio: con la data e l&apos;ora attuali come inizio, la registrazione non si potrebbe più riaprire (%1).</translation>
     </message>
 </context>
 <context>

@@ -4963,8 +4963,8 @@ Restart the Application...</source>
         <translation>ロガーは文字 %1 を保存できません。これらの文字は省略されました。</translation>
     </message>
     <message>
-        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
-        <translation>復旧モードは開始日時を未設定のままにしました。現在の日時にすると、記録を再び開くことができません (%1)。</translation>
+        <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
+        <translation>復旧モードは開始日時を空欄のままにしました。現在の日時を開始にすると、記録を再び開くことができません (%1)。</translation>
     </message>
 </context>
 <context>

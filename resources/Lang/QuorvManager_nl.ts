@@ -4963,8 +4963,8 @@ Start de toepassing opnieuw...</translation>
         <translation>De logger kan de tekens %1 niet bewaren; ze zijn weggelaten.</translation>
     </message>
     <message>
-        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
-        <translation>Herstelmodus heeft de start zonder datum gelaten: nu gedateerd zou de registratie niet opnieuw kunnen worden geopend (%1).</translation>
+        <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
+        <translation>Herstelmodus heeft de start leeg gelaten: met de huidige datum en tijd als start zou de registratie niet opnieuw kunnen worden geopend (%1).</translation>
     </message>
 </context>
 <context>

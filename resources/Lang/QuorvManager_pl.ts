@@ -4963,8 +4963,8 @@ Uruchom program ponownie...</translation>
         <translation>Rejestrator nie może zapisać znaków %1; zostały pominięte.</translation>
     </message>
     <message>
-        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
-        <translation>Tryb odzyskiwania pozostawił początek bez daty: z datą bieżącą rejestracji nie dałoby się ponownie otworzyć (%1).</translation>
+        <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
+        <translation>Tryb odzyskiwania pozostawił początek pusty: z bieżącą datą i godziną jako początkiem rejestracji nie dałoby się ponownie otworzyć (%1).</translation>
     </message>
 </context>
 <context>

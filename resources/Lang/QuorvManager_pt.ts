@@ -4963,8 +4963,8 @@ Reinicie a aplicação...</translation>
         <translation>O registador não consegue guardar os caracteres %1; foram omitidos.</translation>
     </message>
     <message>
-        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
-        <translation>O modo de recuperação deixou o início sem data: datada de agora, a gravação não poderia ser aberta de novo (%1).</translation>
+        <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
+        <translation>O modo de recuperação deixou o início vazio: com a data e a hora atuais como início, a gravação não poderia ser aberta de novo (%1).</translation>
     </message>
 </context>
 <context>

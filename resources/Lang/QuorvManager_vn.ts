@@ -4963,8 +4963,8 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>Thiết bị ghi không thể lưu các ký tự %1; chúng đã bị bỏ qua.</translation>
     </message>
     <message>
-        <source>Recover Mode left the start undated: dated now, the recording could not be opened again (%1).</source>
-        <translation>Chế độ khôi phục để trống ngày bắt đầu: nếu ghi ngày hiện tại, quá trình ghi sẽ không mở lại được (%1).</translation>
+        <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
+        <translation>Chế độ khôi phục để trống thời điểm bắt đầu: nếu lấy ngày giờ hiện tại làm thời điểm bắt đầu, quá trình ghi sẽ không mở lại được (%1).</translation>
     </message>
 </context>
 <context>

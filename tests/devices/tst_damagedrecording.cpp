@@ -134,6 +134,17 @@ QByteArray WithSector(QByteArray file, Change change)
     return file.replace(0, Sector::Size, LayoutBytes(sector));
 }
 
+// The data file of another model of the family.
+QByteArray Renamed(const QByteArray& file, quint16 type, const char* model)
+{
+    QByteArray named;
+    DispatchType(type, [&](auto tag) {
+        using Sector = typename decltype(tag)::Type::LoggerConfig;
+        named = WithSector<Sector>(file, [&](Sector& sector) { sector.ModelText().SetText(model); });
+    });
+    return named;
+}
+
 // The words from the count's unit `from` on set to 0xFFFF (each word of a box logger's record
 // counting as a unit of its own).
 QByteArray WordsOfAllOnes(QByteArray file, qsizetype head, qsizetype from, qsizetype words)
@@ -208,8 +219,10 @@ private slots:
     void erasedMemoryInsideTheCount();
     void wordsOfAllOnesThatReadAsValues_data();
     void wordsOfAllOnesThatReadAsValues();
-    void recoverCountsRecordsWithAWrittenWord_data();
-    void recoverCountsRecordsWithAWrittenWord();
+    void recoverCountEndsBeforeARecordWithoutReading_data();
+    void recoverCountEndsBeforeARecordWithoutReading();
+    void recoverStopsAtTheTrailerAndErasedMemory_data();
+    void recoverStopsAtTheTrailerAndErasedMemory();
     void erasedMemorySavedAgainAndReopened_data();
     void erasedMemorySavedAgainAndReopened();
     void twoWordRecordingCutInsideItsLastSample_data();
@@ -393,14 +406,6 @@ void TstDamagedRecording::wordsOfAllOnesThatReadAsValues_data()
     const QByteArray muHumidity = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7LcdMu, kStart, 30, 300, 0.01).file;
     const QByteArray q7MuHumidity = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7Mu, kStart, 30, 300, 0.01).file;
     const QByteArray oRik = DataFileOf(DeviceTypeORik, 30);
-    const auto renamed = [](const QByteArray& file, quint16 type, const char* model) {
-        QByteArray named;
-        DispatchType(type, [&](auto tag) {
-            using Sector = typename decltype(tag)::Type::LoggerConfig;
-            named = WithSector<Sector>(file, [&](Sector& sector) { sector.ModelText().SetText(model); });
-        });
-        return named;
-    };
     // A newer q7Mu keeps bit 15 of its words for itself: 0xFFFF is -0.01 °C in its 15-bit form.
     const QByteArray newer = WithSector<Q7MuConfig>(q7Mu, [](Q7MuConfig& sector) {
         sector.version = quint16(Q7MuConfig::NewFormatsMajor << 8 | 1);
@@ -412,8 +417,8 @@ void TstDamagedRecording::wordsOfAllOnesThatReadAsValues_data()
             QTest::addRow("%s %s", name, saved ? "saved" : "logger") << type << saved << data << series << last;
     };
     // A store held at 0 °C: the signed 16-bit models' last three readings of -0.01 °C.
-    rows("q7LcdC", DeviceTypeQ7Lcd, WordsOfAllOnes(renamed(lcd, DeviceTypeQ7Lcd, "q7LcdC"), 512, 27, 3), 0, -0.01);
-    rows("q7LcdMuC", DeviceTypeQ7LcdMu, WordsOfAllOnes(renamed(mu, DeviceTypeQ7LcdMu, "q7LcdMuC"), 1024, 27, 3), 0,
+    rows("q7LcdC", DeviceTypeQ7Lcd, WordsOfAllOnes(Renamed(lcd, DeviceTypeQ7Lcd, "q7LcdC"), 512, 27, 3), 0, -0.01);
+    rows("q7LcdMuC", DeviceTypeQ7LcdMu, WordsOfAllOnes(Renamed(mu, DeviceTypeQ7LcdMu, "q7LcdMuC"), 1024, 27, 3), 0,
          -0.01);
     rows("newer q7Mu", DeviceTypeQ7Mu, WordsOfAllOnes(newer, 1024, 27, 3), 0, -0.01);
     // The last record's second word 0xFFFF beside its written first word: the humidity the
@@ -442,29 +447,57 @@ void TstDamagedRecording::wordsOfAllOnesThatReadAsValues()
     QTEST(read.series[series].last(), "last");
 }
 
-void TstDamagedRecording::recoverCountsRecordsWithAWrittenWord_data()
+void TstDamagedRecording::recoverCountEndsBeforeARecordWithoutReading_data()
 {
     QTest::addColumn<quint16>("type");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("count"); // in the unit of the sector's count
-    const auto humidity = [](quint16 type) {
-        return LoggerDouble::HumidityRecordingOf(type, kStart, 30, 300, 0.01).file;
-    };
-    // A record's second word 0xFFFF beside its written first word, in the middle of the memory.
-    QTest::newRow("q7LcdMu with humidity") << quint16(DeviceTypeQ7LcdMu)
-                                           << WordsOfAllOnes(humidity(DeviceTypeQ7LcdMu), 1024, 21, 1) << 60;
-    QTest::newRow("q7Mu with humidity") << quint16(DeviceTypeQ7Mu)
-                                        << WordsOfAllOnes(humidity(DeviceTypeQ7Mu), 1024, 21, 1) << 60;
-    QTest::newRow("oRik") << quint16(DeviceTypeORik) << WordsOfAllOnes(DataFileOf(DeviceTypeORik, 30), 1024, 21, 1)
-                          << 30;
-    // A whole record of them ends the count: without one, nothing tells unwritten memory.
-    QTest::newRow("q7LcdMu, a whole record") << quint16(DeviceTypeQ7LcdMu)
-                                             << WordsOfAllOnes(humidity(DeviceTypeQ7LcdMu), 1024, 20, 2) << 20;
+    const QByteArray lcdMu = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7LcdMu, kStart, 30, 300, 0.01).file;
+    const QByteArray q7Mu = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7Mu, kStart, 30, 300, 0.01).file;
+    const QByteArray oRik = DataFileOf(DeviceTypeORik, 30);
+    // One word 0xFFFF beside a written word, in a record in the middle or the last of 30: outside
+    // its channel's range, it is no reading, and the count ends before its record. The box logger
+    // counts records, the others words.
+    const struct
+    {
+        const char* channel;
+        quint16 type;
+        QByteArray data;
+        int word;
+    } channels[] = {{"q7LcdMu temperature", DeviceTypeQ7LcdMu, lcdMu, 0}, {"q7LcdMu humidity", DeviceTypeQ7LcdMu, lcdMu, 1},
+                    {"q7Mu temperature", DeviceTypeQ7Mu, q7Mu, 0},       {"q7Mu humidity", DeviceTypeQ7Mu, q7Mu, 1},
+                    {"oRik internal probe", DeviceTypeORik, oRik, 0},    {"oRik external probe", DeviceTypeORik, oRik, 1}};
+    for (const auto& c : channels) {
+        const int unitsPerRecord = c.type == DeviceTypeORik ? 1 : 2;
+        for (int record : {10, 29}) {
+            QTest::addRow("%s in record %d", c.channel, record)
+                << c.type << WordsOfAllOnes(c.data, 1024, 2 * record + c.word, 1) << record * unitsPerRecord;
+        }
+    }
+    // A q7LcdMu humidity above 100.00 % (101.01) is none either.
+    QTest::newRow("q7LcdMu humidity of 101.01 %")
+        << quint16(DeviceTypeQ7LcdMu) << QByteArray(lcdMu).replace(1024 + 2 * 21, 2, "\x27\x75") << 20;
+    // Where 0xFFFF reads as -0.01 °C, a newer q7Mu's temperature word of them is a reading.
+    const QByteArray newer = WithSector<Q7MuConfig>(q7Mu, [](Q7MuConfig& sector) {
+        sector.version = quint16(Q7MuConfig::NewFormatsMajor << 8 | 1);
+        sector.intTemp.head = 1 << Q7MuBit::Sht40;
+        sector.intHum.head = 1 << Q7MuBit::Sht40;
+    });
+    QTest::newRow("newer q7Mu temperature of -0.01 °C") << quint16(DeviceTypeQ7Mu)
+                                                         << WordsOfAllOnes(newer, 1024, 20, 1) << 60;
+    // A whole record of them ends the count, even where they read as -0.01 °C: without a count,
+    // nothing else tells unwritten memory.
+    QTest::newRow("q7LcdMu, a whole record") << quint16(DeviceTypeQ7LcdMu) << WordsOfAllOnes(lcdMu, 1024, 20, 2) << 20;
+    QTest::newRow("q7LcdC, then erased memory")
+        << quint16(DeviceTypeQ7Lcd) << Renamed(DataFileOf(DeviceTypeQ7Lcd, 30), DeviceTypeQ7Lcd, "q7LcdC") << 30;
+    QTest::newRow("q7LcdMuC, then erased memory")
+        << quint16(DeviceTypeQ7LcdMu) << Renamed(DataFileOf(DeviceTypeQ7LcdMu, 30), DeviceTypeQ7LcdMu, "q7LcdMuC")
+        << 30;
 }
 
-// Recover Mode's count from a logger's memory, its sector counting none, takes a record with a
-// written word whole and goes on after it.
-void TstDamagedRecording::recoverCountsRecordsWithAWrittenWord()
+// Recover Mode's count from a logger's memory, its sector counting none, ends before the first
+// record holding a word with no reading of its channel, or a record of erased memory.
+void TstDamagedRecording::recoverCountEndsBeforeARecordWithoutReading()
 {
     QFETCH(quint16, type);
     QFETCH(QByteArray, data);
@@ -475,6 +508,44 @@ void TstDamagedRecording::recoverCountsRecordsWithAWrittenWord()
         Driver driver(nullptr, m_settings);
         QVERIFY(driver.ReadDriveFile(path));
         QTEST(driver.CountSamples(), "count");
+    });
+}
+
+void TstDamagedRecording::recoverStopsAtTheTrailerAndErasedMemory_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("held");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        const QByteArray whole = DataFileOf(family.type, 60);
+        const QByteArray counted340 = ErasedFrom(family.type, false, 340, 39);
+        for (bool saved : {false, true}) {
+            const char* form = saved ? "saved" : "logger";
+            QTest::addRow("%s %s, 60 samples", family.name, form) << family.type << saved << whole << 60;
+            QTest::addRow("%s %s, counting 340 of which 39 written", family.name, form)
+                << family.type << saved << counted340 << 39;
+        }
+        QTest::addRow("%s saved, 60 samples, its window on", family.name)
+            << family.type << true << WithWindow(family.type, whole) << 60;
+    }
+}
+
+// Recover Mode on a logger's memory or a saved file: the count from the samples and the most a
+// typed count takes both stop before the saved file's trailer (its read time and note are no
+// samples) and at the first record of erased memory.
+void TstDamagedRecording::recoverStopsAtTheTrailerAndErasedMemory()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, saved);
+    QFETCH(QByteArray, data);
+    QFETCH(int, held);
+    const QString path = Write(saved ? "saved.qrv" : "LOGGER.QRV", saved ? SavedFileOf(type, data) : data);
+    DispatchType(type, [&](auto tag) {
+        typename decltype(tag)::Type driver(nullptr, m_settings);
+        QVERIFY(saved ? driver.ReadSavedFile(path, false) : driver.ReadDriveFile(path));
+        QCOMPARE(int(RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer).held), held);
+        QCOMPARE(driver.CountSamples(), held);
     });
 }
 

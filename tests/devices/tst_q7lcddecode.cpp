@@ -426,7 +426,7 @@ private slots:
     void countRecordedWords()
     {
         QFETCH(QByteArray, raw);
-        QTEST(int(RecoverCount(Q7LcdConfig{}, raw)), "count");
+        QTEST(int(RecoverCount(Q7LcdConfig{}, raw).counted), "count");
     }
 
     void durationMaxText_data()

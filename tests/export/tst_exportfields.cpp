@@ -14,7 +14,7 @@
 
 namespace {
 
-// A File > New record of the family with raw data of the given size.
+// A File > New record of the family with raw data of the given size, every word written.
 template <class Driver>
 LoggerRecord NewRecord(Driver& driver, qsizetype rawSize)
 {
@@ -22,7 +22,7 @@ LoggerRecord NewRecord(Driver& driver, qsizetype rawSize)
         driver.NewConfig(std::is_same_v<Driver, Cq7LcdMu> ? "q7LcdMuH" : "q7Mu");
     else
         driver.NewConfig();
-    driver.m_raw = QByteArray(rawSize, char(0xFF));
+    driver.m_raw = QByteArray(rawSize, char(0x02));
     LoggerRecord record;
     record.*DriverTraits<Driver>::Slot = &driver;
     driver.FillRecord(record);
@@ -122,7 +122,7 @@ void TestExportFields::fieldsAtEachFamilysOffsets()
         const QDateTime start(QDate(2026, 3, 4), QTime(5, 6, 7));
         SetConfigStartTime(record, start);
         QCOMPARE(ConfigStartTime(record), start);
-        QCOMPARE(int(RecordCountHeld(record)), held);
+        QCOMPARE(int(RecoverExtentOf(record).held), held);
     };
     Cq7Lcd lcd(nullptr, m_settings);
     check(lcd, 512 + 2000, 1000);

@@ -9,6 +9,7 @@
 
 #include "testenv.h"
 
+#include "../devices/familyrows.h"
 #include "../devices/loggerdouble.h"
 #include "../pdf/pdftools.h"
 #include "modalanswerer.h"
@@ -23,6 +24,7 @@
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcd/q7lcdfiles.h"
 #include "devices/q8/cq8.h"
+#include "export/reassesswindow.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "useradmin/audittext.h"
@@ -398,6 +400,12 @@ private slots:
     void recoverSavesTheMktOfItsSamples();
     void recoverTableEditsCloseTheirEditors_data();
     void recoverTableEditsCloseTheirEditors();
+    void recoverOnASavedFileShowsWhatItsCopyHolds_data();
+    void recoverOnASavedFileShowsWhatItsCopyHolds();
+    void recoverTypedCountStopsAtErasedMemory_data();
+    void recoverTypedCountStopsAtErasedMemory();
+    void recoverCountsTwoWordRecordsAsRecords_data();
+    void recoverCountsTwoWordRecordsAsRecords();
     void damageShownForTheCurrentRecordOnly();
 };
 
@@ -826,8 +834,11 @@ void TestDataFiles::pluggedLoggerShowsBesideItsRecords()
         PlugFile(logger, recording.file);
         Invoke("on_m_actionRecoverMode_triggered");
         Invoke("on_m_pushButtonRecoverModeReassess_clicked");
-        CoreTick();
-        QCOMPARE(m_app->m_loggers.size(), 1);
+        for (int tick = 0; tick < 3; ++tick) {
+            CoreTick();
+            WindowTick();
+            QCOMPARE(m_app->m_loggers.size(), 1);
+        }
         logger.Unplug();
         CoreTick();
         QVERIFY(QDir().mkpath(logger.RootPath()));
@@ -1961,10 +1972,15 @@ void TestDataFiles::recoverDatesNowOnlyWhatOpens()
     QCOMPARE(m_app->m_loggers.size(), 1);
     ModalAnswerer answers;
     Invoke("on_m_actionRecoverMode_triggered");
-    QCOMPARE(answers.m_texts, QStringList{"Recover Mode left the start undated: dated now, the recording could not "
-                                          "be opened again ("
-                                          + reason + ")."});
+    const QStringList told{"Recover Mode left the start empty: with the current date and time as its start, the "
+                           "recording could not be opened again ("
+                           + reason + ")."};
+    QCOMPARE(answers.m_texts, told);
     QVERIFY(!m_app->m_loggers[0].m_start.isValid());
+    QCOMPARE(Form()->m_tableWidgetRecoverMode->item(1, 1)->text(), QString());
+    // Said once: the table filled again after Recover leaves the start undated, silently.
+    Invoke("on_m_pushButtonRecoverMode_clicked");
+    QCOMPARE(answers.m_texts, told);
     QCOMPARE(Form()->m_tableWidgetRecoverMode->item(1, 1)->text(), QString());
     SavedData();
     answers.m_texts.clear();
@@ -2041,6 +2057,104 @@ void TestDataFiles::recoverTableEditsCloseTheirEditors()
     qInstallMessageHandler(previous);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('|')));
     QCOMPARE(table->item(row, 1)->text(), text);
+}
+
+void TestDataFiles::recoverOnASavedFileShowsWhatItsCopyHolds_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("window");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::newRow(family.name) << family.type << false;
+        QTest::addRow("%s, its window on", family.name) << family.type << true;
+    }
+}
+
+// A logger's 40 samples saved (with a reassessment window over samples 10 to 30, or none), the
+// file opened and Recover Mode's Recover: the count stops before the file's trailer (its read
+// time and note are no samples), the whole recording is shown, and Save's copy opens with what
+// was shown.
+void TestDataFiles::recoverOnASavedFileShowsWhatItsCopyHolds()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, window);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 40);
+    {
+        LoggerDouble logger(recording.label);
+        PlugFile(logger, recording.file);
+        QVERIFY(!window || WriteWindow(m_app->m_loggers[0], {true, 10, 30}));
+        SavedData();
+    }
+    CoreTick();
+    QCOMPARE(m_app->m_loggers.size(), 0);
+    m_window->OpenFiles({m_files + "/saved.qrv"});
+    WindowTick();
+    QCOMPARE(m_app->m_loggers[0].m_values.value(0).size(), qsizetype(window ? 21 : 40));
+
+    Invoke("on_m_actionRecoverMode_triggered");
+    Invoke("on_m_pushButtonRecoverMode_clicked");
+    QCOMPARE(Form()->m_tableWidgetRecoverMode->item(0, 1)->text(), QString("40"));
+    const LoggerRecord shown = m_app->m_loggers[0];
+    QCOMPARE(shown.m_values.value(0).size(), qsizetype(40));
+    QCOMPARE(shown.m_start, kStart);
+    SavedData();
+    m_window->OpenFiles({m_files + "/saved.qrv"});
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    const LoggerRecord& copy = m_app->m_loggers[1];
+    QVERIFY2(copy.m_damage.isEmpty(), qPrintable(copy.m_damage));
+    QCOMPARE(copy.m_start, shown.m_start);
+    QCOMPARE(copy.m_values, shown.m_values);
+}
+
+void TestDataFiles::recoverTypedCountStopsAtErasedMemory_data() { AddFamilyRows(); }
+
+// A logger counting 340 samples of which its memory holds 39, then erased memory: 340 typed in
+// Recover Mode takes the 39 and says so; no erased word is shown as a sample, and Save's copy
+// opens with the 39, whole.
+void TestDataFiles::recoverTypedCountStopsAtErasedMemory()
+{
+    QFETCH(quint16, type);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 39);
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, WithCountAndInterval(type, recording.file, 340, 300));
+    Invoke("on_m_actionRecoverMode_triggered");
+    Form()->m_tableWidgetRecoverMode->item(0, 1)->setText("340");
+    QCOMPARE(Form()->m_tableWidgetRecoverMode->item(0, 1)->text(), QString("39"));
+    QCOMPARE(Status(), QString("The memory holds no more than 39 records."));
+    const LoggerRecord shown = m_app->m_loggers[0];
+    QCOMPARE(shown.m_values.value(0).size(), qsizetype(39));
+    QVERIFY(shown.m_damage.isEmpty());
+    SavedData();
+    ModalAnswerer answers;
+    m_window->OpenFiles({m_files + "/saved.qrv"});
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QVERIFY2(m_app->m_loggers[1].m_damage.isEmpty(), qPrintable(m_app->m_loggers[1].m_damage));
+    QCOMPARE(m_app->m_loggers[1].m_values, shown.m_values);
+}
+
+void TestDataFiles::recoverCountsTwoWordRecordsAsRecords_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::newRow("q7LcdMu with humidity") << quint16(DeviceTypeQ7LcdMu);
+    QTest::newRow("q7Mu with humidity") << quint16(DeviceTypeQ7Mu);
+}
+
+// A humidity logger of two words a record whose sector counts none of its 288 records: Recover
+// Mode's table counts them as records, and a count typed there is one of records.
+void TestDataFiles::recoverCountsTwoWordRecordsAsRecords()
+{
+    QFETCH(quint16, type);
+    const LoggerDouble::Recording recording = LoggerDouble::HumidityRecordingOf(type, kStart, 288);
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, WithCountAndInterval(type, recording.file, 0, 300));
+    Invoke("on_m_actionRecoverMode_triggered");
+    Invoke("on_m_pushButtonRecoverMode_clicked");
+    QTableWidget* table = Form()->m_tableWidgetRecoverMode;
+    QCOMPARE(table->item(0, 1)->text(), QString("288"));
+    QCOMPARE(m_app->m_loggers[0].m_values.value(0).size(), qsizetype(288));
+    table->item(0, 1)->setText("100");
+    QCOMPARE(table->item(0, 1)->text(), QString("100"));
+    QCOMPARE(m_app->m_loggers[0].m_values.value(1).size(), qsizetype(100));
 }
 
 // The damage of a recording is said on the status line while its record is current: another

@@ -449,7 +449,8 @@ void TestExports::recoverCountsAreLimitedToTheData()
     QCOMPARE(record.m_values.value(0).size(), 500);
     QCOMPARE(table->item(0, 1)->text(), QString("500"));
 
-    const int held = int((LoggerDouble::DataFileSize - 512) / 2);
+    // Limited to the samples before erased memory, none of it shown as samples.
+    const int held = 1000;
     table->item(0, 1)->setText("70000");
     QCOMPARE(record.m_sampleCount, held);
     QCOMPARE(table->item(0, 1)->text(), QString::number(held));
