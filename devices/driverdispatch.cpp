@@ -96,7 +96,7 @@ void TakeAlarmEdit(LoggerRecord& record, const std::function<void()>& edit, quin
         using Driver = std::decay_t<decltype(driver)>;
         const auto before = driver.Quorv;
         edit();
-        driver.m_alarmEdits |= AlarmSettingsChanged<Driver>(before, driver.Quorv) & reach;
+        TakeAlarmEdits<Driver>(driver.m_alarmEdits, before, driver.Quorv, reach);
         ShowDocumentedAlarms(driver, record);
     });
     if (!driven)

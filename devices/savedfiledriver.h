@@ -10,10 +10,11 @@
 // as read or evaluated by the tab (the alarm settings the user edited there and the description,
 // and the results they give); every document of the record shows the latter. How the recording
 // was made is never taken from the tab. m_alarmEdits names the alarm settings the user edited
-// since the recording was read.
+// since the recording was read, with the times edited.
 
 #include "app/atomicwrite.h"
 #include "app/loggerrecord.h"
+#include "devices/alarmedits.h"
 #include "devices/plausibility.h"
 #include "devices/sharedlayouts.h"
 #include "platform/drivefile.h"
@@ -80,7 +81,7 @@ template <class Driver>
 void KeepRecordingAsRead(Driver& driver, quint16 writtenCount)
 {
     driver.m_recorded = driver.Quorv;
-    driver.m_alarmEdits = 0;
+    driver.m_alarmEdits = {};
     if (!driver.m_damage.isEmpty())
         driver.m_recorded->RecordCount() = writtenCount;
 }
@@ -161,7 +162,7 @@ template <class Driver>
 void TakeSavedRecording(Driver& driver, quint16 fullCount, quint16 writtenCount)
 {
     driver.m_recorded.reset();
-    driver.m_alarmEdits = 0;
+    driver.m_alarmEdits = {};
     if (fullCount > 0 || writtenCount > 0)
         KeepRecordingAsRead(driver, writtenCount);
 }
@@ -242,23 +243,10 @@ void TakeChannels(Driver& driver, Take take)
         take((*driver.m_recorded).*channel, driver.Quorv.*channel);
 }
 
-// A delay of samples taken at one interval (seconds), counted in samples taken at another: the
-// Configure tab counts the delays at its interval, a recording at its own.
-inline quint16 SamplesAtInterval(quint16 samples, quint32 from, quint32 to)
+// A time (seconds) in samples of interval (seconds), rounded to the nearest.
+inline quint16 SamplesOfTime(quint64 seconds, quint32 interval)
 {
-    if (from == 0 || to == 0 || from == to)
-        return samples;
-    return quint16(qMin<quint64>((quint64(samples) * from + to / 2) / to, 0xFFFF));
-}
-
-// The alarm settings of a configuration, as bits: per channel Reassess rewrites
-// (Driver::ReassessedChannels), per level, its threshold, its enable bit, its delay and its total
-// time.
-enum AlarmSetting { SettingLevel = 0, SettingEnable = 1, SettingDelay = 2, SettingTotal = 3, AlarmSettingCount = 4 };
-
-constexpr quint32 AlarmSettingBit(size_t channel, int level, AlarmSetting setting)
-{
-    return quint32(1) << ((channel * AlarmLevelCount + size_t(level)) * AlarmSettingCount + setting);
+    return quint16(qMin<quint64>((seconds + interval / 2) / interval, 0xFFFF));
 }
 
 // The alarm settings that differ between two configurations of the driver's family; delays and
@@ -288,28 +276,50 @@ quint32 AlarmSettingsChanged(const Sector& from, const Sector& to)
     return changed;
 }
 
-// How the Configure tab evaluates a recording: the alarm settings the user edited on it
-// (edits, AlarmSetting bits) of each channel Reassess rewrites, delays counted at the
-// recording's interval, and the description. Nothing that tells how the recording was made,
-// nor what the tab adjusts by itself for the next recording (the delays it rounds to a new
-// interval).
+// The settings of reach that an edit of the configuration from before to after changed, taken
+// into edits; each delay and total with the time it now gives at the configuration's interval.
 template <class Driver, class Sector>
-void TakeEvaluation(Sector& recording, const Sector& configured, quint32 edits)
+void TakeAlarmEdits(AlarmEdits& edits, const Sector& before, const Sector& after, quint32 reach)
+{
+    const quint32 changed = AlarmSettingsChanged<Driver>(before, after) & reach;
+    edits.settings |= changed;
+    for (size_t c = 0; c < Driver::ReassessedChannels.size(); ++c) {
+        const AlarmChannel& channel = after.*Driver::ReassessedChannels[c];
+        for (int level = 0; level < AlarmLevelCount; ++level) {
+            for (const AlarmSetting time : {SettingDelay, SettingTotal}) {
+                if (changed & AlarmSettingBit(c, level, time))
+                    edits.seconds[AlarmSettingIndex(c, level, time)] =
+                        quint64(AlarmTime(channel, level, time)) * after.interval;
+            }
+        }
+    }
+}
+
+// How the Configure tab evaluates a recording: the alarm settings the user edited on it (edits)
+// of each channel Reassess rewrites, the times edited counted in the recording's samples, and the
+// description. Nothing that tells how the recording was made, nor what the tab adjusts by itself
+// for the next recording (the times it rounds to a new interval). A recording without interval
+// keeps its times.
+template <class Driver, class Sector>
+void TakeEvaluation(Sector& recording, const Sector& configured, const AlarmEdits& edits)
 {
     for (size_t c = 0; c < Driver::ReassessedChannels.size(); ++c) {
         AlarmChannel& to = recording.*Driver::ReassessedChannels[c];
         const AlarmChannel& from = configured.*Driver::ReassessedChannels[c];
-        const auto edited = [&](int level, AlarmSetting setting) { return edits & AlarmSettingBit(c, level, setting); };
+        const auto edited = [&](int level, AlarmSetting setting) {
+            return edits.settings & AlarmSettingBit(c, level, setting);
+        };
         for (int level = 0; level < AlarmLevelCount; ++level) {
             const size_t l = size_t(level);
             if (edited(level, SettingLevel))
                 to.alarm[l] = from.alarm[l];
             if (edited(level, SettingEnable))
                 SetBit(to.alarmEnable, level, from.LevelEnabled(level));
-            if (edited(level, SettingDelay))
-                to.alarmDelay[l] = SamplesAtInterval(from.alarmDelay[l], configured.interval, recording.interval);
-            if (edited(level, SettingTotal))
-                to.alarmTotal[l] = SamplesAtInterval(from.alarmTotal[l], configured.interval, recording.interval);
+            for (const AlarmSetting time : {SettingDelay, SettingTotal}) {
+                if (edited(level, time) && recording.interval != 0)
+                    AlarmTime(to, level, time) = SamplesOfTime(edits.seconds[AlarmSettingIndex(c, level, time)],
+                                                               recording.interval);
+            }
         }
     }
     Sector copy = configured;
@@ -353,7 +363,7 @@ void TakeEvaluationIntoRecording(Driver& driver)
     const quint16 count = driver.Quorv.RecordCount();
     driver.Quorv = *driver.m_recorded;
     driver.Quorv.RecordCount() = count;
-    driver.m_alarmEdits = 0;
+    driver.m_alarmEdits = {};
 }
 
 // The sector of a data file saved with the Configure tab's evaluation (File > Save and Save As):

@@ -7,6 +7,7 @@
 
 #include "q7lcdsector.h"
 
+#include "devices/alarmedits.h"
 #include "devices/pdfgraphranges.h"
 
 #include "app/loggerrecord.h"
@@ -84,8 +85,8 @@ public:
     // The recording's sector as read; none for a configuration without recording (savedfiledriver.h).
     std::optional<LoggerConfig> m_recorded;
     // The alarm settings the user edited on the Configure tab since the recording was read
-    // (AlarmSetting bits, savedfiledriver.h): only these evaluate it.
-    quint32 m_alarmEdits = 0;
+    // (alarmedits.h): only these evaluate it.
+    AlarmEdits m_alarmEdits;
     LoggerConfig m_snapshot{};
     QByteArray m_raw;
     // A saved file's samples in m_raw end at its trailer, after this count (in the unit of the

@@ -11,6 +11,7 @@
 #include "q7lcdmusector.h"
 
 #include "app/loggerrecord.h"
+#include "devices/alarmedits.h"
 #include "devices/pdfgraphranges.h"
 
 #include <QByteArray>
@@ -110,8 +111,8 @@ public:
     // The recording's sector as read; none for a configuration without recording (savedfiledriver.h).
     std::optional<LoggerConfig> m_recorded;
     // The alarm settings the user edited on the Configure tab since the recording was read
-    // (AlarmSetting bits, savedfiledriver.h): only these evaluate it.
-    quint32 m_alarmEdits = 0;
+    // (alarmedits.h): only these evaluate it.
+    AlarmEdits m_alarmEdits;
     LoggerConfig m_snapshot{};
     // The recording as read, before a reassessment window shortened it.
     quint16 m_fullCount = 0;

@@ -16,6 +16,7 @@
 #include "viewerrecorder.h"
 
 #include "app/cmainapp.h"
+#include "app/devicetime.h"
 #include "dataview/cplot.h"
 #include "dataview/ctable.h"
 #include "devices/configtab/configtabfields.h"
@@ -114,10 +115,10 @@ LoggerDouble::Recording HighDelayedRecording(quint16 type)
     return recording;
 }
 
-// A humidity recording whose RH High level of 40 % its samples of 50 % passed, counted and
-// flagged.
+// A recording of two channels whose second channel's High level of 40.00 its samples of 50.00
+// passed (the RH of a humidity model, an HT model's ambient probe), counted and flagged.
 template <class Sector>
-QByteArray WithHumidityHighPassed(QByteArray file)
+QByteArray WithSecondHighPassed(QByteArray file)
 {
     Sector sector = LayoutFrom<Sector>(file);
     AlarmChannel& humidity = sector.intHum;
@@ -127,6 +128,17 @@ QByteArray WithHumidityHighPassed(QByteArray file)
     humidity.alarmCount[LevelH] = 12;
     humidity.alarmStatus = quint8(humidity.alarmStatus | 1 << LevelH);
     return file.replace(0, Sector::Size, LayoutBytes(sector));
+}
+
+// A q7HT logger that recorded 12 samples 5 minutes apart: the ramp on its external probe and
+// 50.00 °C on its ambient probe, the second channel.
+LoggerDouble::Recording AmbientRecording()
+{
+    const Q7MuConfig sector = LoggerDouble::Q7MuHtRecordingSector(kStart, 300, 12);
+    QList<quint16> words;
+    for (int i = 0; i < 12; ++i)
+        words << LoggerDouble::Word15(4.0 + 0.5 * i) << LoggerDouble::Word15(50.0);
+    return {"q7HT", LoggerDouble::Q7MuDataFile(sector, words), Q7MuConfig::SampleOffset + 4 * 12};
 }
 
 // A logger data file of the family with its sector's count and interval (seconds) replaced; the
@@ -311,6 +323,24 @@ class TestDataFiles : public QObject
         return bytes;
     }
 
+    // What the documents of the current record say: the Data tab, the tool bar's report, the
+    // text export and File > Save's file.
+    struct Documents
+    {
+        QStringList table;
+        QString report;
+        QStringList text;
+        QByteArray saved;
+    };
+    Documents CurrentDocuments() { return {DataTab(), ToolBarReport(), TextExport(), SavedData()}; }
+    static void CompareDocuments(const Documents& now, const Documents& expected)
+    {
+        QCOMPARE(now.table, expected.table);
+        QCOMPARE(now.report, expected.report);
+        QCOMPARE(now.text, expected.text);
+        QCOMPARE(now.saved, expected.saved);
+    }
+
 private slots:
     void init();
     void cleanup();
@@ -383,12 +413,14 @@ private slots:
     void nextRecordingSettingsChangeNoDocument();
     void editedDelayCountsTheRecordingsSamples_data();
     void editedDelayCountsTheRecordingsSamples();
+    void editedTimeOutlastsTheTabsInterval_data();
+    void editedTimeOutlastsTheTabsInterval();
     void everyViewShowsTheEditedLevels_data();
     void everyViewShowsTheEditedLevels();
     void levelStillBeingTypedReachesTheDocuments_data();
     void levelStillBeingTypedReachesTheDocuments();
-    void humidityLevelEditReachesEveryView_data();
-    void humidityLevelEditReachesEveryView();
+    void secondChannelLevelEditReachesEveryView_data();
+    void secondChannelLevelEditReachesEveryView();
     void recoverReassessKeepsTheRecordToSave_data();
     void recoverReassessKeepsTheRecordToSave();
     void recoverMakesOnlyRecordingsThatOpen_data();
@@ -1759,6 +1791,70 @@ void TestDataFiles::editedDelayCountsTheRecordingsSamples()
         QCOMPARE(int(saved.alarmDelay[level]), int(read.alarmDelay[level]));
 }
 
+void TestDataFiles::editedTimeOutlastsTheTabsInterval_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<int>("setBackMinutes"); // typed after the 10 minutes, or none (-1)
+    QTest::addColumn<int>("samples"); // the time's samples in the evaluated recording
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s, delay edited", family.name) << family.type << int(SettingDelay) << -1 << 2;
+        QTest::addRow("%s, delay set back", family.name) << family.type << int(SettingDelay) << 5 << 1;
+        QTest::addRow("%s, total edited", family.name) << family.type << int(SettingTotal) << -1 << 2;
+    }
+}
+
+// The recording's High delay of one 5-minute sample (or its total of none) edited to 10 minutes on
+// the Configure tab, and set back, then the tab's interval set to 15 minutes for the next
+// recording, which rounds the tab's times to it: the time stays the one typed, counted in the
+// recording's samples, and every document stays as with the time edit alone (set back: as read).
+// Selecting the logger's row and the tabs again, and the tab's rounding after a reselection,
+// change none.
+void TestDataFiles::editedTimeOutlastsTheTabsInterval()
+{
+    QFETCH(quint16, type);
+    QFETCH(int, setting);
+    QFETCH(int, setBackMinutes);
+    QFETCH(int, samples);
+    const auto logger = PlugHighDelayed(type);
+    const Documents read = CurrentDocuments();
+    const bool delay = setting == SettingDelay;
+    QDateTimeEdit* field = delay ? Form()->m_timeEditConfAlarmDelayIntTempH : Form()->m_timeEditConfAlarmTotalIntTempH;
+    const auto typeTime = [&](int minutes) {
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+        field->setDateTime(DurationOf(minutes * 60));
+        Invoke(delay ? "on_m_timeEditConfAlarmDelayIntTempH_editingFinished"
+                     : "on_m_timeEditConfAlarmTotalIntTempH_editingFinished");
+    };
+    typeTime(10);
+    if (setBackMinutes >= 0)
+        typeTime(setBackMinutes);
+    WindowTick();
+    const Documents edited = CurrentDocuments();
+    AlarmChannel saved = LayoutFrom<AlarmChannel>(edited.saved, kFirstChannelAt);
+    QCOMPARE(int(AlarmTime(saved, LevelH, AlarmSetting(setting))), samples);
+    if (setBackMinutes >= 0)
+        CompareDocuments(edited, read);
+
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    Form()->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 15)));
+    Invoke("on_m_dateTimeEditConfInterval_editingFinished");
+    WindowTick();
+    const int shown = DurationEditToSeconds(field->dateTime());
+    const int typed = 60 * (setBackMinutes >= 0 ? setBackMinutes : 10);
+    QVERIFY2(shown % 900 == 0 && shown != typed, "the tab rounds its times to its interval");
+    CompareDocuments(CurrentDocuments(), edited);
+
+    QTreeWidget* tree = Form()->m_treeWidgetLogger;
+    tree->clearSelection();
+    tree->setCurrentItem(tree->topLevelItem(0));
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_table);
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    m_window->m_alarmDelayLimitsPending = 1;
+    WindowTick();
+    CompareDocuments(CurrentDocuments(), edited);
+}
+
 void TestDataFiles::everyViewShowsTheEditedLevels_data() { configureTabEvaluatesEveryDocument_data(); }
 
 // The High level moved from 8.00 to 9.00 °C on the Configure tab: on the window's next tick, with
@@ -1815,42 +1911,57 @@ void TestDataFiles::levelStillBeingTypedReachesTheDocuments()
     QVERIFY2(text.contains("High Alarm:\t+30.00°C"), qPrintable(text.join('\n')));
 }
 
-void TestDataFiles::humidityLevelEditReachesEveryView_data()
+void TestDataFiles::secondChannelLevelEditReachesEveryView_data()
 {
     QTest::addColumn<quint16>("type");
-    QTest::newRow("q7LcdMu") << quint16(DeviceTypeQ7LcdMu);
-    QTest::newRow("q7Mu") << quint16(DeviceTypeQ7Mu);
+    QTest::addColumn<bool>("ambient");
+    QTest::addColumn<double>("level");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("q7LcdMu humidity") << quint16(DeviceTypeQ7LcdMu) << false << 80.0 << "+80.00%";
+    QTest::newRow("q7Mu humidity") << quint16(DeviceTypeQ7Mu) << false << 80.0 << "+80.00%";
+    QTest::newRow("q7HT ambient probe, external page") << quint16(DeviceTypeQ7Mu) << true << 60.0 << "+60.00°C";
 }
 
-// A humidity logger whose RH High level of 40 % every sample of 50 % passed: the level moved to
-// 80 % on the humidity page, and on the next tick the record every view draws from, the Data tab
-// and the report hold 80 % and no sample in alarm.
-void TestDataFiles::humidityLevelEditReachesEveryView()
+// A logger whose second channel's High level of 40 every sample of 50 passed (humidity in %, an
+// HT model's ambient probe in °C): the level moved on that channel's page (humidity, or the
+// external page of an HT model), and on the next tick the record every view draws from, the Data
+// tab, the report and the saved file hold the new level and no sample in alarm.
+void TestDataFiles::secondChannelLevelEditReachesEveryView()
 {
     QFETCH(quint16, type);
+    QFETCH(bool, ambient);
+    QFETCH(double, level);
+    QFETCH(QString, shown);
     m_app->m_settings.dataStatus = AppSettings::DataSpecification | AppSettings::DataAlarms;
     m_app->m_settings.pdfstatus = 0;
-    LoggerDouble::Recording recording = LoggerDouble::HumidityRecordingOf(type, kStart, 12);
-    recording.file = type == DeviceTypeQ7LcdMu ? WithHumidityHighPassed<Q7LcdMuConfig>(recording.file)
-                                               : WithHumidityHighPassed<Q7MuConfig>(recording.file);
+    LoggerDouble::Recording recording =
+        ambient ? AmbientRecording() : LoggerDouble::HumidityRecordingOf(type, kStart, 12);
+    recording.file = type == DeviceTypeQ7LcdMu ? WithSecondHighPassed<Q7LcdMuConfig>(recording.file)
+                                               : WithSecondHighPassed<Q7MuConfig>(recording.file);
     LoggerDouble logger(recording.label);
     PlugFile(logger, recording.file);
     QCOMPARE(m_app->m_loggers[0].m_alarms[LoggerRecord::ChannelC].counters[LevelH], 12);
 
     Form()->m_tabWidget->setCurrentWidget(Form()->m_table);
-    Form()->m_spinBoxConfAlarm_IH_H->setValue(80.0);
-    Invoke("on_m_spinBoxConfAlarm_IH_H_editingFinished");
+    (ambient ? Form()->m_spinBoxConfAlarm_ET_H : Form()->m_spinBoxConfAlarm_IH_H)->setValue(level);
+    Invoke(ambient ? "on_m_spinBoxConfAlarm_ET_H_editingFinished" : "on_m_spinBoxConfAlarm_IH_H_editingFinished");
     WindowTick();
-    const ChannelAlarms& shown = m_app->m_loggers[0].m_alarms[LoggerRecord::ChannelC];
-    QCOMPARE(shown.thresholds[LevelH], 80.0);
-    QCOMPARE(shown.counters[LevelH], 0);
-    QCOMPARE(shown.flags & 1 << (8 + LevelH), 0);
+    const ChannelAlarms& alarms = m_app->m_loggers[0].m_alarms[LoggerRecord::ChannelC];
+    QCOMPARE(alarms.thresholds[LevelH], level);
+    QCOMPARE(alarms.counters[LevelH], 0);
+    QCOMPARE(alarms.flags & 1 << (8 + LevelH), 0);
     const QStringList rows = ShownDataTab();
-    constexpr int kHumidityColumn = 4;
-    QCOMPARE(Value(rows, "High Alarm:", kHumidityColumn), QString("+80.00%"));
-    QCOMPARE(Value(rows, "High Out of Specification:", kHumidityColumn), QString());
+    constexpr int kSecondColumn = 4;
+    QCOMPARE(Value(rows, "High Alarm:", kSecondColumn), shown);
+    QCOMPARE(Value(rows, "High Out of Specification:", kSecondColumn), QString());
     const QString report = ToolBarReport();
-    QVERIFY2(report.contains("80.0") && !report.contains("ALARM"), qPrintable(report));
+    QVERIFY2(report.contains(QString::number(level, 'f', 1)) && !report.contains("ALARM"), qPrintable(report));
+    const QByteArray saved = SavedData();
+    const AlarmChannel second = type == DeviceTypeQ7LcdMu ? LayoutFrom<Q7LcdMuConfig>(saved).intHum
+                                                          : LayoutFrom<Q7MuConfig>(saved).intHum;
+    QCOMPARE(int(second.alarm[LevelH]), qRound(level * 100));
+    QCOMPARE(int(second.alarmCount[LevelH]), 0);
+    QCOMPARE(second.alarmStatus & 1 << LevelH, 0);
 }
 
 void TestDataFiles::recoverReassessKeepsTheRecordToSave_data()

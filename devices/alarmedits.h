@@ -1,0 +1,39 @@
+#pragma once
+// The alarm settings the user edited on the Configure tab since a recording was read, which each
+// family's driver keeps: only these evaluate the recording (savedfiledriver.h).
+
+#include "devices/sharedlayouts.h"
+
+#include <array>
+#include <cstddef>
+
+// The alarm settings of a configuration, as bits: per channel Reassess rewrites
+// (Driver::ReassessedChannels), per level, its threshold, its enable bit, its delay and its total
+// time.
+enum AlarmSetting { SettingLevel = 0, SettingEnable = 1, SettingDelay = 2, SettingTotal = 3, AlarmSettingCount = 4 };
+
+constexpr size_t AlarmSettingIndex(size_t channel, int level, AlarmSetting setting)
+{
+    return (channel * AlarmLevelCount + size_t(level)) * AlarmSettingCount + setting;
+}
+
+constexpr quint32 AlarmSettingBit(size_t channel, int level, AlarmSetting setting)
+{
+    return quint32(1) << AlarmSettingIndex(channel, level, setting);
+}
+
+// The delay or the total time (setting) of a level of a channel, in samples.
+template <class Channel>
+auto& AlarmTime(Channel& channel, int level, AlarmSetting setting)
+{
+    return setting == SettingDelay ? channel.alarmDelay[size_t(level)] : channel.alarmTotal[size_t(level)];
+}
+
+// The settings edited (AlarmSetting bits), and each delay and total edited as the time the tab
+// gave it then (seconds, by AlarmSettingIndex): a later interval of the tab, which rounds the
+// tab's times for the next recording, changes no time edited for this one.
+struct AlarmEdits
+{
+    quint32 settings = 0;
+    std::array<quint64, 32> seconds{};
+};
