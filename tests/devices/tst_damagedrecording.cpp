@@ -338,12 +338,13 @@ void TstDamagedRecording::erasedMemoryInsideTheCount_data()
         rows(qPrintable(QString(family.name) + ", a hole"), family.type, false, 30, {10, 13},
              "it counts 30 samples, the file holds 10", 10, 10);
     }
-    // Counted in words: 60 for 30 samples; the last sample erased, then a hole of samples 10 to 12.
+    // Counted in words, 60 for 30 samples, and said in samples; the last sample erased, then a
+    // hole of samples 10 to 12.
     for (const auto& [name, type] : {std::pair("q7LcdMu", DeviceTypeQ7LcdMu), std::pair("q7Mu", DeviceTypeQ7Mu)}) {
         rows(qPrintable(QString(name) + " with humidity"), type, true, 30, {58, -1},
-             "it counts 60 samples, the file holds 58", 58, 29);
+             "it counts 30 samples, the file holds 29", 58, 29);
         rows(qPrintable(QString(name) + " with humidity, a hole"), type, true, 30, {20, 26},
-             "it counts 60 samples, the file holds 20", 20, 10);
+             "it counts 30 samples, the file holds 10", 20, 10);
     }
     rows("q7Mu, its one sample", DeviceTypeQ7Mu, false, 1, {0, -1}, "it counts 1 samples, the file holds 0", 0, 0);
 }
@@ -537,7 +538,7 @@ void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample_data()
 }
 
 // A humidity recording of 30 samples (60 words) cut between the two words of its 21st: the 20
-// whole samples, counted as their 40 words, and nothing of the cut one.
+// whole samples, counted as their 40 words, and nothing of the cut one; the message counts samples.
 void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample()
 {
     QFETCH(quint16, type);
@@ -547,7 +548,7 @@ void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample()
     const QString path = Write(saved ? "cut.qrv" : "LOGGER.QRV", file.left(HeadOf(type) + 41 * 2));
     const Outcome read = ReadAs(type, m_settings, path, saved);
     QVERIFY2(read.taken, qPrintable(read.refusal));
-    QCOMPARE(read.damage, QString("it counts 60 samples, the file holds 41"));
+    QCOMPARE(read.damage, QString("it counts 30 samples, the file holds 20"));
     QCOMPARE(read.samples, 40);
     QCOMPARE(int(read.count), 40);
     QCOMPARE(read.series.size(), 2);
