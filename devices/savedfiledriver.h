@@ -388,17 +388,22 @@ auto WholeRecordingSector(const Driver& driver, std::decay_t<decltype(driver.Quo
 
 // A recording whose count runs past the samples it was read with (a cut file, a count past the
 // memory) is saved as it was read: the whole records held and nothing after them, where a trailer
-// would be read as samples, so that it opens again as the same damaged recording. A configuration
-// without recording is written whole. file: built from the written sector, its samples from
-// head; rawHead: where they start in the driver's copy of what was read; unit: the bytes of one
-// count.
+// would be read as samples, so that it opens again as the same damaged recording; its sector, when
+// nothing in it changed since, byte for byte as the file or the logger had it, not as reading
+// completed it (a graph height, erased texts, the window set aside). A configuration without
+// recording is written whole. file: built from the written sector, its samples from head;
+// rawHead: where they start in the driver's copy of what was read; unit: the bytes of one count.
 template <class Driver, class Sector>
 QByteArray EndAtHeldSamples(const Driver& driver, Sector written, QByteArray file, qsizetype head,
                             qsizetype rawHead, qsizetype unit)
 {
     const quint16 held = CheckRecording(written, driver.m_raw, rawHead).usable;
-    if (driver.m_recorded && held < written.RecordCount())
-        file.truncate(head + unit * qsizetype(held));
+    if (!driver.m_recorded || held >= written.RecordCount())
+        return file;
+    file.truncate(head + unit * qsizetype(held));
+    const bool unchanged = std::memcmp(BytesOf(written), BytesOf(*driver.m_recorded), Sector::Size) == 0;
+    if (unchanged && driver.m_raw.size() >= Sector::Size)
+        file.replace(0, Sector::Size, driver.m_raw.left(Sector::Size));
     return file;
 }
 

@@ -167,6 +167,17 @@ void OpenWindow(ORikConfig& s)
     s.reassessmentStop = 50;
 }
 
+// What reading a saved file completes in a sector, left as a logger without a PDF template and
+// with its description erased has them: no graph height (the box logger keeps none) and a
+// description of 0xFF bytes.
+template <class Sector>
+void Uncompleted(Sector& s)
+{
+    s.DescriptionText().bytes.fill(0xFF);
+    if constexpr (!std::is_same_v<Sector, ORikConfig>)
+        s.pdf.graphHeight = 0;
+}
+
 QByteArray WithWindow(quint16 type, const QByteArray& file)
 {
     QByteArray windowed;
@@ -219,6 +230,8 @@ private slots:
     void savedCopyKeepsTheDamage();
     void wrappedRingDatedPast2099_data();
     void wrappedRingDatedPast2099();
+    void damagedSavedFileSavedAgainAsRead_data();
+    void damagedSavedFileSavedAgainAsRead();
 };
 
 // Each family's logger data file and saved file.
@@ -662,6 +675,43 @@ void TstDamagedRecording::wrappedRingDatedPast2099()
     const Outcome read = ReadAs(DeviceTypeQ7LcdMu, m_settings, path, saved);
     QVERIFY(!read.taken);
     QCOMPARE(read.refusal, QString("its recording would start after the year 2099"));
+}
+
+void TstDamagedRecording::damagedSavedFileSavedAgainAsRead_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("evaluated");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s as read", family.name) << family.type << false;
+        QTest::addRow("%s with File > Save", family.name) << family.type << true;
+    }
+}
+
+// A saved file of 40 samples cut after its 25th, whose sector reading completes (no graph
+// height, an erased description), opened and saved again, as read or as File > Save evaluates
+// it without edits: the copy is the file as read, byte for byte, up to its last whole sample.
+void TstDamagedRecording::damagedSavedFileSavedAgainAsRead()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, evaluated);
+    DispatchType(type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        using Sector = typename Driver::LoggerConfig;
+        const QByteArray data = WithSector<Sector>(DataFileOf(type, 40), [](Sector& s) { Uncompleted(s); });
+        const QByteArray cut = SavedFileOf(type, data).left(HeadOf(type) + 25 * SampleBytesOf(type) + 1);
+        const QString path = Write("cut.qrv", cut);
+        Driver driver(nullptr, m_settings);
+        QVERIFY2(driver.ReadSavedFile(path, false), qPrintable(driver.m_readFault));
+        LoggerRecord record;
+        driver.FillRecord(record);
+        driver.DecodeData(record, false);
+        TakeDamage(driver, record);
+        QCOMPARE(record.m_damage, QString("it counts 40 samples, the file holds 25"));
+        const QString copy = QuorvTest::HomeDir() + "/copy.qrv";
+        QVERIFY2(evaluated ? driver.SaveLoggerFile(copy, EvaluatedRecording(driver, record)) : driver.SaveLoggerFile(copy),
+                 qPrintable(driver.m_fileError));
+        QCOMPARE(QuorvTest::ReadTestFile(copy), cut.left(HeadOf(type) + 25 * SampleBytesOf(type)));
+    });
 }
 
 QUORV_TEST_MAIN(TstDamagedRecording)
