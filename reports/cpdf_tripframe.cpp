@@ -96,6 +96,13 @@ QString ConfiguredTripDuration(quint32 interval, quint32 stopDelay, int wordsPer
                              rest % 3600 / 60, rest % 60);
 }
 
+QString CPdf::DamageNote(const LoggerRecord& record)
+{
+    if (record.m_damage.isEmpty())
+        return QString();
+    return tr("The recording of %1 is damaged: %2.").arg(record.m_serial, record.m_damage);
+}
+
 namespace {
 
 QString FirmwareText(const TripSector& s)
