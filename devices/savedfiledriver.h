@@ -154,24 +154,15 @@ bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsi
     return true;
 }
 
-// The driver's sector, just taken from a saved file whose sector counts writtenCount, as the
-// recording's; a file without samples (a template, a new logger's file) is a configuration, not a
-// recording.
-template <class Driver>
-void TakeSavedRecording(Driver& driver, quint16 fullCount, quint16 writtenCount)
-{
-    driver.m_recorded.reset();
-    driver.m_alarmEdits = 0;
-    if (fullCount > 0 || writtenCount > 0)
-        KeepRecordingAsRead(driver, writtenCount);
-}
-
-// A parsed saved file (its sector, read time, note and the recording as stored) into the driver.
+// A parsed saved file (its sector, read time, note and the recording as stored) into the driver;
+// its sector counts writtenCount. A file without samples is a recording of none, as a logger read
+// with none is: its documents show its own settings, not the Configure tab's edits for the next
+// configuration.
 template <class Driver, class Saved>
 void TakeSavedFile(Driver& driver, const Saved& saved, const QByteArray& bytes, quint16 writtenCount)
 {
     driver.Quorv = saved.sector;
-    TakeSavedRecording(driver, saved.fullCount, writtenCount);
+    KeepRecordingAsRead(driver, writtenCount);
     driver.m_raw = bytes;
     driver.m_readTime = saved.readTime;
     driver.m_graphNote = saved.note;

@@ -394,7 +394,8 @@ bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
     m_fullCount = saved.fullCount;
     m_fullStart = saved.fullStart;
     m_fullEnd = saved.fullEnd;
-    TakeSavedRecording(*this, saved.fullCount, written);
+    // A file without samples is a recording of none, as for the other families.
+    KeepRecordingAsRead(*this, written);
     return true;
 }
 
