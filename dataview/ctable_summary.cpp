@@ -102,12 +102,17 @@ void CTable::BuildSummaryRows()
     const char* const statLabels[4] = {QT_TR_NOOP("Maximum Temperature:"), QT_TR_NOOP("Minimum Temperature:"),
                                        QT_TR_NOOP("Average Temperature:"), QT_TR_NOOP("Mean Kinetic Temperature:")};
     for (int stat = 0; stat < 4; ++stat) {
+        // No figures without samples: a sector that counts none still holds an earlier recording's.
         add(statLabels[stat], [&](const TableSource& s) {
-            return pdf.FormatTemperature2(s.config.S16(ConfigAt::FirstChannelStats[stat])) + m_tempUnit;
+            return s.Counts().words == 0
+                ? QString()
+                : pdf.FormatTemperature2(s.config.S16(ConfigAt::FirstChannelStats[stat])) + m_tempUnit;
         });
         SectionRow& row = m_sectionRows.last();
-        for (int j = 0; j < m_sources.size(); ++j)
-            row.values2[j] = SecondStatistic(pdf, m_sources[j], stat, firstProbe);
+        for (int j = 0; j < m_sources.size(); ++j) {
+            if (m_sources[j].Counts().words > 0)
+                row.values2[j] = SecondStatistic(pdf, m_sources[j], stat, firstProbe);
+        }
     }
     add(QT_TR_NOOP("Active Bookmarks:"), [](const TableSource& s) { return QString::number(s.config.BookmarkCount()); });
     add(QT_TR_NOOP("Started by:"), [](const TableSource& s) { return StartCause(s.config.Byte(ConfigAt::Causes)); });

@@ -57,6 +57,14 @@ bool RunsPastDeviceDates(const RecordingShape& shape, qint64 usable)
     return moments * qint64(shape.interval) >= shape.firstSample.secsTo(kEndOfDeviceDates);
 }
 
+// A count in the unit of the sector's count field as samples, one a sampling moment: whole
+// ones, or with a sample begun counted as one (what the logger counts).
+qint64 SamplesOf(const RecordingShape& shape, qint64 units, bool begun = false)
+{
+    const qint64 perRecord = std::max<qint64>(1, shape.perRecord);
+    return (units + (begun ? perRecord - 1 : 0)) / perRecord;
+}
+
 // The count the samples held give, in whole records.
 qint64 UsableCount(const RecordingShape& shape)
 {
@@ -74,19 +82,24 @@ RecordingFit FitOf(const RecordingShape& shape)
     else if (shape.interval > kLongestInterval)
         fit.refusal = Plausibility::tr("its sampling interval of %1 s is longer than 100 days").arg(shape.interval);
     else if (shape.recorded > 0 && shape.interval == 0)
-        fit.refusal = Plausibility::tr("it holds %1 samples without a sampling interval").arg(shape.recorded);
+        fit.refusal = Plausibility::tr("it holds %1 samples without a sampling interval")
+                          .arg(SamplesOf(shape, shape.recorded, true));
     else if (shape.recorded > 0 && shape.firstSample.isValid() && RunsPastDeviceDates(shape, usable))
         fit.refusal = Plausibility::tr("its samples would run past the year 2099");
     if (shape.recorded == 0)
         return fit;
 
+    // Said in samples, whatever the count field counts.
+    const qint64 recorded = SamplesOf(shape, shape.recorded, true);
     QStringList damage;
     if (shape.recorded > shape.memory)
         damage << Plausibility::tr("it counts %1 samples in a memory of %2")
-                      .arg(shape.recorded)
-                      .arg(shape.memory);
+                      .arg(recorded)
+                      .arg(SamplesOf(shape, shape.memory));
     else if (shape.recorded > shape.held)
-        damage << Plausibility::tr("it counts %1 samples, the file holds %2").arg(shape.recorded).arg(shape.held);
+        damage << Plausibility::tr("it counts %1 samples, the file holds %2")
+                      .arg(recorded)
+                      .arg(SamplesOf(shape, shape.held));
     if (!shape.firstSample.isValid())
         damage << Plausibility::tr("its first sample has no valid date");
     fit.damage = damage.join("; ");

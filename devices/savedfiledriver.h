@@ -155,26 +155,16 @@ bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsi
     return true;
 }
 
-// The driver's sector, just taken from a saved file whose sector counts writtenCount, as the
-// recording's; a file without samples (a template, a new logger's file) is a configuration, not a
-// recording.
-template <class Driver>
-void TakeSavedRecording(Driver& driver, quint16 fullCount, quint16 writtenCount)
-{
-    driver.m_recorded.reset();
-    driver.m_alarmEdits = {};
-    if (fullCount > 0 || writtenCount > 0)
-        KeepRecordingAsRead(driver, writtenCount);
-}
-
-// A parsed saved file (its sector, read time, note and the recording as stored) into the driver.
-// Its samples end at its trailer, after the count its sector says, unless a logger's memory
-// follows them.
+// A parsed saved file (its sector, read time, note and the recording as stored) into the driver;
+// its sector counts writtenCount. A file without samples is a recording of none, as a logger read
+// with none is: its documents show its own settings, not the Configure tab's edits for the next
+// configuration. Its samples end at its trailer, after the count its sector says, unless a
+// logger's memory follows them.
 template <class Driver, class Saved>
 void TakeSavedFile(Driver& driver, const Saved& saved, const QByteArray& bytes, quint16 writtenCount)
 {
     driver.Quorv = saved.sector;
-    TakeSavedRecording(driver, saved.fullCount, writtenCount);
+    KeepRecordingAsRead(driver, writtenCount);
     driver.m_raw = bytes;
     driver.m_countBeforeTrailer = saved.loggerMemory ? -1 : writtenCount;
     driver.m_readTime = saved.readTime;
@@ -368,10 +358,17 @@ void TakeEvaluationIntoRecording(Driver& driver)
 
 // The sector of a data file saved with the Configure tab's evaluation (File > Save and Save As):
 // the recording evaluated by the tab, or the configuration of a record that holds no recording.
+// A file that counts no sample (a template, a new logger's file) is edited as a configuration:
+// its documents show it as read, its copy takes every edit of the tab.
 template <class Driver>
 auto EvaluatedRecording(const Driver& driver, const LoggerRecord& record) -> std::decay_t<decltype(driver.Quorv)>
 {
-    return driver.m_recorded ? EvaluatedBy(driver, *driver.m_recorded, record) : driver.Quorv;
+    if (!driver.m_recorded)
+        return driver.Quorv;
+    auto recording = *driver.m_recorded;
+    if (!record.m_connected && recording.RecordCount() == 0 && driver.m_damage.isEmpty())
+        return driver.Quorv;
+    return EvaluatedBy(driver, recording, record);
 }
 
 // The sector every document of the record shows (the Data tab and its exports, the reports): the
@@ -429,17 +426,22 @@ void TakeWholeRecording(Driver& driver)
 
 // A recording whose count runs past the samples it was read with (a cut file, a count past the
 // memory) is saved as it was read: the whole records held and nothing after them, where a trailer
-// would be read as samples, so that it opens again as the same damaged recording. A configuration
-// without recording is written whole. file: built from the written sector, its samples from
-// head; rawHead: where they start in the driver's copy of what was read; unit: the bytes of one
-// count.
+// would be read as samples, so that it opens again as the same damaged recording; its sector, when
+// nothing in it changed since, byte for byte as the file or the logger had it, not as reading
+// completed it (a graph height, erased texts, the window set aside). A configuration without
+// recording is written whole. file: built from the written sector, its samples from head;
+// rawHead: where they start in the driver's copy of what was read; unit: the bytes of one count.
 template <class Driver, class Sector>
 QByteArray EndAtHeldSamples(const Driver& driver, Sector written, QByteArray file, qsizetype head,
                             qsizetype rawHead, qsizetype unit)
 {
     const quint16 held = CheckRecording(written, driver.m_raw, rawHead).usable;
-    if (driver.m_recorded && held < written.RecordCount())
-        file.truncate(head + unit * qsizetype(held));
+    if (!driver.m_recorded || held >= written.RecordCount())
+        return file;
+    file.truncate(head + unit * qsizetype(held));
+    const bool unchanged = std::memcmp(BytesOf(written), BytesOf(*driver.m_recorded), Sector::Size) == 0;
+    if (unchanged && driver.m_raw.size() >= Sector::Size)
+        file.replace(0, Sector::Size, driver.m_raw.left(Sector::Size));
     return file;
 }
 

@@ -149,8 +149,10 @@ public:
     TrendGraph LcdMuTrendGraph(const LoggerRecord& record, int channel, int x) const;
     // Several loggers: the band between the lowest and the highest of two series records on the
     // span's time axis (a PDF time range of the first logger replaces the span).
+    // note: the notes box's line (the damaged recordings among the loggers).
     void DrawGraphMulti(const LoggerRecord& lower, const LoggerRecord& upper, int x, int y, int width, int height,
-                        const QString& title, int channel, const QDateTime& spanStart, const QDateTime& spanEnd);
+                        const QString& title, int channel, const QDateTime& spanStart, const QDateTime& spanEnd,
+                        const QString& note = QString());
     TrendGraph MultiTrendGraph(const LoggerRecord& lower, const LoggerRecord& upper, int channel,
                                const QDateTime& spanStart, const QDateTime& spanEnd) const;
     QList<TrendGraph::AlarmLine> FirstChannelAlarmLines(const AlarmChannel& channel, const ReportGraph::GraphAxis& axis,
@@ -158,6 +160,9 @@ public:
     static QList<TrendGraph::AlarmLine> SecondChannelAlarmLines(const AlarmChannel& channel,
                                                                 const ReportGraph::GraphAxis& axis, int scaleHeight);
     void LcdMuAxes(TrendGraph& g, Cq7LcdMu& driver, int channel, const QDateTime& start, const QDateTime& end) const;
+    // A damaged recording's line in the notes box: its serial and what does not fit (how many
+    // samples the logger counted and how many the file holds); empty for a whole recording.
+    static QString DamageNote(const LoggerRecord& record);
 
     // Trip reports (reports/): the report of a record's family from the data table's columns
     // of it, the frame that the families share and the q7Lcd report. A report writes the whole

@@ -67,6 +67,12 @@ void CPdf::DrawGraphCaptions(int x, int bottom, int base, int width, const Trend
     HPDF_Page_SetLineWidth(m_page, 0.2);
     HPDF_Page_Rectangle(m_page, 2 * x + notesX, bottom + 25, width - x - notesX, -25);
     HPDF_Page_Stroke(m_page);
+    if (!g.note.isEmpty()) {
+        HPDF_Page_SetFontAndSize(m_page, m_font, m_fontSizeSmall);
+        SetFill({1, 0, 0});
+        FittedTextAt(2 * x + notesX + 4, bottom + 25 - m_fontSizeSmall - 3, g.note, width - x - notesX - 8);
+        SetFill({0, 0, 0});
+    }
 
     if (g.histogramShown) {
         HPDF_Page_SetFontAndSize(m_page, m_font, m_fontSizeSmall);

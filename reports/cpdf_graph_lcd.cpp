@@ -23,6 +23,7 @@ TrendGraph CPdf::LcdTrendGraph(const LoggerRecord& record, int x) const
     const QList<double> values = record.m_values.value(0);
 
     TrendGraph g;
+    g.note = DamageNote(record);
     g.axisTitle = tr("Temperature") + QLatin1Char(' ') + m_unit;
     // The driver's axis: the PDF range the user set, the sensor's range without samples, else
     // the recorded extremes. An erased sector's range has no step: one unit a step instead.

@@ -56,6 +56,7 @@ TrendGraph CPdf::LcdMuTrendGraph(const LoggerRecord& record, int channel, int x)
     const QDateTime windowEnd = second ? driver.m_pdfRangeEnd2 : driver.m_pdfRangeEnd1;
 
     TrendGraph g;
+    g.note = DamageNote(record);
     g.plotHeight = second ? kHumidityPlotHeight : kPlotHeight;
     g.valueSteps = second ? SecondSteps : TemperatureSteps;
     g.valueLabelX = 76;

@@ -34,6 +34,7 @@ TrendGraph CPdf::MuTrendGraph(const LoggerRecord& record, int channel, int x) co
     const QList<double> values = record.m_values.value(channel);
 
     TrendGraph g;
+    g.note = DamageNote(record);
     g.plotHeight = humidity ? kHumidityPlotHeight : kPlotHeight;
     g.valueSteps = humidity ? ReportGraph::SecondSteps : ReportGraph::TemperatureSteps;
     if (second)

@@ -48,10 +48,12 @@ QList<ColumnSpan> BandColumns(const QList<double>& lower, const QList<double>& u
 } // namespace
 
 void CPdf::DrawGraphMulti(const LoggerRecord& lower, const LoggerRecord& upper, int x, int y, int width, int height,
-                          const QString& title, int channel, const QDateTime& spanStart, const QDateTime& spanEnd)
+                          const QString& title, int channel, const QDateTime& spanStart, const QDateTime& spanEnd,
+                          const QString& note)
 {
-    DrawTrendGraph(x, y, width, height, title, DeviceTypeQ7Lcd,
-                   MultiTrendGraph(lower, upper, channel, spanStart, spanEnd));
+    TrendGraph g = MultiTrendGraph(lower, upper, channel, spanStart, spanEnd);
+    g.note = note;
+    DrawTrendGraph(x, y, width, height, title, DeviceTypeQ7Lcd, g);
 }
 
 TrendGraph CPdf::MultiTrendGraph(const LoggerRecord& lower, const LoggerRecord& upper, int channel,

@@ -145,9 +145,13 @@ void CPdf::DrawMultiSummaryPage(const QList<MultiListingEntry>& entries, const M
         block.maxValue = second ? qint16(ReportGraph::Hundredths(extremes.highest))
                                 : HundredthsCelsius(extremes.highest, m_settings->modeCelsius);
     }
+    QStringList damaged;
+    for (const MultiListingEntry& entry : entries)
+        damaged << DamageNote(*entry.record);
+    damaged.removeAll(QString());
     DrawGraphMulti(lower, upper, 35, H - 140, W - 70, 430,
                    tr("This report was generated using the following raw dataset:") + dataset, channel, grid.start,
-                   grid.end);
+                   grid.end, damaged.join(QLatin1Char(' ')));
     block.minValue = kept[0];
     block.maxValue = kept[1];
     DrawTripFooterLcdMu(driver.Quorv, second, false);

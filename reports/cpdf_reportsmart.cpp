@@ -148,6 +148,7 @@ TrendGraph CPdf::SmartTrendGraph(const LoggerRecord& record, int x) const
     const QList<double> external = record.m_values.value(1);
 
     TrendGraph g;
+    g.note = DamageNote(record);
     g.axisTitle = tr("Temperature") + QLatin1Char(' ') + m_unit;
     g.hasSamples = records > 0 && !internal.isEmpty() && external.size() == internal.size();
     if (g.hasSamples) {

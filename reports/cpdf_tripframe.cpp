@@ -96,6 +96,13 @@ QString ConfiguredTripDuration(quint32 interval, quint32 stopDelay, int wordsPer
                              rest % 3600 / 60, rest % 60);
 }
 
+QString CPdf::DamageNote(const LoggerRecord& record)
+{
+    if (record.m_damage.isEmpty())
+        return QString();
+    return tr("The recording of %1 is damaged: %2.").arg(record.m_serial, record.m_damage);
+}
+
 namespace {
 
 QString FirmwareText(const TripSector& s)
@@ -200,10 +207,13 @@ QStringList CPdf::TripSummaryRows(const TripSector& s) const
 {
     const AlarmChannel& c = s.channel;
     const bool humidity = s.page == TripSector::Page::Humidity;
+    const TripCounts counts = s.Counts();
+    // No figures without samples: a sector that counts none still holds an earlier recording's.
     const auto value = [&](qint16 hundredths) {
+        if (counts.words == 0)
+            return QString();
         return humidity ? FormatValue2(hundredths) + QLatin1Char('%') : FormatTemperature2(hundredths) + m_unit;
     };
-    const TripCounts counts = s.Counts();
     const QString tripDuration = TripFigures::TripDuration(counts);
     const QString withinSpec = TripFigures::TimeWithinSpecification(counts);
     const QString memory = TripFigures::MemoryUsed(s.words, s.capacity);

@@ -4,6 +4,7 @@
 
 #include "app/cmainapp.h"
 #include "devices/plausibility.h"
+#include "export/recordfiles.h"
 #include "useradmin/cuseradmin.h"
 
 #include <QStatusBar>
@@ -15,20 +16,23 @@ void MainWindow::ShowStatusMessage(const QString& text, int seconds)
     statusBar()->showMessage(text, seconds * 1000);
 }
 
-// Only when the current record's damage is another than the one shown last: any other message
-// stays until the current record changes.
+// Only when the current record or its damage is another than the one shown last: any other
+// message stays until the current record changes. Another record may have the same damage (a
+// saved copy of the recording opened): it is said again once it is current.
 void MainWindow::ShowDamage()
 {
     const LoggerRecord* record = m_app->CurrentRecord();
     const QString damage =
         record && !record->m_damage.isEmpty() ? DamageMessage(record->m_serial, record->m_damage) : QString();
-    if (damage == m_damageShown)
+    const QObject* driver = record ? DriverObject(*record) : nullptr;
+    if (damage == m_damageShown && (damage.isEmpty() || driver == m_damageRecord))
         return;
     if (!damage.isEmpty())
         ShowStatusMessage(damage, 0);
     else if (statusBar()->currentMessage() == m_damageShown)
         statusBar()->clearMessage();
     m_damageShown = damage;
+    m_damageRecord = driver;
 }
 
 void MainWindow::OpenCommandLineFile(const QString& path) { OpenFiles(QStringList{path}); }

@@ -110,8 +110,8 @@ bool MainWindow::OpenFile(const QString& path, QString* reason)
     MarkOpenedFile(record, path);
     m_app->m_loggers.append(record);
     m_app->m_current = qint32(m_app->m_loggers.size() - 1);
+    // Its damage is said by that refresh, after what showing it on the Configure tab says.
     m_refreshPending = 1;
-    ShowDamage();
     // The graph of the multi-use display loggers waits for the deferred refresh.
     if (record.m_type != DeviceTypeQ7LcdMu)
         UpdateGraph();

@@ -390,7 +390,8 @@ bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
     m_fullStart = saved.fullStart;
     m_fullEnd = saved.fullEnd;
     m_countBeforeTrailer = saved.loggerMemory ? -1 : written;
-    TakeSavedRecording(*this, saved.fullCount, written);
+    // A file without samples is a recording of none, as for the other families.
+    KeepRecordingAsRead(*this, written);
     return true;
 }
 

@@ -1452,6 +1452,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Dec</source>
         <translation>12月</translation>
     </message>
+    <message>
+        <source>The recording of %1 is damaged: %2.</source>
+        <translation>%1 的记录已损坏：%2。</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1452,6 +1452,10 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
         <source>Dec</source>
         <translation>Dez</translation>
     </message>
+    <message>
+        <source>The recording of %1 is damaged: %2.</source>
+        <translation>Die Aufzeichnung von %1 ist beschädigt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1452,6 +1452,10 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
         <source>Dec</source>
         <translation>dec</translation>
     </message>
+    <message>
+        <source>The recording of %1 is damaged: %2.</source>
+        <translation>Optagelsen fra %1 er beskadiget: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

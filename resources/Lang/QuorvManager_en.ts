@@ -1446,6 +1446,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Dec</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The recording of %1 is damaged: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

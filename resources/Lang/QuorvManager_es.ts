@@ -1452,6 +1452,10 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
         <source>Dec</source>
         <translation>dic</translation>
     </message>
+    <message>
+        <source>The recording of %1 is damaged: %2.</source>
+        <translation>La grabación de %1 está dañada: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1452,6 +1452,10 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
         <source>Dec</source>
         <translation>déc</translation>
     </message>
+    <message>
+        <source>The recording of %1 is damaged: %2.</source>
+        <translation>L&apos;enregistrement de %1 est endommagé : %2.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1452,6 +1452,10 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
         <source>Dec</source>
         <translation>dic</translation>
     </message>
+    <message>
+        <source>The recording of %1 is damaged: %2.</source>
+        <translation>La registrazione di %1 è danneggiata: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

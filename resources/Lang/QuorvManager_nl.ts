@@ -1452,6 +1452,10 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
         <source>Dec</source>
         <translation>dec</translation>
     </message>
+    <message>
+        <source>The recording of %1 is damaged: %2.</source>
+        <translation>De registratie van %1 is beschadigd: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1452,6 +1452,10 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
         <source>Dec</source>
         <translation>gru</translation>
     </message>
+    <message>
+        <source>The recording of %1 is damaged: %2.</source>
+        <translation>Zapis z %1 jest uszkodzony: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

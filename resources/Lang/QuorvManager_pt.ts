@@ -1452,6 +1452,10 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
         <source>Dec</source>
         <translation>dez</translation>
     </message>
+    <message>
+        <source>The recording of %1 is damaged: %2.</source>
+        <translation>A gravação de %1 está danificada: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1452,6 +1452,10 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
         <source>Dec</source>
         <translation>Th12</translation>
     </message>
+    <message>
+        <source>The recording of %1 is damaged: %2.</source>
+        <translation>Bản ghi của %1 bị hỏng: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -178,6 +178,17 @@ void OpenWindow(ORikConfig& s)
     s.reassessmentStop = 50;
 }
 
+// What reading a saved file completes in a sector, left as a logger without a PDF template and
+// with its description erased has them: no graph height (the box logger keeps none) and a
+// description of 0xFF bytes.
+template <class Sector>
+void Uncompleted(Sector& s)
+{
+    s.DescriptionText().bytes.fill(0xFF);
+    if constexpr (!std::is_same_v<Sector, ORikConfig>)
+        s.pdf.graphHeight = 0;
+}
+
 QByteArray WithWindow(quint16 type, const QByteArray& file)
 {
     QByteArray windowed;
@@ -232,6 +243,8 @@ private slots:
     void savedCopyKeepsTheDamage();
     void wrappedRingDatedPast2099_data();
     void wrappedRingDatedPast2099();
+    void damagedSavedFileSavedAgainAsRead_data();
+    void damagedSavedFileSavedAgainAsRead();
 };
 
 // Each family's logger data file and saved file.
@@ -351,12 +364,13 @@ void TstDamagedRecording::erasedMemoryInsideTheCount_data()
         rows(qPrintable(QString(family.name) + ", a hole"), family.type, false, 30, {10, 13},
              "it counts 30 samples, the file holds 10", 10, 10);
     }
-    // Counted in words: 60 for 30 samples; the last sample erased, then a hole of samples 10 to 12.
+    // Counted in words, 60 for 30 samples, and said in samples; the last sample erased, then a
+    // hole of samples 10 to 12.
     for (const auto& [name, type] : {std::pair("q7LcdMu", DeviceTypeQ7LcdMu), std::pair("q7Mu", DeviceTypeQ7Mu)}) {
         rows(qPrintable(QString(name) + " with humidity"), type, true, 30, {58, -1},
-             "it counts 60 samples, the file holds 58", 58, 29);
+             "it counts 30 samples, the file holds 29", 58, 29);
         rows(qPrintable(QString(name) + " with humidity, a hole"), type, true, 30, {20, 26},
-             "it counts 60 samples, the file holds 20", 20, 10);
+             "it counts 30 samples, the file holds 10", 20, 10);
     }
     rows("q7Mu, its one sample", DeviceTypeQ7Mu, false, 1, {0, -1}, "it counts 1 samples, the file holds 0", 0, 0);
 }
@@ -608,7 +622,7 @@ void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample_data()
 }
 
 // A humidity recording of 30 samples (60 words) cut between the two words of its 21st: the 20
-// whole samples, counted as their 40 words, and nothing of the cut one.
+// whole samples, counted as their 40 words, and nothing of the cut one; the message counts samples.
 void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample()
 {
     QFETCH(quint16, type);
@@ -618,7 +632,7 @@ void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample()
     const QString path = Write(saved ? "cut.qrv" : "LOGGER.QRV", file.left(HeadOf(type) + 41 * 2));
     const Outcome read = ReadAs(type, m_settings, path, saved);
     QVERIFY2(read.taken, qPrintable(read.refusal));
-    QCOMPARE(read.damage, QString("it counts 60 samples, the file holds 41"));
+    QCOMPARE(read.damage, QString("it counts 30 samples, the file holds 20"));
     QCOMPARE(read.samples, 40);
     QCOMPARE(int(read.count), 40);
     QCOMPARE(read.series.size(), 2);
@@ -732,6 +746,43 @@ void TstDamagedRecording::wrappedRingDatedPast2099()
     const Outcome read = ReadAs(DeviceTypeQ7LcdMu, m_settings, path, saved);
     QVERIFY(!read.taken);
     QCOMPARE(read.refusal, QString("its recording would start after the year 2099"));
+}
+
+void TstDamagedRecording::damagedSavedFileSavedAgainAsRead_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("evaluated");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s as read", family.name) << family.type << false;
+        QTest::addRow("%s with File > Save", family.name) << family.type << true;
+    }
+}
+
+// A saved file of 40 samples cut after its 25th, whose sector reading completes (no graph
+// height, an erased description), opened and saved again, as read or as File > Save evaluates
+// it without edits: the copy is the file as read, byte for byte, up to its last whole sample.
+void TstDamagedRecording::damagedSavedFileSavedAgainAsRead()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, evaluated);
+    DispatchType(type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        using Sector = typename Driver::LoggerConfig;
+        const QByteArray data = WithSector<Sector>(DataFileOf(type, 40), [](Sector& s) { Uncompleted(s); });
+        const QByteArray cut = SavedFileOf(type, data).left(HeadOf(type) + 25 * SampleBytesOf(type) + 1);
+        const QString path = Write("cut.qrv", cut);
+        Driver driver(nullptr, m_settings);
+        QVERIFY2(driver.ReadSavedFile(path, false), qPrintable(driver.m_readFault));
+        LoggerRecord record;
+        driver.FillRecord(record);
+        driver.DecodeData(record, false);
+        TakeDamage(driver, record);
+        QCOMPARE(record.m_damage, QString("it counts 40 samples, the file holds 25"));
+        const QString copy = QuorvTest::HomeDir() + "/copy.qrv";
+        QVERIFY2(evaluated ? driver.SaveLoggerFile(copy, EvaluatedRecording(driver, record)) : driver.SaveLoggerFile(copy),
+                 qPrintable(driver.m_fileError));
+        QCOMPARE(QuorvTest::ReadTestFile(copy), cut.left(HeadOf(type) + 25 * SampleBytesOf(type)));
+    });
 }
 
 QUORV_TEST_MAIN(TstDamagedRecording)

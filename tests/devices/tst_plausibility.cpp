@@ -9,6 +9,7 @@
 
 #include "devices/driverdispatch.h"
 #include "devices/plausibility.h"
+#include "devices/q7mu/q7mudecode.h"
 
 namespace {
 
@@ -32,6 +33,17 @@ RecordingFit FitOf(Family family, const QByteArray& bytes)
         return CheckDataFile<ORikConfig>(bytes);
     }
     return {};
+}
+
+// The units of the count field that make one sample: the words of a record where a family counts
+// words.
+int UnitsPerSample(Family family, const QByteArray& bytes)
+{
+    if (family == Family::Q7LcdMu)
+        return qMax(1, LayoutFrom<Q7LcdMuConfig>(bytes).WordsPerRecord());
+    if (family == Family::Q7Mu)
+        return qMax(1, LayoutOf(LayoutFrom<Q7MuConfig>(bytes)).wordsPerSample);
+    return 1;
 }
 
 void VerifyContains(const QString& text, const QString& part)
@@ -273,7 +285,11 @@ private slots:
         QCOMPARE(fit.refusal, QString());
         QCOMPARE(int(fit.usable), usable);
         const int counted = GetU16LE(bytes.constData() + 64);
-        const QString damage = usable < counted ? QString("it counts %1 samples, the file holds %2").arg(counted).arg(usable)
+        // Said in samples, a sample begun counted whole.
+        const int perSample = UnitsPerSample(family, bytes);
+        const QString damage = usable < counted ? QString("it counts %1 samples, the file holds %2")
+                                                      .arg((counted + perSample - 1) / perSample)
+                                                      .arg(usable / perSample)
                                                 : QString();
         QCOMPARE(fit.damage, damage);
     }

@@ -996,7 +996,8 @@ private slots:
         other.serial.SetText("LS9A000777");
         const QString file = QDir::homePath() + "/other.qrv";
         QVERIFY(QuorvTest::WriteTestFile(
-            file, BuildQ7LcdSavedFile(other, LoggerDouble::DataFile(other, {LoggerDouble::Word14(5.0)}), kStart, QString())));
+            file, BuildQ7LcdSavedFile(other, LoggerDouble::DataFile(other, QList<quint16>(3, LoggerDouble::Word14(5.0))),
+                                      kStart, QString())));
         m_window->OpenFiles({file});
         QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer"));
         QCOMPARE(m_app->m_loggers.size(), 2);

@@ -439,6 +439,8 @@ private slots:
     void recoverCountsTwoWordRecordsAsRecords_data();
     void recoverCountsTwoWordRecordsAsRecords();
     void damageShownForTheCurrentRecordOnly();
+    void damageShownForAnOpenedFile_data();
+    void damageShownForAnOpenedFile();
 };
 
 void TestDataFiles::init()
@@ -2289,6 +2291,38 @@ void TestDataFiles::damageShownForTheCurrentRecordOnly()
     QCOMPARE(Status(), message);
     tree->setCurrentItem(tree->topLevelItem(1));
     QCOMPARE(Status(), QString());
+}
+
+void TestDataFiles::damageShownForAnOpenedFile_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("the same damage said before, then a save's message") << "save";
+    QTest::newRow("the Configure tab's edits kept for the record shown before") << "edit";
+}
+
+// A damaged saved file opened with File > Open says its damage while it is the current record,
+// whatever was said before: a copy of a recording whose damage was said, then replaced by a
+// save's message, or what the Configure tab says of the edits it kept for the record it showed.
+void TestDataFiles::damageShownForAnOpenedFile()
+{
+    QFETCH(QString, before);
+    const QString message = "The recording of " + kSerial
+        + " is damaged: it counts 10 samples, the file holds 8. Only the samples it holds are shown; "
+          "Logger > Recover Mode can repair it.";
+    const QString cut = Fixture("cut.qrv", SavedFile(Sector(10), Words(10)).left(512 + 2 * 8 + 1));
+    m_window->OpenFiles({before == "save" ? cut : Fixture("whole.qrv", SavedFile(Sector(4, "Whole", "LS9A000002"), Words(4)))});
+    WindowTick();
+    if (before == "save") {
+        QCOMPARE(Status(), message);
+        m_window->ShowStatusMessage("Saved:" + cut, 10);
+    } else {
+        Form()->m_spinBoxConfStartTemp->setValue(-12);
+    }
+    m_window->OpenFiles({cut});
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QCOMPARE(m_app->m_current, 1);
+    QCOMPARE(Status(), message);
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFiles)

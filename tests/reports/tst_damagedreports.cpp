@@ -1,0 +1,188 @@
+// Reports of recordings that are not whole, of every family: a damaged recording says in the
+// notes box under the trend graph how many samples the logger counted and how many the file
+// holds, on its own trip report and on the report of several loggers; a recording that counts
+// no sample prints no figures, in the report and on the Data tab.
+#include <QApplication>
+
+#include "testenv.h"
+#include "reportfixtures.h"
+
+#include "devices/driverdispatch.h"
+#include "export/recordfiles.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
+
+// Every family keeps its count and its first channel's statistics here.
+constexpr int kCountAt = 64;
+constexpr int kFirstStatsAt = 68 + 14; // maximum, minimum, average, MKT: hundredths
+
+qsizetype HeadOf(quint16 type) { return type == DeviceTypeQ7Lcd ? 512 : 1024; }
+qsizetype SampleBytesOf(quint16 type) { return type == DeviceTypeORik ? 4 : 2; }
+
+} // namespace
+
+class TstDamagedReports : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QList<TextTableEntry> m_table;
+    std::unique_ptr<CMainApp> m_app;
+    QList<LoggerRecord> m_records;
+
+    // The logger's data file, read as from its drive into a record whose driver the test owns.
+    LoggerRecord& ReadDataFile(quint16 type, const QByteArray& file, const QString& serial = QString())
+    {
+        const QString path = m_dir.filePath(QStringLiteral("LOGGER%1.QRV").arg(m_records.size()));
+        QuorvTest::WriteTestFile(path, file);
+        LoggerRecord record;
+        DispatchType(type, [&](auto tag) {
+            using Driver = typename decltype(tag)::Type;
+            auto* driver = new Driver(m_app.get(), m_app->m_settings);
+            driver->m_dataPath = path;
+            record.*DriverTraits<Driver>::Slot = driver;
+            if (!ReadDriveIntoRecord(*driver, record))
+                qWarning() << "not read:" << driver->m_readFault;
+        });
+        if (!serial.isEmpty())
+            record.m_serial = serial;
+        m_records.append(record);
+        return m_records.last();
+    }
+
+    // The family's recording of count samples, cut after held of them (the damage's gist as the
+    // report says it).
+    LoggerRecord& Damaged(quint16 type, int count, int held, bool humidity = false)
+    {
+        QByteArray file = humidity ? LoggerDouble::HumidityRecordingOf(type, kStart, count, 300, 0.01).file
+                                   : LoggerDouble::RecordingOf(type, kStart, count, 300, 0.01).file;
+        const int words = humidity ? 2 : 1;
+        file.truncate(HeadOf(type) + held * words * SampleBytesOf(type));
+        return ReadDataFile(type, file);
+    }
+
+    QString TripReportText(LoggerRecord& record)
+    {
+        const DriverFacts facts = FactsOf(record);
+        const TableSource source{&record, ConfigView(record.m_type, facts.config), facts.downloadTime, facts.f0Total};
+        const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
+        const WrittenReport w = WriteTripReport(*m_app, m_table, source, record, path, QStringLiteral("damaged-"));
+        if (!w.saved)
+            return QStringLiteral("<not written>");
+        return PageText(path, 1) + '\n' + (w.pages > 1 ? PageText(path, 2) : QString());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_app = ReportApp();
+        m_app->m_settings = ReportSettings();
+        m_app->m_settings.pdfstatus = 0; // the report's own pages
+    }
+    void cleanupTestCase()
+    {
+        m_records.clear();
+        m_app.reset();
+    }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("libharu|not read"))); }
+
+    void tripReportSaysTheDamage_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<QString>("gist");
+        for (const LoggerDouble::Family& family : LoggerDouble::Families())
+            QTest::newRow(family.name) << family.type << false << "it counts 500 samples, the file holds 210";
+        // Two words a sample: the message counts samples, not words, on both pages.
+        QTest::newRow("q7LcdMu with humidity") << quint16(DeviceTypeQ7LcdMu) << true
+                                               << "it counts 500 samples, the file holds 210";
+        QTest::newRow("q7Mu with humidity") << quint16(DeviceTypeQ7Mu) << true
+                                            << "it counts 500 samples, the file holds 210";
+    }
+
+    // A recording counting 500 samples whose file holds 210: its report says so, beside the
+    // figures of the 210 samples.
+    void tripReportSaysTheDamage()
+    {
+        QFETCH(quint16, type);
+        QFETCH(bool, humidity);
+        QFETCH(QString, gist);
+        LoggerRecord& record = Damaged(type, 500, 210, humidity);
+        QCOMPARE(record.m_damage, gist);
+        const QString text = TripReportText(record);
+        const QString note = "The recording of " + record.m_serial + " is damaged: " + gist + ".";
+        QVERIFY2(text.contains(note), qPrintable(text));
+        QVERIFY2(text.contains("Total Records: 210"), qPrintable(text));
+        if (humidity)
+            QCOMPARE(text.count(note), 2);
+
+        // A whole recording has no such note.
+        LoggerRecord& whole = Damaged(type, 210, 210, humidity);
+        QCOMPARE(whole.m_damage, QString());
+        QVERIFY(!TripReportText(whole).contains("is damaged"));
+    }
+
+    // Several q7LcdMu loggers, one of them damaged: the summary pages name it and its damage.
+    void severalLoggersReportNamesTheDamaged()
+    {
+        ReadDataFile(DeviceTypeQ7LcdMu, LoggerDouble::RecordingOf(DeviceTypeQ7LcdMu, kStart, 300, 300, 0.01).file,
+                     QStringLiteral("LM0000001"));
+        Damaged(DeviceTypeQ7LcdMu, 300, 120).m_serial = QStringLiteral("LM0000002");
+        const QList<LoggerRecord> loggers = m_records.mid(m_records.size() - 2);
+        const QString path = m_dir.filePath(QStringLiteral("several.pdf"));
+        CPdf pdf(nullptr, m_app->m_settings, m_table);
+        QVERIFY(pdf.CreateMultiSelectionReport({0, 1}, loggers, path));
+        const QString text = PageText(path, 1);
+        QVERIFY2(text.contains("The recording of LM0000002 is damaged: it counts 300 samples, the file holds 120."),
+                 qPrintable(text));
+        QVERIFY(!text.contains("LM0000001 is damaged"));
+    }
+
+    void noFiguresWithoutSamples_data()
+    {
+        QTest::addColumn<quint16>("type");
+        for (const LoggerDouble::Family& family : LoggerDouble::Families())
+            QTest::newRow(family.name) << family.type;
+    }
+
+    // A logger that counts no sample still holds an earlier recording's figures (9.99, 3.00,
+    // 6.50 and 7.00 °C), saved and opened with File > Open: neither its report nor the Data tab
+    // prints them, and they print its own interval of 5 minutes, not the 15 minutes the
+    // Configure tab took in for its next configuration.
+    void noFiguresWithoutSamples()
+    {
+        QFETCH(quint16, type);
+        QByteArray file = LoggerDouble::RecordingOf(type, kStart, 0, 300, 0.01).file;
+        auto* bytes = reinterpret_cast<quint8*>(file.data());
+        QCOMPARE(GetU16LE(bytes + kCountAt), quint16(0));
+        const qint16 figures[4] = {999, 300, 650, 700};
+        for (int i = 0; i < 4; ++i)
+            SetU16LE(bytes + kFirstStatsAt + 2 * i, quint16(figures[i]));
+        const QString saved = m_dir.filePath(QStringLiteral("none.qrv"));
+        QVERIFY(WithDriver(ReadDataFile(type, file), [&](auto& driver) { QVERIFY(driver.SaveLoggerFile(saved)); }));
+        LoggerRecord opened;
+        QString fault;
+        QVERIFY2(ReadRecordFile(type, saved, false, m_app.get(), m_app->m_settings, &opened, &fault), qPrintable(fault));
+        m_records.append(opened);
+        LoggerRecord& record = m_records.last();
+        WithDriver(record, [](auto& driver) { driver.Quorv.interval = 900; });
+
+        const QString text = TripReportText(record);
+        QVERIFY2(text.contains("Total Records: 0"), qPrintable(text));
+        QVERIFY2(text.contains("Sampling Rate: 00:05:00"), qPrintable(text));
+        for (const char* figure : {"9.99", "3.00", "6.50", "7.00"})
+            QVERIFY2(!text.contains(figure), qPrintable(QString(figure) + " in " + text));
+        const TableSheet& sheet = m_app->m_table->m_sheet;
+        QCOMPARE(TableValue(sheet, "Sampling Rate:"), QString("00:05:00"));
+        for (const char* label : {"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:",
+                                  "Mean Kinetic Temperature:"})
+            QCOMPARE(TableValue(sheet, label), QString());
+    }
+};
+
+QUORV_TEST_WIDGETS_MAIN(TstDamagedReports)
+#include "tst_damagedreports.moc"
