@@ -7,13 +7,15 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-template <class T>
-bool StartsWith(const QList<T>& whole, const QList<T>& part)
+// A sample without a reading (NaN) is the same as another without.
+bool StartsWith(const QList<double>& whole, const QList<double>& part)
 {
-    return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin(), same);
 }
 
 // Each channel's samples of part, times and values, are the first of whole's.
