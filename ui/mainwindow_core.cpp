@@ -15,13 +15,12 @@ void MainWindow::ShowStatusMessage(const QString& text, int seconds)
     statusBar()->showMessage(text, seconds * 1000);
 }
 
-// Only when the current record's damage is another than the one shown last: any other message
-// stays until the current record changes.
+// Only when the current record's damage or missing readings are another than the ones shown
+// last: any other message stays until the current record changes.
 void MainWindow::ShowDamage()
 {
     const LoggerRecord* record = m_app->CurrentRecord();
-    const QString damage =
-        record && !record->m_damage.isEmpty() ? DamageMessage(record->m_serial, record->m_damage) : QString();
+    const QString damage = record ? RecordWarning(*record) : QString();
     if (damage == m_damageShown)
         return;
     if (!damage.isEmpty())
