@@ -148,7 +148,8 @@ private slots:
         QList<quint16> words;
         for (qsizetype i = 0; i < celsius.size(); ++i)
             words << LoggerDouble::Word14(celsius[i]) << LoggerDouble::HumidityWord(50.0);
-        words.insert(6, {quint16(0xFFFF), LoggerDouble::HumidityWord(50.0)}); // before 21.0 at record 3
+        // Record 3 without a temperature, before the readings from 22.0 on.
+        words = words.mid(0, 6) + QList<quint16>{0xFFFF, LoggerDouble::HumidityWord(50.0)} + words.mid(6);
         words[2 * 6 + 1] = 0xFFFF; // the humidity of record 6
         LcdMuRecording r = DecodedMu(settings, LcdMuSector(QStringLiteral("LM9B000001"), kMuHumidity, kStart, 60, 8),
                                      words);
