@@ -10,9 +10,12 @@ class MktAccumulator
 public:
     explicit MktAccumulator(double activationEnergyKJPerMol);
 
-    // Inline: the statistics of a window add every sample of it.
+    // Inline: the statistics of a window add every sample of it. A sample without a reading
+    // (NaN) adds nothing.
     double Add(double temperatureC)
     {
+        if (std::isnan(temperatureC))
+            return sum;
         sum += std::exp(-dHoverR / (temperatureC + double(KelvinOffset)));
         ++count;
         return sum;

@@ -103,11 +103,9 @@ void CPlot::ComputeVisibleStatistics(LoggerRecord& record, QCustomPlot*, const A
         double sum = 0.0;
         qint64 count = 0;
         MktAccumulator mkt(settings.mktActivationEvergy);
-        // A first-channel sample at or below the invalid mark is no reading.
-        const double sentinel = InvalidMark(record);
         for (qsizetype i = begin; i < last; ++i) {
             const double v = values[i];
-            if (channel == 0 && v <= sentinel)
+            if (!IsReading(record, channel, v))
                 continue;
             if (v > maximum) {
                 maximum = v;
@@ -337,6 +335,8 @@ void CPlot::ShowTooltip(const QPoint& mouse, QCustomPlot* plot, QList<LoggerReco
         const qsizetype at = NearestSample(keys, count, T);
         const double t = keys[at];
         const double v = values[at];
+        if (std::isnan(v))
+            continue;
         if (several) {
             const ChannelKind kind = source.channel == 1 ? SecondChannelKind(record, m_readDeviceInfo(record))
                                                          : ChannelKind::Temperature;

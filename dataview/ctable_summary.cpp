@@ -177,7 +177,7 @@ QString CTable::SecondTimeWithinSpecification(const TableSource& source)
     const SecondChannel second = source.Second();
     if (second != SecondChannel::Humidity && second != SecondChannel::Probe)
         return QString();
-    return TripFigures::TimeWithinSpecification(source.Counts(source.config.SecondChannel()));
+    return TripFigures::TimeWithinSpecification(source.Counts(source.config.SecondChannel(), 1));
 }
 
 int CTable::AddStatistics(int firstRow)

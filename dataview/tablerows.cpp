@@ -49,6 +49,9 @@ bool SampleColumn::IsValid(qsizetype i) const { return !(values[i] <= rule.inval
 QString SampleColumn::Text(qsizetype i) const
 {
     const double value = values[i];
+    // A sample without a reading of the channel: an empty cell. Not null, which is no column.
+    if (std::isnan(value))
+        return QStringLiteral("");
     if (rule.raw)
         return QString::number(quint16(TruncatedInt(value)) & rule.rawMask);
     const bool valid = IsValid(i);

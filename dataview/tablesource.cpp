@@ -29,8 +29,10 @@ SecondChannel TableSource::Second() const
     }
 }
 
-TripCounts TableSource::Counts(const AlarmChannel& channel) const
+TripCounts TableSource::Counts(const AlarmChannel& channel, int series) const
 {
-    return {config.U16(ConfigAt::Words), record->m_wordsPerRecord, config.U32(ConfigAt::Interval),
-            channel.alarmCount[LevelH], channel.alarmCount[LevelL]};
+    TripCounts counts{config.U16(ConfigAt::Words), record->m_wordsPerRecord, config.U32(ConfigAt::Interval),
+                      channel.alarmCount[LevelH], channel.alarmCount[LevelL]};
+    counts.noReading = TripFigures::NoReadings(*record, series, counts.Samples());
+    return counts;
 }

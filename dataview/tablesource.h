@@ -29,10 +29,10 @@ struct TableSource
     bool HasSecondProbe() const;
     // q7LcdMu: humidity, else light; q7Mu: humidity, else the second probe; others none.
     SecondChannel Second() const;
-    // A channel's counts (the first channel's unless given), the samples at the record size the
-    // recording was read with.
-    TripCounts Counts() const { return Counts(config.FirstChannel()); }
-    TripCounts Counts(const AlarmChannel& channel) const;
+    // A channel's counts (the first channel's unless given, with its series of the record), the
+    // samples at the record size the recording was read with.
+    TripCounts Counts() const { return Counts(config.FirstChannel(), 0); }
+    TripCounts Counts(const AlarmChannel& channel, int series) const;
     // Model names are told apart by their endings, case-sensitively.
     bool ModelEndsWith(const char* ending) const { return record->m_deviceName.endsWith(QLatin1String(ending)); }
 };

@@ -4,6 +4,9 @@
 
 #include "app/loggerrecord.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const char kMomentFormat[] = "dd/MM/yy hh:mm:ss";
@@ -11,6 +14,13 @@ const char kMomentFormat[] = "dd/MM/yy hh:mm:ss";
 } // namespace
 
 namespace TripFigures {
+
+qint64 NoReadings(const LoggerRecord& record, int series, qint64 samples)
+{
+    const QList<double> values = record.m_values.value(series);
+    const auto end = values.begin() + qBound<qint64>(0, samples, values.size());
+    return std::count_if(values.begin(), end, [](double v) { return std::isnan(v); });
+}
 
 QString TotalRecords(const TripCounts& counts)
 {
@@ -28,7 +38,8 @@ QString TimeWithinSpecification(const TripCounts& counts)
     const qint64 samples = counts.Samples();
     if (samples == 0)
         return QString();
-    const qint64 within = samples - qMax<qint64>(0, counts.beyondHigh) - qMax<qint64>(0, counts.beyondLow);
+    const qint64 within = samples - counts.noReading - qMax<qint64>(0, counts.beyondHigh)
+        - qMax<qint64>(0, counts.beyondLow);
     return CTable::FormatDuration(qMax<qint64>(0, within), counts.interval);
 }
 

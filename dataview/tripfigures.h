@@ -3,7 +3,7 @@
 // worked out and written here once from what the sector counts, so every place shows the same
 // text. Every sample stands for one interval: a trip of n samples lasts n intervals, the samples
 // beyond the High and Low levels are the time out of specification (as the alarm counts show
-// it), and the rest of the trip is the time within specification.
+// it), and the rest of the trip's samples with a reading are the time within specification.
 
 #include <QDateTime>
 #include <QString>
@@ -15,12 +15,18 @@ struct TripCounts
     quint32 interval = 0;   // seconds
     qint64 beyondHigh = 0;  // samples counted beyond the High level
     qint64 beyondLow = 0;   // samples counted beyond the Low level
+    qint64 noReading = 0;   // samples without a reading of the channel
 
     // The samples recorded; 0 when the record size is not known.
     qint64 Samples() const { return wordsPerRecord > 0 ? words / quint32(wordsPerRecord) : 0; }
 };
 
+struct LoggerRecord;
+
 namespace TripFigures {
+
+// The samples among the first samples of the record's series that hold no reading (NaN).
+qint64 NoReadings(const LoggerRecord& record, int series, qint64 samples);
 
 // Samples recorded; empty when the record size is not known.
 QString TotalRecords(const TripCounts& counts);

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 // The context of the sentences of this file.
 class Plausibility
@@ -306,4 +307,19 @@ QString DamageMessage(const QString& label, const QString& damage)
     return Plausibility::tr("The recording of %1 is damaged: %2. Only the samples it holds are shown; "
                             "Logger > Recover Mode can repair it.")
         .arg(label, damage);
+}
+
+QString RecordWarning(const LoggerRecord& record)
+{
+    QStringList warning;
+    if (!record.m_damage.isEmpty())
+        warning << DamageMessage(record.m_serial, record.m_damage);
+    const auto missing = [](const QList<double>& series) {
+        return std::any_of(series.begin(), series.end(), [](double v) { return std::isnan(v); });
+    };
+    if (std::any_of(record.m_values.begin(), record.m_values.end(), missing))
+        warning << Plausibility::tr("Readings of %1 are missing: some samples hold no reading of a channel. "
+                                    "They are left out of every figure and shown as gaps and empty cells.")
+                       .arg(record.m_serial);
+    return warning.join(' ');
 }

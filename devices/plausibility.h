@@ -10,6 +10,8 @@
 #include "devices/q7lcdmu/q7lcdmusector.h"
 #include "devices/q7mu/q7musector.h"
 
+#include "app/loggerrecord.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -91,3 +93,7 @@ QString DataFileFault(const QByteArray& bytes)
 
 // A damaged recording's message for the user: what does not fit and that Recover Mode repairs it.
 QString DamageMessage(const QString& label, const QString& damage);
+
+// What the user is told of a record as it is chosen: its damage, and that readings are missing
+// where a sample holds no reading of a channel (NaN in its series). Empty when neither.
+QString RecordWarning(const LoggerRecord& record);

@@ -1,5 +1,6 @@
 #include "reassess.h"
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -39,17 +40,15 @@ qsizetype SamplesInAlarm(const AlarmChannel& channel, int level, const std::vect
     return inAlarm;
 }
 
-// The values in hundredths of the logger's unit, converted in a loop of their own, without the
-// figures' branches.
+// The readings in hundredths of the logger's unit, converted in a loop of their own. A sample
+// without a reading (NaN) is left out, as if it were not there.
 std::vector<qint16> Hundredths(const QList<double>& values, bool celsius)
 {
-    std::vector<qint16> hundredths(size_t(values.size()));
-    if (celsius) {
-        for (qsizetype i = 0; i < values.size(); ++i)
-            hundredths[size_t(i)] = RoundToInt16(values[i] * 100.0);
-    } else {
-        for (qsizetype i = 0; i < values.size(); ++i)
-            hundredths[size_t(i)] = RoundToInt16((values[i] - 32.0) * 5.0 / 9.0 * 100.0);
+    std::vector<qint16> hundredths;
+    hundredths.reserve(size_t(values.size()));
+    for (const double value : values) {
+        if (!std::isnan(value))
+            hundredths.push_back(RoundToInt16(celsius ? value * 100.0 : (value - 32.0) * 5.0 / 9.0 * 100.0));
     }
     return hundredths;
 }
@@ -64,10 +63,9 @@ void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool ce
     channel.maxValue = start.startMax;
     for (S16LE& count : channel.alarmCount)
         count = 0;
-    if (values.isEmpty())
-        return;
-
     const std::vector<qint16> hundredths = Hundredths(values, celsius);
+    if (hundredths.empty())
+        return;
     qint16 lowest = channel.minValue;
     qint16 highest = channel.maxValue;
     qint16 lowestOfAll = std::numeric_limits<qint16>::max(); // with the values at rangeLow or below
@@ -83,7 +81,7 @@ void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool ce
     channel.lastValue = hundredths.back();
     channel.minValue = lowest;
     channel.maxValue = highest;
-    channel.avgValue = RoundToInt16(double(sum) / double(values.size()));
+    channel.avgValue = RoundToInt16(double(sum) / double(hundredths.size()));
 
     for (int level = 0; level < AlarmLevelCount; ++level) {
         // A level no value goes beyond (the highest is at least every value) counts nothing.

@@ -124,6 +124,8 @@ GraphHistogram BuildHistogram(const QList<double>& values, qsizetype count, cons
     const qint64 width = qint64(axis.step) * 50; // half a step
     const qsizetype n = qMin(count, values.size());
     for (qsizetype i = 0; width > 0 && i < n; ++i) {
+        if (std::isnan(values.at(i)))
+            continue;
         const qint64 k = (Hundredths(values.at(i)) - base) / width;
         if (k >= 1 && k < bins)
             ++h.bars[k];
@@ -161,6 +163,8 @@ ColumnSpan GraphColumnRange(const QList<double>& values, const ColumnSamples& sa
     ColumnSpan span;
     const qsizetype last = qMin(samples.last, values.size() - 1);
     for (qsizetype i = samples.first; i <= last; ++i) {
+        if (std::isnan(values.at(i)))
+            continue;
         const qint64 v = Hundredths(values.at(i));
         const qint32 y = ScaleHundredths(v, axis, height);
         if (!span.valid || y < span.lowest) {
@@ -206,6 +210,8 @@ QList<ColumnSpan> FixedScaleColumns(const QList<double>& values, qsizetype n, qs
         const ColumnSamples samples = GraphColumnSamples(n, recordSamples, a, columns);
         ColumnSpan span;
         for (qsizetype i = samples.first; i <= qMin(samples.last, values.size() - 1); ++i) {
+            if (std::isnan(values.at(i)))
+                continue;
             const qint32 y = qBound(0, qint32(values.at(i)), scaleTop) * height / scaleTop;
             span.lowest = span.valid ? qMin(span.lowest, y) : y;
             span.highest = span.valid ? qMax(span.highest, y) : y;

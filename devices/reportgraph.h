@@ -82,7 +82,7 @@ qint32 ScaleToGraph(qint64 hundredthsCelsius, const GraphAxis& axis, qint32 heig
 qint32 ScaleToGraphCh2(qint64 hundredths, const GraphAxis& axis, qint32 height);
 
 // The histogram of the first count values in bins of half a step from the axis's low value;
-// bin 0 and values outside the bins are not counted. The fullest bin's bar is scale points
+// bin 0, values outside the bins and samples without a reading (NaN) are not counted. The fullest bin's bar is scale points
 // long. rangeUnit ends the range text; an empty recording has " " as its range text.
 GraphHistogram BuildHistogram(const QList<double>& values, qsizetype count, const GraphAxis& axis, int bins,
                               qint32 scale, const QString& rangeUnit);
@@ -97,7 +97,8 @@ struct ColumnSamples
 };
 ColumnSamples GraphColumnSamples(qsizetype n, qsizetype recordSamples, int column, int columns);
 
-// The lowest and highest height of the column's samples among the values held.
+// The lowest and highest height of the column's samples among the values held; a column of
+// samples without a reading (NaN) only is not valid, a gap in the curve.
 ColumnSpan GraphColumnRange(const QList<double>& values, const ColumnSamples& samples, const GraphAxis& axis,
                             qint32 height);
 // Every column of a graph at once.

@@ -33,6 +33,12 @@ struct AlarmChannel
     bool LevelEnabled(int level) const { return TestBit(alarmEnable, level); }
     // A value in the channel's unit within its measuring range.
     bool InRange(double value) const { return value >= rangeLow && value <= rangeHigh; }
+    // value, read from word, or NaN where the logger wrote no reading of the channel: an unwritten
+    // word (0xFFFF) whose value lies outside the measuring range.
+    double Reading(quint16 word, double value) const
+    {
+        return word == kErasedWord && !InRange(value) ? std::numeric_limits<double>::quiet_NaN() : value;
+    }
 };
 static_assert(sizeof(AlarmChannel) == 52);
 static_assert(offsetof(AlarmChannel, lastValue) == 4);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,9 +19,11 @@ QList<double> SamplesHeld(const QList<double>& series, const LoggerRecord& recor
     return series.first(qBound(qsizetype(0), counted, series.size()));
 }
 
+// A sample without a reading (NaN) is the same as another without.
 bool StartsWith(const QList<double>& whole, const QList<double>& part)
 {
-    return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin(), same);
 }
 
 // Each channel's samples of part, times and values, are the first of whole's.

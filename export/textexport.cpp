@@ -113,9 +113,10 @@ QString DataLine(const LineWriter& out, const TextExportForm& form, bool several
     for (int j = 0; j < line.first.size(); ++j) {
         text += out.Field(line.first[j], false, true) + out.Sep(1 + extra);
         const QString second = line.second.value(j);
-        if (!second.isEmpty()) {
+        if (!second.isNull()) {
+            const bool percent = line.humidity.value(j) && !second.isEmpty();
             if (form.spacing)
-                text += out.Sep() + out.Field(line.humidity.value(j) ? second + '%' : second, false, true);
+                text += out.Sep() + out.Field(percent ? second + '%' : second, false, true);
             else
                 text += out.Field(second, false, true) + out.Sep();
         }

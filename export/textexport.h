@@ -22,7 +22,8 @@ struct TextExportLine
     QDateTime time;
     qint64 elapsed = 0; // seconds since the first line's sample
     QStringList first;  // first-channel value texts, one per selected record
-    // Second-channel value texts by record position; an empty text where that record has none.
+    // Second-channel value texts by record position; a null text where that record has none, an
+    // empty one where its sample holds no reading.
     QStringList second;
     // By record position: its second channel is a relative humidity, the one value a TXT file
     // writes "%" after.

@@ -9,6 +9,8 @@
 #include "devices/q7lcdmu/cq7lcdmu.h"
 #include "reports/reportlayout.h"
 
+#include <cmath>
+
 using namespace ReportGraph;
 
 namespace {
@@ -103,7 +105,8 @@ TrendGraph CPdf::LcdMuTrendGraph(const LoggerRecord& record, int channel, int x)
     const int half = samples < Columns ? int(Columns / samples) / 2 : 0;
     for (int k = 0; k < qMin<int>(c.bookmarkCount, 8); ++k) {
         const qsizetype s = qsizetype(c.bookmarks[k]) - window.first;
-        if (s < 0 || s >= samples)
+        // A sample without a reading has no place on the curve.
+        if (s < 0 || s >= samples || std::isnan(values.at(s)))
             continue;
         const int bx = int(s * Columns / samples);
         const int by = ScaleHundredths(Hundredths(values.at(s)), g.axis, scaleHeight);

@@ -85,7 +85,8 @@ TrendGraph CPdf::MuTrendGraph(const LoggerRecord& record, int channel, int x) co
     const int half = samples > 0 && samples < ReportGraph::Columns ? int(ReportGraph::Columns / samples) / 2 : 0;
     for (int k = 0; samples > 0 && k < qMin<int>(c.bookmarkCount, 8); ++k) {
         const qsizetype s = c.bookmarks[k];
-        if (s >= values.size())
+        // A sample without a reading has no place on the curve.
+        if (s >= values.size() || std::isnan(values.at(s)))
             continue;
         const int bx = int(s * ReportGraph::Columns / samples);
         const int by = ScaleHundredths(Hundredths(values.at(s)), g.axis, scaleHeight);

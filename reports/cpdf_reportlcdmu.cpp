@@ -59,6 +59,7 @@ TripSector LcdMuTripSector(const LoggerRecord& record, const Cq7LcdMu& driver, c
     s.wordsPerRecord = record.m_wordsPerRecord;
     s.capacity = c.memSize;
     s.channel = humidity ? c.intHum : c.intTemp;
+    s.noReading = TripFigures::NoReadings(record, humidity ? 1 : 0, s.Counts().Samples());
     s.channel.rangeLow = c.intTemp.rangeLow;
     s.channel.rangeHigh = c.intTemp.rangeHigh;
     s.statement = TestBit(c.intTemp.alarmEnable, Q7LcdMuBit::Statement);

@@ -52,6 +52,7 @@ TripSector MuTripSector(const LoggerRecord& record, const Q7MuConfig& c, bool se
     s.wordsPerRecord = record.m_wordsPerRecord;
     s.capacity = c.capacity;
     s.channel = secondPage ? c.intHum : c.intTemp;
+    s.noReading = TripFigures::NoReadings(record, secondPage ? 1 : 0, s.Counts().Samples());
     // The first channel's range stands in the specification of both pages.
     s.channel.rangeLow = c.intTemp.rangeLow;
     s.channel.rangeHigh = c.intTemp.rangeHigh;

@@ -15,13 +15,14 @@
 #include "reports/reportlayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace ReportGraph;
 
 namespace {
 
 
-TripSector SmartTripSector(const ORikConfig& c)
+TripSector SmartTripSector(const LoggerRecord& record, const ORikConfig& c)
 {
     TripSector s;
     FillTripSectorCommon(s, c);
@@ -37,6 +38,7 @@ TripSector SmartTripSector(const ORikConfig& c)
     s.words = c.recordCount;
     s.capacity = c.capacity;
     s.channel = c.intTemp;
+    s.noReading = TripFigures::NoReadings(record, 0, s.Counts().Samples());
     // The box logger always links to its certificate and prints no due date.
     s.statement = true;
     s.battery = c.battery;
@@ -51,6 +53,8 @@ std::pair<qint32, qint32> CelsiusExtremes(const LoggerRecord& record, bool fahre
     bool any = false;
     for (const QList<double>& series : record.m_values) {
         for (double v : series) {
+            if (std::isnan(v))
+                continue;
             low = any ? qMin(low, v) : v;
             high = any ? qMax(high, v) : v;
             any = true;
@@ -69,7 +73,7 @@ bool CPdf::CreateReportSmart(LoggerRecord* record, const SampleColumn& internal,
     BeginDocument(DocumentKind::Report, LanguageFontSet());
     const int W = m_pageWidth;
     const int H = m_pageHeight;
-    const TripSector sector = SmartTripSector(c);
+    const TripSector sector = SmartTripSector(*record, c);
     DrawBoxedTable(170, H - 40, 200, 142, tr("Specification & Configuration"), SmartTripSpecificationRows(sector), 90, 0,
                    0, 0);
     DrawBoxedTable(W - 310, H - 40, 275, 55, tr("Alarm Status/Statistics"), TripAlarmRows(sector), 30, 45, 65, 65);

@@ -40,6 +40,7 @@ struct TripSector
     int wordsPerRecord = 1; // 0: the channel bits give no record size
     quint16 capacity = 0;
     AlarmChannel channel{}; // range, statistics, thresholds, delays, counts, enable and reached bits
+    qint64 noReading = 0;   // the page channel's samples without a reading
     bool statement = false; // statement of accuracy instead of a calibration certificate
     DayMonthYear calibrationDue{};
     QString configuredBy;   // initials, under user administration
@@ -59,7 +60,7 @@ struct TripSector
     // The page's channel counts.
     TripCounts Counts() const
     {
-        return {words, wordsPerRecord, interval, channel.alarmCount[LevelH], channel.alarmCount[LevelL]};
+        return {words, wordsPerRecord, interval, channel.alarmCount[LevelH], channel.alarmCount[LevelL], noReading};
     }
 };
 

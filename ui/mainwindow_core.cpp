@@ -16,14 +16,13 @@ void MainWindow::ShowStatusMessage(const QString& text, int seconds)
     statusBar()->showMessage(text, seconds * 1000);
 }
 
-// Only when the current record or its damage is another than the one shown last: any other
-// message stays until the current record changes. Another record may have the same damage (a
-// saved copy of the recording opened): it is said again once it is current.
+// Only when the current record or its damage or missing readings are another than the ones shown
+// last: any other message stays until the current record changes. Another record may have the
+// same damage (a saved copy of the recording opened): it is said again once it is current.
 void MainWindow::ShowDamage()
 {
     const LoggerRecord* record = m_app->CurrentRecord();
-    const QString damage =
-        record && !record->m_damage.isEmpty() ? DamageMessage(record->m_serial, record->m_damage) : QString();
+    const QString damage = record ? RecordWarning(*record) : QString();
     const QObject* driver = record ? DriverObject(*record) : nullptr;
     if (damage == m_damageShown && (damage.isEmpty() || driver == m_damageRecord))
         return;

@@ -100,10 +100,10 @@ QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerRecord& record) const
     const bool hvtMode = m_app->m_settings.modeHVTEnable != 0;
     QTreeWidgetItem* item = MakeTreeItem(TreeItemOf(record, FactsOf(record).config, TripsOf(record), hvtMode));
     ShowOrigin(*item, record);
-    // A damaged recording is marked where it is chosen, with what does not fit.
-    if (!record.m_damage.isEmpty()) {
+    // A damaged recording, or one missing readings, is marked where it is chosen, with what is wrong.
+    const QString damage = RecordWarning(record);
+    if (!damage.isEmpty()) {
         item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
-        const QString damage = DamageMessage(record.m_serial, record.m_damage);
         for (int column : {0, 1, 2})
             item->setToolTip(column, item->toolTip(column).isEmpty() ? damage : item->toolTip(column) + '\n' + damage);
     }

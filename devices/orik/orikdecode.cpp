@@ -5,6 +5,8 @@
 #include "devices/channelalarms.h"
 #include "devices/samplewords.h"
 
+#include <cmath>
+
 namespace {
 
 // One probe's series and where its extremes lie. The extremes start at the far ends of the
@@ -18,6 +20,7 @@ struct ProbeSeries
     qint32 highestAt = -1;
     qint32 lowestAt = -1;
     double sum = 0.0; // display unit
+    qsizetype readings = 0;
 
     ProbeSeries(qsizetype count, double rangeLow, double rangeHigh)
         : highest(rangeLow)
@@ -26,9 +29,13 @@ struct ProbeSeries
         values.reserve(count + 1);
     }
 
+    // A sample without a reading (NaN) is kept in the series and left out of the figures.
     void Add(double celsius, double shown, qint32 at)
     {
         values.append(shown);
+        if (std::isnan(celsius))
+            return;
+        ++readings;
         sum += shown;
         if (celsius > highest) {
             highest = celsius;
@@ -45,8 +52,8 @@ struct ProbeSeries
         double* stats = record.m_stats.data() + 4 * channel;
         stats[LoggerRecord::StatMax] = highest;
         stats[LoggerRecord::StatMin] = lowest;
-        // A recording without samples has no average; 0 keeps NaN out of the record.
-        stats[LoggerRecord::StatAvg] = values.isEmpty() ? 0.0 : sum / double(values.size());
+        // A probe without readings has no average; 0 keeps NaN out of the record.
+        stats[LoggerRecord::StatAvg] = readings == 0 ? 0.0 : sum / double(readings);
         record.m_statIndex[channel][0] = highestAt;
         record.m_statIndex[channel][1] = lowestAt;
     }
@@ -126,8 +133,10 @@ void DecodeORikData(ORikConfig& sector, const QByteArray& raw, bool fromStart, c
     QList<double> times;
     times.reserve(count + 1);
     for (qsizetype i = 0; i < count; ++i) {
-        const double ti = Bits14Celsius(WordAt(raw, first + i, 0));
-        const double te = Bits14Celsius(WordAt(raw, first + i, 1));
+        const quint16 wi = WordAt(raw, first + i, 0);
+        const quint16 we = WordAt(raw, first + i, 1);
+        const double ti = sector.intTemp.Reading(wi, Bits14Celsius(wi));
+        const double te = sector.extTemp.Reading(we, Bits14Celsius(we));
         mkt.Add(ti);
         internal.Add(ti, shown(ti), qint32(i));
         external.Add(te, shown(te), qint32(i));
@@ -135,7 +144,7 @@ void DecodeORikData(ORikConfig& sector, const QByteArray& raw, bool fromStart, c
     }
     internal.Store(record, LoggerRecord::ChannelA);
     external.Store(record, LoggerRecord::ChannelC);
-    const double mktCelsius = count > 0 ? mkt.Result() : 0.0;
+    const double mktCelsius = internal.readings > 0 ? mkt.Result() : 0.0;
     record.m_stats[4 * LoggerRecord::ChannelA + LoggerRecord::StatMkt] = shown(mktCelsius);
     sector.intTemp.mkt = RoundToInt16(mktCelsius * 100.0);
 

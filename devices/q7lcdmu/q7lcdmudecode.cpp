@@ -7,6 +7,9 @@
 #include "devices/reassess.h"
 #include "devices/samplewords.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using namespace Q7LcdMuBit;
@@ -35,13 +38,17 @@ double ToCelsius(double shown, bool inCelsius)
 // A humidity word in percent (hundredths), or the word itself in raw-data mode.
 double HumidityValue(quint16 word, bool rawData) { return rawData ? word : word / 100.0; }
 
-// The same as the series shows it: a value above 100 % is no reading (0). Here, where the
-// decoding loop inlines it.
-double HumidityPercent(quint16 word, bool rawData)
+// The same as the series shows it: a value above 100 % is no reading (NaN), as is an unwritten
+// word outside the channel's range. Here, where the decoding loop inlines it.
+double HumidityPercent(const AlarmChannel& channel, quint16 word, bool rawData)
 {
     const double percent = HumidityValue(word, rawData);
-    return !rawData && percent > 100.0 ? 0.0 : percent;
+    return !rawData && percent > 100.0 ? std::numeric_limits<double>::quiet_NaN() : channel.Reading(word, percent);
 }
+
+// A temperature of the series that counts in the figures: one channel's words that convert at or
+// below the no-reading mark are none either.
+bool IsReading(double celsius, bool oneChannel) { return !std::isnan(celsius) && (!oneChannel || celsius > kNoReadingBelow); }
 
 // A series of the record emptied for refilling. A reload refills the record's own lists in place
 // when nothing else shares them, instead of allocating and touching them anew.
@@ -262,7 +269,7 @@ void TripStatistics(Q7LcdMuRecording& recording, const AppSettings& settings)
         MktAccumulator mkt(settings.mktActivationEvergy);
         for (double v : std::as_const(trip.values)) {
             const double c = ToCelsius(v, settings.modeCelsius);
-            if (c > kNoReadingBelow)
+            if (IsReading(c, true))
                 mkt.Add(c);
         }
         trip.mkt = mkt.count > 0 ? mkt.Result() : 0.0;
@@ -507,6 +514,7 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     double sumA = 0.0;
     double sumC = 0.0;
     qsizetype readings = 0;
+    qsizetype humidityReadings = 0;
     bool tripOpen = false;
     for (qsizetype r = 0; r < count; ++r) {
         const char* at = places.At(r);
@@ -523,11 +531,11 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
             }
             markAt[r] = tripOpen ? double(recording.trips.size()) : 0.0;
         }
-        const double t = RecordCelsius(temperature, oneChannel, sector.RawData(), word);
+        const double t = sector.intTemp.Reading(word, RecordCelsius(temperature, oneChannel, sector.RawData(), word));
         const double shown = Shown(t, celsius);
         valueAt[r] = shown;
         timeAt[r] = t0 + double(r) * interval;
-        if (!oneChannel || t > kNoReadingBelow) {
+        if (IsReading(t, oneChannel)) {
             mkt.Add(t);
             f0.AddSample(t);
             a.Take(t, qint32(r));
@@ -535,13 +543,18 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
             ++readings;
         }
         if (humidity) {
-            const double h = HumidityPercent(GetU16BE(at + 2 * layout.HumidityWord()), sector.RawData());
+            const double h = HumidityPercent(sector.intHum, GetU16BE(at + 2 * layout.HumidityWord()), sector.RawData());
             humidityAt[r] = h;
-            sumC += h;
-            c.Take(h, qint32(r));
+            if (!std::isnan(h)) {
+                sumC += h;
+                ++humidityReadings;
+                c.Take(h, qint32(r));
+            }
         }
-        if (light)
-            lightAt[r] = GetU16BE(at + 2 * layout.LightWord());
+        if (light) {
+            const quint16 lux = GetU16BE(at + 2 * layout.LightWord());
+            lightAt[r] = sector.intLight.Reading(lux, lux);
+        }
     }
     // A trip still open at the end takes the recording's last sample with it.
     if (tripOpen)
@@ -549,7 +562,7 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
 
     a.Store(record, LoggerRecord::ChannelA, readings > 0 ? sumA / double(readings) : 0.0);
     if (humidity)
-        c.Store(record, LoggerRecord::ChannelC, count > 0 ? sumC / double(count) : 0.0);
+        c.Store(record, LoggerRecord::ChannelC, humidityReadings > 0 ? sumC / double(humidityReadings) : 0.0);
     const double mktCelsius = readings > 0 ? mkt.Result() : 0.0;
     record.m_stats[4 * LoggerRecord::ChannelA + LoggerRecord::StatMkt] = celsius ? mktCelsius : mktCelsius * 9.0 / 5.0 + 32.0;
     sector.intTemp.mkt = RoundToInt16(mktCelsius * 100.0);

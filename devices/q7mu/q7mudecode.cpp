@@ -8,6 +8,8 @@
 #include "devices/reassess.h"
 #include "devices/samplewords.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double kF0Reference = 121.0; // °C
@@ -232,6 +234,8 @@ double DecodeQ7MuData(Q7MuConfig& sector, const QByteArray& raw, bool fromStart,
                                                    : Extremes(sector.intHum.rangeLow, sector.intHum.rangeHigh);
     double sum1 = 0.0;
     double sum2 = 0.0;
+    qsizetype readings1 = 0;
+    qsizetype readings2 = 0;
     QList<double> times = TakeEmptied(record.m_times, 0);
     QList<double> values = TakeEmptied(record.m_values, 0);
     QList<double> values2 = TakeEmptied(record.m_values, 1);
@@ -243,40 +247,42 @@ double DecodeQ7MuData(Q7MuConfig& sector, const QByteArray& raw, bool fromStart,
     double* valueAt = values.data();
     double* value2At = values2.data();
     for (qsizetype i = 0; i < count; ++i, at += stride) {
-        const double v = FirstChannelValue(format, GetU16BE(at), rawData);
-        mkt.Add(v);
-        f0.AddSample(v);
+        const quint16 word = GetU16BE(at);
+        const double v = sector.intTemp.Reading(word, FirstChannelValue(format, word, rawData));
         timeAt[i] = t0 + double(i) * interval;
         const double shown = ShownTemperature(v, celsius);
         valueAt[i] = shown;
-        channel1.Take(v, qint32(i));
-        sum1 += shown;
+        if (!std::isnan(v)) {
+            mkt.Add(v);
+            f0.AddSample(v);
+            channel1.Take(v, qint32(i));
+            sum1 += shown;
+            ++readings1;
+        }
         if (!second)
             continue;
-        const double u = SecondChannelValue(layout, GetU16BE(at + 2), rawData);
-        if (layout.secondIsTemperature) {
-            mkt2.Add(u);
-            value2At[i] = ShownTemperature(u, celsius);
+        const quint16 word2 = GetU16BE(at + 2);
+        const double u = sector.intHum.Reading(word2, SecondChannelValue(layout, word2, rawData));
+        // Humidity is never converted to the temperature unit.
+        value2At[i] = layout.secondIsTemperature ? ShownTemperature(u, celsius) : u;
+        if (!std::isnan(u)) {
+            if (layout.secondIsTemperature)
+                mkt2.Add(u);
             channel2.Take(u, qint32(i));
             sum2 += value2At[i];
-        } else {
-            // Humidity, never converted to the temperature unit.
-            value2At[i] = u;
-            channel2.Take(u, qint32(i));
-            sum2 += u;
+            ++readings2;
         }
     }
 
-    // A recording without samples has no average or MKT; 0 keeps NaN out of the record and sector.
-    const double n = double(count);
-    StoreStats(record, LoggerRecord::ChannelA, channel1, count > 0 ? sum1 / n : 0.0);
-    const double mktCelsius = count > 0 ? mkt.Result() : 0.0;
-    record.m_stats[LoggerRecord::StatMkt] = count > 0 ? ShownTemperature(mktCelsius, celsius) : 0.0;
+    // A channel without readings has no average or MKT; 0 keeps NaN out of the record and sector.
+    StoreStats(record, LoggerRecord::ChannelA, channel1, readings1 > 0 ? sum1 / double(readings1) : 0.0);
+    const double mktCelsius = readings1 > 0 ? mkt.Result() : 0.0;
+    record.m_stats[LoggerRecord::StatMkt] = readings1 > 0 ? ShownTemperature(mktCelsius, celsius) : 0.0;
     sector.intTemp.mkt = RoundToInt16(mktCelsius * 100.0);
     // The second channel's figures go where the graph and the table read them.
     for (int channel : {int(LoggerRecord::ChannelB), int(LoggerRecord::ChannelC)})
-        StoreStats(record, channel, channel2, second && count > 0 ? sum2 / n : 0.0);
-    const bool secondMkt = second && layout.secondIsTemperature && count > 0;
+        StoreStats(record, channel, channel2, second && readings2 > 0 ? sum2 / double(readings2) : 0.0);
+    const bool secondMkt = second && layout.secondIsTemperature && readings2 > 0;
     record.m_stats[4 * LoggerRecord::ChannelC + LoggerRecord::StatMkt]
         = secondMkt ? ShownTemperature(mkt2.Result(), celsius) : 0.0;
     sector.intHum.mkt = secondMkt ? RoundToInt16(mkt2.Result() * 100.0) : qint16(0);
@@ -292,7 +298,7 @@ double DecodeQ7MuData(Q7MuConfig& sector, const QByteArray& raw, bool fromStart,
     record.m_values = {std::move(values)};
     if (hasSecondList)
         record.m_values.append(std::move(values2));
-    return count > 0 ? f0.Compute() : 0.0;
+    return readings1 > 0 ? f0.Compute() : 0.0;
 }
 
 void ReassessQ7Mu(Q7MuConfig& sector, const LoggerRecord& record, bool celsius)

@@ -5035,6 +5035,10 @@ Bitte das Programm neu starten...</translation>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>Die Aufzeichnung von %1 ist beschädigt: %2. Nur die enthaltenen Messwerte werden angezeigt; Logger &gt; Wiederherstellungsmodus kann sie reparieren.</translation>
     </message>
+    <message>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Messwerte von %1 fehlen: Einige Messungen enthalten keinen Wert eines Kanals. Sie fließen in keine Kennzahl ein und werden als Lücken und leere Zellen angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -5035,6 +5035,10 @@ Genstart programmet...</translation>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>Optagelsen fra %1 er beskadiget: %2. Kun de målinger, den indeholder, vises; Datalogger &gt; Gendannelsestilstand kan reparere den.</translation>
     </message>
+    <message>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Der mangler aflæsninger fra %1: nogle målinger har ingen aflæsning af en kanal. De indgår ikke i nogen værdi og vises som huller og tomme celler.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

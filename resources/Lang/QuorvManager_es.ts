@@ -5035,6 +5035,10 @@ Reinicie la aplicación...</translation>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>La grabación de %1 está dañada: %2. Solo se muestran las muestras que contiene; Registrador &gt; Modo recuperación puede repararla.</translation>
     </message>
+    <message>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Faltan lecturas de %1: algunas muestras no tienen lectura de un canal. Se excluyen de todas las cifras y se muestran como huecos y celdas vacías.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -5035,6 +5035,10 @@ Redémarrez l&apos;application...</translation>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>L&apos;enregistrement de %1 est endommagé : %2. Seules les mesures qu&apos;il contient sont affichées ; Enregistreur &gt; Mode récupération peut le réparer.</translation>
     </message>
+    <message>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Des lectures de %1 manquent : certaines mesures ne contiennent aucune lecture d&apos;un canal. Elles sont exclues de tous les chiffres et affichées comme des trous et des cellules vides.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

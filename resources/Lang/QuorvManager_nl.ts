@@ -5035,6 +5035,10 @@ Start de toepassing opnieuw...</translation>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>De registratie van %1 is beschadigd: %2. Alleen de metingen die erin staan worden getoond; Logger &gt; Herstelmodus kan haar herstellen.</translation>
     </message>
+    <message>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Er ontbreken metingen van %1: sommige samples bevatten geen meting van een kanaal. Ze tellen in geen enkel cijfer mee en worden getoond als onderbrekingen en lege cellen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -5035,6 +5035,10 @@ Uruchom program ponownie...</translation>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>Zapis z %1 jest uszkodzony: %2. Pokazane są tylko zawarte w nim próbki; Rejestrator &gt; Tryb odzyskiwania może go naprawić.</translation>
     </message>
+    <message>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Brakuje odczytów z %1: niektóre próbki nie mają odczytu jednego z kanałów. Są pomijane we wszystkich wartościach i pokazywane jako przerwy i puste komórki.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -5035,6 +5035,10 @@ Reinicie a aplicação...</translation>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>A gravação de %1 está danificada: %2. Só são mostradas as amostras que contém; Registador &gt; Modo de recuperação pode repará-la.</translation>
     </message>
+    <message>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Faltam leituras de %1: algumas amostras não têm leitura de um canal. São excluídas de todos os valores e mostradas como falhas e células vazias.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

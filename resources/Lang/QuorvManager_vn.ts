@@ -5035,6 +5035,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
         <translation>Bản ghi của %1 bị hỏng: %2. Chỉ hiển thị các mẫu có trong đó; Thiết bị ghi &gt; Chế độ khôi phục có thể sửa nó.</translation>
     </message>
+    <message>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Thiếu số đọc của %1: một số mẫu không có số đọc của một kênh. Chúng bị loại khỏi mọi số liệu và được hiển thị dưới dạng khoảng trống và ô trống.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

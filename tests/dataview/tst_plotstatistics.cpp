@@ -7,6 +7,7 @@
 #include "plotfixtures.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace PlotFixtures;
 
@@ -101,6 +102,7 @@ private slots:
     void secondChannelCountsItsOwnSamples();
     void windowWithoutSamples();
     void invalidSamplesAreNoReading();
+    void samplesWithoutReadingAreLeftOut();
     void synchronisedWindow();
     void callouts_data();
     void callouts();
@@ -229,6 +231,32 @@ void TestPlotStatistics::invalidSamplesAreNoReading()
     QCOMPARE(m_records[0].m_statIndex[0][1], 0);
     QCOMPARE(m_records[0].m_stats[LoggerRecord::StatAvg], 22.0);
     QVERIFY(qAbs(m_records[0].m_stats[LoggerRecord::StatMkt] - HandMkt({20.0, 22.0, 24.0})) < 1e-4);
+}
+
+// A sample without a reading (NaN) of either channel is left out of that channel's extremes,
+// average and MKT; the other channel keeps the sample, and nothing in the record becomes NaN.
+void TestPlotStatistics::samplesWithoutReadingAreLeftOut()
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    m_records = {TwoChannelQ7LcdMu(5, {20.0, none, 22.0, 24.0, 21.0}, {40.0, 42.0, none, 44.0, 39.0})};
+    m_facts[m_records[0].m_serial].humidity = true;
+    AppSettings s = Settings();
+    s.showStatistics = true;
+    Draw(s);
+    Window(0, 4);
+    m_plot->ComputeVisibleStatistics(m_records[0], m_widget, s);
+    m_plot->ShowStatistics(m_records[0], m_widget, s, 0, true);
+    const LoggerRecord& out = m_records[0];
+    QVERIFY(!AnyNaN(out));
+    QCOMPARE(out.m_stats[LoggerRecord::StatAvg], 21.75);
+    QCOMPARE(out.m_statIndex[0][0], 3);
+    QCOMPARE(out.m_statIndex[0][1], 0);
+    QVERIFY(qAbs(out.m_stats[LoggerRecord::StatMkt] - HandMkt({20.0, 22.0, 24.0, 21.0})) < 1e-4);
+    QCOMPARE(out.m_stats[4 * LoggerRecord::ChannelC + LoggerRecord::StatAvg], 41.25);
+    QCOMPARE(out.m_statIndex[LoggerRecord::ChannelC][0], 3);
+    QCOMPARE(out.m_statIndex[LoggerRecord::ChannelC][1], 4);
+    for (int i = 0; i < m_widget->itemCount(); ++i)
+        QVERIFY(!ItemText(m_widget->item(i)).contains("nan", Qt::CaseInsensitive));
 }
 
 // Several records on the first record's steps from 2000-01-01: the window is on that axis.

@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 #include <QTranslator>
 
+#include <limits>
+
 namespace {
 
 const QDateTime kStart(QDate(2024, 3, 1), QTime(10, 0));
@@ -270,6 +272,26 @@ private slots:
         Fill({&f});
         QCOMPARE(Line(0)[3], text);
         QCOMPARE(Sheet().StyleAt(1, 3).background.isValid(), coloured);
+    }
+
+    // A sample without a reading of one channel (NaN): an empty cell without alarm colour, the
+    // other channel's reading beside it; the exports' rows keep the cell, empty.
+    void samplesWithoutReading()
+    {
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        Fixture f(DeviceTypeQ7LcdMu, "q7LcdMuH", "H");
+        f.SetBit(11, 2).Samples({none, 21.0}, kStart, 60).Series(1, {50.0, none}, kStart, 60).Time(48, kStart);
+        Alarms(f, 0, 0x0F, 0, -1, -2, -3);
+        Alarms(f, 2, 0x0F, 0, -1, -2, -3);
+        Fill({&f});
+        QCOMPARE(Line(0).mid(3), QStringList({"", "50.00"}));
+        QCOMPARE(Line(1).mid(3), QStringList({"21.00", ""}));
+        QVERIFY(!Sheet().StyleAt(1, 3).background.isValid());
+        QVERIFY(!Sheet().StyleAt(2, 4).background.isValid());
+        QVERIFY(Sheet().StyleAt(2, 3).background.isValid());
+        const DataRow second = m_table->m_dataRows.at(1);
+        QCOMPARE(second.values2, QStringList({""}));
+        QVERIFY(!second.values2.first().isNull());
     }
 
     // Each later level takes over: high, extra high, low, extra low.

@@ -435,11 +435,11 @@ void TstDamagedRecording::wordsOfAllOnesThatReadAsValues_data()
     rows("q7LcdMuC", DeviceTypeQ7LcdMu, WordsOfAllOnes(Renamed(mu, DeviceTypeQ7LcdMu, "q7LcdMuC"), 1024, 27, 3), 0,
          -0.01);
     rows("newer q7Mu", DeviceTypeQ7Mu, WordsOfAllOnes(newer, 1024, 27, 3), 0, -0.01);
-    // The last record's second word 0xFFFF beside its written first word: the humidity the
-    // format reads (no reading, 0, or 655.35), the external probe's 491.51 °C.
-    rows("q7LcdMu with humidity", DeviceTypeQ7LcdMu, WordsOfAllOnes(muHumidity, 1024, 59, 1), 1, 0.0);
-    rows("q7Mu with humidity", DeviceTypeQ7Mu, WordsOfAllOnes(q7MuHumidity, 1024, 59, 1), 1, 655.35);
-    rows("oRik", DeviceTypeORik, WordsOfAllOnes(oRik, 1024, 59, 1), 1, 491.51);
+    // The last record's second word 0xFFFF beside its written first word: outside the channel's
+    // range, the sample holds no reading of it (NaN).
+    rows("q7LcdMu with humidity", DeviceTypeQ7LcdMu, WordsOfAllOnes(muHumidity, 1024, 59, 1), 1, qQNaN());
+    rows("q7Mu with humidity", DeviceTypeQ7Mu, WordsOfAllOnes(q7MuHumidity, 1024, 59, 1), 1, qQNaN());
+    rows("oRik", DeviceTypeORik, WordsOfAllOnes(oRik, 1024, 59, 1), 1, qQNaN());
 }
 
 // A word of 0xFFFF that the format reads as a value, or that sits beside a written word of its

@@ -78,7 +78,7 @@ private slots:
         QTest::newRow("sign bit alone") << QByteArray("\x00\x20", 2) << -81.92;
         QTest::newRow("largest positive") << QByteArray("\xFF\x1F", 2) << 81.91;
         QTest::newRow("minus one hundredth") << QByteArray("\xFF\x3F", 2) << -0.01;
-        QTest::newRow("erased") << QByteArray("\xFF\xFF", 2) << 491.51;
+        QTest::newRow("erased: no reading") << QByteArray("\xFF\xFF", 2) << qQNaN();
         QTest::newRow("low byte first") << QByteArray("\x34\x12", 2) << 46.60;
         QTest::newRow("zero") << QByteArray("\x00\x00", 2) << 0.0;
     }

@@ -129,15 +129,18 @@ private slots:
         QCOMPARE(d.record.m_channelKinds, (QList<qint32>{4, 5}));
         QCOMPARE(d.record.m_values.size(), 2);
         QCOMPARE(d.record.m_values[0], (QList<double>{21.5, -3.25, 22.0}));
-        // Above 100 % is no reading.
-        QCOMPARE(d.record.m_values[1], (QList<double>{45.0, 0.0, 100.0}));
+        // Above 100 % is no reading, left out of the figures.
+        QCOMPARE(d.record.m_values[1].size(), 3);
+        QCOMPARE(d.record.m_values[1][0], 45.0);
+        QVERIFY(std::isnan(d.record.m_values[1][1]));
+        QCOMPARE(d.record.m_values[1][2], 100.0);
         QCOMPARE(d.record.m_times.first(), (QList<double>{Epoch(kStart), Epoch(kStart) + 60, Epoch(kStart) + 120}));
         const double* humidity = d.record.m_stats.data() + 4 * LoggerRecord::ChannelC;
         QCOMPARE(humidity[LoggerRecord::StatMax], 100.0);
         QCOMPARE(d.record.m_statIndex[LoggerRecord::ChannelC][0], 2);
-        QCOMPARE(humidity[LoggerRecord::StatMin], 0.0);
-        QCOMPARE(d.record.m_statIndex[LoggerRecord::ChannelC][1], 1);
-        QCOMPARE(humidity[LoggerRecord::StatAvg], 145.0 / 3.0);
+        QCOMPARE(humidity[LoggerRecord::StatMin], 45.0);
+        QCOMPARE(d.record.m_statIndex[LoggerRecord::ChannelC][1], 0);
+        QCOMPARE(humidity[LoggerRecord::StatAvg], 145.0 / 2.0);
         QCOMPARE(int(d.sector.intHum.maxValue), 10000);
         QCOMPARE(int(d.sector.intHum.lastValue), 10000);
         QVERIFY(d.record.m_channelShown[1]);

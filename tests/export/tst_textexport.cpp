@@ -65,8 +65,8 @@ TextExportTable LcdMuTable()
 TextExportTable MergedTable()
 {
     return Table({"#", "Elapsed", "Time", "LS9A000001", QString::fromUtf8("LM9B000002 T.°C"), "LM9B000002 R.H.%"}, {},
-                 {Line(0, {" 20.00", " 4.50"}, {"", "55.20"}, {false, true}),
-                  Line(60, {" 20.50", "  -  "}, {"", "  -  "}, {false, true})});
+                 {Line(0, {" 20.00", " 4.50"}, {QString(), "55.20"}, {false, true}),
+                  Line(60, {" 20.50", "  -  "}, {QString(), "  -  "}, {false, true})});
 }
 
 // A box logger's two probes: the second is a temperature, written without "%".
@@ -96,6 +96,8 @@ private slots:
     void formByPath();
     void failureKeepsOlderFileAndSaysWhy();
     void fullDiskKeepsOlderFile();
+    void noReadingIsAnEmptyCell_data();
+    void noReadingIsAnEmptyCell();
 };
 
 void TestTextExport::matchesGoldenFile_data()
@@ -252,6 +254,41 @@ void TestTextExport::fullDiskKeepsOlderFile()
     QVERIFY(!CTextExport::Write(disk.FilePath(), 1, LcdTable(), 1, 0, kCreated, &error));
     QCOMPARE(error, QString("No space left on device"));
     QVERIFY(disk.OldFileKept());
+}
+
+// A sample without a reading of one channel: an empty cell in its column, the other channel's
+// reading in its own, and no "%" after an empty humidity.
+void TestTextExport::noReadingIsAnEmptyCell_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("sep");
+    QTest::addColumn<int>("dec");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("TXT") << "gaps.txt" << 0 << 0
+                         << QStringList{"1\t000 00:00:00\t01/01/2026\t00:00:00\t 4.50\t\t55.20%",
+                                        "2\t000 00:10:00\t01/01/2026\t00:10:00\t\t\t55.20%",
+                                        "3\t000 00:20:00\t01/01/2026\t00:20:00\t 4.50\t\t"};
+    QTest::newRow("CSV") << "gaps.csv" << 2 << 1
+                         << QStringList{"1,000 00:00:00,01/01/2026,00:00:00,\" 4,50\",\"55,20\",",
+                                        "2,000 00:10:00,01/01/2026,00:10:00,,\"55,20\",",
+                                        "3,000 00:20:00,01/01/2026,00:20:00,\" 4,50\",,"};
+}
+
+void TestTextExport::noReadingIsAnEmptyCell()
+{
+    QFETCH(QString, name);
+    QFETCH(int, sep);
+    QFETCH(int, dec);
+    QFETCH(QStringList, lines);
+    const QString none = QStringLiteral("");
+    const TextExportTable table = Table({"#", "Elapsed", "Time", QString::fromUtf8("Internal T.°C"), "R.H.%"}, {},
+                                        {Line(0, {" 4.50"}, {"55.20"}, {true}), Line(600, {none}, {"55.20"}, {true}),
+                                         Line(1200, {" 4.50"}, {none}, {true})});
+    const QString path = m_dir.path() + "/" + name;
+    QString error;
+    QVERIFY(CTextExport::Write(path, 1, table, sep, dec, kCreated, &error));
+    const QStringList written = QString::fromUtf8(QuorvTest::ReadTestFile(path)).split("\r\n");
+    QCOMPARE(written.mid(written.size() - 1 - lines.size(), lines.size()), lines);
 }
 
 QUORV_TEST_MAIN(TestTextExport)

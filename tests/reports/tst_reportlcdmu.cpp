@@ -137,6 +137,64 @@ private slots:
         QVERIFY(!second.contains("F0"));
     }
 
+    // A temperature word and, in another record, a humidity word the logger left unwritten:
+    // both pages print the figures of the readings alone (no 491.51 °C, no 0 % and no false
+    // excursion), the time within specification counts the samples with a reading, the listing
+    // prints no value for them.
+    void wordsWithoutReading()
+    {
+        const AppSettings& settings = Use(ReportSettings());
+        const QList<double> celsius{18.0, 24.0, 20.0, 22.0, 21.0, 21.0, 21.0};
+        QList<quint16> words;
+        for (qsizetype i = 0; i < celsius.size(); ++i)
+            words << LoggerDouble::Word14(celsius[i]) << LoggerDouble::HumidityWord(50.0);
+        // Record 3 without a temperature, before the readings from 22.0 on.
+        words = words.mid(0, 6) + QList<quint16>{0xFFFF, LoggerDouble::HumidityWord(50.0)} + words.mid(6);
+        words[2 * 6 + 1] = 0xFFFF; // the humidity of record 6
+        LcdMuRecording r = DecodedMu(settings, LcdMuSector(QStringLiteral("LM9B000001"), kMuHumidity, kStart, 60, 8),
+                                     words);
+        QCOMPARE(r.driver->Quorv.intTemp.alarmCount[LevelEH], 0);
+        QCOMPARE(r.driver->Quorv.intHum.alarmCount[LevelL], 0);
+        QCOMPARE(r.driver->Quorv.intHum.alarmCount[LevelEL], 0);
+        const Written w = Write(r);
+        QVERIFY(w.saved);
+        QVERIFY(QpdfCheckPasses(w.path));
+
+        const TableSheet& sheet = m_app->m_table->m_sheet;
+        const QString first = PageText(w.path, 1);
+        const QString second = PageText(w.path, 2);
+        double sum = 0.0;
+        const double energyOverR = settings.mktActivationEvergy * 1000.0 / 8.3144;
+        for (double c : celsius)
+            sum += std::exp(-energyOverR / (c + 273.15));
+        const double mkt = energyOverR / -std::log(sum / double(celsius.size())) - 273.15;
+        const std::pair<const char*, QString> figures[] = {
+            {"Maximum Temperature:", "24.00"}, {"Minimum Temperature:", "18.00"},
+            {"Average Temperature:", "21.00"}, {"Mean Kinetic Temperature:", QString::asprintf("%.2f", mkt)}};
+        for (const auto& [label, value] : figures)
+            QVERIFY2(TableValue(sheet, label).contains(value), label);
+        for (const char* label : {"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:"})
+            QVERIFY(first.contains(QString::fromLatin1(label) + " " + TableValue(sheet, label)));
+        QVERIFY(first.contains("Mean Kinetic Temp: " + TableValue(sheet, "Mean Kinetic Temperature:")));
+        for (const char* stat : {"Minimum", "Average", "Maximum"})
+            QVERIFY(second.contains(QString::fromLatin1(stat) + " Humidity: " + TableValue(sheet, QString::fromLatin1(stat) + " Temperature:", 4)));
+        QVERIFY(TableValue(sheet, "Minimum Temperature:", 4).contains("50.00"));
+        // Eight samples, one without a reading on each page.
+        const QString within = CTable::FormatDuration(7, 60);
+        QVERIFY(first.contains("Time within Spec: " + within));
+        QVERIFY(second.contains("Time within Spec: " + within));
+        QVERIFY(first.contains("Total Records: 8"));
+
+        QString listing;
+        for (int page = 3; page <= w.pages; ++page)
+            listing += PageText(w.path, page);
+        QVERIFY(listing.contains("21.00"));
+        const QRegularExpression unread(QStringLiteral("491\\.51|327\\.67|655\\.35|\\bnan\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+        for (const QString& text : {first, second, listing})
+            QVERIFY2(!text.contains(unread), qPrintable(text));
+    }
+
     // The rows the family words its own way.
     void familyRows_data()
     {

@@ -1,0 +1,246 @@
+// A sample word the logger left unwritten (0xFFFF, outside its channel's measuring range) beside a
+// written one, and a q7LcdMu humidity above 100 %, in every family with a second word: that
+// channel's value of the sample is no reading, left out of its figures and alarm counts, while
+// the other word stays a sample; a saved copy keeps the word and opens with the same gap; the
+// record says readings are missing.
+#include "testenv.h"
+
+#include "familyrows.h"
+#include "loggerdouble.h"
+
+#include "devices/driverdispatch.h"
+#include "devices/plausibility.h"
+#include "devices/savedfiledriver.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
+constexpr quint32 kInterval = 900;
+constexpr double kEnergy = 83.1447;
+
+// Five samples of both channels: temperature, and humidity or an oRik's external probe.
+const QList<double> kFirst{18.0, 24.0, 20.0, 22.0, 21.0};
+const QList<double> kHumidity{40.0, 60.0, 50.0, 45.0, 55.0};
+const QList<double> kExternal{-18.0, -16.0, -20.0, -17.0, -19.0};
+
+// High just below the highest value and Low just above the lowest, one sample beyond each.
+void ArmLevels(AlarmChannel& channel, const QList<double>& values)
+{
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    channel.alarm[LevelH] = qint16(std::lround(*highest * 100.0) - 100);
+    channel.alarm[LevelL] = qint16(std::lround(*lowest * 100.0) + 100);
+    for (int level : {LevelH, LevelL}) {
+        SetBit(channel.alarmEnable, level, true);
+        channel.alarmDelay[level] = 1;
+        channel.alarmTotal[level] = 0;
+    }
+}
+
+// The logger's data file of the family, the word of channel (0 or 1) at sample replaced.
+QByteArray DataFile(quint16 type, int channel, int sample, quint16 word)
+{
+    QList<quint16> first;
+    QList<quint16> second;
+    for (int i = 0; i < kFirst.size(); ++i) {
+        first << LoggerDouble::Word14(kFirst[i]);
+        second << (type == DeviceTypeORik ? LoggerDouble::Word14(kExternal[i]) : LoggerDouble::HumidityWord(kHumidity[i]));
+    }
+    (channel == 0 ? first : second)[sample] = word;
+    const quint16 samples = quint16(kFirst.size());
+    if (type == DeviceTypeORik) {
+        ORikConfig sector = LoggerDouble::ORikRecordingSector(kStart, kInterval, samples);
+        ArmLevels(sector.intTemp, kFirst);
+        QList<std::pair<quint16, quint16>> records;
+        for (int i = 0; i < first.size(); ++i)
+            records.append({first[i], second[i]});
+        return LoggerDouble::ORikDataFile(sector, records);
+    }
+    QList<quint16> words;
+    for (int i = 0; i < first.size(); ++i)
+        words << first[i] << second[i];
+    if (type == DeviceTypeQ7LcdMu) {
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 1 << Q7LcdMuBit::HumidityChannel, kStart,
+                                                               kInterval, samples);
+        ArmLevels(sector.intTemp, kFirst);
+        ArmLevels(sector.intHum, kHumidity);
+        return LoggerDouble::DataFileMu(sector, words);
+    }
+    Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector("q7MuH", kStart, kInterval, samples);
+    ArmLevels(sector.intTemp, kFirst);
+    ArmLevels(sector.intHum, kHumidity);
+    return LoggerDouble::Q7MuDataFile(sector, words);
+}
+
+double Mkt(const QList<double>& celsius)
+{
+    double sum = 0.0;
+    const double energyOverR = kEnergy * 1000.0 / 8.3144;
+    for (double c : celsius)
+        sum += std::exp(-energyOverR / (c + 273.15));
+    return energyOverR / -std::log(sum / double(celsius.size())) - 273.15;
+}
+
+// A read or opened recording: its record, and the channel blocks an evaluation of its samples
+// (as a damaged recording or an edit of the Configure tab has it) gives every document.
+struct Shown
+{
+    LoggerRecord record;
+    std::array<AlarmChannel, 2> reassessed{};
+    bool reassessedSecond = false; // the family works the second block out from the samples
+};
+
+template <class Driver>
+Shown Take(const Driver& driver, const LoggerRecord& record)
+{
+    Shown shown{record, {}, false};
+    auto sector = driver.Quorv;
+    driver.Reassess(sector, record);
+    shown.reassessed[0] = sector.intTemp;
+    if constexpr (Driver::ReassessedChannels.size() > 1) {
+        shown.reassessed[1] = sector.*Driver::ReassessedChannels[1];
+        shown.reassessedSecond = true;
+    }
+    return shown;
+}
+
+// Read as the logger's drive file, then saved and opened again.
+template <class Driver>
+std::pair<Shown, Shown> ReadAndReopen(const QString& dataPath, const QString& savedPath)
+{
+    AppSettings settings = QuietSettings();
+    settings.mktActivationEvergy = kEnergy;
+    Driver logger(nullptr, settings);
+    logger.m_dataPath = dataPath;
+    LoggerRecord read;
+    if (!ReadDriveIntoRecord(logger, read) || !logger.SaveLoggerFile(savedPath))
+        return {};
+    Driver file(nullptr, settings);
+    LoggerRecord opened;
+    if (!file.ReadSavedFile(savedPath, false))
+        return {};
+    file.FillRecord(opened);
+    file.DecodeData(opened, false);
+    TakeDamage(file, opened);
+    return {Take(logger, read), Take(file, opened)};
+}
+
+} // namespace
+
+class TstNoReading : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wordWithoutReading_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("sample");
+        QTest::addColumn<quint16>("word");
+        for (const auto& [name, sample] : {std::pair{"middle", 2}, std::pair{"last", 4}}) {
+            const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s, %s record", what, name); };
+            row("q7LcdMu temperature") << quint16(DeviceTypeQ7LcdMu) << 0 << sample << quint16(0xFFFF);
+            row("q7LcdMu humidity") << quint16(DeviceTypeQ7LcdMu) << 1 << sample << quint16(0xFFFF);
+            row("q7LcdMu humidity 100.01 %") << quint16(DeviceTypeQ7LcdMu) << 1 << sample << quint16(10001);
+            row("q7Mu temperature") << quint16(DeviceTypeQ7Mu) << 0 << sample << quint16(0xFFFF);
+            row("q7Mu humidity") << quint16(DeviceTypeQ7Mu) << 1 << sample << quint16(0xFFFF);
+            row("oRik internal probe") << quint16(DeviceTypeORik) << 0 << sample << quint16(0xFFFF);
+            row("oRik external probe") << quint16(DeviceTypeORik) << 1 << sample << quint16(0xFFFF);
+        }
+    }
+
+    void wordWithoutReading()
+    {
+        QFETCH(quint16, type);
+        QFETCH(int, channel);
+        QFETCH(int, sample);
+        QFETCH(quint16, word);
+        QTemporaryDir dir;
+        const QString dataPath = dir.filePath("LOGGER.QRV");
+        const QString savedPath = dir.filePath("saved.qrv");
+        QFile data(dataPath);
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write(DataFile(type, channel, sample, word));
+        data.close();
+
+        std::pair<Shown, Shown> both;
+        DispatchType(type, [&](auto tag) {
+            both = ReadAndReopen<typename decltype(tag)::Type>(dataPath, savedPath);
+        });
+        const QList<double> second = type == DeviceTypeORik ? kExternal : kHumidity;
+        QList<double> readings = channel == 0 ? kFirst : second;
+        readings.removeAt(sample);
+        const auto [lowest, highest] = std::minmax_element(readings.begin(), readings.end());
+        const double average = std::accumulate(readings.begin(), readings.end(), 0.0) / double(readings.size());
+
+        for (const Shown* shown : {&both.first, &both.second}) {
+            const LoggerRecord& record = shown->record;
+            QVERIFY(record.m_damage.isEmpty());
+            QCOMPARE(record.m_values.size(), 2);
+            QCOMPARE(record.m_values[0].size(), kFirst.size());
+            // The gap, beside the other channel's reading of the sample.
+            QVERIFY(std::isnan(record.m_values[channel][sample]));
+            QCOMPARE(record.m_values[1 - channel][sample], (channel == 0 ? second : kFirst)[sample]);
+            QCOMPARE(std::count_if(record.m_values[channel].begin(), record.m_values[channel].end(),
+                                   [](double v) { return std::isnan(v); }),
+                     1);
+
+            // The figures of the record, the graph's and the Data tab's statistics.
+            const int block = channel == 0 ? LoggerRecord::ChannelA : LoggerRecord::ChannelC;
+            QCOMPARE(record.m_stats[4 * block + LoggerRecord::StatMax], *highest);
+            QCOMPARE(record.m_stats[4 * block + LoggerRecord::StatMin], *lowest);
+            QVERIFY(qAbs(record.m_stats[4 * block + LoggerRecord::StatAvg] - average) < 1e-9);
+            if (channel == 0)
+                QVERIFY(qAbs(record.m_stats[LoggerRecord::StatMkt] - Mkt(readings)) < 1e-4);
+
+            // The sector the documents print: figures and alarm counts of the readings.
+            if (channel == 0 || shown->reassessedSecond) {
+                const AlarmChannel& documented = shown->reassessed[size_t(channel)];
+                QCOMPARE(int(documented.maxValue), int(std::lround(*highest * 100.0)));
+                QCOMPARE(int(documented.minValue), int(std::lround(*lowest * 100.0)));
+                QCOMPARE(int(documented.avgValue), int(std::lround(average * 100.0)));
+                QCOMPARE(int(documented.alarmCount[LevelEH]), 0);
+                QCOMPARE(int(documented.alarmCount[LevelH]), 1);
+                QCOMPARE(int(documented.alarmCount[LevelL]), 1);
+            }
+            QVERIFY(RecordWarning(record).contains(record.m_serial));
+        }
+        // The copy keeps the word as the logger wrote it.
+        QFile saved(savedPath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        const char written[2] = {char(word >> 8), char(word & 0xFF)};
+        QVERIFY(bytes.contains(QByteArray(written, 2)));
+    }
+
+    // Without such a word nothing is said.
+    void wholeRecordingSaysNothing_data() { AddFamilyRows(); }
+    void wholeRecordingSaysNothing()
+    {
+        QFETCH(quint16, type);
+        QTemporaryDir dir;
+        const QString dataPath = dir.filePath("LOGGER.QRV");
+        QFile data(dataPath);
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write(LoggerDouble::RecordingOf(type, kStart, 20).file);
+        data.close();
+        QString warning = "not read";
+        const AppSettings settings = QuietSettings();
+        DispatchType(type, [&](auto tag) {
+            typename decltype(tag)::Type driver(nullptr, settings);
+            driver.m_dataPath = dataPath;
+            LoggerRecord record;
+            if (ReadDriveIntoRecord(driver, record))
+                warning = RecordWarning(record);
+        });
+        QCOMPARE(warning, QString());
+    }
+};
+
+QUORV_TEST_MAIN(TstNoReading)
+#include "tst_noreading.moc"
