@@ -309,15 +309,20 @@ QString DamageMessage(const QString& label, const QString& damage)
         .arg(label, damage);
 }
 
+bool MissesReadings(const LoggerRecord& record)
+{
+    const auto missing = [](const QList<double>& series) {
+        return std::any_of(series.begin(), series.end(), [](double v) { return std::isnan(v); });
+    };
+    return std::any_of(record.m_values.begin(), record.m_values.end(), missing);
+}
+
 QString RecordWarning(const LoggerRecord& record)
 {
     QStringList warning;
     if (!record.m_damage.isEmpty())
         warning << DamageMessage(record.m_serial, record.m_damage);
-    const auto missing = [](const QList<double>& series) {
-        return std::any_of(series.begin(), series.end(), [](double v) { return std::isnan(v); });
-    };
-    if (std::any_of(record.m_values.begin(), record.m_values.end(), missing))
+    if (MissesReadings(record))
         warning << Plausibility::tr("Readings of %1 are missing: some samples hold no reading of a channel. "
                                     "They are left out of every figure and shown as gaps and empty cells.")
                        .arg(record.m_serial);

@@ -94,6 +94,9 @@ QString DataFileFault(const QByteArray& bytes)
 // A damaged recording's message for the user: what does not fit and that Recover Mode repairs it.
 QString DamageMessage(const QString& label, const QString& damage);
 
+// Whether a sample of the record holds no reading of a channel (NaN in its series).
+bool MissesReadings(const LoggerRecord& record);
+
 // What the user is told of a record as it is chosen: its damage, and that readings are missing
 // where a sample holds no reading of a channel (NaN in its series). Empty when neither.
 QString RecordWarning(const LoggerRecord& record);

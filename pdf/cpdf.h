@@ -161,7 +161,8 @@ public:
                                                                 const ReportGraph::GraphAxis& axis, int scaleHeight);
     void LcdMuAxes(TrendGraph& g, Cq7LcdMu& driver, int channel, const QDateTime& start, const QDateTime& end) const;
     // A damaged recording's line in the notes box: its serial and what does not fit (how many
-    // samples the logger counted and how many the file holds); empty for a whole recording.
+    // samples the logger counted and how many the file holds), and that readings are missing
+    // where samples hold none; empty for a whole recording.
     static QString DamageNote(const LoggerRecord& record);
 
     // Trip reports (reports/): the report of a record's family from the data table's columns

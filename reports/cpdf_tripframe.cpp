@@ -8,6 +8,7 @@
 #include "app/version.h"
 #include "dataview/ctable.h"
 #include "devices/battery.h"
+#include "devices/plausibility.h"
 #include "pdf/cpdf.h"
 #include "reports/tripsector.h"
 #include "reports/reportlayout.h"
@@ -98,9 +99,12 @@ QString ConfiguredTripDuration(quint32 interval, quint32 stopDelay, int wordsPer
 
 QString CPdf::DamageNote(const LoggerRecord& record)
 {
-    if (record.m_damage.isEmpty())
-        return QString();
-    return tr("The recording of %1 is damaged: %2.").arg(record.m_serial, record.m_damage);
+    QStringList notes;
+    if (!record.m_damage.isEmpty())
+        notes << tr("The recording of %1 is damaged: %2.").arg(record.m_serial, record.m_damage);
+    if (MissesReadings(record))
+        notes << tr("Some readings of %1 are missing.").arg(record.m_serial);
+    return notes.join(QLatin1Char(' '));
 }
 
 namespace {

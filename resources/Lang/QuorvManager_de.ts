@@ -1456,6 +1456,10 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
         <source>The recording of %1 is damaged: %2.</source>
         <translation>Die Aufzeichnung von %1 ist beschädigt: %2.</translation>
     </message>
+    <message>
+        <source>Some readings of %1 are missing.</source>
+        <translation>Einige Messwerte von %1 fehlen.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1456,6 +1456,10 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
         <source>The recording of %1 is damaged: %2.</source>
         <translation>Optagelsen fra %1 er beskadiget: %2.</translation>
     </message>
+    <message>
+        <source>Some readings of %1 are missing.</source>
+        <translation>Nogle målinger fra %1 mangler.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

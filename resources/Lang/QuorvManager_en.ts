@@ -1450,6 +1450,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>The recording of %1 is damaged: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Some readings of %1 are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

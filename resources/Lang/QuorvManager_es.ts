@@ -1456,6 +1456,10 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
         <source>The recording of %1 is damaged: %2.</source>
         <translation>La grabación de %1 está dañada: %2.</translation>
     </message>
+    <message>
+        <source>Some readings of %1 are missing.</source>
+        <translation>Faltan algunas lecturas de %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

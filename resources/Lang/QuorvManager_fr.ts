@@ -1456,6 +1456,10 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
         <source>The recording of %1 is damaged: %2.</source>
         <translation>L&apos;enregistrement de %1 est endommagé : %2.</translation>
     </message>
+    <message>
+        <source>Some readings of %1 are missing.</source>
+        <translation>Certaines mesures de %1 manquent.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

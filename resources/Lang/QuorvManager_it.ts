@@ -1456,6 +1456,10 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
         <source>The recording of %1 is damaged: %2.</source>
         <translation>La registrazione di %1 è danneggiata: %2.</translation>
     </message>
+    <message>
+        <source>Some readings of %1 are missing.</source>
+        <translation>Alcune letture di %1 mancano.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1456,6 +1456,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>The recording of %1 is damaged: %2.</source>
         <translation>%1 の記録は破損しています: %2。</translation>
     </message>
+    <message>
+        <source>Some readings of %1 are missing.</source>
+        <translation>%1 の一部の測定値が欠落しています。</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1456,6 +1456,10 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
         <source>The recording of %1 is damaged: %2.</source>
         <translation>De registratie van %1 is beschadigd: %2.</translation>
     </message>
+    <message>
+        <source>Some readings of %1 are missing.</source>
+        <translation>Enkele metingen van %1 ontbreken.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1456,6 +1456,10 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
         <source>The recording of %1 is damaged: %2.</source>
         <translation>Zapis z %1 jest uszkodzony: %2.</translation>
     </message>
+    <message>
+        <source>Some readings of %1 are missing.</source>
+        <translation>Brakuje niektórych odczytów z %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

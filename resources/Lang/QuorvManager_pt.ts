@@ -1456,6 +1456,10 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
         <source>The recording of %1 is damaged: %2.</source>
         <translation>A gravação de %1 está danificada: %2.</translation>
     </message>
+    <message>
+        <source>Some readings of %1 are missing.</source>
+        <translation>Faltam algumas leituras de %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

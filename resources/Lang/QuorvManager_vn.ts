@@ -1456,6 +1456,10 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
         <source>The recording of %1 is damaged: %2.</source>
         <translation>Bản ghi của %1 bị hỏng: %2.</translation>
     </message>
+    <message>
+        <source>Some readings of %1 are missing.</source>
+        <translation>Thiếu một số số đo của %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -152,7 +152,7 @@ private slots:
     // A logger that counts no sample still holds an earlier recording's figures (9.99, 3.00,
     // 6.50 and 7.00 °C), saved and opened with File > Open: neither its report nor the Data tab
     // prints them, and they print its own interval of 5 minutes, not the 15 minutes the
-    // Configure tab took in for its next configuration.
+    // Configure tab took in for its next configuration, which a copy of the file keeps.
     void noFiguresWithoutSamples()
     {
         QFETCH(quint16, type);
@@ -181,6 +181,16 @@ private slots:
         for (const char* label : {"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:",
                                   "Mean Kinetic Temperature:"})
             QCOMPARE(TableValue(sheet, label), QString());
+
+        // Saved again, it is what a template is: a configuration that takes the tab's edits.
+        const QString copy = m_dir.filePath(QStringLiteral("copy.qrv"));
+        QString error;
+        QVERIFY2(SaveRecordFile(record, copy, &error, true), qPrintable(error));
+        LoggerRecord reopened;
+        QVERIFY2(ReadRecordFile(type, copy, false, m_app.get(), m_app->m_settings, &reopened, &fault), qPrintable(fault));
+        quint32 interval = 0;
+        WithDriver(reopened, [&](auto& driver) { interval = driver.Quorv.interval; });
+        QCOMPARE(interval, 900u);
     }
 };
 

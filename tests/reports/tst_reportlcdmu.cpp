@@ -184,6 +184,10 @@ private slots:
         QVERIFY(first.contains("Time within Spec: " + within));
         QVERIFY(second.contains("Time within Spec: " + within));
         QVERIFY(first.contains("Total Records: 8"));
+        // Both pages say that the figures lack readings, under their graphs.
+        for (const QString& page : {first, second})
+            QVERIFY2(page.simplified().contains(QRegularExpression(QStringLiteral("readings of \\S+ are missing"))),
+                     qPrintable(page));
 
         QString listing;
         for (int page = 3; page <= w.pages; ++page)
