@@ -167,6 +167,7 @@ private slots:
         LoggerRecord opened;
         QString fault;
         QVERIFY2(ReadRecordFile(type, saved, false, m_app.get(), m_app->m_settings, &opened, &fault), qPrintable(fault));
+        opened.m_connected = 0; // as File > Open marks a file: no logger on its drive
         m_records.append(opened);
         LoggerRecord& record = m_records.last();
         WithDriver(record, [](auto& driver) { driver.Quorv.interval = 900; });
