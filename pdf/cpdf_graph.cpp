@@ -61,16 +61,22 @@ void CPdf::DrawGraphCaptions(int x, int bottom, int base, int width, const Trend
     FittedTextAt(2 * x + g.timeCaptionX, captionY, tr("Time/Date (dd/mm/yy)"), notesX - g.timeCaptionX - 4);
     if (g.histogramShown)
         CentredTextAt(x + 43, captionY, tr("#Readings"), 2 * (43 - 4));
-    FittedTextAt(2 * x + g.notesCaptionX, captionY, tr("Notes:"), width - x - g.notesCaptionX - 4);
+    const QString notesCaption = tr("Notes:");
+    const double notesRoom = width - x - g.notesCaptionX - 4;
+    const double notesCaptionWidth =
+        qMin(notesRoom, double(HPDF_Page_TextWidth(m_page, NativeText(notesCaption).constData())));
+    FittedTextAt(2 * x + g.notesCaptionX, captionY, notesCaption, notesRoom);
 
     SetStroke({0, 0, 0});
     HPDF_Page_SetLineWidth(m_page, 0.2);
     HPDF_Page_Rectangle(m_page, 2 * x + notesX, bottom + 25, width - x - notesX, -25);
     HPDF_Page_Stroke(m_page);
     if (!g.note.isEmpty()) {
+        // On the caption's line, after it: the box has room for one line.
+        const double noteX = 2 * x + g.notesCaptionX + notesCaptionWidth + 6;
         HPDF_Page_SetFontAndSize(m_page, m_font, m_fontSizeSmall);
         SetFill({1, 0, 0});
-        FittedTextAt(2 * x + notesX + 4, bottom + 25 - m_fontSizeSmall - 3, g.note, width - x - notesX - 8);
+        FittedTextAt(noteX, captionY, g.note, x + width - noteX - 4);
         SetFill({0, 0, 0});
     }
 
