@@ -344,7 +344,8 @@ namespace {
 
 // The search over one reference series: from the newest sample backwards, an anchor, then a run
 // within the band around it whose first samples are skipped and the next ones counted.
-// sampleAllowed tells whether the sample at an index may join a run.
+// sampleAllowed tells whether the sample at an index may join a run; a sample without a reading
+// (NaN) is never an anchor and ends a run.
 template <typename Allowed>
 QList<CalPlateau> SearchPlateaus(const QList<double>& times, const QList<double>& values, const PlateauRule& rule,
                                  const Allowed& sampleAllowed)
@@ -354,11 +355,15 @@ QList<CalPlateau> SearchPlateaus(const QList<double>& times, const QList<double>
     const double* data = values.constData();
     for (int i = n - 1; i >= 0;) {
         const double v = data[i];
+        if (std::isnan(v)) {
+            --i;
+            continue;
+        }
         int skip = rule.skipped, counted = 0, newest = -1, j = i - 1;
         double sum = 0.0, lo = v, hi = v;
         for (; j >= 0; --j) {
             const double d = data[j];
-            const bool allowed = sampleAllowed(j);
+            const bool allowed = sampleAllowed(j) && !std::isnan(d);
             if (std::abs(d - v) > rule.band || counted >= rule.samples || !allowed)
                 break;
             if (skip > 0) {
@@ -397,7 +402,8 @@ QList<CalPlateau> SearchPlateaus(const QList<double>& times, const QList<double>
 }
 
 // Measures the logger over the plateau's time span, half the finer sampling interval around it;
-// an unsteady logger, or none there, leaves the plateau without logger figures.
+// an unsteady logger, none there, or one missing a reading there, leaves the plateau without
+// logger figures.
 void CheckLogger(CalPlateau& plateau, const QList<double>& logTimes, const QList<double>& logValues,
                  double halfInterval, double band, bool alwaysSteady)
 {
@@ -405,11 +411,13 @@ void CheckLogger(CalPlateau& plateau, const QList<double>& logTimes, const QList
     const auto first = std::lower_bound(logTimes.begin(), logTimes.end(), from);
     QList<double> times, values;
     double sum = 0.0, lo = 0.0, hi = 0.0;
+    bool missing = false;
     for (auto it = first; it != logTimes.end() && *it < to; ++it) {
         const qsizetype index = it - logTimes.begin();
         if (index >= logValues.size())
             break;
         const double value = logValues[index];
+        missing = missing || std::isnan(value);
         lo = values.isEmpty() ? value : std::min(lo, value);
         hi = values.isEmpty() ? value : std::max(hi, value);
         sum += value;
@@ -417,7 +425,7 @@ void CheckLogger(CalPlateau& plateau, const QList<double>& logTimes, const QList
         values.append(value);
     }
     plateau.fitted = false;
-    if (values.isEmpty() || (hi - lo > band && !alwaysSteady)) {
+    if (values.isEmpty() || missing || (hi - lo > band && !alwaysSteady)) {
         plateau.logAverage = 0.0;
         plateau.logRange = 0.0;
         plateau.logTimes.clear();

@@ -171,6 +171,7 @@ private slots:
     void plateauWindowAndCounts();
     void humidityPlateaus();
     void loggerCheckOverTheWindow();
+    void readingsMissingInAPlateau();
     void differentIntervalsAndGaps();
     void noStaleResultAfterAFailure();
     void noisyRunFitsToTheReference();
@@ -504,6 +505,28 @@ void TestCalReport::loggerCheckOverTheWindow()
     QVERIFY(steady.LoggerStable());
     QVERIFY(std::abs(steady.logRange - 0.08) < 1e-9);
     QVERIFY(std::abs(steady.logAverage - 20.04) < 1e-9);
+}
+
+// A sample without a reading (NaN) in the reference ends a run and is never an anchor, so the
+// plateau is found in the readings beside it; in the logger's span it leaves the plateau without
+// logger figures, even where unscaled readings always count as steady.
+void TestCalReport::readingsMissingInAPlateau()
+{
+    auto reference = SyntheticRun::Make(kStart, 10, {{5.0, 40}, {20.0, 40}});
+    auto logger = reference;
+    reference.values[65] = qQNaN();
+    logger.values[55] = qQNaN();
+    for (quint16 type : {DeviceTypeQ7Mu, DeviceTypeQ7LcdMu}) {
+        Bench bench;
+        bench.analysis.m_unscaledSamples = type == DeviceTypeQ7LcdMu;
+        bench.Analyse(reference, Record(logger, type));
+        QCOMPARE(bench.Averages(), (QList<double>{5.0, 20.0}));
+        const CalPlateau& gap = bench.analysis.m_plateaus[1];
+        QVERIFY(!gap.LoggerStable());
+        QCOMPARE(gap.logAverage, 0.0);
+        QCOMPARE(gap.deviation, 20.0);
+        QCOMPARE(bench.analysis.m_plateaus[0].deviation, 0.0);
+    }
 }
 
 void TestCalReport::differentIntervalsAndGaps()
