@@ -60,11 +60,6 @@ double CPlot::InvalidMark(const LoggerRecord& record)
     return IsLowRangeModel(record.m_deviceName) ? -50.0 : -300.0;
 }
 
-bool CPlot::IsReading(const LoggerRecord& record, int channel, double value)
-{
-    return !std::isnan(value) && !(channel == 0 && value <= InvalidMark(record));
-}
-
 double CPlot::ToDisplayUnit(double celsius) const { return m_celsius ? celsius : celsius * 9.0 / 5.0 + 32.0; }
 
 void CPlot::BuildGraph(const QList<LoggerRecord>* records, const QList<qint32>& selection, QCustomPlot* plot,

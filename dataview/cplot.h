@@ -62,9 +62,6 @@ public:
     double ToDisplayUnit(double celsius) const;
     // A first-channel value at or below it is no reading: -50 for models ending "E" or "T1".
     static double InvalidMark(const LoggerRecord& record);
-    // A sample of the channel that counts in the figures: neither without a reading (NaN) nor,
-    // on channel 1, at or below the invalid mark.
-    static bool IsReading(const LoggerRecord& record, int channel, double value);
     // The value range that fits the shown values, rounded outward to multiples of step: (upper, lower).
     std::pair<int, int> FitValueRange(const LoggerRecord& record, int step) const;
     PlotDeviceInfo DeviceInfo(const LoggerRecord& record) const { return m_readDeviceInfo(record); }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -103,9 +104,12 @@ void CPlot::ComputeVisibleStatistics(LoggerRecord& record, QCustomPlot*, const A
         double sum = 0.0;
         qint64 count = 0;
         MktAccumulator mkt(settings.mktActivationEvergy);
+        // No reading: a sample without one (NaN), and a first-channel sample at or below the
+        // invalid mark.
+        const double sentinel = channel == 0 ? InvalidMark(record) : -std::numeric_limits<double>::infinity();
         for (qsizetype i = begin; i < last; ++i) {
             const double v = values[i];
-            if (!IsReading(record, channel, v))
+            if (std::isnan(v) || v <= sentinel)
                 continue;
             if (v > maximum) {
                 maximum = v;
