@@ -64,7 +64,8 @@ struct TrendGraph
     QString axisTitle;
     QString dateFormat = QStringLiteral("dd/MM/yy");
     std::array<QDateTime, 13> ticks;
-    // In the notes box, in red: what the figures leave out (a damaged recording's missing samples).
+    // In the notes box, in red: what the figures leave out (a damaged recording's missing samples,
+    // readings missing from samples).
     QString note;
 
     // Only a recording with samples gets curves, histogram and bookmarks.

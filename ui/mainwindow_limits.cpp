@@ -99,8 +99,11 @@ protected:
         } else if (event->type() == QEvent::ToolTip) {
             if (auto* spin = qobject_cast<QDoubleSpinBox*>(watched))
                 spin->setToolTip(RangeText(spin));
-            else if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && !FieldNote(edit).isEmpty())
-                edit->setToolTip(FieldNote(edit));
+            else if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+                const QString note = FieldNote(edit);
+                if (!note.isEmpty())
+                    edit->setToolTip(note);
+            }
         }
         return false;
     }
