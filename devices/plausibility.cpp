@@ -324,7 +324,8 @@ QString RecordWarning(const LoggerRecord& record)
         warning << DamageMessage(record.m_serial, record.m_damage);
     if (MissesReadings(record))
         warning << Plausibility::tr("Readings of %1 are missing: some samples hold no reading of a channel. "
-                                    "They are left out of every figure and shown as gaps and empty cells.")
+                                    "The missing readings are left out of every figure and shown as gaps and "
+                                    "empty cells.")
                        .arg(record.m_serial);
     return warning.join(' ');
 }

@@ -4972,7 +4972,7 @@ Bitte das Programm neu starten...</translation>
     </message>
     <message>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
-        <translation>Der Wiederherstellungsmodus hat den Start leer gelassen: Mit dem aktuellen Datum und der aktuellen Uhrzeit als Start könnte die Aufzeichnung nicht wieder geöffnet werden (%1).</translation>
+        <translation>Der Wiederherstellungsmodus hat die Startzeit leer gelassen: Mit dem aktuellen Datum und der aktuellen Uhrzeit als Startzeit könnte die Aufzeichnung nicht wieder geöffnet werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -5040,8 +5040,8 @@ Bitte das Programm neu starten...</translation>
         <translation>Die Aufzeichnung von %1 ist beschädigt: %2. Nur die enthaltenen Messwerte werden angezeigt; Logger &gt; Wiederherstellungsmodus kann sie reparieren.</translation>
     </message>
     <message>
-        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
-        <translation>Messwerte von %1 fehlen: Einige Messungen enthalten keinen Wert eines Kanals. Sie fließen in keine Kennzahl ein und werden als Lücken und leere Zellen angezeigt.</translation>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Messwerte von %1 fehlen: Einige Messungen enthalten keinen Messwert eines Kanals. Die fehlenden Messwerte fließen in keine Kennzahl ein und werden als Lücken und leere Zellen angezeigt.</translation>
     </message>
 </context>
 <context>

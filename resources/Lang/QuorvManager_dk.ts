@@ -750,7 +750,7 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
     </message>
     <message>
         <source>This record has no data file to save.</source>
-        <translation>Denne optagelse har ingen datafil at gemme.</translation>
+        <translation>Denne registrering har ingen datafil at gemme.</translation>
     </message>
     <message>
         <source>No secret service answers: the certificate server password is kept for this session only.</source>
@@ -1454,11 +1454,11 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
     </message>
     <message>
         <source>The recording of %1 is damaged: %2.</source>
-        <translation>Optagelsen fra %1 er beskadiget: %2.</translation>
+        <translation>Registreringen fra %1 er beskadiget: %2.</translation>
     </message>
     <message>
         <source>Some readings of %1 are missing.</source>
-        <translation>Nogle målinger fra %1 mangler.</translation>
+        <translation>Nogle aflæsninger fra %1 mangler.</translation>
     </message>
 </context>
 <context>
@@ -2378,7 +2378,7 @@ er forkert: %2 s.</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation>Optagelsesvarighed:</translation>
+        <translation>Registreringsvarighed:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -3159,7 +3159,7 @@ Programmet starter ikke uden den. Den, der installerede programmet, kan rette fi
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation>Optagelsesvarighed</translation>
+        <translation>Registreringsvarighed</translation>
     </message>
     <message>
         <source>Loop</source>
@@ -3691,7 +3691,7 @@ Programmet starter ikke uden den. Den, der installerede programmet, kan rette fi
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation>Bemærk, at du har valgt startvalg, der kan indtræffe efter den automatiske stoptid, som afslutter optagelsen.</translation>
+        <translation>Bemærk, at du har valgt startvalg, der kan indtræffe efter den automatiske stoptid, som afslutter registreringen.</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
@@ -4363,7 +4363,7 @@ Programmet starter ikke uden den. Den, der installerede programmet, kan rette fi
     </message>
     <message>
         <source>the recording has no data file to export beside; save it first</source>
-        <translation>optagelsen har ingen datafil at eksportere ved siden af; gem den først</translation>
+        <translation>registreringen har ingen datafil at eksportere ved siden af; gem den først</translation>
     </message>
     <message>
         <source>These files were not written:</source>
@@ -4928,7 +4928,7 @@ Genstart programmet...</translation>
     </message>
     <message>
         <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
-        <translation>Gendannelsestilstand lod registreringen være, som den var: gemt sådan kunne den ikke åbnes igen (%1).</translation>
+        <translation>Gendannelsestilstand lod registreringen være, som den var: gemt sådan ville den ikke kunne åbnes igen (%1).</translation>
     </message>
     <message>
         <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
@@ -4972,7 +4972,7 @@ Genstart programmet...</translation>
     </message>
     <message>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
-        <translation>Gendannelsestilstand lod starten stå tom: med den aktuelle dato og tid som start kunne registreringen ikke åbnes igen (%1).</translation>
+        <translation>Gendannelsestilstand lod starttiden stå tom: med den aktuelle dato og tid som starttid ville registreringen ikke kunne åbnes igen (%1).</translation>
     </message>
 </context>
 <context>
@@ -5037,11 +5037,11 @@ Genstart programmet...</translation>
     </message>
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
-        <translation>Optagelsen fra %1 er beskadiget: %2. Kun de målinger, den indeholder, vises; Datalogger &gt; Gendannelsestilstand kan reparere den.</translation>
+        <translation>Registreringen fra %1 er beskadiget: %2. Kun de målinger, den indeholder, vises; Datalogger &gt; Gendannelsestilstand kan reparere den.</translation>
     </message>
     <message>
-        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
-        <translation>Der mangler aflæsninger fra %1: nogle målinger har ingen aflæsning af en kanal. De indgår ikke i nogen værdi og vises som huller og tomme celler.</translation>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Der mangler aflæsninger fra %1: nogle målinger har ingen aflæsning af en kanal. De manglende aflæsninger indgår ikke i nogen værdi og vises som huller og tomme celler.</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
-        <translation>La grabación del registrador no se solapa con la de la referencia.</translation>
+        <translation>El registro del registrador no se solapa con el de la referencia.</translation>
     </message>
     <message>
         <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
@@ -750,7 +750,7 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
     </message>
     <message>
         <source>This record has no data file to save.</source>
-        <translation>Esta grabación no tiene archivo de datos que guardar.</translation>
+        <translation>Este registro no tiene archivo de datos que guardar.</translation>
     </message>
     <message>
         <source>No secret service answers: the certificate server password is kept for this session only.</source>
@@ -1454,7 +1454,7 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
     </message>
     <message>
         <source>The recording of %1 is damaged: %2.</source>
-        <translation>La grabación de %1 está dañada: %2.</translation>
+        <translation>El registro de %1 está dañado: %2.</translation>
     </message>
     <message>
         <source>Some readings of %1 are missing.</source>
@@ -4363,7 +4363,7 @@ El programa no se inicia sin él. Quien instaló el programa puede reparar el ar
     </message>
     <message>
         <source>the recording has no data file to export beside; save it first</source>
-        <translation>la grabación no tiene archivo de datos junto al que exportar; guárdela primero</translation>
+        <translation>el registro no tiene archivo de datos junto al que exportar; guárdelo primero</translation>
     </message>
     <message>
         <source>These files were not written:</source>
@@ -5037,11 +5037,11 @@ Reinicie la aplicación...</translation>
     </message>
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
-        <translation>La grabación de %1 está dañada: %2. Solo se muestran las muestras que contiene; Registrador &gt; Modo recuperación puede repararla.</translation>
+        <translation>El registro de %1 está dañado: %2. Solo se muestran las muestras que contiene; Registrador &gt; Modo recuperación puede repararlo.</translation>
     </message>
     <message>
-        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
-        <translation>Faltan lecturas de %1: algunas muestras no tienen lectura de un canal. Se excluyen de todas las cifras y se muestran como huecos y celdas vacías.</translation>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Faltan lecturas de %1: algunas muestras no tienen lectura de un canal. Las lecturas que faltan se excluyen de todas las cifras y se muestran como huecos y celdas vacías.</translation>
     </message>
 </context>
 <context>

@@ -1458,7 +1458,7 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source>Some readings of %1 are missing.</source>
-        <translation>Certaines mesures de %1 manquent.</translation>
+        <translation>Certaines valeurs de %1 manquent.</translation>
     </message>
 </context>
 <context>
@@ -4972,7 +4972,7 @@ Redémarrez l&apos;application...</translation>
     </message>
     <message>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
-        <translation>Le mode récupération a laissé le début vide : avec la date et l&apos;heure actuelles comme début, l&apos;enregistrement ne pourrait plus être rouvert (%1).</translation>
+        <translation>Le mode récupération a laissé l&apos;heure de démarrage vide : avec la date et l&apos;heure actuelles comme heure de démarrage, l&apos;enregistrement ne pourrait plus être rouvert (%1).</translation>
     </message>
 </context>
 <context>
@@ -5040,8 +5040,8 @@ Redémarrez l&apos;application...</translation>
         <translation>L&apos;enregistrement de %1 est endommagé : %2. Seules les mesures qu&apos;il contient sont affichées ; Enregistreur &gt; Mode récupération peut le réparer.</translation>
     </message>
     <message>
-        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
-        <translation>Des lectures de %1 manquent : certaines mesures ne contiennent aucune lecture d&apos;un canal. Elles sont exclues de tous les chiffres et affichées comme des trous et des cellules vides.</translation>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Des valeurs de %1 manquent : certaines mesures ne contiennent aucune valeur d&apos;un canal. Les valeurs manquantes sont exclues de tous les chiffres et affichées comme des trous et des cellules vides.</translation>
     </message>
 </context>
 <context>

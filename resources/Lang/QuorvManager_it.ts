@@ -5040,8 +5040,8 @@ Riavviare l&apos;applicazione...</translation>
         <translation>La registrazione di %1 è danneggiata: %2. Sono mostrati solo i campioni che contiene; Logger &gt; Modalità recupero può ripararla.</translation>
     </message>
     <message>
-        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
-        <translation>Mancano letture di %1: alcuni campioni non hanno la lettura di un canale. Sono esclusi da ogni valore e mostrati come interruzioni e celle vuote.</translation>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Mancano letture di %1: alcuni campioni non hanno la lettura di un canale. Le letture mancanti sono escluse da ogni valore e mostrate come interruzioni e celle vuote.</translation>
     </message>
 </context>
 <context>

@@ -750,7 +750,7 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
     </message>
     <message>
         <source>This record has no data file to save.</source>
-        <translation>Deze opname heeft geen gegevensbestand om op te slaan.</translation>
+        <translation>Deze registratie heeft geen gegevensbestand om op te slaan.</translation>
     </message>
     <message>
         <source>No secret service answers: the certificate server password is kept for this session only.</source>
@@ -4363,7 +4363,7 @@ Zonder dit bestand start het programma niet. Wie het programma heeft geïnstalle
     </message>
     <message>
         <source>the recording has no data file to export beside; save it first</source>
-        <translation>de opname heeft geen gegevensbestand om naast te exporteren; sla die eerst op</translation>
+        <translation>de registratie heeft geen gegevensbestand om naast te exporteren; sla ze eerst op</translation>
     </message>
     <message>
         <source>These files were not written:</source>
@@ -4972,7 +4972,7 @@ Start de toepassing opnieuw...</translation>
     </message>
     <message>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
-        <translation>Herstelmodus heeft de start leeg gelaten: met de huidige datum en tijd als start zou de registratie niet opnieuw kunnen worden geopend (%1).</translation>
+        <translation>Herstelmodus heeft de starttijd leeg gelaten: met de huidige datum en tijd als starttijd zou de registratie niet opnieuw kunnen worden geopend (%1).</translation>
     </message>
 </context>
 <context>
@@ -5009,7 +5009,7 @@ Start de toepassing opnieuw...</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2</source>
-        <translation>het telt %1 metingen in een geheugen van %2</translation>
+        <translation>ze telt %1 metingen in een geheugen van %2</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
@@ -5029,7 +5029,7 @@ Start de toepassing opnieuw...</translation>
     </message>
     <message>
         <source>it counts %1 samples, the file holds %2</source>
-        <translation>het telt %1 metingen, het bestand bevat er %2</translation>
+        <translation>ze telt %1 metingen, het bestand bevat er %2</translation>
     </message>
     <message>
         <source>its type byte %1 is that of another logger family, not %2</source>
@@ -5040,8 +5040,8 @@ Start de toepassing opnieuw...</translation>
         <translation>De registratie van %1 is beschadigd: %2. Alleen de metingen die erin staan worden getoond; Logger &gt; Herstelmodus kan haar herstellen.</translation>
     </message>
     <message>
-        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
-        <translation>Er ontbreken metingen van %1: sommige samples bevatten geen meting van een kanaal. Ze tellen in geen enkel cijfer mee en worden getoond als onderbrekingen en lege cellen.</translation>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Er ontbreken metingen van %1: sommige samples bevatten geen meting van een kanaal. De ontbrekende metingen tellen in geen enkel cijfer mee en worden getoond als onderbrekingen en lege cellen.</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
-        <translation>Zapis rejestratora nie pokrywa się z zapisem wzorca.</translation>
+        <translation>Rejestracja rejestratora nie pokrywa się z rejestracją wzorca.</translation>
     </message>
     <message>
         <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
@@ -750,7 +750,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>This record has no data file to save.</source>
-        <translation>Ten zapis nie ma pliku danych do zapisania.</translation>
+        <translation>Ta rejestracja nie ma pliku danych do zapisania.</translation>
     </message>
     <message>
         <source>No secret service answers: the certificate server password is kept for this session only.</source>
@@ -1454,7 +1454,7 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
     </message>
     <message>
         <source>The recording of %1 is damaged: %2.</source>
-        <translation>Zapis z %1 jest uszkodzony: %2.</translation>
+        <translation>Rejestracja z %1 jest uszkodzona: %2.</translation>
     </message>
     <message>
         <source>Some readings of %1 are missing.</source>
@@ -4363,7 +4363,7 @@ Bez niego program się nie uruchomi. Osoba, która zainstalowała program, może
     </message>
     <message>
         <source>the recording has no data file to export beside; save it first</source>
-        <translation>zapis nie ma obok pliku danych do eksportu; najpierw go zapisz</translation>
+        <translation>rejestracja nie ma obok pliku danych do eksportu; najpierw ją zapisz</translation>
     </message>
     <message>
         <source>These files were not written:</source>
@@ -4972,7 +4972,7 @@ Uruchom program ponownie...</translation>
     </message>
     <message>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
-        <translation>Tryb odzyskiwania pozostawił początek pusty: z bieżącą datą i godziną jako początkiem rejestracji nie dałoby się ponownie otworzyć (%1).</translation>
+        <translation>Tryb odzyskiwania pozostawił początek pusty: z bieżącą datą i godziną jako początkiem nie dałoby się ponownie otworzyć rejestracji (%1).</translation>
     </message>
 </context>
 <context>
@@ -5017,7 +5017,7 @@ Uruchom program ponownie...</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
-        <translation>jego pierwsza próbka nie ma prawidłowej daty</translation>
+        <translation>jej pierwsza próbka nie ma prawidłowej daty</translation>
     </message>
     <message>
         <source>its samples would run past the year 2099</source>
@@ -5037,11 +5037,11 @@ Uruchom program ponownie...</translation>
     </message>
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
-        <translation>Zapis z %1 jest uszkodzony: %2. Pokazane są tylko zawarte w nim próbki; Rejestrator &gt; Tryb odzyskiwania może go naprawić.</translation>
+        <translation>Rejestracja z %1 jest uszkodzona: %2. Pokazane są tylko zawarte w niej próbki; Rejestrator &gt; Tryb odzyskiwania może ją naprawić.</translation>
     </message>
     <message>
-        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
-        <translation>Brakuje odczytów z %1: niektóre próbki nie mają odczytu jednego z kanałów. Są pomijane we wszystkich wartościach i pokazywane jako przerwy i puste komórki.</translation>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Brakuje odczytów z %1: niektóre próbki nie mają odczytu jednego z kanałów. Brakujące odczyty są pomijane we wszystkich wartościach i pokazywane jako przerwy i puste komórki.</translation>
     </message>
 </context>
 <context>

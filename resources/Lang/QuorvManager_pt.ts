@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>The logger&apos;s recording does not overlap the reference&apos;s.</source>
-        <translation>O registo do registador não se sobrepõe ao da referência.</translation>
+        <translation>A gravação do registador não se sobrepõe à da referência.</translation>
     </message>
     <message>
         <source>A fit needs at least three selected plateaus over which the logger was steady.</source>
@@ -2378,7 +2378,7 @@ está errada: %2s.</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation>Duração do registo:</translation>
+        <translation>Duração da gravação:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -3159,7 +3159,7 @@ O programa não arranca sem ele. Quem instalou o programa pode reparar o ficheir
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation>Duração do registo</translation>
+        <translation>Duração da gravação</translation>
     </message>
     <message>
         <source>Loop</source>
@@ -3691,7 +3691,7 @@ O programa não arranca sem ele. Quem instalou o programa pode reparar o ficheir
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation>Atenção: escolheu opções de início que podem ocorrer depois de atingida a hora de paragem automática, que termina o registo.</translation>
+        <translation>Atenção: escolheu opções de início que podem ocorrer depois de atingida a hora de paragem automática, que termina a gravação.</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
@@ -5040,8 +5040,8 @@ Reinicie a aplicação...</translation>
         <translation>A gravação de %1 está danificada: %2. Só são mostradas as amostras que contém; Registador &gt; Modo de recuperação pode repará-la.</translation>
     </message>
     <message>
-        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
-        <translation>Faltam leituras de %1: algumas amostras não têm leitura de um canal. São excluídas de todos os valores e mostradas como falhas e células vazias.</translation>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Faltam leituras de %1: algumas amostras não têm leitura de um canal. As leituras em falta são excluídas de todos os valores e mostradas como falhas e células vazias.</translation>
     </message>
 </context>
 <context>

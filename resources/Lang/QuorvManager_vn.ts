@@ -1458,7 +1458,7 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
     </message>
     <message>
         <source>Some readings of %1 are missing.</source>
-        <translation>Thiếu một số số đo của %1.</translation>
+        <translation>Thiếu một vài số đọc của %1.</translation>
     </message>
 </context>
 <context>
@@ -2806,11 +2806,11 @@ Chọn mật khẩu của quản trị viên.</translation>
     </message>
     <message>
         <source>%1: its recording would start after the year 2099.</source>
-        <translation>%1: quá trình ghi của nó sẽ bắt đầu sau năm 2099.</translation>
+        <translation>%1: bản ghi của nó sẽ bắt đầu sau năm 2099.</translation>
     </message>
     <message>
         <source>its recording would start after the year 2099</source>
-        <translation>quá trình ghi của nó sẽ bắt đầu sau năm 2099</translation>
+        <translation>bản ghi của nó sẽ bắt đầu sau năm 2099</translation>
     </message>
 </context>
 <context>
@@ -4928,7 +4928,7 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
     <message>
         <source>Recover Mode left the recording as it was: saved so, it could not be opened again (%1).</source>
-        <translation>Chế độ khôi phục đã giữ nguyên quá trình ghi: nếu lưu như vậy, sẽ không mở lại được (%1).</translation>
+        <translation>Chế độ khôi phục đã giữ nguyên bản ghi: nếu lưu như vậy, sẽ không mở lại được (%1).</translation>
     </message>
     <message>
         <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
@@ -4972,7 +4972,7 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
     <message>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
-        <translation>Chế độ khôi phục để trống thời điểm bắt đầu: nếu lấy ngày giờ hiện tại làm thời điểm bắt đầu, quá trình ghi sẽ không mở lại được (%1).</translation>
+        <translation>Chế độ khôi phục để trống thời điểm bắt đầu: nếu lấy ngày giờ hiện tại làm thời điểm bắt đầu, bản ghi sẽ không mở lại được (%1).</translation>
     </message>
 </context>
 <context>
@@ -5040,8 +5040,8 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>Bản ghi của %1 bị hỏng: %2. Chỉ hiển thị các mẫu có trong đó; Thiết bị ghi &gt; Chế độ khôi phục có thể sửa nó.</translation>
     </message>
     <message>
-        <source>Readings of %1 are missing: some samples hold no reading of a channel. They are left out of every figure and shown as gaps and empty cells.</source>
-        <translation>Thiếu số đọc của %1: một số mẫu không có số đọc của một kênh. Chúng bị loại khỏi mọi số liệu và được hiển thị dưới dạng khoảng trống và ô trống.</translation>
+        <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
+        <translation>Thiếu số đọc của %1: một số mẫu không có số đọc của một kênh. Các số đọc bị thiếu được loại khỏi mọi số liệu và hiển thị dưới dạng khoảng trống và ô trống.</translation>
     </message>
 </context>
 <context>

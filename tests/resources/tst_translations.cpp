@@ -269,6 +269,20 @@ private slots:
             {"highest reading", R"((?i)^(maximum |max\.)(temperature|humidity|T\.|H\.))", {{"cn", "最高"}}},
             {"lowest reading", R"((?i)^(minimum |min\.)(temperature|humidity|T\.|H\.))", {{"cn", "最低"}}},
             {"audit trail", R"((?i)audit trail)", {{"dk", "revisionsspor"}}},
+            // A logger's recording, not the state "Recording" a logger is in.
+            {"recording", R"((?i)^(?!recording$).*\brecording\b)",
+             {{"de", "Aufzeichnung"}, {"fr", "enregistrement"}, {"es", "registro"}, {"it", "registrazion"},
+              {"nl", "registratie"}, {"pt", "gravaç"}, {"pl", "rejestracj"}, {"dk", "registrering"}, {"jp", "記録"},
+              {"cn", "记录"}}},
+            // Vietnamese names the act of recording "ghi" (its duration, its end), the recording "bản ghi".
+            {"the recording", R"((?i)(?<!ends )\b(the|its|another|logger's) recording\b)", {{"vn", "bản ghi"}}},
+            // A channel's value in a sample, apart from the sample itself.
+            {"reading", R"((?i)\breadings? of %1 are missing)",
+             {{"de", "Messwert"}, {"fr", "valeur"}, {"es", "lectura"}, {"it", "lettur"}, {"nl", "meting"},
+              {"pt", "leitura"}, {"pl", "odczyt"}, {"dk", "aflæsning"}, {"jp", "測定値"}, {"cn", "读数"},
+              {"vn", "số đọc"}}},
+            {"start time", R"((?i)\bstart time\b|left the start empty)",
+             {{"de", "Startzeit"}, {"fr", "heure de démarrage"}, {"nl", "starttijd"}, {"dk", "starttid"}}},
         };
         for (const Concept& concept : concepts) {
             for (const auto& [language, word] : concept.words)
