@@ -108,6 +108,11 @@ QList<double> ReadingsOf(const QList<double>& values, qsizetype from, qsizetype 
     return readings;
 }
 
+double Average(const QList<double>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+}
+
 double Mkt(const QList<double>& celsius)
 {
     double sum = 0.0;
@@ -293,8 +298,7 @@ private slots:
             const auto [lowest, highest] = std::minmax_element(temperatures.begin(), temperatures.end());
             QCOMPARE(record.m_stats[LoggerRecord::StatMax], *highest);
             QCOMPARE(record.m_stats[LoggerRecord::StatMin], *lowest);
-            const double average = std::accumulate(temperatures.begin(), temperatures.end(), 0.0) / double(temperatures.size());
-            QVERIFY(qAbs(record.m_stats[LoggerRecord::StatAvg] - average) < 1e-9);
+            QVERIFY(qAbs(record.m_stats[LoggerRecord::StatAvg] - Average(temperatures)) < 1e-9);
             QVERIFY(qAbs(record.m_stats[LoggerRecord::StatMkt] - Mkt(temperatures)) < 1e-4);
             QVERIFY(RecordWarning(record).contains(record.m_serial));
             QCOMPARE(int(RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer).counted), 2 * sample);
@@ -309,8 +313,7 @@ private slots:
                 const auto [low, high] = std::minmax_element(readings.begin(), readings.end());
                 QCOMPARE(trip.max, *high);
                 QCOMPARE(trip.min, *low);
-                QVERIFY(qAbs(trip.average - std::accumulate(readings.begin(), readings.end(), 0.0) / double(readings.size()))
-                        < 1e-9);
+                QVERIFY(qAbs(trip.average - Average(readings)) < 1e-9);
                 QVERIFY(qAbs(trip.mkt - Mkt(readings)) < 1e-4);
             }
         };
