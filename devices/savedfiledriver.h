@@ -2,7 +2,8 @@
 // The saved-file steps that the families' driver classes share around their own file formats:
 // the file's bytes taken into the driver's members, and the whole recording put back into the
 // sector before it is saved. The templates work on any driver class with the shared member names
-// (Quorv, m_recorded, m_raw, m_readTime, m_graphNote, m_fullCount, m_fullStart, m_fullEnd).
+// (Quorv, m_recorded, m_readRecording, m_raw, m_readTime, m_graphNote, m_fullCount, m_fullStart,
+// m_fullEnd).
 //
 // A driver keeps two sectors: Quorv, the configuration that the Configure tab edits and a
 // configuration writes to the logger, and m_recorded, the sector of the recording as it was read,
@@ -10,7 +11,8 @@
 // as read or evaluated by the tab (the alarm settings the user edited there and the description,
 // and the results they give); every document of the record shows the latter. How the recording
 // was made is never taken from the tab. m_alarmEdits names the alarm settings the user edited
-// since the recording was read, with the times edited.
+// since the recording was read, with the times edited; m_readRecording keeps m_recorded as the
+// read left it.
 
 #include "app/atomicwrite.h"
 #include "app/loggerrecord.h"
@@ -84,6 +86,7 @@ void KeepRecordingAsRead(Driver& driver, quint16 writtenCount)
     driver.m_alarmEdits = {};
     if (!driver.m_damage.isEmpty())
         driver.m_recorded->RecordCount() = writtenCount;
+    driver.m_readRecording = driver.m_recorded;
 }
 
 // The configuration of a template file (a saved data file of the family), parsed by
@@ -425,22 +428,25 @@ void TakeWholeRecording(Driver& driver)
 }
 
 // A recording whose count runs past the samples it was read with (a cut file, a count past the
-// memory) is saved as it was read: the whole records held and nothing after them, where a trailer
-// would be read as samples, so that it opens again as the same damaged recording; its sector, when
-// nothing in it changed since, byte for byte as the file or the logger had it, not as reading
-// completed it (a graph height, erased texts, the window set aside). A configuration without
-// recording is written whole. file: built from the written sector, its samples from head;
-// rawHead: where they start in the driver's copy of what was read; unit: the bytes of one count.
+// memory) is saved with the whole records held and nothing after them, where a trailer would be
+// read as samples, so that it opens again as the same damaged recording. A damaged recording,
+// whatever its damage, keeps its sector, while nothing changed it since the read, byte for byte as
+// the file or the logger had it, not as reading completed it (a graph height, erased texts, the
+// window set aside). A configuration without recording is written whole. file: built from the
+// written sector, its samples from head; rawHead: where they start in the driver's copy of what
+// was read; unit: the bytes of one count.
 template <class Driver, class Sector>
 QByteArray EndAtHeldSamples(const Driver& driver, Sector written, QByteArray file, qsizetype head,
                             qsizetype rawHead, qsizetype unit)
 {
-    const quint16 held = CheckRecording(written, driver.m_raw, rawHead).usable;
-    if (!driver.m_recorded || held >= written.RecordCount())
+    if (!driver.m_recorded)
         return file;
-    file.truncate(head + unit * qsizetype(held));
-    const bool unchanged = std::memcmp(BytesOf(written), BytesOf(*driver.m_recorded), Sector::Size) == 0;
-    if (unchanged && driver.m_raw.size() >= Sector::Size)
+    const quint16 held = CheckRecording(written, driver.m_raw, rawHead).usable;
+    if (held < written.RecordCount())
+        file.truncate(head + unit * qsizetype(held));
+    const bool asRead = !driver.m_damage.isEmpty() && driver.m_readRecording
+        && std::memcmp(BytesOf(written), BytesOf(*driver.m_readRecording), Sector::Size) == 0;
+    if (asRead && driver.m_raw.size() >= Sector::Size)
         file.replace(0, Sector::Size, driver.m_raw.left(Sector::Size));
     return file;
 }

@@ -406,12 +406,15 @@ bool Cq7LcdMu::SaveLoggerFile(QString path, const LoggerConfig& recording)
     const int shown = m_recording.shownTrip;
     if (sector.TripsMarked() && shown >= 0 && shown < m_recording.trips.size()) {
         // One trip becomes a recording of its own: its samples in recording order without
-        // their trip mark, in a sector that marks no trips, keeps no window and no ring.
+        // their trip mark, in a sector that marks no trips, keeps no window and no ring. A word
+        // the logger never wrote stays unwritten: without the mark it would read as a value.
         const TripRecord& trip = m_recording.trips[shown];
         const int stride = 2 * m_recording.recordWords;
-        for (qsizetype at : Q7LcdMuRecordOffsets(m_recording, m_raw, trip.startIndex, trip.endIndex)) {
-            QByteArray record = m_raw.mid(at, stride);
-            record[0] = char(quint8(record[0]) & ~(kQ7LcdMuTripBit >> 8));
+        const QList<qsizetype> offsets = Q7LcdMuRecordOffsets(m_recording, m_raw, trip.startIndex, trip.endIndex);
+        for (qsizetype i = 0; i < offsets.size(); ++i) {
+            QByteArray record = m_raw.mid(offsets[i], stride);
+            if (!std::isnan(trip.values.value(i)))
+                record[0] = char(quint8(record[0]) & ~(kQ7LcdMuTripBit >> 8));
             words += record;
         }
         SetBit(sector.status2, HvtMode, false);

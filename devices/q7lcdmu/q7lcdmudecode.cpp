@@ -276,8 +276,8 @@ void TripStatistics(Q7LcdMuRecording& recording, const AppSettings& settings)
     }
 }
 
-// The trip's extremes and average over its series, in the display unit; the record's channel A
-// takes them, its extremes in °C as the decoding leaves them.
+// The trip's extremes and average over its readings, in the display unit, as the recording's
+// are taken; the record's channel A takes them, its extremes in °C as the decoding leaves them.
 void TripExtremes(TripRecord& trip, LoggerRecord& record, bool celsius)
 {
     trip.min = 20000;
@@ -287,7 +287,11 @@ void TripExtremes(TripRecord& trip, LoggerRecord& record, bool celsius)
     if (values.isEmpty())
         return;
     double sum = 0.0;
+    qsizetype readings = 0;
     for (qsizetype i = 0; i < values.size(); ++i) {
+        if (!IsReading(ToCelsius(values[i], celsius), true))
+            continue;
+        ++readings;
         if (values[i] > trip.max) {
             trip.max = values[i];
             trip.maxIndex = qint32(i);
@@ -298,7 +302,7 @@ void TripExtremes(TripRecord& trip, LoggerRecord& record, bool celsius)
         }
         sum += values[i];
     }
-    trip.average = sum / double(values.size());
+    trip.average = readings > 0 ? sum / double(readings) : 0.0;
     double* stats = record.m_stats.data() + 4 * LoggerRecord::ChannelA;
     stats[LoggerRecord::StatMax] = ToCelsius(trip.max, celsius);
     stats[LoggerRecord::StatMin] = ToCelsius(trip.min, celsius);
@@ -518,20 +522,20 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     bool tripOpen = false;
     for (qsizetype r = 0; r < count; ++r) {
         const char* at = places.At(r);
-        quint16 word = GetU16BE(at);
+        // Whether the logger wrote the word is judged on the word as stored, its trip mark on.
+        const quint16 stored = GetU16BE(at);
+        const quint16 word = marked ? quint16(stored & ~kQ7LcdMuTripBit) : stored;
+        const double t = sector.intTemp.Reading(stored, RecordCelsius(temperature, oneChannel, sector.RawData(), word));
         if (marked) {
-            if (word & kQ7LcdMuTripBit) {
-                word &= ~kQ7LcdMuTripBit;
-                if (!tripOpen)
-                    OpenTrip(recording.trips, qint32(r), t0, start, interval);
-                tripOpen = true;
-            } else if (tripOpen) {
+            // A word never written carries no mark: the trip stays as the sample before left it.
+            const bool inTrip = std::isnan(t) ? tripOpen : (stored & kQ7LcdMuTripBit) != 0;
+            if (inTrip && !tripOpen)
+                OpenTrip(recording.trips, qint32(r), t0, start, interval);
+            else if (!inTrip && tripOpen)
                 CloseTrip(recording.trips.last(), qint32(r), t0, start, interval);
-                tripOpen = false;
-            }
+            tripOpen = inTrip;
             markAt[r] = tripOpen ? double(recording.trips.size()) : 0.0;
         }
-        const double t = sector.intTemp.Reading(word, RecordCelsius(temperature, oneChannel, sector.RawData(), word));
         const double shown = Shown(t, celsius);
         valueAt[r] = shown;
         timeAt[r] = t0 + double(r) * interval;

@@ -34,20 +34,6 @@ bool IsLightModel(const Q7LcdMuConfig& sector)
     return name.endsWith('L') && !name.endsWith(QLatin1String("EL"));
 }
 
-// Files carry their channels in the model's name: "H" humidity, "C" a probe, "L" a temperature.
-// The light bit stays as recorded: the samples hold a light word only where it is set.
-void ChannelsFromName(Q7LcdMuConfig& sector)
-{
-    const QString name = sector.strDeviceName.Text();
-    quint8& channels = sector.status[3];
-    if (name.endsWith('H'))
-        channels = quint8((channels & 0xF4) | 0x04);
-    else if (name.endsWith('C'))
-        channels = quint8((channels & 0xF1) | 0x01);
-    else if (IsLightModel(sector))
-        channels = quint8((channels & 0xF9) | 0x01);
-}
-
 // The annotations after the note: their count, then text, x and y of each, which end the file.
 // A count beyond the limit (or negative) means no annotations and nothing after it is read; with
 // something after it, that reading is only taken when no reading ends the file exactly, so that
@@ -138,7 +124,6 @@ bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSa
     parsed.fullEnd = sector.lastRecTime.Get();
     if (ComputeQ7LcdMuLastRecordTime(sector))
         parsed.fullEnd = sector.lastRecTime.Get();
-    ChannelsFromName(sector);
     if (sector.pdf.graphHeight == 0)
         sector.pdf.graphHeight = kGraphHeight;
     if (!IsQ7LcdMuWindowValid(sector))

@@ -51,7 +51,8 @@ QByteArray Q7LcdMuWords(const QByteArray& raw, qsizetype offset, qsizetype count
 QByteArray Q7LcdMuSamplesAsRecorded(const QByteArray& savedFile, const Q7LcdMuConfig& sector);
 
 // False for a file shorter than the sector, one that holds fewer words than its count or whose
-// trailer is cut or garbled. Unless ignoreWindow, a valid window is applied to the sector.
+// trailer is cut or garbled. Unless ignoreWindow, a valid window is applied to the sector. The
+// channels are those of the sector's channel bits, as in a drive read, whatever the model's name.
 bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSavedFile* file);
 
 // The window (first and last sample of the reassessment) can be applied: not erased, in order

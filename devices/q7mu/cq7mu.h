@@ -85,6 +85,8 @@ public:
     LoggerConfig Quorv{};
     // The recording's sector as read; none for a configuration without recording (savedfiledriver.h).
     std::optional<LoggerConfig> m_recorded;
+    // m_recorded as the read left it, before anything changed it (savedfiledriver.h).
+    std::optional<LoggerConfig> m_readRecording;
     // The alarm settings the user edited on the Configure tab since the recording was read
     // (alarmedits.h): only these evaluate it.
     AlarmEdits m_alarmEdits;

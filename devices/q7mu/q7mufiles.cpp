@@ -25,17 +25,26 @@ void ClearErasedTexts(Q7MuConfig& sector)
     }
 }
 
-// Words from the first sample up to the first erased one, never past end, where the samples
-// stop. As in a drive read, the memory holds at least what the file has room for: a sector
-// that says capacity 0 cuts nothing off.
-quint16 CountWords(const QByteArray& bytes, qsizetype end)
+// The words of the whole records from the first sample up to the first record of erased memory
+// (every word erased), never past end, where the samples stop. As in a drive read, a record with
+// a word the logger left unwritten beside a written one is a sample, and the memory holds at least
+// what the file has room for: a sector that says capacity 0 cuts nothing off.
+quint16 CountWords(const QByteArray& bytes, qsizetype end, int wordsPerRecord)
 {
-    const qsizetype held = qMax<qsizetype>(0, (end - Q7MuConfig::SampleOffset) / 2);
-    const qsizetype limit = qMin<qsizetype>(held, 0xFFFF);
-    qsizetype count = 0;
-    while (count < limit && GetU16BE(bytes.constData() + Q7MuConfig::SampleOffset + 2 * count) != kErased)
-        ++count;
-    return quint16(count);
+    const qsizetype words = qMax(1, wordsPerRecord);
+    const qsizetype held = qMax<qsizetype>(0, (end - Q7MuConfig::SampleOffset) / 2) / words;
+    const qsizetype limit = qMin<qsizetype>(held, 0xFFFF / words);
+    const auto erased = [&](qsizetype record) {
+        for (qsizetype w = 0; w < words; ++w) {
+            if (GetU16BE(bytes.constData() + Q7MuConfig::SampleOffset + 2 * (record * words + w)) != kErased)
+                return false;
+        }
+        return true;
+    };
+    qsizetype records = 0;
+    while (records < limit && !erased(records))
+        ++records;
+    return quint16(records * words);
 }
 
 // The window (bytes 756-763) can be applied: flag 0 or 1, its ends not erased, start before stop,
@@ -96,7 +105,8 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
     const quint8 modes = sector.status[0];
     if (sector.recordCount <= kStaleCount
         && (TestBit(modes, Q7MuBit::Recording) || TestBit(modes, Q7MuBit::KeepEndTime))) {
-        sector.recordCount = CountWords(bytes, parsed.loggerMemory ? bytes.size() : trailerAt);
+        sector.recordCount =
+            CountWords(bytes, parsed.loggerMemory ? bytes.size() : trailerAt, LayoutOf(sector).wordsPerSample);
         parsed.fullCount = sector.recordCount;
         parsed.reassessNeeded = true;
     }

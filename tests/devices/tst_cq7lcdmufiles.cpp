@@ -244,28 +244,50 @@ private slots:
         QCOMPARE(again.m_values, record.m_values);
     }
 
-    // The model's name tells the channels of a saved file; the light bit stays as recorded, the
-    // samples holding a light word only where it is set.
-    void channelsFromTheName_data()
+    // A saved file's channels are those of its channel bits (status byte 11), as its logger's
+    // drive is read, whatever the model's name says: read from the drive and saved, the copy
+    // keeps the byte and opens as the recording was shown, series by series.
+    void channelsFromTheBits_data()
     {
         QTest::addColumn<QString>("model");
-        QTest::addColumn<quint8>("before");
-        QTest::addColumn<quint8>("after");
-        QTest::newRow("H: humidity") << "q7LcdMuH" << quint8(0x23) << quint8(0x24);
-        QTest::newRow("C: probe") << "q7LcdMuC" << quint8(0x2E) << quint8(0x21);
-        QTest::newRow("L: temperature, no light bit") << "q7LcdMuL" << quint8(0x25) << quint8(0x21);
-        QTest::newRow("L: temperature and its light bit") << "q7LcdMuL" << quint8(0x2D) << quint8(0x29);
-        QTest::newRow("EL stays") << "q7LcdMuEL" << quint8(0x22) << quint8(0x22);
+        QTest::addColumn<quint8>("channels");
+        QTest::addColumn<int>("series");
+        QTest::newRow("H, one temperature") << "q7LcdMuH" << quint8(0x01) << 1;
+        QTest::newRow("H, every bit") << "q7LcdMuH" << quint8(0xFF) << 2;
+        QTest::newRow("H, temperature and external probe") << "q7LcdMuH" << quint8(0x23) << 1;
+        QTest::newRow("C, humidity") << "q7LcdMuC" << quint8(0x24) << 2;
+        QTest::newRow("C, probe, humidity and light bits") << "q7LcdMuC" << quint8(0x2E) << 2;
+        QTest::newRow("L, humidity") << "q7LcdMuL" << quint8(0x24) << 2;
+        QTest::newRow("L, temperature and humidity bits, no light bit") << "q7LcdMuL" << quint8(0x25) << 1;
+        QTest::newRow("L, temperature and its light bit") << "q7LcdMuL" << quint8(0x2D) << 2;
+        QTest::newRow("EL, probe") << "q7LcdMuEL" << quint8(0x22) << 1;
     }
-    void channelsFromTheName()
+    void channelsFromTheBits()
     {
         QFETCH(QString, model);
-        QFETCH(quint8, before);
-        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, before, kStart, 60, 0);
-        QVERIFY(WriteBytes(Path("name.qrv"), LoggerDouble::DataFileMu(sector, {}).left(1024) + QByteArray("\0\0\0\1\0\0\0\0\0", 9)));
+        QFETCH(quint8, channels);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, channels, kStart, 60, 0);
+        const QList<quint16> words = Ramp(19, 2);
+        sector.nbRec = quint16(words.size());
         Cq7LcdMu driver(nullptr, m_settings);
-        QVERIFY(driver.ReadSavedFile(Path("name.qrv"), false));
-        QTEST(driver.Quorv.status[3], "after");
+        QVERIFY(ReadLogger(driver, sector, words));
+        LoggerRecord shown;
+        driver.FillRecord(shown);
+        driver.DecodeData(shown, false);
+        QTEST(int(shown.m_values.size()), "series");
+        QVERIFY(driver.SaveLoggerFile(Path("bits.qrv")));
+
+        Cq7LcdMu reopened(nullptr, m_settings);
+        QVERIFY(reopened.ReadSavedFile(Path("bits.qrv"), false));
+        QCOMPARE(reopened.Quorv.status[3], channels);
+        LoggerRecord again;
+        reopened.FillRecord(again);
+        reopened.DecodeData(again, false);
+        QCOMPARE(again.m_wordsPerRecord, shown.m_wordsPerRecord);
+        QCOMPARE(again.m_channelKinds, shown.m_channelKinds);
+        QCOMPARE(again.m_times, shown.m_times);
+        QCOMPARE(again.m_values, shown.m_values);
+        QCOMPARE(again.m_stats, shown.m_stats);
     }
 
     // A light model whose channel byte has no light bit (0x21) records one temperature word a

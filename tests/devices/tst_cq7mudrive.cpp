@@ -11,6 +11,8 @@
 
 #include <QTimeZone>
 
+#include <cmath>
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -137,32 +139,43 @@ private slots:
     }
 
     // A logger still recording, read after its first words, whose sector says capacity 0 or its
-    // memory's: the file it is saved to opens with the samples the drive read took.
+    // memory's: the file it is saved to opens with the samples the drive read took, whole
+    // records, a word the logger left unwritten beside a written one a gap as in the view.
     void shortRecordingReopensAsRead_data()
     {
-        QTest::addColumn<int>("words");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QList<quint16>>("words");
         QTest::addColumn<quint16>("capacity");
+        QTest::addColumn<int>("counted"); // the words the copy counts
+        const QList<quint16> samples{LoggerDouble::Word14(4.0), LoggerDouble::Word14(4.5), LoggerDouble::Word14(5.0)};
         for (int words = 1; words <= 3; ++words)
-            QTest::addRow("%d words, capacity 0", words) << words << quint16(0);
-        QTest::newRow("2 words, capacity 12792") << 2 << quint16(12792);
+            QTest::addRow("%d words, capacity 0", words) << "q7Mu" << samples.first(words) << quint16(0) << words;
+        QTest::newRow("2 words, capacity 12792") << "q7Mu" << samples.first(2) << quint16(12792) << 2;
+        const quint16 humidity = LoggerDouble::HumidityWord(50.0);
+        QTest::newRow("q7MuH, humidity unwritten")
+            << "q7MuH" << QList<quint16>{samples[0], 0xFFFF} << quint16(0) << 2;
+        QTest::newRow("q7MuH, temperature unwritten")
+            << "q7MuH" << QList<quint16>{0xFFFF, humidity} << quint16(0) << 2;
+        QTest::newRow("q7MuH, 3 words") << "q7MuH" << QList<quint16>{samples[0], humidity, samples[1]} << quint16(0) << 2;
     }
     void shortRecordingReopensAsRead()
     {
-        QFETCH(int, words);
+        QFETCH(QString, model);
+        QFETCH(QList<quint16>, words);
         QFETCH(quint16, capacity);
         LoggerDouble logger("q7Mu");
-        Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector("q7Mu", kStart, 60, quint16(words));
+        Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector(model, kStart, 60, 1);
+        sector.recordCount = quint16(words.size());
         sector.status[0] |= 1 << Q7MuBit::Recording;
         sector.capacity = capacity;
-        const QList<quint16> samples{LoggerDouble::Word14(4.0), LoggerDouble::Word14(4.5), LoggerDouble::Word14(5.0)};
-        logger.WriteDataFile(LoggerDouble::Q7MuDataFile(sector, samples.first(words)));
+        logger.WriteDataFile(LoggerDouble::Q7MuDataFile(sector, words));
         Cq7Mu drive(nullptr, m_settings);
         QVERIFY(drive.ReadDriveFile(logger.DataPath()));
         const QString path = QuorvTest::HomeDir() + "/short.qrv";
         QVERIFY(drive.SaveLoggerFile(path));
         Cq7Mu saved(nullptr, m_settings);
         QVERIFY(saved.ReadSavedFile(path, true));
-        QCOMPARE(int(saved.Quorv.recordCount), words);
+        QTEST(int(saved.Quorv.recordCount), "counted");
 
         LoggerRecord read;
         LoggerRecord reopened;
@@ -170,9 +183,22 @@ private slots:
         drive.DecodeData(read, true);
         saved.FillRecord(reopened);
         saved.DecodeData(reopened, true);
-        QCOMPARE(read.m_values.value(0).value(0), 4.0);
+        QVERIFY(!read.m_values.value(0).isEmpty());
+        QCOMPARE(reopened.m_sampleCount / reopened.m_wordsPerRecord, read.m_sampleCount / read.m_wordsPerRecord);
         QCOMPARE(reopened.m_times, read.m_times);
-        QCOMPARE(reopened.m_values, read.m_values);
+        QCOMPARE(reopened.m_values.size(), read.m_values.size());
+        for (qsizetype c = 0; c < read.m_values.size(); ++c) {
+            QCOMPARE(reopened.m_values[c].size(), read.m_values[c].size());
+            for (qsizetype i = 0; i < read.m_values[c].size(); ++i) {
+                const double shown = read.m_values[c][i];
+                QVERIFY2(std::isnan(shown) ? std::isnan(reopened.m_values[c][i]) : reopened.m_values[c][i] == shown,
+                         qPrintable(QString("channel %1, sample %2: %3, reopened %4")
+                                        .arg(c)
+                                        .arg(i)
+                                        .arg(shown)
+                                        .arg(reopened.m_values[c][i])));
+            }
+        }
     }
 
     // The data file a configuration leaves: the sector, then the erased memory of the logger's

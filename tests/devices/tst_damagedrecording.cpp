@@ -7,6 +7,7 @@
 #include "familyrows.h"
 #include "loggerdouble.h"
 
+#include "app/devicetime.h"
 #include "devices/driverdispatch.h"
 #include "devices/orik/orikfiles.h"
 #include "devices/q7lcd/q7lcdfiles.h"
@@ -245,6 +246,8 @@ private slots:
     void wrappedRingDatedPast2099();
     void damagedSavedFileSavedAgainAsRead_data();
     void damagedSavedFileSavedAgainAsRead();
+    void recoverEditOfADamagedRecordingIsSaved_data();
+    void recoverEditOfADamagedRecordingIsSaved();
 };
 
 // Each family's logger data file and saved file.
@@ -751,37 +754,150 @@ void TstDamagedRecording::wrappedRingDatedPast2099()
 void TstDamagedRecording::damagedSavedFileSavedAgainAsRead_data()
 {
     QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("saved");
     QTest::addColumn<bool>("evaluated");
+    QTest::addColumn<bool>("dated");
+    QTest::addColumn<int>("held");     // the samples the file is cut after; 40: not cut
+    QTest::addColumn<int>("capacity"); // -1: the logger's own
+    QTest::addColumn<QString>("damage");
+    const struct
+    {
+        const char* name;
+        bool dated;
+        int held;
+        int capacity;
+        const char* damage;
+    } damages[] = {
+        {"cut", true, 25, -1, "it counts 40 samples, the file holds 25"},
+        {"undated", false, 40, -1, "its first sample has no valid date"},
+        {"past its memory", true, 25, 30, "it counts 40 samples in a memory of 30"},
+        {"undated and cut", false, 25, -1, "it counts 40 samples, the file holds 25; its first sample has no valid date"},
+    };
     for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
-        QTest::addRow("%s as read", family.name) << family.type << false;
-        QTest::addRow("%s with File > Save", family.name) << family.type << true;
+        for (const auto& d : damages) {
+            for (bool saved : {true, false}) {
+                for (bool evaluated : {false, true}) {
+                    QTest::addRow("%s %s %s, %s", family.name, saved ? "saved" : "logger", d.name,
+                                  evaluated ? "with File > Save" : "as read")
+                        << family.type << saved << evaluated << d.dated << d.held << d.capacity << QString(d.damage);
+                }
+            }
+        }
     }
 }
 
-// A saved file of 40 samples cut after its 25th, whose sector reading completes (no graph
-// height, an erased description), opened and saved again, as read or as File > Save evaluates
-// it without edits: the copy is the file as read, byte for byte, up to its last whole sample.
+// A recording of 40 samples, damaged in each way a read tells (cut after its 25th sample, its
+// first sample undated, a count past its memory, or two of them), whose sector reading completes
+// (no graph height, an erased description, a reassessment window), read from the logger or from
+// a saved file and saved, as read or as File > Save evaluates it without edits: the copy is what
+// was read, byte for byte, up to its last whole sample; a saved file that only lost its date is
+// the same file again.
 void TstDamagedRecording::damagedSavedFileSavedAgainAsRead()
 {
     QFETCH(quint16, type);
+    QFETCH(bool, saved);
     QFETCH(bool, evaluated);
+    QFETCH(bool, dated);
+    QFETCH(int, held);
+    QFETCH(int, capacity);
     DispatchType(type, [&](auto tag) {
         using Driver = typename decltype(tag)::Type;
         using Sector = typename Driver::LoggerConfig;
-        const QByteArray data = WithSector<Sector>(DataFileOf(type, 40), [](Sector& s) { Uncompleted(s); });
-        const QByteArray cut = SavedFileOf(type, data).left(HeadOf(type) + 25 * SampleBytesOf(type) + 1);
-        const QString path = Write("cut.qrv", cut);
+        const QByteArray data = WithSector<Sector>(DataFileOf(type, 40, 300, dated), [&](Sector& s) {
+            Uncompleted(s);
+            OpenWindow(s);
+            if (capacity < 0)
+                return;
+            if constexpr (std::is_same_v<Sector, Q7LcdMuConfig>)
+                s.memSize = quint16(capacity);
+            else
+                s.capacity = quint16(capacity);
+        });
+        const QByteArray whole = saved ? SavedFileOf(type, data) : data;
+        const qsizetype samplesEnd = HeadOf(type) + held * SampleBytesOf(type);
+        const QByteArray read = held < 40 ? whole.left(samplesEnd + 1) : whole;
+        const QString path = Write(saved ? "damaged.qrv" : "LOGGER.QRV", read);
         Driver driver(nullptr, m_settings);
-        QVERIFY2(driver.ReadSavedFile(path, false), qPrintable(driver.m_readFault));
         LoggerRecord record;
-        driver.FillRecord(record);
-        driver.DecodeData(record, false);
-        TakeDamage(driver, record);
-        QCOMPARE(record.m_damage, QString("it counts 40 samples, the file holds 25"));
+        if (saved) {
+            QVERIFY2(driver.ReadSavedFile(path, false), qPrintable(driver.m_readFault));
+            driver.FillRecord(record);
+            driver.DecodeData(record, false);
+            TakeDamage(driver, record);
+        } else {
+            driver.m_dataPath = path;
+            QVERIFY2(ReadDriveIntoRecord(driver, record), qPrintable(driver.m_readFault));
+        }
+        QTEST(record.m_damage, "damage");
         const QString copy = QuorvTest::HomeDir() + "/copy.qrv";
         QVERIFY2(evaluated ? driver.SaveLoggerFile(copy, EvaluatedRecording(driver, record)) : driver.SaveLoggerFile(copy),
                  qPrintable(driver.m_fileError));
-        QCOMPARE(QuorvTest::ReadTestFile(copy), cut.left(HeadOf(type) + 25 * SampleBytesOf(type)));
+        const QByteArray written = QuorvTest::ReadTestFile(copy);
+        if (saved && held == 40)
+            QCOMPARE(written, read);
+        else
+            QCOMPARE(written.left(samplesEnd), read.left(samplesEnd));
+        if (held < 40)
+            QCOMPARE(written.size(), samplesEnd);
+    });
+}
+
+void TstDamagedRecording::recoverEditOfADamagedRecordingIsSaved_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("dated");
+    QTest::addColumn<int>("held");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        for (bool saved : {true, false}) {
+            QTest::addRow("%s %s undated", family.name, saved ? "saved" : "logger") << family.type << saved << false << 40;
+            QTest::addRow("%s %s cut", family.name, saved ? "saved" : "logger") << family.type << saved << true << 25;
+        }
+    }
+}
+
+// The start Recover Mode gives a damaged recording (written into the configuration and the
+// recording both) reaches its copy, which opens with it: only an unchanged recording is saved as
+// it was read.
+void TstDamagedRecording::recoverEditOfADamagedRecordingIsSaved()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, saved);
+    QFETCH(bool, dated);
+    QFETCH(int, held);
+    const QDateTime given(QDate(2026, 4, 1), QTime(9, 30));
+    DispatchType(type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        const QByteArray data = DataFileOf(type, 40, 300, dated);
+        const QByteArray whole = saved ? SavedFileOf(type, data) : data;
+        const QByteArray read = held < 40 ? whole.left(HeadOf(type) + held * SampleBytesOf(type) + 1) : whole;
+        const QString path = Write(saved ? "damaged.qrv" : "LOGGER.QRV", read);
+        Driver driver(nullptr, m_settings);
+        LoggerRecord record;
+        if (saved) {
+            QVERIFY(driver.ReadSavedFile(path, false));
+            driver.FillRecord(record);
+            driver.DecodeData(record, false);
+            TakeDamage(driver, record);
+        } else {
+            driver.m_dataPath = path;
+            QVERIFY(ReadDriveIntoRecord(driver, record));
+        }
+        QVERIFY(!record.m_damage.isEmpty());
+        driver.Quorv.FirstSampleTime().Set(given);
+        driver.m_recorded->FirstSampleTime().Set(given);
+        driver.m_fullStart = given;
+        const QString copy = QuorvTest::HomeDir() + "/given.qrv";
+        QVERIFY2(driver.SaveLoggerFile(copy), qPrintable(driver.m_fileError));
+        QCOMPARE(DecodeDeviceTime(reinterpret_cast<const quint8*>(QuorvTest::ReadTestFile(copy).constData())
+                                  + kFirstSampleAt),
+                 given);
+        Driver reopened(nullptr, m_settings);
+        QVERIFY2(reopened.ReadSavedFile(copy, false), qPrintable(reopened.m_readFault));
+        LoggerRecord again;
+        reopened.FillRecord(again);
+        reopened.DecodeData(again, false);
+        QCOMPARE(again.m_start, given);
     });
 }
 

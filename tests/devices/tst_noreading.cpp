@@ -2,7 +2,8 @@
 // written one, and a q7LcdMu humidity above 100 %, in every family with a second word: that
 // channel's value of the sample is no reading, left out of its figures and alarm counts, while
 // the other word stays a sample; a saved copy keeps the word and opens with the same gap; the
-// record says readings are missing.
+// record says readings are missing. The same for a q7LcdMu light model's words, trips marked in
+// the temperature words or not.
 #include "testenv.h"
 
 #include "familyrows.h"
@@ -10,6 +11,7 @@
 
 #include "devices/driverdispatch.h"
 #include "devices/plausibility.h"
+#include "devices/q7lcdmu/cq7lcdmu.h"
 #include "devices/savedfiledriver.h"
 
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@ constexpr double kEnergy = 83.1447;
 const QList<double> kFirst{18.0, 24.0, 20.0, 22.0, 21.0};
 const QList<double> kHumidity{40.0, 60.0, 50.0, 45.0, 55.0};
 const QList<double> kExternal{-18.0, -16.0, -20.0, -17.0, -19.0};
+const QList<double> kLight{120.0, 0.0, 240.0, 60.0, 30.0}; // lux
 
 // High just below the highest value and Low just above the lowest, one sample beyond each.
 void ArmLevels(AlarmChannel& channel, const QList<double>& values)
@@ -75,6 +78,39 @@ QByteArray DataFile(quint16 type, int channel, int sample, quint16 word)
     ArmLevels(sector.intTemp, kFirst);
     ArmLevels(sector.intHum, kHumidity);
     return LoggerDouble::Q7MuDataFile(sector, words);
+}
+
+// A q7LcdMu light model's data file (status byte 11 bits 0 and 3: a temperature and a light word a
+// record), the temperature words of the samples in marks (bit i: sample i) trip-marked, the word
+// of channel (0 or 1) at sample left unwritten.
+QByteArray LightDataFile(quint8 marks, int channel, int sample)
+{
+    QList<quint16> words;
+    for (int i = 0; i < kFirst.size(); ++i) {
+        const quint16 temperature = LoggerDouble::Word14(kFirst[i]);
+        words << (TestBit(marks, i) ? LoggerDouble::TripMarked(temperature) : temperature) << quint16(kLight[i]);
+    }
+    words[2 * sample + channel] = 0xFFFF;
+    Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuL", 0x09, kStart, kInterval, quint16(kFirst.size()));
+    SetBit(sector.status2, Q7LcdMuBit::HvtMode, marks != 0);
+    ArmLevels(sector.intTemp, kFirst);
+    return LoggerDouble::DataFileMu(sector, words);
+}
+
+// The values from from up to to, the one at gap left out.
+QList<double> ReadingsOf(const QList<double>& values, qsizetype from, qsizetype to, qsizetype gap)
+{
+    QList<double> readings;
+    for (qsizetype i = from; i < to; ++i) {
+        if (i != gap)
+            readings << values[i];
+    }
+    return readings;
+}
+
+double Average(const QList<double>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
 }
 
 double Mkt(const QList<double>& celsius)
@@ -216,6 +252,116 @@ private slots:
         const QByteArray bytes = saved.readAll();
         const char written[2] = {char(word >> 8), char(word & 0xFF)};
         QVERIFY(bytes.contains(QByteArray(written, 2)));
+    }
+
+    // A light model's unwritten word, of the light (no 65535 lux) or of the temperature, trips
+    // marked or not: the mark is no part of the judgement, since the word as stored is 0xFFFF. The
+    // recording's and each trip's figures are those of the readings, an unwritten word opens or
+    // closes no trip, and Recover's count ends before the record. Read from the logger, from its
+    // saved copy, and, for a trip holding the gap, from the trip saved alone.
+    void lightModelWordWithoutReading_data()
+    {
+        QTest::addColumn<quint8>("marks");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("sample");
+        QTest::addColumn<QList<int>>("trips"); // first and after-last sample of each trip
+        QTest::newRow("light, middle record") << quint8(0) << 1 << 2 << QList<int>{};
+        QTest::newRow("light, last record") << quint8(0) << 1 << 4 << QList<int>{};
+        QTest::newRow("temperature, middle record") << quint8(0) << 0 << 2 << QList<int>{};
+        QTest::newRow("temperature, trips marked, inside a trip") << quint8(0x1F) << 0 << 2 << QList<int>{0, 5};
+        QTest::newRow("temperature, trips marked, a trip's last record") << quint8(0x1F) << 0 << 4 << QList<int>{0, 5};
+        QTest::newRow("temperature, trips marked, between trips") << quint8(0x11) << 0 << 2 << QList<int>{0, 1, 4, 5};
+        QTest::newRow("light, trips marked, inside a trip") << quint8(0x1F) << 1 << 2 << QList<int>{0, 5};
+    }
+    void lightModelWordWithoutReading()
+    {
+        QFETCH(quint8, marks);
+        QFETCH(int, channel);
+        QFETCH(int, sample);
+        QFETCH(QList<int>, trips);
+        QTemporaryDir dir;
+        const QString dataPath = dir.filePath("LOGGER.QRV");
+        QuorvTest::WriteTestFile(dataPath, LightDataFile(marks, channel, sample));
+        AppSettings settings = QuietSettings();
+        settings.mktActivationEvergy = kEnergy;
+        const QList<double> temperatures = ReadingsOf(kFirst, 0, kFirst.size(), channel == 0 ? sample : -1);
+
+        const auto check = [&](Cq7LcdMu& driver, LoggerRecord& record) {
+            QCOMPARE(record.m_values.size(), 2);
+            const QList<double>& gapped = record.m_values[channel];
+            QVERIFY2(std::isnan(gapped[sample]), qPrintable(QString::number(gapped[sample])));
+            for (int i = 0; i < kFirst.size(); ++i) {
+                if (i != sample)
+                    QCOMPARE(gapped[i], (channel == 0 ? kFirst : kLight)[i]);
+            }
+            QCOMPARE(record.m_values[1 - channel][sample], (channel == 0 ? kLight : kFirst)[sample]);
+            const auto [lowest, highest] = std::minmax_element(temperatures.begin(), temperatures.end());
+            QCOMPARE(record.m_stats[LoggerRecord::StatMax], *highest);
+            QCOMPARE(record.m_stats[LoggerRecord::StatMin], *lowest);
+            QVERIFY(qAbs(record.m_stats[LoggerRecord::StatAvg] - Average(temperatures)) < 1e-9);
+            QVERIFY(qAbs(record.m_stats[LoggerRecord::StatMkt] - Mkt(temperatures)) < 1e-4);
+            QVERIFY(RecordWarning(record).contains(record.m_serial));
+            QCOMPARE(int(RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer).counted), 2 * sample);
+
+            QCOMPARE(driver.m_recording.trips.size(), trips.size() / 2);
+            for (qsizetype t = 0; t < driver.m_recording.trips.size(); ++t) {
+                const TripRecord& trip = driver.m_recording.trips[t];
+                QCOMPARE(trip.startIndex, trips[2 * t]);
+                QCOMPARE(trip.endIndex, trips[2 * t + 1]);
+                const QList<double> readings =
+                    ReadingsOf(kFirst, trip.startIndex, trip.endIndex, channel == 0 ? sample : -1);
+                const auto [low, high] = std::minmax_element(readings.begin(), readings.end());
+                QCOMPARE(trip.max, *high);
+                QCOMPARE(trip.min, *low);
+                QVERIFY(qAbs(trip.average - Average(readings)) < 1e-9);
+                QVERIFY(qAbs(trip.mkt - Mkt(readings)) < 1e-4);
+            }
+        };
+
+        Cq7LcdMu logger(nullptr, settings);
+        logger.m_dataPath = dataPath;
+        LoggerRecord read;
+        QVERIFY(ReadDriveIntoRecord(logger, read));
+        check(logger, read);
+        if (QTest::currentTestFailed())
+            return;
+        const QString savedPath = dir.filePath("saved.qrv");
+        QVERIFY(logger.SaveLoggerFile(savedPath));
+        Cq7LcdMu file(nullptr, settings);
+        QVERIFY(file.ReadSavedFile(savedPath, false));
+        LoggerRecord opened;
+        file.FillRecord(opened);
+        file.DecodeData(opened, false);
+        TakeDamage(file, opened);
+        check(file, opened);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The trip that holds the gap, saved alone, opens with it.
+        const qsizetype holding = trips.size() >= 2 && trips[0] <= sample && sample < trips[1] ? 0 : -1;
+        if (holding < 0)
+            return;
+        logger.SelectTrip(read, int(holding));
+        const QList<QList<double>> shown = read.m_values;
+        const QString tripPath = dir.filePath("trip.qrv");
+        QVERIFY(logger.SaveLoggerFile(tripPath));
+        Cq7LcdMu trip(nullptr, settings);
+        QVERIFY(trip.ReadSavedFile(tripPath, false));
+        LoggerRecord alone;
+        trip.FillRecord(alone);
+        trip.DecodeData(alone, false);
+        QCOMPARE(alone.m_values.size(), shown.size());
+        for (qsizetype c = 0; c < shown.size(); ++c) {
+            QCOMPARE(alone.m_values[c].size(), shown[c].size());
+            for (qsizetype i = 0; i < shown[c].size(); ++i) {
+                if (std::isnan(shown[c][i]))
+                    QVERIFY2(std::isnan(alone.m_values[c][i]), qPrintable(QString::number(alone.m_values[c][i])));
+                else
+                    QCOMPARE(alone.m_values[c][i], shown[c][i]);
+            }
+        }
+        QVERIFY(qAbs(alone.m_stats[LoggerRecord::StatMax] - read.m_stats[LoggerRecord::StatMax]) < 1e-9);
+        QVERIFY(qAbs(alone.m_stats[LoggerRecord::StatAvg] - read.m_stats[LoggerRecord::StatAvg]) < 1e-9);
     }
 
     // Without such a word nothing is said.

@@ -14,16 +14,29 @@ namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
 
-// The recording's data file with one 16-bit word of one sample changed: word 0 is the first
+// Where a 16-bit word of one sample lies in the recording's data file: word 0 is the first
 // channel's, word 1 the second's.
+qsizetype WordAt(const LoggerDouble::Recording& recording, int samples, int wordsPerSample, int sample, int word)
+{
+    const qsizetype head = recording.recordingBytes - 2 * wordsPerSample * samples;
+    return head + 2 * (wordsPerSample * sample + word);
+}
+
+// The recording's data file with that word changed.
 QByteArray WithWordChanged(const LoggerDouble::Recording& recording, int samples, int wordsPerSample, int sample,
                            int word)
 {
-    const qsizetype head = recording.recordingBytes - 2 * wordsPerSample * samples;
     QByteArray file = recording.file;
-    const qsizetype at = head + 2 * (wordsPerSample * sample + word);
+    const qsizetype at = WordAt(recording, samples, wordsPerSample, sample, word);
     file[at] = char(file[at] ^ 0x01);
     return file;
+}
+
+// The recording's data file with that word left unwritten (0xFFFF): no reading beside the other.
+QByteArray WithWordUnwritten(const LoggerDouble::Recording& recording, int samples, int wordsPerSample, int sample,
+                             int word)
+{
+    return QByteArray(recording.file).replace(WordAt(recording, samples, wordsPerSample, sample, word), 2, "\xFF\xFF");
 }
 
 } // namespace
@@ -81,6 +94,13 @@ private slots:
             const LoggerDouble::Recording one = recordingOf(1);
             QTest::addRow("%s, one sample, second channel of another value", family.name)
                 << family.type << WithWordChanged(one, 1, 2, 0, 1) << grown << false;
+            // A reading missing in the part and in the grown recording alike, of either channel.
+            const LoggerDouble::Recording whole = recordingOf(12);
+            for (int word : {0, 1}) {
+                QTest::addRow("%s, grown, a reading of channel %d missing", family.name, word + 1)
+                    << family.type << WithWordUnwritten(part, 8, 2, 3, word) << WithWordUnwritten(whole, 12, 2, 3, word)
+                    << true;
+            }
         }
     }
     void holdsPartOfRecording()

@@ -441,6 +441,7 @@ private slots:
     void damageShownForTheCurrentRecordOnly();
     void damageShownForAnOpenedFile_data();
     void damageShownForAnOpenedFile();
+    void undatedFileSavedAgainIsTheSameFile();
 };
 
 void TestDataFiles::init()
@@ -2323,6 +2324,27 @@ void TestDataFiles::damageShownForAnOpenedFile()
     QCOMPARE(m_app->m_loggers.size(), 2);
     QCOMPARE(m_app->m_current, 1);
     QCOMPARE(Status(), message);
+}
+
+// A saved file whose only damage is its undated first sample, with a reassessment window and no
+// graph height, opened with File > Open and saved again unedited with File > Save: the same file,
+// byte for byte.
+void TestDataFiles::undatedFileSavedAgainIsTheSameFile()
+{
+    Q7LcdConfig sector = Sector(4);
+    sector.firstSampleTime.bytes.fill(0xFF);
+    sector.reassessmentFlags = 1;
+    sector.reassessmentStart = 1;
+    sector.reassessmentStop = 2;
+    sector.pdf.graphHeight = 0;
+    const QByteArray file = SavedFile(sector, Words(4));
+    m_window->OpenFiles({Fixture("undated.qrv", file)});
+    WindowTick();
+    QVERIFY2(Status().contains("its first sample has no valid date"), qPrintable(Status()));
+    Invoke("on_m_actionSave_triggered");
+    const QStringList files = HomeFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QuorvTest::ReadTestFile(m_home + "/" + files[0]), file);
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFiles)
