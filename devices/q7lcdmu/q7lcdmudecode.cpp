@@ -62,14 +62,16 @@ QList<double> TakeEmptied(QList<QList<double>>& series, int index)
 }
 
 // Samples of BrekT loggers with an internal sensor: bit 14 set in any recorded word means the
-// 15-bit form.
+// 15-bit form. An unwritten word has it too but says nothing of the form: one gap would turn
+// every cold sample of a 14-bit recording into a hot one.
 bool AnyWordWithBit14(const Q7LcdMuConfig& sector, const QByteArray& raw)
 {
     const qsizetype first = sector.WindowOn() ? sector.reassessmentStart : 0;
     const qsizetype from = sector.SampleOffset() + 2 * first;
     const qsizetype end = qMin<qsizetype>(raw.size() - 1, from + 2 * qsizetype(sector.nbRec));
     for (qsizetype at = from; at < end; at += 2) {
-        if (GetU16BE(raw.constData() + at) & 0x4000)
+        const quint16 word = GetU16BE(raw.constData() + at);
+        if (word != kErasedWord && (word & 0x4000))
             return true;
     }
     return false;
@@ -332,8 +334,8 @@ quint8 ErasedWordsWithoutReading(const Q7LcdMuConfig& sector)
 {
     const Q7LcdMuRecordLayout layout = sector.RecordLayout();
     const bool rawData = sector.RawData();
-    // An erased word has bit 14 set, which puts a BrekT logger in the 15-bit form: the question
-    // is asked of a count that holds one. A logger that marks trips takes bit 15 as a mark.
+    // A BrekT logger is asked in its 15-bit form: an unmarked erased word is no reading in either
+    // of its forms. A logger that marks trips takes bit 15 as a mark.
     Q7LcdMuTemperature temperature(SampleFormOf(sector.strDeviceName.Text(), sector, [] { return true; }));
     const bool marked = layout.oneChannel && sector.TripsMarked();
     const quint16 word = marked ? quint16(kErasedWord & ~kQ7LcdMuTripBit) : kErasedWord;

@@ -117,6 +117,13 @@ private slots:
         // A BrekT logger with samples above bit 14 has the 15-bit form.
         const Decoded brek = DecodeWords("brek T1", kIntTemp, {0x4001, 0x0100}, 2);
         QCOMPARE(brek.record.m_values.first().first(), 163.85);
+        // An unwritten word is a gap, not a sample above bit 14: the cold samples stay cold.
+        const Decoded gap = DecodeWords("brek T1", kIntTemp, Words14({-5.0, -4.0}) << 0xFFFF << Words14({-3.0}), 4);
+        const QList<double> values = gap.record.m_values.first();
+        QCOMPARE(values.mid(0, 2), (QList<double>{-5.0, -4.0}));
+        QVERIFY(std::isnan(values[2]));
+        QCOMPARE(values[3], -3.0);
+        QCOMPARE(gap.record.m_stats[LoggerRecord::StatMax], -3.0);
     }
 
     void temperatureAndHumidity()
