@@ -488,6 +488,10 @@ private slots:
     void editedDelayCountsTheRecordingsSamples();
     void editedTimeOutlastsTheTabsInterval_data();
     void editedTimeOutlastsTheTabsInterval();
+    void alarmEditAfterTheIntervalEdit_data();
+    void alarmEditAfterTheIntervalEdit();
+    void timeNoWholeMultipleOfTheRecordingsInterval_data();
+    void timeNoWholeMultipleOfTheRecordingsInterval();
     void timeSetToZeroTakesTheTotalTheTabSets_data();
     void timeSetToZeroTakesTheTotalTheTabSets();
     void everyViewShowsTheEditedLevels_data();
@@ -1930,6 +1934,107 @@ void TestDataFiles::editedTimeOutlastsTheTabsInterval()
     m_window->m_alarmDelayLimitsPending = 1;
     WindowTick();
     CompareDocuments(CurrentDocuments(), edited);
+}
+
+void TestDataFiles::alarmEditAfterTheIntervalEdit_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("checkBox"); // the High High box clicked, else the High level moved
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s, level", family.name) << family.type << false;
+        QTest::addRow("%s, check box", family.name) << family.type << true;
+    }
+}
+
+// The recording's High delay of one 5-minute sample edited to 10 minutes, two samples, then the
+// tab's interval set to 15 minutes for the next recording, which rounds the tab's delay to 15
+// minutes: a later alarm edit, the High level moved to 7.00 °C or the High High box clicked,
+// keeps the delay typed (two samples, not the three of the tab's 15 minutes), and once that edit
+// is undone every document is as after the interval edit.
+void TestDataFiles::alarmEditAfterTheIntervalEdit()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, checkBox);
+    const auto logger = PlugHighDelayed(type);
+    TypeTimes(LevelWidgets(0, LevelH), "delay 10");
+    SetTabInterval(15);
+    WindowTick();
+    const Documents edited = CurrentDocuments();
+    QCOMPARE(int(ChannelOf(type, edited.saved, 0).alarmDelay[LevelH]), 2);
+
+    const auto alarmEdit = [&](double level) {
+        if (checkBox) {
+            QCheckBox* box = Form()->m_checkBoxConfAlarm_IT_HH;
+            const bool checked = box->isChecked();
+            box->click();
+            QCOMPARE(box->isChecked(), !checked);
+            return;
+        }
+        Form()->m_spinBoxConfAlarm_IT_H->setValue(level);
+        Invoke("on_m_spinBoxConfAlarm_IT_H_editingFinished");
+    };
+    alarmEdit(7.0);
+    const AlarmChannel saved = ChannelOf(type, SavedData(), 0);
+    QCOMPARE(int(saved.alarmDelay[LevelH]), 2);
+    // Two samples in a row beyond reach the level: of the 5 beyond 7.00 °C, or the 3 beyond 8.00.
+    QCOMPARE(int(saved.alarmCount[LevelH]), checkBox ? 2 : 4);
+    alarmEdit(8.0);
+    WindowTick();
+    CompareDocuments(CurrentDocuments(), edited);
+}
+
+void TestDataFiles::timeNoWholeMultipleOfTheRecordingsInterval_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<int>("tabMinutes"); // the tab's interval, set before the time is typed
+    QTest::addColumn<QString>("edits"); // the times typed, in minutes
+    QTest::addColumn<int>("delay"); // the High times then evaluated, in 5-minute samples
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("inAlarm"); // of the 3 samples beyond 8.00 °C
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        const char* name = family.name;
+        const quint16 type = family.type;
+        QTest::addRow("%s, delay of 9 minutes at a 3-minute tab", name) << type << 3 << "delay 9" << 2 << 0 << 2;
+        QTest::addRow("%s, delay of 14 minutes at a 2-minute tab", name) << type << 2 << "delay 14" << 3 << 0 << 1;
+        QTest::addRow("%s, total of 9 minutes at a 3-minute tab", name) << type << 3 << "total 9" << 1 << 2 << 3;
+        // A time shown above 0 is one sample at least: 0 samples check nothing.
+        QTest::addRow("%s, delay of 2 minutes at a 2-minute tab", name) << type << 2 << "delay 2" << 1 << 0 << 3;
+        QTest::addRow("%s, delay set to 0 at a 2-minute tab", name) << type << 2 << "delay 0" << 0 << 1 << 3;
+    }
+}
+
+// The recording's High delay of one 5-minute sample (total none), the tab's interval set for the
+// next recording, then a High time typed that is no whole number of 5 minutes: it counts in the
+// recording's samples to the nearest, and every document is that of the same recording read with
+// those times and the results they give.
+void TestDataFiles::timeNoWholeMultipleOfTheRecordingsInterval()
+{
+    QFETCH(quint16, type);
+    QFETCH(int, tabMinutes);
+    QFETCH(QString, edits);
+    QFETCH(int, delay);
+    QFETCH(int, total);
+    QFETCH(int, inAlarm);
+    m_app->m_settings.dataStatus = AppSettings::DataSpecification | AppSettings::DataAlarms;
+    m_app->m_settings.pdfstatus = 0;
+    const LoggerDouble::Recording ramp = LoggerDouble::RecordingOf(type, kStart, 12);
+    LoggerDouble logger(ramp.label);
+    PlugFile(logger, WithLevel(type, ramp.file, 0, LevelH, 800, quint16(delay), quint16(total), quint16(inAlarm)));
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const Documents read = CurrentDocuments();
+    Invoke("on_m_actionCloseAllFiles_triggered");
+
+    PlugFile(logger, HighDelayedRecording(type).file);
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    SetTabInterval(tabMinutes);
+    TypeTimes(LevelWidgets(0, LevelH), edits);
+    WindowTick();
+    const Documents edited = CurrentDocuments();
+    const AlarmChannel saved = ChannelOf(type, edited.saved, 0);
+    QCOMPARE(int(saved.alarmDelay[LevelH]), delay);
+    QCOMPARE(int(saved.alarmTotal[LevelH]), total);
+    QCOMPARE(int(saved.alarmCount[LevelH]), inAlarm);
+    CompareWithRead(edited, read, ramp.recordingBytes);
 }
 
 void TestDataFiles::timeSetToZeroTakesTheTotalTheTabSets_data()
