@@ -236,10 +236,12 @@ void TakeChannels(Driver& driver, Take take)
         take((*driver.m_recorded).*channel, driver.Quorv.*channel);
 }
 
-// A time (seconds) in samples of interval (seconds), rounded to the nearest.
+// A time (seconds) in samples of interval (seconds), rounded to the nearest. A time above 0 is one
+// sample at least: a delay or total of 0 samples checks nothing.
 inline quint16 SamplesOfTime(quint64 seconds, quint32 interval)
 {
-    return quint16(qMin<quint64>((seconds + interval / 2) / interval, 0xFFFF));
+    const quint64 samples = qMax<quint64>((seconds + interval / 2) / interval, seconds != 0 ? 1 : 0);
+    return quint16(qMin<quint64>(samples, 0xFFFF));
 }
 
 // The alarm settings that differ between two configurations of the driver's family; delays and

@@ -715,7 +715,7 @@ private:
     void AlarmSliderMoved(int channel, int level, int value);
     void OrderAlarmLevels(int channel, int level, int value);
     void AlarmSpinEdited(int channel, int level);
-    void AlarmTimeEdited(int channel, int level, int setting);
+    void AlarmTimeEdited(int channel, int level);
     void EditAlarms(const std::function<void()>& edit, quint32 reach);
     void ShowTabEvaluation();
     void StartModeClicked(int mode);

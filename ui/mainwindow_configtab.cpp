@@ -140,10 +140,8 @@ void MainWindow::FinishAlarmEdit()
             const AlarmWidgets w = Widgets(ui, channel, level);
             if (holds(w.threshold))
                 AlarmSpinEdited(channel, level);
-            else if (holds(w.delay))
-                AlarmTimeEdited(channel, level, SettingDelay);
-            else if (holds(w.total))
-                AlarmTimeEdited(channel, level, SettingTotal);
+            else if (holds(w.delay) || holds(w.total))
+                AlarmTimeEdited(channel, level);
         }
     }
 }
@@ -468,9 +466,12 @@ void MainWindow::AlarmSpinEdited(int channel, int level)
     EditAlarms([this] { ApplyConfigureTab(); }, PageSettings(channel, {level}, SettingLevel));
 }
 
-void MainWindow::AlarmTimeEdited(int channel, int level, int setting)
+// A time edited reaches both times of its level: beside a delay set to 0 the tab sets the total
+// itself, and the recording is evaluated with the times the tab shows.
+void MainWindow::AlarmTimeEdited(int channel, int level)
 {
-    EditAlarms([this] { ClampAlarmTimes(); }, PageSettings(channel, {level}, AlarmSetting(setting)));
+    EditAlarms([this] { ClampAlarmTimes(); },
+               PageSettings(channel, {level}, SettingDelay) | PageSettings(channel, {level}, SettingTotal));
 }
 
 // Both durations of every level become whole multiples of the interval, and no level keeps
@@ -530,30 +531,30 @@ void MainWindow::on_m_horizontalSlider_ET_HH_valueChanged(int value) { AlarmSlid
 void MainWindow::on_m_horizontalSlider_ET_H_valueChanged(int value) { AlarmSliderMoved(ChannelET, H, value); }
 void MainWindow::on_m_horizontalSlider_ET_L_valueChanged(int value) { AlarmSliderMoved(ChannelET, L, value); }
 void MainWindow::on_m_horizontalSlider_ET_LL_valueChanged(int value) { AlarmSliderMoved(ChannelET, LL, value); }
-void MainWindow::on_m_timeEditConfAlarmDelayIntTempHH_editingFinished() { AlarmTimeEdited(ChannelIT, HH, SettingDelay); }
-void MainWindow::on_m_timeEditConfAlarmDelayIntTempH_editingFinished() { AlarmTimeEdited(ChannelIT, H, SettingDelay); }
-void MainWindow::on_m_timeEditConfAlarmDelayIntTempL_editingFinished() { AlarmTimeEdited(ChannelIT, L, SettingDelay); }
-void MainWindow::on_m_timeEditConfAlarmDelayIntTempLL_editingFinished() { AlarmTimeEdited(ChannelIT, LL, SettingDelay); }
-void MainWindow::on_m_timeEditConfAlarmTotalIntTempHH_editingFinished() { AlarmTimeEdited(ChannelIT, HH, SettingTotal); }
-void MainWindow::on_m_timeEditConfAlarmTotalIntTempH_editingFinished() { AlarmTimeEdited(ChannelIT, H, SettingTotal); }
-void MainWindow::on_m_timeEditConfAlarmTotalIntTempL_editingFinished() { AlarmTimeEdited(ChannelIT, L, SettingTotal); }
-void MainWindow::on_m_timeEditConfAlarmTotalIntTempLL_editingFinished() { AlarmTimeEdited(ChannelIT, LL, SettingTotal); }
-void MainWindow::on_m_timeEditConfAlarmDelayHumHH_editingFinished() { AlarmTimeEdited(ChannelIH, HH, SettingDelay); }
-void MainWindow::on_m_timeEditConfAlarmDelayHumH_editingFinished() { AlarmTimeEdited(ChannelIH, H, SettingDelay); }
-void MainWindow::on_m_timeEditConfAlarmDelayHumL_editingFinished() { AlarmTimeEdited(ChannelIH, L, SettingDelay); }
-void MainWindow::on_m_timeEditConfAlarmDelayHumLL_editingFinished() { AlarmTimeEdited(ChannelIH, LL, SettingDelay); }
-void MainWindow::on_m_timeEditConfAlarmTotalHumHH_editingFinished() { AlarmTimeEdited(ChannelIH, HH, SettingTotal); }
-void MainWindow::on_m_timeEditConfAlarmTotalHumH_editingFinished() { AlarmTimeEdited(ChannelIH, H, SettingTotal); }
-void MainWindow::on_m_timeEditConfAlarmTotalHumL_editingFinished() { AlarmTimeEdited(ChannelIH, L, SettingTotal); }
-void MainWindow::on_m_timeEditConfAlarmTotalHumLL_editingFinished() { AlarmTimeEdited(ChannelIH, LL, SettingTotal); }
-void MainWindow::on_m_timeEditConfAlarmDelayExtTempHH_editingFinished() { AlarmTimeEdited(ChannelET, HH, SettingDelay); }
-void MainWindow::on_m_timeEditConfAlarmDelayExtTempH_editingFinished() { AlarmTimeEdited(ChannelET, H, SettingDelay); }
-void MainWindow::on_m_timeEditConfAlarmDelayExtTempL_editingFinished() { AlarmTimeEdited(ChannelET, L, SettingDelay); }
-void MainWindow::on_m_timeEditConfAlarmDelayExtTempLL_editingFinished() { AlarmTimeEdited(ChannelET, LL, SettingDelay); }
-void MainWindow::on_m_timeEditConfAlarmTotalExtTempHH_editingFinished() { AlarmTimeEdited(ChannelET, HH, SettingTotal); }
-void MainWindow::on_m_timeEditConfAlarmTotalExtTempH_editingFinished() { AlarmTimeEdited(ChannelET, H, SettingTotal); }
-void MainWindow::on_m_timeEditConfAlarmTotalExtTempL_editingFinished() { AlarmTimeEdited(ChannelET, L, SettingTotal); }
-void MainWindow::on_m_timeEditConfAlarmTotalExtTempLL_editingFinished() { AlarmTimeEdited(ChannelET, LL, SettingTotal); }
+void MainWindow::on_m_timeEditConfAlarmDelayIntTempHH_editingFinished() { AlarmTimeEdited(ChannelIT, HH); }
+void MainWindow::on_m_timeEditConfAlarmDelayIntTempH_editingFinished() { AlarmTimeEdited(ChannelIT, H); }
+void MainWindow::on_m_timeEditConfAlarmDelayIntTempL_editingFinished() { AlarmTimeEdited(ChannelIT, L); }
+void MainWindow::on_m_timeEditConfAlarmDelayIntTempLL_editingFinished() { AlarmTimeEdited(ChannelIT, LL); }
+void MainWindow::on_m_timeEditConfAlarmTotalIntTempHH_editingFinished() { AlarmTimeEdited(ChannelIT, HH); }
+void MainWindow::on_m_timeEditConfAlarmTotalIntTempH_editingFinished() { AlarmTimeEdited(ChannelIT, H); }
+void MainWindow::on_m_timeEditConfAlarmTotalIntTempL_editingFinished() { AlarmTimeEdited(ChannelIT, L); }
+void MainWindow::on_m_timeEditConfAlarmTotalIntTempLL_editingFinished() { AlarmTimeEdited(ChannelIT, LL); }
+void MainWindow::on_m_timeEditConfAlarmDelayHumHH_editingFinished() { AlarmTimeEdited(ChannelIH, HH); }
+void MainWindow::on_m_timeEditConfAlarmDelayHumH_editingFinished() { AlarmTimeEdited(ChannelIH, H); }
+void MainWindow::on_m_timeEditConfAlarmDelayHumL_editingFinished() { AlarmTimeEdited(ChannelIH, L); }
+void MainWindow::on_m_timeEditConfAlarmDelayHumLL_editingFinished() { AlarmTimeEdited(ChannelIH, LL); }
+void MainWindow::on_m_timeEditConfAlarmTotalHumHH_editingFinished() { AlarmTimeEdited(ChannelIH, HH); }
+void MainWindow::on_m_timeEditConfAlarmTotalHumH_editingFinished() { AlarmTimeEdited(ChannelIH, H); }
+void MainWindow::on_m_timeEditConfAlarmTotalHumL_editingFinished() { AlarmTimeEdited(ChannelIH, L); }
+void MainWindow::on_m_timeEditConfAlarmTotalHumLL_editingFinished() { AlarmTimeEdited(ChannelIH, LL); }
+void MainWindow::on_m_timeEditConfAlarmDelayExtTempHH_editingFinished() { AlarmTimeEdited(ChannelET, HH); }
+void MainWindow::on_m_timeEditConfAlarmDelayExtTempH_editingFinished() { AlarmTimeEdited(ChannelET, H); }
+void MainWindow::on_m_timeEditConfAlarmDelayExtTempL_editingFinished() { AlarmTimeEdited(ChannelET, L); }
+void MainWindow::on_m_timeEditConfAlarmDelayExtTempLL_editingFinished() { AlarmTimeEdited(ChannelET, LL); }
+void MainWindow::on_m_timeEditConfAlarmTotalExtTempHH_editingFinished() { AlarmTimeEdited(ChannelET, HH); }
+void MainWindow::on_m_timeEditConfAlarmTotalExtTempH_editingFinished() { AlarmTimeEdited(ChannelET, H); }
+void MainWindow::on_m_timeEditConfAlarmTotalExtTempL_editingFinished() { AlarmTimeEdited(ChannelET, L); }
+void MainWindow::on_m_timeEditConfAlarmTotalExtTempLL_editingFinished() { AlarmTimeEdited(ChannelET, LL); }
 
 // Start and stop ---------------------------------------------------------------------------
 

@@ -161,6 +161,41 @@ QByteArray Undated(QByteArray file)
     return file.replace(48, 8, QByteArray(8, char(0xFF)));
 }
 
+// The alarm block of one of a data file's channels, by its index among those Reassess rewrites.
+AlarmChannel ChannelOf(quint16 type, const QByteArray& file, size_t channel)
+{
+    AlarmChannel levels;
+    DispatchType(type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        levels = LayoutFrom<typename Driver::LoggerConfig>(file).*Driver::ReassessedChannels.at(channel);
+    });
+    return levels;
+}
+
+// A logger data file of the family with a level of one of its channels (its index among those
+// Reassess rewrites) enabled at threshold (hundredths), reached after delay samples beyond it in a
+// row or total samples beyond it, and inAlarm samples counted in alarm, the level flagged reached
+// when there are any.
+QByteArray WithLevel(quint16 type, QByteArray file, size_t channel, int level, qint16 threshold, quint16 delay,
+                     quint16 total, quint16 inAlarm)
+{
+    DispatchType(type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        using Sector = typename Driver::LoggerConfig;
+        Sector sector = LayoutFrom<Sector>(file);
+        AlarmChannel& levels = sector.*Driver::ReassessedChannels.at(channel);
+        const size_t l = size_t(level);
+        levels.alarm[l] = threshold;
+        levels.alarmDelay[l] = delay;
+        levels.alarmTotal[l] = total;
+        levels.alarmCount[l] = inAlarm;
+        SetBit(levels.alarmEnable, level, true);
+        SetBit(levels.alarmStatus, level, inAlarm > 0);
+        file.replace(0, Sector::Size, LayoutBytes(sector));
+    });
+    return file;
+}
+
 // The stored settings a new window starts from: this version, English, °C, nothing online.
 void StoreSettings()
 {
@@ -341,6 +376,44 @@ class TestDataFiles : public QObject
         QCOMPARE(now.saved, expected.saved);
     }
 
+    // The widgets of a level on a Configure alarm page: internal, humidity, external.
+    AlarmWidgets LevelWidgets(int page, int level) const
+    {
+        using Page = std::array<AlarmWidgets, AlarmLevelCount> (*)(Ui::MainWindow*);
+        constexpr Page pages[3] = {IntTempAlarms, HumidityAlarms, ExtTempAlarms};
+        return pages[page](Form())[size_t(level)];
+    }
+    // Times typed into a level's fields on the Configure tab, in order ("delay 0, total 10", in
+    // minutes), each field left after its time.
+    void TypeTimes(const AlarmWidgets& level, const QString& edits)
+    {
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+        for (const QString& edit : edits.split(", ")) {
+            QDateTimeEdit* field = edit.startsWith("delay") ? level.delay : level.total;
+            field->setDateTime(DurationOf(60 * edit.section(' ', 1).toInt()));
+            Invoke(qPrintable("on_" + field->objectName() + "_editingFinished"));
+        }
+    }
+    // The tab's interval set for the next recording, its field left.
+    void SetTabInterval(int minutes)
+    {
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+        const QTime interval(minutes / 60, minutes % 60);
+        Form()->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), interval));
+        Invoke("on_m_dateTimeEditConfInterval_editingFinished");
+    }
+    // The documents of an edited recording and those of the same recording read with the
+    // settings and results of the edit: their saved files differ only in the time of their
+    // reads, which follows the recording's bytes.
+    static void CompareWithRead(const Documents& edited, const Documents& read, qsizetype recordingBytes)
+    {
+        QCOMPARE(edited.table, read.table);
+        QCOMPARE(edited.report, read.report);
+        QCOMPARE(edited.text, read.text);
+        QCOMPARE(edited.saved.size(), read.saved.size());
+        QCOMPARE(edited.saved.left(recordingBytes), read.saved.left(recordingBytes));
+    }
+
 private slots:
     void init();
     void cleanup();
@@ -415,6 +488,12 @@ private slots:
     void editedDelayCountsTheRecordingsSamples();
     void editedTimeOutlastsTheTabsInterval_data();
     void editedTimeOutlastsTheTabsInterval();
+    void alarmEditAfterTheIntervalEdit_data();
+    void alarmEditAfterTheIntervalEdit();
+    void timeNoWholeMultipleOfTheRecordingsInterval_data();
+    void timeNoWholeMultipleOfTheRecordingsInterval();
+    void timeSetToZeroTakesTheTotalTheTabSets_data();
+    void timeSetToZeroTakesTheTotalTheTabSets();
     void everyViewShowsTheEditedLevels_data();
     void everyViewShowsTheEditedLevels();
     void levelStillBeingTypedReachesTheDocuments_data();
@@ -1854,6 +1933,248 @@ void TestDataFiles::editedTimeOutlastsTheTabsInterval()
     Form()->m_tabWidget->setCurrentWidget(Form()->m_table);
     Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
     m_window->m_alarmDelayLimitsPending = 1;
+    WindowTick();
+    CompareDocuments(CurrentDocuments(), edited);
+}
+
+void TestDataFiles::alarmEditAfterTheIntervalEdit_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("checkBox"); // the High High box clicked, else the High level moved
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s, level", family.name) << family.type << false;
+        QTest::addRow("%s, check box", family.name) << family.type << true;
+    }
+}
+
+// The recording's High delay of one 5-minute sample edited to 10 minutes, two samples, then the
+// tab's interval set to 15 minutes for the next recording, which rounds the tab's delay to 15
+// minutes: a later alarm edit, the High level moved to 7.00 °C or the High High box clicked,
+// keeps the delay typed (two samples, not the three of the tab's 15 minutes), and once that edit
+// is undone every document is as after the interval edit.
+void TestDataFiles::alarmEditAfterTheIntervalEdit()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, checkBox);
+    const auto logger = PlugHighDelayed(type);
+    TypeTimes(LevelWidgets(0, LevelH), "delay 10");
+    SetTabInterval(15);
+    WindowTick();
+    const Documents edited = CurrentDocuments();
+    QCOMPARE(int(ChannelOf(type, edited.saved, 0).alarmDelay[LevelH]), 2);
+
+    const auto alarmEdit = [&](double level) {
+        if (checkBox) {
+            QCheckBox* box = Form()->m_checkBoxConfAlarm_IT_HH;
+            const bool checked = box->isChecked();
+            box->click();
+            QCOMPARE(box->isChecked(), !checked);
+            return;
+        }
+        Form()->m_spinBoxConfAlarm_IT_H->setValue(level);
+        Invoke("on_m_spinBoxConfAlarm_IT_H_editingFinished");
+    };
+    alarmEdit(7.0);
+    const AlarmChannel saved = ChannelOf(type, SavedData(), 0);
+    QCOMPARE(int(saved.alarmDelay[LevelH]), 2);
+    // Two samples in a row beyond reach the level: of the 5 beyond 7.00 °C, or the 3 beyond 8.00.
+    QCOMPARE(int(saved.alarmCount[LevelH]), checkBox ? 2 : 4);
+    alarmEdit(8.0);
+    WindowTick();
+    CompareDocuments(CurrentDocuments(), edited);
+}
+
+void TestDataFiles::timeNoWholeMultipleOfTheRecordingsInterval_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<int>("tabMinutes"); // the tab's interval, set before the time is typed
+    QTest::addColumn<QString>("edits"); // the times typed, in minutes
+    QTest::addColumn<int>("delay"); // the High times then evaluated, in 5-minute samples
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("inAlarm"); // of the 3 samples beyond 8.00 °C
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        const char* name = family.name;
+        const quint16 type = family.type;
+        QTest::addRow("%s, delay of 9 minutes at a 3-minute tab", name) << type << 3 << "delay 9" << 2 << 0 << 2;
+        QTest::addRow("%s, delay of 14 minutes at a 2-minute tab", name) << type << 2 << "delay 14" << 3 << 0 << 1;
+        QTest::addRow("%s, total of 9 minutes at a 3-minute tab", name) << type << 3 << "total 9" << 1 << 2 << 3;
+        // A time shown above 0 is one sample at least: 0 samples check nothing.
+        QTest::addRow("%s, delay of 2 minutes at a 2-minute tab", name) << type << 2 << "delay 2" << 1 << 0 << 3;
+        QTest::addRow("%s, delay set to 0 at a 2-minute tab", name) << type << 2 << "delay 0" << 0 << 1 << 3;
+    }
+}
+
+// The recording's High delay of one 5-minute sample (total none), the tab's interval set for the
+// next recording, then a High time typed that is no whole number of 5 minutes: it counts in the
+// recording's samples to the nearest, and every document is that of the same recording read with
+// those times and the results they give.
+void TestDataFiles::timeNoWholeMultipleOfTheRecordingsInterval()
+{
+    QFETCH(quint16, type);
+    QFETCH(int, tabMinutes);
+    QFETCH(QString, edits);
+    QFETCH(int, delay);
+    QFETCH(int, total);
+    QFETCH(int, inAlarm);
+    m_app->m_settings.dataStatus = AppSettings::DataSpecification | AppSettings::DataAlarms;
+    m_app->m_settings.pdfstatus = 0;
+    const LoggerDouble::Recording ramp = LoggerDouble::RecordingOf(type, kStart, 12);
+    LoggerDouble logger(ramp.label);
+    PlugFile(logger, WithLevel(type, ramp.file, 0, LevelH, 800, quint16(delay), quint16(total), quint16(inAlarm)));
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const Documents read = CurrentDocuments();
+    Invoke("on_m_actionCloseAllFiles_triggered");
+
+    PlugFile(logger, HighDelayedRecording(type).file);
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    SetTabInterval(tabMinutes);
+    TypeTimes(LevelWidgets(0, LevelH), edits);
+    WindowTick();
+    const Documents edited = CurrentDocuments();
+    const AlarmChannel saved = ChannelOf(type, edited.saved, 0);
+    QCOMPARE(int(saved.alarmDelay[LevelH]), delay);
+    QCOMPARE(int(saved.alarmTotal[LevelH]), total);
+    QCOMPARE(int(saved.alarmCount[LevelH]), inAlarm);
+    CompareWithRead(edited, read, ramp.recordingBytes);
+}
+
+void TestDataFiles::timeSetToZeroTakesTheTotalTheTabSets_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qsizetype>("recordingBytes");
+    QTest::addColumn<int>("page"); // the Configure tab's alarm page: internal, humidity, external
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<int>("beyond"); // samples beyond the threshold, all in a row
+    QTest::addColumn<int>("recordedDelay");
+    QTest::addColumn<int>("recordedTotal");
+    QTest::addColumn<QString>("edits"); // the times typed, in minutes, in order
+    QTest::addColumn<int>("delay"); // the times the tab then shows, in 5-minute samples
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("missed"); // samples beyond not in alarm with those times
+
+    struct Level
+    {
+        const char* name;
+        LoggerDouble::Recording recording;
+        quint16 type;
+        int page;
+        int level;
+        int threshold;
+        int beyond;
+    };
+    const auto ramp = [](quint16 type) { return LoggerDouble::RecordingOf(type, kStart, 12); };
+    const auto humid = [](quint16 type) { return LoggerDouble::HumidityRecordingOf(type, kStart, 12); };
+    // The ramp passes 8.00 °C in its last three samples and stays below 5.50 °C in its first
+    // three; the humidity and the q7HT's ambient probe stay at 50.00 all along.
+    const QList<Level> reported = {
+        {"q7Lcd High", ramp(DeviceTypeQ7Lcd), DeviceTypeQ7Lcd, 0, LevelH, 800, 3},
+        {"q7Mu Low", ramp(DeviceTypeQ7Mu), DeviceTypeQ7Mu, 0, LevelL, 550, 3},
+        {"q7LcdMuH RH High", humid(DeviceTypeQ7LcdMu), DeviceTypeQ7LcdMu, 1, LevelH, 4000, 12},
+        {"oRik Low", ramp(DeviceTypeORik), DeviceTypeORik, 0, LevelL, 550, 3},
+    };
+    const QList<Level> others = {
+        {"q7Lcd Low", ramp(DeviceTypeQ7Lcd), DeviceTypeQ7Lcd, 0, LevelL, 550, 3},
+        {"q7LcdMu High High", ramp(DeviceTypeQ7LcdMu), DeviceTypeQ7LcdMu, 0, LevelEH, 800, 3},
+        {"q7LcdMuH RH Low Low", humid(DeviceTypeQ7LcdMu), DeviceTypeQ7LcdMu, 1, LevelEL, 6000, 12},
+        {"q7MuH RH Low", humid(DeviceTypeQ7Mu), DeviceTypeQ7Mu, 1, LevelL, 6000, 12},
+        {"q7HT ambient High", AmbientRecording(), DeviceTypeQ7Mu, 2, LevelH, 4000, 12},
+        {"oRik High", ramp(DeviceTypeORik), DeviceTypeORik, 0, LevelH, 800, 3},
+    };
+    struct Edit
+    {
+        const char* name;
+        int recordedDelay;
+        int recordedTotal;
+        const char* edits;
+        int delay;
+        int total;
+        int missed;
+    };
+    // With a delay set to 0 beside a total of 0 the tab shows a total of one interval.
+    const QList<Edit> asked = {
+        {"delay set to 0", 2, 0, "delay 0", 0, 1, 0},
+        {"total set to 0 beside a delay of 0", 2, 0, "delay 0, total 0", 0, 1, 0},
+    };
+    const QList<Edit> neighbours = {
+        {"total, then delay set to 0", 2, 3, "total 0, delay 0", 0, 1, 0},
+        {"total set to 0 beside a recorded delay of 0", 0, 2, "total 0", 0, 1, 0},
+        {"delay set to 0 and back", 2, 0, "delay 0, delay 10", 2, 1, 0},
+        {"delay and total set back", 2, 0, "delay 0, delay 10, total 0", 2, 0, 1},
+    };
+    const auto add = [](const QList<Level>& levels, const QList<Edit>& edits) {
+        for (const Level& l : levels) {
+            for (const Edit& e : edits) {
+                QTest::addRow("%s, %s", l.name, e.name)
+                    << l.recording.label << l.type << l.recording.file << l.recording.recordingBytes << l.page
+                    << l.level << l.threshold << l.beyond << e.recordedDelay << e.recordedTotal << QString(e.edits)
+                    << e.delay << e.total << e.missed;
+            }
+        }
+    };
+    add(reported, asked + neighbours);
+    add(others, asked);
+}
+
+// A level's delay or total set to 0 on the Configure tab, at the recording's own interval: where
+// the tab itself sets the total beside it to keep the level from never being reached, every
+// document evaluates the times the tab then shows. The Data tab, the report, the text export, the
+// saved file and the alarms the tree and status box show are those of the same recording read
+// with those times and the counts they give, and the saved file holds them. A later interval
+// edit changes none of them.
+void TestDataFiles::timeSetToZeroTakesTheTotalTheTabSets()
+{
+    QFETCH(QString, label);
+    QFETCH(quint16, type);
+    QFETCH(QByteArray, file);
+    QFETCH(qsizetype, recordingBytes);
+    QFETCH(int, page);
+    QFETCH(int, level);
+    QFETCH(int, threshold);
+    QFETCH(int, beyond);
+    QFETCH(int, recordedDelay);
+    QFETCH(int, recordedTotal);
+    QFETCH(QString, edits);
+    QFETCH(int, delay);
+    QFETCH(int, total);
+    QFETCH(int, missed);
+    m_app->m_settings.dataStatus = AppSettings::DataSpecification | AppSettings::DataAlarms;
+    m_app->m_settings.pdfstatus = 0;
+    const size_t channel = page == 0 ? 0 : 1;
+    const int shownChannel = page == 0 ? LoggerRecord::ChannelA : LoggerRecord::ChannelC;
+    const auto recording = [&](int delaySamples, int totalSamples, int inAlarm) {
+        return WithLevel(type, file, channel, level, qint16(threshold), quint16(delaySamples), quint16(totalSamples),
+                         quint16(inAlarm));
+    };
+    LoggerDouble logger(label);
+    PlugFile(logger, recording(delay, total, beyond - missed));
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const Documents read = CurrentDocuments();
+    const ChannelAlarms alarms = m_app->m_loggers[0].m_alarms[shownChannel];
+    Invoke("on_m_actionCloseAllFiles_triggered");
+
+    PlugFile(logger, recording(recordedDelay, recordedTotal, beyond - 1));
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const AlarmWidgets widgets = LevelWidgets(page, level);
+    TypeTimes(widgets, edits);
+    QCOMPARE(DurationEditToSeconds(widgets.delay->dateTime()), 300 * delay);
+    QCOMPARE(DurationEditToSeconds(widgets.total->dateTime()), 300 * total);
+    WindowTick();
+    const ChannelAlarms& shown = m_app->m_loggers[0].m_alarms[shownChannel];
+    QCOMPARE(shown.counters, alarms.counters);
+    QCOMPARE(shown.flags, alarms.flags);
+    const Documents edited = CurrentDocuments();
+    const AlarmChannel saved = ChannelOf(type, edited.saved, channel);
+    QCOMPARE(int(saved.alarmDelay[size_t(level)]), delay);
+    QCOMPARE(int(saved.alarmTotal[size_t(level)]), total);
+    QCOMPARE(int(saved.alarmCount[size_t(level)]), beyond - missed);
+    QCOMPARE(saved.alarmStatus & 1 << level, 1 << level);
+    CompareWithRead(edited, read, recordingBytes);
+
+    // The tab's interval for the next recording, which rounds the tab's times again, changes none.
+    SetTabInterval(15);
     WindowTick();
     CompareDocuments(CurrentDocuments(), edited);
 }
