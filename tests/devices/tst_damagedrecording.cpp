@@ -615,24 +615,35 @@ void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample_data()
 {
     QTest::addColumn<quint16>("type");
     QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("words"); // the sector's count
+    QTest::addColumn<QString>("damage");
     for (const auto& [name, type] : {std::pair("q7LcdMu", DeviceTypeQ7LcdMu), std::pair("q7Mu", DeviceTypeQ7Mu)}) {
-        QTest::addRow("%s logger", name) << quint16(type) << false;
-        QTest::addRow("%s saved", name) << quint16(type) << true;
+        for (bool saved : {false, true}) {
+            const char* form = saved ? "saved" : "logger";
+            QTest::addRow("%s %s", name, form) << quint16(type) << saved << 60
+                                               << "it counts 30 samples, the file holds 20";
+            // A count that ends inside a record: the logger counts the sample it began.
+            QTest::addRow("%s %s, counting 61 words", name, form) << quint16(type) << saved << 61
+                                                                  << "it counts 31 samples, the file holds 20";
+        }
     }
 }
 
-// A humidity recording of 30 samples (60 words) cut between the two words of its 21st: the 20
-// whole samples, counted as their 40 words, and nothing of the cut one; the message counts samples.
+// A humidity recording of 30 samples (60 words, or 61 with a 31st begun) cut between the two
+// words of its 21st: the 20 whole samples, counted as their 40 words, and nothing of the cut one;
+// the message counts samples.
 void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample()
 {
     QFETCH(quint16, type);
     QFETCH(bool, saved);
-    const QByteArray data = LoggerDouble::HumidityRecordingOf(type, kStart, 30, 300, 0.01).file;
+    QFETCH(int, words);
+    QByteArray data = LoggerDouble::HumidityRecordingOf(type, kStart, 30, 300, 0.01).file;
+    SetU16LE(reinterpret_cast<quint8*>(data.data()) + kCountAt, quint16(words));
     const QByteArray file = saved ? SavedFileOf(type, data) : data;
     const QString path = Write(saved ? "cut.qrv" : "LOGGER.QRV", file.left(HeadOf(type) + 41 * 2));
     const Outcome read = ReadAs(type, m_settings, path, saved);
     QVERIFY2(read.taken, qPrintable(read.refusal));
-    QCOMPARE(read.damage, QString("it counts 30 samples, the file holds 20"));
+    QTEST(read.damage, "damage");
     QCOMPARE(read.samples, 40);
     QCOMPARE(int(read.count), 40);
     QCOMPARE(read.series.size(), 2);

@@ -2218,17 +2218,27 @@ void TestDataFiles::recoverOnASavedFileShowsWhatItsCopyHolds()
     QCOMPARE(copy.m_values, shown.m_values);
 }
 
-void TestDataFiles::recoverTypedCountStopsAtErasedMemory_data() { AddFamilyRows(); }
+void TestDataFiles::recoverTypedCountStopsAtErasedMemory_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<int>("words"); // of a record
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        QTest::newRow(family.name) << family.type << 1;
+    QTest::newRow("q7LcdMu with humidity") << quint16(DeviceTypeQ7LcdMu) << 2;
+    QTest::newRow("q7Mu with humidity") << quint16(DeviceTypeQ7Mu) << 2;
+}
 
 // A logger counting 340 samples of which its memory holds 39, then erased memory: 340 typed in
-// Recover Mode takes the 39 and says so; no erased word is shown as a sample, and Save's copy
-// opens with the 39, whole.
+// Recover Mode takes the 39 and says so, in records where a record has two words; no erased word
+// is shown as a sample, and Save's copy opens with the 39, whole.
 void TestDataFiles::recoverTypedCountStopsAtErasedMemory()
 {
     QFETCH(quint16, type);
-    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 39);
+    QFETCH(int, words);
+    const LoggerDouble::Recording recording = words == 2 ? LoggerDouble::HumidityRecordingOf(type, kStart, 39)
+                                                         : LoggerDouble::RecordingOf(type, kStart, 39);
     LoggerDouble logger(recording.label);
-    PlugFile(logger, WithCountAndInterval(type, recording.file, 340, 300));
+    PlugFile(logger, WithCountAndInterval(type, recording.file, quint16(340 * words), 300));
     Invoke("on_m_actionRecoverMode_triggered");
     Form()->m_tableWidgetRecoverMode->item(0, 1)->setText("340");
     QCOMPARE(Form()->m_tableWidgetRecoverMode->item(0, 1)->text(), QString("39"));
