@@ -41,9 +41,9 @@ struct RecoverExtent
 {
     // The count from the samples: up to the first record of erased memory, which ends it even
     // where the model reads 0xFFFF as a value, since without a count nothing else tells unwritten
-    // memory, or the first holding a word with no reading of its channel (an erased word outside
-    // its measuring range, a q7LcdMu humidity above 100.00 %); never past a saved file's trailer,
-    // nor a memory's last two words.
+    // memory, or the first holding a word never written (0xFFFF outside its channel's measuring
+    // range) beside a written one; never past a saved file's trailer, nor a memory's last two
+    // words. A written word counts whatever it reads.
     quint16 counted = 0;
     // counted stopped at a memory's last two words, not at a record that ends it.
     bool stoppedShort = false;

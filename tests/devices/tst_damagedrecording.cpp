@@ -13,6 +13,9 @@
 #include "devices/q7lcdmu/q7lcdmufiles.h"
 #include "devices/q7mu/q7mufiles.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
@@ -234,6 +237,8 @@ private slots:
     void recoverCountEndsBeforeARecordWithoutReading();
     void recoverStopsAtTheTrailerAndErasedMemory_data();
     void recoverStopsAtTheTrailerAndErasedMemory();
+    void recoverCountsWrittenHumidityAbove100_data();
+    void recoverCountsWrittenHumidityAbove100();
     void erasedMemorySavedAgainAndReopened_data();
     void erasedMemorySavedAgainAndReopened();
     void twoWordRecordingCutInsideItsLastSample_data();
@@ -488,9 +493,9 @@ void TstDamagedRecording::recoverCountEndsBeforeARecordWithoutReading_data()
                 << c.type << WordsOfAllOnes(c.data, 1024, 2 * record + c.word, 1) << record * unitsPerRecord;
         }
     }
-    // A q7LcdMu humidity above 100.00 % (101.01) is none either.
+    // A q7LcdMu humidity above 100.00 % (101.01) was written: a sample without a humidity reading.
     QTest::newRow("q7LcdMu humidity of 101.01 %")
-        << quint16(DeviceTypeQ7LcdMu) << QByteArray(lcdMu).replace(1024 + 2 * 21, 2, "\x27\x75") << 20;
+        << quint16(DeviceTypeQ7LcdMu) << QByteArray(lcdMu).replace(1024 + 2 * 21, 2, "\x27\x75") << 60;
     // Where 0xFFFF reads as -0.01 °C, a newer q7Mu's temperature word of them is a reading.
     const QByteArray newer = WithSector<Q7MuConfig>(q7Mu, [](Q7MuConfig& sector) {
         sector.version = quint16(Q7MuConfig::NewFormatsMajor << 8 | 1);
@@ -561,6 +566,50 @@ void TstDamagedRecording::recoverStopsAtTheTrailerAndErasedMemory()
         QCOMPARE(int(RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer).held), held);
         QCOMPARE(driver.CountSamples(), held);
     });
+}
+
+void TstDamagedRecording::recoverCountsWrittenHumidityAbove100_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("rawData");
+    QTest::addColumn<quint16>("humidity"); // the word of samples 5 to 14
+    QTest::addColumn<int>("missing");      // samples without a humidity reading
+    for (bool saved : {false, true}) {
+        const char* form = saved ? "saved" : "logger";
+        QTest::addRow("%s, 100.00 %%", form) << saved << false << quint16(10000) << 0;
+        QTest::addRow("%s, 100.50 %%", form) << saved << false << quint16(10050) << 10;
+        // Raw data keeps no factor 100: 10050 is a reading like any other.
+        QTest::addRow("%s, raw data of 10050", form) << saved << true << quint16(10050) << 0;
+    }
+}
+
+// A q7LcdMuH of 20 samples whose samples 5 to 14 hold a written humidity word of 100.00 % or
+// more, as a sensor in condensation writes them: Recover's count from a logger's memory (its
+// sector counting none) or a saved file takes all 20; above 100.00 % the sample is one without a
+// humidity reading.
+void TstDamagedRecording::recoverCountsWrittenHumidityAbove100()
+{
+    QFETCH(bool, saved);
+    QFETCH(bool, rawData);
+    QFETCH(quint16, humidity);
+    QByteArray data = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7LcdMu, kStart, 20, 300, 0.01).file;
+    for (int sample = 5; sample < 15; ++sample)
+        SetU16BE(data.data() + 1024 + 4 * sample + 2, humidity);
+    data = WithSector<Q7LcdMuConfig>(data, [&](Q7LcdMuConfig& sector) {
+        SetBit(sector.intTemp.alarmStatus, Q7LcdMuBit::RawData, rawData);
+        if (!saved)
+            sector.nbRec = 0;
+    });
+    const QString path = Write(saved ? "wet.qrv" : "LOGGER.QRV", saved ? SavedFileOf(DeviceTypeQ7LcdMu, data) : data);
+    Cq7LcdMu driver(nullptr, m_settings);
+    QVERIFY(saved ? driver.ReadSavedFile(path, false) : driver.ReadDriveFile(path));
+    QCOMPARE(driver.CountSamples(), 40);
+    LoggerRecord record;
+    driver.FillRecord(record);
+    driver.DecodeData(record, false);
+    const QList<double> shown = record.m_values.value(1);
+    QCOMPARE(shown.size(), qsizetype(20));
+    QTEST(int(std::count_if(shown.begin(), shown.end(), [](double v) { return std::isnan(v); })), "missing");
 }
 
 void TstDamagedRecording::erasedMemorySavedAgainAndReopened_data()
