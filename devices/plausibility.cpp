@@ -228,7 +228,12 @@ RecoverExtent RecoverExtentOf(const Sector& sector, const QByteArray& bytes, qin
     const qint64 typed = std::min<qint64>(UnitsWritten(bytes, head, unit, held), 0xFFFF);
     RecoverExtent extent;
     extent.counted = quint16(counted - counted % unit.perRecord);
-    extent.stoppedShort = counted > 0 && written > most;
+    if (written > most)
+        extent.end = RecoverEnd::LastTwoWords;
+    else if (written < held)
+        extent.end = IsErasedRecord(bytes.constData() + head + unit.bytes * written, unit.bytes * unit.perRecord)
+            ? RecoverEnd::ErasedMemory
+            : RecoverEnd::NoReading;
     extent.held = quint16(typed - typed % unit.perRecord);
     return extent;
 }

@@ -36,6 +36,15 @@ RecordingFit CheckRecording(const Q7LcdMuConfig& sector, const QByteArray& bytes
 RecordingFit CheckRecording(const Q7MuConfig& sector, const QByteArray& bytes, qsizetype head = -1);
 RecordingFit CheckRecording(const ORikConfig& sector, const QByteArray& bytes, qsizetype head = -1);
 
+// Where Recover's count from the samples ended.
+enum class RecoverEnd
+{
+    Samples,      // at the end of the samples held: a saved file's trailer, the end of the file
+    LastTwoWords, // at a memory's last two words, never counted
+    ErasedMemory, // before a record of erased memory
+    NoReading,    // before a record holding a word never written
+};
+
 // What Recover Mode counts of a recording, in the unit of the sector's count field.
 struct RecoverExtent
 {
@@ -45,8 +54,7 @@ struct RecoverExtent
     // range) beside a written one; never past a saved file's trailer, nor a memory's last two
     // words. A written word counts whatever it reads.
     quint16 counted = 0;
-    // counted stopped at a memory's last two words, not at a record that ends it.
-    bool stoppedShort = false;
+    RecoverEnd end = RecoverEnd::Samples;
     // The most a count typed by hand takes: the records before the trailer and before the first
     // record of erased memory as the recording reads it, which a saved copy opens with.
     quint16 held = 0;

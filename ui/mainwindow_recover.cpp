@@ -89,16 +89,40 @@ void MainWindow::WarnNotRecoverable(const QString& refusal)
                              .arg(refusal));
 }
 
-// The status line says when a count from memory stopped two words short of the data held, as it
-// does on a file cut short.
-void MainWindow::TellCountStoppedShort(const LoggerRecord& record)
+// The status line says why a count from the samples stopped before the end of the data held,
+// which nothing on the screen shows: a memory's last two words, erased memory, a record holding a
+// word never written. Said after the decode, with the warning of the recording as decoded, which
+// would otherwise take its place at once.
+void MainWindow::TellWhereCountStopped(const LoggerRecord& record)
 {
     const RecoverExtent extent = RecoverExtentOf(record);
-    if (extent.stoppedShort)
-        ShowStatusMessage(tr("Recover counted %1 records. The last two words of the data are never counted, so a "
-                             "file cut short loses its last samples.")
-                              .arg(extent.counted / UnitsPerRecord(record)),
-                          kStatusSeconds);
+    const int records = extent.counted / UnitsPerRecord(record);
+    QString told;
+    switch (extent.end) {
+    case RecoverEnd::Samples:
+        return;
+    case RecoverEnd::LastTwoWords:
+        told = tr("Recover counted %1 records. The last two words of the data are never counted, so a "
+                  "file cut short loses its last samples.")
+                   .arg(records);
+        break;
+    case RecoverEnd::ErasedMemory:
+        told = tr("Recover counted %1 records: record %2 is erased memory, so the count ends before it.")
+                   .arg(records)
+                   .arg(records + 1);
+        break;
+    case RecoverEnd::NoReading:
+        told = tr("Recover counted %1 records: record %2 holds a word that was never written, so the count "
+                  "ends before it.")
+                   .arg(records)
+                   .arg(records + 1);
+        break;
+    }
+    ShowDamage();
+    if (m_damageShown.isEmpty())
+        ShowStatusMessage(told, kStatusSeconds);
+    else
+        ShowStatusMessage(told + ' ' + m_damageShown, 0);
 }
 
 void MainWindow::on_m_actionRecoverMode_triggered()
@@ -220,8 +244,8 @@ void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int row, int column)
             return;
         }
         if (fields) {
-            TellCountStoppedShort(record);
             RecoverDecode();
+            TellWhereCountStopped(record);
         }
         FillRecoverTable(index);
     }
@@ -238,8 +262,8 @@ void MainWindow::on_m_pushButtonRecoverMode_clicked()
         WarnNotRecoverable(refusal);
         return;
     }
-    TellCountStoppedShort(record);
     RecoverDecode();
+    TellWhereCountStopped(record);
 }
 
 // The Configure tab's evaluation (alarm settings, description) applied to the recording, which is

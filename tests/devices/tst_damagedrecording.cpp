@@ -239,6 +239,8 @@ private slots:
     void recoverStopsAtTheTrailerAndErasedMemory();
     void recoverCountsWrittenHumidityAbove100_data();
     void recoverCountsWrittenHumidityAbove100();
+    void recoverTakesEverySampleOfAFileWithoutTrailer_data();
+    void recoverTakesEverySampleOfAFileWithoutTrailer();
     void erasedMemorySavedAgainAndReopened_data();
     void erasedMemorySavedAgainAndReopened();
     void twoWordRecordingCutInsideItsLastSample_data();
@@ -610,6 +612,47 @@ void TstDamagedRecording::recoverCountsWrittenHumidityAbove100()
     const QList<double> shown = record.m_values.value(1);
     QCOMPARE(shown.size(), qsizetype(20));
     QTEST(int(std::count_if(shown.begin(), shown.end(), [](double v) { return std::isnan(v); })), "missing");
+}
+
+void TstDamagedRecording::recoverTakesEverySampleOfAFileWithoutTrailer_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QByteArray>("data"); // counting 700 units, of which the file holds 333
+    QTest::addColumn<int>("counted");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("end");
+    const auto rows = [](const QString& name, quint16 type, const QByteArray& data, int lastTwoWords, int whole) {
+        QTest::addRow("%s logger", qPrintable(name))
+            << type << false << data << 333 - lastTwoWords - (333 - lastTwoWords) % whole << 333 - 333 % whole
+            << int(RecoverEnd::LastTwoWords);
+        QTest::addRow("%s saved", qPrintable(name))
+            << type << true << data << 333 - 333 % whole << 333 - 333 % whole << int(RecoverEnd::Samples);
+    };
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        rows(family.name, family.type, DataFileOf(family.type, 700), family.type == DeviceTypeORik ? 1 : 2, 1);
+    for (const auto& [name, type] : {std::pair("q7LcdMu", DeviceTypeQ7LcdMu), std::pair("q7Mu", DeviceTypeQ7Mu)})
+        rows(QString(name) + " with humidity", type, LoggerDouble::HumidityRecordingOf(type, kStart, 350).file, 2, 2);
+}
+
+// A recording counting 700 units whose file holds 333 of them and nothing after, as a logger's
+// data file or as a saved file that lost its trailer with the rest: Recover counts every whole
+// record of a saved file; only a logger's memory keeps its last two words out of the count.
+void TstDamagedRecording::recoverTakesEverySampleOfAFileWithoutTrailer()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, saved);
+    QFETCH(QByteArray, data);
+    const QByteArray file = saved ? SavedFileOf(type, data) : data;
+    const QString path = Write(saved ? "cut.qrv" : "LOGGER.QRV", file.left(HeadOf(type) + 333 * SampleBytesOf(type)));
+    DispatchType(type, [&](auto tag) {
+        typename decltype(tag)::Type driver(nullptr, m_settings);
+        QVERIFY(saved ? driver.ReadSavedFile(path, false) : driver.ReadDriveFile(path));
+        const RecoverExtent extent = RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer);
+        QTEST(int(extent.counted), "counted");
+        QTEST(int(extent.held), "held");
+        QTEST(int(extent.end), "end");
+    });
 }
 
 void TstDamagedRecording::erasedMemorySavedAgainAndReopened_data()

@@ -24,6 +24,7 @@
 #include "devices/orik/corik.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcd/q7lcdfiles.h"
+#include "devices/q7lcdmu/q7lcdmufiles.h"
 #include "devices/q8/cq8.h"
 #include "export/reassesswindow.h"
 #include "ui/mainwindow.h"
@@ -425,7 +426,8 @@ private slots:
     void recoverReassessKeepsTheRecordToSave();
     void recoverMakesOnlyRecordingsThatOpen_data();
     void recoverMakesOnlyRecordingsThatOpen();
-    void recoverSaysItLeavesTheLastTwoWords();
+    void recoverSaysWhyItsCountStops_data();
+    void recoverSaysWhyItsCountStops();
     void recoverDatesNowOnlyWhatOpens_data();
     void recoverDatesNowOnlyWhatOpens();
     void recoverSavesTheMktOfItsSamples_data();
@@ -2043,17 +2045,74 @@ void TestDataFiles::recoverMakesOnlyRecordingsThatOpen()
     QCOMPARE(m_app->m_loggers.size(), 2);
 }
 
-// Recover on a saved file cut after its 8th sample counts 6: the status line says why.
-void TestDataFiles::recoverSaysItLeavesTheLastTwoWords()
+void TestDataFiles::recoverSaysWhyItsCountStops_data()
 {
-    const QByteArray whole = SavedFile(Sector(10), Words(10));
-    m_window->OpenFiles({Fixture("cut.qrv", whole.left(512 + 2 * 8))});
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("missing"); // readings in the records counted
+    const QString lastTwoWords = "Recover counted 6 records. The last two words of the data are never counted, so a "
+                                 "file cut short loses its last samples.";
+    QTest::newRow("logger's memory cut after 8 samples")
+        << "q7Lcd" << LoggerDouble::DataFile(Sector(10), Words(8), 512 + 2 * 8) << false << 6 << lastTwoWords << false;
+    QTest::newRow("saved file cut after 8 samples")
+        << "q7Lcd" << SavedFile(Sector(10), Words(10)).left(512 + 2 * 8) << true << 8 << QString() << false;
+    QTest::newRow("logger, 20 samples, then erased memory")
+        << "q7Lcd" << LoggerDouble::DataFile(Sector(0), Words(20)) << false << 20
+        << "Recover counted 20 records: record 21 is erased memory, so the count ends before it." << false;
+
+    // A q7LcdMuH of 20 samples: a humidity word never written in record 11, or samples 5 to 14
+    // at 100.50 % (written, without a humidity reading).
+    const LoggerDouble::Recording recording = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7LcdMu, kStart, 20);
+    QByteArray unwritten = WithCountAndInterval(DeviceTypeQ7LcdMu, recording.file, 0, 300);
+    SetU16BE(unwritten.data() + 1024 + 4 * 10 + 2, 0xFFFF);
+    QByteArray wet = recording.file;
+    for (int sample = 5; sample < 15; ++sample)
+        SetU16BE(wet.data() + 1024 + 4 * sample + 2, 10050);
+    const Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(wet);
+    const QByteArray wetSaved = BuildQ7LcdMuSavedFile(sector, Q7LcdMuWords(wet, 1024, sector.nbRec), kStart.addDays(1),
+                                                      QString(), {});
+    QTest::newRow("q7LcdMuH logger, a humidity word never written")
+        << recording.label << unwritten << false << 10
+        << "Recover counted 10 records: record 11 holds a word that was never written, so the count ends before it."
+        << false;
+    QTest::newRow("q7LcdMuH logger, humidity of 100.50 %")
+        << recording.label << WithCountAndInterval(DeviceTypeQ7LcdMu, wet, 0, 300) << false << 20
+        << "Recover counted 20 records: record 21 is erased memory, so the count ends before it." << true;
+    QTest::newRow("q7LcdMuH saved file, humidity of 100.50 %")
+        << recording.label << wetSaved << true << 20 << QString() << true;
+}
+
+// Recover Mode's Recover on a logger's memory or an opened file: the count takes every record up
+// to the end of the samples held (a saved file's trailer or end, a memory's last two words left
+// out); where it stops before them for a reason the screen does not show, the status line says it,
+// beside the warning of readings missing in the records counted, and the window's next tick keeps
+// both.
+void TestDataFiles::recoverSaysWhyItsCountStops()
+{
+    QFETCH(QString, label);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, saved);
+    LoggerDouble logger(label);
+    if (saved)
+        m_window->OpenFiles({Fixture("cut.qrv", file)});
+    else
+        PlugFile(logger, file);
     WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
     Invoke("on_m_actionRecoverMode_triggered");
     Invoke("on_m_pushButtonRecoverMode_clicked");
-    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 6);
-    QCOMPARE(Status(), QString("Recover counted 6 records. The last two words of the data are never counted, so a "
-                               "file cut short loses its last samples."));
+    QFETCH(int, records);
+    QCOMPARE(Form()->m_tableWidgetRecoverMode->item(0, 1)->text(), QString::number(records));
+    QCOMPARE(m_app->m_loggers[0].m_values.value(0).size(), qsizetype(records));
+    WindowTick();
+    QFETCH(QString, status);
+    QFETCH(bool, missing);
+    const QString warning = RecordWarning(m_app->m_loggers[0]);
+    QCOMPARE(warning.isEmpty(), !missing);
+    QCOMPARE(Status(), status.isEmpty() ? warning : missing ? status + ' ' + warning : status);
 }
 
 void TestDataFiles::recoverDatesNowOnlyWhatOpens_data()
