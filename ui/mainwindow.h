@@ -118,6 +118,7 @@ public:
     // empty, which switching Recover Mode on tells.
     QString FillRecoverTable(int index);
     void RecoverDecode();
+    void DecodeRecovered(int index);
     void TellWhereCountStopped(const LoggerRecord& record);
     void WarnNotRecoverable(const QString& refusal);
 

@@ -142,8 +142,9 @@ void MainWindow::on_m_actionRecoverMode_triggered()
 }
 
 // The start shown is the configuration's; an unreadable one becomes now, in the configuration
-// too, so that table and sector agree, unless the recording dated so could not be opened again:
-// it then stays undated, and the reason is given back.
+// too, and the recording is decoded again from it, so that table, view and sector agree, unless
+// the recording dated so could not be opened again: it then stays undated, and the reason is
+// given back.
 QString MainWindow::FillRecoverTable(int index)
 {
     if (index < 0 || index >= m_app->m_loggers.size())
@@ -159,6 +160,8 @@ QString MainWindow::FillRecoverTable(int index)
                 record.m_start = now;
                 SetConfigStartTime(record, now);
             });
+            if (refusal.isEmpty())
+                DecodeRecovered(index);
         }
     }
     QTableWidget* table = ui->m_tableWidgetRecoverMode;
@@ -176,19 +179,25 @@ void MainWindow::RecoverDecode()
     const int index = m_app->m_current;
     if (index < 0 || index >= m_app->m_loggers.size())
         return;
-    LoggerRecord& record = m_app->m_loggers[index];
-    if (HasRecoverFields(record)) {
-        // The recording is the user's to repair from here on: it counts what is decoded.
-        record.m_damage.clear();
-        m_refreshPending = 1;
-        record.m_sampleCount = ConfigRecordCount(record);
-        SetConfigRecordCount(record, quint16(record.m_sampleCount));
-        WithDriver(record, [&](auto& driver) { driver.DecodeData(record, ui->m_actionReassessment->isChecked()); });
-        ReassessRecord(record);
-        ShowSelection(m_app->m_selection, true);
-        UpdateDataTable(index, false);
-    }
+    DecodeRecovered(index);
     FillRecoverTable(index);
+}
+
+// The record at index decoded again from its configuration's count and start, and shown.
+void MainWindow::DecodeRecovered(int index)
+{
+    LoggerRecord& record = m_app->m_loggers[index];
+    if (!HasRecoverFields(record))
+        return;
+    // The recording is the user's to repair from here on: it counts what is decoded.
+    record.m_damage.clear();
+    m_refreshPending = 1;
+    record.m_sampleCount = ConfigRecordCount(record);
+    SetConfigRecordCount(record, quint16(record.m_sampleCount));
+    WithDriver(record, [&](auto& driver) { driver.DecodeData(record, ui->m_actionReassessment->isChecked()); });
+    ReassessRecord(record);
+    ShowSelection(m_app->m_selection, true);
+    UpdateDataTable(index, false);
 }
 
 // A count beyond the data is limited to it and said so; one that is no positive whole number,

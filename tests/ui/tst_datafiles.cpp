@@ -430,6 +430,8 @@ private slots:
     void recoverSaysWhyItsCountStops();
     void recoverDatesNowOnlyWhatOpens_data();
     void recoverDatesNowOnlyWhatOpens();
+    void recoverDatedNowShowsWhatItsCopyHolds_data();
+    void recoverDatedNowShowsWhatItsCopyHolds();
     void recoverSavesTheMktOfItsSamples_data();
     void recoverSavesTheMktOfItsSamples();
     void recoverTableEditsCloseTheirEditors_data();
@@ -2159,6 +2161,33 @@ void TestDataFiles::recoverDatesNowOnlyWhatOpens()
     m_window->OpenFiles({m_files + "/saved.qrv"});
     QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
     QCOMPARE(m_app->m_loggers.size(), 2);
+}
+
+void TestDataFiles::recoverDatedNowShowsWhatItsCopyHolds_data() { AddFamilyRows(); }
+
+// A logger whose recording of 30 samples has no start: Recover Mode's table dates it now, and
+// the view shows it so, at once (not from 1 January 1970), as Save's copy opens.
+void TestDataFiles::recoverDatedNowShowsWhatItsCopyHolds()
+{
+    QFETCH(quint16, type);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 30);
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, Undated(recording.file));
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const QDateTime switchedOn = QDateTime::currentDateTime().addSecs(-1);
+    Invoke("on_m_actionRecoverMode_triggered");
+    const LoggerRecord shown = m_app->m_loggers[0];
+    QVERIFY2(shown.m_start >= switchedOn, qPrintable(shown.m_start.toString(Qt::ISODate)));
+    QCOMPARE(Form()->m_tableWidgetRecoverMode->item(1, 1)->text(), shown.m_start.toString("dd/MM/yyyy hh:mm:ss"));
+    QCOMPARE(shown.m_times.value(0).value(0), double(shown.m_start.toSecsSinceEpoch()));
+    QCOMPARE(shown.m_values.value(0).size(), qsizetype(30));
+    SavedData();
+    m_window->OpenFiles({m_files + "/saved.qrv"});
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    const LoggerRecord& copy = m_app->m_loggers[1];
+    QCOMPARE(copy.m_start, shown.m_start);
+    QCOMPARE(copy.m_times, shown.m_times);
+    QCOMPARE(copy.m_values, shown.m_values);
 }
 
 void TestDataFiles::recoverSavesTheMktOfItsSamples_data()
