@@ -2163,16 +2163,26 @@ void TestDataFiles::recoverDatesNowOnlyWhatOpens()
     QCOMPARE(m_app->m_loggers.size(), 2);
 }
 
-void TestDataFiles::recoverDatedNowShowsWhatItsCopyHolds_data() { AddFamilyRows(); }
+void TestDataFiles::recoverDatedNowShowsWhatItsCopyHolds_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<int>("held");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::newRow(family.name) << family.type << 30;
+        QTest::addRow("%s, its file cut after 20 samples", family.name) << family.type << 20;
+    }
+}
 
-// A logger whose recording of 30 samples has no start: Recover Mode's table dates it now, and
-// the view shows it so, at once (not from 1 January 1970), as Save's copy opens.
+// A logger whose recording of 30 samples has no start, all of them in its file or 20: Recover
+// Mode's table dates it now, and the view shows it so, at once (not from 1 January 1970), as
+// Save's copy opens.
 void TestDataFiles::recoverDatedNowShowsWhatItsCopyHolds()
 {
     QFETCH(quint16, type);
+    QFETCH(int, held);
     const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 30);
     LoggerDouble logger(recording.label);
-    PlugFile(logger, Undated(recording.file));
+    PlugFile(logger, Undated(recording.file).left(LoggerDouble::RecordingOf(type, kStart, held).recordingBytes));
     QCOMPARE(m_app->m_loggers.size(), 1);
     const QDateTime switchedOn = QDateTime::currentDateTime().addSecs(-1);
     Invoke("on_m_actionRecoverMode_triggered");
@@ -2180,11 +2190,12 @@ void TestDataFiles::recoverDatedNowShowsWhatItsCopyHolds()
     QVERIFY2(shown.m_start >= switchedOn, qPrintable(shown.m_start.toString(Qt::ISODate)));
     QCOMPARE(Form()->m_tableWidgetRecoverMode->item(1, 1)->text(), shown.m_start.toString("dd/MM/yyyy hh:mm:ss"));
     QCOMPARE(shown.m_times.value(0).value(0), double(shown.m_start.toSecsSinceEpoch()));
-    QCOMPARE(shown.m_values.value(0).size(), qsizetype(30));
+    QCOMPARE(shown.m_values.value(0).size(), qsizetype(held));
     SavedData();
     m_window->OpenFiles({m_files + "/saved.qrv"});
     QCOMPARE(m_app->m_loggers.size(), 2);
     const LoggerRecord& copy = m_app->m_loggers[1];
+    QCOMPARE(copy.m_damage, shown.m_damage);
     QCOMPARE(copy.m_start, shown.m_start);
     QCOMPARE(copy.m_times, shown.m_times);
     QCOMPARE(copy.m_values, shown.m_values);
