@@ -110,18 +110,14 @@ RecordingFit FitOf(const RecordingShape& shape)
 // How a family's count field counts its records: the bytes of one unit, the units of one
 // record, and whether a record of erased memory (every byte 0xFF) reads as no value of its
 // channels. Where an erased word can be a reading, no record is erased memory. Then the words
-// of a record whose 0xFFFF is no value of their channel (bit w for word w), and the word of a
-// q7LcdMu's humidity, which is no reading above 100.00 % either (-1: none).
+// of a record whose 0xFFFF is no value of their channel (bit w for word w).
 struct CountUnit
 {
     qsizetype bytes = 2;
     qint64 perRecord = 1;
     bool erasedIsNoReading = true;
     quint8 erasedWithoutReading = 0;
-    qsizetype humidityWord = -1;
 };
-
-constexpr quint16 kFullHumidity = 10000; // hundredths of a percent
 
 bool IsErasedRecord(const char* at, qsizetype bytes)
 {
@@ -154,18 +150,16 @@ qint64 UnitsWritten(const QByteArray& bytes, qsizetype head, const CountUnit& un
                        [&](const char* record) { return IsErasedRecord(record, recordBytes); });
 }
 
-// A record that ends Recover's count: erased memory, or one holding a word the logger wrote no
-// reading into (an erased word outside its channel's measuring range, a humidity above 100.00 %).
+// A record that ends Recover's count: erased memory, or one holding a word the logger never
+// wrote (0xFFFF outside its channel's measuring range) beside a written one. A written word is a
+// sample whatever it reads, a humidity above 100.00 % too.
 bool EndsRecoverCount(const char* record, const CountUnit& unit)
 {
     const qsizetype words = unit.bytes * unit.perRecord / 2;
     if (IsErasedRecord(record, 2 * words))
         return true;
     for (qsizetype w = 0; w < words; ++w) {
-        const quint16 word = GetU16BE(record + 2 * w);
-        if (word == kErasedWord && TestBit(unit.erasedWithoutReading, int(w)))
-            return true;
-        if (w == unit.humidityWord && word > kFullHumidity)
+        if (GetU16BE(record + 2 * w) == kErasedWord && TestBit(unit.erasedWithoutReading, int(w)))
             return true;
     }
     return false;
@@ -198,8 +192,7 @@ CountUnit UnitOf(const Q7LcdConfig& sector)
 CountUnit UnitOf(const Q7LcdMuConfig& sector)
 {
     const Q7LcdMuRecordLayout layout = sector.RecordLayout();
-    return {2, std::max(1, layout.words), ErasedIsNoReading(sector), ErasedWordsWithoutReading(sector),
-            layout.humidity && !sector.RawData() ? layout.HumidityWord() : -1};
+    return {2, std::max(1, layout.words), ErasedIsNoReading(sector), ErasedWordsWithoutReading(sector)};
 }
 CountUnit UnitOf(const Q7MuConfig& sector)
 {
@@ -235,7 +228,12 @@ RecoverExtent RecoverExtentOf(const Sector& sector, const QByteArray& bytes, qin
     const qint64 typed = std::min<qint64>(UnitsWritten(bytes, head, unit, held), 0xFFFF);
     RecoverExtent extent;
     extent.counted = quint16(counted - counted % unit.perRecord);
-    extent.stoppedShort = counted > 0 && written > most;
+    if (written > most)
+        extent.end = RecoverEnd::LastTwoWords;
+    else if (written < held)
+        extent.end = IsErasedRecord(bytes.constData() + head + unit.bytes * written, unit.bytes * unit.perRecord)
+            ? RecoverEnd::ErasedMemory
+            : RecoverEnd::NoReading;
     extent.held = quint16(typed - typed % unit.perRecord);
     return extent;
 }

@@ -36,17 +36,25 @@ RecordingFit CheckRecording(const Q7LcdMuConfig& sector, const QByteArray& bytes
 RecordingFit CheckRecording(const Q7MuConfig& sector, const QByteArray& bytes, qsizetype head = -1);
 RecordingFit CheckRecording(const ORikConfig& sector, const QByteArray& bytes, qsizetype head = -1);
 
+// Where Recover's count from the samples ended.
+enum class RecoverEnd
+{
+    Samples,      // at the end of the samples held: a saved file's trailer, the end of the file
+    LastTwoWords, // at a memory's last two words, never counted
+    ErasedMemory, // before a record of erased memory
+    NoReading,    // before a record holding a word never written
+};
+
 // What Recover Mode counts of a recording, in the unit of the sector's count field.
 struct RecoverExtent
 {
     // The count from the samples: up to the first record of erased memory, which ends it even
     // where the model reads 0xFFFF as a value, since without a count nothing else tells unwritten
-    // memory, or the first holding a word with no reading of its channel (an erased word outside
-    // its measuring range, a q7LcdMu humidity above 100.00 %); never past a saved file's trailer,
-    // nor a memory's last two words.
+    // memory, or the first holding a word never written (0xFFFF outside its channel's measuring
+    // range) beside a written one; never past a saved file's trailer, nor a memory's last two
+    // words. A written word counts whatever it reads.
     quint16 counted = 0;
-    // counted stopped at a memory's last two words, not at a record that ends it.
-    bool stoppedShort = false;
+    RecoverEnd end = RecoverEnd::Samples;
     // The most a count typed by hand takes: the records before the trailer and before the first
     // record of erased memory as the recording reads it, which a saved copy opens with.
     quint16 held = 0;

@@ -117,7 +117,8 @@ bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readT
         return false;
     *readTime = QDateTime();
     note->clear();
+    // Nothing after the samples is a file that has lost its trailer, not a memory.
     if (loggerMemory)
-        *loggerMemory = true;
+        *loggerMemory = !tail.isEmpty();
     return true;
 }

@@ -21,7 +21,8 @@ using SavedTrailerRest = std::function<bool(QDataStream& in)>;
 // (files saved without a read time); nothing, or the rest of a logger's memory (a logger's own
 // data file: words, then erased bytes to the end). Without a rest, anything after the note is
 // refused; with one, the rest decides. Anything else, a cut-off trailer included, is refused.
-// loggerMemory, when given, tells whether a logger's memory followed rather than a trailer: its
-// words past the count may be samples the sector does not count yet, where a trailer ends them.
+// loggerMemory, when given, tells whether a logger's memory followed rather than a trailer or
+// nothing: its words past the count may be samples the sector does not count yet, where a trailer
+// or the end of the file ends them.
 bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readTime, QString* note,
                       const SavedTrailerRest& rest = {}, bool* loggerMemory = nullptr);

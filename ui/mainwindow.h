@@ -118,7 +118,8 @@ public:
     // empty, which switching Recover Mode on tells.
     QString FillRecoverTable(int index);
     void RecoverDecode();
-    void TellCountStoppedShort(const LoggerRecord& record);
+    void DecodeRecovered(int index);
+    void TellWhereCountStopped(const LoggerRecord& record);
     void WarnNotRecoverable(const QString& refusal);
 
     // Shell: status bar, dock, logger tree and status box

@@ -89,16 +89,40 @@ void MainWindow::WarnNotRecoverable(const QString& refusal)
                              .arg(refusal));
 }
 
-// The status line says when a count from memory stopped two words short of the data held, as it
-// does on a file cut short.
-void MainWindow::TellCountStoppedShort(const LoggerRecord& record)
+// The status line says why a count from the samples stopped before the end of the data held,
+// which nothing on the screen shows: a memory's last two words, erased memory, a record holding a
+// word never written. Said after the decode, with the warning of the recording as decoded, which
+// would otherwise take its place at once.
+void MainWindow::TellWhereCountStopped(const LoggerRecord& record)
 {
     const RecoverExtent extent = RecoverExtentOf(record);
-    if (extent.stoppedShort)
-        ShowStatusMessage(tr("Recover counted %1 records. The last two words of the data are never counted, so a "
-                             "file cut short loses its last samples.")
-                              .arg(extent.counted / UnitsPerRecord(record)),
-                          kStatusSeconds);
+    const int records = extent.counted / UnitsPerRecord(record);
+    QString told;
+    switch (extent.end) {
+    case RecoverEnd::Samples:
+        return;
+    case RecoverEnd::LastTwoWords:
+        told = tr("Recover counted %1 records. The last two words of the data are never counted, so a "
+                  "file cut short loses its last samples.")
+                   .arg(records);
+        break;
+    case RecoverEnd::ErasedMemory:
+        told = tr("Recover counted %1 records: record %2 is erased memory, so the count ends before it.")
+                   .arg(records)
+                   .arg(records + 1);
+        break;
+    case RecoverEnd::NoReading:
+        told = tr("Recover counted %1 records: record %2 holds a word that was never written, so the count "
+                  "ends before it.")
+                   .arg(records)
+                   .arg(records + 1);
+        break;
+    }
+    ShowDamage();
+    if (m_damageShown.isEmpty())
+        ShowStatusMessage(told, kStatusSeconds);
+    else
+        ShowStatusMessage(told + ' ' + m_damageShown, 0);
 }
 
 void MainWindow::on_m_actionRecoverMode_triggered()
@@ -118,8 +142,9 @@ void MainWindow::on_m_actionRecoverMode_triggered()
 }
 
 // The start shown is the configuration's; an unreadable one becomes now, in the configuration
-// too, so that table and sector agree, unless the recording dated so could not be opened again:
-// it then stays undated, and the reason is given back.
+// too, and the recording is decoded again from it, so that table, view and sector agree, unless
+// the recording dated so could not be opened again: it then stays undated, and the reason is
+// given back.
 QString MainWindow::FillRecoverTable(int index)
 {
     if (index < 0 || index >= m_app->m_loggers.size())
@@ -135,6 +160,8 @@ QString MainWindow::FillRecoverTable(int index)
                 record.m_start = now;
                 SetConfigStartTime(record, now);
             });
+            if (refusal.isEmpty())
+                DecodeRecovered(index);
         }
     }
     QTableWidget* table = ui->m_tableWidgetRecoverMode;
@@ -152,19 +179,25 @@ void MainWindow::RecoverDecode()
     const int index = m_app->m_current;
     if (index < 0 || index >= m_app->m_loggers.size())
         return;
-    LoggerRecord& record = m_app->m_loggers[index];
-    if (HasRecoverFields(record)) {
-        // The recording is the user's to repair from here on: it counts what is decoded.
-        record.m_damage.clear();
-        m_refreshPending = 1;
-        record.m_sampleCount = ConfigRecordCount(record);
-        SetConfigRecordCount(record, quint16(record.m_sampleCount));
-        WithDriver(record, [&](auto& driver) { driver.DecodeData(record, ui->m_actionReassessment->isChecked()); });
-        ReassessRecord(record);
-        ShowSelection(m_app->m_selection, true);
-        UpdateDataTable(index, false);
-    }
+    DecodeRecovered(index);
     FillRecoverTable(index);
+}
+
+// The record at index decoded again from its configuration's count and start, and shown.
+void MainWindow::DecodeRecovered(int index)
+{
+    LoggerRecord& record = m_app->m_loggers[index];
+    if (!HasRecoverFields(record))
+        return;
+    // The recording is the user's to repair from here on: it counts what is decoded.
+    record.m_damage.clear();
+    m_refreshPending = 1;
+    record.m_sampleCount = ConfigRecordCount(record);
+    SetConfigRecordCount(record, quint16(record.m_sampleCount));
+    WithDriver(record, [&](auto& driver) { driver.DecodeData(record, ui->m_actionReassessment->isChecked()); });
+    ReassessRecord(record);
+    ShowSelection(m_app->m_selection, true);
+    UpdateDataTable(index, false);
 }
 
 // A count beyond the data is limited to it and said so; one that is no positive whole number,
@@ -220,8 +253,8 @@ void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int row, int column)
             return;
         }
         if (fields) {
-            TellCountStoppedShort(record);
             RecoverDecode();
+            TellWhereCountStopped(record);
         }
         FillRecoverTable(index);
     }
@@ -238,8 +271,8 @@ void MainWindow::on_m_pushButtonRecoverMode_clicked()
         WarnNotRecoverable(refusal);
         return;
     }
-    TellCountStoppedShort(record);
     RecoverDecode();
+    TellWhereCountStopped(record);
 }
 
 // The Configure tab's evaluation (alarm settings, description) applied to the recording, which is

@@ -4935,6 +4935,14 @@ Restart the Application...</source>
         <translation>恢复统计到 %1 条记录。数据的最后两个字从不计入，因此不完整的文件会丢失最后的样本。</translation>
     </message>
     <message>
+        <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
+        <translation>恢复统计到 %1 条记录：第 %2 条记录是已擦除的内存，因此计数在其之前结束。</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
+        <translation>恢复统计到 %1 条记录：第 %2 条记录含有一个从未写入的字，因此计数在其之前结束。</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>无法写入 %1: %2</translation>
     </message>

@@ -4935,6 +4935,14 @@ Bitte das Programm neu starten...</translation>
         <translation>Die Wiederherstellung hat %1 Datensätze gezählt. Die letzten zwei Wörter der Daten werden nie mitgezählt, daher verliert eine abgeschnittene Datei ihre letzten Messwerte.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
+        <translation>Die Wiederherstellung hat %1 Datensätze gezählt: Datensatz %2 ist gelöschter Speicher, daher endet die Zählung davor.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
+        <translation>Die Wiederherstellung hat %1 Datensätze gezählt: Datensatz %2 enthält ein Wort, das nie geschrieben wurde, daher endet die Zählung davor.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>

@@ -4935,6 +4935,14 @@ Genstart programmet...</translation>
         <translation>Gendannelse talte %1 målinger. De sidste to ord af dataene tælles aldrig med, så en afkortet fil mister sine sidste målinger.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
+        <translation>Gendannelse talte %1 målinger: måling %2 er slettet hukommelse, så optællingen slutter før den.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
+        <translation>Gendannelse talte %1 målinger: måling %2 indeholder et ord, der aldrig er blevet skrevet, så optællingen slutter før den.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kan ikke skrives: %2</translation>
     </message>

@@ -4935,6 +4935,14 @@ Reinicie la aplicación...</translation>
         <translation>La recuperación contó %1 registros. Las dos últimas palabras de los datos nunca se cuentan, así que un archivo cortado pierde sus últimas muestras.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
+        <translation>La recuperación contó %1 registros: el registro %2 es memoria borrada, así que el recuento termina antes de él.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
+        <translation>La recuperación contó %1 registros: el registro %2 contiene una palabra que nunca se escribió, así que el recuento termina antes de él.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 no se puede escribir: %2</translation>
     </message>

@@ -4935,6 +4935,14 @@ Redémarrez l&apos;application...</translation>
         <translation>La récupération a compté %1 enregistrements. Les deux derniers mots des données ne sont jamais comptés, donc un fichier tronqué perd ses dernières mesures.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
+        <translation>La récupération a compté %1 enregistrements : l&apos;enregistrement %2 est de la mémoire effacée, donc le comptage s&apos;arrête avant lui.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
+        <translation>La récupération a compté %1 enregistrements : l&apos;enregistrement %2 contient un mot qui n&apos;a jamais été écrit, donc le comptage s&apos;arrête avant lui.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 ne peut pas être écrit : %2</translation>
     </message>

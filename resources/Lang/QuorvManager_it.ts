@@ -4935,6 +4935,14 @@ Riavviare l&apos;applicazione...</translation>
         <translation>Il recupero ha contato %1 registrazioni. Le ultime due parole dei dati non vengono mai contate, quindi un file troncato perde i suoi ultimi campioni.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
+        <translation>Il recupero ha contato %1 registrazioni: la registrazione %2 è memoria cancellata, quindi il conteggio termina prima di essa.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
+        <translation>Il recupero ha contato %1 registrazioni: la registrazione %2 contiene una parola mai scritta, quindi il conteggio termina prima di essa.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 non può essere scritto: %2</translation>
     </message>

@@ -4935,6 +4935,14 @@ Restart the Application...</source>
         <translation>復旧で数えた記録は %1 件です。データの最後の 2 ワードは数えられないため、途中で切れたファイルでは最後のサンプルが失われます。</translation>
     </message>
     <message>
+        <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
+        <translation>復旧で数えた記録は %1 件です。記録 %2 は消去されたメモリのため、その手前で数えるのを終えました。</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
+        <translation>復旧で数えた記録は %1 件です。記録 %2 に一度も書き込まれていないワードがあるため、その手前で数えるのを終えました。</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 を書き込めません: %2</translation>
     </message>

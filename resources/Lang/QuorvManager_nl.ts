@@ -4935,6 +4935,14 @@ Start de toepassing opnieuw...</translation>
         <translation>Herstellen telde %1 metingen. De laatste twee woorden van de gegevens worden nooit meegeteld, dus een afgekapt bestand verliest zijn laatste metingen.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
+        <translation>Herstellen telde %1 metingen: meting %2 is gewist geheugen, dus de telling stopt daarvoor.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
+        <translation>Herstellen telde %1 metingen: meting %2 bevat een woord dat nooit is geschreven, dus de telling stopt daarvoor.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kan niet worden geschreven: %2</translation>
     </message>

@@ -4935,6 +4935,14 @@ Uruchom program ponownie...</translation>
         <translation>Odzyskiwanie naliczyło %1 pomiarów. Ostatnie dwa słowa danych nigdy nie są liczone, więc ucięty plik traci swoje ostatnie próbki.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
+        <translation>Odzyskiwanie naliczyło %1 pomiarów: pomiar %2 to wymazana pamięć, więc liczenie kończy się przed nim.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
+        <translation>Odzyskiwanie naliczyło %1 pomiarów: pomiar %2 zawiera słowo, które nigdy nie zostało zapisane, więc liczenie kończy się przed nim.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
     </message>

@@ -4935,6 +4935,14 @@ Reinicie a aplicação...</translation>
         <translation>A recuperação contou %1 registos. As duas últimas palavras dos dados nunca são contadas, por isso um ficheiro truncado perde as suas últimas amostras.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
+        <translation>A recuperação contou %1 registos: o registo %2 é memória apagada, por isso a contagem termina antes dele.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
+        <translation>A recuperação contou %1 registos: o registo %2 contém uma palavra que nunca foi escrita, por isso a contagem termina antes dele.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 não pode ser escrito: %2</translation>
     </message>

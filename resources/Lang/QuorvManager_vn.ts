@@ -4935,6 +4935,14 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>Khôi phục đã đếm được %1 bản ghi. Hai từ cuối của dữ liệu không bao giờ được đếm, nên một tệp bị cắt ngắn sẽ mất các mẫu cuối.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
+        <translation>Khôi phục đã đếm được %1 bản ghi: bản ghi %2 là bộ nhớ đã xóa, nên việc đếm dừng trước nó.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
+        <translation>Khôi phục đã đếm được %1 bản ghi: bản ghi %2 chứa một từ chưa từng được ghi, nên việc đếm dừng trước nó.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>Không ghi được %1: %2</translation>
     </message>

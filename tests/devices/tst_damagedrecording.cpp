@@ -14,6 +14,9 @@
 #include "devices/q7lcdmu/q7lcdmufiles.h"
 #include "devices/q7mu/q7mufiles.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
@@ -235,6 +238,10 @@ private slots:
     void recoverCountEndsBeforeARecordWithoutReading();
     void recoverStopsAtTheTrailerAndErasedMemory_data();
     void recoverStopsAtTheTrailerAndErasedMemory();
+    void recoverCountsWrittenHumidityAbove100_data();
+    void recoverCountsWrittenHumidityAbove100();
+    void recoverTakesEverySampleOfAFileWithoutTrailer_data();
+    void recoverTakesEverySampleOfAFileWithoutTrailer();
     void erasedMemorySavedAgainAndReopened_data();
     void erasedMemorySavedAgainAndReopened();
     void twoWordRecordingCutInsideItsLastSample_data();
@@ -491,9 +498,9 @@ void TstDamagedRecording::recoverCountEndsBeforeARecordWithoutReading_data()
                 << c.type << WordsOfAllOnes(c.data, 1024, 2 * record + c.word, 1) << record * unitsPerRecord;
         }
     }
-    // A q7LcdMu humidity above 100.00 % (101.01) is none either.
+    // A q7LcdMu humidity above 100.00 % (101.01) was written: a sample without a humidity reading.
     QTest::newRow("q7LcdMu humidity of 101.01 %")
-        << quint16(DeviceTypeQ7LcdMu) << QByteArray(lcdMu).replace(1024 + 2 * 21, 2, "\x27\x75") << 20;
+        << quint16(DeviceTypeQ7LcdMu) << QByteArray(lcdMu).replace(1024 + 2 * 21, 2, "\x27\x75") << 60;
     // Where 0xFFFF reads as -0.01 °C, a newer q7Mu's temperature word of them is a reading.
     const QByteArray newer = WithSector<Q7MuConfig>(q7Mu, [](Q7MuConfig& sector) {
         sector.version = quint16(Q7MuConfig::NewFormatsMajor << 8 | 1);
@@ -566,6 +573,91 @@ void TstDamagedRecording::recoverStopsAtTheTrailerAndErasedMemory()
     });
 }
 
+void TstDamagedRecording::recoverCountsWrittenHumidityAbove100_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("rawData");
+    QTest::addColumn<quint16>("humidity"); // the word of samples 5 to 14
+    QTest::addColumn<int>("missing");      // samples without a humidity reading
+    for (bool saved : {false, true}) {
+        const char* form = saved ? "saved" : "logger";
+        QTest::addRow("%s, 100.00 %%", form) << saved << false << quint16(10000) << 0;
+        QTest::addRow("%s, 100.50 %%", form) << saved << false << quint16(10050) << 10;
+        // Raw data keeps no factor 100: 10050 is a reading like any other.
+        QTest::addRow("%s, raw data of 10050", form) << saved << true << quint16(10050) << 0;
+    }
+}
+
+// A q7LcdMuH of 20 samples whose samples 5 to 14 hold a written humidity word of 100.00 % or
+// more, as a sensor in condensation writes them: Recover's count from a logger's memory (its
+// sector counting none) or a saved file takes all 20; above 100.00 % the sample is one without a
+// humidity reading.
+void TstDamagedRecording::recoverCountsWrittenHumidityAbove100()
+{
+    QFETCH(bool, saved);
+    QFETCH(bool, rawData);
+    QFETCH(quint16, humidity);
+    QByteArray data = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7LcdMu, kStart, 20, 300, 0.01).file;
+    for (int sample = 5; sample < 15; ++sample)
+        SetU16BE(data.data() + 1024 + 4 * sample + 2, humidity);
+    data = WithSector<Q7LcdMuConfig>(data, [&](Q7LcdMuConfig& sector) {
+        SetBit(sector.intTemp.alarmStatus, Q7LcdMuBit::RawData, rawData);
+        if (!saved)
+            sector.nbRec = 0;
+    });
+    const QString path = Write(saved ? "wet.qrv" : "LOGGER.QRV", saved ? SavedFileOf(DeviceTypeQ7LcdMu, data) : data);
+    Cq7LcdMu driver(nullptr, m_settings);
+    QVERIFY(saved ? driver.ReadSavedFile(path, false) : driver.ReadDriveFile(path));
+    QCOMPARE(driver.CountSamples(), 40);
+    LoggerRecord record;
+    driver.FillRecord(record);
+    driver.DecodeData(record, false);
+    const QList<double> shown = record.m_values.value(1);
+    QCOMPARE(shown.size(), qsizetype(20));
+    QTEST(int(std::count_if(shown.begin(), shown.end(), [](double v) { return std::isnan(v); })), "missing");
+}
+
+void TstDamagedRecording::recoverTakesEverySampleOfAFileWithoutTrailer_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QByteArray>("data"); // counting 700 units, of which the file holds 333
+    QTest::addColumn<int>("counted");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("end");
+    const auto rows = [](const QString& name, quint16 type, const QByteArray& data, int lastTwoWords, int whole) {
+        QTest::addRow("%s logger", qPrintable(name))
+            << type << false << data << 333 - lastTwoWords - (333 - lastTwoWords) % whole << 333 - 333 % whole
+            << int(RecoverEnd::LastTwoWords);
+        QTest::addRow("%s saved", qPrintable(name))
+            << type << true << data << 333 - 333 % whole << 333 - 333 % whole << int(RecoverEnd::Samples);
+    };
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        rows(family.name, family.type, DataFileOf(family.type, 700), family.type == DeviceTypeORik ? 1 : 2, 1);
+    for (const auto& [name, type] : {std::pair("q7LcdMu", DeviceTypeQ7LcdMu), std::pair("q7Mu", DeviceTypeQ7Mu)})
+        rows(QString(name) + " with humidity", type, LoggerDouble::HumidityRecordingOf(type, kStart, 350).file, 2, 2);
+}
+
+// A recording counting 700 units whose file holds 333 of them and nothing after, as a logger's
+// data file or as a saved file that lost its trailer with the rest: Recover counts every whole
+// record of a saved file; only a logger's memory keeps its last two words out of the count.
+void TstDamagedRecording::recoverTakesEverySampleOfAFileWithoutTrailer()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, saved);
+    QFETCH(QByteArray, data);
+    const QByteArray file = saved ? SavedFileOf(type, data) : data;
+    const QString path = Write(saved ? "cut.qrv" : "LOGGER.QRV", file.left(HeadOf(type) + 333 * SampleBytesOf(type)));
+    DispatchType(type, [&](auto tag) {
+        typename decltype(tag)::Type driver(nullptr, m_settings);
+        QVERIFY(saved ? driver.ReadSavedFile(path, false) : driver.ReadDriveFile(path));
+        const RecoverExtent extent = RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer);
+        QTEST(int(extent.counted), "counted");
+        QTEST(int(extent.held), "held");
+        QTEST(int(extent.end), "end");
+    });
+}
+
 void TstDamagedRecording::erasedMemorySavedAgainAndReopened_data()
 {
     QTest::addColumn<quint16>("type");
@@ -618,24 +710,35 @@ void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample_data()
 {
     QTest::addColumn<quint16>("type");
     QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("words"); // the sector's count
+    QTest::addColumn<QString>("damage");
     for (const auto& [name, type] : {std::pair("q7LcdMu", DeviceTypeQ7LcdMu), std::pair("q7Mu", DeviceTypeQ7Mu)}) {
-        QTest::addRow("%s logger", name) << quint16(type) << false;
-        QTest::addRow("%s saved", name) << quint16(type) << true;
+        for (bool saved : {false, true}) {
+            const char* form = saved ? "saved" : "logger";
+            QTest::addRow("%s %s", name, form) << quint16(type) << saved << 60
+                                               << "it counts 30 samples, the file holds 20";
+            // A count that ends inside a record: the logger counts the sample it began.
+            QTest::addRow("%s %s, counting 61 words", name, form) << quint16(type) << saved << 61
+                                                                  << "it counts 31 samples, the file holds 20";
+        }
     }
 }
 
-// A humidity recording of 30 samples (60 words) cut between the two words of its 21st: the 20
-// whole samples, counted as their 40 words, and nothing of the cut one; the message counts samples.
+// A humidity recording of 30 samples (60 words, or 61 with a 31st begun) cut between the two
+// words of its 21st: the 20 whole samples, counted as their 40 words, and nothing of the cut one;
+// the message counts samples.
 void TstDamagedRecording::twoWordRecordingCutInsideItsLastSample()
 {
     QFETCH(quint16, type);
     QFETCH(bool, saved);
-    const QByteArray data = LoggerDouble::HumidityRecordingOf(type, kStart, 30, 300, 0.01).file;
+    QFETCH(int, words);
+    QByteArray data = LoggerDouble::HumidityRecordingOf(type, kStart, 30, 300, 0.01).file;
+    SetU16LE(reinterpret_cast<quint8*>(data.data()) + kCountAt, quint16(words));
     const QByteArray file = saved ? SavedFileOf(type, data) : data;
     const QString path = Write(saved ? "cut.qrv" : "LOGGER.QRV", file.left(HeadOf(type) + 41 * 2));
     const Outcome read = ReadAs(type, m_settings, path, saved);
     QVERIFY2(read.taken, qPrintable(read.refusal));
-    QCOMPARE(read.damage, QString("it counts 30 samples, the file holds 20"));
+    QTEST(read.damage, "damage");
     QCOMPARE(read.samples, 40);
     QCOMPARE(int(read.count), 40);
     QCOMPARE(read.series.size(), 2);

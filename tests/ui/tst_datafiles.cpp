@@ -24,6 +24,7 @@
 #include "devices/orik/corik.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcd/q7lcdfiles.h"
+#include "devices/q7lcdmu/q7lcdmufiles.h"
 #include "devices/q8/cq8.h"
 #include "export/reassesswindow.h"
 #include "ui/mainwindow.h"
@@ -504,9 +505,12 @@ private slots:
     void recoverReassessKeepsTheRecordToSave();
     void recoverMakesOnlyRecordingsThatOpen_data();
     void recoverMakesOnlyRecordingsThatOpen();
-    void recoverSaysItLeavesTheLastTwoWords();
+    void recoverSaysWhyItsCountStops_data();
+    void recoverSaysWhyItsCountStops();
     void recoverDatesNowOnlyWhatOpens_data();
     void recoverDatesNowOnlyWhatOpens();
+    void recoverDatedNowShowsWhatItsCopyHolds_data();
+    void recoverDatedNowShowsWhatItsCopyHolds();
     void recoverSavesTheMktOfItsSamples_data();
     void recoverSavesTheMktOfItsSamples();
     void recoverTableEditsCloseTheirEditors_data();
@@ -2365,17 +2369,74 @@ void TestDataFiles::recoverMakesOnlyRecordingsThatOpen()
     QCOMPARE(m_app->m_loggers.size(), 2);
 }
 
-// Recover on a saved file cut after its 8th sample counts 6: the status line says why.
-void TestDataFiles::recoverSaysItLeavesTheLastTwoWords()
+void TestDataFiles::recoverSaysWhyItsCountStops_data()
 {
-    const QByteArray whole = SavedFile(Sector(10), Words(10));
-    m_window->OpenFiles({Fixture("cut.qrv", whole.left(512 + 2 * 8))});
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("missing"); // readings in the records counted
+    const QString lastTwoWords = "Recover counted 6 records. The last two words of the data are never counted, so a "
+                                 "file cut short loses its last samples.";
+    QTest::newRow("logger's memory cut after 8 samples")
+        << "q7Lcd" << LoggerDouble::DataFile(Sector(10), Words(8), 512 + 2 * 8) << false << 6 << lastTwoWords << false;
+    QTest::newRow("saved file cut after 8 samples")
+        << "q7Lcd" << SavedFile(Sector(10), Words(10)).left(512 + 2 * 8) << true << 8 << QString() << false;
+    QTest::newRow("logger, 20 samples, then erased memory")
+        << "q7Lcd" << LoggerDouble::DataFile(Sector(0), Words(20)) << false << 20
+        << "Recover counted 20 records: record 21 is erased memory, so the count ends before it." << false;
+
+    // A q7LcdMuH of 20 samples: a humidity word never written in record 11, or samples 5 to 14
+    // at 100.50 % (written, without a humidity reading).
+    const LoggerDouble::Recording recording = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7LcdMu, kStart, 20);
+    QByteArray unwritten = WithCountAndInterval(DeviceTypeQ7LcdMu, recording.file, 0, 300);
+    SetU16BE(unwritten.data() + 1024 + 4 * 10 + 2, 0xFFFF);
+    QByteArray wet = recording.file;
+    for (int sample = 5; sample < 15; ++sample)
+        SetU16BE(wet.data() + 1024 + 4 * sample + 2, 10050);
+    const Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(wet);
+    const QByteArray wetSaved = BuildQ7LcdMuSavedFile(sector, Q7LcdMuWords(wet, 1024, sector.nbRec), kStart.addDays(1),
+                                                      QString(), {});
+    QTest::newRow("q7LcdMuH logger, a humidity word never written")
+        << recording.label << unwritten << false << 10
+        << "Recover counted 10 records: record 11 holds a word that was never written, so the count ends before it."
+        << false;
+    QTest::newRow("q7LcdMuH logger, humidity of 100.50 %")
+        << recording.label << WithCountAndInterval(DeviceTypeQ7LcdMu, wet, 0, 300) << false << 20
+        << "Recover counted 20 records: record 21 is erased memory, so the count ends before it." << true;
+    QTest::newRow("q7LcdMuH saved file, humidity of 100.50 %")
+        << recording.label << wetSaved << true << 20 << QString() << true;
+}
+
+// Recover Mode's Recover on a logger's memory or an opened file: the count takes every record up
+// to the end of the samples held (a saved file's trailer or end, a memory's last two words left
+// out); where it stops before them for a reason the screen does not show, the status line says it,
+// beside the warning of readings missing in the records counted, and the window's next tick keeps
+// both.
+void TestDataFiles::recoverSaysWhyItsCountStops()
+{
+    QFETCH(QString, label);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, saved);
+    LoggerDouble logger(label);
+    if (saved)
+        m_window->OpenFiles({Fixture("cut.qrv", file)});
+    else
+        PlugFile(logger, file);
     WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
     Invoke("on_m_actionRecoverMode_triggered");
     Invoke("on_m_pushButtonRecoverMode_clicked");
-    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 6);
-    QCOMPARE(Status(), QString("Recover counted 6 records. The last two words of the data are never counted, so a "
-                               "file cut short loses its last samples."));
+    QFETCH(int, records);
+    QCOMPARE(Form()->m_tableWidgetRecoverMode->item(0, 1)->text(), QString::number(records));
+    QCOMPARE(m_app->m_loggers[0].m_values.value(0).size(), qsizetype(records));
+    WindowTick();
+    QFETCH(QString, status);
+    QFETCH(bool, missing);
+    const QString warning = RecordWarning(m_app->m_loggers[0]);
+    QCOMPARE(warning.isEmpty(), !missing);
+    QCOMPARE(Status(), status.isEmpty() ? warning : missing ? status + ' ' + warning : status);
 }
 
 void TestDataFiles::recoverDatesNowOnlyWhatOpens_data()
@@ -2422,6 +2483,44 @@ void TestDataFiles::recoverDatesNowOnlyWhatOpens()
     m_window->OpenFiles({m_files + "/saved.qrv"});
     QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
     QCOMPARE(m_app->m_loggers.size(), 2);
+}
+
+void TestDataFiles::recoverDatedNowShowsWhatItsCopyHolds_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<int>("held");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::newRow(family.name) << family.type << 30;
+        QTest::addRow("%s, its file cut after 20 samples", family.name) << family.type << 20;
+    }
+}
+
+// A logger whose recording of 30 samples has no start, all of them in its file or 20: Recover
+// Mode's table dates it now, and the view shows it so, at once (not from 1 January 1970), as
+// Save's copy opens.
+void TestDataFiles::recoverDatedNowShowsWhatItsCopyHolds()
+{
+    QFETCH(quint16, type);
+    QFETCH(int, held);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 30);
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, Undated(recording.file).left(LoggerDouble::RecordingOf(type, kStart, held).recordingBytes));
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const QDateTime switchedOn = QDateTime::currentDateTime().addSecs(-1);
+    Invoke("on_m_actionRecoverMode_triggered");
+    const LoggerRecord shown = m_app->m_loggers[0];
+    QVERIFY2(shown.m_start >= switchedOn, qPrintable(shown.m_start.toString(Qt::ISODate)));
+    QCOMPARE(Form()->m_tableWidgetRecoverMode->item(1, 1)->text(), shown.m_start.toString("dd/MM/yyyy hh:mm:ss"));
+    QCOMPARE(shown.m_times.value(0).value(0), double(shown.m_start.toSecsSinceEpoch()));
+    QCOMPARE(shown.m_values.value(0).size(), qsizetype(held));
+    SavedData();
+    m_window->OpenFiles({m_files + "/saved.qrv"});
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    const LoggerRecord& copy = m_app->m_loggers[1];
+    QCOMPARE(copy.m_damage, shown.m_damage);
+    QCOMPARE(copy.m_start, shown.m_start);
+    QCOMPARE(copy.m_times, shown.m_times);
+    QCOMPARE(copy.m_values, shown.m_values);
 }
 
 void TestDataFiles::recoverSavesTheMktOfItsSamples_data()
@@ -2540,17 +2639,27 @@ void TestDataFiles::recoverOnASavedFileShowsWhatItsCopyHolds()
     QCOMPARE(copy.m_values, shown.m_values);
 }
 
-void TestDataFiles::recoverTypedCountStopsAtErasedMemory_data() { AddFamilyRows(); }
+void TestDataFiles::recoverTypedCountStopsAtErasedMemory_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<int>("words"); // of a record
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        QTest::newRow(family.name) << family.type << 1;
+    QTest::newRow("q7LcdMu with humidity") << quint16(DeviceTypeQ7LcdMu) << 2;
+    QTest::newRow("q7Mu with humidity") << quint16(DeviceTypeQ7Mu) << 2;
+}
 
 // A logger counting 340 samples of which its memory holds 39, then erased memory: 340 typed in
-// Recover Mode takes the 39 and says so; no erased word is shown as a sample, and Save's copy
-// opens with the 39, whole.
+// Recover Mode takes the 39 and says so, in records where a record has two words; no erased word
+// is shown as a sample, and Save's copy opens with the 39, whole.
 void TestDataFiles::recoverTypedCountStopsAtErasedMemory()
 {
     QFETCH(quint16, type);
-    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 39);
+    QFETCH(int, words);
+    const LoggerDouble::Recording recording = words == 2 ? LoggerDouble::HumidityRecordingOf(type, kStart, 39)
+                                                         : LoggerDouble::RecordingOf(type, kStart, 39);
     LoggerDouble logger(recording.label);
-    PlugFile(logger, WithCountAndInterval(type, recording.file, 340, 300));
+    PlugFile(logger, WithCountAndInterval(type, recording.file, quint16(340 * words), 300));
     Invoke("on_m_actionRecoverMode_triggered");
     Form()->m_tableWidgetRecoverMode->item(0, 1)->setText("340");
     QCOMPARE(Form()->m_tableWidgetRecoverMode->item(0, 1)->text(), QString("39"));
