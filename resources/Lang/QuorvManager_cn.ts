@@ -5008,8 +5008,8 @@ Restart the Application...</source>
         <translation>其采样间隔 %1 s 超过 100 天</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>在 %2 的存储器中计有 %1 个样本</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>在 %2 的存储器中计有 %1 个样本，文件中只有 %3 个</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

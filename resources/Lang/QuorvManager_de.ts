@@ -5008,8 +5008,8 @@ Bitte das Programm neu starten...</translation>
         <translation>sein Messintervall von %1 s ist länger als 100 Tage</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>sie zählt %1 Messwerte in einem Speicher von %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>sie zählt %1 Messwerte in einem Speicher von %2, die Datei enthält %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

@@ -5008,8 +5008,8 @@ Genstart programmet...</translation>
         <translation>dens måleinterval på %1 s er længere end 100 dage</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>den tæller %1 målinger i en hukommelse på %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>den tæller %1 målinger i en hukommelse på %2, filen indeholder %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

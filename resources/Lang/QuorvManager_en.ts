@@ -4982,7 +4982,7 @@ Restart the Application...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

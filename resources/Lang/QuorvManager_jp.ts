@@ -5008,8 +5008,8 @@ Restart the Application...</source>
         <translation>記録間隔 %1 s が 100 日を超えています</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>%2 のメモリに %1 個のサンプルがあります</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>%2 のメモリに %1 個のサンプルがありますが、ファイルには %3 個しかありません</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

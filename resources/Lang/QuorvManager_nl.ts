@@ -5008,8 +5008,8 @@ Start de toepassing opnieuw...</translation>
         <translation>het meetinterval van %1 s is langer dan 100 dagen</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>het telt %1 metingen in een geheugen van %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>ze telt %1 metingen in een geheugen van %2, het bestand bevat er %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

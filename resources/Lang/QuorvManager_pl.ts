@@ -5008,8 +5008,8 @@ Uruchom program ponownie...</translation>
         <translation>jego interwał pomiarowy %1 s jest dłuższy niż 100 dni</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>liczy %1 próbek w pamięci o rozmiarze %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>liczy %1 próbek w pamięci o rozmiarze %2, plik zawiera %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

@@ -5008,8 +5008,8 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>chu kỳ lấy mẫu %1 s của nó dài hơn 100 ngày</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>nó đếm %1 mẫu trong bộ nhớ %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>nó đếm %1 mẫu trong bộ nhớ %2, tệp chỉ chứa %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
