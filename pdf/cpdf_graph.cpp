@@ -5,6 +5,7 @@
 #include "cpdf.h"
 
 #include "app/appsettings.h"
+#include "app/devicetime.h"
 
 #include <QColor>
 #include <cmath>
@@ -132,18 +133,20 @@ void CPdf::DrawGraphValueAxis(int x, int base, const TrendGraph& g)
         Line(left, base + k * step, right, base + k * step);
 }
 
-// Thirteen ticks under the plot with their times and dates, and the vertical grid.
+// Thirteen ticks under the plot with their times and dates, and the vertical grid. Their years
+// as the graph of the window shows them: four digits where two would repeat.
 void CPdf::DrawGraphTimeAxis(int left, int bottom, int base, const TrendGraph& g)
 {
     SetStroke({0, 0, 0});
     HPDF_Page_SetLineWidth(m_page, 1);
     HPDF_Page_SetFontAndSize(m_page, m_font, m_fontSizeSmall);
     SetFill({0, 0, 0});
+    const QString dateFormat = DistinctYearFormat(g.dateFormat, g.ticks.front().date(), g.ticks.back().date());
     for (int i = 0; i < int(g.ticks.size()); ++i) {
         const int tx = left + g.tickPitch * i;
         Line(tx, base, tx, bottom + 45);
         CentredTextAt(tx, bottom + 35, g.ticks[i].toString(QStringLiteral("hh:mm:ss")));
-        CentredTextAt(tx, base - m_fontSizeSmall - 15, g.ticks[i].toString(g.dateFormat));
+        CentredTextAt(tx, base - m_fontSizeSmall - 15, g.ticks[i].toString(dateFormat));
     }
     SetStroke({0.5, 0.5, 0.5});
     HPDF_Page_SetLineWidth(m_page, 0.1);
