@@ -1460,6 +1460,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Some readings of %1 are missing.</source>
         <translation>%1 的部分读数缺失。</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>备注见第 %1 页。</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1460,6 +1460,10 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
         <source>Some readings of %1 are missing.</source>
         <translation>Einige Messwerte von %1 fehlen.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Siehe die Notizen auf Seite %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

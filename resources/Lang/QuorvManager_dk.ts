@@ -1460,6 +1460,10 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
         <source>Some readings of %1 are missing.</source>
         <translation>Nogle målinger fra %1 mangler.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Se noterne på side %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

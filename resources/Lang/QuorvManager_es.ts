@@ -1460,6 +1460,10 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
         <source>Some readings of %1 are missing.</source>
         <translation>Faltan algunas lecturas de %1.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Véanse las notas en la página %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

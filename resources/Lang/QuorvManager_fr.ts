@@ -1460,6 +1460,10 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
         <source>Some readings of %1 are missing.</source>
         <translation>Certaines mesures de %1 manquent.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Voir les notes à la page %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

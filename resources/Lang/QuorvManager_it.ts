@@ -1460,6 +1460,10 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
         <source>Some readings of %1 are missing.</source>
         <translation>Alcune letture di %1 mancano.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Vedere le note a pagina %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1460,6 +1460,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Some readings of %1 are missing.</source>
         <translation>%1 の一部の測定値が欠落しています。</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>注記は %1 ページを参照してください。</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

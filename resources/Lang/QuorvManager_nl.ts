@@ -1460,6 +1460,10 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
         <source>Some readings of %1 are missing.</source>
         <translation>Enkele metingen van %1 ontbreken.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Zie de notities op pagina %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1460,6 +1460,10 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
         <source>Some readings of %1 are missing.</source>
         <translation>Brakuje niektórych odczytów z %1.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Zobacz uwagi na stronie %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1460,6 +1460,10 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
         <source>Some readings of %1 are missing.</source>
         <translation>Faltam algumas leituras de %1.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Ver as notas na página %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1460,6 +1460,10 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
         <source>Some readings of %1 are missing.</source>
         <translation>Thiếu một số số đo của %1.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Xem ghi chú ở trang %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
