@@ -101,3 +101,12 @@ bool RoundToInterval(QDateTime& duration, qint32 intervalSeconds)
     duration.setTime(DurationTime(seconds));
     return true;
 }
+
+QString DistinctYearFormat(const QString& format, const QDate& first, const QDate& last)
+{
+    const auto century = [](const QDate& date) { return date.year() / 100; };
+    if (format.contains(QLatin1String("yyyy")) || !first.isValid() || !last.isValid()
+        || century(first) == century(last))
+        return format;
+    return QString(format).replace(QLatin1String("yy"), QLatin1String("yyyy"));
+}

@@ -1,5 +1,6 @@
 #pragma once
-// The loggers' packed date-time and the duration values of the Configure tab's editors.
+// The loggers' packed date-time, the duration values of the Configure tab's editors, and the
+// two-digit years of the time axes.
 
 #include <QDateTime>
 #include <array>
@@ -20,3 +21,8 @@ qint32 DurationEditToSeconds(const QDateTime& duration); // year - 2000
 // Rounds to the nearest multiple of interval (the truncated middle goes up); false when the
 // interval is 0 or the value is already a non-zero multiple, true otherwise (also for 0 s).
 bool RoundToInterval(QDateTime& duration, qint32 intervalSeconds);
+
+// The date format of labels from first to last: its two-digit years ("yy") as four digits where
+// those dates lie in different centuries, whose two-digit years a reader cannot tell apart (an
+// undated recording from 1970 of a long interval runs for centuries).
+QString DistinctYearFormat(const QString& format, const QDate& first, const QDate& last);

@@ -186,7 +186,7 @@ void CPlot::DrawRecord(const LoggerRecord& record, int k, QCustomPlot* plot, App
         DrawTripBands(record, info, plot);
 
     StyleAxes(plot, settings);
-    auto ticker = QSharedPointer<LocalTimeTicker>::create();
+    auto ticker = QSharedPointer<LocalTimeTicker>::create(m_syncMode);
     ticker->setDateTimeFormat(m_syncMode ? "dd hh:mm:ss" : "hh:mm:ss\ndd/MM/yy");
     plot->xAxis->setTicker(ticker);
     PlaceTitle(record, info, plot, settings);

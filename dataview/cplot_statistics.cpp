@@ -4,6 +4,7 @@
 
 #include "app/logcategories.h"
 #include "app/mktaccumulator.h"
+#include "localtimeticker.h"
 
 #include <QDateTime>
 #include <QFontMetrics>
@@ -314,7 +315,10 @@ void CPlot::ShowTooltip(const QPoint& mouse, QCustomPlot* plot, QList<LoggerReco
     const double T = std::trunc(plot->xAxis->pixelToCoord(mouse.x()));
     const double V = std::trunc(plot->yAxis->pixelToCoord(mouse.y()));
     const bool several = selection->size() > 1;
-    const QString timeFormat = (settings.dataStatus & AppSettings::DataSynchronised) ? "dd hh:mm:ss: " : "dd/MM/yyyy hh:mm:ss: ";
+    const bool synchronised = settings.dataStatus & AppSettings::DataSynchronised;
+    const auto timeText = [synchronised](double t) {
+        return synchronised ? SynchronisedTime(t) + ": " : LocalTime(t, "dd/MM/yyyy hh:mm:ss: ");
+    };
 
     QString text;
     int nearest = -1;
@@ -348,7 +352,7 @@ void CPlot::ShowTooltip(const QPoint& mouse, QCustomPlot* plot, QList<LoggerReco
             if (continues) {
                 text += " " + Value2(v) + UnitSuffix(record, 1);
             } else {
-                text += "\n" + record.m_serial + " " + LocalTime(t, timeFormat) + Value2(v)
+                text += "\n" + record.m_serial + " " + timeText(t) + Value2(v)
                     + (kind == ChannelKind::Temperature ? unit : UnitSuffix(record, 1));
             }
             lineRecord = source.selectionIndex;

@@ -1,5 +1,7 @@
 #include "localtimeticker.h"
 
+#include "app/devicetime.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,15 @@ namespace {
 
 constexpr double kHour = 3600.0;
 constexpr double kDay = 86400.0;
+const QDate kOriginDay(2000, 1, 1);
+
+// The format with its day of the month ("dd") replaced by the days from the origin, 01 for its
+// first day.
+QString ElapsedDayFormat(const QString& format, double key)
+{
+    const qint64 day = kOriginDay.daysTo(QCPAxisTickerDateTime::keyToDateTime(key).date()) + 1;
+    return QString(format).replace(QLatin1String("dd"), QStringLiteral("'%1'").arg(day, 2, 10, QLatin1Char('0')));
+}
 
 // Every tick at a local hour that is a multiple of hours, from the day before lower on.
 QVector<double> LocalHourTicks(int hours, const QCPRange& range)
@@ -30,18 +41,40 @@ QVector<double> LocalHourTicks(int hours, const QCPRange& range)
 
 } // namespace
 
-LocalTimeTicker::LocalTimeTicker()
+QString SynchronisedTime(double key)
+{
+    return QCPAxisTickerDateTime::keyToDateTime(key).toString(ElapsedDayFormat(QStringLiteral("dd hh:mm:ss"), key));
+}
+
+LocalTimeTicker::LocalTimeTicker(bool elapsedDays)
+    : m_elapsedDays(elapsedDays)
 {
     // Day and month ticks take the time of day of the origin: a local midnight.
-    setTickOrigin(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    setTickOrigin(QDateTime(kOriginDay, QTime(0, 0)));
 }
 
 QVector<double> LocalTimeTicker::createTickVector(double tickStep, const QCPRange& range)
 {
-    if (tickStep > kHour && tickStep < kDay)
-        return LocalHourTicks(int(std::lround(tickStep / kHour)), range);
-    QVector<double> ticks = QCPAxisTickerDateTime::createTickVector(tickStep, range);
-    // Around a summer-time change two steps can fall on the same local midnight.
-    ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
+    QVector<double> ticks;
+    if (tickStep > kHour && tickStep < kDay) {
+        ticks = LocalHourTicks(int(std::lround(tickStep / kHour)), range);
+    } else {
+        ticks = QCPAxisTickerDateTime::createTickVector(tickStep, range);
+        // Around a summer-time change two steps can fall on the same local midnight.
+        ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
+    }
+    m_labelFormat = ticks.isEmpty() ? mDateTimeFormat
+                                    : DistinctYearFormat(mDateTimeFormat, keyToDateTime(ticks.first()).date(),
+                                                         keyToDateTime(ticks.last()).date());
     return ticks;
+}
+
+// The toolkit's label in the format that tells this tick from the others.
+QString LocalTimeTicker::getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision)
+{
+    const QString format = mDateTimeFormat;
+    mDateTimeFormat = m_elapsedDays ? ElapsedDayFormat(m_labelFormat, tick) : m_labelFormat;
+    const QString label = QCPAxisTickerDateTime::getTickLabel(tick, locale, formatChar, precision);
+    mDateTimeFormat = format;
+    return label;
 }

@@ -94,9 +94,10 @@ RecordingFit FitOf(const RecordingShape& shape)
     const qint64 recorded = SamplesOf(shape, shape.recorded, true);
     QStringList damage;
     if (shape.recorded > shape.memory)
-        damage << Plausibility::tr("it counts %1 samples in a memory of %2")
+        damage << Plausibility::tr("it counts %1 samples in a memory of %2, the file holds %3")
                       .arg(recorded)
-                      .arg(SamplesOf(shape, shape.memory));
+                      .arg(SamplesOf(shape, shape.memory))
+                      .arg(SamplesOf(shape, shape.held));
     else if (shape.recorded > shape.held)
         damage << Plausibility::tr("it counts %1 samples, the file holds %2")
                       .arg(recorded)

@@ -51,13 +51,9 @@ public:
         return CsvField(text, m_form.separator, headerText);
     }
 
-    // The creation line: its label and moment apart by a tab in every form, which readers of
-    // the file look for; a single field where the tab is not the separator.
     QString CreationLine(const QString& label, const QString& moment) const
     {
-        if (m_form.separator == '\t')
-            return Field(label, false) + '\t' + Field(moment, false) + kLineEnd;
-        return Field(label + '\t' + moment, false) + kLineEnd;
+        return TextExportCreationLine(m_form, label, moment);
     }
 
     QString Sep(int count = 1) const { return QString(count, m_form.separator); }
@@ -149,6 +145,14 @@ QString CsvField(QString text, QChar separator, bool guardFormula)
     if (text.contains(separator) || text.contains('"') || text.contains('\r') || text.contains('\n'))
         text = '"' + QString(text).replace('"', QStringLiteral("\"\"")) + '"';
     return text;
+}
+
+QString TextExportCreationLine(const TextExportForm& form, const QString& label, const QString& moment)
+{
+    const auto field = [&](const QString& text) { return form.csv ? CsvField(text, form.separator, false) : text; };
+    if (form.separator == '\t')
+        return field(label) + '\t' + field(moment) + kLineEnd;
+    return field(label + '\t' + moment) + kLineEnd;
 }
 
 TextExportForm TextExportForm::ForPath(const QString& path, int csvSepIndex, int csvDecIndex)

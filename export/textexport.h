@@ -66,6 +66,11 @@ QChar CsvSeparator(int csvSepIndex);
 // text holds the separator, a quote or a line break.
 QString CsvField(QString text, QChar separator, bool guardFormula);
 
+// The creation line of every text export, the several-logger report's raw dataset too: its
+// label and moment apart by a tab in every form, which readers of the file look for; a single
+// field where the tab is not the separator. Ends with CR LF.
+QString TextExportCreationLine(const TextExportForm& form, const QString& label, const QString& moment);
+
 class CTextExport
 {
     Q_DECLARE_TR_FUNCTIONS(CTextExport)

@@ -149,10 +149,13 @@ public:
     TrendGraph LcdMuTrendGraph(const LoggerRecord& record, int channel, int x) const;
     // Several loggers: the band between the lowest and the highest of two series records on the
     // span's time axis (a PDF time range of the first logger replaces the span).
-    // note: the notes box's line (the damaged recordings among the loggers).
-    void DrawGraphMulti(const LoggerRecord& lower, const LoggerRecord& upper, int x, int y, int width, int height,
+    // note: the notes box's line (the damaged recordings among the loggers), elsewhere shown
+    // instead where it does not fit whole; false when it did not.
+    bool DrawGraphMulti(const LoggerRecord& lower, const LoggerRecord& upper, int x, int y, int width, int height,
                         const QString& title, int channel, const QDateTime& spanStart, const QDateTime& spanEnd,
-                        const QString& note = QString());
+                        const QString& note = QString(), const QString& elsewhere = QString());
+    // Whether a graph's note fits whole, at the notes' size, on the line of its notes box.
+    bool NoteFitsItsBox(int x, int width, const TrendGraph& g);
     TrendGraph MultiTrendGraph(const LoggerRecord& lower, const LoggerRecord& upper, int channel,
                                const QDateTime& spanStart, const QDateTime& spanEnd) const;
     QList<TrendGraph::AlarmLine> FirstChannelAlarmLines(const AlarmChannel& channel, const ReportGraph::GraphAxis& axis,
@@ -184,8 +187,12 @@ public:
                                     const QString& path);
     bool WriteRawDataCsv(const QList<int>& selection, const QList<LoggerRecord>& loggers, const QString& path,
                          int separatorIndex, int decimalIndex) const;
-    void DrawMultiSummaryPage(const QList<MultiListingEntry>& entries, const MultiListingGrid& grid,
-                              const CycleExtremes& extremes, int channel, const QString& dataset);
+    // notes: the notes of the loggers, in the notes box where they fit whole, else the box points
+    // to page notesPage; false then.
+    bool DrawMultiSummaryPage(const QList<MultiListingEntry>& entries, const MultiListingGrid& grid,
+                              const CycleExtremes& extremes, int channel, const QString& dataset,
+                              const QStringList& notes, int notesPage);
+    void DrawMultiNotesPages(const QStringList& notes);
     void DrawMultiStatPages(const QList<LoggerStatRow>& rows, bool humidity, bool mkt);
     void DrawTripReportPage(const TripSector& sector, const TrendGraph& graph, int deviceType, int indicatorX);
     QStringList TripSpecificationRows(const TripSector& sector) const;
@@ -291,6 +298,7 @@ private:
     void DrawTableRow(int x, double y, const QString& row, const QList<int>& offsets, int width);
     void FittedTextAt(double x, double y, const QString& text, double room);
     double FittedWidth(const QString& text, double room) const;
+    QStringList WrappedLines(const QString& text, double width) const;
     void CellTextAt(int x, double y, const QString& cell, const QList<int>& offsets, int i, int width);
     void DrawColumnTitles(int x, double y, const QString& title, const QList<int>& offsets, int width);
     // What a listing column box has set last, and the row colours that carry over.
@@ -342,6 +350,12 @@ private:
     void DrawClosingLogos(Logo logo);
 
     void DrawGraphCaptions(int x, int bottom, int base, int width, const TrendGraph& g);
+    struct NoteLine
+    {
+        double x = 0;
+        double room = 0;
+    };
+    NoteLine NoteLineOf(int x, int width, const TrendGraph& g);
     void DrawGraphValueAxis(int x, int base, const TrendGraph& g);
     void DrawGraphTimeAxis(int left, int bottom, int base, const TrendGraph& g);
     void DrawGraphAlarmLines(int left, int base, const TrendGraph& g);

@@ -152,6 +152,37 @@ void CPdf::FittedTextAt(double x, double y, const QString& text, double room)
     FittedText::ShowAt(m_page, x, y, NativeText(text), m_template ? 0 : room);
 }
 
+// The text in lines no wider than width in the page's current font, broken at blanks, and
+// inside a word only where the word alone is wider (a script written without blanks).
+QStringList CPdf::WrappedLines(const QString& text, double width) const
+{
+    const auto fits = [&](const QString& line) {
+        return HPDF_Page_TextWidth(m_page, NativeText(line).constData()) <= width;
+    };
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(joined)) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line.clear();
+        for (const QChar c : word) {
+            if (!line.isEmpty() && !c.isLowSurrogate() && !fits(line + c)) {
+                lines << line;
+                line.clear();
+            }
+            line += c;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
 // Cell i of a row of a box at x, in its column's room.
 void CPdf::CellTextAt(int x, double y, const QString& cell, const QList<int>& offsets, int i, int width)
 {

@@ -5,6 +5,7 @@
 #include "cpdf.h"
 
 #include "app/appsettings.h"
+#include "app/devicetime.h"
 
 #include <QColor>
 #include <cmath>
@@ -61,22 +62,18 @@ void CPdf::DrawGraphCaptions(int x, int bottom, int base, int width, const Trend
     FittedTextAt(2 * x + g.timeCaptionX, captionY, tr("Time/Date (dd/mm/yy)"), notesX - g.timeCaptionX - 4);
     if (g.histogramShown)
         CentredTextAt(x + 43, captionY, tr("#Readings"), 2 * (43 - 4));
-    const QString notesCaption = tr("Notes:");
-    const double notesRoom = width - x - g.notesCaptionX - 4;
-    const double notesCaptionWidth =
-        qMin(notesRoom, double(HPDF_Page_TextWidth(m_page, NativeText(notesCaption).constData())));
-    FittedTextAt(2 * x + g.notesCaptionX, captionY, notesCaption, notesRoom);
+    FittedTextAt(2 * x + g.notesCaptionX, captionY, tr("Notes:"), width - x - g.notesCaptionX - 4);
 
     SetStroke({0, 0, 0});
     HPDF_Page_SetLineWidth(m_page, 0.2);
     HPDF_Page_Rectangle(m_page, 2 * x + notesX, bottom + 25, width - x - notesX, -25);
     HPDF_Page_Stroke(m_page);
     if (!g.note.isEmpty()) {
-        // On the caption's line, after it: the box has room for one line.
-        const double noteX = 2 * x + g.notesCaptionX + notesCaptionWidth + 6;
+        const NoteLine line = NoteLineOf(x, width, g);
+        const QString shown = g.noteElsewhere.isEmpty() || NoteFitsItsBox(x, width, g) ? g.note : g.noteElsewhere;
         HPDF_Page_SetFontAndSize(m_page, m_font, m_fontSizeSmall);
         SetFill({1, 0, 0});
-        FittedTextAt(noteX, captionY, g.note, x + width - noteX - 4);
+        FittedTextAt(line.x, captionY, shown, line.room);
         SetFill({0, 0, 0});
     }
 
@@ -94,6 +91,26 @@ void CPdf::DrawGraphCaptions(int x, int bottom, int base, int width, const Trend
                             std::cos(kQuarterTurn), x + 20 - m_fontSize, base + g.axisTitleAbove - titleWidth / 2);
     ShowText(m_page, g.axisTitle);
     HPDF_Page_EndText(m_page);
+}
+
+// The notes box's line, on the caption's line after it (the box has room for one): where a
+// note starts and how wide it may run.
+CPdf::NoteLine CPdf::NoteLineOf(int x, int width, const TrendGraph& g)
+{
+    HPDF_Page_SetFontAndSize(m_page, m_fontBold, m_fontSize);
+    const double captionRoom = width - x - g.notesCaptionX - 4;
+    const double captionWidth =
+        qMin(captionRoom, double(HPDF_Page_TextWidth(m_page, NativeText(tr("Notes:")).constData())));
+    const double start = 2 * x + g.notesCaptionX + captionWidth + 6;
+    return {start, x + width - start - 4};
+}
+
+// Whether the graph's note fits its line whole at the notes' size, without narrowing.
+bool CPdf::NoteFitsItsBox(int x, int width, const TrendGraph& g)
+{
+    const NoteLine line = NoteLineOf(x, width, g);
+    HPDF_Page_SetFontAndSize(m_page, m_font, m_fontSizeSmall);
+    return HPDF_Page_TextWidth(m_page, NativeText(g.note).constData()) <= line.room;
 }
 
 // Axes, value ticks with their labels, the light scale on the right where there is one, and
@@ -132,18 +149,20 @@ void CPdf::DrawGraphValueAxis(int x, int base, const TrendGraph& g)
         Line(left, base + k * step, right, base + k * step);
 }
 
-// Thirteen ticks under the plot with their times and dates, and the vertical grid.
+// Thirteen ticks under the plot with their times and dates, and the vertical grid. Their years
+// as the graph of the window shows them: four digits where two would repeat.
 void CPdf::DrawGraphTimeAxis(int left, int bottom, int base, const TrendGraph& g)
 {
     SetStroke({0, 0, 0});
     HPDF_Page_SetLineWidth(m_page, 1);
     HPDF_Page_SetFontAndSize(m_page, m_font, m_fontSizeSmall);
     SetFill({0, 0, 0});
+    const QString dateFormat = DistinctYearFormat(g.dateFormat, g.ticks.front().date(), g.ticks.back().date());
     for (int i = 0; i < int(g.ticks.size()); ++i) {
         const int tx = left + g.tickPitch * i;
         Line(tx, base, tx, bottom + 45);
         CentredTextAt(tx, bottom + 35, g.ticks[i].toString(QStringLiteral("hh:mm:ss")));
-        CentredTextAt(tx, base - m_fontSizeSmall - 15, g.ticks[i].toString(g.dateFormat));
+        CentredTextAt(tx, base - m_fontSizeSmall - 15, g.ticks[i].toString(dateFormat));
     }
     SetStroke({0.5, 0.5, 0.5});
     HPDF_Page_SetLineWidth(m_page, 0.1);

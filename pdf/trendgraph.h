@@ -67,6 +67,9 @@ struct TrendGraph
     // In the notes box, in red: what the figures leave out (a damaged recording's missing samples,
     // readings missing from samples).
     QString note;
+    // Shown in the box instead where the note does not fit its line whole at the notes' size: where
+    // the notes are (the several-logger report's notes pages). Empty: the note is fitted in.
+    QString noteElsewhere;
 
     // Only a recording with samples gets curves, histogram and bookmarks.
     bool hasSamples = false;

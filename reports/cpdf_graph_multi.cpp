@@ -47,13 +47,15 @@ QList<ColumnSpan> BandColumns(const QList<double>& lower, const QList<double>& u
 
 } // namespace
 
-void CPdf::DrawGraphMulti(const LoggerRecord& lower, const LoggerRecord& upper, int x, int y, int width, int height,
+bool CPdf::DrawGraphMulti(const LoggerRecord& lower, const LoggerRecord& upper, int x, int y, int width, int height,
                           const QString& title, int channel, const QDateTime& spanStart, const QDateTime& spanEnd,
-                          const QString& note)
+                          const QString& note, const QString& elsewhere)
 {
     TrendGraph g = MultiTrendGraph(lower, upper, channel, spanStart, spanEnd);
     g.note = note;
+    g.noteElsewhere = elsewhere;
     DrawTrendGraph(x, y, width, height, title, DeviceTypeQ7Lcd, g);
+    return note.isEmpty() || NoteFitsItsBox(x, width, g);
 }
 
 TrendGraph CPdf::MultiTrendGraph(const LoggerRecord& lower, const LoggerRecord& upper, int channel,

@@ -69,14 +69,22 @@ bool CPdf::CreateMultiSelectionReport(const QList<int>& selection, const QList<L
     const MultiListingGrid grid = MultiListingGrid::Of(entries);
 
     BeginDocument(DocumentKind::Report, LanguageFontSet());
+    QStringList notes;
+    for (const MultiListingEntry& entry : entries)
+        notes << DamageNote(*entry.record);
+    notes.removeAll(QString());
+    // Notes that do not fit the summary pages' notes box whole get pages of their own after them.
+    const int notesPage = m_pageCount + (humidity ? 2 : 1);
     const CycleExtremes temperature = MultiReport::Extremes(entries, 0);
-    DrawMultiSummaryPage(entries, grid, temperature, 0, DatasetName(path));
+    const bool notesInBox = DrawMultiSummaryPage(entries, grid, temperature, 0, DatasetName(path), notes, notesPage);
     CycleExtremes humidityExtremes;
     if (humidity) {
         m_page2 = AddPage();
         humidityExtremes = MultiReport::Extremes(entries, 1);
-        DrawMultiSummaryPage(entries, grid, humidityExtremes, 1, DatasetName(path));
+        DrawMultiSummaryPage(entries, grid, humidityExtremes, 1, DatasetName(path), notes, notesPage);
     }
+    if (!notesInBox)
+        DrawMultiNotesPages(notes);
     const std::optional<double> mkt = (m_settings->pdfstatus & 4) ? std::optional<double>(m_settings->mktActivationEvergy)
                                                                    : std::nullopt;
     DrawMultiStatPages(MultiReport::StatRows(entries, temperature, humidityExtremes, humidity, mkt,
@@ -88,9 +96,10 @@ bool CPdf::CreateMultiSelectionReport(const QList<int>& selection, const QList<L
 }
 
 // Page number, the cycle's specification, its extreme readings, the band of the loggers'
-// readings and the footer.
-void CPdf::DrawMultiSummaryPage(const QList<MultiListingEntry>& entries, const MultiListingGrid& grid,
-                                const CycleExtremes& extremes, int channel, const QString& dataset)
+// readings with their notes and the footer.
+bool CPdf::DrawMultiSummaryPage(const QList<MultiListingEntry>& entries, const MultiListingGrid& grid,
+                                const CycleExtremes& extremes, int channel, const QString& dataset,
+                                const QStringList& notes, int notesPage)
 {
     const bool second = channel == 1;
     const LoggerRecord& first = *entries.first().record;
@@ -145,16 +154,50 @@ void CPdf::DrawMultiSummaryPage(const QList<MultiListingEntry>& entries, const M
         block.maxValue = second ? qint16(ReportGraph::Hundredths(extremes.highest))
                                 : HundredthsCelsius(extremes.highest, m_settings->modeCelsius);
     }
-    QStringList damaged;
-    for (const MultiListingEntry& entry : entries)
-        damaged << DamageNote(*entry.record);
-    damaged.removeAll(QString());
-    DrawGraphMulti(lower, upper, 35, H - 140, W - 70, 430,
-                   tr("This report was generated using the following raw dataset:") + dataset, channel, grid.start,
-                   grid.end, damaged.join(QLatin1Char(' ')));
+    const bool notesInBox = DrawGraphMulti(lower, upper, 35, H - 140, W - 70, 430,
+                                           tr("This report was generated using the following raw dataset:") + dataset,
+                                           channel, grid.start, grid.end, notes.join(QLatin1Char(' ')),
+                                           tr("See the notes on page %1.").arg(notesPage));
     block.minValue = kept[0];
     block.maxValue = kept[1];
     DrawTripFooterLcdMu(driver.Quorv, second, false);
+    return notesInBox;
+}
+
+// Under the caption of the notes box, one logger's note after the other at the notes' size and
+// colour, each wrapped to the page's width, its further lines indented, and continued on
+// further pages.
+void CPdf::DrawMultiNotesPages(const QStringList& notes)
+{
+    constexpr int kLeft = 35;
+    constexpr int kIndent = 12;
+    constexpr int kBottom = 40;
+    const double width = m_pageWidth - 2 * kLeft;
+    const int lineHeight = m_fontSizeSmall + 2;
+    double y = 0;
+    const auto newPage = [&] {
+        AddPage();
+        DrawPageNumber();
+        SetFill({0, 0, 0});
+        HPDF_Page_SetFontAndSize(m_page, m_fontBold, m_fontSize);
+        y = m_pageHeight - 40;
+        FittedTextAt(kLeft, y, tr("Notes:"), width);
+        y -= m_fontSize + 4;
+        HPDF_Page_SetFontAndSize(m_page, m_font, m_fontSizeSmall);
+        SetFill({1, 0, 0});
+    };
+    newPage();
+    for (const QString& note : notes) {
+        const QStringList lines = WrappedLines(note, width - kIndent);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (y < kBottom)
+                newPage();
+            const int indent = i > 0 ? kIndent : 0;
+            FittedTextAt(kLeft + indent, y, lines.at(i), width - indent);
+            y -= lineHeight;
+        }
+    }
+    SetFill({0, 0, 0});
 }
 
 // The rows in tables of 67 side by side, two to a page with the humidity columns, else three.

@@ -29,10 +29,9 @@ bool CPdf::WriteRawDataCsv(const QList<int>& selection, const QList<LoggerRecord
                              : field(QString::number(v, 'f', 2).replace(QLatin1Char('.'), form.decimalMark), false);
     };
 
-    QString text = field(QStringLiteral("File Created at: ")
-                             + english.toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yy hh:mm:ss")),
-                         false)
-        + kLineEnd;
+    QString text = TextExportCreationLine(
+        form, QStringLiteral("File Created at:"),
+        english.toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yy hh:mm:ss")));
     const QList<MultiListingEntry> entries = MultiReport::Entries(selection, loggers);
     QStringList header{QStringLiteral("#"), QStringLiteral("Elapsed"), QStringLiteral("Date"), QStringLiteral("Time")};
     const QString temperature = m_settings->modeCelsius ? QStringLiteral(" T.°C") : QStringLiteral(" T.°F");

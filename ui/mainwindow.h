@@ -766,7 +766,7 @@ private:
     bool OpenFile(const QString& path, QString* reason);
     bool OpenQ8File(const QString& path, QString* reason);
     bool ImportHexDump(const QString& path, QString* reason);
-    bool SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed);
+    bool SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed, bool* declined);
     bool MayReplace(const LoggerRecord& record, const QString& path);
     bool WriteDataFile(LoggerRecord& record, const QString& path, QString* error, bool evaluated);
     void ReportNotSaved(const QString& path, const QString& reason);

@@ -200,8 +200,11 @@ void MainWindow::on_m_actionSave_triggered()
         return;
     QString path, error;
     bool renamed = false;
-    if (!SaveRecord(true, &path, &error, &renamed)) {
-        ReportNotSaved(path, error);
+    bool declined = false;
+    if (!SaveRecord(true, &path, &error, &renamed, &declined)) {
+        // A No to replacing the file was the user's own answer: nothing more to tell.
+        if (!declined)
+            ReportNotSaved(path, error);
         return;
     }
     ShowStatusMessage((renamed ? tr("Saved under the logger's serial, another logger's description names the "
@@ -215,8 +218,9 @@ void MainWindow::on_m_actionSave_triggered()
 // after "|"), in the save folder; when asked, the Configure tab is taken in first and the
 // recording saved as the tab evaluates it, else as read. A file there that holds another
 // recording is replaced only when the user says so. No other message: path, the reason of a
-// failure and whether the serial had to be added are handed back.
-bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed)
+// failure, whether the serial had to be added and, when given, whether the user declined to
+// replace a file are handed back.
+bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed, bool* declined)
 {
     const int index = m_app->m_current;
     LoggerRecord& record = m_app->m_loggers[index];
@@ -242,6 +246,8 @@ bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error
     if (!MayReplace(record, *path)) {
         *error = tr("the file there holds another recording, which was kept");
         m_app->AuditFileWrite(*path, *error);
+        if (declined)
+            *declined = true;
         return false;
     }
     return WriteDataFile(record, *path, error, takeConfigureTab);
@@ -404,7 +410,7 @@ bool MainWindow::SaveBeforeErasing()
     bool saved = false;
     if (!m_app->m_userAdmin->HasRight(kSaveRights)) {
         error = tr("this user may not save files");
-    } else if (SaveRecord(false, &path, &error, &renamed)) {
+    } else if (SaveRecord(false, &path, &error, &renamed, nullptr)) {
         saved = true;
         ShowStatusMessage(tr("Saved before configuring:") + path, kStatusSeconds);
     }

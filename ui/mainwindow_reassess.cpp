@@ -232,8 +232,10 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
         }
         QString path, error;
         bool renamed = false;
-        if (!SaveRecord(true, &path, &error, &renamed)) {
-            ReportNotSaved(path, error);
+        bool declined = false;
+        if (!SaveRecord(true, &path, &error, &renamed, &declined)) {
+            if (!declined)
+                ReportNotSaved(path, error);
         } else {
             LoggerRecord& record = m_app->m_loggers[index];
             WithDriver(record, [&](auto& driver) {

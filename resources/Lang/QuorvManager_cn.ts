@@ -1460,6 +1460,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Some readings of %1 are missing.</source>
         <translation>%1 的部分读数缺失。</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>备注见第 %1 页。</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -5016,8 +5020,8 @@ Restart the Application...</source>
         <translation>其采样间隔 %1 s 超过 100 天</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>在 %2 的存储器中计有 %1 个样本</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>在 %2 的存储器中计有 %1 个样本，文件中只有 %3 个</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

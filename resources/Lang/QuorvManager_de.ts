@@ -1460,6 +1460,10 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
         <source>Some readings of %1 are missing.</source>
         <translation>Einige Messwerte von %1 fehlen.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Siehe die Notizen auf Seite %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -5016,8 +5020,8 @@ Bitte das Programm neu starten...</translation>
         <translation>sein Messintervall von %1 s ist länger als 100 Tage</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>sie zählt %1 Messwerte in einem Speicher von %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>sie zählt %1 Messwerte in einem Speicher von %2, die Datei enthält %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

@@ -1460,6 +1460,10 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
         <source>Some readings of %1 are missing.</source>
         <translation>Nogle aflæsninger fra %1 mangler.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Se noterne på side %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -5016,8 +5020,8 @@ Genstart programmet...</translation>
         <translation>dens måleinterval på %1 s er længere end 100 dage</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>den tæller %1 målinger i en hukommelse på %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>den tæller %1 målinger i en hukommelse på %2, filen indeholder %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

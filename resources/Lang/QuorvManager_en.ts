@@ -1454,6 +1454,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Some readings of %1 are missing.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -4990,7 +4994,7 @@ Restart the Application...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1460,6 +1460,10 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
         <source>Some readings of %1 are missing.</source>
         <translation>Faltan algunas lecturas de %1.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Véanse las notas en la página %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -5016,8 +5020,8 @@ Reinicie la aplicación...</translation>
         <translation>su intervalo de muestreo de %1 s supera los 100 días</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>cuenta %1 muestras en una memoria de %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>cuenta %1 muestras en una memoria de %2, el archivo contiene %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

@@ -1460,6 +1460,10 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
         <source>Some readings of %1 are missing.</source>
         <translation>Certaines valeurs de %1 manquent.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Voir les notes à la page %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -5016,8 +5020,8 @@ Redémarrez l&apos;application...</translation>
         <translation>son intervalle de mesure de %1 s dépasse 100 jours</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>il compte %1 mesures dans une mémoire de %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>il compte %1 mesures dans une mémoire de %2, le fichier en contient %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

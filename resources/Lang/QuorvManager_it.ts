@@ -1460,6 +1460,10 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
         <source>Some readings of %1 are missing.</source>
         <translation>Alcune letture di %1 mancano.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Vedere le note a pagina %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -5016,8 +5020,8 @@ Riavviare l&apos;applicazione...</translation>
         <translation>il suo intervallo di campionamento di %1 s supera i 100 giorni</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>conta %1 campioni in una memoria di %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>conta %1 campioni in una memoria di %2, il file ne contiene %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

@@ -1460,6 +1460,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Some readings of %1 are missing.</source>
         <translation>%1 の一部の測定値が欠落しています。</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>注記は %1 ページを参照してください。</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -5016,8 +5020,8 @@ Restart the Application...</source>
         <translation>記録間隔 %1 s が 100 日を超えています</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>%2 のメモリに %1 個のサンプルがあります</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>%2 のメモリに %1 個のサンプルがありますが、ファイルには %3 個しかありません</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

@@ -1460,6 +1460,10 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
         <source>Some readings of %1 are missing.</source>
         <translation>Enkele metingen van %1 ontbreken.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Zie de notities op pagina %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -5016,8 +5020,8 @@ Start de toepassing opnieuw...</translation>
         <translation>het meetinterval van %1 s is langer dan 100 dagen</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>ze telt %1 metingen in een geheugen van %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>ze telt %1 metingen in een geheugen van %2, het bestand bevat er %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

@@ -1460,6 +1460,10 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
         <source>Some readings of %1 are missing.</source>
         <translation>Brakuje niektórych odczytów z %1.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Zobacz uwagi na stronie %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -5016,8 +5020,8 @@ Uruchom program ponownie...</translation>
         <translation>jego interwał pomiarowy %1 s jest dłuższy niż 100 dni</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>liczy %1 próbek w pamięci o rozmiarze %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>liczy %1 próbek w pamięci o rozmiarze %2, plik zawiera %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

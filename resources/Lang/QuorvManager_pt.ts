@@ -1460,6 +1460,10 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
         <source>Some readings of %1 are missing.</source>
         <translation>Faltam algumas leituras de %1.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Ver as notas na página %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -5016,8 +5020,8 @@ Reinicie a aplicação...</translation>
         <translation>o seu intervalo de amostragem de %1 s excede 100 dias</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>conta %1 amostras numa memória de %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>conta %1 amostras numa memória de %2, o ficheiro contém %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

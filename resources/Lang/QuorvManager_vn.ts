@@ -1460,6 +1460,10 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
         <source>Some readings of %1 are missing.</source>
         <translation>Thiếu một vài số đọc của %1.</translation>
     </message>
+    <message>
+        <source>See the notes on page %1.</source>
+        <translation>Xem ghi chú ở trang %1.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -5016,8 +5020,8 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>chu kỳ lấy mẫu %1 s của nó dài hơn 100 ngày</translation>
     </message>
     <message>
-        <source>it counts %1 samples in a memory of %2</source>
-        <translation>nó đếm %1 mẫu trong bộ nhớ %2</translation>
+        <source>it counts %1 samples in a memory of %2, the file holds %3</source>
+        <translation>nó đếm %1 mẫu trong bộ nhớ %2, tệp chỉ chứa %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

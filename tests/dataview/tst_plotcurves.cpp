@@ -67,6 +67,8 @@ private slots:
     void severalRecordsNameEveryCurve();
     void ticksOnTheLocalClock_data();
     void ticksOnTheLocalClock();
+    void ticksTellTheirTimesApart_data();
+    void ticksTellTheirTimesApart();
     void paletteRepeatsAfterSixteen();
     void synchronisedOnFirstRecord();
     void synchronisedStepBelowOneSecond();
@@ -375,6 +377,51 @@ void TestPlotCurves::ticksOnTheLocalClock()
     for (double key : keys)
         shown << QCPAxisTickerDateTime::keyToDateTime(key).toString("dd hh:mm");
     QCOMPARE(shown, ticks);
+}
+
+void TestPlotCurves::ticksTellTheirTimesApart_data()
+{
+    QTest::addColumn<QList<LoggerRecord>>("records");
+    QTest::addColumn<bool>("synchronised");
+    QTest::addColumn<QStringList>("labels");
+    constexpr quint32 kHundredDays = 100 * 86400;
+    // Undated: its samples count from 1 January 1970, 1,000 of them 100 days apart into the
+    // 23rd century.
+    LoggerRecord undated = Record(DeviceTypeQ7Lcd, "q7Lcd", Ramp(1000, 20.0, 0.01), {}, true, kHundredDays);
+    const double epoch = double(QDateTime(QDate(1970, 1, 1), QTime(0, 0)).toSecsSinceEpoch());
+    for (double& t : undated.m_times[0])
+        t += epoch - double(kStart.toSecsSinceEpoch());
+    QTest::newRow("undated, 100-day interval")
+        << QList<LoggerRecord>{undated} << false
+        << QStringList{"00:00:00\n01/01/2000", "00:00:00\n01/01/2050", "00:00:00\n01/01/2100",
+                       "00:00:00\n01/01/2150", "00:00:00\n01/01/2200"};
+    const LoggerRecord dated = Record(DeviceTypeQ7Lcd, "q7Lcd", Ramp(12, 20.0, 0.1), {}, true, kHundredDays);
+    QTest::newRow("dated, 100-day interval")
+        << QList<LoggerRecord>{dated} << false
+        << QStringList{"00:00:00\n01/01/27", "00:00:00\n01/01/28", "00:00:00\n01/01/29"};
+    // On their first record from day 01: a tick a month on is day 32, not 01 again.
+    QTest::newRow("synchronised, 100-day interval")
+        << QList<LoggerRecord>{dated, dated} << true
+        << QStringList{"01 00:00:00", "367 00:00:00", "732 00:00:00", "1097 00:00:00"};
+    const LoggerRecord daily = Record(DeviceTypeQ7Lcd, "q7Lcd", Ramp(100, 20.0, 0.1), {}, true, 86400);
+    QTest::newRow("synchronised, daily")
+        << QList<LoggerRecord>{daily, daily} << true
+        << QStringList{"01 00:00:00", "32 00:00:00", "61 00:00:00", "92 00:00:00"};
+}
+
+// A recording of any span, alone or synchronised with another: no two ticks read the same.
+void TestPlotCurves::ticksTellTheirTimesApart()
+{
+    QFETCH(QList<LoggerRecord>, records);
+    QFETCH(bool, synchronised);
+    QFETCH(QStringList, labels);
+    AppSettings s = Settings();
+    s.dataStatus = synchronised ? 1 << 4 : 0;
+    CPlot plot;
+    plot.BuildGraph(&records, Indexes(int(records.size())), m_widget, s, true, false);
+    m_widget->replot();
+    const QList<QString> shown = m_widget->xAxis->tickVectorLabels();
+    QCOMPARE(QStringList(shown), labels);
 }
 
 void TestPlotCurves::paletteRepeatsAfterSixteen()

@@ -109,6 +109,7 @@ private slots:
     void readOutOneRecord_data();
     void readOutOneRecord();
     void readOutSeveralRecords();
+    void readOutSynchronisedCountsTheDays();
     void readOutUnitsAndLoggers();
     void readOutLimitedToTenRecords();
     void readOutRefreshesStatisticsOnlyWhenTheWindowChanged();
@@ -409,6 +410,22 @@ void TestPlotStatistics::readOutSeveralRecords()
                  + "25.00°C 30.00%R.H.\ndeltaT: 6.50°C deltaH: 30.00%R.H.");
     QCOMPARE(m_plot->m_nearestGraph, 5);
     QCOMPARE(m_plot->m_tooltipText->positionAlignment(), Qt::AlignTop | Qt::AlignLeft);
+}
+
+// Synchronised on their first record, a sample 35 days on is read on day 36, as its tick
+// reads, not on the 5th of the axis's second month.
+void TestPlotStatistics::readOutSynchronisedCountsTheDays()
+{
+    m_records = {Record(DeviceTypeQ7Lcd, "q7Lcd", Ramp(40, 20.0, 0.0), {}, true, 86400),
+                 Record(DeviceTypeQ7Lcd, "q7Lcd", Ramp(40, 10.0, 0.0), {}, true, 86400)};
+    m_records[0].m_serial = "FIRST";
+    m_records[1].m_serial = "SECOND";
+    AppSettings s = Settings();
+    s.dataStatus = 1 << 4;
+    Draw(s);
+    ReadOut(PixelOf(m_plot->m_syncTimes[35], 20.0), s);
+    QCOMPARE(m_plot->m_tooltipText->text(),
+             ">FIRST 36 00:00:00: 20.00°C\nSECOND 36 00:00:00: 10.00°C\ndeltaT: 10.00°C");
 }
 
 // Light reads in lux, not degrees; a recording with error marks keeps its one curve per channel,

@@ -332,7 +332,7 @@ void TstDamagedRecording::oRikCountingOneRecordPastItsMemory()
     QVERIFY(driver.FindDrive());
     LoggerRecord record;
     QVERIFY(ReadDriveIntoRecord(driver, record));
-    QCOMPARE(record.m_damage, QString("it counts 16001 samples in a memory of 16000"));
+    QCOMPARE(record.m_damage, QString("it counts 16001 samples in a memory of 16000, the file holds 16000"));
     QCOMPARE(record.m_sampleCount, 16000);
     QCOMPARE(record.m_values.value(0).size(), qsizetype(16000));
 }

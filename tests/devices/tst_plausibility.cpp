@@ -92,15 +92,16 @@ qsizetype SamplesAt(const Q7MuConfig&) { return Q7MuConfig::SampleOffset; }
 qsizetype SamplesAt(const ORikConfig&) { return ORikConfig::SampleOffset; }
 
 // A logger's data file: the sector, then its memory up to size bytes, written (0x0101 words) as
-// far as the sector counts and erased after that.
+// far as the sector counts, or as written units when given, and erased after that.
 template <class Sector>
-QByteArray WholeFile(Sector sector, qsizetype size)
+QByteArray WholeFile(Sector sector, qsizetype size, qsizetype written = -1)
 {
     QByteArray bytes = LayoutBytes(sector);
     const qsizetype head = SamplesAt(sector);
     bytes.append(head - bytes.size(), char(0xFF));
     const qsizetype unit = std::is_same_v<Sector, ORikConfig> ? ORikConfig::RecordSize : 2;
-    bytes.append(std::min(size - head, unit * qsizetype(sector.RecordCount())), char(0x01));
+    const qsizetype units = written >= 0 ? written : qsizetype(sector.RecordCount());
+    bytes.append(std::min(size - head, unit * units), char(0x01));
     bytes.append(size - bytes.size(), char(0xFF));
     return bytes;
 }
@@ -404,8 +405,42 @@ private slots:
         ORikConfig sector = LoggerDouble::ORikRecordingSector(kStart, 60, 16001);
         const RecordingFit fit = CheckDataFile<ORikConfig>(WholeFile(sector, LoggerDouble::ORikDataFileSize));
         QCOMPARE(fit.refusal, QString());
-        QCOMPARE(fit.damage, QString("it counts 16001 samples in a memory of 16000"));
+        QCOMPARE(fit.damage, QString("it counts 16001 samples in a memory of 16000, the file holds 16000"));
         QCOMPARE(int(fit.usable), 16000);
+    }
+
+    void countPastTheMemorySaysWhatTheFileHolds_data()
+    {
+        QTest::addColumn<Family>("family");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("damage");
+        constexpr qsizetype size = LoggerDouble::DataFileSize;
+        Q7LcdConfig lcd = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 40000);
+        QTest::newRow("q7Lcd, memory written whole")
+            << Family::Q7Lcd << WholeFile(lcd, size) << "it counts 40000 samples in a memory of 32504, the file holds 32504";
+        QTest::newRow("q7Lcd, erased after 800")
+            << Family::Q7Lcd << WholeFile(lcd, size, 800) << "it counts 40000 samples in a memory of 32504, the file holds 800";
+        // Two words a sample: said in samples.
+        Q7LcdMuConfig mu = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, kStart, 60, 20000);
+        QTest::newRow("q7LcdMuH, erased after 800 words")
+            << Family::Q7LcdMu << WholeFile(mu, size, 800) << "it counts 20000 samples in a memory of 16124, the file holds 400";
+        Q7MuConfig q7Mu = LoggerDouble::Q7MuRecordingSector("q7Mu", kStart, 60, 40000);
+        QTest::newRow("q7Mu, erased after 800")
+            << Family::Q7Mu << WholeFile(q7Mu, size, 800) << "it counts 40000 samples in a memory of 32248, the file holds 800";
+        ORikConfig oRik = LoggerDouble::ORikRecordingSector(kStart, 60, 20000);
+        QTest::newRow("oRik, erased after 800")
+            << Family::ORik << WholeFile(oRik, LoggerDouble::ORikDataFileSize, 800)
+            << "it counts 20000 samples in a memory of 16000, the file holds 800";
+    }
+    // A count past the memory says, as every damage does, how many samples the file holds.
+    void countPastTheMemorySaysWhatTheFileHolds()
+    {
+        QFETCH(Family, family);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, damage);
+        const RecordingFit fit = FitOf(family, bytes);
+        QCOMPARE(fit.refusal, QString());
+        QCOMPARE(fit.damage, damage);
     }
 };
 

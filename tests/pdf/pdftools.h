@@ -76,6 +76,7 @@ struct TextRun
     double size = 0;
     QByteArray fill;  // operands of the last "rg", "0 0 0" before any
     bool turned = false; // set by a text matrix that turns the text
+    double scaling = 100; // horizontal scaling in percent, of the last "Tz"
 };
 
 struct Rect
@@ -137,7 +138,7 @@ inline Content ReadContent(const QByteArray& pdf)
 {
     Content c;
     QByteArray fill("0 0 0"), font;
-    double size = 0, lineX = 0, lineY = 0, pathX = 0, pathY = 0, leading = 0;
+    double size = 0, lineX = 0, lineY = 0, pathX = 0, pathY = 0, leading = 0, scaling = 100;
     bool turned = false;
     QList<Segment> pending;
     QList<Rect> pendingRects;
@@ -151,9 +152,11 @@ inline Content ReadContent(const QByteArray& pdf)
             if (nextLine)
                 lineY -= leading;
             const QByteArray s = line.left(line.size() - (nextLine ? 2 : 3));
-            TextRun t{lineX, lineY, {}, font, size, fill, turned};
+            TextRun t{lineX, lineY, {}, font, size, fill, turned, scaling};
             t.bytes = s.startsWith('<') ? QByteArray::fromHex(s.mid(1, s.size() - 2)) : Unescape(s.mid(1, s.size() - 2));
             c.texts.append(t);
+        } else if (name == "Tz" && op.size() == 2) {
+            scaling = op[0].toDouble();
         } else if (name == "TL" && op.size() == 2) {
             leading = op[0].toDouble();
         } else if (name == "BT") {

@@ -10,6 +10,7 @@
 #include "devices/driverdispatch.h"
 #include "export/recordfiles.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -140,6 +141,92 @@ private slots:
         QVERIFY2(text.contains("The recording of LM0000002 is damaged: it counts 300 samples, the file holds 120."),
                  qPrintable(text));
         QVERIFY(!text.contains("LM0000001 is damaged"));
+    }
+
+    void severalLoggersNotesReadWhole_data()
+    {
+        QTest::addColumn<int>("damaged");
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<bool>("undated");
+        QTest::newRow("1 damaged") << 1 << false << false;
+        QTest::newRow("1 damaged, readings missing") << 1 << true << false;
+        QTest::newRow("3 damaged") << 3 << true << false;
+        QTest::newRow("8 damaged") << 8 << true << false;
+        // Notes longer than a line of the page.
+        QTest::newRow("8 damaged, undated too") << 8 << true << true;
+        // More notes than a page holds.
+        QTest::newRow("70 damaged") << 70 << false << false;
+    }
+    // A whole logger and damaged ones, with humidity every other one missing a reading: every
+    // logger's note is read whole, none smaller or narrower than the report's small text (8
+    // points), and the statistics and the listing follow.
+    void severalLoggersNotesReadWhole()
+    {
+        QFETCH(int, damaged);
+        QFETCH(bool, humidity);
+        QFETCH(bool, undated);
+        m_app->m_settings.pdfstatus = 1; // with the listing
+        const auto reset = qScopeGuard([this] { m_app->m_settings.pdfstatus = 0; });
+        const qsizetype first = m_records.size();
+        const QByteArray whole = humidity ? LoggerDouble::HumidityRecordingOf(DeviceTypeQ7LcdMu, kStart, 300, 300, 0.01).file
+                                          : LoggerDouble::RecordingOf(DeviceTypeQ7LcdMu, kStart, 300, 300, 0.01).file;
+        ReadDataFile(DeviceTypeQ7LcdMu, whole, QStringLiteral("LM0000000"));
+        QStringList notes;
+        for (int k = 1; k <= damaged; ++k) {
+            const QString serial = QStringLiteral("LM%1").arg(k, 7, 10, QLatin1Char('0'));
+            const bool missing = humidity && k % 2 == 1;
+            QByteArray file = humidity ? LoggerDouble::HumidityRecordingOf(DeviceTypeQ7LcdMu, kStart, 300, 300, 0.01).file
+                                       : LoggerDouble::RecordingOf(DeviceTypeQ7LcdMu, kStart, 300, 300, 0.01).file;
+            if (missing)
+                file.replace(HeadOf(DeviceTypeQ7LcdMu) + (2 * 5 + 1) * 2, 2, QByteArray(2, char(0xFF)));
+            file.truncate(HeadOf(DeviceTypeQ7LcdMu) + 120 * (humidity ? 2 : 1) * 2);
+            LoggerRecord& record = ReadDataFile(DeviceTypeQ7LcdMu, file, serial);
+            // Both damages as the reader words them; the dates stay, to keep the cycle short.
+            if (undated)
+                record.m_damage += "; its first sample has no valid date";
+            QString note = "The recording of " + serial + " is damaged: " + record.m_damage + ".";
+            if (missing)
+                note += " Some readings of " + serial + " are missing.";
+            notes << note;
+        }
+        const QList<LoggerRecord> loggers = m_records.mid(first);
+        QList<int> selection;
+        for (int i = 0; i < loggers.size(); ++i)
+            selection << i;
+        const QString path = m_dir.filePath(QStringLiteral("notes.pdf"));
+        CPdf pdf(nullptr, m_app->m_settings, m_table);
+        QVERIFY(pdf.CreateMultiSelectionReport(selection, loggers, path));
+        if (qEnvironmentVariableIsSet("QUORV_KEEP_REPORTS"))
+            QFile::copy(path, qEnvironmentVariable("QUORV_KEEP_REPORTS") + "/notes-" + QTest::currentDataTag() + ".pdf");
+        QVERIFY(PdfTest::QpdfCheckPasses(path));
+
+        const QString text = PdfTest::ReadText(path);
+        for (const QString& note : notes)
+            QVERIFY2(text.contains(note), qPrintable(note));
+        QVERIFY(!text.contains("LM0000000 is damaged"));
+        const PdfTest::Content content = PdfTest::ReadContent(PdfTest::FileBytes(path));
+        int runs = 0;
+        for (const PdfTest::TextRun& run : content.texts) {
+            if (!run.bytes.contains("damaged") && !run.bytes.contains("missing"))
+                continue;
+            ++runs;
+            QVERIFY2(run.size >= 8 && run.scaling == 100,
+                     qPrintable(QString("%1 pt at %2 %: %3").arg(run.size).arg(run.scaling).arg(run.bytes)));
+        }
+        QVERIFY(runs >= damaged);
+        // A note that fits whole stays in the summary page's notes box; others are on pages of
+        // their own after the summary pages, which point to them.
+        const int notesPage = humidity ? 3 : 2;
+        const bool inBox = damaged == 1 && !humidity;
+        const QString summary = PageText(path, 1);
+        QVERIFY2(summary.contains(inBox ? "Notes: " + notes.first()
+                                        : QString("Notes: See the notes on page %1.").arg(notesPage)),
+                 qPrintable(summary));
+        if (!inBox)
+            QVERIFY(PageText(path, notesPage).contains("Notes: " + notes.first()));
+        // The statistics, then the listing, whose first page names every logger.
+        QVERIFY(text.contains("MaxT°C MinT°C AvgT°C"));
+        QVERIFY(text.contains("LM0000000"));
     }
 
     void noFiguresWithoutSamples_data()

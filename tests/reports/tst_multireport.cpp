@@ -326,7 +326,7 @@ private slots:
         QVERIFY(pdf.WriteRawDataCsv({0, 1, 9}, records, path, 2, 1));
         const QByteArray written = FileBytes(path);
         const qsizetype firstLine = written.indexOf("\r\n") + 2;
-        QVERIFY(QRegularExpression("^File Created at: \\d\\d-[A-Z][a-z][a-z]-\\d\\d \\d\\d:\\d\\d:\\d\\d\r\n$")
+        QVERIFY(QRegularExpression("^File Created at:\t\\d\\d-[A-Z][a-z][a-z]-\\d\\d \\d\\d:\\d\\d:\\d\\d\r\n$")
                     .match(QString::fromUtf8(written.left(firstLine)))
                     .hasMatch());
         QCOMPARE(written.mid(firstLine), FileBytes(kGolden + "/rawdataset.csv"));
@@ -338,6 +338,33 @@ private slots:
         const QList<QByteArray> lines = FileBytes(path).split('\n');
         QCOMPARE(lines.at(1), QByteArray("#\tElapsed\tDate\tTime\t'=1+1 T.\xc2\xb0" "C\r"));
         QCOMPARE(lines.at(3), QByteArray("2\t000 00:01:00\t01-Mar-2026\t10:01:00\t-3.25\r"));
+    }
+
+    void rawDatasetCreationLine_data()
+    {
+        QTest::addColumn<int>("separator");
+        QTest::addColumn<QString>("line");
+        const QString moment = "\\d\\d-[A-Z][a-z][a-z]-\\d\\d \\d\\d:\\d\\d:\\d\\d";
+        QTest::newRow("tab") << 0 << "File Created at:\t" + moment;
+        QTest::newRow("semicolon") << 1 << "File Created at:\t" + moment;
+        QTest::newRow("comma") << 2 << "File Created at:\t" + moment;
+        // The field holds the separator: quoted whole, as the single logger's CSV has it.
+        QTest::newRow("space") << 3 << "\"File Created at:\t" + moment + "\"";
+    }
+    // The raw dataset's first line has a tab after its label in every form, as every text
+    // export has.
+    void rawDatasetCreationLine()
+    {
+        QFETCH(int, separator);
+        QFETCH(QString, line);
+        Use(ReportSettings());
+        QList<int> selection;
+        const QList<LoggerRecord> records = Make({{0, 60, 3, false}}, &selection);
+        const QString path = m_dir.filePath("created.csv");
+        CPdf pdf(nullptr, m_app->m_settings, m_table);
+        QVERIFY(pdf.WriteRawDataCsv(selection, records, path, separator, 0));
+        const QString first = QString::fromUtf8(FileBytes(path).split('\n').value(0));
+        QVERIFY2(QRegularExpression("^" + line + "\r$").match(first).hasMatch(), qPrintable(first));
     }
 
     void rawDatasetRefusals()

@@ -20,7 +20,9 @@
 #include "reports/tripsector.h"
 
 #include <QTranslator>
+#include <cmath>
 #include <functional>
+#include <numeric>
 
 using namespace PdfTest;
 
@@ -111,22 +113,33 @@ class TstReportLanguages : public QObject
         return w.saved && w.libraryErrors == 0;
     }
 
-    // The report of two humidity loggers recording one cycle; its graph's title names the raw
-    // dataset after path.
-    bool MultiReport(const QString& path)
+    // The report of humidity loggers recording one cycle; its graph's title names the raw
+    // dataset after path. Two whole ones, or five damaged ones missing a reading each, whose
+    // notes take a page of their own.
+    bool MultiReport(const QString& path, bool damaged = false)
     {
         m_multi.clear();
         QList<LoggerRecord> records;
-        for (int k = 0; k < 2; ++k) {
+        const int loggers = damaged ? 5 : 2;
+        for (int k = 0; k < loggers; ++k) {
             QList<double> celsius = FridgeDay(120);
             for (double& c : celsius)
                 c += 0.4 * k;
             m_multi.push_back(LcdMuRecordingOf(m_app->m_settings, QStringLiteral("LM9B00000%1").arg(k + 1), kStart,
                                                60, celsius, Humidities(120, 0.3 * k)));
-            records.append(m_multi.back().record);
+            LoggerRecord& record = m_multi.back().record;
+            if (damaged) {
+                record.m_damage = QCoreApplication::translate("Plausibility", "it counts %1 samples, the file holds %2")
+                                      .arg(300)
+                                      .arg(120);
+                record.m_values[1][7] = std::nan("");
+            }
+            records.append(record);
         }
+        QList<int> selection(loggers);
+        std::iota(selection.begin(), selection.end(), 0);
         CPdf pdf(nullptr, m_app->m_settings, m_table);
-        const bool saved = pdf.CreateMultiSelectionReport({0, 1}, records, path);
+        const bool saved = pdf.CreateMultiSelectionReport(selection, records, path);
         Keep(path);
         return saved && pdf.m_libraryErrors == 0;
     }
@@ -324,6 +337,7 @@ private slots:
                  return TripReport(r, path);
              }},
             {QStringLiteral("multi.pdf"), [&](const QString& path) { return MultiReport(path); }},
+            {QStringLiteral("multi-notes.pdf"), [&](const QString& path) { return MultiReport(path, true); }},
             {QStringLiteral("heat.pdf"),
              [&](const QString& path) {
                  const LcdRecording r = DecodedRecording(settings, LcdSector(60, 120), FridgeDay(120));

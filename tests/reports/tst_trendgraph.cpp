@@ -393,6 +393,46 @@ private slots:
         QVERIFY(d.content.TextsOf("#Readings").isEmpty());
         QCOMPARE(d.content.TextsOf("Notes:").first().x, double(2 * kX + 200));
     }
+
+    void tickDatesTellTheYearsApart_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<qint64>("days");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("dateFormat");
+        // 1,000 samples 100 days apart: an undated recording from 1970 runs into the 23rd century.
+        QTest::newRow("undated, 100-day interval") << QDateTime(QDate(1970, 1, 1), QTime(0, 0)) << qint64(99900)
+                                                   << "dd/MM/yy" << "dd/MM/yyyy";
+        QTest::newRow("undated, 100-day interval, Japanese order")
+            << QDateTime(QDate(1970, 1, 1), QTime(0, 0)) << qint64(99900) << "yy/MM/dd" << "yyyy/MM/dd";
+        QTest::newRow("across 2000") << QDateTime(QDate(1999, 12, 1), QTime(0, 0)) << qint64(60) << "dd/MM/yy"
+                                     << "dd/MM/yyyy";
+        // Within one century two digits say the year.
+        QTest::newRow("a recording of 2026, 100-day interval")
+            << QDateTime(QDate(2026, 3, 1), QTime(8, 0)) << qint64(1200) << "dd/MM/yy" << "dd/MM/yy";
+    }
+    // The dates under the ticks: each one's year, whatever the span, as the window's graph
+    // shows it.
+    void tickDatesTellTheYearsApart()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(qint64, days);
+        QFETCH(QString, format);
+        QFETCH(QString, dateFormat);
+        TrendGraph g = PlainGraph({0, 12, 1});
+        g.dateFormat = format;
+        for (int i = 0; i <= 12; ++i)
+            g.ticks[i] = GraphTimeTick(start, start.addDays(days), i);
+        const Drawn d = Draw(ReportSettings(), [&](CPdf& pdf) { pdf.DrawTrendGraph(kX, kY, kWidth, kHeight, {}, 17, g); });
+        QCOMPARE(d.libraryErrors, 0);
+        QSet<QByteArray> shown;
+        for (const QDateTime& tick : g.ticks) {
+            const QByteArray date = tick.toString(dateFormat).toLatin1();
+            QVERIFY2(!d.content.TextsOf(date).isEmpty(), date.constData());
+            shown.insert(date);
+        }
+        QCOMPARE(shown.size(), qsizetype(g.ticks.size()));
+    }
 };
 
 QUORV_TEST_MAIN(TstTrendGraph)

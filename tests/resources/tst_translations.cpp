@@ -86,14 +86,14 @@ const Reordered kReorderedForGrammar[] = {
      "The %1 samples of the logger %2 could not be saved (%3). Configuring erases them. Configure anyway?"},
     {"cn", "MainWindow",
      "The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?"},
-    {"cn", "Plausibility", "it counts %1 samples in a memory of %2"},
+    {"cn", "Plausibility", "it counts %1 samples in a memory of %2, the file holds %3"},
     {"de", "MainWindow", "The calibration file was not written into %1 for %2."},
     {"jp", "MainWindow", "The calibration file was not written into %1 for %2."},
     {"jp", "MainWindow",
      "The %1 samples of the logger %2 could not be saved (%3). Configuring erases them. Configure anyway?"},
     {"jp", "MainWindow",
      "The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?"},
-    {"jp", "Plausibility", "it counts %1 samples in a memory of %2"},
+    {"jp", "Plausibility", "it counts %1 samples in a memory of %2, the file holds %3"},
 };
 
 bool ReorderedForGrammar(const QString& language, const TsMessage& message)

@@ -47,6 +47,8 @@ struct Model
     QByteArray file;
     QList<Page> pages; // those it enables
     bool twoChannels;
+    // The titles of the tabs it shows, enabled or greyed, in their order.
+    QStringList titles = {"Int. Temp.", "Int. Hum.", "Ext. Temp."};
 };
 
 const Page kIntTemp{"Int. Temp.", "m_tabIntTemp", "IT", false};
@@ -105,7 +107,10 @@ Model Q7MuModel(const QString& model)
         pages = {{"Ext. Temp.", "m_tabIntTemp", "IT", false}, {"Ambient Temp.", "m_tabExtTemp", "ET", true}};
     else if (layout.wordsPerSample == 2)
         pages.append(kIntHum);
-    return {ht ? "q7HT" : "q7Mu", LoggerDouble::Q7MuDataFile(sector, words), pages, layout.wordsPerSample == 2};
+    Model shown{ht ? "q7HT" : "q7Mu", LoggerDouble::Q7MuDataFile(sector, words), pages, layout.wordsPerSample == 2};
+    if (ht)
+        shown.titles = {"Ext. Temp.", "Ambient Temp."};
+    return shown;
 }
 
 // The box logger with its external probe, whose page it keeps disabled.
@@ -187,19 +192,23 @@ class TstAlarmPages : public QObject
     }
 
     // The page the tab bar names is the page shown, one of the model's, enabled, with the
-    // record's levels; the model's pages are the tabs enabled.
+    // record's levels; the model's pages are the tabs enabled, and a greyed tab keeps the title
+    // of its own page, not one the previous logger gave it.
     void CheckShown(const Model& model, const Page** shownPage)
     {
         QTabWidget* tabs = Tabs();
-        QStringList enabled;
+        QStringList enabled, titles;
         for (int i = 0; i < tabs->count(); ++i) {
             if (tabs->isTabEnabled(i) && tabs->isTabVisible(i))
                 enabled << tabs->tabText(i);
+            if (tabs->isTabVisible(i))
+                titles << tabs->tabText(i);
         }
         QStringList expected;
         for (const Page& page : model.pages)
             expected << page.tab;
         QCOMPARE(enabled.join(" | "), expected.join(" | "));
+        QCOMPARE(titles.join(" | "), model.titles.join(" | "));
         QWidget* shown = tabs->currentWidget();
         QCOMPARE(shown->objectName(), tabs->widget(tabs->currentIndex())->objectName());
         const auto page = std::find_if(model.pages.begin(), model.pages.end(),

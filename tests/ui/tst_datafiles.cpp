@@ -1127,7 +1127,7 @@ void TestDataFiles::saveAsksBeforeReplacingAnotherRecording_data()
 
 // File > Save onto the file its name gives, which an earlier save of the same logger and trip
 // wrote: silent when that file holds the recording or an earlier part of it; otherwise it asks,
-// keeps the file on No and replaces it on Yes.
+// keeps the file on No, without a second box, and replaces it on Yes.
 void TestDataFiles::saveAsksBeforeReplacingAnotherRecording()
 {
     QFETCH(quint16, type);
@@ -1159,9 +1159,8 @@ void TestDataFiles::saveAsksBeforeReplacingAnotherRecording()
         QCOMPARE(Status(), replaced ? "Saved:" + path : QString());
         if (asked)
             QCOMPARE(QuorvTest::ReadTestFile(path) == before, !replaced);
-        if (!replaced)
-            QVERIFY2(answers.m_texts.value(1).contains("holds another recording, which was kept"),
-                     qPrintable(answers.m_texts.join('|')));
+        // The question alone: on No the answer was the user's own, no box says the file was kept.
+        QVERIFY2(answers.m_texts.size() == (asked ? 1 : 0), qPrintable(answers.m_texts.join('|')));
     }
 }
 

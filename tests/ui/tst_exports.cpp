@@ -176,6 +176,7 @@ private slots:
     void reassessmentKeepsEachLoggersOwnConfiguration();
     void reassessmentModeReloadsAsItSays();
     void reassessmentEditorsShowTheSavedWindow();
+    void reassessmentUpdateKeepsAnotherRecordingOnNo();
     void reportStartFromTheGraph();
     void pdfRangesFromTheGraph_data();
     void pdfRangesFromTheGraph();
@@ -624,6 +625,28 @@ void TestExports::reassessmentEditorsShowTheSavedWindow()
     QCOMPARE(m_app->m_loggers[reopened].m_dataPath, again);
     Select({reopened});
     editorsShowTheWindow();
+}
+
+// "Save and Update Data" onto a file that holds no recording of this logger asks once; on No the
+// file is kept, and the user, whose answer it was, gets no second box.
+void TestExports::reassessmentUpdateKeepsAnotherRecordingOnNo()
+{
+    m_window->OpenFiles({Fixture("lcd.qrv", LcdFile(10, "FIRST0001"))});
+    WindowTick();
+    Select({0});
+    Form()->m_actionReassessment->trigger();
+    Invoke("on_m_pushButtonReassessmentUpdateData_clicked");
+    const QString path = m_app->m_loggers[0].m_dataPath;
+    QVERIFY2(path.startsWith(m_home), qPrintable(path));
+    QVERIFY(QuorvTest::WriteTestFile(path, "not a recording"));
+
+    Form()->m_actionReassessment->trigger();
+    ModalAnswerer answers(QMessageBox::No);
+    Invoke("on_m_pushButtonReassessmentUpdateData_clicked");
+    QCOMPARE(answers.m_texts.size(), 1);
+    QVERIFY2(answers.m_texts.first().startsWith("The file " + QDir::toNativeSeparators(path) + " already exists."),
+             qPrintable(answers.m_texts.first()));
+    QCOMPARE(QuorvTest::ReadTestFile(path), QByteArray("not a recording"));
 }
 
 // In the mode, "Set Report Start" takes the sample under the mouse and checks the Start box.
