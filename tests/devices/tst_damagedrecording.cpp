@@ -873,7 +873,7 @@ void TstDamagedRecording::damagedSavedFileSavedAgainAsRead_data()
     } damages[] = {
         {"cut", true, 25, -1, "it counts 40 samples, the file holds 25"},
         {"undated", false, 40, -1, "its first sample has no valid date"},
-        {"past its memory", true, 25, 30, "it counts 40 samples in a memory of 30"},
+        {"past its memory", true, 25, 30, "it counts 40 samples in a memory of 30, the file holds 25"},
         {"undated and cut", false, 25, -1, "it counts 40 samples, the file holds 25; its first sample has no valid date"},
     };
     for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
