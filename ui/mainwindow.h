@@ -175,6 +175,7 @@ public:
     quint8 m_ignoreReassessmentEdits = 0;
     bool m_recoverTableFilling = false; // FillRecoverTable runs; the cell slot ignores it
     QString m_damageShown; // the damage message ShowDamage last put on the status bar
+    QString m_damageLine;  // the status line that carries it, perhaps after a note of Recover's
     const QObject* m_damageRecord = nullptr; // the driver of the record it was the current one's
     bool m_maxDurationPending = false;
     bool m_loginCancelled = false; // the login at start was cancelled: the program ends

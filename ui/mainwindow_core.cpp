@@ -28,9 +28,10 @@ void MainWindow::ShowDamage()
         return;
     if (!damage.isEmpty())
         ShowStatusMessage(damage, 0);
-    else if (statusBar()->currentMessage() == m_damageShown)
+    else if (statusBar()->currentMessage() == m_damageLine)
         statusBar()->clearMessage();
     m_damageShown = damage;
+    m_damageLine = damage;
     m_damageRecord = driver;
 }
 

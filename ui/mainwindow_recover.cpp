@@ -119,10 +119,12 @@ void MainWindow::TellWhereCountStopped(const LoggerRecord& record)
         break;
     }
     ShowDamage();
-    if (m_damageShown.isEmpty())
+    if (m_damageShown.isEmpty()) {
         ShowStatusMessage(told, kStatusSeconds);
-    else
-        ShowStatusMessage(told + ' ' + m_damageShown, 0);
+    } else {
+        m_damageLine = told + ' ' + m_damageShown;
+        ShowStatusMessage(m_damageLine, 0);
+    }
 }
 
 void MainWindow::on_m_actionRecoverMode_triggered()

@@ -2436,6 +2436,13 @@ void TestDataFiles::recoverSaysWhyItsCountStops()
     const QString warning = RecordWarning(m_app->m_loggers[0]);
     QCOMPARE(warning.isEmpty(), !missing);
     QCOMPARE(Status(), status.isEmpty() ? warning : missing ? status + ' ' + warning : status);
+    if (!missing)
+        return;
+    // The line that joins them goes with its recording: another one made current clears it.
+    m_window->OpenFiles({Fixture("whole.qrv", SavedFile(Sector(10), Words(10)))});
+    WindowTick();
+    QCOMPARE(m_app->CurrentRecord()->m_serial, m_app->m_loggers.last().m_serial);
+    QCOMPARE(Status(), QString());
 }
 
 void TestDataFiles::recoverDatesNowOnlyWhatOpens_data()
