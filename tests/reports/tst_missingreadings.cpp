@@ -1,7 +1,7 @@
-// Reports and the Data tab of recordings some readings of which are missing: a channel without
-// any reading (a probe unplugged) shows no figures, only its empty curve and the note, while the
-// other channel's are as recorded, on each family's trip report and on the report of several
-// loggers.
+// Reports and the Data tab of recordings some readings of which are missing: each channel's
+// time within specification counts that channel's own readings, and a channel without any
+// reading (a probe unplugged) shows no figures, only its empty curve and the note, while the other
+// channel's are as recorded, on each family's trip report and on the report of several loggers.
 #include <QApplication>
 
 #include "testenv.h"
@@ -157,6 +157,32 @@ private slots:
         m_app.reset();
     }
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("libharu|not read|report not written"))); }
+
+    void channelCountsItsOwnGaps_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::newRow("q7LcdMuH") << quint16(DeviceTypeQ7LcdMu);
+        QTest::newRow("q7MuH") << quint16(DeviceTypeQ7Mu);
+    }
+
+    // Two of twelve humidity words unwritten, every temperature read: the humidity page and the
+    // Data tab's second column are within specification for ten samples, the temperature's for
+    // twelve.
+    void channelCountsItsOwnGaps()
+    {
+        QFETCH(quint16, type);
+        QList<double> humidity = Values(type, 1);
+        humidity[3] = humidity[7] = kNone;
+        LoggerRecord& record = ReadDataFile(
+            type, LoggerDouble::TwoChannelRecordingOf(type, kStart, Values(type, 0), humidity).file, "NR0000003");
+        const QStringList pages = ReportPages(record);
+        QVERIFY2(pages.size() > 2, "the trip report was not written");
+        QCOMPARE(Summary(pages[0], "Time within Spec:", "Mean Kinetic Temp:"), QString("Time within Spec: 01:00:00"));
+        QCOMPARE(Summary(pages[1], "Time within Spec:", "Active Bookmarks:"), QString("Time within Spec: 00:50:00"));
+        const TableSheet& sheet = m_app->m_table->m_sheet;
+        QCOMPARE(TableValue(sheet, "Time within Specifications:", 3), QString("01:00:00"));
+        QCOMPARE(TableValue(sheet, "Time within Specifications:", 4), QString("00:50:00"));
+    }
 
     void channelWithoutReadings_data()
     {
