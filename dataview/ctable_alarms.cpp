@@ -71,14 +71,15 @@ public:
     {
         return CTable::FormatDuration(block.alarmCount[level], m_interval);
     }
-    // The four rows of a level for a block read by the plain rules.
-    void Level(const AlarmChannel& block, int level, Kind kind, QString* texts) const
+    // The four rows of a level for a block read by the plain rules; a channel without a reading
+    // (readings false) was never out of specification.
+    void Level(const AlarmChannel& block, int level, Kind kind, bool readings, QString* texts) const
     {
         const bool enabled = block.LevelEnabled(level);
         texts[RowThreshold] = enabled ? Threshold(block, level, kind) : NotSet();
         texts[RowConsecutive] = enabled ? Delay(block.alarmDelay[level]) : NotSet();
         texts[RowTotal] = enabled ? Delay(block.alarmTotal[level]) : NotSet();
-        texts[RowOutOfSpec] = TestBit(block.alarmStatus, level) ? OutOfSpec(block, level) : QString();
+        texts[RowOutOfSpec] = readings && TestBit(block.alarmStatus, level) ? OutOfSpec(block, level) : QString();
     }
 
 private:
@@ -155,7 +156,7 @@ void ApplyMuMarks(const QList<AlarmTexts>& alarms, const QList<TableSource>& sou
             else
                 texts2[j][r] = mark2 ? QString() : NotSet();
         }
-        const bool raised = TestBit(block.alarmStatus, level) && (humidity || firstProbe);
+        const bool raised = TestBit(block.alarmStatus, level) && (humidity || firstProbe) && source.HasReadings(1);
         texts2[j][RowOutOfSpec] = raised ? alarm.OutOfSpec(block, level) : QString();
     }
 }
@@ -183,7 +184,8 @@ void CTable::BuildAlarmRows()
         for (int j = 0; j < n; ++j) {
             const TableSource& source = m_sources[j];
             const AlarmTexts& alarm = alarms[j];
-            alarm.Level(source.config.FirstChannel(), level, Kind::Temperature, texts1[j].data());
+            alarm.Level(source.config.FirstChannel(), level, Kind::Temperature, source.HasReadings(0),
+                        texts1[j].data());
             if (type == DeviceTypeQ7Mu) {
                 MuSecondThreshold(alarm, source, level, level == LevelEH ? source.HasSecondProbe() : firstProbe,
                                   texts2[j].data());
@@ -191,7 +193,7 @@ void CTable::BuildAlarmRows()
                 AlarmChannel block;
                 Kind kind;
                 if (LcdMuSecondBlock(source, &block, &kind))
-                    alarm.Level(block, level, kind, texts2[j].data());
+                    alarm.Level(block, level, kind, source.HasReadings(1), texts2[j].data());
                 else
                     texts2[j] = {NotSet(), NotSet(), NotSet(), QString()};
             }

@@ -77,13 +77,19 @@ public:
     {
     }
 
+    // A channel without a maximum in the window (no sample there, or none with a reading of
+    // it) has no figures.
     StatTexts Texts(const TableSource& source) const
     {
         StatTexts texts;
         if (!source.HasTableRules())
             return texts;
-        FirstChannel(source, texts.first);
-        SecondChannelTexts(source, texts.second);
+        const LoggerRecord& record = *source.record;
+        if (StatIndex(record, ChannelA, 0) != -1)
+            FirstChannel(source, texts.first);
+        const int second = source.Second() == SecondChannel::Light ? ChannelD : ChannelC;
+        if (StatIndex(record, second, 0) != -1)
+            SecondChannelTexts(source, texts.second);
         return texts;
     }
 
@@ -196,8 +202,7 @@ void CTable::FillStatTable(QTableWidget* table, const QList<TableSource>& source
     WriteStatTable(table, sources);
 }
 
-// A selected logger without a first-channel maximum (no sample, or none in the window) has
-// no figures: its row shows its serial alone.
+// A selected logger without figures in the window shows its serial alone.
 void CTable::BuildStatRows(const QList<TableSource>& sources)
 {
     m_sectionRows.clear();
@@ -213,8 +218,7 @@ void CTable::BuildStatRows(const QList<TableSource>& sources)
     CPdf pdf(nullptr, Settings(), m_app->m_textTable);
     const StatBuilder builder(*this, pdf, sources.size() > 1);
     for (const TableSource& source : sources) {
-        const bool figures = StatIndex(*source.record, ChannelA, 0) != -1;
-        const StatTexts texts = figures ? builder.Texts(source) : StatTexts();
+        const StatTexts texts = builder.Texts(source);
         for (int row = 0; row < StatRowCount; ++row) {
             m_sectionRows[row].values.append(texts.first[row]);
             m_sectionRows[row].values2.append(texts.second[row]);

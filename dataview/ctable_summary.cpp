@@ -102,15 +102,16 @@ void CTable::BuildSummaryRows()
     const char* const statLabels[4] = {QT_TR_NOOP("Maximum Temperature:"), QT_TR_NOOP("Minimum Temperature:"),
                                        QT_TR_NOOP("Average Temperature:"), QT_TR_NOOP("Mean Kinetic Temperature:")};
     for (int stat = 0; stat < 4; ++stat) {
-        // No figures without samples: a sector that counts none still holds an earlier recording's.
+        // No figures of a channel without a reading: a sector that counts no sample still holds
+        // an earlier recording's, a channel that read nothing its computation's start values.
         add(statLabels[stat], [&](const TableSource& s) {
-            return s.Counts().words == 0
-                ? QString()
-                : pdf.FormatTemperature2(s.config.S16(ConfigAt::FirstChannelStats[stat])) + m_tempUnit;
+            return s.HasReadings(0)
+                ? pdf.FormatTemperature2(s.config.S16(ConfigAt::FirstChannelStats[stat])) + m_tempUnit
+                : QString();
         });
         SectionRow& row = m_sectionRows.last();
         for (int j = 0; j < m_sources.size(); ++j) {
-            if (m_sources[j].Counts().words > 0)
+            if (m_sources[j].HasReadings(1))
                 row.values2[j] = SecondStatistic(pdf, m_sources[j], stat, firstProbe);
         }
     }

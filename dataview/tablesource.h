@@ -33,6 +33,8 @@ struct TableSource
     // samples at the record size the recording was read with.
     TripCounts Counts() const { return Counts(config.FirstChannel(), 0); }
     TripCounts Counts(const AlarmChannel& channel, int series) const;
+    // Whether the series (0 the first channel, 1 the second) has figures (TripCounts::HasReadings).
+    bool HasReadings(int series) const { return Counts(config.FirstChannel(), series).HasReadings(); }
     // Model names are told apart by their endings, case-sensitively.
     bool ModelEndsWith(const char* ending) const { return record->m_deviceName.endsWith(QLatin1String(ending)); }
 };

@@ -22,6 +22,11 @@ qint64 NoReadings(const LoggerRecord& record, int series, qint64 samples)
     return std::count_if(values.begin(), end, [](double v) { return std::isnan(v); });
 }
 
+bool HasReadings(const LoggerRecord& record, int series, qint64 samples)
+{
+    return samples > NoReadings(record, series, samples);
+}
+
 QString TotalRecords(const TripCounts& counts)
 {
     return counts.wordsPerRecord > 0 ? QString::number(counts.Samples()) : QString();
@@ -35,10 +40,9 @@ QString TripDuration(const TripCounts& counts)
 
 QString TimeWithinSpecification(const TripCounts& counts)
 {
-    const qint64 samples = counts.Samples();
-    if (samples == 0)
+    if (!counts.HasReadings())
         return QString();
-    const qint64 within = samples - counts.noReading - qMax<qint64>(0, counts.beyondHigh)
+    const qint64 within = counts.Samples() - counts.noReading - qMax<qint64>(0, counts.beyondHigh)
         - qMax<qint64>(0, counts.beyondLow);
     return CTable::FormatDuration(qMax<qint64>(0, within), counts.interval);
 }

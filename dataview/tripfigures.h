@@ -19,6 +19,9 @@ struct TripCounts
 
     // The samples recorded; 0 when the record size is not known.
     qint64 Samples() const { return wordsPerRecord > 0 ? words / quint32(wordsPerRecord) : 0; }
+    // Whether the channel has figures: some sample holds a reading of it. Without one, what its
+    // sector holds is an earlier recording's figures or the start values of a computation.
+    bool HasReadings() const { return Samples() > noReading; }
 };
 
 struct LoggerRecord;
@@ -27,11 +30,14 @@ namespace TripFigures {
 
 // The samples among the first samples of the record's series that hold no reading (NaN).
 qint64 NoReadings(const LoggerRecord& record, int series, qint64 samples);
+// Whether one of them holds a reading, as TripCounts::HasReadings tells it.
+bool HasReadings(const LoggerRecord& record, int series, qint64 samples);
 
 // Samples recorded; empty when the record size is not known.
 QString TotalRecords(const TripCounts& counts);
 // Empty without samples.
 QString TripDuration(const TripCounts& counts);
+// Empty without a reading of the channel.
 QString TimeWithinSpecification(const TripCounts& counts);
 // "12% 1234/10000": the words recorded of the memory's capacity in words.
 QString MemoryUsed(quint32 words, quint32 capacity);

@@ -123,8 +123,12 @@ GraphHistogram BuildHistogram(const QList<double>& values, qsizetype count, cons
     const qint64 base = qint64(axis.low) * 100;
     const qint64 width = qint64(axis.step) * 50; // half a step
     const qsizetype n = qMin(count, values.size());
-    for (qsizetype i = 0; width > 0 && i < n; ++i) {
+    qsizetype readings = 0;
+    for (qsizetype i = 0; i < n; ++i) {
         if (std::isnan(values.at(i)))
+            continue;
+        ++readings;
+        if (width <= 0)
             continue;
         const qint64 k = (Hundredths(values.at(i)) - base) / width;
         if (k >= 1 && k < bins)
@@ -139,7 +143,7 @@ GraphHistogram BuildHistogram(const QList<double>& values, qsizetype count, cons
     for (qint32& bar : h.bars)
         bar = h.fullestCount > 0 ? qint16(qint64(bar) * scale / h.fullestCount) : 0;
     h.maxText = QString::asprintf("Max. #%d", h.fullestCount);
-    if (count <= 0) {
+    if (readings == 0) {
         h.rangeText = QStringLiteral(" ");
     } else {
         const qint64 from = base + width * h.fullestBin;

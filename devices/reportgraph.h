@@ -83,8 +83,8 @@ qint32 ScaleToGraphCh2(qint64 hundredths, const GraphAxis& axis, qint32 height);
 
 // The histogram of the first count values in bins of half a step from the axis's low value;
 // bin 0, values outside the bins and samples without a reading (NaN) are not counted. The
-// fullest bin's bar is scale points long. rangeUnit ends the range text; an empty recording has
-// " " as its range text.
+// fullest bin's bar is scale points long. rangeUnit ends the range text; an empty recording, or
+// one without a reading, has " " as its range text.
 GraphHistogram BuildHistogram(const QList<double>& values, qsizetype count, const GraphAxis& axis, int bins,
                               qint32 scale, const QString& rangeUnit);
 

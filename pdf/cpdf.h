@@ -162,7 +162,8 @@ public:
                                                         int scaleHeight) const;
     static QList<TrendGraph::AlarmLine> SecondChannelAlarmLines(const AlarmChannel& channel,
                                                                 const ReportGraph::GraphAxis& axis, int scaleHeight);
-    void LcdMuAxes(TrendGraph& g, Cq7LcdMu& driver, int channel, const QDateTime& start, const QDateTime& end) const;
+    void LcdMuAxes(TrendGraph& g, Cq7LcdMu& driver, int channel, bool readings, const QDateTime& start,
+                   const QDateTime& end) const;
     // A damaged recording's line in the notes box: its serial and what does not fit (how many
     // samples the logger counted and how many the file holds), and that readings are missing
     // where samples hold none; empty for a whole recording.

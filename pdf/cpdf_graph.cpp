@@ -199,21 +199,26 @@ void CPdf::DrawGraphCurve(int left, int base, const TrendGraph::Curve& curve)
     if (!curve.verticals)
         return;
     HPDF_Page_SetLineWidth(m_page, 1);
+    bool drawn = false;
     for (int j = 0; j < curve.columns.size(); ++j) {
         const ColumnSpan& c = curve.columns.at(j);
         if (!c.valid)
             continue;
         HPDF_Page_MoveTo(m_page, left + j, base + c.lowest);
         HPDF_Page_LineTo(m_page, left + j, base + c.highest);
+        drawn = true;
     }
-    HPDF_Page_Stroke(m_page);
+    if (drawn)
+        HPDF_Page_Stroke(m_page);
 }
 
 // One point per column; a column without a sample, or below the curve's gap height, ends the
-// subpath and the next column that has one starts a new one.
+// subpath and the next column that has one starts a new one. A curve without a reading draws
+// nothing: a stroke without a path is refused by the library and the report with it.
 void CPdf::StrokeColumnLine(int left, int base, const TrendGraph::Curve& curve, qint32 ColumnSpan::*height)
 {
     bool drawing = false;
+    bool drawn = false;
     for (int j = 0; j < curve.columns.size(); ++j) {
         const ColumnSpan& c = curve.columns.at(j);
         if (!c.valid || c.*height < curve.gapBelow) {
@@ -225,8 +230,10 @@ void CPdf::StrokeColumnLine(int left, int base, const TrendGraph::Curve& curve, 
         else
             HPDF_Page_MoveTo(m_page, left + j, base + c.*height);
         drawing = true;
+        drawn = true;
     }
-    HPDF_Page_Stroke(m_page);
+    if (drawn)
+        HPDF_Page_Stroke(m_page);
 }
 
 // The bars grow leftwards from the histogram's axis, one per bin from the bottom up.

@@ -6,6 +6,7 @@
 
 #include "app/cmainapp.h"
 #include "app/version.h"
+#include "dataview/tripfigures.h"
 #include "devices/driverdispatch.h"
 #include "ui/mainwindow.h"
 #include "ui/textwidths.h"
@@ -147,30 +148,38 @@ void CSettings::FillCombos()
 }
 
 // A range left automatic shows the axis the PDF would get now, between the configured start
-// and stop: range 1 of every family, range 2 of a logger that records humidity.
+// and stop: range 1 of every family, range 2 of a logger that records humidity. The multi-use
+// families give a channel without a reading its configured range.
 void CSettings::SetUpPdfRanges()
 {
     PdfGraphRanges* ranges = Ranges();
     if (!ranges)
         return;
+    const auto readings = [this](int channel) {
+        return TripFigures::HasReadings(*m_record, channel, m_record->m_values.value(channel).size());
+    };
     DispatchType(m_record->m_type, [&](auto tag) {
         using Driver = typename decltype(tag)::Type;
         auto* driver = qobject_cast<Driver*>(m_driver.data());
         if (!driver)
             return;
+        constexpr bool multiUse = std::is_invocable_v<decltype(&Driver::GraphAxisRange), Driver&, int, bool>;
         const QDateTime start = driver->Quorv.FirstSampleTime().Get();
         const QDateTime end = driver->Quorv.LastSampleTime().Get();
         if (!ranges->m_pdfManualRange1) {
-            driver->GraphAxisRange();
+            if constexpr (multiUse)
+                driver->GraphAxisRange(0, readings(0));
+            else
+                driver->GraphAxisRange();
             ranges->m_pdfRangeStart1 = start;
             ranges->m_pdfRangeEnd1 = end;
             ranges->m_pdfRangeMax1 = RangeFromDisplay(1, ranges->m_axisMax);
             ranges->m_pdfRangeMin1 = RangeFromDisplay(1, ranges->m_axisMin);
         }
-        if constexpr (std::is_invocable_v<decltype(&Driver::GraphAxisRange), Driver&, int>) {
+        if constexpr (multiUse) {
             if (ranges->m_pdfManualRange2 || !HasSecondRange())
                 return;
-            driver->GraphAxisRange(1);
+            driver->GraphAxisRange(1, readings(1));
             ranges->m_pdfRangeStart2 = start;
             ranges->m_pdfRangeEnd2 = end;
             ranges->m_pdfRangeMax2 = ranges->m_axisMax;

@@ -6,6 +6,7 @@
 
 #include "app/appsettings.h"
 #include "app/loggerrecord.h"
+#include "dataview/tripfigures.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
 #include "reports/reportlayout.h"
 
@@ -65,13 +66,14 @@ TrendGraph CPdf::LcdMuTrendGraph(const LoggerRecord& record, int channel, int x)
     g.plusUpTo = 139;
     if (second)
         g.axisTitleAbove = 155;
-    LcdMuAxes(g, driver, channel, c.firstRecTime.Get(), c.lastRecTime.Get());
+    const QList<double> all = record.m_values.value(channel);
+    const bool readings = TripFigures::HasReadings(record, channel, qMin(recorded, all.size()));
+    LcdMuAxes(g, driver, channel, readings, c.firstRecTime.Get(), c.lastRecTime.Get());
 
     const int scaleHeight = second ? g.plotHeight : OrTemplate(c.pdf.graphHeight, kPlotHeight, kPlotHeight);
     g.alarms = second ? SecondChannelAlarmLines(block, g.axis, scaleHeight)
                       : FirstChannelAlarmLines(block, g.axis, scaleHeight);
 
-    const QList<double> all = record.m_values.value(channel);
     const Window window = SampleWindow(record, qMin(recorded, all.size()), manual, windowStart, windowEnd);
     const QList<double> values = all.mid(window.first, window.count);
     g.hasSamples = c.nbRec > 0 && !values.isEmpty();
@@ -116,9 +118,11 @@ TrendGraph CPdf::LcdMuTrendGraph(const LoggerRecord& record, int channel, int x)
 }
 
 // The axes a q7LcdMu channel shares in its own report and in the report of several loggers:
-// the titles, the light scale on the right of a temperature graph, the driver's value axis and
-// the time axis over the driver's PDF time range where the user set one, else from start to end.
-void CPdf::LcdMuAxes(TrendGraph& g, Cq7LcdMu& driver, int channel, const QDateTime& start, const QDateTime& end) const
+// the titles, the light scale on the right of a temperature graph, the driver's value axis (of
+// a channel holding readings or not) and the time axis over the driver's PDF time range where
+// the user set one, else from start to end.
+void CPdf::LcdMuAxes(TrendGraph& g, Cq7LcdMu& driver, int channel, bool readings, const QDateTime& start,
+                     const QDateTime& end) const
 {
     const Q7LcdMuConfig& c = driver.Quorv;
     const bool second = channel == 1;
@@ -134,7 +138,7 @@ void CPdf::LcdMuAxes(TrendGraph& g, Cq7LcdMu& driver, int channel, const QDateTi
     if (m_settings->language == 9)
         g.dateFormat = QStringLiteral("yy/MM/dd");
 
-    driver.GraphAxisRange(channel);
+    driver.GraphAxisRange(channel, readings);
     g.axis = driver.m_axisStep > 0 ? ReportGraph::GraphAxis{driver.m_axisMin, driver.m_axisMax, driver.m_axisStep}
                                    : RangeAxis(driver.m_axisMin, driver.m_axisMax, g.valueSteps);
     const bool manual = second ? driver.m_pdfManualRange2 : driver.m_pdfManualRange1;

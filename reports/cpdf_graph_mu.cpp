@@ -6,6 +6,7 @@
 
 #include "app/appsettings.h"
 #include "app/loggerrecord.h"
+#include "dataview/tripfigures.h"
 #include "devices/q7mu/cq7mu.h"
 #include "reports/reportlayout.h"
 
@@ -49,10 +50,11 @@ TrendGraph CPdf::MuTrendGraph(const LoggerRecord& record, int channel, int x) co
     // figures the logger keeps; humidity on its own scale. An HT model's ambient probe is a
     // temperature without the driver.
     const auto shown = [this](qint16 celsius) { return qint32(DisplayUnit(celsius)); };
+    const bool readings = TripFigures::HasReadings(record, channel, samples);
     if (!second || humidity) {
-        driver.GraphAxisRange(humidity ? 1 : 0);
+        driver.GraphAxisRange(humidity ? 1 : 0, readings);
         g.axis = DriverAxis(driver.m_axisMin, driver.m_axisMax, driver.m_axisStep, g.valueSteps);
-    } else if (TestBit(c.status[1], Q7MuBit::SensorRangeAxis) || c.recordCount == 0) {
+    } else if (TestBit(c.status[1], Q7MuBit::SensorRangeAxis) || c.recordCount == 0 || !readings) {
         g.axis = RangeAxis(shown(c.intTemp.rangeLow), shown(c.intTemp.rangeHigh), g.valueSteps);
     } else {
         g.axis = TemperatureAxis(block.minValue, block.maxValue, fahrenheit);

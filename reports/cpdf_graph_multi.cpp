@@ -5,6 +5,7 @@
 
 #include "app/appsettings.h"
 #include "app/loggerrecord.h"
+#include "dataview/tripfigures.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
 
 #include <cmath>
@@ -78,10 +79,10 @@ TrendGraph CPdf::MultiTrendGraph(const LoggerRecord& lower, const LoggerRecord& 
     g.histogramShown = false;
     g.plusUpTo = 139;
     // The first logger's axes; its PDF time range, where the user set one, else the cycle.
-    LcdMuAxes(g, driver, channel, spanStart, spanEnd);
-
     const QList<double> lowest = lower.m_values.value(channel);
     const QList<double> highest = upper.m_values.value(channel);
+    LcdMuAxes(g, driver, channel, TripFigures::HasReadings(lower, channel, lowest.size()), spanStart, spanEnd);
+
     g.hasSamples = c.nbRec > 0 && !lowest.isEmpty();
     if (!g.hasSamples)
         return g;

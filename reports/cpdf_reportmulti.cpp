@@ -225,11 +225,14 @@ void CPdf::DrawMultiStatPages(const QList<LoggerStatRow>& rows, bool humidity, b
     QStringList texts;
     for (int k = 0; k < rows.size(); ++k) {
         const LoggerStatRow& r = rows.at(k);
-        QStringList cells{QString::number(k + 1), r.serial, marked(r.hotT, kHot, r.maxT),
-                          marked(r.coldT, kCold, r.minT), number(r.avgT)};
+        // A logger without readings of a channel has nothing to show in its columns.
+        QStringList cells{QString::number(k + 1), r.serial};
+        if (r.temperature)
+            cells << marked(r.hotT, kHot, r.maxT) << marked(r.coldT, kCold, r.minT) << number(r.avgT);
+        else
+            cells << QStringLiteral("-") << QStringLiteral("-") << QStringLiteral("-");
         if (mkt)
-            cells << number(r.mkt);
-        // A logger without humidity has nothing to show in those columns.
+            cells << (r.temperature ? number(r.mkt) : QStringLiteral("-"));
         if (humidity && r.humidity)
             cells << marked(r.hotH, kHot, r.maxH) << marked(r.coldH, kCold, r.minH) << number(r.avgH);
         else if (humidity)

@@ -182,7 +182,8 @@ TrendGraph CPdf::SmartTrendGraph(const LoggerRecord& record, int x) const
     const int half = count < Columns ? int(Columns / count) / 2 : 0;
     for (int k = 0; k < qMin<int>(c.bookmarkCount, int(c.bookmarks.size())); ++k) {
         const qsizetype sample = c.bookmarks[k];
-        if (sample >= count)
+        // A sample without a reading has no place on the curve.
+        if (sample >= count || std::isnan(internal.at(sample)))
             continue;
         const int bx = int(sample * Columns / count);
         const int by = ScaleHundredths(Hundredths(internal.at(sample)), g.axis, kPlotHeight);

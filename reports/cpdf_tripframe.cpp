@@ -186,6 +186,8 @@ QStringList CPdf::TripAlarmRows(const TripSector& s) const
     static const char* const labels[AlarmLevelCount]
         = {QT_TR_NOOP("EH:"), QT_TR_NOOP("H:"), QT_TR_NOOP("L:"), QT_TR_NOOP("EL:")};
     const bool humidity = s.page == TripSector::Page::Humidity;
+    // A channel without a reading was never beyond a level, whatever its sector counts.
+    const bool readings = s.Counts().HasReadings();
     QStringList rows{QStringLiteral("[B]")
                      + Cells({tr("Type:"), humidity ? tr("Hum.") : tr("Temp."), tr("Consecutive"), tr("Total"),
                               tr("Out of Spec.")})};
@@ -199,7 +201,7 @@ QStringList CPdf::TripAlarmRows(const TripSector& s) const
         rows << Cells({tr(labels[level]),
                        humidity ? FormatValue2(threshold) + QLatin1Char('%') : FormatTemperature2(threshold) + m_unit,
                        elapsed(s.channel.alarmDelay[level]), elapsed(s.channel.alarmTotal[level]),
-                       elapsed(s.channel.alarmCount[level])});
+                       readings ? elapsed(s.channel.alarmCount[level]) : QString()});
     }
     return rows;
 }
@@ -212,9 +214,10 @@ QStringList CPdf::TripSummaryRows(const TripSector& s) const
     const AlarmChannel& c = s.channel;
     const bool humidity = s.page == TripSector::Page::Humidity;
     const TripCounts counts = s.Counts();
-    // No figures without samples: a sector that counts none still holds an earlier recording's.
+    // No figures without a reading of the channel: a sector that counts none still holds an
+    // earlier recording's, one whose channel read nothing its computation's start values.
     const auto value = [&](qint16 hundredths) {
-        if (counts.words == 0)
+        if (!counts.HasReadings())
             return QString();
         return humidity ? FormatValue2(hundredths) + QLatin1Char('%') : FormatTemperature2(hundredths) + m_unit;
     };

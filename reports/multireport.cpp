@@ -112,8 +112,9 @@ bool Holds(const QList<SpotEntry>& spots, const QString& serial, double value)
     return false;
 }
 
-// Smallest, largest and mean of the values, each channel counted on its own.
-void Take(const QList<double>& values, double* lowest, double* highest, double* mean)
+// Smallest, largest and mean of the values, each channel counted on its own; false when none
+// holds a reading.
+bool Take(const QList<double>& values, double* lowest, double* highest, double* mean)
 {
     double sum = 0.0;
     qsizetype count = 0;
@@ -127,6 +128,7 @@ void Take(const QList<double>& values, double* lowest, double* highest, double* 
     }
     if (count > 0)
         *mean = sum / double(count);
+    return count > 0;
 }
 
 } // namespace
@@ -143,7 +145,7 @@ QList<LoggerStatRow> MultiReport::StatRows(const QList<MultiListingEntry>& entri
             continue;
         LoggerStatRow row;
         row.serial = r.m_serial;
-        Take(first, &row.minT, &row.maxT, &row.avgT);
+        row.temperature = Take(first, &row.minT, &row.maxT, &row.avgT);
         if (mktEnergy) {
             // The mean kinetic temperature is worked out in °C.
             MktAccumulator mkt(*mktEnergy);
@@ -155,9 +157,7 @@ QList<LoggerStatRow> MultiReport::StatRows(const QList<MultiListingEntry>& entri
             row.mkt = celsius ? result : result * 9.0 / 5.0 + 32.0;
         }
         const QList<double> second = r.m_values.value(1);
-        row.humidity = humidityColumns && e.hasHumidity && !second.isEmpty();
-        if (row.humidity)
-            Take(second, &row.minH, &row.maxH, &row.avgH);
+        row.humidity = humidityColumns && e.hasHumidity && Take(second, &row.minH, &row.maxH, &row.avgH);
         row.hotT = Holds(temperature.hottest, row.serial, row.maxT);
         row.coldT = Holds(temperature.coldest, row.serial, row.minT);
         row.hotH = row.humidity && Holds(humidity.hottest, row.serial, row.maxH);

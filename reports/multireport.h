@@ -47,7 +47,8 @@ struct LoggerStatRow
     double minH = 1e9;
     double maxH = -1e9;
     double avgH = 0.0;
-    bool humidity = false; // humidity values were taken
+    bool temperature = false; // temperature readings were taken
+    bool humidity = false;    // humidity readings were taken
     bool hotT = false;
     bool coldT = false;
     bool hotH = false;

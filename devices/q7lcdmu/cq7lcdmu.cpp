@@ -344,13 +344,13 @@ QString Cq7LcdMu::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
     return DurationMaxText(seconds);
 }
 
-// The configured range when nothing is recorded or the PDF range is "Full" (a humidity axis then
-// spans the humidity range, not the temperature one); else the manual range when it is on, or
-// the recorded extremes.
-void Cq7LcdMu::GraphAxisRange(int channel)
+// The configured range when nothing of the channel is recorded or the PDF range is "Full" (a
+// humidity axis then spans the humidity range, not the temperature one); else the manual range
+// when it is on, or the recorded extremes.
+void Cq7LcdMu::GraphAxisRange(int channel, bool readings)
 {
     const bool celsius = Settings().modeCelsius;
-    const bool configured = Quorv.nbRec == 0 || TestBit(Quorv.status[1], PdfRangeFull);
+    const bool configured = Quorv.nbRec == 0 || !readings || TestBit(Quorv.status[1], PdfRangeFull);
     const AlarmChannel& block = channel == 0 ? Quorv.intTemp : Quorv.intHum;
     PdfValueAxis axis;
     if (channel == 0 && configured)

@@ -83,8 +83,9 @@ public:
     void ComputeBatteryLevel();
     QString SensorText() const;
     QString MaxDurationText(quint32 interval, qint32 wordsPerRecord) const;
-    // The value axis of the PDF graph of channel 0 (temperature) or 1 (humidity).
-    void GraphAxisRange(int channel = 0);
+    // The value axis of the PDF graph of channel 0 (temperature) or 1 (humidity); readings:
+    // whether the channel holds one.
+    void GraphAxisRange(int channel = 0, bool readings = true);
 
     // Files on the computer
     bool ReadSavedFile(QString path, bool ignoreWindow);

@@ -185,12 +185,12 @@ QString Cq7Mu::MaxDurationText(quint32 interval, qint32 wordsPerRecord) const
 
 QString Cq7Mu::SensorText() const { return Q7MuSensorText(Quorv); }
 
-// The configured range of a recording without samples or of a logger set to scale its graphs to
-// the sensor; else the manual range when it is on; else the recorded extremes. Temperature lets
-// the manual range go first; humidity keeps its own scale.
-void Cq7Mu::GraphAxisRange(int channel)
+// The configured range of a channel without samples or readings, or of a logger set to scale its
+// graphs to the sensor; else the manual range when it is on; else the recorded extremes.
+// Temperature lets the manual range go first; humidity keeps its own scale.
+void Cq7Mu::GraphAxisRange(int channel, bool readings)
 {
-    const bool sensorRange = Quorv.recordCount == 0 || TestBit(Quorv.status[1], Q7MuBit::SensorRangeAxis);
+    const bool sensorRange = Quorv.recordCount == 0 || !readings || TestBit(Quorv.status[1], Q7MuBit::SensorRangeAxis);
     if (channel == 0) {
         SetTemperatureAxis(*this, Quorv.intTemp, sensorRange, Settings().modeCelsius);
         return;

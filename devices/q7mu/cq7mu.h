@@ -69,8 +69,9 @@ public:
     void Reassess(LoggerConfig& sector, const LoggerRecord& record) const;
     QString MaxDurationText(quint32 interval, qint32 wordsPerRecord) const;
     QString SensorText() const;
-    // The PDF graph axis of channel 0 (temperature) or 1 (humidity) into m_axisMin/Max/Step.
-    void GraphAxisRange(int channel = 0);
+    // The PDF graph axis of channel 0 (temperature) or 1 (humidity) into m_axisMin/Max/Step;
+    // readings: whether the channel holds one.
+    void GraphAxisRange(int channel = 0, bool readings = true);
 
     // Files on the computer
     bool ReadSavedFile(QString path, bool whole);

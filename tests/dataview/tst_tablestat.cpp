@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <limits>
+
 namespace {
 
 constexpr int A = LoggerRecord::ChannelA;
@@ -154,8 +156,8 @@ private slots:
         Fixture h2(DeviceTypeQ7Mu, "q7MuH", "H2");
         for (Fixture* f : {&t, &h1, &h2})
             Recorded(*f, 0, 0, 0, 0);
-        h1.SetBit(11, 2).S16(162, 4520).S16(158, 3010).S16(160, 4000);
-        h2.SetBit(11, 2).S16(162, 6000).S16(158, 2000).S16(160, 4100);
+        h1.SetBit(11, 2).S16(162, 4520).S16(158, 3010).S16(160, 4000).StatIndexes(C, 0, 0);
+        h2.SetBit(11, 2).S16(162, 6000).S16(158, 2000).S16(160, 4100).StatIndexes(C, 0, 0);
         m_table->FillStatTable(m_widget.get(), SourcesOf({&t, &h1, &h2}));
         QCOMPARE(RowTexts(*m_widget, 0).mid(5), QStringList({"", "", ""}));
         QCOMPARE(RowTexts(*m_widget, 1).mid(5), QStringList({"+45.20", "+30.10", "+40.00"}));
@@ -187,7 +189,7 @@ private slots:
         Fixture b(DeviceTypeQ7Mu, model, "B");
         for (Fixture* f : {&a, &b}) {
             Recorded(*f, 0, 0, 0, 0);
-            f->S16(162, 8000).S16(158, 2000).S16(160, 5000);
+            f->S16(162, 8000).S16(158, 2000).S16(160, 5000).StatIndexes(C, 0, 0);
             if (probeFitted)
                 f->SetBit(148, 2);
         }
@@ -232,6 +234,29 @@ private slots:
             f->Samples({1.0, 2.0}).StatIndexes(A, 1, 0).S16(82, 9999);
         m_table->FillStatTable(m_widget.get(), SourcesOf({&a, &b}));
         QCOMPARE(RowTexts(*m_widget, 1).mid(1, 2), QStringList({"2.00", "1.00"}));
+    }
+
+    // Each channel by its own readings: a q7LcdMuH without any temperature reading shows its
+    // humidity's figures; among several q7MuH, one whose window holds no humidity reading shows
+    // no humidity figures of its sector, one without temperature readings no temperature ones.
+    void channelWithoutReadingsHasNoFigures()
+    {
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        Fixture lcdMu(DeviceTypeQ7LcdMu, "q7LcdMuH", "M");
+        lcdMu.SetBit(11, 2).Samples({none, none}).Stat(A, LoggerRecord::StatAvg, 0.0);
+        lcdMu.Series(1, {40.25, 55.5}, lcdMu.record.m_start, 60).StatIndexes(C, 1, 0);
+        lcdMu.Stat(C, LoggerRecord::StatAvg, 47.0);
+        m_table->FillStatTable(m_widget.get(), SourcesOf({&lcdMu}));
+        QCOMPARE(RowTexts(*m_widget, 0), QStringList({"M", "", "", "", "", "55.50", "40.25", "47.00"}));
+
+        Fixture noHumidity(DeviceTypeQ7Mu, "q7MuH", "T");
+        Fixture noTemperature(DeviceTypeQ7Mu, "q7MuH", "H");
+        for (Fixture* f : {&noHumidity, &noTemperature})
+            Recorded(*f, 400, 675, 950, 693).SetBit(11, 2).S16(162, 6100).S16(158, 5000).S16(160, 5550);
+        noTemperature.StatIndexes(A, -1, -1).StatIndexes(C, 0, 0);
+        m_table->FillStatTable(m_widget.get(), SourcesOf({&noHumidity, &noTemperature}));
+        QCOMPARE(RowTexts(*m_widget, 0), QStringList({"T", "+9.50", "+4.00", "+6.75", "+6.93", "", "", ""}));
+        QCOMPARE(RowTexts(*m_widget, 1), QStringList({"H", "", "", "", "", "+61.00", "+50.00", "+55.50"}));
     }
 
     // A logger whose maximum was not found (no sample, or none in the window) shows its serial
@@ -288,7 +313,7 @@ private slots:
         Fixture mu(DeviceTypeQ7Mu, "q7MuH", "MU");
         Fixture lcdMu(DeviceTypeQ7LcdMu, "q7LcdMuH", "LMU");
         Recorded(lcd, 0, 0, 2000, 0);
-        Recorded(mu, 0, 0, 2100, 0).SetBit(11, 2).S16(162, 5000);
+        Recorded(mu, 0, 0, 2100, 0).SetBit(11, 2).S16(162, 5000).StatIndexes(C, 0, 0);
         lcdMu.Samples({30.0}).StatIndexes(A, 0, 0);
         m_table->FillStatTable(m_widget.get(), SourcesOf({&lcd, &q8, &mu, &lcdMu}));
         QCOMPARE(m_widget->rowCount(), 4);

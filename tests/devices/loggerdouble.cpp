@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 AppSettings QuietSettings()
 {
@@ -400,6 +402,69 @@ LoggerDouble::Recording LoggerDouble::HumidityRecordingOf(quint16 type, const QD
         Q7MuConfig sector = Q7MuRecordingSector("q7MuH", firstSample, interval, samples);
         sector.pdf.graphHeight = kGraphHeight;
         ComputeBatteryLevel(sector);
+        return {"q7Mu", Q7MuDataFile(sector, words), Q7MuConfig::SampleOffset + 4 * count};
+    }
+    default:
+        return {};
+    }
+}
+
+namespace {
+
+// The figures a logger keeps of a channel: those of its values written, in hundredths.
+void KeepFigures(AlarmChannel& block, const QList<double>& values)
+{
+    QList<double> written = values;
+    written.removeIf([](double v) { return std::isnan(v); });
+    if (written.isEmpty())
+        return;
+    const auto [lowest, highest] = std::minmax_element(written.begin(), written.end());
+    block.maxValue = qint16(qRound(*highest * 100.0));
+    block.minValue = qint16(qRound(*lowest * 100.0));
+    const double average = std::accumulate(written.begin(), written.end(), 0.0) / double(written.size());
+    block.avgValue = qint16(qRound(average * 100.0));
+}
+
+quint16 WordOf(double value, quint16 (*word)(double)) { return std::isnan(value) ? quint16(0xFFFF) : word(value); }
+
+} // namespace
+
+LoggerDouble::Recording LoggerDouble::TwoChannelRecordingOf(quint16 type, const QDateTime& firstSample,
+                                                            const QList<double>& first, const QList<double>& second,
+                                                            quint32 interval)
+{
+    const int count = int(qMin(first.size(), second.size()));
+    const quint16 samples = quint16(count);
+    QList<quint16> words;
+    QList<std::pair<quint16, quint16>> records;
+    for (int i = 0; i < count; ++i) {
+        const quint16 temperature = WordOf(first[i], type == DeviceTypeQ7Mu ? Word15 : Word14);
+        const quint16 other = WordOf(second[i], type == DeviceTypeORik ? Word14 : HumidityWord);
+        words << temperature << other;
+        records.append({temperature, other});
+    }
+    switch (type) {
+    case DeviceTypeORik: {
+        ORikConfig sector = ORikRecordingSector(firstSample, interval, samples);
+        KeepFigures(sector.intTemp, first);
+        KeepFigures(sector.extTemp, second);
+        return {"oRik", ORikDataFile(sector, records), ORikConfig::SampleOffset + 4 * count};
+    }
+    case DeviceTypeQ7LcdMu: {
+        Q7LcdMuConfig sector = RecordingSectorMu("q7LcdMuH", 1 << Q7LcdMuBit::HumidityChannel, firstSample, interval,
+                                                 samples);
+        sector.pdf.graphHeight = kGraphHeight;
+        ComputeQ7LcdMuBatteryLevel(sector);
+        KeepFigures(sector.intTemp, first);
+        KeepFigures(sector.intHum, second);
+        return {"q7LcdMu", DataFileMu(sector, words), sector.SampleOffset() + 4 * count};
+    }
+    case DeviceTypeQ7Mu: {
+        Q7MuConfig sector = Q7MuRecordingSector("q7MuH", firstSample, interval, samples);
+        sector.pdf.graphHeight = kGraphHeight;
+        ComputeBatteryLevel(sector);
+        KeepFigures(sector.intTemp, first);
+        KeepFigures(sector.intHum, second);
         return {"q7Mu", Q7MuDataFile(sector, words), Q7MuConfig::SampleOffset + 4 * count};
     }
     default:

@@ -142,6 +142,11 @@ public:
     // sample, the ramp's temperature and 50.00 % humidity; count is the number of samples.
     static Recording HumidityRecordingOf(quint16 type, const QDateTime& firstSample, int count, quint32 interval = 300,
                                          double step = 0.5);
+    // A recording of two values a sample: a q7LcdMuH's or a q7MuH's temperature and humidity, an
+    // oRik's internal and external probe; NaN where the logger wrote no word (0xFFFF). Its sector
+    // keeps each channel's maximum, minimum and average of the values written, as the logger does.
+    static Recording TwoChannelRecordingOf(quint16 type, const QDateTime& firstSample, const QList<double>& first,
+                                           const QList<double>& second, quint32 interval = 300);
     // The four families by name and device type, for the tables of tests that run on each.
     struct Family
     {

@@ -353,12 +353,14 @@ class TstCSettings : public QObject
 
     // A humidity logger of the family (q7LcdMu or q7Mu) read from the double: 16 samples every
     // 10 minutes from kStart, humidity rising from 40 to 55 %RH.
-    LoggerRecord ReadHumidityLogger(LoggerDouble& logger, quint16 type)
+    LoggerRecord ReadHumidityLogger(LoggerDouble& logger, quint16 type, bool humidityRead = true)
     {
         constexpr int kSamples = 16;
         QList<quint16> words;
-        for (int i = 0; i < kSamples; ++i)
-            words << LoggerDouble::Word14(20.0) << LoggerDouble::HumidityWord(40.0 + i);
+        for (int i = 0; i < kSamples; ++i) {
+            words << LoggerDouble::Word14(20.0);
+            words << (humidityRead ? LoggerDouble::HumidityWord(40.0 + i) : quint16(0xFFFF));
+        }
         LoggerRecord record;
         const auto read = [&](auto* driver, const QByteArray& file) {
             logger.WriteDataFile(file);
@@ -374,7 +376,8 @@ class TstCSettings : public QObject
             read(driver, LoggerDouble::Q7MuDataFile(sector, words));
             record.m_q7Mu = driver;
         } else {
-            Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x05, kStart, 600, kSamples);
+            Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 1 << Q7LcdMuBit::HumidityChannel, kStart,
+                                                                   600, kSamples);
             sector.intHum.minValue = 4000;
             sector.intHum.maxValue = 5500;
             auto* driver = new Cq7LcdMu(m_app, m_app->m_settings);
@@ -1092,6 +1095,22 @@ private slots:
         dialog.reset();
         dialog = Dialog(&record);
         QCOMPARE(dialog->ui->m_spinBoxPdfRangeMaxY2->value(), 70);
+        delete record.m_q7Mu;
+        delete record.m_q7LcdMu;
+    }
+
+    // A logger that read no humidity, its sector keeping 40 to 55 %RH: the automatic range is the
+    // one the PDF gives it, the humidity's whole range.
+    void secondPdfRangeWithoutReadings_data() { secondPdfRange_data(); }
+    void secondPdfRangeWithoutReadings()
+    {
+        QFETCH(int, type);
+        LoggerDouble logger(type == DeviceTypeQ7Mu ? "q7Mu" : "q7LcdMu");
+        LoggerRecord record = ReadHumidityLogger(logger, quint16(type), false);
+        auto dialog = Dialog(&record);
+        QCOMPARE(dialog->ui->m_spinBoxPdfRangeMinY2->value(), 0);
+        QCOMPARE(dialog->ui->m_spinBoxPdfRangeMaxY2->value(), 100);
+        dialog.reset();
         delete record.m_q7Mu;
         delete record.m_q7LcdMu;
     }

@@ -20,6 +20,8 @@ const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
 // Every family keeps its count and its first channel's statistics here.
 constexpr int kCountAt = 64;
 constexpr int kFirstStatsAt = 68 + 14; // maximum, minimum, average, MKT: hundredths
+// The humidity's maximum, minimum and average.
+int SecondStatsAt(quint16 type) { return type == DeviceTypeQ7LcdMu ? 512 + 14 : 148 + 14; }
 
 qsizetype HeadOf(quint16 type) { return type == DeviceTypeQ7Lcd ? 512 : 1024; }
 qsizetype SampleBytesOf(quint16 type) { return type == DeviceTypeORik ? 4 : 2; }
@@ -232,23 +234,32 @@ private slots:
     void noFiguresWithoutSamples_data()
     {
         QTest::addColumn<quint16>("type");
+        QTest::addColumn<bool>("humidity");
         for (const LoggerDouble::Family& family : LoggerDouble::Families())
-            QTest::newRow(family.name) << family.type;
+            QTest::newRow(family.name) << family.type << false;
+        QTest::newRow("q7LcdMuH") << quint16(DeviceTypeQ7LcdMu) << true;
+        QTest::newRow("q7MuH") << quint16(DeviceTypeQ7Mu) << true;
     }
 
     // A logger that counts no sample still holds an earlier recording's figures (9.99, 3.00,
-    // 6.50 and 7.00 °C), saved and opened with File > Open: neither its report nor the Data tab
-    // prints them, and they print its own interval of 5 minutes, not the 15 minutes the
-    // Configure tab took in for its next configuration, which a copy of the file keeps.
+    // 6.50 and 7.00 °C; 55.55, 44.44 and 50.50 %), saved and opened with File > Open: neither
+    // its report, on any page, nor the Data tab, in either column, prints them, and they print
+    // its own interval of 5 minutes, not the 15 minutes the Configure tab took in for its next
+    // configuration, which a copy of the file keeps.
     void noFiguresWithoutSamples()
     {
         QFETCH(quint16, type);
-        QByteArray file = LoggerDouble::RecordingOf(type, kStart, 0, 300, 0.01).file;
+        QFETCH(bool, humidity);
+        QByteArray file = humidity ? LoggerDouble::HumidityRecordingOf(type, kStart, 0, 300, 0.01).file
+                                   : LoggerDouble::RecordingOf(type, kStart, 0, 300, 0.01).file;
         auto* bytes = reinterpret_cast<quint8*>(file.data());
         QCOMPARE(GetU16LE(bytes + kCountAt), quint16(0));
         const qint16 figures[4] = {999, 300, 650, 700};
         for (int i = 0; i < 4; ++i)
             SetU16LE(bytes + kFirstStatsAt + 2 * i, quint16(figures[i]));
+        const qint16 humidities[3] = {5555, 4444, 5050};
+        for (int i = 0; humidity && i < 3; ++i)
+            SetU16LE(bytes + SecondStatsAt(type) + 2 * i, quint16(humidities[i]));
         const QString saved = m_dir.filePath(QStringLiteral("none.qrv"));
         QVERIFY(WithDriver(ReadDataFile(type, file), [&](auto& driver) { QVERIFY(driver.SaveLoggerFile(saved)); }));
         LoggerRecord opened;
@@ -262,13 +273,16 @@ private slots:
         const QString text = TripReportText(record);
         QVERIFY2(text.contains("Total Records: 0"), qPrintable(text));
         QVERIFY2(text.contains("Sampling Rate: 00:05:00"), qPrintable(text));
-        for (const char* figure : {"9.99", "3.00", "6.50", "7.00"})
+        QCOMPARE(text.count("Maximum Humidity:"), humidity ? 1 : 0);
+        for (const char* figure : {"9.99", "3.00", "6.50", "7.00", "55.55", "44.44", "50.50"})
             QVERIFY2(!text.contains(figure), qPrintable(QString(figure) + " in " + text));
         const TableSheet& sheet = m_app->m_table->m_sheet;
         QCOMPARE(TableValue(sheet, "Sampling Rate:"), QString("00:05:00"));
         for (const char* label : {"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:",
-                                  "Mean Kinetic Temperature:"})
+                                  "Mean Kinetic Temperature:", "Time within Specifications:"}) {
             QCOMPARE(TableValue(sheet, label), QString());
+            QCOMPARE(TableValue(sheet, label, 4), QString());
+        }
 
         // Saved again, it is what a template is: a configuration that takes the tab's edits.
         const QString copy = m_dir.filePath(QStringLiteral("copy.qrv"));

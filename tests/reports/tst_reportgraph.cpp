@@ -6,6 +6,8 @@
 
 #include "testenv.h"
 
+#include <limits>
+
 using namespace ReportGraph;
 
 using namespace ReportGraph;
@@ -152,6 +154,9 @@ private slots:
         QTest::newRow("only the recorded count is counted")
             << axis << QList<double>{21.37, 18.10, 18.10} << 1 << QList<int>{12, 60} << "Max. #1" << "+21.0/+21.5°C";
         QTest::newRow("no records") << axis << QList<double>{} << 0 << QList<int>{} << "Max. #0" << " ";
+        // A channel without a reading has no fullest bin, as an empty recording.
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("no reading") << axis << QList<double>{none, none} << 2 << QList<int>{} << "Max. #0" << " ";
         // The bin from -0.5 to 0.0 keeps its minus sign.
         QTest::newRow("below zero") << GraphAxis{-7, 5, 1} << QList<double>{-0.40, -0.40, -2.75} << 3
                                     << QList<int>{8, 30, 13, 60} << "Max. #2" << "-0.5/0.0°C";

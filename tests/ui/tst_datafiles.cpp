@@ -46,6 +46,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include <sys/stat.h>
@@ -466,6 +467,8 @@ private slots:
     void autoSaveKeepsAnotherRecording();
     void autoSaveWritesTheTripReport_data();
     void autoSaveWritesTheTripReport();
+    void channelWithoutReadingsInEveryDocument_data();
+    void channelWithoutReadingsInEveryDocument();
     void autoSaveReportFailureLeavesNoFile();
     void autoSaveWritesTheGraphPicture_data();
     void autoSaveWritesTheGraphPicture();
@@ -1485,6 +1488,103 @@ void TestDataFiles::autoSaveWritesTheTripReport()
     QVERIFY2(text.contains(kSerial), qPrintable(text));
     QCOMPARE(viewer.m_opened, open ? QStringList{report} : QStringList());
     QVERIFY2(Audit().contains("\nSave file: " + report + "\n"), qPrintable(Audit()));
+}
+
+void TestDataFiles::channelWithoutReadingsInEveryDocument_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<int>("channel");
+    QTest::newRow("q7LcdMuH humidity") << quint16(DeviceTypeQ7LcdMu) << 1;
+    QTest::newRow("q7LcdMuH temperature") << quint16(DeviceTypeQ7LcdMu) << 0;
+    QTest::newRow("q7MuH humidity") << quint16(DeviceTypeQ7Mu) << 1;
+    QTest::newRow("oRik external probe") << quint16(DeviceTypeORik) << 1;
+}
+
+// A logger that wrote no word of one channel (a probe unplugged), the other complete, downloaded
+// with the automatic save of its data file and trip report: both are written, nothing is told.
+// The report, the tool bar's report, the Data tab, the statistics table under the graph and the
+// text export show the other channel's figures and no figure of the channel without readings;
+// the saved copy opened again shows the same, and a report of both records is written.
+void TestDataFiles::channelWithoutReadingsInEveryDocument()
+{
+    QFETCH(quint16, type);
+    QFETCH(int, channel);
+    m_app->m_settings.automtion = kNoReload | kSaveQrv | kSavePdf;
+    m_app->m_settings.dataStatus =
+        AppSettings::DataSpecification | AppSettings::DataAlarms | AppSettings::DataStatistics;
+    m_app->m_settings.pdfstatus = 0;
+    m_app->m_settings.showStatisticsTable = true;
+    LogIn(UserRecord::Download | UserRecord::Viewer);
+    QList<double> values[2];
+    for (int i = 0; i < 12; ++i) {
+        values[0] << 4.0 + 0.5 * i;
+        values[1] << (type == DeviceTypeORik ? -18.0 : 50.0 + i);
+    }
+    values[channel].fill(std::numeric_limits<double>::quiet_NaN());
+    const LoggerDouble::Recording recording = LoggerDouble::TwoChannelRecordingOf(type, kStart, values[0], values[1]);
+    ModalAnswerer answers;
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, recording.file);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const QString serial = m_app->m_loggers[0].m_serial;
+    const QStringList files = HomeFiles();
+    QCOMPARE(files.size(), 2);
+    QVERIFY2(files[0].endsWith(".pdf") && files[1].endsWith(".qrv"), qPrintable(files.join(' ')));
+
+    // The start values of the figures of a channel without readings, and what a logger keeps.
+    const QStringList startValues{"200.00", "100.00%", "+0.00%"};
+    const QString note = "Some readings of " + serial + " are missing.";
+    const QString report = PdfTest::PdfText(m_home + "/" + files[0]);
+    for (const QString& text : {report, ToolBarReport()}) {
+        QVERIFY2(text.count(note) == (type == DeviceTypeORik ? 1 : 2), qPrintable(text));
+        for (const QString& figure : startValues)
+            QVERIFY2(!text.contains(figure), qPrintable(figure + " in " + text));
+    }
+
+    // The Data tab and its export: the channel's column (the oRik shows its internal probe's
+    // alone) has no figures, the other channel's has.
+    const int column = type == DeviceTypeORik ? -1 : 3 + channel;
+    const int other = channel == 0 ? 4 : 3;
+    const QStringList table = DataTab();
+    const QStringList labels{"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:",
+                             "Time within Specifications:"};
+    for (const QString& label : labels) {
+        if (column > 0)
+            QCOMPARE(Value(table, label, column), QString());
+        QVERIFY2(!Value(table, label, other).isEmpty(), qPrintable(label));
+    }
+    const QStringList text = TextExport();
+    for (const QString& label : {"Maximum Temperature:", "Minimum Temperature:"})
+        QVERIFY2(text.contains(label + QString('\t') + Value(table, label)), qPrintable(text.join('\n')));
+    for (const QString& figure : startValues)
+        QVERIFY2(!text.join('\n').contains(figure), qPrintable(figure));
+
+    // The statistics under the graph, of the samples: maximum, minimum, average (and MKT) of each
+    // channel.
+    const QTableWidget* statistics = Form()->m_tableWidgetMultiStat;
+    const auto cell = [statistics](int c) {
+        return statistics->item(0, c) ? statistics->item(0, c)->text() : QString();
+    };
+    const QString shownMaximum = channel == 0 ? "61.00" : "9.50";
+    QCOMPARE(cell(channel == 0 ? 5 : 1), shownMaximum);
+    for (int c : channel == 0 ? QList<int>{1, 2, 3, 4} : QList<int>{5, 6, 7})
+        QCOMPARE(cell(c), QString());
+
+    // The saved copy opened again shows what the download showed.
+    m_window->OpenFiles({m_home + "/" + files[1]});
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QCOMPARE(m_app->m_current, 1);
+    QCOMPARE(DataTab(), table);
+    QCOMPARE(ToolBarReport().count(note), type == DeviceTypeORik ? 1 : 2);
+    if (type != DeviceTypeQ7LcdMu)
+        return;
+    m_app->m_selection = {0, 1};
+    m_window->SaveMultiSelectionReport(m_files);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    const QStringList several = QDir(m_files).entryList({"*.pdf"}, QDir::Files);
+    QCOMPARE(several.size(), 1);
+    QVERIFY(PdfTest::PdfText(m_files + "/" + several[0]).contains(note));
 }
 
 // A report that cannot be written is told with its cause and audited, leaves no file and is

@@ -1,0 +1,323 @@
+// Reports and the Data tab of recordings some readings of which are missing: each channel's
+// time within specification counts that channel's own readings, and a channel without any
+// reading (a probe unplugged) shows no figures, only its empty curve and the note, while the other
+// channel's are as recorded, on each family's trip report and on the report of several loggers.
+#include <QApplication>
+
+#include "testenv.h"
+#include "reportfixtures.h"
+
+#include "devices/driverdispatch.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <array>
+#include <limits>
+
+namespace {
+
+const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
+constexpr int kSamples = 12;
+const double kNone = std::numeric_limits<double>::quiet_NaN();
+
+QList<double> Ramp(double from, double step)
+{
+    QList<double> values;
+    for (int i = 0; i < kSamples; ++i)
+        values << from + step * i;
+    return values;
+}
+
+// The temperature ramp from 4.00 °C by 0.50, and the second channel: humidity from 50.00 % by
+// 1.00, an oRik's external probe from -18.00 °C by 0.10.
+QList<double> Values(quint16 type, int channel)
+{
+    if (channel == 0)
+        return Ramp(4.0, 0.5);
+    return type == DeviceTypeORik ? Ramp(-18.0, 0.1) : Ramp(50.0, 1.0);
+}
+
+// The family's two channels, every value of one unwritten but, with lastRead, its last.
+std::array<QList<double>, 2> OneChannelUnread(quint16 type, int channel, bool lastRead)
+{
+    std::array<QList<double>, 2> values{Values(type, 0), Values(type, 1)};
+    QList<double>& unread = values[size_t(channel)];
+    const double last = unread.last();
+    unread.fill(kNone);
+    if (lastRead)
+        unread.last() = last;
+    return values;
+}
+
+// The block of each channel in the family's sector.
+AlarmChannel* Block(Q7LcdConfig& sector, int channel) { return channel == 0 ? &sector.intTemp : nullptr; }
+AlarmChannel* Block(Q7LcdMuConfig& sector, int channel) { return channel == 0 ? &sector.intTemp : &sector.intHum; }
+AlarmChannel* Block(Q7MuConfig& sector, int channel) { return channel == 0 ? &sector.intTemp : &sector.intHum; }
+AlarmChannel* Block(ORikConfig& sector, int channel) { return channel == 0 ? &sector.intTemp : &sector.extTemp; }
+
+// What a logger may leave in the block of a channel it read nothing of: an earlier recording's
+// figures (77.77, 11.11, 44.44) and a High level at 10.00 (°C or %) flagged as passed by three
+// samples.
+QByteArray WithEarlierFigures(quint16 type, int channel, QByteArray file)
+{
+    DispatchType(type, [&](auto tag) {
+        using Sector = typename decltype(tag)::Type::LoggerConfig;
+        Sector sector = LayoutFrom<Sector>(file);
+        AlarmChannel& block = *Block(sector, channel);
+        block.maxValue = 7777;
+        block.minValue = 1111;
+        block.avgValue = 4444;
+        block.alarm[LevelH] = 1000;
+        block.alarmDelay[LevelH] = 1;
+        block.alarmEnable = quint8(block.alarmEnable | 1 << LevelH);
+        block.alarmCount[LevelH] = 3;
+        block.alarmStatus = quint8(block.alarmStatus | 1 << LevelH);
+        file.replace(0, Sector::Size, LayoutBytes(sector));
+    });
+    return file;
+}
+
+// The summary's labels as each page of the channel prints them, in the order pdftotext reads
+// them: each followed by its value, or by the next label when it has none.
+struct PageLabels
+{
+    QString maximum, minimum, average;
+};
+
+PageLabels LabelsOf(quint16 type, int channel)
+{
+    if (channel == 1 && type != DeviceTypeORik)
+        return {"Maximum Humidity:", "Minimum Humidity:", "Average Humidity:"};
+    return {"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:"};
+}
+
+} // namespace
+
+class TstMissingReadings : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QList<TextTableEntry> m_table;
+    std::unique_ptr<CMainApp> m_app;
+    QList<LoggerRecord> m_records;
+
+    // The logger's data file, read as from its drive into a record whose driver the test owns.
+    LoggerRecord& ReadDataFile(quint16 type, const QByteArray& file, const QString& serial)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("LOGGER%1.QRV").arg(m_records.size()));
+        QuorvTest::WriteTestFile(path, file);
+        LoggerRecord record;
+        DispatchType(type, [&](auto tag) {
+            using Driver = typename decltype(tag)::Type;
+            auto* driver = new Driver(m_app.get(), m_app->m_settings);
+            driver->m_dataPath = path;
+            record.*DriverTraits<Driver>::Slot = driver;
+            if (!ReadDriveIntoRecord(*driver, record))
+                qWarning() << "not read:" << driver->m_readFault;
+        });
+        record.m_serial = serial;
+        m_records.append(record);
+        return m_records.last();
+    }
+
+    // The trip report's pages as text; empty when it was not written.
+    QStringList ReportPages(LoggerRecord& record)
+    {
+        const DriverFacts facts = FactsOf(record);
+        const TableSource source{&record, ConfigView(record.m_type, facts.config), facts.downloadTime, facts.f0Total};
+        const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
+        const WrittenReport w = WriteTripReport(*m_app, m_table, source, record, path, QStringLiteral("missing-"));
+        QStringList pages;
+        for (int page = 1; w.saved && page <= w.pages; ++page)
+            pages << PageText(path, page);
+        return pages;
+    }
+
+    // The sentence of the summary box around a label: the label and what follows up to the next
+    // one, e.g. "Maximum Humidity: +61.00%".
+    static QString Summary(const QString& page, const QString& label, const QString& next)
+    {
+        const qsizetype from = page.indexOf(label);
+        const qsizetype to = page.indexOf(next, from + label.size());
+        return from < 0 || to < 0 ? "<no " + label + ">" : page.mid(from, to - from).trimmed();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_app = ReportApp();
+        m_app->m_settings = ReportSettings();
+        m_app->m_settings.pdfstatus = 1; // with the listing
+    }
+    void cleanupTestCase()
+    {
+        m_records.clear();
+        m_app.reset();
+    }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("libharu|not read|report not written"))); }
+
+    void channelCountsItsOwnGaps_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::newRow("q7LcdMuH") << quint16(DeviceTypeQ7LcdMu);
+        QTest::newRow("q7MuH") << quint16(DeviceTypeQ7Mu);
+    }
+
+    // Two of twelve humidity words unwritten, every temperature read: the humidity page and the
+    // Data tab's second column are within specification for ten samples, the temperature's for
+    // twelve.
+    void channelCountsItsOwnGaps()
+    {
+        QFETCH(quint16, type);
+        QList<double> humidity = Values(type, 1);
+        humidity[3] = humidity[7] = kNone;
+        LoggerRecord& record = ReadDataFile(
+            type, LoggerDouble::TwoChannelRecordingOf(type, kStart, Values(type, 0), humidity).file, "NR0000003");
+        const QStringList pages = ReportPages(record);
+        QVERIFY2(pages.size() > 2, "the trip report was not written");
+        QCOMPARE(Summary(pages[0], "Time within Spec:", "Mean Kinetic Temp:"), QString("Time within Spec: 01:00:00"));
+        QCOMPARE(Summary(pages[1], "Time within Spec:", "Active Bookmarks:"), QString("Time within Spec: 00:50:00"));
+        const TableSheet& sheet = m_app->m_table->m_sheet;
+        QCOMPARE(TableValue(sheet, "Time within Specifications:", 3), QString("01:00:00"));
+        QCOMPARE(TableValue(sheet, "Time within Specifications:", 4), QString("00:50:00"));
+    }
+
+    void channelWithoutReadings_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("lastRead"); // the channel's last record holds a reading
+        for (const bool lastRead : {false, true}) {
+            const char* which = lastRead ? "read in its last record only" : "never read";
+            const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s %s", what, which); };
+            row("q7LcdMuH humidity") << quint16(DeviceTypeQ7LcdMu) << 1 << lastRead;
+            row("q7LcdMuH temperature") << quint16(DeviceTypeQ7LcdMu) << 0 << lastRead;
+            row("q7MuH humidity") << quint16(DeviceTypeQ7Mu) << 1 << lastRead;
+            row("q7MuH temperature") << quint16(DeviceTypeQ7Mu) << 0 << lastRead;
+            row("oRik external probe") << quint16(DeviceTypeORik) << 1 << lastRead;
+            row("oRik internal probe") << quint16(DeviceTypeORik) << 0 << lastRead;
+        }
+    }
+
+    // Every word of one channel unwritten (but the last record's, in the second rows), the other
+    // channel complete. The trip report is written. The channel's page and Data tab column show
+    // no figure and no time within or out of specification, though the logger's sector keeps
+    // figures and a level passed; its curve is empty and the note says readings are missing. With
+    // its last reading, that reading is each of its figures. The other channel keeps its own.
+    void channelWithoutReadings()
+    {
+        QFETCH(quint16, type);
+        QFETCH(int, channel);
+        QFETCH(bool, lastRead);
+        const bool oRik = type == DeviceTypeORik;
+        const auto values = OneChannelUnread(type, channel, lastRead);
+        QByteArray file = LoggerDouble::TwoChannelRecordingOf(type, kStart, values[0], values[1]).file;
+        if (!lastRead)
+            file = WithEarlierFigures(type, channel, file);
+        LoggerRecord& record = ReadDataFile(type, file, "NR0000001");
+
+        const QString highest[2] = {"+9.50°C", oRik ? "-16.90°C" : "+61.00%"};
+        const QString figure = lastRead ? highest[channel] : QString();
+        const QString within = lastRead ? "00:05:00" : QString();
+        const auto labelled = [](const QString& label, const QString& value) {
+            return (label + ' ' + value).trimmed();
+        };
+
+        // The oRik prints its internal probe's figures alone, on one page; the others a page a channel.
+        const QStringList pages = ReportPages(record);
+        const int shownChannels = oRik ? 1 : 2;
+        QVERIFY2(pages.size() > shownChannels, "the trip report was not written");
+        for (int shown = 0; shown < shownChannels; ++shown) {
+            const QString& text = pages[shown];
+            QVERIFY2(text.contains("Some readings of NR0000001 are missing."), qPrintable(text));
+            QVERIFY2(!text.contains("77.77") && !text.contains("11.11") && !text.contains("44.44"), qPrintable(text));
+            const PageLabels labels = LabelsOf(type, shown);
+            const QString next = shown == 0 ? "Mean Kinetic Temp:" : "Active Bookmarks:";
+            const QString maximum = Summary(text, labels.maximum, "Status:");
+            if (shown != channel) {
+                QCOMPARE(maximum, labelled(labels.maximum, highest[shown]));
+                QCOMPARE(Summary(text, "Time within Spec:", next), QString("Time within Spec: 01:00:00"));
+                continue;
+            }
+            QCOMPARE(maximum, labelled(labels.maximum, figure));
+            QCOMPARE(Summary(text, labels.minimum, "Trip Duration:"), labelled(labels.minimum, figure));
+            QCOMPARE(Summary(text, labels.average, "Time within Spec:"), labelled(labels.average, figure));
+            QCOMPARE(Summary(text, "Time within Spec:", next), labelled("Time within Spec:", within));
+            if (shown == 0)
+                QCOMPARE(Summary(text, "Mean Kinetic Temp:", "Started Time:"), labelled("Mean Kinetic Temp:", figure));
+            // The level the logger flagged: its threshold and delays, no time out of specification.
+            if (!lastRead)
+                QVERIFY2(text.contains(QRegularExpression(R"( H: \+10\.00(%|°C)( \d\d:\d\d:\d\d){2} L: )")),
+                         qPrintable(text));
+        }
+
+        // The Data tab and its exports: a column a channel, the oRik's internal probe's alone.
+        const TableSheet& sheet = m_app->m_table->m_sheet;
+        const auto column = [&](int c) { return oRik && c == 1 ? -1 : 3 + c; };
+        for (int c = 0; c < 2; ++c) {
+            if (column(c) < 0)
+                continue;
+            const QString maximum = TableValue(sheet, "Maximum Temperature:", column(c));
+            if (c != channel) {
+                QCOMPARE(maximum, highest[c]);
+                QCOMPARE(TableValue(sheet, "Time within Specifications:", column(c)), QString("01:00:00"));
+                continue;
+            }
+            QCOMPARE(maximum, figure);
+            QCOMPARE(TableValue(sheet, "Minimum Temperature:", column(c)), figure);
+            QCOMPARE(TableValue(sheet, "Average Temperature:", column(c)), figure);
+            QCOMPARE(TableValue(sheet, "Time within Specifications:", column(c)), within);
+            QCOMPARE(TableValue(sheet, "High Out of Specification:", column(c)), QString());
+            if (c == 0)
+                QCOMPARE(TableValue(sheet, "Mean Kinetic Temperature:"), figure);
+        }
+    }
+
+    void severalLoggersReport_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("lastRead");
+        QTest::addColumn<QString>("cells"); // of the logger's statistics row
+        QTest::newRow("humidity never read") << 1 << false << "9.50 4.00 6.75 6.93 - - -";
+        QTest::newRow("temperature never read") << 0 << false << "- - - - 61.00 50.00 55.50";
+        QTest::newRow("humidity read in its last record only") << 1 << true << "9.50 4.00 6.75 6.93 61.00 61.00 61.00";
+        QTest::newRow("temperature read in its last record only")
+            << 0 << true << "9.50 9.50 9.50 9.50 61.00 50.00 55.50";
+    }
+
+    // A q7LcdMuH without readings of a channel beside a whole one: the report of both is written,
+    // the logger's statistics row shows its own readings' figures, a "-" where it has none, its
+    // note is on the summary pages and its missing channel has no extreme readings there.
+    void severalLoggersReport()
+    {
+        QFETCH(int, channel);
+        QFETCH(bool, lastRead);
+        QFETCH(QString, cells);
+        const auto values = OneChannelUnread(DeviceTypeQ7LcdMu, channel, lastRead);
+        m_records.clear();
+        const auto read = [&](const QList<double>& first, const QList<double>& second, const QString& serial) {
+            const LoggerDouble::Recording recording =
+                LoggerDouble::TwoChannelRecordingOf(DeviceTypeQ7LcdMu, kStart, first, second);
+            ReadDataFile(DeviceTypeQ7LcdMu, recording.file, serial);
+        };
+        read(values[0], values[1], "NR0000001");
+        read(Values(DeviceTypeQ7LcdMu, 0), Values(DeviceTypeQ7LcdMu, 1), "NR0000002");
+        m_app->m_settings.pdfstatus = 1 | 4; // listing and mean kinetic temperature
+        const QString path = m_dir.filePath(QStringLiteral("several.pdf"));
+        CPdf pdf(nullptr, m_app->m_settings, m_table);
+        QVERIFY(pdf.CreateMultiSelectionReport({0, 1}, m_records, path));
+        m_app->m_settings.pdfstatus = 1;
+        for (int page = 1; page <= 2; ++page) {
+            const QString summary = PageText(path, page);
+            QVERIFY2(summary.contains("Some readings of NR0000001 are missing."), qPrintable(summary));
+            QCOMPARE(summary.contains("Highest: NR0000001"), lastRead || page != channel + 1);
+        }
+        const QString stats = PageText(path, 3);
+        QVERIFY2(stats.contains("1 NR0000001 " + cells + " 2 NR0000002"), qPrintable(stats));
+    }
+};
+
+QUORV_TEST_WIDGETS_MAIN(TstMissingReadings)
+#include "tst_missingreadings.moc"
