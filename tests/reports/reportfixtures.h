@@ -12,6 +12,7 @@
 #include "dataview/ctable.h"
 #include "dataview/tablesheet.h"
 #include "dataview/tablesource.h"
+#include "devices/driverdispatch.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "pdf/cpdf.h"
 
@@ -151,6 +152,21 @@ inline std::unique_ptr<CMainApp> ReportApp()
     auto app = std::make_unique<CMainApp>(nullptr);
     app->m_timer1Sec->stop();
     return app;
+}
+
+// A logger's data file at path, read as from its drive into a record that owns its driver.
+inline LoggerRecord ReadLoggerFile(CMainApp& app, quint16 type, const QString& path)
+{
+    LoggerRecord record;
+    DispatchType(type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        auto* driver = new Driver(&app, app.m_settings);
+        driver->m_dataPath = path;
+        record.*DriverTraits<Driver>::Slot = driver;
+        if (!ReadDriveIntoRecord(*driver, record))
+            qWarning() << "not read:" << driver->m_readFault;
+    });
+    return record;
 }
 
 inline TableSource SourceOf(const LcdRecording& r)

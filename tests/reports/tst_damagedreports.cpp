@@ -7,7 +7,6 @@
 #include "testenv.h"
 #include "reportfixtures.h"
 
-#include "devices/driverdispatch.h"
 #include "export/recordfiles.h"
 
 #include <QScopeGuard>
@@ -42,15 +41,7 @@ class TstDamagedReports : public QObject
     {
         const QString path = m_dir.filePath(QStringLiteral("LOGGER%1.QRV").arg(m_records.size()));
         QuorvTest::WriteTestFile(path, file);
-        LoggerRecord record;
-        DispatchType(type, [&](auto tag) {
-            using Driver = typename decltype(tag)::Type;
-            auto* driver = new Driver(m_app.get(), m_app->m_settings);
-            driver->m_dataPath = path;
-            record.*DriverTraits<Driver>::Slot = driver;
-            if (!ReadDriveIntoRecord(*driver, record))
-                qWarning() << "not read:" << driver->m_readFault;
-        });
+        LoggerRecord record = ReadLoggerFile(*m_app, type, path);
         if (!serial.isEmpty())
             record.m_serial = serial;
         m_records.append(record);

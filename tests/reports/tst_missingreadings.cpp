@@ -108,15 +108,7 @@ class TstMissingReadings : public QObject
     {
         const QString path = m_dir.filePath(QStringLiteral("LOGGER%1.QRV").arg(m_records.size()));
         QuorvTest::WriteTestFile(path, file);
-        LoggerRecord record;
-        DispatchType(type, [&](auto tag) {
-            using Driver = typename decltype(tag)::Type;
-            auto* driver = new Driver(m_app.get(), m_app->m_settings);
-            driver->m_dataPath = path;
-            record.*DriverTraits<Driver>::Slot = driver;
-            if (!ReadDriveIntoRecord(*driver, record))
-                qWarning() << "not read:" << driver->m_readFault;
-        });
+        LoggerRecord record = ReadLoggerFile(*m_app, type, path);
         record.m_serial = serial;
         m_records.append(record);
         return m_records.last();
