@@ -315,6 +315,12 @@ void TakeEvaluation(Sector& recording, const Sector& configured, const AlarmEdit
                     AlarmTime(to, level, time) = SamplesOfTime(edits.seconds[AlarmSettingIndex(c, level, time)],
                                                                recording.interval);
             }
+            // An edited level keeps the tab's rule that no level has both times at zero, which
+            // could never be reached: the tab shows it a total of one interval.
+            const bool levelEdited = (edits.settings >> AlarmSettingIndex(c, level, SettingLevel)) & 0xF;
+            if (levelEdited && to.LevelEnabled(level) && to.alarmDelay[l] == 0 && to.alarmTotal[l] == 0
+                && recording.interval != 0)
+                to.alarmTotal[l] = 1;
         }
     }
     Sector copy = configured;

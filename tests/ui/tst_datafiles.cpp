@@ -198,6 +198,19 @@ QByteArray WithLevel(quint16 type, QByteArray file, size_t channel, int level, q
     return file;
 }
 
+// The same file with a level of a channel off.
+QByteArray WithLevelOff(quint16 type, QByteArray file, size_t channel, int level)
+{
+    DispatchType(type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        using Sector = typename Driver::LoggerConfig;
+        Sector sector = LayoutFrom<Sector>(file);
+        SetBit((sector.*Driver::ReassessedChannels.at(channel)).alarmEnable, level, false);
+        file.replace(0, Sector::Size, LayoutBytes(sector));
+    });
+    return file;
+}
+
 // The stored settings a new window starts from: this version, English, °C, nothing online.
 void StoreSettings()
 {
@@ -498,6 +511,8 @@ private slots:
     void timeNoWholeMultipleOfTheRecordingsInterval();
     void timeSetToZeroTakesTheTotalTheTabSets_data();
     void timeSetToZeroTakesTheTotalTheTabSets();
+    void levelEnabledWithoutTimesTakesTheTotalTheTabShows_data();
+    void levelEnabledWithoutTimesTakesTheTotalTheTabShows();
     void everyViewShowsTheEditedLevels_data();
     void everyViewShowsTheEditedLevels();
     void levelStillBeingTypedReachesTheDocuments_data();
@@ -2280,6 +2295,68 @@ void TestDataFiles::timeSetToZeroTakesTheTotalTheTabSets()
     SetTabInterval(15);
     WindowTick();
     CompareDocuments(CurrentDocuments(), edited);
+}
+
+
+void TestDataFiles::levelEnabledWithoutTimesTakesTheTotalTheTabShows_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qsizetype>("recordingBytes");
+    QTest::addColumn<int>("page"); // the Configure tab's alarm page: internal, humidity, external
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<int>("beyond"); // samples beyond the threshold
+    const auto add = [](const char* name, const LoggerDouble::Recording& recording, quint16 type, int page,
+                        int level, int threshold, int beyond) {
+        QTest::newRow(name) << recording.label << type << recording.file << recording.recordingBytes << page << level
+                            << threshold << beyond;
+    };
+    const auto ramp = [](quint16 type) { return LoggerDouble::RecordingOf(type, kStart, 12); };
+    add("q7Lcd High", ramp(DeviceTypeQ7Lcd), DeviceTypeQ7Lcd, 0, LevelH, 800, 3);
+    add("q7Mu Low", ramp(DeviceTypeQ7Mu), DeviceTypeQ7Mu, 0, LevelL, 550, 3);
+    add("q7LcdMuH RH High", LoggerDouble::HumidityRecordingOf(DeviceTypeQ7LcdMu, kStart, 12), DeviceTypeQ7LcdMu, 1,
+        LevelH, 4000, 12);
+    add("oRik Low", ramp(DeviceTypeORik), DeviceTypeORik, 0, LevelL, 550, 3);
+}
+
+// A level the recording had off, with neither a delay nor a total, ticked on the Configure tab:
+// the tab shows it a total of one interval, and every document evaluates it so, as the same
+// recording read with that total.
+void TestDataFiles::levelEnabledWithoutTimesTakesTheTotalTheTabShows()
+{
+    QFETCH(QString, label);
+    QFETCH(quint16, type);
+    QFETCH(QByteArray, file);
+    QFETCH(qsizetype, recordingBytes);
+    QFETCH(int, page);
+    QFETCH(int, level);
+    QFETCH(int, threshold);
+    QFETCH(int, beyond);
+    m_app->m_settings.dataStatus = AppSettings::DataSpecification | AppSettings::DataAlarms;
+    m_app->m_settings.pdfstatus = 0;
+    const size_t channel = page == 0 ? 0 : 1;
+    LoggerDouble logger(label);
+    PlugFile(logger, WithLevel(type, file, channel, level, qint16(threshold), 0, 1, quint16(beyond)));
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const Documents read = CurrentDocuments();
+    Invoke("on_m_actionCloseAllFiles_triggered");
+
+    PlugFile(logger, WithLevelOff(type, WithLevel(type, file, channel, level, qint16(threshold), 0, 0, 0), channel, level));
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const AlarmWidgets widgets = LevelWidgets(page, level);
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    widgets.enable->setChecked(true);
+    Invoke(qPrintable("on_" + widgets.enable->objectName() + "_clicked"));
+    QCOMPARE(DurationEditToSeconds(widgets.delay->dateTime()), 0);
+    QCOMPARE(DurationEditToSeconds(widgets.total->dateTime()), 300);
+    WindowTick();
+    const Documents edited = CurrentDocuments();
+    const AlarmChannel saved = ChannelOf(type, edited.saved, channel);
+    QCOMPARE(int(saved.alarmTotal[size_t(level)]), 1);
+    QCOMPARE(int(saved.alarmCount[size_t(level)]), beyond);
+    CompareWithRead(edited, read, recordingBytes);
 }
 
 void TestDataFiles::everyViewShowsTheEditedLevels_data() { configureTabEvaluatesEveryDocument_data(); }
