@@ -120,6 +120,7 @@ public:
     void RecoverDecode();
     void DecodeRecovered(int index);
     void TellWhereCountStopped(const LoggerRecord& record);
+    void DropRecoverNote();
     void WarnNotRecoverable(const QString& refusal);
 
     // Shell: status bar, dock, logger tree and status box

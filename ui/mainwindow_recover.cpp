@@ -15,6 +15,7 @@
 #include "ui/windowconstants.h"
 
 #include <QMessageBox>
+#include <QStatusBar>
 
 namespace {
 
@@ -127,6 +128,16 @@ void MainWindow::TellWhereCountStopped(const LoggerRecord& record)
     }
 }
 
+// A count typed over Recover's own: the note of where Recover's count stopped no longer holds, and
+// the status line keeps the recording's warning alone.
+void MainWindow::DropRecoverNote()
+{
+    if (m_damageLine == m_damageShown || statusBar()->currentMessage() != m_damageLine)
+        return;
+    m_damageLine = m_damageShown;
+    ShowStatusMessage(m_damageShown, 0);
+}
+
 void MainWindow::on_m_actionRecoverMode_triggered()
 {
     const int index = m_app->m_current;
@@ -233,6 +244,7 @@ void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int row, int column)
             WarnNotRecoverable(refusal);
             return;
         }
+        DropRecoverNote();
         RecoverDecode();
         if (limited)
             ShowStatusMessage(tr("The memory holds no more than %1 records.").arg(held), 10);

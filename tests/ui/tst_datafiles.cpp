@@ -2589,7 +2589,7 @@ void TestDataFiles::recoverSaysWhyItsCountStops_data()
 // to the end of the samples held (a saved file's trailer or end, a memory's last two words left
 // out); where it stops before them for a reason the screen does not show, the status line says it,
 // beside the warning of readings missing in the records counted, and the window's next tick keeps
-// both.
+// both, until a count is typed.
 void TestDataFiles::recoverSaysWhyItsCountStops()
 {
     QFETCH(QString, label);
@@ -2615,6 +2615,11 @@ void TestDataFiles::recoverSaysWhyItsCountStops()
     QCOMPARE(Status(), status.isEmpty() ? warning : missing ? status + ' ' + warning : status);
     if (!missing)
         return;
+    // A count typed afterwards is no longer Recover's: the line keeps the recording's warning.
+    Form()->m_tableWidgetRecoverMode->item(0, 1)->setText(QString::number(records - 2));
+    WindowTick();
+    QCOMPARE(m_app->m_loggers[0].m_values.value(0).size(), qsizetype(records - 2));
+    QCOMPARE(Status(), RecordWarning(m_app->m_loggers[0]));
     // The line that joins them goes with its recording: another one made current clears it.
     m_window->OpenFiles({Fixture("whole.qrv", SavedFile(Sector(10), Words(10)))});
     WindowTick();
