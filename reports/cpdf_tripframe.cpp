@@ -135,7 +135,8 @@ void CPdf::DrawTripReportPage(const TripSector& sector, const TrendGraph& graph,
     DrawBoxedTable(W - 435, H - 104, 400, 78, title, TripSummaryRows(sector), 110, 85, 110, 95);
     DrawTrendGraph(35, H - 190, W - 70, 380, tr("Description:") + QLatin1Char(' ') + sector.description, deviceType,
                    graph);
-    const quint8 reached = sector.channel.alarmStatus;
+    // A channel without a reading reached no level, whatever its sector flags.
+    const quint8 reached = sector.Counts().HasReadings() ? sector.channel.alarmStatus : 0;
     DrawAlarmLeds(indicatorX, H - 40, 125, 55, TestBit(reached, LevelEH), TestBit(reached, LevelH),
                   TestBit(reached, LevelL), TestBit(reached, LevelEL));
 }

@@ -195,8 +195,8 @@ private slots:
 
     // Every word of one channel unwritten (but the last record's, in the second rows), the other
     // channel complete. The trip report is written. The channel's page and Data tab column show
-    // no figure and no time within or out of specification, though the logger's sector keeps
-    // figures and a level passed; its curve is empty and the note says readings are missing. With
+    // no figure, no time within or out of specification and no level reached on its indicator,
+    // though the logger's sector keeps figures and a level passed; its curve is empty and the note says readings are missing. With
     // its last reading, that reading is each of its figures. The other channel keeps its own.
     void channelWithoutReadings()
     {
@@ -233,6 +233,8 @@ private slots:
                 QCOMPARE(Summary(text, "Time within Spec:", next), QString("Time within Spec: 01:00:00"));
                 continue;
             }
+            // The indicator: no level reached, though the sector flags one.
+            QVERIFY2(!text.contains("ALARM") && text.contains(" OK "), qPrintable(text));
             QCOMPARE(maximum, labelled(labels.maximum, figure));
             QCOMPARE(Summary(text, labels.minimum, "Trip Duration:"), labelled(labels.minimum, figure));
             QCOMPARE(Summary(text, labels.average, "Time within Spec:"), labelled(labels.average, figure));
