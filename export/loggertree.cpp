@@ -2,6 +2,7 @@
 
 #include "app/loggerrecord.h"
 #include "dataview/configview.h"
+#include "dataview/tripfigures.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,14 @@ constexpr int kFlagsLcdMu = 248;
 
 // The alarm bits a channel reached: bits 0 to 3 of its status byte.
 quint8 AlarmBits(const AlarmChannel& channel) { return channel.alarmStatus & 0x0F; }
+
+// Those of a channel whose decoded series (0 the first channel, 1 the second) holds a reading: a
+// channel without any reached no level, whatever its sector flags.
+quint8 ReachedBits(const LoggerRecord& record, int series, const AlarmChannel& channel)
+{
+    const qsizetype samples = record.m_values.value(series).size();
+    return samples == 0 || TripFigures::HasReadings(record, series, samples) ? AlarmBits(channel) : 0;
+}
 
 // The channel's name is shown in the interface language.
 LoggerTreeChild Channel(const char* name, bool leds, quint8 bits = 0, bool checked = true)
@@ -58,8 +67,8 @@ LoggerTreeItem TreeItemOf(const LoggerRecord& record, const QByteArray& sector, 
     const bool secondShown = record.m_channelShown[1];
     // LEDs only once the logger has recorded something.
     const bool leds = config.U16(ConfigAt::Words) != 0;
-    const quint8 intTemp = AlarmBits(config.FirstChannel());
-    const quint8 second = AlarmBits(config.SecondChannel());
+    const quint8 intTemp = ReachedBits(record, 0, config.FirstChannel());
+    const quint8 second = ReachedBits(record, 1, config.SecondChannel());
     item.hasLeds = leds;
     item.ledBits = intTemp | second;
     switch (type) {

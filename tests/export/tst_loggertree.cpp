@@ -7,6 +7,8 @@
 #include "app/loggerrecord.h"
 #include "export/loggertree.h"
 
+#include <limits>
+
 namespace {
 
 struct SectorByte
@@ -73,6 +75,7 @@ class TestLoggerTree : public QObject
 private slots:
     void q7Lcd();
     void q7LcdMuChannels();
+    void channelWithoutReadingsReachedNoLevel();
     void q7LcdMuTrips();
     void q7MuHumidityOrAmbientProbe();
     void oRik();
@@ -105,6 +108,19 @@ void TestLoggerTree::q7LcdMuChannels()
     // HVT Enable in the sector without the customer mode: channels still.
     const QByteArray hvt = Sector(18, 164, "q7LcdMu", "LM1", 10, {{248, 0x20}});
     QCOMPARE(TreeItemOf(Record(18, "q7LcdMu"), hvt, {{5, 0x0100}}, false).children.size(), 1);
+}
+
+// A channel whose every sample lacks a reading (a probe unplugged) shows no level reached, though
+// its sector flags one; the channel read keeps its own.
+void TestLoggerTree::channelWithoutReadingsReachedNoLevel()
+{
+    const QByteArray sector = Sector(18, 164, "q7LcdMuH", "LM9B000002", 10, {{11, 0x04}, {119, 0x01}, {563, 0x08}});
+    LoggerRecord record = Record(18, "q7LcdMuH");
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    record.m_values = {QList<double>(5, 4.0), QList<double>(5, none)};
+    const LoggerTreeItem item = TreeItemOf(record, sector, {}, false);
+    QCOMPARE(item.ledBits, quint8(0x01));
+    CompareChildren(item, {{"intTemp.", true, 0x01, true}, {"intHum.", true, 0x00, true}});
 }
 
 // Customer mode and byte 248 bit 5: one child per trip, numbered from 1, LEDs of bits 8-11 of
