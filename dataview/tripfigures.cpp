@@ -27,6 +27,12 @@ bool HasReadings(const LoggerRecord& record, int series, qint64 samples)
     return samples > NoReadings(record, series, samples);
 }
 
+bool WithoutAnyReading(const LoggerRecord& record, int series)
+{
+    const qint64 samples = record.m_values.value(series).size();
+    return samples > 0 && !HasReadings(record, series, samples);
+}
+
 QString TotalRecords(const TripCounts& counts)
 {
     return counts.wordsPerRecord > 0 ? QString::number(counts.Samples()) : QString();

@@ -32,6 +32,9 @@ namespace TripFigures {
 qint64 NoReadings(const LoggerRecord& record, int series, qint64 samples);
 // Whether one of them holds a reading, as TripCounts::HasReadings tells it.
 bool HasReadings(const LoggerRecord& record, int series, qint64 samples);
+// Whether the record's decoded series holds samples and no reading: such a channel reached no
+// level, whatever its sector flags. A series not decoded tells nothing.
+bool WithoutAnyReading(const LoggerRecord& record, int series);
 
 // Samples recorded; empty when the record size is not known.
 QString TotalRecords(const TripCounts& counts);

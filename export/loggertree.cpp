@@ -15,12 +15,11 @@ constexpr int kFlagsLcdMu = 248;
 // The alarm bits a channel reached: bits 0 to 3 of its status byte.
 quint8 AlarmBits(const AlarmChannel& channel) { return channel.alarmStatus & 0x0F; }
 
-// Those of a channel whose decoded series (0 the first channel, 1 the second) holds a reading: a
-// channel without any reached no level, whatever its sector flags.
+// Those of the channel of a decoded series (0 the first channel, 1 the second): none without a
+// reading.
 quint8 ReachedBits(const LoggerRecord& record, int series, const AlarmChannel& channel)
 {
-    const qsizetype samples = record.m_values.value(series).size();
-    return samples == 0 || TripFigures::HasReadings(record, series, samples) ? AlarmBits(channel) : 0;
+    return TripFigures::WithoutAnyReading(record, series) ? 0 : AlarmBits(channel);
 }
 
 // The channel's name is shown in the interface language.

@@ -5,6 +5,7 @@
 
 #include "app/cmainapp.h"
 #include "app/ledpictures.h"
+#include "dataview/tripfigures.h"
 #include "devices/driverdispatch.h"
 
 namespace {
@@ -42,7 +43,13 @@ State StateOf(quint32 flags)
     return {nullptr, ""};
 }
 
-quint8 RaisedBits(const ChannelAlarms& alarms) { return quint8(alarms.flags >> 8); }
+// The levels a channel reached; none for a channel without any reading, as the reports and the
+// tree show it.
+quint8 RaisedBits(const LoggerRecord& record, int channel)
+{
+    const int series = channel == FirstChannel ? 0 : 1;
+    return TripFigures::WithoutAnyReading(record, series) ? 0 : quint8(record.m_alarms[size_t(channel)].flags >> 8);
+}
 
 // The humidity the logger last reported; the single-channel families report none.
 template <class Driver>
@@ -83,15 +90,15 @@ void MainWindow::UpdateStatusBox()
         text = tr("%1 (file)").arg(text);
 
     const bool twoChannels = record.m_wordsPerRecord > 1;
-    const bool alarm = (RaisedBits(record.m_alarms[FirstChannel]) & 0x0F)
-        || (twoChannels && (RaisedBits(record.m_alarms[HumidityChannel]) & 0x0F));
+    const bool alarm = (RaisedBits(record, FirstChannel) & 0x0F)
+        || (twoChannels && (RaisedBits(record, HumidityChannel) & 0x0F));
     ui->m_labelStatusAlarm->setText(alarm ? tr("ALARM") : tr("OK", "no alarm"));
     ui->m_labelStatusAlarm->setStyleSheet(alarm ? "color: red" : "color: green");
 
     ShowStartStopButton(flags);
-    ui->m_labelStatusAlarmT->setPixmap(LedColumn(RaisedBits(record.m_alarms[FirstChannel]), false));
+    ui->m_labelStatusAlarmT->setPixmap(LedColumn(RaisedBits(record, FirstChannel), false));
     if (twoChannels) {
-        ui->m_labelStatusAlarmH->setPixmap(LedColumn(RaisedBits(record.m_alarms[HumidityChannel]), false));
+        ui->m_labelStatusAlarmH->setPixmap(LedColumn(RaisedBits(record, HumidityChannel), false));
     } else {
         ui->m_labelStatusH->setEnabled(false);
         ui->m_labelStatusAlarmH->setEnabled(false);

@@ -482,6 +482,8 @@ private slots:
     void autoSaveWritesTheTripReport();
     void channelWithoutReadingsInEveryDocument_data();
     void channelWithoutReadingsInEveryDocument();
+    void channelWithoutReadingsReachedNoLevel_data();
+    void channelWithoutReadingsReachedNoLevel();
     void autoSaveReportFailureLeavesNoFile();
     void autoSaveWritesTheGraphPicture_data();
     void autoSaveWritesTheGraphPicture();
@@ -1600,6 +1602,38 @@ void TestDataFiles::channelWithoutReadingsInEveryDocument()
     const QStringList several = QDir(m_files).entryList({"*.pdf"}, QDir::Files);
     QCOMPARE(several.size(), 1);
     QVERIFY(PdfTest::PdfText(m_files + "/" + several[0]).contains(note));
+}
+
+void TestDataFiles::channelWithoutReadingsReachedNoLevel_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<int>("channel");
+    QTest::newRow("q7LcdMuH temperature") << quint16(DeviceTypeQ7LcdMu) << 0;
+    QTest::newRow("q7MuH humidity") << quint16(DeviceTypeQ7Mu) << 1;
+    QTest::newRow("oRik internal probe") << quint16(DeviceTypeORik) << 0;
+}
+
+// A channel that read nothing, whose sector flags its High level passed: the status box and the
+// report say no alarm, as the channel read, within every level, does.
+void TestDataFiles::channelWithoutReadingsReachedNoLevel()
+{
+    QFETCH(quint16, type);
+    QFETCH(int, channel);
+    m_app->m_settings.pdfstatus = 0;
+    QList<double> values[2];
+    for (int i = 0; i < 12; ++i) {
+        values[0] << 4.0 + 0.5 * i;
+        values[1] << (type == DeviceTypeORik ? -18.0 : 50.0 + i);
+    }
+    values[channel].fill(std::numeric_limits<double>::quiet_NaN());
+    const LoggerDouble::Recording recording = LoggerDouble::TwoChannelRecordingOf(type, kStart, values[0], values[1]);
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, WithLevel(type, recording.file, size_t(channel), LevelH, 1000, 1, 0, 3));
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    WindowTick();
+    QCOMPARE(Form()->m_labelStatusAlarm->text(), QString("OK"));
+    const QString report = ToolBarReport();
+    QVERIFY2(!report.contains("ALARM"), qPrintable(report));
 }
 
 // A report that cannot be written is told with its cause and audited, leaves no file and is
