@@ -317,7 +317,8 @@ void TakeEvaluation(Sector& recording, const Sector& configured, const AlarmEdit
             }
             // An edited level keeps the tab's rule that no level has both times at zero, which
             // could never be reached: the tab shows it a total of one interval.
-            const bool levelEdited = (edits.settings >> AlarmSettingIndex(c, level, SettingLevel)) & 0xF;
+            const bool levelEdited = edited(level, SettingLevel) || edited(level, SettingEnable)
+                || edited(level, SettingDelay) || edited(level, SettingTotal);
             if (levelEdited && to.LevelEnabled(level) && to.alarmDelay[l] == 0 && to.alarmTotal[l] == 0
                 && recording.interval != 0)
                 to.alarmTotal[l] = 1;
