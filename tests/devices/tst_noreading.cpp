@@ -145,6 +145,18 @@ Shown Take(const Driver& driver, const LoggerRecord& record)
     return shown;
 }
 
+// A saved file opened as File > Open opens it, into record.
+template <class Driver>
+bool OpenSaved(Driver& driver, const QString& path, LoggerRecord& record)
+{
+    if (!driver.ReadSavedFile(path, false))
+        return false;
+    driver.FillRecord(record);
+    driver.DecodeData(record, false);
+    TakeDamage(driver, record);
+    return true;
+}
+
 // Read as the logger's drive file, then saved and opened again.
 template <class Driver>
 std::pair<Shown, Shown> ReadAndReopen(const QString& dataPath, const QString& savedPath)
@@ -158,11 +170,8 @@ std::pair<Shown, Shown> ReadAndReopen(const QString& dataPath, const QString& sa
         return {};
     Driver file(nullptr, settings);
     LoggerRecord opened;
-    if (!file.ReadSavedFile(savedPath, false))
+    if (!OpenSaved(file, savedPath, opened))
         return {};
-    file.FillRecord(opened);
-    file.DecodeData(opened, false);
-    TakeDamage(file, opened);
     return {Take(logger, read), Take(file, opened)};
 }
 
@@ -328,11 +337,8 @@ private slots:
         const QString savedPath = dir.filePath("saved.qrv");
         QVERIFY(logger.SaveLoggerFile(savedPath));
         Cq7LcdMu file(nullptr, settings);
-        QVERIFY(file.ReadSavedFile(savedPath, false));
         LoggerRecord opened;
-        file.FillRecord(opened);
-        file.DecodeData(opened, false);
-        TakeDamage(file, opened);
+        QVERIFY(OpenSaved(file, savedPath, opened));
         check(file, opened);
         if (QTest::currentTestFailed())
             return;
@@ -346,10 +352,8 @@ private slots:
         const QString tripPath = dir.filePath("trip.qrv");
         QVERIFY(logger.SaveLoggerFile(tripPath));
         Cq7LcdMu trip(nullptr, settings);
-        QVERIFY(trip.ReadSavedFile(tripPath, false));
         LoggerRecord alone;
-        trip.FillRecord(alone);
-        trip.DecodeData(alone, false);
+        QVERIFY(OpenSaved(trip, tripPath, alone));
         QCOMPARE(alone.m_values.size(), shown.size());
         for (qsizetype c = 0; c < shown.size(); ++c) {
             QCOMPARE(alone.m_values[c].size(), shown[c].size());

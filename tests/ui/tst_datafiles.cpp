@@ -1507,6 +1507,23 @@ void TestDataFiles::autoSaveWritesTheTripReport()
     QVERIFY2(Audit().contains("\nSave file: " + report + "\n"), qPrintable(Audit()));
 }
 
+namespace {
+
+// Twelve samples of the family's two channels, channel without any reading (a probe unplugged),
+// the other a ramp.
+LoggerDouble::Recording WithoutReadingsOf(quint16 type, int channel)
+{
+    QList<double> values[2];
+    for (int i = 0; i < 12; ++i) {
+        values[0] << 4.0 + 0.5 * i;
+        values[1] << (type == DeviceTypeORik ? -18.0 : 50.0 + i);
+    }
+    values[channel].fill(std::numeric_limits<double>::quiet_NaN());
+    return LoggerDouble::TwoChannelRecordingOf(type, kStart, values[0], values[1]);
+}
+
+} // namespace
+
 void TestDataFiles::channelWithoutReadingsInEveryDocument_data()
 {
     QTest::addColumn<quint16>("type");
@@ -1532,13 +1549,7 @@ void TestDataFiles::channelWithoutReadingsInEveryDocument()
     m_app->m_settings.pdfstatus = 0;
     m_app->m_settings.showStatisticsTable = true;
     LogIn(UserRecord::Download | UserRecord::Viewer);
-    QList<double> values[2];
-    for (int i = 0; i < 12; ++i) {
-        values[0] << 4.0 + 0.5 * i;
-        values[1] << (type == DeviceTypeORik ? -18.0 : 50.0 + i);
-    }
-    values[channel].fill(std::numeric_limits<double>::quiet_NaN());
-    const LoggerDouble::Recording recording = LoggerDouble::TwoChannelRecordingOf(type, kStart, values[0], values[1]);
+    const LoggerDouble::Recording recording = WithoutReadingsOf(type, channel);
     ModalAnswerer answers;
     LoggerDouble logger(recording.label);
     PlugFile(logger, recording.file);
@@ -1620,13 +1631,7 @@ void TestDataFiles::channelWithoutReadingsReachedNoLevel()
     QFETCH(quint16, type);
     QFETCH(int, channel);
     m_app->m_settings.pdfstatus = 0;
-    QList<double> values[2];
-    for (int i = 0; i < 12; ++i) {
-        values[0] << 4.0 + 0.5 * i;
-        values[1] << (type == DeviceTypeORik ? -18.0 : 50.0 + i);
-    }
-    values[channel].fill(std::numeric_limits<double>::quiet_NaN());
-    const LoggerDouble::Recording recording = LoggerDouble::TwoChannelRecordingOf(type, kStart, values[0], values[1]);
+    const LoggerDouble::Recording recording = WithoutReadingsOf(type, channel);
     LoggerDouble logger(recording.label);
     PlugFile(logger, WithLevel(type, recording.file, size_t(channel), LevelH, 1000, 1, 0, 3));
     QCOMPARE(m_app->m_loggers.size(), 1);
