@@ -39,6 +39,18 @@ QVector<double> LocalHourTicks(int hours, const QCPRange& range)
     return ticks;
 }
 
+// The label format of ticks: four-digit years if the ticks labelled, those within range, lie in
+// different centuries. The toolkit labels no tick of the step it adds past either end.
+QString LabelFormat(const QString& format, const QVector<double>& ticks, const QCPRange& range)
+{
+    const auto first = std::find_if(ticks.begin(), ticks.end(), [&](double t) { return t >= range.lower; });
+    const auto last = std::find_if(ticks.rbegin(), ticks.rend(), [&](double t) { return t <= range.upper; });
+    if (first == ticks.end() || last == ticks.rend())
+        return format;
+    return DistinctYearFormat(format, QCPAxisTickerDateTime::keyToDateTime(*first).date(),
+                              QCPAxisTickerDateTime::keyToDateTime(*last).date());
+}
+
 } // namespace
 
 QString SynchronisedTime(double key)
@@ -63,9 +75,7 @@ QVector<double> LocalTimeTicker::createTickVector(double tickStep, const QCPRang
         // Around a summer-time change two steps can fall on the same local midnight.
         ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
     }
-    m_labelFormat = ticks.isEmpty() ? mDateTimeFormat
-                                    : DistinctYearFormat(mDateTimeFormat, keyToDateTime(ticks.first()).date(),
-                                                         keyToDateTime(ticks.last()).date());
+    m_labelFormat = LabelFormat(mDateTimeFormat, ticks, range);
     return ticks;
 }
 

@@ -571,7 +571,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source># Records</source>
-        <translation>记录数</translation>
+        <translation>样本数</translation>
     </message>
     <message>
         <source>Date / Time</source>
@@ -994,7 +994,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>记录总数:</translation>
+        <translation>样本总数:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
@@ -1374,7 +1374,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>#记录已满</translation>
+        <translation>#样本已满</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1899,7 +1899,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation>多台联动从第一条记录同步</translation>
+        <translation>多台联动从第一个样本同步</translation>
     </message>
     <message>
         <source>PDF</source>
@@ -2362,7 +2362,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>记录总数:</translation>
+        <translation>样本总数:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
@@ -2466,7 +2466,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>#记录已满</translation>
+        <translation>#样本已满</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4539,15 +4539,15 @@ The program does not start without it. Whoever installed the program can mend th
     </message>
     <message>
         <source>The number of records must be a whole number above 0: </source>
-        <translation>记录数必须是大于 0 的整数: </translation>
+        <translation>样本数必须是大于 0 的整数: </translation>
     </message>
     <message>
         <source>The memory holds no more than %1 records.</source>
-        <translation>内存最多可容纳 %1 条记录。</translation>
+        <translation>存储器最多可容纳 %1 个样本。</translation>
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
-        <translation>开始必须是 dd/MM/yyyy hh:mm:ss 格式的日期和时间: </translation>
+        <translation>开始时间必须是 dd/MM/yyyy hh:mm:ss 格式的日期和时间: </translation>
     </message>
     <message>
         <source>the report could not be written</source>
@@ -4885,7 +4885,7 @@ Set the installation value &quot;userAdminKey&quot; in /etc/xdg/Quorv/QuorvManag
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>记录总数:</translation>
+        <translation>样本总数:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -4936,15 +4936,15 @@ Restart the Application...</source>
     </message>
     <message>
         <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
-        <translation>恢复统计到 %1 条记录。数据的最后两个字从不计入，因此不完整的文件会丢失最后的样本。</translation>
+        <translation>恢复统计到 %1 个样本。数据的最后两个字从不计入，因此不完整的文件会丢失最后的样本。</translation>
     </message>
     <message>
         <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
-        <translation>恢复统计到 %1 条记录：第 %2 条记录是已擦除的内存，因此计数在其之前结束。</translation>
+        <translation>恢复统计到 %1 个样本：第 %2 个样本是已擦除的存储区，因此计数在其之前结束。</translation>
     </message>
     <message>
         <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
-        <translation>恢复统计到 %1 条记录：第 %2 条记录含有一个从未写入的字，因此计数在其之前结束。</translation>
+        <translation>恢复统计到 %1 个样本：第 %2 个样本含有一个从未写入的字，因此计数在其之前结束。</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
@@ -5021,7 +5021,7 @@ Restart the Application...</source>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2, the file holds %3</source>
-        <translation>在 %2 的存储器中计有 %1 个样本，文件中只有 %3 个</translation>
+        <translation>在容量为 %2 的存储器中计有 %1 个样本，文件中只有 %3 个</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

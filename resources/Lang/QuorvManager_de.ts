@@ -4435,7 +4435,7 @@ Ohne sie startet das Programm nicht. Wer das Programm installiert hat, kann die 
     </message>
     <message>
         <source>The %1 samples of the logger %2 could not be saved (%3). Configuring erases them. Configure anyway?</source>
-        <translation>Die %1 Messwerte des Loggers %2 konnten nicht gespeichert werden (%3). Das Konfigurieren löscht sie. Trotzdem konfigurieren?</translation>
+        <translation>Die %1 Messungen des Loggers %2 konnten nicht gespeichert werden (%3). Das Konfigurieren löscht sie. Trotzdem konfigurieren?</translation>
     </message>
     <message>
         <source>no graph is drawn</source>
@@ -4547,7 +4547,7 @@ Ohne sie startet das Programm nicht. Wer das Programm installiert hat, kann die 
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
-        <translation>Der Start muss ein Datum mit Uhrzeit als dd/MM/yyyy hh:mm:ss sein: </translation>
+        <translation>Die Startzeit muss ein Datum mit Uhrzeit als dd/MM/yyyy hh:mm:ss sein: </translation>
     </message>
     <message>
         <source>the report could not be written</source>
@@ -4703,7 +4703,7 @@ Passwort falsch, bitte erneut versuchen...</translation>
     </message>
     <message>
         <source>The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?</source>
-        <translation>Die %1 Messwerte des Loggers %2 sind in %3 gespeichert. Das Konfigurieren löscht sie aus dem Logger. Jetzt konfigurieren?</translation>
+        <translation>Die %1 Messungen des Loggers %2 sind in %3 gespeichert. Das Konfigurieren löscht sie aus dem Logger. Jetzt konfigurieren?</translation>
     </message>
     <message>
         <source>Allowed range: %1 to %2</source>
@@ -4936,7 +4936,7 @@ Bitte das Programm neu starten...</translation>
     </message>
     <message>
         <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
-        <translation>Die Wiederherstellung hat %1 Datensätze gezählt. Die letzten zwei Wörter der Daten werden nie mitgezählt, daher verliert eine abgeschnittene Datei ihre letzten Messwerte.</translation>
+        <translation>Die Wiederherstellung hat %1 Datensätze gezählt. Die letzten zwei Wörter der Daten werden nie mitgezählt, daher verliert eine abgeschnittene Datei ihre letzten Messungen.</translation>
     </message>
     <message>
         <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
@@ -5021,19 +5021,19 @@ Bitte das Programm neu starten...</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2, the file holds %3</source>
-        <translation>sie zählt %1 Messwerte in einem Speicher von %2, die Datei enthält %3</translation>
+        <translation>sie zählt %1 Messungen in einem Speicher von %2, die Datei enthält %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>
-        <translation>sie enthält %1 Messwerte ohne Messintervall</translation>
+        <translation>sie enthält %1 Messungen ohne Messintervall</translation>
     </message>
     <message>
         <source>its first sample has no valid date</source>
-        <translation>ihr erster Messwert hat kein gültiges Datum</translation>
+        <translation>ihre erste Messung hat kein gültiges Datum</translation>
     </message>
     <message>
         <source>its samples would run past the year 2099</source>
-        <translation>ihre Messwerte würden über das Jahr 2099 hinausreichen</translation>
+        <translation>ihre Messungen würden über das Jahr 2099 hinausreichen</translation>
     </message>
     <message>
         <source>the file holds %1 bytes, fewer than its %2-byte configuration</source>
@@ -5041,7 +5041,7 @@ Bitte das Programm neu starten...</translation>
     </message>
     <message>
         <source>it counts %1 samples, the file holds %2</source>
-        <translation>sie zählt %1 Messwerte, die Datei enthält %2</translation>
+        <translation>sie zählt %1 Messungen, die Datei enthält %2</translation>
     </message>
     <message>
         <source>its type byte %1 is that of another logger family, not %2</source>
@@ -5049,7 +5049,7 @@ Bitte das Programm neu starten...</translation>
     </message>
     <message>
         <source>The recording of %1 is damaged: %2. Only the samples it holds are shown; Logger &gt; Recover Mode can repair it.</source>
-        <translation>Die Aufzeichnung von %1 ist beschädigt: %2. Nur die enthaltenen Messwerte werden angezeigt; Logger &gt; Wiederherstellungsmodus kann sie reparieren.</translation>
+        <translation>Die Aufzeichnung von %1 ist beschädigt: %2. Nur die enthaltenen Messungen werden angezeigt; Logger &gt; Wiederherstellungsmodus kann sie reparieren.</translation>
     </message>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>

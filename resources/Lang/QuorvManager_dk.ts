@@ -4547,7 +4547,7 @@ Programmet starter ikke uden den. Den, der installerede programmet, kan rette fi
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
-        <translation>Starten skal være en dato og tid som dd/MM/yyyy hh:mm:ss: </translation>
+        <translation>Starttiden skal være en dato og tid som dd/MM/yyyy hh:mm:ss: </translation>
     </message>
     <message>
         <source>the report could not be written</source>

@@ -571,7 +571,7 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
     </message>
     <message>
         <source># Records</source>
-        <translation># Registros</translation>
+        <translation># Muestras</translation>
     </message>
     <message>
         <source>Date / Time</source>
@@ -994,7 +994,7 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Total de registros:</translation>
+        <translation>Total de muestras:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
@@ -1374,7 +1374,7 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>#Registros alcanzado</translation>
+        <translation>#Muestras alcanzado</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1899,7 +1899,7 @@ es incorrecta: %2s.</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation>Sincr. multienlace desde el primer registro</translation>
+        <translation>Sincr. multienlace desde la primera muestra</translation>
     </message>
     <message>
         <source>PDF</source>
@@ -2362,7 +2362,7 @@ es incorrecta: %2s.</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Total de registros:</translation>
+        <translation>Total de muestras:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
@@ -2466,7 +2466,7 @@ es incorrecta: %2s.</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>#Registros alcanzado</translation>
+        <translation>#Muestras alcanzado</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4539,11 +4539,11 @@ El programa no se inicia sin él. Quien instaló el programa puede reparar el ar
     </message>
     <message>
         <source>The number of records must be a whole number above 0: </source>
-        <translation>El número de registros debe ser un número entero mayor que 0: </translation>
+        <translation>El número de muestras debe ser un número entero mayor que 0: </translation>
     </message>
     <message>
         <source>The memory holds no more than %1 records.</source>
-        <translation>La memoria no guarda más de %1 registros.</translation>
+        <translation>La memoria no guarda más de %1 muestras.</translation>
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
@@ -4885,7 +4885,7 @@ Asigne al valor de instalación &quot;userAdminKey&quot; de /etc/xdg/Quorv/Quorv
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Total de registros:</translation>
+        <translation>Total de muestras:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -4936,15 +4936,15 @@ Reinicie la aplicación...</translation>
     </message>
     <message>
         <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
-        <translation>La recuperación contó %1 registros. Las dos últimas palabras de los datos nunca se cuentan, así que un archivo cortado pierde sus últimas muestras.</translation>
+        <translation>La recuperación contó %1 muestras. Las dos últimas palabras de los datos nunca se cuentan, así que un archivo cortado pierde sus últimas muestras.</translation>
     </message>
     <message>
         <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
-        <translation>La recuperación contó %1 registros: el registro %2 es memoria borrada, así que el recuento termina antes de él.</translation>
+        <translation>La recuperación contó %1 muestras: la muestra %2 es memoria borrada, así que el recuento termina antes de ella.</translation>
     </message>
     <message>
         <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
-        <translation>La recuperación contó %1 registros: el registro %2 contiene una palabra que nunca se escribió, así que el recuento termina antes de él.</translation>
+        <translation>La recuperación contó %1 muestras: la muestra %2 contiene una palabra que nunca se escribió, así que el recuento termina antes de ella.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

@@ -571,7 +571,7 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source># Records</source>
-        <translation># Enregistrements</translation>
+        <translation># Mesures</translation>
     </message>
     <message>
         <source>Date / Time</source>
@@ -994,7 +994,7 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Total des enregistrements :</translation>
+        <translation>Total des mesures :</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
@@ -1374,7 +1374,7 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>#Enregistrements atteint</translation>
+        <translation>#Mesures atteint</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1899,7 +1899,7 @@ est erronée : %2s.</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation>Synchro multi-liaison depuis le premier enregistrement</translation>
+        <translation>Synchro multi-liaison depuis la première mesure</translation>
     </message>
     <message>
         <source>PDF</source>
@@ -2362,7 +2362,7 @@ est erronée : %2s.</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Total des enregistrements :</translation>
+        <translation>Total des mesures :</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
@@ -2466,7 +2466,7 @@ est erronée : %2s.</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>#Enregistrements atteint</translation>
+        <translation>#Mesures atteint</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4539,15 +4539,15 @@ Le programme ne démarre pas sans lui. La personne qui a installé le programme 
     </message>
     <message>
         <source>The number of records must be a whole number above 0: </source>
-        <translation>Le nombre d&apos;enregistrements doit être un nombre entier supérieur à 0 : </translation>
+        <translation>Le nombre de mesures doit être un nombre entier supérieur à 0 : </translation>
     </message>
     <message>
         <source>The memory holds no more than %1 records.</source>
-        <translation>La mémoire ne contient pas plus de %1 enregistrements.</translation>
+        <translation>La mémoire ne contient pas plus de %1 mesures.</translation>
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
-        <translation>Le début doit être une date et une heure au format dd/MM/yyyy hh:mm:ss : </translation>
+        <translation>L&apos;heure de démarrage doit être une date et une heure au format dd/MM/yyyy hh:mm:ss : </translation>
     </message>
     <message>
         <source>the report could not be written</source>
@@ -4885,7 +4885,7 @@ Donnez à la valeur d&apos;installation &quot;userAdminKey&quot; dans /etc/xdg/Q
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Total des enregistrements :</translation>
+        <translation>Total des mesures :</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -4936,15 +4936,15 @@ Redémarrez l&apos;application...</translation>
     </message>
     <message>
         <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
-        <translation>La récupération a compté %1 enregistrements. Les deux derniers mots des données ne sont jamais comptés, donc un fichier tronqué perd ses dernières mesures.</translation>
+        <translation>La récupération a compté %1 mesures. Les deux derniers mots des données ne sont jamais comptés, donc un fichier tronqué perd ses dernières mesures.</translation>
     </message>
     <message>
         <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
-        <translation>La récupération a compté %1 enregistrements : l&apos;enregistrement %2 est de la mémoire effacée, donc le comptage s&apos;arrête avant lui.</translation>
+        <translation>La récupération a compté %1 mesures : la mesure %2 est de la mémoire effacée, donc le comptage s&apos;arrête avant elle.</translation>
     </message>
     <message>
         <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
-        <translation>La récupération a compté %1 enregistrements : l&apos;enregistrement %2 contient un mot qui n&apos;a jamais été écrit, donc le comptage s&apos;arrête avant lui.</translation>
+        <translation>La récupération a compté %1 mesures : la mesure %2 contient un mot qui n&apos;a jamais été écrit, donc le comptage s&apos;arrête avant elle.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

@@ -571,7 +571,7 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
     </message>
     <message>
         <source># Records</source>
-        <translation># Registrazioni</translation>
+        <translation># Campioni</translation>
     </message>
     <message>
         <source>Date / Time</source>
@@ -994,7 +994,7 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Registrazioni totali:</translation>
+        <translation>Campioni totali:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
@@ -1374,7 +1374,7 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>#Registrazioni raggiunto</translation>
+        <translation>#Campioni raggiunto</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1899,7 +1899,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation>Sincr. multi-collegamento dalla prima registrazione</translation>
+        <translation>Sincr. multi-collegamento dal primo campione</translation>
     </message>
     <message>
         <source>PDF</source>
@@ -2362,7 +2362,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Registrazioni totali:</translation>
+        <translation>Campioni totali:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
@@ -2466,7 +2466,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>#Registrazioni raggiunto</translation>
+        <translation>#Campioni raggiunto</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4539,11 +4539,11 @@ Il programma non si avvia senza di esso. Chi ha installato il programma può rip
     </message>
     <message>
         <source>The number of records must be a whole number above 0: </source>
-        <translation>Il numero di registrazioni deve essere un numero intero maggiore di 0: </translation>
+        <translation>Il numero di campioni deve essere un numero intero maggiore di 0: </translation>
     </message>
     <message>
         <source>The memory holds no more than %1 records.</source>
-        <translation>La memoria non contiene più di %1 registrazioni.</translation>
+        <translation>La memoria non contiene più di %1 campioni.</translation>
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
@@ -4885,7 +4885,7 @@ Impostare il valore di installazione &quot;userAdminKey&quot; in /etc/xdg/Quorv/
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Registrazioni totali:</translation>
+        <translation>Campioni totali:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -4936,15 +4936,15 @@ Riavviare l&apos;applicazione...</translation>
     </message>
     <message>
         <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
-        <translation>Il recupero ha contato %1 registrazioni. Le ultime due parole dei dati non vengono mai contate, quindi un file troncato perde i suoi ultimi campioni.</translation>
+        <translation>Il recupero ha contato %1 campioni. Le ultime due parole dei dati non vengono mai contate, quindi un file troncato perde i suoi ultimi campioni.</translation>
     </message>
     <message>
         <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
-        <translation>Il recupero ha contato %1 registrazioni: la registrazione %2 è memoria cancellata, quindi il conteggio termina prima di essa.</translation>
+        <translation>Il recupero ha contato %1 campioni: il campione %2 è memoria cancellata, quindi il conteggio termina prima di esso.</translation>
     </message>
     <message>
         <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
-        <translation>Il recupero ha contato %1 registrazioni: la registrazione %2 contiene una parola mai scritta, quindi il conteggio termina prima di essa.</translation>
+        <translation>Il recupero ha contato %1 campioni: il campione %2 contiene una parola mai scritta, quindi il conteggio termina prima di esso.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

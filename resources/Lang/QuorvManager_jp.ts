@@ -571,7 +571,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source># Records</source>
-        <translation>記録数</translation>
+        <translation>レコード数</translation>
     </message>
     <message>
         <source>Date / Time</source>
@@ -1374,7 +1374,7 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>#記録到達</translation>
+        <translation>#レコード到達</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1899,7 +1899,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation>マルチリンクを最初の記録から同期</translation>
+        <translation>マルチリンクを最初のレコードから同期</translation>
     </message>
     <message>
         <source>PDF</source>
@@ -2466,7 +2466,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>#記録到達</translation>
+        <translation>#レコード到達</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3119,7 +3119,7 @@ The program does not start without it. Whoever installed the program can mend th
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation>自動開始時刻</translation>
+        <translation>自動開始時間</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
@@ -3667,7 +3667,7 @@ The program does not start without it. Whoever installed the program can mend th
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation>自動開始時刻を過ぎています。</translation>
+        <translation>自動開始時間を過ぎています。</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
@@ -4539,15 +4539,15 @@ The program does not start without it. Whoever installed the program can mend th
     </message>
     <message>
         <source>The number of records must be a whole number above 0: </source>
-        <translation>記録数は 0 より大きい整数でなければなりません: </translation>
+        <translation>レコード数は 0 より大きい整数でなければなりません: </translation>
     </message>
     <message>
         <source>The memory holds no more than %1 records.</source>
-        <translation>メモリに入る記録は最大 %1 件です。</translation>
+        <translation>メモリに入るレコードは最大 %1 件です。</translation>
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
-        <translation>開始は dd/MM/yyyy hh:mm:ss 形式の日付と時刻でなければなりません: </translation>
+        <translation>開始時間は dd/MM/yyyy hh:mm:ss 形式の日付と時刻でなければなりません: </translation>
     </message>
     <message>
         <source>the report could not be written</source>
@@ -4936,15 +4936,15 @@ Restart the Application...</source>
     </message>
     <message>
         <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
-        <translation>復旧で数えた記録は %1 件です。データの最後の 2 ワードは数えられないため、途中で切れたファイルでは最後のサンプルが失われます。</translation>
+        <translation>復旧で数えたレコードは %1 件です。データの最後の 2 ワードは数えられないため、途中で切れたファイルでは最後のサンプルが失われます。</translation>
     </message>
     <message>
         <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
-        <translation>復旧で数えた記録は %1 件です。記録 %2 は消去されたメモリのため、その手前で数えるのを終えました。</translation>
+        <translation>復旧で数えたレコードは %1 件です。レコード %2 は消去されたメモリのため、その手前で数えるのを終えました。</translation>
     </message>
     <message>
         <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
-        <translation>復旧で数えた記録は %1 件です。記録 %2 に一度も書き込まれていないワードがあるため、その手前で数えるのを終えました。</translation>
+        <translation>復旧で数えたレコードは %1 件です。レコード %2 に一度も書き込まれていないワードがあるため、その手前で数えるのを終えました。</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
@@ -4984,7 +4984,7 @@ Restart the Application...</source>
     </message>
     <message>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
-        <translation>復旧モードは開始日時を空欄のままにしました。現在の日時を開始にすると、記録を再び開くことができません (%1)。</translation>
+        <translation>復旧モードは開始時間を空欄のままにしました。現在の日時を開始時間にすると、記録を再び開くことができません (%1)。</translation>
     </message>
 </context>
 <context>
@@ -5021,7 +5021,7 @@ Restart the Application...</source>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2, the file holds %3</source>
-        <translation>%2 のメモリに %1 個のサンプルがありますが、ファイルには %3 個しかありません</translation>
+        <translation>容量 %2 のメモリに %1 個のサンプルを数えていますが、ファイルには %3 個しかありません</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

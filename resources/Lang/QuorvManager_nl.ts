@@ -1458,7 +1458,7 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
     </message>
     <message>
         <source>Some readings of %1 are missing.</source>
-        <translation>Enkele metingen van %1 ontbreken.</translation>
+        <translation>Enkele meetwaarden van %1 ontbreken.</translation>
     </message>
     <message>
         <source>See the notes on page %1.</source>
@@ -4547,7 +4547,7 @@ Zonder dit bestand start het programma niet. Wie het programma heeft geïnstalle
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
-        <translation>Het begin moet een datum en tijd zijn als dd/MM/yyyy hh:mm:ss: </translation>
+        <translation>De starttijd moet een datum en tijd zijn als dd/MM/yyyy hh:mm:ss: </translation>
     </message>
     <message>
         <source>the report could not be written</source>
@@ -5053,7 +5053,7 @@ Start de toepassing opnieuw...</translation>
     </message>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
-        <translation>Er ontbreken metingen van %1: sommige samples bevatten geen meting van een kanaal. De ontbrekende metingen tellen in geen enkel cijfer mee en worden getoond als onderbrekingen en lege cellen.</translation>
+        <translation>Er ontbreken meetwaarden van %1: sommige metingen bevatten geen meetwaarde van een kanaal. De ontbrekende meetwaarden tellen in geen enkel cijfer mee en worden getoond als onderbrekingen en lege cellen.</translation>
     </message>
 </context>
 <context>

@@ -571,7 +571,7 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
     </message>
     <message>
         <source># Records</source>
-        <translation>Số bản ghi</translation>
+        <translation>Số mẫu</translation>
     </message>
     <message>
         <source>Date / Time</source>
@@ -994,7 +994,7 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Tổng số bản ghi:</translation>
+        <translation>Tổng số mẫu:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
@@ -1374,7 +1374,7 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>Đã đạt số bản ghi</translation>
+        <translation>Đã đạt số mẫu</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1899,7 +1899,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation>Đồng bộ multi-link từ bản ghi đầu tiên</translation>
+        <translation>Đồng bộ multi-link từ mẫu đầu tiên</translation>
     </message>
     <message>
         <source>PDF</source>
@@ -2362,7 +2362,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Tổng số bản ghi:</translation>
+        <translation>Tổng số mẫu:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
@@ -2466,7 +2466,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>Đã đạt số bản ghi</translation>
+        <translation>Đã đạt số mẫu</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4539,11 +4539,11 @@ Chương trình không khởi động được khi thiếu tệp này. Người 
     </message>
     <message>
         <source>The number of records must be a whole number above 0: </source>
-        <translation>Số bản ghi phải là số nguyên lớn hơn 0: </translation>
+        <translation>Số mẫu phải là số nguyên lớn hơn 0: </translation>
     </message>
     <message>
         <source>The memory holds no more than %1 records.</source>
-        <translation>Bộ nhớ chứa tối đa %1 bản ghi.</translation>
+        <translation>Bộ nhớ chứa tối đa %1 mẫu.</translation>
     </message>
     <message>
         <source>The start must be a date and time as dd/MM/yyyy hh:mm:ss: </source>
@@ -4885,7 +4885,7 @@ Hãy đặt giá trị cài đặt &quot;userAdminKey&quot; trong /etc/xdg/Quorv
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Tổng số bản ghi:</translation>
+        <translation>Tổng số mẫu:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -4936,15 +4936,15 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
     <message>
         <source>Recover counted %1 records. The last two words of the data are never counted, so a file cut short loses its last samples.</source>
-        <translation>Khôi phục đã đếm được %1 bản ghi. Hai từ cuối của dữ liệu không bao giờ được đếm, nên một tệp bị cắt ngắn sẽ mất các mẫu cuối.</translation>
+        <translation>Khôi phục đã đếm được %1 mẫu. Hai từ cuối của dữ liệu không bao giờ được đếm, nên một tệp bị cắt ngắn sẽ mất các mẫu cuối.</translation>
     </message>
     <message>
         <source>Recover counted %1 records: record %2 is erased memory, so the count ends before it.</source>
-        <translation>Khôi phục đã đếm được %1 bản ghi: bản ghi %2 là bộ nhớ đã xóa, nên việc đếm dừng trước nó.</translation>
+        <translation>Khôi phục đã đếm được %1 mẫu: mẫu %2 là bộ nhớ đã xóa, nên việc đếm dừng trước nó.</translation>
     </message>
     <message>
         <source>Recover counted %1 records: record %2 holds a word that was never written, so the count ends before it.</source>
-        <translation>Khôi phục đã đếm được %1 bản ghi: bản ghi %2 chứa một từ chưa từng được ghi, nên việc đếm dừng trước nó.</translation>
+        <translation>Khôi phục đã đếm được %1 mẫu: mẫu %2 chứa một từ chưa từng được ghi, nên việc đếm dừng trước nó.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
@@ -5021,7 +5021,7 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
     <message>
         <source>it counts %1 samples in a memory of %2, the file holds %3</source>
-        <translation>nó đếm %1 mẫu trong bộ nhớ %2, tệp chỉ chứa %3</translation>
+        <translation>nó đếm %1 mẫu trong bộ nhớ dung lượng %2, tệp chỉ chứa %3</translation>
     </message>
     <message>
         <source>it holds %1 samples without a sampling interval</source>

@@ -399,6 +399,21 @@ void TestPlotCurves::ticksTellTheirTimesApart_data()
     QTest::newRow("dated, 100-day interval")
         << QList<LoggerRecord>{dated} << false
         << QStringList{"00:00:00\n01/01/27", "00:00:00\n01/01/28", "00:00:00\n01/01/29"};
+    // From 2026 into the 22nd century, where two digits repeat the years of the 21st.
+    const LoggerRecord century = Record(DeviceTypeQ7Lcd, "q7Lcd", Ramp(400, 20.0, 0.01), {}, true, kHundredDays);
+    QTest::newRow("dated, 2026 to 2135")
+        << QList<LoggerRecord>{century} << false
+        << QStringList{"00:00:00\n01/01/2050", "00:00:00\n01/01/2075", "00:00:00\n01/01/2100",
+                       "00:00:00\n01/01/2125"};
+    LoggerRecord later = Record(DeviceTypeQ7Lcd, "q7Lcd", Ramp(300, 20.0, 0.01), {}, true, kHundredDays);
+    const double toLater = double(kStart.secsTo(QDateTime(QDate(2110, 1, 1), QTime(0, 0))));
+    for (double& t : later.m_times[0])
+        t += toLater;
+    // Within the 22nd century two digits say the year, though the ticks past either end, which
+    // carry no label, fall on 2100 and 2200.
+    QTest::newRow("dated, 2110 to 2192")
+        << QList<LoggerRecord>{later} << false
+        << QStringList{"00:00:00\n01/01/20", "00:00:00\n01/01/40", "00:00:00\n01/01/60", "00:00:00\n01/01/80"};
     // On their first record from day 01: a tick a month on is day 32, not 01 again.
     QTest::newRow("synchronised, 100-day interval")
         << QList<LoggerRecord>{dated, dated} << true

@@ -407,9 +407,16 @@ private slots:
             << QDateTime(QDate(1970, 1, 1), QTime(0, 0)) << qint64(99900) << "yy/MM/dd" << "yyyy/MM/dd";
         QTest::newRow("across 2000") << QDateTime(QDate(1999, 12, 1), QTime(0, 0)) << qint64(60) << "dd/MM/yy"
                                      << "dd/MM/yyyy";
+        // Centuries apart within one millennium: 2026 and 2126 both read "26" in two digits.
+        QTest::newRow("2026 to 2126") << QDateTime(QDate(2026, 3, 1), QTime(8, 0)) << qint64(36525) << "dd/MM/yy"
+                                      << "dd/MM/yyyy";
+        QTest::newRow("across 2100") << QDateTime(QDate(2099, 12, 1), QTime(0, 0)) << qint64(60) << "dd/MM/yy"
+                                     << "dd/MM/yyyy";
         // Within one century two digits say the year.
         QTest::newRow("a recording of 2026, 100-day interval")
             << QDateTime(QDate(2026, 3, 1), QTime(8, 0)) << qint64(1200) << "dd/MM/yy" << "dd/MM/yy";
+        QTest::newRow("2101 to 2199") << QDateTime(QDate(2101, 1, 1), QTime(0, 0)) << qint64(35700) << "dd/MM/yy"
+                                      << "dd/MM/yy";
     }
     // The dates under the ticks: each one's year, whatever the span, as the window's graph
     // shows it.

@@ -278,11 +278,21 @@ private slots:
             {"the recording", R"((?i)(?<!ends )\b(the|its|another|logger's) recording\b)", {{"vn", "bản ghi"}}},
             // A channel's value in a sample, apart from the sample itself.
             {"reading", R"((?i)\breadings? of %1 are missing)",
-             {{"de", "Messwert"}, {"fr", "valeur"}, {"es", "lectura"}, {"it", "lettur"}, {"nl", "meting"},
+             {{"de", "Messwert"}, {"fr", "valeur"}, {"es", "lectura"}, {"it", "lettur"}, {"nl", "meetwaarde"},
               {"pt", "leitura"}, {"pl", "odczyt"}, {"dk", "aflæsning"}, {"jp", "測定値"}, {"cn", "读数"},
               {"vn", "số đọc"}}},
-            {"start time", R"((?i)\bstart time\b|left the start empty)",
-             {{"de", "Startzeit"}, {"fr", "heure de démarrage"}, {"nl", "starttijd"}, {"dk", "starttid"}}},
+            // A recording's sample, not the calibration reference's; apart from its readings.
+            {"sample", R"((?i)(?<!reference )\bsamples?\b)", {{"de", "Messung"}}},
+            // A record the logger counts, apart from the recording it belongs to.
+            {"record", R"((?i)#\s?records|total records|number of records|%1 records|first record|record %2)",
+             {{"fr", "mesure"}, {"es", "muestra"}, {"it", "campion"}, {"jp", "レコード"}, {"cn", "样本"},
+              {"vn", "mẫu"}}},
+            // The memory's size, not a memory's name.
+            {"memory size", R"(in a memory of %2)", {{"jp", "容量"}, {"cn", "容量"}, {"vn", "dung lượng"}}},
+            {"memory", R"((?i)\bmemory\b(?! dump))", {{"cn", "存储"}}},
+            {"start time", R"((?i)\bstart time\b|left the start empty|^the start must be)",
+             {{"de", "Startzeit"}, {"fr", "heure de démarrage"}, {"nl", "starttijd"}, {"dk", "starttid"},
+              {"jp", "開始時間"}, {"cn", "开始时间"}}},
         };
         for (const Concept& concept : concepts) {
             for (const auto& [language, word] : concept.words)
