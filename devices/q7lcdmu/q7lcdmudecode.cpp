@@ -297,30 +297,26 @@ void TripStatistics(Q7LcdMuRecording& recording, const AppSettings& settings)
 
 // The trip's extremes and average over its readings, in the display unit, as the recording's
 // are taken; the record's channel A takes them, its extremes in °C as the decoding leaves them.
+// They start from the trip's first reading: a raw-data trip's words lie far beyond any start a
+// temperature would take. A trip without a reading has no extremes (indexes -1, figures 0).
 void TripExtremes(TripRecord& trip, LoggerRecord& record, bool celsius)
 {
-    trip.min = 20000;
-    trip.max = -20000;
-    trip.average = 0;
-    const QList<double>& values = trip.values;
-    if (values.isEmpty())
-        return;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    Extremes extremes{-kInfinity, kInfinity};
     double sum = 0.0;
     qsizetype readings = 0;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (!IsReading(ToCelsius(values[i], celsius), true))
+    for (qsizetype i = 0; i < trip.values.size(); ++i) {
+        const double v = trip.values[i];
+        if (!IsReading(ToCelsius(v, celsius), true))
             continue;
         ++readings;
-        if (values[i] > trip.max) {
-            trip.max = values[i];
-            trip.maxIndex = qint32(i);
-        }
-        if (values[i] < trip.min) {
-            trip.min = values[i];
-            trip.minIndex = qint32(i);
-        }
-        sum += values[i];
+        extremes.Take(v, qint32(i));
+        sum += v;
     }
+    trip.max = readings > 0 ? extremes.highest : 0.0;
+    trip.min = readings > 0 ? extremes.lowest : 0.0;
+    trip.maxIndex = extremes.highestAt;
+    trip.minIndex = extremes.lowestAt;
     trip.average = readings > 0 ? sum / double(readings) : 0.0;
     double* stats = record.m_stats.data() + 4 * LoggerRecord::ChannelA;
     stats[LoggerRecord::StatMax] = ToCelsius(trip.max, celsius);

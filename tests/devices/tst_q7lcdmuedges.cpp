@@ -1,6 +1,7 @@
 // Edges of the q7LcdMu reader met with crafted recordings, each read from the logger's drive and
 // from its saved copy: a temperature word a BrekT "T1" never wrote among samples in the guessed
-// 14-bit form, and the same word under a trip mark in either of the BrekT forms.
+// 14-bit form, the same word under a trip mark in either of the BrekT forms, and the extremes of
+// the trips of a raw-data recording.
 #include "testenv.h"
 
 #include "loggerdouble.h"
@@ -215,6 +216,68 @@ private slots:
             QCOMPARE(driver.m_recording.trips[0].startIndex, 0);
             QCOMPARE(driver.m_recording.trips[0].endIndex, int(celsius.size()));
             QCOMPARE(held->record.m_tripMarks, QList<double>(celsius.size(), 1.0));
+        }
+    }
+
+    // A trip's extremes are values of its readings, wherever they lie: raw-data words far above
+    // any temperature, in either display unit; a later trip's lower values take their own indexes.
+    void rawDataTripExtremes_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::newRow("°C") << true;
+        QTest::newRow("°F") << false;
+    }
+    void rawDataTripExtremes()
+    {
+        QFETCH(bool, celsius);
+        AppSettings settings = m_settings;
+        settings.modeCelsius = celsius;
+        // Two trips: 21000 to 21006 with their extremes inside, and a lower one after a pause.
+        const QList<quint16> first{21003, 21006, 21001, 21000, 21005, 21002, 21004};
+        const QList<quint16> second{20990, 20980, 20985};
+        QList<quint16> words{21100};
+        for (quint16 w : first)
+            words << LoggerDouble::TripMarked(w);
+        words << 21200;
+        for (quint16 w : second)
+            words << LoggerDouble::TripMarked(w);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, kInterval, quint16(words.size()));
+        SetBit(sector.status2, HvtMode, true);
+        SetBit(sector.intTemp.alarmStatus, RawData, true);
+        Held read = FromDrive(LoggerDouble::DataFileMu(sector, words), settings);
+        QVERIFY(read.driver);
+        Held copy = SavedCopy(*read.driver, m_dir.filePath("raw.qrv"), settings);
+        QVERIFY(copy.driver);
+        const auto shown = [&](double word) { return celsius ? word : word * 9.0 / 5.0 + 32.0; };
+        const struct
+        {
+            double maxWord;
+            double minWord;
+            int maxIndex;
+            int minIndex;
+            double averageWord;
+        } expected[] = {{21006, 21000, 1, 3, 21003}, {20990, 20980, 0, 1, 20985}};
+        for (Held* held : {&read, &copy}) {
+            Cq7LcdMu& driver = *held->driver;
+            QCOMPARE(driver.m_recording.trips.size(), 2);
+            for (int t = 0; t < 2; ++t) {
+                driver.SelectTrip(held->record, t);
+                const TripRecord& trip = driver.m_recording.trips[t];
+                QCOMPARE(trip.max, shown(expected[t].maxWord));
+                QCOMPARE(trip.min, shown(expected[t].minWord));
+                QCOMPARE(trip.maxIndex, expected[t].maxIndex);
+                QCOMPARE(trip.minIndex, expected[t].minIndex);
+                QVERIFY(qAbs(trip.average - shown(expected[t].averageWord)) < 1e-6);
+                // The record's channel A: extremes in °C, their samples where the indexes point.
+                const LoggerRecord& record = held->record;
+                QVERIFY(qAbs(record.m_stats[LoggerRecord::StatMax] - expected[t].maxWord) < 1e-6);
+                QVERIFY(qAbs(record.m_stats[LoggerRecord::StatMin] - expected[t].minWord) < 1e-6);
+                QCOMPARE(record.m_statIndex[LoggerRecord::ChannelA][0], expected[t].maxIndex);
+                QCOMPARE(record.m_statIndex[LoggerRecord::ChannelA][1], expected[t].minIndex);
+                QCOMPARE(record.m_values[0][expected[t].maxIndex], shown(expected[t].maxWord));
+                QCOMPARE(record.m_values[0][expected[t].minIndex], shown(expected[t].minWord));
+            }
+            driver.SelectTrip(held->record, -1);
         }
     }
 };
