@@ -112,6 +112,23 @@ double RecordCelsius(Q7LcdMuTemperature& temperature, bool oneChannel, bool rawD
     return oneChannel ? temperature.Celsius(word) : rawData ? Bits14Hundredths(word) : Bits14Celsius(word);
 }
 
+// Whether a temperature word stored as 0xFFFF is no reading: outside the range, or read apart by
+// the forms the model may take. A BrekT logger's form follows from its other words, and under a
+// trip mark its 15-bit form reads the word as -0.01 °C, its 14-bit form as nothing: no reading in
+// both, so that a recording and the same recording grown agree on it.
+bool ErasedTemperatureWithoutReading(const Q7LcdMuConfig& sector)
+{
+    const Q7LcdMuRecordLayout layout = sector.RecordLayout();
+    const bool marked = layout.oneChannel && sector.TripsMarked();
+    const quint16 word = marked ? quint16(kErasedWord & ~kQ7LcdMuTripBit) : kErasedWord;
+    const auto celsius = [&](bool wide15) {
+        Q7LcdMuTemperature temperature(SampleFormOf(sector.strDeviceName.Text(), sector, [=] { return wide15; }));
+        return RecordCelsius(temperature, layout.oneChannel, sector.RawData(), word);
+    };
+    const double value = celsius(true);
+    return value != celsius(false) || !sector.intTemp.InRange(value);
+}
+
 // Where the records of one decoding lie in the data file: one after the other from the first
 // decoded, or in loop mode from the ring's oldest record on, wrapping at the ring's end. Only
 // records that the file holds are ever addressed.
@@ -280,30 +297,26 @@ void TripStatistics(Q7LcdMuRecording& recording, const AppSettings& settings)
 
 // The trip's extremes and average over its readings, in the display unit, as the recording's
 // are taken; the record's channel A takes them, its extremes in °C as the decoding leaves them.
+// They start from the trip's first reading: a raw-data trip's words lie far beyond any start a
+// temperature would take. A trip without a reading has no extremes (indexes -1, figures 0).
 void TripExtremes(TripRecord& trip, LoggerRecord& record, bool celsius)
 {
-    trip.min = 20000;
-    trip.max = -20000;
-    trip.average = 0;
-    const QList<double>& values = trip.values;
-    if (values.isEmpty())
-        return;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    Extremes extremes{-kInfinity, kInfinity};
     double sum = 0.0;
     qsizetype readings = 0;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (!IsReading(ToCelsius(values[i], celsius), true))
+    for (qsizetype i = 0; i < trip.values.size(); ++i) {
+        const double v = trip.values[i];
+        if (!IsReading(ToCelsius(v, celsius), true))
             continue;
         ++readings;
-        if (values[i] > trip.max) {
-            trip.max = values[i];
-            trip.maxIndex = qint32(i);
-        }
-        if (values[i] < trip.min) {
-            trip.min = values[i];
-            trip.minIndex = qint32(i);
-        }
-        sum += values[i];
+        extremes.Take(v, qint32(i));
+        sum += v;
     }
+    trip.max = readings > 0 ? extremes.highest : 0.0;
+    trip.min = readings > 0 ? extremes.lowest : 0.0;
+    trip.maxIndex = extremes.highestAt;
+    trip.minIndex = extremes.lowestAt;
     trip.average = readings > 0 ? sum / double(readings) : 0.0;
     double* stats = record.m_stats.data() + 4 * LoggerRecord::ChannelA;
     stats[LoggerRecord::StatMax] = ToCelsius(trip.max, celsius);
@@ -334,14 +347,7 @@ quint8 ErasedWordsWithoutReading(const Q7LcdMuConfig& sector)
 {
     const Q7LcdMuRecordLayout layout = sector.RecordLayout();
     const bool rawData = sector.RawData();
-    // A BrekT logger is asked in its 15-bit form: an unmarked erased word is no reading in either
-    // of its forms. A logger that marks trips takes bit 15 as a mark.
-    Q7LcdMuTemperature temperature(SampleFormOf(sector.strDeviceName.Text(), sector, [] { return true; }));
-    const bool marked = layout.oneChannel && sector.TripsMarked();
-    const quint16 word = marked ? quint16(kErasedWord & ~kQ7LcdMuTripBit) : kErasedWord;
-    quint8 words = 0;
-    if (!sector.intTemp.InRange(RecordCelsius(temperature, layout.oneChannel, rawData, word)))
-        words |= 1;
+    quint8 words = ErasedTemperatureWithoutReading(sector) ? 1 : 0;
     if (layout.humidity && !sector.intHum.InRange(HumidityValue(kErasedWord, rawData)))
         words |= quint8(1 << layout.HumidityWord());
     if (layout.light && !sector.intLight.InRange(kErasedWord))
@@ -484,6 +490,7 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     const RecordPlaces places = PlacesOf(sector, raw, first, words);
     const qsizetype count = places.count;
     const bool marked = oneChannel && sector.TripsMarked();
+    const bool erasedWithoutReading = ErasedTemperatureWithoutReading(sector);
 
     recording.trips.clear();
     recording.allTimes.clear();
@@ -527,7 +534,10 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
         // Whether the logger wrote the word is judged on the word as stored, its trip mark on.
         const quint16 stored = GetU16BE(at);
         const quint16 word = marked ? quint16(stored & ~kQ7LcdMuTripBit) : stored;
-        const double t = sector.intTemp.Reading(stored, RecordCelsius(temperature, oneChannel, sector.RawData(), word));
+        // A word never written is not converted: the guessed form goes on from the word before.
+        const double t = stored == kErasedWord && erasedWithoutReading
+            ? std::numeric_limits<double>::quiet_NaN()
+            : RecordCelsius(temperature, oneChannel, sector.RawData(), word);
         if (marked) {
             // A word never written carries no mark: the trip stays as the sample before left it.
             const bool inTrip = std::isnan(t) ? tripOpen : (stored & kQ7LcdMuTripBit) != 0;

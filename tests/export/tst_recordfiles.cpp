@@ -39,6 +39,22 @@ QByteArray WithWordUnwritten(const LoggerDouble::Recording& recording, int sampl
     return QByteArray(recording.file).replace(WordAt(recording, samples, wordsPerSample, sample, word), 2, "\xFF\xFF");
 }
 
+// A "brek T1" logger marking trips whose fourth temperature word is unwritten (0xFFFF, its mark
+// on), its samples 15-bit words, a light word beside each with light.
+QByteArray BrekTMarkedFile(const QList<double>& celsius, bool light)
+{
+    QList<quint16> words;
+    for (qsizetype i = 0; i < celsius.size(); ++i) {
+        words << LoggerDouble::TripMarked(i == 3 ? 0xFFFF : LoggerDouble::Word15(celsius[i]));
+        if (light)
+            words << 150;
+    }
+    Q7LcdMuConfig sector =
+        LoggerDouble::RecordingSectorMu("brek T1", light ? 0x09 : 0x01, kStart, 300, quint16(celsius.size()));
+    SetBit(sector.status2, Q7LcdMuBit::HvtMode, true);
+    return LoggerDouble::DataFileMu(sector, words);
+}
+
 } // namespace
 
 class TstRecordFiles : public QObject
@@ -101,6 +117,14 @@ private slots:
                     << family.type << WithWordUnwritten(part, 8, 2, 3, word) << WithWordUnwritten(whole, 12, 2, 3, word)
                     << true;
             }
+        }
+        // The earlier download's words are alike in both BrekT forms; the grown recording's cold
+        // samples give it the 15-bit form. Its unwritten word under the trip mark stays no reading.
+        for (bool light : {true, false}) {
+            QTest::addRow("brek T1 marking trips, an unwritten word, grown into the 15-bit form%s",
+                          light ? ", light beside" : "")
+                << quint16(DeviceTypeQ7LcdMu) << BrekTMarkedFile({4.0, 5.0, 6.0, 0.0, 7.0, 8.0}, light)
+                << BrekTMarkedFile({4.0, 5.0, 6.0, 0.0, 7.0, 8.0, -5.0, -6.0}, light) << true;
         }
     }
     void holdsPartOfRecording()
