@@ -3,31 +3,22 @@
 #include "app/commandfile.h"
 #include "app/mktaccumulator.h"
 #include "devices/channelalarms.h"
+#include "devices/channelextremes.h"
 #include "devices/samplewords.h"
 
 #include <cmath>
 
 namespace {
 
-// One probe's series and where its extremes lie. The extremes start at the far ends of the
-// probe's range, so a value has to pass the range to count; comparisons are strict, so the first
-// sample reaching an extreme keeps it.
+// One probe's series and where its extremes lie (°C).
 struct ProbeSeries
 {
     QList<double> values; // display unit
-    double highest;       // °C
-    double lowest;        // °C
-    qint32 highestAt = -1;
-    qint32 lowestAt = -1;
+    ChannelExtremes extremes;
     double sum = 0.0; // display unit
     qsizetype readings = 0;
 
-    ProbeSeries(qsizetype count, double rangeLow, double rangeHigh)
-        : highest(rangeLow)
-        , lowest(rangeHigh)
-    {
-        values.reserve(count + 1);
-    }
+    explicit ProbeSeries(qsizetype count) { values.reserve(count + 1); }
 
     // A sample without a reading (NaN) is kept in the series and left out of the figures.
     void Add(double celsius, double shown, qint32 at)
@@ -37,25 +28,13 @@ struct ProbeSeries
             return;
         ++readings;
         sum += shown;
-        if (celsius > highest) {
-            highest = celsius;
-            highestAt = at;
-        }
-        if (celsius < lowest) {
-            lowest = celsius;
-            lowestAt = at;
-        }
+        extremes.Take(celsius, at);
     }
 
+    // A probe without readings has no average; 0 keeps NaN out of the record.
     void Store(LoggerRecord& record, LoggerRecord::Channel channel) const
     {
-        double* stats = record.m_stats.data() + 4 * channel;
-        stats[LoggerRecord::StatMax] = highest;
-        stats[LoggerRecord::StatMin] = lowest;
-        // A probe without readings has no average; 0 keeps NaN out of the record.
-        stats[LoggerRecord::StatAvg] = readings == 0 ? 0.0 : sum / double(readings);
-        record.m_statIndex[channel][0] = highestAt;
-        record.m_statIndex[channel][1] = lowestAt;
+        extremes.Store(record, channel, readings == 0 ? 0.0 : sum / double(readings));
     }
 };
 
@@ -128,8 +107,8 @@ void DecodeORikData(ORikConfig& sector, const QByteArray& raw, bool fromStart, c
     const qsizetype count = qBound<qsizetype>(0, RecordsHeld(raw) - first, sector.recordCount);
 
     MktAccumulator mkt(settings.mktActivationEvergy);
-    ProbeSeries internal(count, record.m_range[0], record.m_range[1]);
-    ProbeSeries external(count, sector.extTemp.rangeLow, sector.extTemp.rangeHigh);
+    ProbeSeries internal(count);
+    ProbeSeries external(count);
     QList<double> times;
     times.reserve(count + 1);
     for (qsizetype i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 #include "app/commandfile.h"
 #include "app/mktaccumulator.h"
 #include "devices/channelalarms.h"
+#include "devices/channelextremes.h"
 
 namespace {
 
@@ -89,10 +90,7 @@ void DecodeQ7LcdData(Q7LcdConfig& sector, const QByteArray& raw, bool fromStart,
     const char* words = raw.constData() + Q7LcdConfig::SampleOffset + 2 * first;
 
     MktAccumulator mkt(settings.mktActivationEvergy);
-    double highest = record.m_range[0];
-    double lowest = record.m_range[1];
-    qint32 highestAt = -1;
-    qint32 lowestAt = -1;
+    ChannelExtremes extremes;
     double sum = 0.0;
     QList<double> times = TakeEmptied(record.m_times);
     QList<double> values = TakeEmptied(record.m_values);
@@ -107,26 +105,14 @@ void DecodeQ7LcdData(Q7LcdConfig& sector, const QByteArray& raw, bool fromStart,
         const double shown = celsius ? v : v * 9.0 / 5.0 + 32.0;
         valueAt[i] = shown;
         timeAt[i] = t0 + double(i) * interval;
-        if (v > highest) {
-            highest = v;
-            highestAt = qint32(i);
-        }
-        if (v < lowest) {
-            lowest = v;
-            lowestAt = qint32(i);
-        }
+        extremes.Take(v, qint32(i));
         sum += shown;
     }
 
     // A recording without samples has no average or MKT; 0 keeps NaN out of the record and sector.
-    double* stats = record.m_stats.data() + 4 * LoggerRecord::ChannelA;
-    stats[LoggerRecord::StatMax] = highest;
-    stats[LoggerRecord::StatMin] = lowest;
-    stats[LoggerRecord::StatAvg] = count > 0 ? sum / double(count) : 0.0;
-    record.m_statIndex[LoggerRecord::ChannelA][0] = highestAt;
-    record.m_statIndex[LoggerRecord::ChannelA][1] = lowestAt;
+    extremes.Store(record, LoggerRecord::ChannelA, count > 0 ? sum / double(count) : 0.0);
     const double mktCelsius = count > 0 ? mkt.Result() : 0.0;
-    stats[LoggerRecord::StatMkt] = celsius ? mktCelsius : mktCelsius * 9.0 / 5.0 + 32.0;
+    record.m_stats[LoggerRecord::StatMkt] = celsius ? mktCelsius : mktCelsius * 9.0 / 5.0 + 32.0;
     sector.intTemp.mkt = RoundToInt16(mktCelsius * 100.0);
 
     // A single sample draws as a line.

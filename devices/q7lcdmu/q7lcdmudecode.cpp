@@ -4,6 +4,7 @@
 #include "app/f0calculator.h"
 #include "app/mktaccumulator.h"
 #include "devices/battery.h"
+#include "devices/channelextremes.h"
 #include "devices/reassess.h"
 #include "devices/samplewords.h"
 
@@ -17,7 +18,8 @@ using namespace Q7LcdMuBit;
 constexpr double kNoReadingBelow = -300.0; // °C: a word that converts here or below is no reading
 constexpr double kF0Reference = 121.0; // °C
 constexpr double kF0Z = 10.0;          // °C
-// The logger keeps its temperature figures from these, and no minimum at its range's low end.
+// The figures the logger leaves for a temperature channel without values; no minimum at its
+// range's low end.
 constexpr ReassessStart kTemperatureStart{20000, -20000, true};
 
 bool EndsWith(const QString& name, const char* tail)
@@ -174,36 +176,6 @@ RecordPlaces PlacesOf(const Q7LcdMuConfig& sector, const QByteArray& raw, qsizet
     return places;
 }
 
-// Running extremes of one channel with the index of the first occurrence.
-struct Extremes
-{
-    double highest;
-    double lowest;
-    qint32 highestAt = -1;
-    qint32 lowestAt = -1;
-
-    void Take(double v, qint32 at)
-    {
-        if (v > highest) {
-            highest = v;
-            highestAt = at;
-        }
-        if (v < lowest) {
-            lowest = v;
-            lowestAt = at;
-        }
-    }
-    void Store(LoggerRecord& record, int channel, double average) const
-    {
-        double* stats = record.m_stats.data() + 4 * channel;
-        stats[LoggerRecord::StatMax] = highest;
-        stats[LoggerRecord::StatMin] = lowest;
-        stats[LoggerRecord::StatAvg] = average;
-        record.m_statIndex[channel][0] = highestAt;
-        record.m_statIndex[channel][1] = lowestAt;
-    }
-};
-
 // The series of one decoding before they go into the record.
 struct Series
 {
@@ -297,12 +269,10 @@ void TripStatistics(Q7LcdMuRecording& recording, const AppSettings& settings)
 
 // The trip's extremes and average over its readings, in the display unit, as the recording's
 // are taken; the record's channel A takes them, its extremes in °C as the decoding leaves them.
-// They start from the trip's first reading: a raw-data trip's words lie far beyond any start a
-// temperature would take. A trip without a reading has no extremes (indexes -1, figures 0).
+// A trip without a reading has no extremes (indexes -1, figures 0).
 void TripExtremes(TripRecord& trip, LoggerRecord& record, bool celsius)
 {
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    Extremes extremes{-kInfinity, kInfinity};
+    ChannelExtremes extremes;
     double sum = 0.0;
     qsizetype readings = 0;
     for (qsizetype i = 0; i < trip.values.size(); ++i) {
@@ -313,8 +283,8 @@ void TripExtremes(TripRecord& trip, LoggerRecord& record, bool celsius)
         extremes.Take(v, qint32(i));
         sum += v;
     }
-    trip.max = readings > 0 ? extremes.highest : 0.0;
-    trip.min = readings > 0 ? extremes.lowest : 0.0;
+    trip.max = extremes.Highest();
+    trip.min = extremes.Lowest();
     trip.maxIndex = extremes.highestAt;
     trip.minIndex = extremes.lowestAt;
     trip.average = readings > 0 ? sum / double(readings) : 0.0;
@@ -522,8 +492,8 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     Q7LcdMuTemperature temperature(oneChannel ? Q7LcdMuSampleFormOf(name, sector, raw)
                                               : sector.RawData() ? Q7LcdMuSampleForm::Raw
                                                                  : Q7LcdMuSampleForm::Bits14);
-    Extremes a{double(record.m_range[0]), double(record.m_range[1])};
-    Extremes c{double(record.m_range[2]), double(record.m_range[3])};
+    ChannelExtremes a;
+    ChannelExtremes c;
     double sumA = 0.0;
     double sumC = 0.0;
     qsizetype readings = 0;

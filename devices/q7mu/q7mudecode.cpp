@@ -5,6 +5,7 @@
 #include "app/mktaccumulator.h"
 #include "devices/battery.h"
 #include "devices/channelalarms.h"
+#include "devices/channelextremes.h"
 #include "devices/reassess.h"
 #include "devices/samplewords.h"
 
@@ -16,42 +17,6 @@ constexpr double kF0Reference = 121.0; // °C
 constexpr double kF0Z = 10.0;          // °C
 
 bool SensorBit(const AlarmChannel& channel, int bit) { return TestBit(Q7MuConfig::SensorFlags(channel), bit); }
-
-// Extremes of one channel with the sample index where each was first reached.
-struct Extremes
-{
-    double highest;
-    double lowest;
-    qint32 highestAt = -1;
-    qint32 lowestAt = -1;
-
-    Extremes(double low, double high)
-        : highest(low)
-        , lowest(high)
-    {
-    }
-    void Take(double v, qint32 i)
-    {
-        if (v > highest) {
-            highest = v;
-            highestAt = i;
-        }
-        if (v < lowest) {
-            lowest = v;
-            lowestAt = i;
-        }
-    }
-};
-
-void StoreStats(LoggerRecord& record, int channel, const Extremes& extremes, double average)
-{
-    double* stats = record.m_stats.data() + 4 * channel;
-    stats[LoggerRecord::StatMax] = extremes.highest;
-    stats[LoggerRecord::StatMin] = extremes.lowest;
-    stats[LoggerRecord::StatAvg] = average;
-    record.m_statIndex[size_t(channel)][0] = extremes.highestAt;
-    record.m_statIndex[size_t(channel)][1] = extremes.lowestAt;
-}
 
 // A record's series emptied for refilling; a reload refills its own lists in place when nothing
 // else shares them.
@@ -228,10 +193,8 @@ double DecodeQ7MuData(Q7MuConfig& sector, const QByteArray& raw, bool fromStart,
     MktAccumulator mkt(settings.mktActivationEvergy);
     MktAccumulator mkt2(settings.mktActivationEvergy);
     F0Calculator f0(sector.interval, kF0Reference, kF0Z);
-    Extremes channel1(record.m_range[0], record.m_range[1]);
-    // A second temperature starts from the first channel's range, humidity from its own.
-    Extremes channel2 = layout.secondIsTemperature ? Extremes(record.m_range[0], record.m_range[1])
-                                                   : Extremes(sector.intHum.rangeLow, sector.intHum.rangeHigh);
+    ChannelExtremes channel1;
+    ChannelExtremes channel2;
     double sum1 = 0.0;
     double sum2 = 0.0;
     qsizetype readings1 = 0;
@@ -275,13 +238,13 @@ double DecodeQ7MuData(Q7MuConfig& sector, const QByteArray& raw, bool fromStart,
     }
 
     // A channel without readings has no average or MKT; 0 keeps NaN out of the record and sector.
-    StoreStats(record, LoggerRecord::ChannelA, channel1, readings1 > 0 ? sum1 / double(readings1) : 0.0);
+    channel1.Store(record, LoggerRecord::ChannelA, readings1 > 0 ? sum1 / double(readings1) : 0.0);
     const double mktCelsius = readings1 > 0 ? mkt.Result() : 0.0;
     record.m_stats[LoggerRecord::StatMkt] = readings1 > 0 ? ShownTemperature(mktCelsius, celsius) : 0.0;
     sector.intTemp.mkt = RoundToInt16(mktCelsius * 100.0);
     // The second channel's figures go where the graph and the table read them.
     for (int channel : {int(LoggerRecord::ChannelB), int(LoggerRecord::ChannelC)})
-        StoreStats(record, channel, channel2, second && readings2 > 0 ? sum2 / double(readings2) : 0.0);
+        channel2.Store(record, channel, second && readings2 > 0 ? sum2 / double(readings2) : 0.0);
     const bool secondMkt = second && layout.secondIsTemperature && readings2 > 0;
     record.m_stats[4 * LoggerRecord::ChannelC + LoggerRecord::StatMkt]
         = secondMkt ? ShownTemperature(mkt2.Result(), celsius) : 0.0;

@@ -143,9 +143,9 @@ private slots:
         QCOMPARE(Stat(d.record, LoggerRecord::ChannelC, LoggerRecord::StatAvg), 14.0);
     }
 
-    // The extremes start at the far ends of the probe's range: a value must pass the range's
-    // end to count, the first one reaching an extreme keeps it.
-    void extremesStartAtTheRangeEnds()
+    // The extremes start from the probe's readings, not from its range's ends: values on an end
+    // count, and the first one reaching an extreme keeps it.
+    void extremesStartFromTheReadings()
     {
         ORikConfig sector = LoggerDouble::ORikRecordingSector(kStart, 60, 3);
         sector.intTemp.rangeLow = 10;
@@ -159,10 +159,9 @@ private slots:
 
         const Decoded inside
             = Decode(sector, LoggerDouble::ORikDataFile(sector, Probes({10.0, 10.0, 10.0}, {5.0, 5.0, 5.0})));
-        QCOMPARE(inside.record.m_statIndex[LoggerRecord::ChannelA][0], -1);
+        QCOMPARE(inside.record.m_statIndex[LoggerRecord::ChannelA][0], 0);
         QCOMPARE(Stat(inside.record, LoggerRecord::ChannelA, LoggerRecord::StatMax), 10.0);
-        // The external probe's own range (-40 to 80) is its starting point, and equal values
-        // keep the first index.
+        // Equal values keep the first index.
         QCOMPARE(inside.record.m_statIndex[LoggerRecord::ChannelC][0], 0);
         QCOMPARE(inside.record.m_statIndex[LoggerRecord::ChannelC][1], 0);
     }

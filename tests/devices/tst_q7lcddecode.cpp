@@ -147,8 +147,9 @@ private slots:
         QCOMPARE(int(qint16(d.sector.intTemp.mkt)) / 100, int(ExpectedMkt(celsius)));
     }
 
-    // The extremes start from the measuring range: values that never pass an end keep it, index -1.
-    void extremesStartFromTheRange_data()
+    // The extremes start from the readings, not from the measuring range: values that never pass
+    // an end still give both extremes, each at the first sample holding it.
+    void extremesStartFromTheReadings_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QList<quint16>>("words");
@@ -156,13 +157,13 @@ private slots:
         QTest::addColumn<int>("maxAt");
         QTest::addColumn<double>("min");
         QTest::addColumn<int>("minAt");
-        QTest::newRow("all below the range") << "q7Lcd" << Words14({-45.0, -50.0}) << -40.0 << -1 << -50.0 << 1;
-        QTest::newRow("all above the range") << "q7Lcd" << Words14({81.5, 80.5}) << 81.5 << 0 << 80.0 << -1;
+        QTest::newRow("all below the range") << "q7Lcd" << Words14({-45.0, -50.0}) << -45.0 << 0 << -50.0 << 1;
+        QTest::newRow("all above the range") << "q7Lcd" << Words14({81.5, 80.5}) << 81.5 << 0 << 80.5 << 1;
         QTest::newRow("C model, deep cold")
             << "q7LcdC" << QList<quint16>{LoggerDouble::Word16(-99.99), LoggerDouble::Word16(-20.0)} << -20.0 << 1
             << -99.99 << 0;
     }
-    void extremesStartFromTheRange()
+    void extremesStartFromTheReadings()
     {
         QFETCH(QString, model);
         QFETCH(QList<quint16>, words);
