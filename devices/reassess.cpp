@@ -66,20 +66,23 @@ void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool ce
     const std::vector<qint16> hundredths = Hundredths(values, celsius);
     if (hundredths.empty())
         return;
-    qint16 lowest = channel.minValue;
-    qint16 highest = channel.maxValue;
-    qint16 lowestOfAll = std::numeric_limits<qint16>::max(); // with the values at rangeLow or below
+    // The extremes start from the values, not from the start figures, which values beyond them
+    // (a probe below -100 °C, an ambient probe below 0) would never replace. The minimum leaves
+    // out the values at rangeLow or below unless every value is there.
+    qint16 highest = hundredths.front();
+    qint16 lowestOfAll = hundredths.front();
+    qint32 lowest = std::numeric_limits<qint32>::max();
     qint64 sum = 0;
     const qint32 floor = start.minimumAboveRangeLow ? qint32(channel.rangeLow) * 100 : std::numeric_limits<qint32>::min();
     for (const qint16 h : hundredths) {
         highest = qMax(highest, h);
         lowestOfAll = qMin(lowestOfAll, h);
         if (h > floor)
-            lowest = qMin(lowest, h);
+            lowest = qMin<qint32>(lowest, h);
         sum += h;
     }
     channel.lastValue = hundredths.back();
-    channel.minValue = lowest;
+    channel.minValue = lowest == std::numeric_limits<qint32>::max() ? lowestOfAll : qint16(lowest);
     channel.maxValue = highest;
     channel.avgValue = RoundToInt16(double(sum) / double(hundredths.size()));
 

@@ -7,8 +7,8 @@
 
 #include <QList>
 
-// Where a family's logger starts the channel's figures, and the lowest value it takes as a
-// minimum. A series without values leaves the start figures (the average at startMax).
+// The figures a family's logger leaves for a channel without values (the average at startMax),
+// and whether it takes a value at the range's low end as a minimum.
 struct ReassessStart
 {
     qint16 startMin = 10000;
@@ -16,8 +16,8 @@ struct ReassessStart
     bool minimumAboveRangeLow = false; // a value at rangeLow or below is no minimum
 };
 
-// The second channel's block (humidity, or the ambient temperature of an HT model) starts its
-// average and maximum at 0, recorded or not.
+// The second channel's block (humidity, or the ambient temperature of an HT model) is left with
+// its average and maximum at 0 without values.
 constexpr ReassessStart SecondChannelStart{10000, 0, false};
 
 // values in the display unit (°F when celsius is false); a channel other than a temperature
