@@ -4,6 +4,7 @@
 
 #include "app/logcategories.h"
 #include "app/mktaccumulator.h"
+#include "devices/channelextremes.h"
 #include "localtimeticker.h"
 
 #include <QDateTime>
@@ -98,10 +99,7 @@ void CPlot::ComputeVisibleStatistics(LoggerRecord& record, QCustomPlot*, const A
         const qsizetype last = std::min(end, values.size());
         const bool temperature = channel == 0 || secondTemperature;
         const auto unit = [&](double v) { return temperature ? ToDisplayUnit(v) : v; };
-        double maximum = unit(record.m_range[size_t(2 * channel)]);
-        double minimum = unit(record.m_range[size_t(2 * channel + 1)]);
-        qint32 maxAt = -1;
-        qint32 minAt = -1;
+        ChannelExtremes extremes;
         double sum = 0.0;
         qint64 count = 0;
         MktAccumulator mkt(settings.mktActivationEvergy);
@@ -112,14 +110,7 @@ void CPlot::ComputeVisibleStatistics(LoggerRecord& record, QCustomPlot*, const A
             const double v = values[i];
             if (std::isnan(v) || v <= sentinel)
                 continue;
-            if (v > maximum) {
-                maximum = v;
-                maxAt = qint32(i);
-            }
-            if (v < minimum) {
-                minimum = v;
-                minAt = qint32(i);
-            }
+            extremes.Take(v, qint32(i));
             sum += v;
             ++count;
             if (channel == 0)
@@ -130,10 +121,10 @@ void CPlot::ComputeVisibleStatistics(LoggerRecord& record, QCustomPlot*, const A
             if (double* at = StatAt(record, block, field))
                 *at = value;
         };
-        put(LoggerRecord::StatMax, maximum);
-        put(LoggerRecord::StatMin, minimum);
-        record.m_statIndex[size_t(block)][0] = maxAt;
-        record.m_statIndex[size_t(block)][1] = minAt;
+        put(LoggerRecord::StatMax, extremes.Highest());
+        put(LoggerRecord::StatMin, extremes.Lowest());
+        record.m_statIndex[size_t(block)][0] = extremes.highestAt;
+        record.m_statIndex[size_t(block)][1] = extremes.lowestAt;
         // A window without a sample has no average or MKT: the record keeps its last ones and
         // the callouts show none.
         if (count > 0) {

@@ -98,7 +98,8 @@ private slots:
 
     void visibleWindow_data();
     void visibleWindow();
-    void extremesStartFromTheRange();
+    void extremesStartFromTheSamples_data();
+    void extremesStartFromTheSamples();
     void secondChannelCountsItsOwnSamples();
     void windowWithoutSamples();
     void invalidSamplesAreNoReading();
@@ -161,23 +162,35 @@ void TestPlotStatistics::visibleWindow()
              qPrintable(QString::number(r.m_stats[LoggerRecord::StatMkt], 'f', 6)));
 }
 
-// The searches start at the range ends in the display unit: nothing above the range low is no
-// maximum; in °F a recording above 80 (the range high in °C) still has its minimum.
-void TestPlotStatistics::extremesStartFromTheRange()
+// The searches start from the samples, not from the range ends: a window whose samples all lie
+// below the range low, all above the range high, or reach no further than its ends has both
+// extremes, values of its samples.
+void TestPlotStatistics::extremesStartFromTheSamples_data()
 {
+    QTest::addColumn<int>("rangeLow");  // °C
+    QTest::addColumn<int>("rangeHigh"); // °C
+    QTest::newRow("inside the range") << -40 << 80;
+    QTest::newRow("all below the range low") << 90 << 120;
+    QTest::newRow("all above the range high") << -40 << 20;
+    QTest::newRow("the highest on the range low") << 31 << 80;
+    QTest::newRow("the lowest on the range high") << -40 << 29;
+}
+void TestPlotStatistics::extremesStartFromTheSamples()
+{
+    QFETCH(int, rangeLow);
+    QFETCH(int, rangeHigh);
     m_records = {Record(DeviceTypeQ7Lcd, "q7Lcd", {30.0, 29.0, 31.0}, {}, false)};
+    m_records[0].m_range[0] = rangeLow;
+    m_records[0].m_range[1] = rangeHigh;
     AppSettings s = Settings(false);
     Draw(s);
     Window(0, 2);
     m_plot->ComputeVisibleStatistics(m_records[0], m_widget, s);
-    QCOMPARE(m_records[0].m_statIndex[0][1], 1); // 84.2 °F
-    QCOMPARE(m_records[0].m_statIndex[0][0], 2);
-
-    m_records[0].m_range[0] = 90; // °C, 194 °F: no sample above it
-    Draw(s);
-    Window(0, 2);
-    m_plot->ComputeVisibleStatistics(m_records[0], m_widget, s);
-    QCOMPARE(m_records[0].m_statIndex[0][0], -1);
+    const LoggerRecord& r = m_records[0];
+    QCOMPARE(r.m_statIndex[0][1], 1); // 84.2 °F
+    QCOMPARE(r.m_statIndex[0][0], 2);
+    QCOMPARE(r.m_stats[LoggerRecord::StatMin], r.m_values[0][1]);
+    QCOMPARE(r.m_stats[LoggerRecord::StatMax], r.m_values[0][2]);
 }
 
 // The same window for both channels; the second channel's average only of its own samples, and
