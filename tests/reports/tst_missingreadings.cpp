@@ -79,6 +79,46 @@ QByteArray WithEarlierFigures(quint16 type, int channel, QByteArray file, bool f
     return file;
 }
 
+// A q7HT's recording of its external probe and its ambient probe (15-bit words), 0xFFFF where the
+// logger wrote no word.
+QByteArray HighTemperatureFile(const std::array<QList<double>, 2>& values)
+{
+    const Q7MuConfig sector = LoggerDouble::Q7MuHtRecordingSector(kStart, 300, quint16(kSamples));
+    const auto word = [](double v) { return std::isnan(v) ? quint16(0xFFFF) : LoggerDouble::Word15(v); };
+    QList<quint16> words;
+    for (int i = 0; i < kSamples; ++i)
+        words << word(values[0][i]) << word(values[1][i]);
+    return LoggerDouble::Q7MuDataFile(sector, words);
+}
+
+// The measuring range of a channel's block, in whole degrees or percent.
+std::pair<int, int> RangeOf(quint16 type, int channel, const QByteArray& file)
+{
+    std::pair<int, int> range;
+    DispatchType(type, [&](auto tag) {
+        using Sector = typename decltype(tag)::Type::LoggerConfig;
+        Sector sector = LayoutFrom<Sector>(file);
+        range = {Block(sector, channel)->rangeLow, Block(sector, channel)->rangeHigh};
+    });
+    return range;
+}
+
+// The value axis's labels of a drawn graph, from the lowest: the integers left of the plot.
+QList<int> ValueLabels(const PdfTest::Content& content, int plotLeft)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?\d+$)"));
+    QList<PdfTest::TextRun> found;
+    for (const PdfTest::TextRun& t : content.texts) {
+        if (!t.turned && t.x < plotLeft && number.match(QString::fromLatin1(t.bytes)).hasMatch())
+            found.append(t);
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+    QList<int> labels;
+    for (const PdfTest::TextRun& t : found)
+        labels << t.bytes.trimmed().replace('+', "").toInt();
+    return labels;
+}
+
 // The summary's labels as each page of the channel prints them, in the order pdftotext reads
 // them: each followed by its value, or by the next label when it has none.
 struct PageLabels
@@ -278,6 +318,49 @@ private slots:
             if (c == 0)
                 QCOMPARE(TableValue(sheet, "Mean Kinetic Temperature:"), figure);
         }
+    }
+
+    void axisOfAChannelWithoutReadings_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<bool>("highTemperature"); // a q7HT: external and ambient probe
+        QTest::addColumn<int>("channel");
+        QTest::newRow("q7LcdMuH temperature") << quint16(DeviceTypeQ7LcdMu) << false << 0;
+        QTest::newRow("q7LcdMuH humidity") << quint16(DeviceTypeQ7LcdMu) << false << 1;
+        QTest::newRow("q7MuH temperature") << quint16(DeviceTypeQ7Mu) << false << 0;
+        QTest::newRow("q7MuH humidity") << quint16(DeviceTypeQ7Mu) << false << 1;
+        QTest::newRow("q7HT external probe") << quint16(DeviceTypeQ7Mu) << true << 0;
+        QTest::newRow("q7HT ambient probe") << quint16(DeviceTypeQ7Mu) << true << 1;
+    }
+
+    // A channel that read nothing, its sector keeping an earlier recording's extremes (11.11 to
+    // 77.77): the value axis of its report page, as the page draws it, spans the sensor's
+    // measuring range (its first label at or below the low end, its last within a step of the
+    // high end), not those extremes; a label below 0 reads as a negative number.
+    void axisOfAChannelWithoutReadings()
+    {
+        QFETCH(quint16, type);
+        QFETCH(bool, highTemperature);
+        QFETCH(int, channel);
+        const auto values = OneChannelUnread(type, channel, false);
+        const QByteArray file = WithEarlierFigures(
+            type, channel,
+            highTemperature ? HighTemperatureFile(values)
+                            : LoggerDouble::TwoChannelRecordingOf(type, kStart, values[0], values[1]).file,
+            false);
+        LoggerRecord& record = ReadDataFile(type, file, "NR0000004");
+        const QString path = m_dir.filePath(QStringLiteral("axis.pdf"));
+        CPdf pdf(nullptr, m_app->m_settings, m_table);
+        pdf.BeginDocument(CPdf::DocumentKind::Report, CPdf::FontSet::Standard);
+        if (type == DeviceTypeQ7LcdMu)
+            pdf.DrawGraphLcdMu(record, 35, 612 - 190, 792 - 70, 380, QStringLiteral("Description:"), channel);
+        else
+            pdf.DrawGraphMu(record, 35, 612 - 190, 792 - 70, 380, QStringLiteral("Description:"), channel);
+        QVERIFY(pdf.CloseDocument(path));
+        const QList<int> labels = ValueLabels(PdfTest::ReadContent(PdfTest::FileBytes(path)), 35 + 100);
+        const auto [low, high] = RangeOf(type, channel, file);
+        QVERIFY2(labels.size() > 2 && labels.first() <= low && labels.last() > high - (labels[1] - labels[0]),
+                 qPrintable(QString("range %1 to %2, labels").arg(low).arg(high) + QDebug::toString(labels)));
     }
 
     void severalLoggersReport_data()
