@@ -59,7 +59,7 @@ public:
     void AuditFileWrite(const QString& path, const QString& error);
 
     // Status pictures and network identity
-    QPixmap MakeLedStrip(qint32 alarmBits) const;
+    QPixmap MakeLedStrip(qint32 alarmBits, quint8 noGreen) const;
     QPixmap MakeLedColumn(qint32 alarmBits, quint8 noGreen) const;
     bool FindNetworkIdentity();
 

@@ -32,11 +32,12 @@ QPixmap PaintLeds(const QSize& size, const Led (&leds)[5], bool horizontal)
 
 } // namespace
 
-// Bits 0 and 1: the two high thresholds (red); bits 2 and 3: the two low ones (blue).
-QPixmap CMainApp::MakeLedStrip(qint32 alarmBits) const
+// Bits 0 and 1: the two high thresholds (red); bits 2 and 3: the two low ones (blue). noGreen: no
+// green lamp without them either (a channel that read nothing).
+QPixmap CMainApp::MakeLedStrip(qint32 alarmBits, quint8 noGreen) const
 {
     const quint8 bits = quint8(alarmBits);
-    const Led leds[5] = {bits & 8 ? Blue : Off, bits & 4 ? Blue : Off, bits & 0x0F ? Off : Green,
+    const Led leds[5] = {bits & 8 ? Blue : Off, bits & 4 ? Blue : Off, (bits & 0x0F) || noGreen ? Off : Green,
                          bits & 2 ? Red : Off, bits & 1 ? Red : Off};
     return PaintLeds(QSize(750, 150), leds, true);
 }

@@ -32,19 +32,20 @@ inline QString Key(const char* kind, int state, const QSize& size)
         .arg(size.height());
 }
 
-// Five LEDs side by side (CMainApp::MakeLedStrip).
-inline QPixmap Strip(const CMainApp& app, quint8 bits, const QSize& size)
+// Five LEDs side by side (CMainApp::MakeLedStrip); noGreen: without the green lamp.
+inline QPixmap Strip(const CMainApp& app, quint8 bits, bool noGreen, const QSize& size)
 {
-    return Cached(Key("strip", bits, size), [&] {
-        return app.MakeLedStrip(bits).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return Cached(Key("strip", noGreen ? 0x100 | bits : bits, size), [&] {
+        return app.MakeLedStrip(bits, noGreen).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     });
 }
 
-// Five LEDs one above the other (CMainApp::MakeLedColumn); off: all dark.
-inline QPixmap Column(const CMainApp& app, quint8 bits, bool off, const QSize& size)
+// Five LEDs one above the other (CMainApp::MakeLedColumn); noGreen: without the green lamp, all
+// dark without bits.
+inline QPixmap Column(const CMainApp& app, quint8 bits, bool noGreen, const QSize& size)
 {
-    return Cached(Key("column", off ? 0x100 : bits, size), [&] {
-        return app.MakeLedColumn(off ? 0 : bits, off).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return Cached(Key("column", noGreen ? 0x100 | bits : bits, size), [&] {
+        return app.MakeLedColumn(bits, noGreen).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     });
 }
 

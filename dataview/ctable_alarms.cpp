@@ -250,21 +250,25 @@ int CTable::AddAlarms(int firstRow)
     return firstRow + rows + 2;
 }
 
-// The LEDs of the raised levels: Extra Low and Low blue, green when none, High and Extra High red.
+// The LEDs of the raised levels: Extra Low and Low blue, green when none and the channel read,
+// High and Extra High red.
 void CTable::WriteAlarmStrips(int row, int step, bool second)
 {
     const SectionRow& head = m_sectionRows.first();
-    auto strip = [&](int column, int statusWord) {
+    auto strip = [&](int column, int statusWord, bool noReading) {
         TableSheet::Cell cell;
         cell.column = column;
-        cell.decoration = LedPictures::Strip(*m_app, quint8(statusWord >> 8), StripSize);
+        cell.decoration = LedPictures::Strip(*m_app, quint8(statusWord >> 8), noReading, StripSize);
         m_sheet.SetItem(row, cell);
     };
     for (int i = 0; i < m_sources.size(); ++i) {
-        strip(3 + i * step, head.status1[i]);
+        const TableSource& source = m_sources[i];
+        strip(3 + i * step, head.status1[i], source.WithoutAnyReading(0));
         if (!second)
             continue;
-        const bool light = m_sources[i].Type() == DeviceTypeQ7LcdMu && m_sources[i].config.Bit(ConfigAt::Channels, 3);
-        strip(4 + i * step, light ? head.status3[i] : head.status2[i]);
+        const bool light = source.Type() == DeviceTypeQ7LcdMu && source.config.Bit(ConfigAt::Channels, 3);
+        // A light series follows the humidity's.
+        const int series = light && source.config.Bit(ConfigAt::Channels, 2) ? 2 : 1;
+        strip(4 + i * step, light ? head.status3[i] : head.status2[i], source.WithoutAnyReading(series));
     }
 }

@@ -35,6 +35,8 @@ struct TableSource
     TripCounts Counts(const AlarmChannel& channel, int series) const;
     // Whether the series (0 the first channel, 1 the second) has figures (TripCounts::HasReadings).
     bool HasReadings(int series) const { return Counts(config.FirstChannel(), series).HasReadings(); }
+    // Whether it holds samples and none with a reading (TripCounts::WithoutAnyReading).
+    bool WithoutAnyReading(int series) const { return Counts(config.FirstChannel(), series).WithoutAnyReading(); }
     // Model names are told apart by their endings, case-sensitively.
     bool ModelEndsWith(const char* ending) const { return record->m_deviceName.endsWith(QLatin1String(ending)); }
 };

@@ -33,6 +33,15 @@ bool WithoutAnyReading(const LoggerRecord& record, int series)
     return samples > 0 && !HasReadings(record, series, samples);
 }
 
+bool SomeSeriesWithoutAnyReading(const LoggerRecord& record)
+{
+    for (int series = 0; series < record.m_values.size(); ++series) {
+        if (WithoutAnyReading(record, series))
+            return true;
+    }
+    return false;
+}
+
 QString TotalRecords(const TripCounts& counts)
 {
     return counts.wordsPerRecord > 0 ? QString::number(counts.Samples()) : QString();

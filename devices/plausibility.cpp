@@ -308,12 +308,54 @@ QString DamageMessage(const QString& label, const QString& damage)
         .arg(label, damage);
 }
 
+namespace {
+
+bool IsReading(double v) { return !std::isnan(v); }
+
+// A series holding samples and none with a reading: a probe unplugged for the whole recording.
+bool WithoutAnyReading(const QList<double>& series)
+{
+    return !series.isEmpty() && std::none_of(series.begin(), series.end(), IsReading);
+}
+
+// The sentence naming what the record's series measures; the probes by the names the graph gives them.
+const char* NoReadingSentence(const LoggerRecord& record, int series)
+{
+    if (record.m_type == DeviceTypeORik)
+        return series == 0 ? QT_TRANSLATE_NOOP("Plausibility", "%1 recorded no internal temperature reading.")
+                           : QT_TRANSLATE_NOOP("Plausibility", "%1 recorded no external temperature reading.");
+    if (record.m_type == DeviceTypeQ7Mu && IsHighTemperatureModel(record.m_deviceName))
+        return series == 0 ? QT_TRANSLATE_NOOP("Plausibility", "%1 recorded no external temperature reading.")
+                           : QT_TRANSLATE_NOOP("Plausibility", "%1 recorded no ambient temperature reading.");
+    // A q7Mu's second series is humidity; a q7LcdMu's says what it is by its kind.
+    const qint32 kind = record.m_type == DeviceTypeQ7Mu && series == 1 ? LoggerRecord::KindHumidity
+                                                                        : record.m_channelKinds.value(series);
+    if (kind == LoggerRecord::KindHumidity)
+        return QT_TRANSLATE_NOOP("Plausibility", "%1 recorded no humidity reading.");
+    if (kind == LoggerRecord::KindLight)
+        return QT_TRANSLATE_NOOP("Plausibility", "%1 recorded no light reading.");
+    return QT_TRANSLATE_NOOP("Plausibility", "%1 recorded no temperature reading.");
+}
+
+} // namespace
+
 bool MissesReadings(const LoggerRecord& record)
 {
     const auto missing = [](const QList<double>& series) {
-        return std::any_of(series.begin(), series.end(), [](double v) { return std::isnan(v); });
+        return std::any_of(series.begin(), series.end(), IsReading)
+            && !std::all_of(series.begin(), series.end(), IsReading);
     };
     return std::any_of(record.m_values.begin(), record.m_values.end(), missing);
+}
+
+QStringList NoReadingNotes(const LoggerRecord& record)
+{
+    QStringList notes;
+    for (int series = 0; series < record.m_values.size(); ++series) {
+        if (WithoutAnyReading(record.m_values[series]))
+            notes << Plausibility::tr(NoReadingSentence(record, series)).arg(record.m_serial);
+    }
+    return notes;
 }
 
 QString RecordWarning(const LoggerRecord& record)
@@ -326,5 +368,6 @@ QString RecordWarning(const LoggerRecord& record)
                                     "The missing readings are left out of every figure and shown as gaps and "
                                     "empty cells.")
                        .arg(record.m_serial);
+    warning << NoReadingNotes(record);
     return warning.join(' ');
 }

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // What the sector at the head of a file's bytes tells of its recording. Its count ends at the first
 // record of erased memory: every word 0xFFFF, where the family's format reads 0xFFFF as no value
@@ -102,9 +103,13 @@ QString DataFileFault(const QByteArray& bytes)
 // A damaged recording's message for the user: what does not fit and that Recover Mode repairs it.
 QString DamageMessage(const QString& label, const QString& damage);
 
-// Whether a sample of the record holds no reading of a channel (NaN in its series).
+// Whether a channel of the record holds readings and samples without one (NaN in its series).
 bool MissesReadings(const LoggerRecord& record);
 
-// What the user is told of a record as it is chosen: its damage, and that readings are missing
-// where a sample holds no reading of a channel (NaN in its series). Empty when neither.
+// For each channel of the record whose samples hold no reading at all, a sentence naming the
+// channel ("LM0000001 recorded no humidity reading."), in the order of the series.
+QStringList NoReadingNotes(const LoggerRecord& record);
+
+// What the user is told of a record as it is chosen: its damage, that readings are missing where
+// a channel holds some, and which channel holds none. Empty when none of these.
 QString RecordWarning(const LoggerRecord& record);

@@ -57,13 +57,17 @@ std::vector<qint16> Hundredths(const QList<double>& values, bool celsius)
 
 void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool celsius, const ReassessStart& start)
 {
-    channel.alarmStatus &= 0xF0;
     channel.minValue = start.startMin;
     channel.avgValue = start.startMax;
     channel.maxValue = start.startMax;
+    const std::vector<qint16> hundredths = Hundredths(values, celsius);
+    // Samples without any reading (a probe unplugged) evaluate no level: those the logger raised
+    // stay as it flagged them.
+    if (hundredths.empty() && !values.isEmpty())
+        return;
+    channel.alarmStatus &= 0xF0;
     for (S16LE& count : channel.alarmCount)
         count = 0;
-    const std::vector<qint16> hundredths = Hundredths(values, celsius);
     if (hundredths.empty())
         return;
     // The extremes start from the values, not from the start figures, which values beyond them

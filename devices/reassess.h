@@ -21,6 +21,7 @@ struct ReassessStart
 constexpr ReassessStart SecondChannelStart{10000, 0, false};
 
 // values in the display unit (°F when celsius is false); a channel other than a temperature
-// passes true, its values being taken as they are.
+// passes true, its values being taken as they are. Values all without a reading (NaN) keep the
+// levels and counts the logger flagged.
 void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool celsius,
                      const ReassessStart& start = {});

@@ -15,21 +15,28 @@ constexpr int kFlagsLcdMu = 248;
 // The alarm bits a channel reached: bits 0 to 3 of its status byte.
 quint8 AlarmBits(const AlarmChannel& channel) { return channel.alarmStatus & 0x0F; }
 
-// Those of the channel of a decoded series (0 the first channel, 1 the second): none without a
-// reading.
-quint8 ReachedBits(const LoggerRecord& record, int series, const AlarmChannel& channel)
+// What a channel's LEDs show: the levels its sector flags, and whether its decoded series (0 the
+// first channel, 1 the second) holds samples and no reading.
+struct Lights
 {
-    return TripFigures::WithoutAnyReading(record, series) ? 0 : AlarmBits(channel);
+    quint8 bits = 0;
+    bool noReading = false;
+};
+
+Lights LightsOf(const LoggerRecord& record, int series, const AlarmChannel& channel)
+{
+    return {AlarmBits(channel), TripFigures::WithoutAnyReading(record, series)};
 }
 
 // The channel's name is shown in the interface language.
-LoggerTreeChild Channel(const char* name, bool leds, quint8 bits = 0, bool checked = true)
+LoggerTreeChild Channel(const char* name, bool leds, Lights lights = {}, bool checked = true)
 {
     LoggerTreeChild child;
     child.text = QCoreApplication::translate("LoggerTree", name);
     child.checked = checked;
     child.hasLeds = leds;
-    child.ledBits = bits;
+    child.ledBits = lights.bits;
+    child.noReading = lights.noReading;
     return child;
 }
 
@@ -66,26 +73,31 @@ LoggerTreeItem TreeItemOf(const LoggerRecord& record, const QByteArray& sector, 
     const bool secondShown = record.m_channelShown[1];
     // LEDs only once the logger has recorded something.
     const bool leds = config.U16(ConfigAt::Words) != 0;
-    const quint8 intTemp = ReachedBits(record, 0, config.FirstChannel());
-    const quint8 second = ReachedBits(record, 1, config.SecondChannel());
+    const Lights intTemp = LightsOf(record, 0, config.FirstChannel());
+    const Lights second = LightsOf(record, 1, config.SecondChannel());
     item.hasLeds = leds;
-    item.ledBits = intTemp | second;
+    item.ledBits = intTemp.bits | second.bits;
+    item.noReading = TripFigures::SomeSeriesWithoutAnyReading(record);
     switch (type) {
     case DeviceTypeQ7Lcd:
         item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intTemp."), leds, intTemp);
         break;
-    case DeviceTypeQ7LcdMu:
+    case DeviceTypeQ7LcdMu: {
         if (hvtMode && config.Bit(kFlagsLcdMu, 5)) {
             item.hasLeds = false;
             item.children = TripChildren(trips);
             break;
         }
         item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intTemp."), leds, intTemp);
-        if (config.Bit(ConfigAt::Channels, 2))
+        const bool humidity = config.Bit(ConfigAt::Channels, 2);
+        if (humidity)
             item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intHum."), leds, second);
+        // The light series follows the humidity's.
         if (config.Bit(ConfigAt::Channels, 3))
-            item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intLight"), leds, AlarmBits(config.LightChannel()));
+            item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intLight"), leds,
+                                     LightsOf(record, humidity ? 2 : 1, config.LightChannel()));
         break;
+    }
     case DeviceTypeQ7Mu: {
         item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intTemp."), leds, intTemp);
         const bool twoProbes = model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("Ardor Plus"));

@@ -33,6 +33,7 @@ struct LoggerTreeChild
     bool checked = true;  // channels only
     bool hasLeds = false;
     quint8 ledBits = 0;   // alarm bits 0 to 3: EH, H, L, EL
+    bool noReading = false; // a channel without any reading: no green LED
 };
 
 struct LoggerTreeItem
@@ -41,6 +42,7 @@ struct LoggerTreeItem
     QString serial;  // column 1
     bool hasLeds = false; // column 2
     quint8 ledBits = 0;
+    bool noReading = false; // one of its channels without any reading: no green LED
     QList<LoggerTreeChild> children;
 };
 

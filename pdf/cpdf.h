@@ -209,7 +209,8 @@ public:
     void DrawFooterSentence(const QString& sentence, const QString& statementSerial = QString(),
                             const QByteArray& uri = QByteArray());
     void DrawTraceabilityLink(const QString& serial, const QByteArray& uri);
-    void DrawAlarmLeds(int x, int top, int width, int height, bool eh, bool h, bool l, bool el);
+    // noReading: the channel holds samples and none with a reading.
+    void DrawAlarmLeds(int x, int top, int width, int height, bool eh, bool h, bool l, bool el, bool noReading);
     bool SaveReport(const QString& path, Logo logo = Logo::Maker);
 
     // The maintenance documents (reports/): the heat treatment protocol and the quality report of

@@ -135,7 +135,8 @@ void CPdf::DrawGraphValueAxis(int x, int base, const TrendGraph& g)
         const int ty = base + k * step;
         Line(left, ty, left - 5, ty);
         const int v = g.axis.low + k * g.axis.step;
-        const bool plus = g.valueLabels == TrendGraph::ValueLabels::PlusEvery || (v >= 1 && v <= g.plusUpTo);
+        const bool plus
+            = (g.valueLabels == TrendGraph::ValueLabels::PlusEvery && v >= 0) || (v >= 1 && v <= g.plusUpTo);
         if (g.valueLabels != TrendGraph::ValueLabels::None)
             TextAt(x + g.valueLabelX, ty - m_fontSizeSmall / 4, QString::asprintf(plus ? "+%d" : "%2d", v));
         if (g.rightAxis) {

@@ -18,7 +18,7 @@ struct TrendGraph
     // The two pens of the settings: first and second curve colour and width.
     enum class Pen { First, Second };
     // How the value labels read: "+%d" from 1 up to plusUpTo and "%2d" otherwise, or "+%d"
-    // for every value.
+    // for every value but a negative one (an ambient probe's temperature below 0).
     enum class ValueLabels { Signed, PlusEvery, None };
 
     struct Curve

@@ -82,10 +82,9 @@ bool CPdf::CreateReportSmart(LoggerRecord* record, const SampleColumn& internal,
     DrawBoxedTable(375, H - 104, 382, 78, title, SmartTripSummaryRows(sector, c), 110, 85, 95, 92);
     DrawTrendGraph(35, H - 190, W - 70, 380, tr("Description:") + QLatin1Char(' ') + sector.description,
                    DeviceTypeORik, SmartTrendGraph(*record, 35));
-    // A probe without a reading reached no level, whatever its sector flags.
-    const quint8 reached = sector.Counts().HasReadings() ? c.intTemp.alarmStatus : 0;
+    const quint8 reached = c.intTemp.alarmStatus;
     DrawAlarmLeds(W - 430, H - 40, 125, 55, TestBit(reached, LevelEH), TestBit(reached, LevelH),
-                  TestBit(reached, LevelL), TestBit(reached, LevelEL));
+                  TestBit(reached, LevelL), TestBit(reached, LevelEL), sector.Counts().WithoutAnyReading());
     DrawTripFooter(tr("This uDek with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
                       "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) "
                       "has been calibrated for temperature in Caldrino Recorders Calibration Chamber."),

@@ -104,6 +104,7 @@ QString CPdf::DamageNote(const LoggerRecord& record)
         notes << tr("The recording of %1 is damaged: %2.").arg(record.m_serial, record.m_damage);
     if (MissesReadings(record))
         notes << tr("Some readings of %1 are missing.").arg(record.m_serial);
+    notes << NoReadingNotes(record);
     return notes.join(QLatin1Char(' '));
 }
 
@@ -135,10 +136,9 @@ void CPdf::DrawTripReportPage(const TripSector& sector, const TrendGraph& graph,
     DrawBoxedTable(W - 435, H - 104, 400, 78, title, TripSummaryRows(sector), 110, 85, 110, 95);
     DrawTrendGraph(35, H - 190, W - 70, 380, tr("Description:") + QLatin1Char(' ') + sector.description, deviceType,
                    graph);
-    // A channel without a reading reached no level, whatever its sector flags.
-    const quint8 reached = sector.Counts().HasReadings() ? sector.channel.alarmStatus : 0;
+    const quint8 reached = sector.channel.alarmStatus;
     DrawAlarmLeds(indicatorX, H - 40, 125, 55, TestBit(reached, LevelEH), TestBit(reached, LevelH),
-                  TestBit(reached, LevelL), TestBit(reached, LevelEL));
+                  TestBit(reached, LevelL), TestBit(reached, LevelEL), sector.Counts().WithoutAnyReading());
 }
 
 QStringList CPdf::TripSpecificationRows(const TripSector& s) const

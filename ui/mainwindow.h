@@ -837,7 +837,7 @@ private:
     // Configure button asks this, not the text.
     enum class StartStopRole { Start, Stop, Restart };
     StartStopRole m_startStopRole = StartStopRole::Start;
-    QPixmap LedColumn(quint8 raisedBits, bool off) const;
+    QPixmap LedColumn(quint8 raisedBits, bool noGreen) const;
     void ShowReadings(const LoggerRecord& record);
     bool ReadCurrentReply();
 

@@ -43,12 +43,18 @@ State StateOf(quint32 flags)
     return {nullptr, ""};
 }
 
-// The levels a channel reached; none for a channel without any reading, as the reports and the
-// tree show it.
-quint8 RaisedBits(const LoggerRecord& record, int channel)
+// What a channel's LEDs show: the levels the logger raised, and whether the channel holds samples
+// and no reading, which is no pass.
+struct ChannelLights
+{
+    quint8 raised = 0;
+    bool noReading = false;
+};
+
+ChannelLights LightsOf(const LoggerRecord& record, int channel)
 {
     const int series = channel == FirstChannel ? 0 : 1;
-    return TripFigures::WithoutAnyReading(record, series) ? 0 : quint8(record.m_alarms[size_t(channel)].flags >> 8);
+    return {quint8((record.m_alarms[size_t(channel)].flags >> 8) & 0x0F), TripFigures::WithoutAnyReading(record, series)};
 }
 
 // The humidity the logger last reported; the single-channel families report none.
@@ -90,15 +96,23 @@ void MainWindow::UpdateStatusBox()
         text = tr("%1 (file)").arg(text);
 
     const bool twoChannels = record.m_wordsPerRecord > 1;
-    const bool alarm = (RaisedBits(record, FirstChannel) & 0x0F)
-        || (twoChannels && (RaisedBits(record, HumidityChannel) & 0x0F));
-    ui->m_labelStatusAlarm->setText(alarm ? tr("ALARM") : tr("OK", "no alarm"));
-    ui->m_labelStatusAlarm->setStyleSheet(alarm ? "color: red" : "color: green");
+    const ChannelLights first = LightsOf(record, FirstChannel);
+    const ChannelLights second = twoChannels ? LightsOf(record, HumidityChannel) : ChannelLights();
+    const bool alarm = first.raised || second.raised;
+    // Any channel, also one without a column here (an oRik's external probe).
+    if (alarm || !TripFigures::SomeSeriesWithoutAnyReading(record)) {
+        ui->m_labelStatusAlarm->setText(alarm ? tr("ALARM") : tr("OK", "no alarm"));
+        ui->m_labelStatusAlarm->setStyleSheet(alarm ? "color: red" : "color: green");
+    } else {
+        // Smaller, to keep the longer words inside the box.
+        ui->m_labelStatusAlarm->setText(tr("NO READING"));
+        ui->m_labelStatusAlarm->setStyleSheet("color: gray; font-size: 18pt");
+    }
 
     ShowStartStopButton(flags);
-    ui->m_labelStatusAlarmT->setPixmap(LedColumn(RaisedBits(record, FirstChannel), false));
+    ui->m_labelStatusAlarmT->setPixmap(LedColumn(first.raised, first.noReading));
     if (twoChannels) {
-        ui->m_labelStatusAlarmH->setPixmap(LedColumn(RaisedBits(record, HumidityChannel), false));
+        ui->m_labelStatusAlarmH->setPixmap(LedColumn(second.raised, second.noReading));
     } else {
         ui->m_labelStatusH->setEnabled(false);
         ui->m_labelStatusAlarmH->setEnabled(false);
@@ -139,9 +153,9 @@ void MainWindow::ShowStartStopButton(quint32 flags)
     button->setIcon(flags & Recording ? stop : play);
 }
 
-QPixmap MainWindow::LedColumn(quint8 raisedBits, bool off) const
+QPixmap MainWindow::LedColumn(quint8 raisedBits, bool noGreen) const
 {
-    return LedPictures::Column(*m_app, raisedBits, off, QSize(15, 75));
+    return LedPictures::Column(*m_app, raisedBits, noGreen, QSize(15, 75));
 }
 
 // The readings always belong to the record shown: a file, or a logger that has not answered

@@ -27,7 +27,10 @@ constexpr int ColumnCount = 7;
 constexpr int ColumnWidths[] = {106, 80, 80};
 constexpr QSize LedStripSize(75, 15);
 
-QIcon LedIcon(const CMainApp& app, quint8 bits) { return QIcon(LedPictures::Strip(app, bits, LedStripSize)); }
+QIcon LedIcon(const CMainApp& app, quint8 bits, bool noReading)
+{
+    return QIcon(LedPictures::Strip(app, bits, noReading, LedStripSize));
+}
 
 // High-temperature models draw one of their two probes at a time.
 bool ShowsOneProbe(const QString& model) { return model.endsWith("HT") || model.endsWith("Ardor Plus"); }
@@ -116,7 +119,7 @@ QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerTreeItem& shown) const
     item->setText(0, shown.model);
     item->setText(1, shown.serial);
     if (shown.hasLeds)
-        item->setIcon(2, LedIcon(*m_app, shown.ledBits));
+        item->setIcon(2, LedIcon(*m_app, shown.ledBits, shown.noReading));
     for (const LoggerTreeChild& entry : shown.children) {
         auto* child = new QTreeWidgetItem(item);
         const int column = entry.isTrip ? 0 : 1;
@@ -126,7 +129,7 @@ QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerTreeItem& shown) const
             child->setCheckState(0, entry.checked ? Qt::Checked : Qt::Unchecked);
         }
         if (entry.hasLeds)
-            child->setIcon(entry.isTrip ? 1 : 2, LedIcon(*m_app, entry.ledBits));
+            child->setIcon(entry.isTrip ? 1 : 2, LedIcon(*m_app, entry.ledBits, entry.noReading));
     }
     return item;
 }

@@ -1464,6 +1464,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>See the notes on page %1.</source>
         <translation>备注见第 %1 页。</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>无读数</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -4986,6 +4990,10 @@ Restart the Application...</source>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
         <translation>恢复模式未填写开始时间：若以当前日期和时间作为开始时间，该记录将无法再次打开（%1）。</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>无读数</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -5054,6 +5062,30 @@ Restart the Application...</source>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>%1 缺少读数：部分样本没有某个通道的读数。缺失的读数不计入任何数值，并显示为空隙和空白单元格。</translation>
+    </message>
+    <message>
+        <source>%1 recorded no internal temperature reading.</source>
+        <translation>%1 未记录任何内部温度读数。</translation>
+    </message>
+    <message>
+        <source>%1 recorded no external temperature reading.</source>
+        <translation>%1 未记录任何外部温度读数。</translation>
+    </message>
+    <message>
+        <source>%1 recorded no ambient temperature reading.</source>
+        <translation>%1 未记录任何环境温度读数。</translation>
+    </message>
+    <message>
+        <source>%1 recorded no humidity reading.</source>
+        <translation>%1 未记录任何湿度读数。</translation>
+    </message>
+    <message>
+        <source>%1 recorded no light reading.</source>
+        <translation>%1 未记录任何光照读数。</translation>
+    </message>
+    <message>
+        <source>%1 recorded no temperature reading.</source>
+        <translation>%1 未记录任何温度读数。</translation>
     </message>
 </context>
 <context>

@@ -1464,6 +1464,10 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
         <source>See the notes on page %1.</source>
         <translation>Siehe die Notizen auf Seite %1.</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>KEIN MESSWERT</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -4986,6 +4990,10 @@ Bitte das Programm neu starten...</translation>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
         <translation>Der Wiederherstellungsmodus hat die Startzeit leer gelassen: Mit dem aktuellen Datum und der aktuellen Uhrzeit als Startzeit könnte die Aufzeichnung nicht wieder geöffnet werden (%1).</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>KEIN MESSWERT</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -5054,6 +5062,30 @@ Bitte das Programm neu starten...</translation>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Messwerte von %1 fehlen: Einige Messungen enthalten keinen Messwert eines Kanals. Die fehlenden Messwerte fließen in keine Kennzahl ein und werden als Lücken und leere Zellen angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no internal temperature reading.</source>
+        <translation>%1 hat keinen Messwert der internen Temperatur aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no external temperature reading.</source>
+        <translation>%1 hat keinen Messwert der externen Temperatur aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no ambient temperature reading.</source>
+        <translation>%1 hat keinen Messwert der Umgebungstemperatur aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no humidity reading.</source>
+        <translation>%1 hat keinen Messwert der Feuchte aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no light reading.</source>
+        <translation>%1 hat keinen Messwert des Lichts aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no temperature reading.</source>
+        <translation>%1 hat keinen Messwert der Temperatur aufgezeichnet.</translation>
     </message>
 </context>
 <context>

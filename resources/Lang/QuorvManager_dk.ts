@@ -1464,6 +1464,10 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
         <source>See the notes on page %1.</source>
         <translation>Se noterne på side %1.</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>INGEN AFLÆSNING</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -4986,6 +4990,10 @@ Genstart programmet...</translation>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
         <translation>Gendannelsestilstand lod starttiden stå tom: med den aktuelle dato og tid som starttid ville registreringen ikke kunne åbnes igen (%1).</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>INGEN AFLÆSNING</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -5054,6 +5062,30 @@ Genstart programmet...</translation>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Der mangler aflæsninger fra %1: nogle målinger har ingen aflæsning af en kanal. De manglende aflæsninger indgår ikke i nogen værdi og vises som huller og tomme celler.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no internal temperature reading.</source>
+        <translation>%1 registrerede ingen aflæsning af den interne temperatur.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no external temperature reading.</source>
+        <translation>%1 registrerede ingen aflæsning af den eksterne temperatur.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no ambient temperature reading.</source>
+        <translation>%1 registrerede ingen aflæsning af omgivelsestemperaturen.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no humidity reading.</source>
+        <translation>%1 registrerede ingen aflæsning af fugtigheden.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no light reading.</source>
+        <translation>%1 registrerede ingen aflæsning af lyset.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no temperature reading.</source>
+        <translation>%1 registrerede ingen aflæsning af temperaturen.</translation>
     </message>
 </context>
 <context>

@@ -1458,6 +1458,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>See the notes on page %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -4960,6 +4964,10 @@ Restart the Application...</source>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -5027,6 +5035,30 @@ Restart the Application...</source>
     </message>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 recorded no internal temperature reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 recorded no external temperature reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 recorded no ambient temperature reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 recorded no humidity reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 recorded no light reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 recorded no temperature reading.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

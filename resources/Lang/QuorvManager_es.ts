@@ -1464,6 +1464,10 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
         <source>See the notes on page %1.</source>
         <translation>Véanse las notas en la página %1.</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>SIN LECTURA</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -4986,6 +4990,10 @@ Reinicie la aplicación...</translation>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
         <translation>El modo recuperación dejó el inicio vacío: con la fecha y la hora actuales como inicio, el registro no se podría volver a abrir (%1).</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>SIN LECTURA</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -5054,6 +5062,30 @@ Reinicie la aplicación...</translation>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Faltan lecturas de %1: algunas muestras no tienen lectura de un canal. Las lecturas que faltan se excluyen de todas las cifras y se muestran como huecos y celdas vacías.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no internal temperature reading.</source>
+        <translation>%1 no registró ninguna lectura de temperatura interna.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no external temperature reading.</source>
+        <translation>%1 no registró ninguna lectura de temperatura externa.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no ambient temperature reading.</source>
+        <translation>%1 no registró ninguna lectura de temperatura ambiente.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no humidity reading.</source>
+        <translation>%1 no registró ninguna lectura de humedad.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no light reading.</source>
+        <translation>%1 no registró ninguna lectura de luz.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no temperature reading.</source>
+        <translation>%1 no registró ninguna lectura de temperatura.</translation>
     </message>
 </context>
 <context>

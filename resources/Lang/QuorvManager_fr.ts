@@ -1464,6 +1464,10 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
         <source>See the notes on page %1.</source>
         <translation>Voir les notes à la page %1.</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>AUCUNE VALEUR</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -4986,6 +4990,10 @@ Redémarrez l&apos;application...</translation>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
         <translation>Le mode récupération a laissé l&apos;heure de démarrage vide : avec la date et l&apos;heure actuelles comme heure de démarrage, l&apos;enregistrement ne pourrait plus être rouvert (%1).</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>AUCUNE VALEUR</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -5054,6 +5062,30 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Des valeurs de %1 manquent : certaines mesures ne contiennent aucune valeur d&apos;un canal. Les valeurs manquantes sont exclues de tous les chiffres et affichées comme des trous et des cellules vides.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no internal temperature reading.</source>
+        <translation>%1 n&apos;a enregistré aucune valeur de température interne.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no external temperature reading.</source>
+        <translation>%1 n&apos;a enregistré aucune valeur de température externe.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no ambient temperature reading.</source>
+        <translation>%1 n&apos;a enregistré aucune valeur de température ambiante.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no humidity reading.</source>
+        <translation>%1 n&apos;a enregistré aucune valeur d&apos;humidité.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no light reading.</source>
+        <translation>%1 n&apos;a enregistré aucune valeur de lumière.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no temperature reading.</source>
+        <translation>%1 n&apos;a enregistré aucune valeur de température.</translation>
     </message>
 </context>
 <context>

@@ -1464,6 +1464,10 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
         <source>See the notes on page %1.</source>
         <translation>Vedere le note a pagina %1.</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>NESSUNA LETTURA</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -4986,6 +4990,10 @@ Riavviare l&apos;applicazione...</translation>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
         <translation>La modalità recupero ha lasciato vuoto l&apos;inizio: con la data e l&apos;ora attuali come inizio, la registrazione non si potrebbe più riaprire (%1).</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>NESSUNA LETTURA</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -5054,6 +5062,30 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Mancano letture di %1: alcuni campioni non hanno la lettura di un canale. Le letture mancanti sono escluse da ogni valore e mostrate come interruzioni e celle vuote.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no internal temperature reading.</source>
+        <translation>%1 non ha registrato alcuna lettura di temperatura interna.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no external temperature reading.</source>
+        <translation>%1 non ha registrato alcuna lettura di temperatura esterna.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no ambient temperature reading.</source>
+        <translation>%1 non ha registrato alcuna lettura di temperatura ambiente.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no humidity reading.</source>
+        <translation>%1 non ha registrato alcuna lettura di umidità.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no light reading.</source>
+        <translation>%1 non ha registrato alcuna lettura di luce.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no temperature reading.</source>
+        <translation>%1 non ha registrato alcuna lettura di temperatura.</translation>
     </message>
 </context>
 <context>

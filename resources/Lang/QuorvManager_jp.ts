@@ -1464,6 +1464,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>See the notes on page %1.</source>
         <translation>注記は %1 ページを参照してください。</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>測定値なし</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -4986,6 +4990,10 @@ Restart the Application...</source>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
         <translation>復旧モードは開始時間を空欄のままにしました。現在の日時を開始時間にすると、記録を再び開くことができません (%1)。</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>測定値なし</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -5054,6 +5062,30 @@ Restart the Application...</source>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>%1 の測定値が欠落しています: 一部のサンプルに、あるチャンネルの測定値がありません。欠落した測定値はすべての数値から除外され、途切れと空のセルとして表示されます。</translation>
+    </message>
+    <message>
+        <source>%1 recorded no internal temperature reading.</source>
+        <translation>%1 は内部温度の測定値を記録していません。</translation>
+    </message>
+    <message>
+        <source>%1 recorded no external temperature reading.</source>
+        <translation>%1 は外部温度の測定値を記録していません。</translation>
+    </message>
+    <message>
+        <source>%1 recorded no ambient temperature reading.</source>
+        <translation>%1 は周囲温度の測定値を記録していません。</translation>
+    </message>
+    <message>
+        <source>%1 recorded no humidity reading.</source>
+        <translation>%1 は湿度の測定値を記録していません。</translation>
+    </message>
+    <message>
+        <source>%1 recorded no light reading.</source>
+        <translation>%1 は照度の測定値を記録していません。</translation>
+    </message>
+    <message>
+        <source>%1 recorded no temperature reading.</source>
+        <translation>%1 は温度の測定値を記録していません。</translation>
     </message>
 </context>
 <context>

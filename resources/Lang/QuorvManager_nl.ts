@@ -1464,6 +1464,10 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
         <source>See the notes on page %1.</source>
         <translation>Zie de notities op pagina %1.</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>GEEN METING</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -4986,6 +4990,10 @@ Start de toepassing opnieuw...</translation>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
         <translation>Herstelmodus heeft de starttijd leeg gelaten: met de huidige datum en tijd als starttijd zou de registratie niet opnieuw kunnen worden geopend (%1).</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>GEEN METING</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -5054,6 +5062,30 @@ Start de toepassing opnieuw...</translation>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Er ontbreken meetwaarden van %1: sommige metingen bevatten geen meetwaarde van een kanaal. De ontbrekende meetwaarden tellen in geen enkel cijfer mee en worden getoond als onderbrekingen en lege cellen.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no internal temperature reading.</source>
+        <translation>%1 heeft geen meting van de interne temperatuur vastgelegd.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no external temperature reading.</source>
+        <translation>%1 heeft geen meting van de externe temperatuur vastgelegd.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no ambient temperature reading.</source>
+        <translation>%1 heeft geen meting van de omgevingstemperatuur vastgelegd.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no humidity reading.</source>
+        <translation>%1 heeft geen meting van de vochtigheid vastgelegd.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no light reading.</source>
+        <translation>%1 heeft geen meting van het licht vastgelegd.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no temperature reading.</source>
+        <translation>%1 heeft geen meting van de temperatuur vastgelegd.</translation>
     </message>
 </context>
 <context>

@@ -1464,6 +1464,10 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
         <source>See the notes on page %1.</source>
         <translation>Zobacz uwagi na stronie %1.</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>BRAK ODCZYTU</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -4986,6 +4990,10 @@ Uruchom program ponownie...</translation>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
         <translation>Tryb odzyskiwania pozostawił początek pusty: z bieżącą datą i godziną jako początkiem nie dałoby się ponownie otworzyć rejestracji (%1).</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>BRAK ODCZYTU</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -5054,6 +5062,30 @@ Uruchom program ponownie...</translation>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Brakuje odczytów z %1: niektóre próbki nie mają odczytu jednego z kanałów. Brakujące odczyty są pomijane we wszystkich wartościach i pokazywane jako przerwy i puste komórki.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no internal temperature reading.</source>
+        <translation>%1 nie zapisał żadnego odczytu temperatury wewnętrznej.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no external temperature reading.</source>
+        <translation>%1 nie zapisał żadnego odczytu temperatury zewnętrznej.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no ambient temperature reading.</source>
+        <translation>%1 nie zapisał żadnego odczytu temperatury otoczenia.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no humidity reading.</source>
+        <translation>%1 nie zapisał żadnego odczytu wilgotności.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no light reading.</source>
+        <translation>%1 nie zapisał żadnego odczytu światła.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no temperature reading.</source>
+        <translation>%1 nie zapisał żadnego odczytu temperatury.</translation>
     </message>
 </context>
 <context>

@@ -1464,6 +1464,10 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
         <source>See the notes on page %1.</source>
         <translation>Ver as notas na página %1.</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>SEM LEITURA</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -4986,6 +4990,10 @@ Reinicie a aplicação...</translation>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
         <translation>O modo de recuperação deixou o início vazio: com a data e a hora atuais como início, a gravação não poderia ser aberta de novo (%1).</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>SEM LEITURA</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -5054,6 +5062,30 @@ Reinicie a aplicação...</translation>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Faltam leituras de %1: algumas amostras não têm leitura de um canal. As leituras em falta são excluídas de todos os valores e mostradas como falhas e células vazias.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no internal temperature reading.</source>
+        <translation>%1 não registou nenhuma leitura de temperatura interna.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no external temperature reading.</source>
+        <translation>%1 não registou nenhuma leitura de temperatura externa.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no ambient temperature reading.</source>
+        <translation>%1 não registou nenhuma leitura de temperatura ambiente.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no humidity reading.</source>
+        <translation>%1 não registou nenhuma leitura de humidade.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no light reading.</source>
+        <translation>%1 não registou nenhuma leitura de luz.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no temperature reading.</source>
+        <translation>%1 não registou nenhuma leitura de temperatura.</translation>
     </message>
 </context>
 <context>

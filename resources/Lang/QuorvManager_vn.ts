@@ -1464,6 +1464,10 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
         <source>See the notes on page %1.</source>
         <translation>Xem ghi chú ở trang %1.</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>KHÔNG CÓ SỐ ĐỌC</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -4986,6 +4990,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>Recover Mode left the start empty: with the current date and time as its start, the recording could not be opened again (%1).</source>
         <translation>Chế độ khôi phục để trống thời điểm bắt đầu: nếu lấy ngày giờ hiện tại làm thời điểm bắt đầu, bản ghi sẽ không mở lại được (%1).</translation>
     </message>
+    <message>
+        <source>NO READING</source>
+        <translation>KHÔNG CÓ SỐ ĐỌC</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
@@ -5054,6 +5062,30 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Thiếu số đọc của %1: một số mẫu không có số đọc của một kênh. Các số đọc bị thiếu được loại khỏi mọi số liệu và hiển thị dưới dạng khoảng trống và ô trống.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no internal temperature reading.</source>
+        <translation>%1 không ghi được số đọc nhiệt độ trong nào.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no external temperature reading.</source>
+        <translation>%1 không ghi được số đọc nhiệt độ ngoài nào.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no ambient temperature reading.</source>
+        <translation>%1 không ghi được số đọc nhiệt độ môi trường nào.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no humidity reading.</source>
+        <translation>%1 không ghi được số đọc độ ẩm nào.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no light reading.</source>
+        <translation>%1 không ghi được số đọc ánh sáng nào.</translation>
+    </message>
+    <message>
+        <source>%1 recorded no temperature reading.</source>
+        <translation>%1 không ghi được số đọc nhiệt độ nào.</translation>
     </message>
 </context>
 <context>

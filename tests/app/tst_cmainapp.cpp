@@ -238,43 +238,41 @@ private slots:
     void ledStrip_data()
     {
         QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("noGreen"); // a channel that read nothing
         QTest::addColumn<QStringList>("strip");
         QTest::addColumn<QStringList>("column");
-        QTest::newRow("no alarm") << 0 << QStringList{"Off", "Off", "Green", "Off", "Off"}
+        QTest::newRow("no alarm") << 0 << 0 << QStringList{"Off", "Off", "Green", "Off", "Off"}
                                   << QStringList{"Off", "Off", "Green", "Off", "Off"};
-        QTest::newRow("all four") << 0x0F << QStringList{"Blue", "Blue", "Off", "Red", "Red"}
+        QTest::newRow("all four") << 0x0F << 0 << QStringList{"Blue", "Blue", "Off", "Red", "Red"}
                                   << QStringList{"Red", "Red", "Off", "Blue", "Blue"};
-        QTest::newRow("extra high") << 0x01 << QStringList{"Off", "Off", "Off", "Off", "Red"}
+        QTest::newRow("extra high") << 0x01 << 0 << QStringList{"Off", "Off", "Off", "Off", "Red"}
                                     << QStringList{"Red", "Off", "Off", "Off", "Off"};
-        QTest::newRow("extra low") << 0x08 << QStringList{"Blue", "Off", "Off", "Off", "Off"}
+        QTest::newRow("extra low") << 0x08 << 0 << QStringList{"Blue", "Off", "Off", "Off", "Off"}
                                    << QStringList{"Off", "Off", "Off", "Off", "Blue"};
-        QTest::newRow("bit above 3 only") << 0x10 << QStringList{"Off", "Off", "Green", "Off", "Off"}
+        QTest::newRow("bit above 3 only") << 0x10 << 0 << QStringList{"Off", "Off", "Green", "Off", "Off"}
                                           << QStringList{"Off", "Off", "Green", "Off", "Off"};
+        // Without the green lamp: the raised levels alone, all dark without any.
+        QTest::newRow("no green, no alarm") << 0 << 1 << QStringList{"Off", "Off", "Off", "Off", "Off"}
+                                            << QStringList{"Off", "Off", "Off", "Off", "Off"};
+        QTest::newRow("no green, high") << 0x02 << 1 << QStringList{"Off", "Off", "Off", "Red", "Off"}
+                                        << QStringList{"Off", "Red", "Off", "Off", "Off"};
     }
     void ledStrip()
     {
         QFETCH(int, bits);
+        QFETCH(int, noGreen);
         QFETCH(QStringList, strip);
         QFETCH(QStringList, column);
         StoreEarlierRun({});
         MainWindow window;
-        const QPixmap row = window.m_app->MakeLedStrip(bits);
-        const QPixmap col = window.m_app->MakeLedColumn(bits, 0);
+        const QPixmap row = window.m_app->MakeLedStrip(bits, quint8(noGreen));
+        const QPixmap col = window.m_app->MakeLedColumn(bits, quint8(noGreen));
         QCOMPARE(row.size(), QSize(750, 150));
         QCOMPARE(col.size(), QSize(150, 750));
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(CentreOf(row, i, true), Led(qPrintable(strip[i])));
             QCOMPARE(CentreOf(col, i, false), Led(qPrintable(column[i])));
         }
-    }
-
-    void ledColumnWithoutGreen()
-    {
-        StoreEarlierRun({});
-        MainWindow window;
-        const QPixmap col = window.m_app->MakeLedColumn(0, 1);
-        for (int i = 0; i < 5; ++i)
-            QCOMPARE(CentreOf(col, i, false), Led("Off"));
     }
 
     void networkIdentityIsARunningInterfacesAddress()

@@ -9,6 +9,8 @@
 
 #include "dataview/ctable.h"
 
+#include <limits>
+
 namespace {
 
 constexpr quint16 AlarmsOnly = 1 << 1;
@@ -278,6 +280,29 @@ private slots:
         b.record.m_sampleCount = 0;
         Fill({&a, &b});
         QVERIFY(m_table->m_sheet.Decoration(0, 3).isNull());
+    }
+
+    // A humidity channel that read nothing is no pass: its strip lacks the green LED that the same
+    // channel read shows, and keeps a level the logger raised (the strips of both then agree).
+    void ledStripOfAChannelWithoutReadings()
+    {
+        Fixture a = Logger(DeviceTypeQ7Mu, "q7MuH", "A");
+        Fixture b = Logger(DeviceTypeQ7Mu, "q7MuH", "B");
+        for (Fixture* f : {&a, &b}) {
+            f->SetBit(11, 2);
+            f->record.m_wordsPerRecord = 2;
+            f->record.m_values = {QList<double>(50, 4.0), QList<double>(50, 55.0)};
+        }
+        a.record.m_values[1].fill(std::numeric_limits<double>::quiet_NaN());
+        Fill({&a, &b});
+        const TableSheet& sheet = m_table->m_sheet;
+        QCOMPARE(sheet.Decoration(0, 3).toImage(), sheet.Decoration(0, 5).toImage());
+        QVERIFY(sheet.Decoration(0, 4).toImage() != sheet.Decoration(0, 6).toImage());
+
+        Raised(a, MuSecondBlock, H, 1);
+        Raised(b, MuSecondBlock, H, 1);
+        Fill({&a, &b});
+        QCOMPARE(m_table->m_sheet.Decoration(0, 4).toImage(), m_table->m_sheet.Decoration(0, 6).toImage());
     }
 
     void oRikLayout()

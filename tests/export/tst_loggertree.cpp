@@ -50,6 +50,7 @@ struct Child
     bool leds;
     quint8 bits;
     bool checked;
+    bool noReading = false;
 };
 
 void CompareChildren(const LoggerTreeItem& item, const QList<Child>& expected)
@@ -60,8 +61,10 @@ void CompareChildren(const LoggerTreeItem& item, const QList<Child>& expected)
         QCOMPARE(child.text, expected[i].text);
         QCOMPARE(child.isTrip, false);
         QCOMPARE(child.hasLeds, expected[i].leds);
-        if (child.hasLeds)
+        if (child.hasLeds) {
             QCOMPARE(child.ledBits, expected[i].bits);
+            QCOMPARE(child.noReading, expected[i].noReading);
+        }
         QCOMPARE(child.checked, expected[i].checked);
     }
 }
@@ -75,7 +78,8 @@ class TestLoggerTree : public QObject
 private slots:
     void q7Lcd();
     void q7LcdMuChannels();
-    void channelWithoutReadingsReachedNoLevel();
+    void channelWithoutReadings_data();
+    void channelWithoutReadings();
     void q7LcdMuTrips();
     void q7MuHumidityOrAmbientProbe();
     void oRik();
@@ -110,17 +114,66 @@ void TestLoggerTree::q7LcdMuChannels()
     QCOMPARE(TreeItemOf(Record(18, "q7LcdMu"), hvt, {{5, 0x0100}}, false).children.size(), 1);
 }
 
-// A channel whose every sample lacks a reading (a probe unplugged) shows no level reached, though
-// its sector flags one; the channel read keeps its own.
-void TestLoggerTree::channelWithoutReadingsReachedNoLevel()
+void TestLoggerTree::channelWithoutReadings_data()
 {
-    const QByteArray sector = Sector(18, 164, "q7LcdMuH", "LM9B000002", 10, {{11, 0x04}, {119, 0x01}, {563, 0x08}});
-    LoggerRecord record = Record(18, "q7LcdMuH");
-    const double none = std::numeric_limits<double>::quiet_NaN();
-    record.m_values = {QList<double>(5, 4.0), QList<double>(5, none)};
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("nameBlock");
+    QTest::addColumn<QList<int>>("status"); // offset of each channel's status byte
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("unread"); // the series without readings
+    QTest::addColumn<bool>("flagged"); // its sector flags its High level reached
+    struct Family
+    {
+        const char* name;
+        quint16 type;
+        const char* model;
+        int nameBlock;
+        QList<int> status;
+        QStringList names;
+    };
+    const QList<Family> families{
+        {"q7LcdMuH", 18, "q7LcdMuH", 164, {119, 563}, {"intTemp.", "intHum."}},
+        {"q7MuH", 16, "q7MuH", 244, {119, 199}, {"intTemp.", "intHum."}},
+        {"oRik", 33, "uDek", 444, {119, 299}, {"intTemp.", "extTemp."}},
+    };
+    for (const Family& f : families) {
+        for (int unread : {0, 1}) {
+            for (bool flagged : {false, true}) {
+                QTest::addRow("%s %s %s", f.name, qPrintable(f.names[unread]), flagged ? "H flagged" : "none flagged")
+                    << f.type << QString(f.model) << f.nameBlock << f.status << f.names << unread << flagged;
+            }
+        }
+    }
+}
+
+// A channel whose every sample lacks a reading (a probe unplugged) lights no green LED, in its row
+// or the record's, which is no pass; a level its sector flags stays lit, as the logger raised it.
+// The channel read (Extra Low flagged) keeps its own LEDs.
+void TestLoggerTree::channelWithoutReadings()
+{
+    QFETCH(quint16, type);
+    QFETCH(QString, model);
+    QFETCH(int, nameBlock);
+    QFETCH(QList<int>, status);
+    QFETCH(QStringList, names);
+    QFETCH(int, unread);
+    QFETCH(bool, flagged);
+    const quint8 high = flagged ? 0x02 : 0x00;
+    const quint8 bits[2] = {unread == 0 ? high : quint8(0x08), unread == 1 ? high : quint8(0x08)};
+    const QByteArray sector = Sector(type, nameBlock, model.toLatin1(), "NR0000001", 10,
+                                     {{11, 0x04}, {status[0], bits[0]}, {status[1], bits[1]}});
+    LoggerRecord record = Record(type, model);
+    record.m_values = {QList<double>(5, 4.0), QList<double>(5, 50.0)};
+    record.m_values[unread].fill(std::numeric_limits<double>::quiet_NaN());
     const LoggerTreeItem item = TreeItemOf(record, sector, {}, false);
-    QCOMPARE(item.ledBits, quint8(0x01));
-    CompareChildren(item, {{"intTemp.", true, 0x01, true}, {"intHum.", true, 0x00, true}});
+    // An oRik's LEDs are its internal probe's.
+    const bool secondLeds = type != 33;
+    QVERIFY(item.hasLeds);
+    QCOMPARE(item.ledBits, quint8(bits[0] | (secondLeds ? bits[1] : 0)));
+    QVERIFY(item.noReading);
+    CompareChildren(item, {{names[0], true, bits[0], true, unread == 0},
+                           {names[1], secondLeds, bits[1], true, unread == 1}});
 }
 
 // Customer mode and byte 248 bit 5: one child per trip, numbered from 1, LEDs of bits 8-11 of

@@ -7,11 +7,13 @@
 
 #include "devices/orik/corik.h"
 
+#include <cmath>
+
 using SmartRecording = DriverRecording<CoRik>;
 
 inline const QDateTime kSmartStart(QDate(2026, 2, 1), QTime(6, 0));
 
-// A stopped recording of both probes.
+// A stopped recording of both probes; NaN where the logger wrote no word (0xFFFF).
 inline SmartRecording SmartRecordingOf(const AppSettings& settings, const QList<double>& internal,
                                        const QList<double>& external)
 {
@@ -26,9 +28,10 @@ inline SmartRecording SmartRecordingOf(const AppSettings& settings, const QList<
     sector.intTemp.alarmDelay[LevelH] = 1;
     sector.intTemp.alarmTotal[LevelH] = 1;
     sector.intTemp.alarmEnable = 0x82;
+    const auto word = [](double v) { return std::isnan(v) ? quint16(0xFFFF) : LoggerDouble::Word14(v); };
     QList<std::pair<quint16, quint16>> words;
     for (qsizetype i = 0; i < internal.size(); ++i)
-        words.append({LoggerDouble::Word14(internal[i]), LoggerDouble::Word14(external[i])});
+        words.append({word(internal[i]), word(external[i])});
     const QByteArray raw = LoggerDouble::ORikDataFile(sector, words);
     SmartRecording r = ReassessedRecording<CoRik>(settings, sector, raw);
     r.record.m_oRik = r.driver.get();

@@ -13,6 +13,7 @@ namespace {
 const QByteArray kBlue("0 0 0.9");
 const QByteArray kGreen("0 0.5 0");
 const QByteArray kRed("0.9 0 0");
+const QByteArray kGrey("0.4 0.4 0.4");
 
 // The fill colour of every filled path, in drawing order.
 QList<QByteArray> Fills(const QByteArray& pdf)
@@ -44,13 +45,13 @@ class TstAlarmLeds : public QObject
         Content content;
     };
 
-    Drawn Draw(int language, bool eh, bool h, bool l, bool el)
+    Drawn Draw(int language, bool eh, bool h, bool l, bool el, bool noReading = false)
     {
         const AppSettings settings = ReportSettings(language);
         const QString path = m_dir.filePath(QStringLiteral("leds.pdf"));
         CPdf pdf(nullptr, settings, m_table);
         pdf.BeginDocument(CPdf::DocumentKind::Report, CPdf::FontSet::Standard);
-        pdf.DrawAlarmLeds(792 - 435, 612 - 40, 125, 55, eh, h, l, el);
+        pdf.DrawAlarmLeds(792 - 435, 612 - 40, 125, 55, eh, h, l, el, noReading);
         Drawn d;
         if (pdf.m_libraryErrors != 0 || !pdf.SaveReport(path))
             return d;
@@ -70,18 +71,25 @@ private slots:
         QTest::addColumn<bool>("h");
         QTest::addColumn<bool>("l");
         QTest::addColumn<bool>("el");
+        QTest::addColumn<bool>("noReading"); // the channel holds samples and no reading
         QTest::addColumn<QList<QByteArray>>("inner"); // EL, L, N, H, EH
         QTest::addColumn<QByteArray>("verdict");
         const QByteArray el("0.99 0.99 0.995"), lo("0.99 0.99 0.994"), n("0.99 0.99 0.993"), hi("0.99 0.99 0.992"),
             eh("0.99 0.99 0.991");
-        QTest::newRow("nothing reached") << false << false << false << false
+        QTest::newRow("nothing reached") << false << false << false << false << false
                                          << QList<QByteArray>{el, lo, kGreen, hi, eh} << QByteArray("OK");
-        QTest::newRow("only H") << false << true << false << false << QList<QByteArray>{el, lo, n, kRed, eh}
+        QTest::newRow("only H") << false << true << false << false << false << QList<QByteArray>{el, lo, n, kRed, eh}
                                 << QByteArray("ALARM");
-        QTest::newRow("EH and EL") << true << false << false << true << QList<QByteArray>{kBlue, lo, n, hi, kRed}
-                                   << QByteArray("ALARM");
-        QTest::newRow("L") << false << false << true << false << QList<QByteArray>{el, kBlue, n, hi, eh}
+        QTest::newRow("EH and EL") << true << false << false << true << false
+                                   << QList<QByteArray>{kBlue, lo, n, hi, kRed} << QByteArray("ALARM");
+        QTest::newRow("L") << false << false << true << false << false << QList<QByteArray>{el, kBlue, n, hi, eh}
                            << QByteArray("ALARM");
+        // No reading is no pass: no disc solid, not even N, and no "OK".
+        QTest::newRow("no reading") << false << false << false << false << true
+                                    << QList<QByteArray>{el, lo, n, hi, eh} << QByteArray("NO READING");
+        // The level the logger raised itself stays shown.
+        QTest::newRow("no reading, H raised") << false << true << false << false << true
+                                              << QList<QByteArray>{el, lo, n, kRed, eh} << QByteArray("ALARM");
     }
     void discs()
     {
@@ -89,9 +97,10 @@ private slots:
         QFETCH(bool, h);
         QFETCH(bool, l);
         QFETCH(bool, el);
+        QFETCH(bool, noReading);
         QFETCH(QList<QByteArray>, inner);
         QFETCH(QByteArray, verdict);
-        const Drawn d = Draw(3, eh, h, l, el);
+        const Drawn d = Draw(3, eh, h, l, el, noReading);
         const QList<QByteArray> outer{kBlue, kBlue, kGreen, kRed, kRed};
         QCOMPARE(d.fills.size(), 10);
         for (int i = 0; i < 5; ++i) {
@@ -100,11 +109,13 @@ private slots:
         }
         const QList<TextRun> shown = d.content.TextsOf(verdict);
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().fill, verdict == "OK" ? kGreen : kRed);
-        QCOMPARE(shown.first().size, 32.0);
+        QCOMPARE(shown.first().fill, verdict == "OK" ? kGreen : verdict == "ALARM" ? kRed : kGrey);
+        // The words of no reading at half size, within the indicator.
+        const double size = verdict == "NO READING" ? 16.0 : 32.0;
+        QCOMPARE(shown.first().size, size);
         QCOMPARE(shown.first().y, 572.0 - 55 + 4);
-        // Centred on the indicator: 32-point Courier is 19.2 points a character.
-        QVERIFY(qAbs(shown.first().x + verdict.size() * 9.6 - (357 + 62)) < 0.01);
+        // Centred on the indicator: Courier is 0.6 of its size a character.
+        QVERIFY(qAbs(shown.first().x + verdict.size() * 0.3 * size - (357 + 62)) < 0.01);
     }
 
     // Discs of radius 8 centred at 377 to 461, 21 apart, their labels 2r + 10 below the top.

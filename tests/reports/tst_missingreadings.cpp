@@ -6,6 +6,7 @@
 
 #include "testenv.h"
 #include "reportfixtures.h"
+#include "../devices/familyrows.h"
 
 #include "devices/driverdispatch.h"
 
@@ -57,9 +58,9 @@ AlarmChannel* Block(Q7MuConfig& sector, int channel) { return channel == 0 ? &se
 AlarmChannel* Block(ORikConfig& sector, int channel) { return channel == 0 ? &sector.intTemp : &sector.extTemp; }
 
 // What a logger may leave in the block of a channel it read nothing of: an earlier recording's
-// figures (77.77, 11.11, 44.44) and a High level at 10.00 (°C or %) flagged as passed by three
-// samples.
-QByteArray WithEarlierFigures(quint16 type, int channel, QByteArray file)
+// figures (77.77, 11.11, 44.44) and a High level at 10.00 (°C or %), flagged as passed by three
+// samples where flagged.
+QByteArray WithEarlierFigures(quint16 type, int channel, QByteArray file, bool flagged)
 {
     DispatchType(type, [&](auto tag) {
         using Sector = typename decltype(tag)::Type::LoggerConfig;
@@ -71,11 +72,51 @@ QByteArray WithEarlierFigures(quint16 type, int channel, QByteArray file)
         block.alarm[LevelH] = 1000;
         block.alarmDelay[LevelH] = 1;
         block.alarmEnable = quint8(block.alarmEnable | 1 << LevelH);
-        block.alarmCount[LevelH] = 3;
-        block.alarmStatus = quint8(block.alarmStatus | 1 << LevelH);
+        block.alarmCount[LevelH] = flagged ? 3 : 0;
+        block.alarmStatus = quint8(block.alarmStatus | (flagged ? 1 << LevelH : 0));
         file.replace(0, Sector::Size, LayoutBytes(sector));
     });
     return file;
+}
+
+// A q7HT's recording of its external probe and its ambient probe (15-bit words), 0xFFFF where the
+// logger wrote no word.
+QByteArray HighTemperatureFile(const std::array<QList<double>, 2>& values)
+{
+    const Q7MuConfig sector = LoggerDouble::Q7MuHtRecordingSector(kStart, 300, quint16(kSamples));
+    const auto word = [](double v) { return std::isnan(v) ? quint16(0xFFFF) : LoggerDouble::Word15(v); };
+    QList<quint16> words;
+    for (int i = 0; i < kSamples; ++i)
+        words << word(values[0][i]) << word(values[1][i]);
+    return LoggerDouble::Q7MuDataFile(sector, words);
+}
+
+// The measuring range of a channel's block, in whole degrees or percent.
+std::pair<int, int> RangeOf(quint16 type, int channel, const QByteArray& file)
+{
+    std::pair<int, int> range;
+    DispatchType(type, [&](auto tag) {
+        using Sector = typename decltype(tag)::Type::LoggerConfig;
+        Sector sector = LayoutFrom<Sector>(file);
+        range = {Block(sector, channel)->rangeLow, Block(sector, channel)->rangeHigh};
+    });
+    return range;
+}
+
+// The value axis's labels of a drawn graph, from the lowest: the integers left of the plot.
+QList<int> ValueLabels(const PdfTest::Content& content, int plotLeft)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?\d+$)"));
+    QList<PdfTest::TextRun> found;
+    for (const PdfTest::TextRun& t : content.texts) {
+        if (!t.turned && t.x < plotLeft && number.match(QString::fromLatin1(t.bytes)).hasMatch())
+            found.append(t);
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+    QList<int> labels;
+    for (const PdfTest::TextRun& t : found)
+        labels << t.bytes.trimmed().replace('+', "").toInt();
+    return labels;
 }
 
 // The summary's labels as each page of the channel prints them, in the order pdftotext reads
@@ -181,33 +222,37 @@ private slots:
         QTest::addColumn<quint16>("type");
         QTest::addColumn<int>("channel");
         QTest::addColumn<bool>("lastRead"); // the channel's last record holds a reading
-        for (const bool lastRead : {false, true}) {
-            const char* which = lastRead ? "read in its last record only" : "never read";
-            const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s %s", what, which); };
-            row("q7LcdMuH humidity") << quint16(DeviceTypeQ7LcdMu) << 1 << lastRead;
-            row("q7LcdMuH temperature") << quint16(DeviceTypeQ7LcdMu) << 0 << lastRead;
-            row("q7MuH humidity") << quint16(DeviceTypeQ7Mu) << 1 << lastRead;
-            row("q7MuH temperature") << quint16(DeviceTypeQ7Mu) << 0 << lastRead;
-            row("oRik external probe") << quint16(DeviceTypeORik) << 1 << lastRead;
-            row("oRik internal probe") << quint16(DeviceTypeORik) << 0 << lastRead;
+        QTest::addColumn<bool>("flagged");  // never read, its sector flags its High level passed
+        QTest::addColumn<QString>("named"); // the note's name of a channel never read
+        for (const TwoChannelRow& c : TwoChannelRows()) {
+            for (const bool flagged : {true, false}) {
+                QTest::addRow("%s never read, %s", c.name, flagged ? "High flagged" : "no level flagged")
+                    << c.type << c.channel << false << flagged << QString(c.named);
+            }
+            QTest::addRow("%s read in its last record only", c.name)
+                << c.type << c.channel << true << false << QString(c.named);
         }
     }
 
-    // Every word of one channel unwritten (but the last record's, in the second rows), the other
-    // channel complete. The trip report is written. The channel's page and Data tab column show
-    // no figure, no time within or out of specification and no level reached on its indicator,
-    // though the logger's sector keeps figures and a level passed; its curve is empty and the note says readings are missing. With
-    // its last reading, that reading is each of its figures. The other channel keeps its own.
+    // Every word of one channel unwritten (but the last record's, in the "last record" rows), the
+    // other channel complete. The trip report is written. The channel's page and Data tab column
+    // show no figure and no time within or out of specification, though the logger's sector keeps
+    // figures; its curve is empty. Never read, its indicator is no pass ("OK") but says it holds
+    // no reading, or shows the level the logger flagged, and the note names the channel as holding
+    // no reading. With its last reading, that reading is each of its figures and the note says
+    // some readings are missing. The other channel keeps its own figures and its pass.
     void channelWithoutReadings()
     {
         QFETCH(quint16, type);
         QFETCH(int, channel);
         QFETCH(bool, lastRead);
+        QFETCH(bool, flagged);
+        QFETCH(QString, named);
         const bool oRik = type == DeviceTypeORik;
         const auto values = OneChannelUnread(type, channel, lastRead);
         QByteArray file = LoggerDouble::TwoChannelRecordingOf(type, kStart, values[0], values[1]).file;
         if (!lastRead)
-            file = WithEarlierFigures(type, channel, file);
+            file = WithEarlierFigures(type, channel, file, flagged);
         LoggerRecord& record = ReadDataFile(type, file, "NR0000001");
 
         const QString highest[2] = {"+9.50°C", oRik ? "-16.90°C" : "+61.00%"};
@@ -221,9 +266,12 @@ private slots:
         const QStringList pages = ReportPages(record);
         const int shownChannels = oRik ? 1 : 2;
         QVERIFY2(pages.size() > shownChannels, "the trip report was not written");
+        const QString someMissing = "Some readings of NR0000001 are missing.";
+        const QString noneRead = "NR0000001 recorded no " + named + " reading.";
         for (int shown = 0; shown < shownChannels; ++shown) {
             const QString& text = pages[shown];
-            QVERIFY2(text.contains("Some readings of NR0000001 are missing."), qPrintable(text));
+            QVERIFY2(text.simplified().contains(lastRead ? someMissing : noneRead), qPrintable(text));
+            QVERIFY2(!text.simplified().contains(lastRead ? noneRead : someMissing), qPrintable(text));
             QVERIFY2(!text.contains("77.77") && !text.contains("11.11") && !text.contains("44.44"), qPrintable(text));
             const PageLabels labels = LabelsOf(type, shown);
             const QString next = shown == 0 ? "Mean Kinetic Temp:" : "Active Bookmarks:";
@@ -231,10 +279,13 @@ private slots:
             if (shown != channel) {
                 QCOMPARE(maximum, labelled(labels.maximum, highest[shown]));
                 QCOMPARE(Summary(text, "Time within Spec:", next), QString("Time within Spec: 01:00:00"));
+                QVERIFY2(!text.contains("ALARM") && text.contains(" OK "), qPrintable(text));
                 continue;
             }
-            // The indicator: no level reached, though the sector flags one.
-            QVERIFY2(!text.contains("ALARM") && text.contains(" OK "), qPrintable(text));
+            // The indicator: a pass only with a reading; the level the logger flagged stays shown.
+            QCOMPARE(text.contains(" OK "), lastRead);
+            QCOMPARE(text.contains("ALARM"), flagged);
+            QCOMPARE(text.contains("NO READING"), !lastRead && !flagged);
             QCOMPARE(maximum, labelled(labels.maximum, figure));
             QCOMPARE(Summary(text, labels.minimum, "Trip Duration:"), labelled(labels.minimum, figure));
             QCOMPARE(Summary(text, labels.average, "Time within Spec:"), labelled(labels.average, figure));
@@ -269,6 +320,49 @@ private slots:
         }
     }
 
+    void axisOfAChannelWithoutReadings_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<bool>("highTemperature"); // a q7HT: external and ambient probe
+        QTest::addColumn<int>("channel");
+        QTest::newRow("q7LcdMuH temperature") << quint16(DeviceTypeQ7LcdMu) << false << 0;
+        QTest::newRow("q7LcdMuH humidity") << quint16(DeviceTypeQ7LcdMu) << false << 1;
+        QTest::newRow("q7MuH temperature") << quint16(DeviceTypeQ7Mu) << false << 0;
+        QTest::newRow("q7MuH humidity") << quint16(DeviceTypeQ7Mu) << false << 1;
+        QTest::newRow("q7HT external probe") << quint16(DeviceTypeQ7Mu) << true << 0;
+        QTest::newRow("q7HT ambient probe") << quint16(DeviceTypeQ7Mu) << true << 1;
+    }
+
+    // A channel that read nothing, its sector keeping an earlier recording's extremes (11.11 to
+    // 77.77): the value axis of its report page, as the page draws it, spans the sensor's
+    // measuring range (its first label at or below the low end, its last within a step of the
+    // high end), not those extremes; a label below 0 reads as a negative number.
+    void axisOfAChannelWithoutReadings()
+    {
+        QFETCH(quint16, type);
+        QFETCH(bool, highTemperature);
+        QFETCH(int, channel);
+        const auto values = OneChannelUnread(type, channel, false);
+        const QByteArray file = WithEarlierFigures(
+            type, channel,
+            highTemperature ? HighTemperatureFile(values)
+                            : LoggerDouble::TwoChannelRecordingOf(type, kStart, values[0], values[1]).file,
+            false);
+        LoggerRecord& record = ReadDataFile(type, file, "NR0000004");
+        const QString path = m_dir.filePath(QStringLiteral("axis.pdf"));
+        CPdf pdf(nullptr, m_app->m_settings, m_table);
+        pdf.BeginDocument(CPdf::DocumentKind::Report, CPdf::FontSet::Standard);
+        if (type == DeviceTypeQ7LcdMu)
+            pdf.DrawGraphLcdMu(record, 35, 612 - 190, 792 - 70, 380, QStringLiteral("Description:"), channel);
+        else
+            pdf.DrawGraphMu(record, 35, 612 - 190, 792 - 70, 380, QStringLiteral("Description:"), channel);
+        QVERIFY(pdf.CloseDocument(path));
+        const QList<int> labels = ValueLabels(PdfTest::ReadContent(PdfTest::FileBytes(path)), 35 + 100);
+        const auto [low, high] = RangeOf(type, channel, file);
+        QVERIFY2(labels.size() > 2 && labels.first() <= low && labels.last() > high - (labels[1] - labels[0]),
+                 qPrintable(QString("range %1 to %2, labels").arg(low).arg(high) + QDebug::toString(labels)));
+    }
+
     void severalLoggersReport_data()
     {
         QTest::addColumn<int>("channel");
@@ -283,7 +377,8 @@ private slots:
 
     // A q7LcdMuH without readings of a channel beside a whole one: the report of both is written,
     // the logger's statistics row shows its own readings' figures, a "-" where it has none, its
-    // note is on the summary pages and its missing channel has no extreme readings there.
+    // note (naming a channel never read) is on the summary pages and its missing channel has no
+    // extreme readings there.
     void severalLoggersReport()
     {
         QFETCH(int, channel);
@@ -303,9 +398,11 @@ private slots:
         CPdf pdf(nullptr, m_app->m_settings, m_table);
         QVERIFY(pdf.CreateMultiSelectionReport({0, 1}, m_records, path));
         m_app->m_settings.pdfstatus = 1;
+        const QString note = lastRead ? "Some readings of NR0000001 are missing."
+                                      : QString("NR0000001 recorded no %1 reading.").arg(channel == 0 ? "temperature" : "humidity");
         for (int page = 1; page <= 2; ++page) {
             const QString summary = PageText(path, page);
-            QVERIFY2(summary.contains("Some readings of NR0000001 are missing."), qPrintable(summary));
+            QVERIFY2(summary.contains(note), qPrintable(summary));
             QCOMPARE(summary.contains("Highest: NR0000001"), lastRead || page != channel + 1);
         }
         const QString stats = PageText(path, 3);

@@ -9,8 +9,11 @@
 #include "../pdf/pdftools.h"
 
 #include "dataview/tablesheet.h"
+#include "devices/reportgraph.h"
 #include "pdf/cpdf.h"
 #include "reports/tripsector.h"
+
+#include <limits>
 
 using namespace PdfTest;
 
@@ -196,6 +199,24 @@ private slots:
             ++listed;
         }
         QCOMPARE(listed, internal.size());
+    }
+
+    // A bookmark on a sample without an internal reading has no place on the curve: only the one
+    // on a reading is drawn, at that reading's height.
+    void bookmarkOnASampleWithoutReading()
+    {
+        const AppSettings& settings = Use(ReportSettings());
+        QList<double> internal = Series(40, 5.0, 4.0);
+        internal[10] = std::numeric_limits<double>::quiet_NaN();
+        SmartRecording r = SmartRecordingOf(settings, internal, Series(40, -18.0, 2.5));
+        QVERIFY(std::isnan(r.record.m_values.at(0).at(10)));
+        r.driver->Quorv.bookmarkCount = 2;
+        r.driver->Quorv.bookmarks[0] = 10;
+        r.driver->Quorv.bookmarks[1] = 20;
+        const TrendGraph g = CPdf(nullptr, settings, m_table).SmartTrendGraph(r.record, 35);
+        QCOMPARE(g.marks.size(), 1);
+        const int height = ReportGraph::ScaleHundredths(ReportGraph::Hundredths(internal[20]), g.axis, 312);
+        QCOMPARE(g.marks.first().y, height - g.marks.first().side / 2);
     }
 
     // A path that cannot be written gives false and no file.

@@ -482,8 +482,8 @@ private slots:
     void autoSaveWritesTheTripReport();
     void channelWithoutReadingsInEveryDocument_data();
     void channelWithoutReadingsInEveryDocument();
-    void channelWithoutReadingsReachedNoLevel_data();
-    void channelWithoutReadingsReachedNoLevel();
+    void channelWithoutReadingsIsNoPass_data();
+    void channelWithoutReadingsIsNoPass();
     void autoSaveReportFailureLeavesNoFile();
     void autoSaveWritesTheGraphPicture_data();
     void autoSaveWritesTheGraphPicture();
@@ -1562,7 +1562,8 @@ void TestDataFiles::channelWithoutReadingsInEveryDocument()
 
     // The start values of the figures of a channel without readings, and what a logger keeps.
     const QStringList startValues{"200.00", "100.00%", "+0.00%"};
-    const QString note = "Some readings of " + serial + " are missing.";
+    const QString named = channel == 0 ? "temperature" : type == DeviceTypeORik ? "external temperature" : "humidity";
+    const QString note = serial + " recorded no " + named + " reading.";
     const QString report = PdfTest::PdfText(m_home + "/" + files[0]);
     for (const QString& text : {report, ToolBarReport()}) {
         QVERIFY2(text.count(note) == (type == DeviceTypeORik ? 1 : 2), qPrintable(text));
@@ -1615,30 +1616,93 @@ void TestDataFiles::channelWithoutReadingsInEveryDocument()
     QVERIFY(PdfTest::PdfText(m_files + "/" + several[0]).contains(note));
 }
 
-void TestDataFiles::channelWithoutReadingsReachedNoLevel_data()
+namespace {
+
+// The LEDs of a strip (left to right) or a column (top to bottom) picture as their colours:
+// "green", "red", "blue" or "off".
+QStringList Leds(const QImage& picture, bool strip)
+{
+    QStringList leds;
+    const int step = (strip ? picture.width() : picture.height()) / 5;
+    for (int i = 0; i < 5; ++i) {
+        const int along = step * i + step / 2;
+        const QColor c = picture.pixelColor(strip ? along : picture.width() / 2, strip ? picture.height() / 2 : along);
+        const int hue = c.hsvHue();
+        leds << (c.hsvSaturation() < 80 || hue < 0 ? "off"
+                 : hue > 60 && hue < 180           ? "green"
+                 : hue >= 180 && hue < 300         ? "blue"
+                                                   : "red");
+    }
+    return leds;
+}
+
+} // namespace
+
+void TestDataFiles::channelWithoutReadingsIsNoPass_data()
 {
     QTest::addColumn<quint16>("type");
     QTest::addColumn<int>("channel");
-    QTest::newRow("q7LcdMuH temperature") << quint16(DeviceTypeQ7LcdMu) << 0;
-    QTest::newRow("q7MuH humidity") << quint16(DeviceTypeQ7Mu) << 1;
-    QTest::newRow("oRik internal probe") << quint16(DeviceTypeORik) << 0;
+    QTest::addColumn<bool>("flagged"); // its sector flags its High level passed
+    QTest::addColumn<QString>("named"); // the channel in the note
+    for (const TwoChannelRow& c : TwoChannelRows()) {
+        for (const bool flagged : {false, true}) {
+            // The levels the oRik's status box and report show are its internal probe's.
+            if (flagged && c.type == DeviceTypeORik && c.channel == 1)
+                continue;
+            QTest::addRow("%s, %s", c.name, flagged ? "High flagged" : "no level flagged")
+                << c.type << c.channel << flagged << QString(c.named);
+        }
+    }
 }
 
-// A channel that read nothing, whose sector flags its High level passed: the status box and the
-// report say no alarm, as the channel read, within every level, does.
-void TestDataFiles::channelWithoutReadingsReachedNoLevel()
+// A channel that read nothing is no pass. Without a level flagged in its sector, the status box
+// says it holds no reading, no LED of it or of its record is lit (in the status box and the tree)
+// and its report page's indicator says so too; a High level its sector flags stays shown as the
+// logger raised it (ALARM, its red LED). The status line and the report name the channel in the
+// note. The channel read keeps its green LED and its page its "OK"; an oRik's report and status
+// box show its internal probe's levels.
+void TestDataFiles::channelWithoutReadingsIsNoPass()
 {
     QFETCH(quint16, type);
     QFETCH(int, channel);
+    QFETCH(bool, flagged);
+    QFETCH(QString, named);
     m_app->m_settings.pdfstatus = 0;
     const LoggerDouble::Recording recording = WithoutReadingsOf(type, channel);
     LoggerDouble logger(recording.label);
-    PlugFile(logger, WithLevel(type, recording.file, size_t(channel), LevelH, 1000, 1, 0, 3));
+    PlugFile(logger, flagged ? WithLevel(type, recording.file, size_t(channel), LevelH, 1000, 1, 0, 3) : recording.file);
     QCOMPARE(m_app->m_loggers.size(), 1);
     WindowTick();
-    QCOMPARE(Form()->m_labelStatusAlarm->text(), QString("OK"));
+    const QString note = m_app->m_loggers[0].m_serial + " recorded no " + named + " reading.";
+    QVERIFY2(Status().contains(note), qPrintable(Status()));
+    QVERIFY2(!Status().contains("are missing"), qPrintable(Status()));
+
+    // Strips from Extra Low to Extra High, columns from Extra High to Extra Low.
+    const QStringList dark{"off", "off", "off", "off", "off"};
+    const QStringList strip = flagged ? QStringList{"off", "off", "off", "red", "off"} : dark;
+    const QStringList column = flagged ? QStringList{"off", "red", "off", "off", "off"} : dark;
+    const QStringList passed{"off", "off", "green", "off", "off"};
+    const bool oRik = type == DeviceTypeORik;
+    QCOMPARE(Form()->m_labelStatusAlarm->text(), QString(flagged ? "ALARM" : "NO READING"));
+    QTreeWidgetItem* item = Form()->m_treeWidgetLogger->topLevelItem(0);
+    QCOMPARE(Leds(item->icon(2).pixmap(75, 15).toImage(), true), strip);
+    if (!oRik || channel == 0) {
+        QLabel* lights = channel == 0 ? Form()->m_labelStatusAlarmT : Form()->m_labelStatusAlarmH;
+        QCOMPARE(Leds(lights->pixmap().toImage(), false), column);
+        QCOMPARE(Leds(item->child(channel)->icon(2).pixmap(75, 15).toImage(), true), strip);
+    }
+    if (!oRik)
+        QCOMPARE(Leds(item->child(1 - channel)->icon(2).pixmap(75, 15).toImage(), true), passed);
+    else if (channel == 1)
+        QCOMPARE(Leds(Form()->m_labelStatusAlarmT->pixmap().toImage(), false), passed);
+
+    // The indicators' verdicts, a line each.
     const QString report = ToolBarReport();
-    QVERIFY2(!report.contains("ALARM"), qPrintable(report));
+    QVERIFY2(report.simplified().contains(note), qPrintable(report));
+    const QStringList lines = report.split('\n');
+    QCOMPARE(lines.contains("ALARM"), flagged);
+    QCOMPARE(lines.contains("NO READING"), !flagged && (!oRik || channel == 0));
+    QCOMPARE(lines.contains("OK"), !oRik || channel == 1);
 }
 
 // A report that cannot be written is told with its cause and audited, leaves no file and is
