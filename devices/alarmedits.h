@@ -22,6 +22,13 @@ constexpr quint32 AlarmSettingBit(size_t channel, int level, AlarmSetting settin
     return quint32(1) << AlarmSettingIndex(channel, level, setting);
 }
 
+// Every setting of a level of a channel, as AlarmSetting bits.
+constexpr quint32 AlarmLevelBits(size_t channel, int level)
+{
+    return AlarmSettingBit(channel, level, SettingLevel) | AlarmSettingBit(channel, level, SettingEnable)
+        | AlarmSettingBit(channel, level, SettingDelay) | AlarmSettingBit(channel, level, SettingTotal);
+}
+
 // The delay or the total time (setting) of a level of a channel, in samples.
 template <class Channel>
 auto& AlarmTime(Channel& channel, int level, AlarmSetting setting)
@@ -31,7 +38,9 @@ auto& AlarmTime(Channel& channel, int level, AlarmSetting setting)
 
 // The settings edited (AlarmSetting bits), and each delay and total edited as the time the tab
 // gave it then (seconds, by AlarmSettingIndex): a later interval of the tab, which rounds the
-// tab's times for the next recording, changes no time edited for this one.
+// tab's times for the next recording, changes no time edited for this one. The times of an edited
+// level that were not edited hold those the tab showed at the level's last edit: a level that
+// would keep neither time takes them.
 struct AlarmEdits
 {
     quint32 settings = 0;

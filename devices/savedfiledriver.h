@@ -225,6 +225,18 @@ inline void TakeReassessed(AlarmChannel& recorded, const AlarmChannel& reassesse
     TakeAlarmResults(recorded, reassessed);
 }
 
+// What the driver's sector shown says of the part of its recording the record shows, taken into
+// sector: the count, the first and last sample's times and each channel's figures and results.
+template <class Driver, class Sector>
+void TakeShownPart(Sector& sector, Sector shown)
+{
+    sector.RecordCount() = shown.RecordCount();
+    sector.FirstSampleTime() = shown.FirstSampleTime();
+    sector.LastSampleTime() = shown.LastSampleTime();
+    for (const auto channel : Driver::ReassessedChannels)
+        TakeReassessed(sector.*channel, shown.*channel);
+}
+
 // take(recorded, configured) on each channel the driver's Reassess rewrites
 // (Driver::ReassessedChannels), after a reassessment.
 template <class Driver, class Take>
@@ -273,6 +285,7 @@ quint32 AlarmSettingsChanged(const Sector& from, const Sector& to)
 
 // The settings of reach that an edit of the configuration from before to after changed, taken
 // into edits; each delay and total with the time it now gives at the configuration's interval.
+// The times of a level the edit changed that were never edited take the times the tab shows.
 template <class Driver, class Sector>
 void TakeAlarmEdits(AlarmEdits& edits, const Sector& before, const Sector& after, quint32 reach)
 {
@@ -281,8 +294,11 @@ void TakeAlarmEdits(AlarmEdits& edits, const Sector& before, const Sector& after
     for (size_t c = 0; c < Driver::ReassessedChannels.size(); ++c) {
         const AlarmChannel& channel = after.*Driver::ReassessedChannels[c];
         for (int level = 0; level < AlarmLevelCount; ++level) {
+            if (!(changed & AlarmLevelBits(c, level)))
+                continue;
             for (const AlarmSetting time : {SettingDelay, SettingTotal}) {
-                if (changed & AlarmSettingBit(c, level, time))
+                const quint32 bit = AlarmSettingBit(c, level, time);
+                if ((changed & bit) || !(edits.settings & bit))
                     edits.seconds[AlarmSettingIndex(c, level, time)] =
                         quint64(AlarmTime(channel, level, time)) * after.interval;
             }
@@ -310,18 +326,26 @@ void TakeEvaluation(Sector& recording, const Sector& configured, const AlarmEdit
                 to.alarm[l] = from.alarm[l];
             if (edited(level, SettingEnable))
                 SetBit(to.alarmEnable, level, from.LevelEnabled(level));
+            if (recording.interval == 0)
+                continue;
+            const auto take = [&](AlarmSetting time) {
+                AlarmTime(to, level, time) =
+                    SamplesOfTime(edits.seconds[AlarmSettingIndex(c, level, time)], recording.interval);
+            };
             for (const AlarmSetting time : {SettingDelay, SettingTotal}) {
-                if (edited(level, time) && recording.interval != 0)
-                    AlarmTime(to, level, time) = SamplesOfTime(edits.seconds[AlarmSettingIndex(c, level, time)],
-                                                               recording.interval);
+                if (edited(level, time))
+                    take(time);
             }
             // An edited level keeps the tab's rule that no level has both times at zero, which
-            // could never be reached: the tab shows it a total of one interval.
-            const bool levelEdited = edited(level, SettingLevel) || edited(level, SettingEnable)
-                || edited(level, SettingDelay) || edited(level, SettingTotal);
-            if (levelEdited && to.LevelEnabled(level) && to.alarmDelay[l] == 0 && to.alarmTotal[l] == 0
-                && recording.interval != 0)
-                to.alarmTotal[l] = 1;
+            // could never be reached: it takes the times the tab showed at its last edit (a total
+            // of one interval of the tab beside no delay), one sample at least.
+            if ((edits.settings & AlarmLevelBits(c, level)) && to.LevelEnabled(level) && to.alarmDelay[l] == 0
+                && to.alarmTotal[l] == 0) {
+                take(SettingDelay);
+                take(SettingTotal);
+                if (to.alarmDelay[l] == 0)
+                    to.alarmTotal[l] = qMax<quint16>(to.alarmTotal[l], 1);
+            }
         }
     }
     Sector copy = configured;
@@ -392,14 +416,20 @@ auto DocumentedSector(const Driver& driver, const LoggerRecord& record) -> std::
 {
     if (!driver.m_recorded)
         return driver.Quorv;
-    auto shown = driver.Quorv;
     auto recording = *driver.m_recorded;
-    recording.RecordCount() = shown.RecordCount();
-    recording.FirstSampleTime() = shown.FirstSampleTime();
-    recording.LastSampleTime() = shown.LastSampleTime();
-    for (const auto channel : Driver::ReassessedChannels)
-        TakeReassessed(recording.*channel, shown.*channel);
+    TakeShownPart<Driver>(recording, driver.Quorv);
     return EvaluatedBy(driver, recording, record);
+}
+
+// Load Template: the template's configuration is the logger's next one, and the record goes on
+// showing the part of its recording it showed.
+template <class Driver>
+void LoadTemplateKeepingRecording(Driver& driver, const QString& path)
+{
+    const auto shown = driver.Quorv;
+    driver.LoadTemplate(path);
+    if (driver.m_recorded)
+        TakeShownPart<Driver>(driver.Quorv, shown);
 }
 
 // A file keeps the whole recording and the window both: a window that shortened the sector's

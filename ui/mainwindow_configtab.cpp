@@ -767,7 +767,7 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
         return;
     }
     WithDriver(*record, [&](auto& d) {
-        d.LoadTemplate(path);
+        LoadTemplateKeepingRecording(d, path);
         d.FillRecord(*record);
         record->m_type = d.Quorv.type;
     });

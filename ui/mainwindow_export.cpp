@@ -124,12 +124,14 @@ void MainWindow::on_m_actionExportBatchPdf_triggered() { ExportBatch(".pdf"); }
 
 // Each selected recording alone, into a file beside its data file: the text exports with the
 // summary rows as label lines, the PDF the record's own trip report. The selection and the Data
-// tab are as before afterwards; files that were not written are named at the end.
+// tab are as before afterwards; files that were not written are named at the end. A level or time
+// still being typed on the Configure tab goes in first, as if its field had been left.
 void MainWindow::ExportBatch(const QString& extension)
 {
     if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size()
         || !Authorize(kExportRights, "Export batch"))
         return;
+    FinishAlarmEdit();
     const QList<qint32> selection = m_app->m_selection;
     QStringList failures;
     for (const qint32 index : selection) {

@@ -1,0 +1,297 @@
+// What an alarm edit on the Configure tab makes the current recording's documents evaluate, with
+// the real window offscreen and the logger test double: a level without either time ticked on or
+// given another threshold after the tab's interval changed, a time still being typed when a
+// document is asked for, and a time set to 0 after Load Template changed the other time of its
+// level. Each edited recording's documents are those of the same recording read with the times
+// the tab shows.
+#include <QApplication>
+
+#include "modalanswerer.h"
+#include "windowfixture.h"
+
+#include "app/devicetime.h"
+
+class TestAlarmEdits : public WindowFixture
+{
+    Q_OBJECT
+
+    // A logger holding file plugged in alone, with the Data tab's specification and alarm rows and
+    // the report's default pages.
+    void PlugAlone(LoggerDouble& logger, const QByteArray& file)
+    {
+        Invoke("on_m_actionCloseAllFiles_triggered");
+        m_app->m_settings.dataStatus = AppSettings::DataSpecification | AppSettings::DataAlarms;
+        m_app->m_settings.pdfstatus = 0;
+        PlugFile(logger, file);
+        QCOMPARE(m_app->m_loggers.size(), 1);
+    }
+    // The documents of file read as the logger wrote it.
+    Documents ReadDocuments(LoggerDouble& logger, const QByteArray& file)
+    {
+        PlugAlone(logger, file);
+        const Documents read = CurrentDocuments();
+        Invoke("on_m_actionCloseAllFiles_triggered");
+        return read;
+    }
+    // The text of the file an export action wrote, named on the status line, without its lines
+    // of the moment; the file is removed.
+    QString Exported(const char* slot)
+    {
+        Invoke(slot);
+        const QString path = Status().mid(QString("Saved:").size());
+        QStringList lines = path.endsWith(".pdf") ? PdfTest::PdfText(path).split('\n')
+                                                  : QString::fromLatin1(QuorvTest::ReadTestFile(path)).split("\r\n");
+        QFile::remove(path);
+        lines.removeIf([](const QString& line) { return line.contains("Created"); });
+        return lines.join('\n');
+    }
+    // One document asked for: the tool bar's "report", Export Batch's "batch report", or the file
+    // File > Save writes up to the end of the recording, before the time of its read ("saved").
+    QString Asked(const QString& document, qsizetype recordingBytes)
+    {
+        if (document == "report")
+            return Exported("on_m_actionSavePdfFile_triggered");
+        if (document == "batch report")
+            return Exported("on_m_actionExportBatchPdf_triggered");
+        return QString::fromLatin1(SavedData().left(recordingBytes));
+    }
+
+private slots:
+    void init() { SetUpWindow(); }
+    void cleanup() { TearDownWindow(); }
+
+    void levelWithoutTimesTakesTheTotalTheTabShows_data();
+    void levelWithoutTimesTakesTheTotalTheTabShows();
+    void timeStillBeingTypedReachesTheDocuments_data();
+    void timeStillBeingTypedReachesTheDocuments();
+    void timeSetToZeroAfterLoadTemplate_data();
+    void timeSetToZeroAfterLoadTemplate();
+};
+
+void TestAlarmEdits::levelWithoutTimesTakesTheTotalTheTabShows_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("humidity"); // a humidity model's recording, else the temperature ramp
+    QTest::addColumn<int>("page"); // the Configure tab's alarm page: internal, humidity
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<int>("beyond"); // samples beyond the threshold
+    QTest::addColumn<int>("recordingSeconds"); // the recording's interval
+    QTest::addColumn<int>("tabMinutes"); // the tab's interval, set before the edit
+    QTest::addColumn<bool>("tickedOn"); // the level ticked on, else its threshold edited
+    QTest::addColumn<int>("total"); // the tab's total of one interval, in the recording's samples
+
+    struct Level
+    {
+        const char* name;
+        quint16 type;
+        bool humidity;
+        int page;
+        int level;
+        int threshold;
+        int beyond;
+    };
+    // The ramp passes 8.00 °C in its last three samples and stays below 5.50 °C in its first
+    // three; the humidity stays at 50.00 % all along.
+    const QList<Level> levels = {
+        {"q7Lcd High", DeviceTypeQ7Lcd, false, 0, LevelH, 800, 3},
+        {"q7LcdMu High", DeviceTypeQ7LcdMu, false, 0, LevelH, 800, 3},
+        {"q7Mu Low", DeviceTypeQ7Mu, false, 0, LevelL, 550, 3},
+        {"oRik Low", DeviceTypeORik, false, 0, LevelL, 550, 3},
+        {"q7LcdMuH RH High", DeviceTypeQ7LcdMu, true, 1, LevelH, 4000, 12},
+    };
+    struct Intervals
+    {
+        const char* name;
+        int recordingSeconds;
+        int tabMinutes;
+        int total;
+    };
+    const QList<Intervals> intervals = {
+        {"the same interval", 300, 5, 1},
+        {"1-minute samples, a 10-minute tab", 60, 10, 10},
+        {"2-minute samples, a 5-minute tab", 120, 5, 3}, // 2.5 samples, to the nearest
+    };
+    for (const Level& l : levels) {
+        for (const Intervals& i : intervals) {
+            for (const bool tickedOn : {true, false}) {
+                QTest::addRow("%s, %s, %s", l.name, i.name, tickedOn ? "ticked on" : "threshold edited")
+                    << l.type << l.humidity << l.page << l.level << l.threshold << l.beyond << i.recordingSeconds
+                    << i.tabMinutes << tickedOn << i.total;
+            }
+        }
+    }
+}
+
+// A level without a delay or a total, off or on at another threshold, after the tab's interval
+// was set for the next recording: the tab shows the level a total of one of its intervals. Ticked
+// on, or given its threshold, the level is evaluated with that total counted in the recording's
+// samples: every document is that of the recording read with it, and a later interval of the tab
+// changes none.
+void TestAlarmEdits::levelWithoutTimesTakesTheTotalTheTabShows()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, humidity);
+    QFETCH(int, page);
+    QFETCH(int, level);
+    QFETCH(int, threshold);
+    QFETCH(int, beyond);
+    QFETCH(int, recordingSeconds);
+    QFETCH(int, tabMinutes);
+    QFETCH(bool, tickedOn);
+    QFETCH(int, total);
+    const size_t channel = size_t(page);
+    const quint32 interval = quint32(recordingSeconds);
+    const LoggerDouble::Recording recording = humidity
+        ? LoggerDouble::HumidityRecordingOf(type, kStart, 12, interval)
+        : LoggerDouble::RecordingOf(type, kStart, 12, interval);
+    const int inAlarm = qMax(0, beyond - total + 1);
+    LoggerDouble logger(recording.label);
+    const Documents read = ReadDocuments(
+        logger, WithLevel(type, recording.file, channel, level, qint16(threshold), 0, quint16(total), quint16(inAlarm)));
+
+    const int recordedThreshold = tickedOn ? threshold : threshold + (level == LevelL ? -100 : 100);
+    QByteArray file = WithLevel(type, recording.file, channel, level, qint16(recordedThreshold), 0, 0, 0);
+    PlugAlone(logger, tickedOn ? WithLevelOff(type, file, channel, level) : file);
+    SetTabInterval(tabMinutes);
+    const AlarmWidgets widgets = LevelWidgets(page, level);
+    QCOMPARE(DurationEditToSeconds(widgets.delay->dateTime()), 0);
+    QCOMPARE(DurationEditToSeconds(widgets.total->dateTime()), 60 * tabMinutes);
+    if (tickedOn) {
+        widgets.enable->setChecked(true);
+        Invoke(qPrintable("on_" + widgets.enable->objectName() + "_clicked"));
+    } else {
+        widgets.threshold->setValue(threshold / 100.0);
+        Invoke(qPrintable("on_" + widgets.threshold->objectName() + "_editingFinished"));
+    }
+    WindowTick();
+    const Documents edited = CurrentDocuments();
+    const AlarmChannel saved = ChannelOf(type, edited.saved, channel);
+    QCOMPARE(int(saved.alarmDelay[size_t(level)]), 0);
+    QCOMPARE(int(saved.alarmTotal[size_t(level)]), total);
+    QCOMPARE(int(saved.alarmCount[size_t(level)]), inAlarm);
+    CompareWithRead(edited, read, recording.recordingBytes);
+
+    SetTabInterval(15);
+    WindowTick();
+    CompareDocuments(CurrentDocuments(), edited);
+}
+
+void TestAlarmEdits::timeStillBeingTypedReachesTheDocuments_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("delay"); // the delay typed, else the total
+    QTest::addColumn<QString>("document");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        for (const bool delay : {true, false}) {
+            for (const char* document : {"report", "batch report", "saved"})
+                QTest::addRow("%s, %s, %s", family.name, delay ? "delay" : "total", document)
+                    << family.type << delay << QString(document);
+        }
+    }
+}
+
+// The High level reached by one sample above it in a row (or in all), its delay (or total) typed
+// to 20 minutes, four 5-minute samples, its field not yet left, when the tool bar's report, Export
+// Batch or File > Save is asked for (their buttons take no focus): the document is that
+// of the recording read with the time typed, with which the three samples above 8.00 °C never
+// reach the level.
+void TestAlarmEdits::timeStillBeingTypedReachesTheDocuments()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, delay);
+    QFETCH(QString, document);
+    const LoggerDouble::Recording ramp = LoggerDouble::RecordingOf(type, kStart, 12);
+    const auto recording = [&](quint16 samples, quint16 inAlarm) {
+        return WithLevel(type, ramp.file, 0, LevelH, 800, delay ? samples : 0, delay ? 0 : samples, inAlarm);
+    };
+    // The exports take the records the Data tab selects.
+    LoggerDouble logger(ramp.label);
+    PlugAlone(logger, recording(4, 0));
+    DataTab();
+    const QString read = Asked(document, ramp.recordingBytes);
+    PlugAlone(logger, recording(1, 3));
+    DataTab();
+    QVERIFY2(Asked(document, ramp.recordingBytes) != read, "the document shows the time");
+
+    const AlarmWidgets widgets = LevelWidgets(0, LevelH);
+    QDateTimeEdit* field = delay ? widgets.delay : widgets.total;
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    field->setFocus();
+    QVERIFY(QApplication::focusWidget() == field || field->isAncestorOf(QApplication::focusWidget()));
+    field->setSelectedSection(QDateTimeEdit::MinuteSection);
+    QTest::keyClicks(field, "20");
+    QCOMPARE(DurationEditToSeconds(field->dateTime()), 20 * 60);
+    QCOMPARE(Asked(document, ramp.recordingBytes), read);
+}
+
+void TestAlarmEdits::timeSetToZeroAfterLoadTemplate_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<int>("recordedDelay"); // the High times, in 5-minute samples
+    QTest::addColumn<int>("recordedTotal");
+    QTest::addColumn<int>("templateDelay");
+    QTest::addColumn<int>("templateTotal");
+    QTest::addColumn<QString>("edit"); // the time typed, in minutes
+    QTest::addColumn<int>("delay"); // the times the tab then shows
+    QTest::addColumn<int>("total");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s, total set to 0 after the template's delay", family.name)
+            << family.type << 0 << 2 << 3 << 2 << "total 0" << 3 << 0;
+        QTest::addRow("%s, delay set to 0 after the template's total", family.name)
+            << family.type << 2 << 0 << 2 << 3 << "delay 0" << 0 << 3;
+    }
+}
+
+// A recording whose High level of 8.00 °C three samples passed, and a template whose High level
+// has another delay (or total) loaded with Load Template; the recording's other time of that
+// level set to 0 on the tab, beside the template's time. The recording's own time of that level
+// is no longer what the tab shows, and with the other at 0 would never reach the level: every
+// document evaluates the times the tab shows, as the recording read with them.
+void TestAlarmEdits::timeSetToZeroAfterLoadTemplate()
+{
+    QFETCH(quint16, type);
+    QFETCH(int, recordedDelay);
+    QFETCH(int, recordedTotal);
+    QFETCH(int, templateDelay);
+    QFETCH(int, templateTotal);
+    QFETCH(QString, edit);
+    QFETCH(int, delay);
+    QFETCH(int, total);
+    const LoggerDouble::Recording ramp = LoggerDouble::RecordingOf(type, kStart, 12);
+    const auto recording = [&](int delaySamples, int totalSamples, int inAlarm) {
+        return WithLevel(type, ramp.file, 0, LevelH, 800, quint16(delaySamples), quint16(totalSamples),
+                         quint16(inAlarm));
+    };
+    LoggerDouble logger(ramp.label);
+    // Three samples beyond in a row: a delay of three counts the last of them.
+    const Documents read = ReadDocuments(logger, recording(delay, total, 1));
+    PlugAlone(logger, recording(templateDelay, templateTotal, 2));
+    const QString templatePath = m_files + "/template.qrv";
+    QVERIFY(QuorvTest::WriteTestFile(templatePath, SavedData()));
+
+    PlugAlone(logger, recording(recordedDelay, recordedTotal, 2));
+    ModalAnswerer answerer;
+    answerer.m_path = templatePath;
+    Form()->m_actionLoadTemplate->trigger();
+    QCOMPARE(answerer.m_fileDialogs, 1);
+    WindowTick();
+    const AlarmWidgets widgets = LevelWidgets(0, LevelH);
+    QCOMPARE(DurationEditToSeconds(widgets.delay->dateTime()), 300 * templateDelay);
+    QCOMPARE(DurationEditToSeconds(widgets.total->dateTime()), 300 * templateTotal);
+    TypeTimes(widgets, edit);
+    QCOMPARE(DurationEditToSeconds(widgets.delay->dateTime()), 300 * delay);
+    QCOMPARE(DurationEditToSeconds(widgets.total->dateTime()), 300 * total);
+    WindowTick();
+    const Documents edited = CurrentDocuments();
+    const AlarmChannel saved = ChannelOf(type, edited.saved, 0);
+    QCOMPARE(int(saved.alarmDelay[LevelH]), delay);
+    QCOMPARE(int(saved.alarmTotal[LevelH]), total);
+    QCOMPARE(int(saved.alarmCount[LevelH]), 1);
+    CompareWithRead(edited, read, ramp.recordingBytes);
+}
+
+QUORV_TEST_WIDGETS_MAIN(TestAlarmEdits)
+#include "tst_alarmedits.moc"
