@@ -117,6 +117,8 @@ public:
     // Recover mode's table filled from the record at index; gives why an undated start was left
     // empty, which switching Recover Mode on tells.
     QString FillRecoverTable(int index);
+    // The table shows the current record's count and start while it is in Recover Mode.
+    void ShowRecoverTable();
     void RecoverDecode();
     void DecodeRecovered(int index);
     void TellWhereCountStopped(const LoggerRecord& record);
@@ -175,6 +177,8 @@ public:
     quint8 m_autoSavePending = 0;
     quint8 m_ignoreReassessmentEdits = 0;
     bool m_recoverTableFilling = false; // FillRecoverTable runs; the cell slot ignores it
+    // The driver of the record whose values Recover Mode's table shows: its edits reach only it.
+    QPointer<const QObject> m_recoverTableDriver;
     QString m_damageShown; // the damage message ShowDamage last put on the status bar
     QString m_damageLine;  // the status line that carries it, perhaps after a note of Recover's
     const QObject* m_damageRecord = nullptr; // the driver of the record it was the current one's

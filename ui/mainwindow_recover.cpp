@@ -11,6 +11,7 @@
 #include "devices/driverdispatch.h"
 #include "devices/savedfiledriver.h"
 #include "export/reassesswindow.h"
+#include "export/recordfiles.h"
 #include "export/recoverfields.h"
 #include "ui/windowconstants.h"
 
@@ -177,14 +178,31 @@ QString MainWindow::FillRecoverTable(int index)
                 DecodeRecovered(index);
         }
     }
+    ShowRecoverTable();
+    return refusal;
+}
+
+// Called by every refresh, so that whichever road makes another record current (the tree, a
+// logger plugged or gone, a file opened or closed) the table shows that record's own values. An
+// editor opened on the values of the record shown before goes without being taken.
+void MainWindow::ShowRecoverTable()
+{
+    const LoggerRecord* record = m_app->CurrentRecord();
+    const QObject* driver = record && record->m_recoverMode ? DriverObject(*record) : nullptr;
     QTableWidget* table = ui->m_tableWidgetRecoverMode;
+    if (driver != m_recoverTableDriver)
+        table->reset();
+    m_recoverTableDriver = driver;
+    if (!driver)
+        return;
+    m_recoverTableFilling = true;
+    const QDateTime start = HasRecoverFields(*record) ? ConfigStartTime(*record) : record->m_start;
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetRecoverCell(table, 0, 0, tr("Total Records:"));
-    SetRecoverCell(table, 0, 1, QString::number(RecordsCounted(record)));
+    SetRecoverCell(table, 0, 1, QString::number(RecordsCounted(*record)));
     SetRecoverCell(table, 1, 0, tr("Started Time:"));
-    SetRecoverCell(table, 1, 1, record.m_start.toString(kTimeFormat));
+    SetRecoverCell(table, 1, 1, start.toString(kTimeFormat));
     m_recoverTableFilling = false;
-    return refusal;
 }
 
 void MainWindow::RecoverDecode()
@@ -221,6 +239,10 @@ void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int row, int column)
     if (m_recoverTableFilling || column != 1 || index < 0 || index >= m_app->m_loggers.size())
         return;
     LoggerRecord& record = m_app->m_loggers[index];
+    // Only the record whose values the table shows: the current one may have changed before a
+    // refresh showed its own (a logger taken during the read's nested event loop).
+    if (m_recoverTableDriver != DriverObject(record))
+        return;
     const QTableWidgetItem* item = ui->m_tableWidgetRecoverMode->item(row, column);
     const QString text = item ? item->text() : QString();
     const bool fields = HasRecoverFields(record);

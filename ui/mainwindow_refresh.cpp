@@ -78,6 +78,7 @@ void MainWindow::RefreshGeneralStates()
     for (QAction* a : {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf})
         a->setVisible(batch);
     ui->m_actionSavePdfFile->setEnabled(true);
+    ShowRecoverTable();
     ui->m_groupBoxRecoverMode->setVisible(current && current->m_recoverMode);
     if (current)
         ui->m_actionRecoverMode->setChecked(current->m_recoverMode);
