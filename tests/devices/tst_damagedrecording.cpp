@@ -74,6 +74,22 @@ struct Outcome
     QList<QList<double>> series; // the record's
 };
 
+// A logger's data file (saved false) or a saved file read into the record as the program reads it.
+template <class Driver>
+bool ReadInto(Driver& driver, const QString& path, bool saved, LoggerRecord& record)
+{
+    if (!saved) {
+        driver.m_dataPath = path;
+        return ReadDriveIntoRecord(driver, record);
+    }
+    if (!driver.ReadSavedFile(path, false))
+        return false;
+    driver.FillRecord(record);
+    driver.DecodeData(record, false);
+    TakeDamage(driver, record);
+    return true;
+}
+
 // Read, then, when saveTo is given, saved there as read.
 template <class Driver>
 Outcome Read(const AppSettings& settings, const QString& path, bool saved, const QString& saveTo = {})
@@ -935,15 +951,7 @@ void TstDamagedRecording::damagedSavedFileSavedAgainAsRead()
         const QString path = Write(saved ? "damaged.qrv" : "LOGGER.QRV", read);
         Driver driver(nullptr, m_settings);
         LoggerRecord record;
-        if (saved) {
-            QVERIFY2(driver.ReadSavedFile(path, false), qPrintable(driver.m_readFault));
-            driver.FillRecord(record);
-            driver.DecodeData(record, false);
-            TakeDamage(driver, record);
-        } else {
-            driver.m_dataPath = path;
-            QVERIFY2(ReadDriveIntoRecord(driver, record), qPrintable(driver.m_readFault));
-        }
+        QVERIFY2(ReadInto(driver, path, saved, record), qPrintable(driver.m_readFault));
         QTEST(record.m_damage, "damage");
         const QString copy = QuorvTest::HomeDir() + "/copy.qrv";
         QVERIFY2(evaluated ? driver.SaveLoggerFile(copy, EvaluatedRecording(driver, record)) : driver.SaveLoggerFile(copy),
@@ -1127,15 +1135,7 @@ void TstDamagedRecording::damagedCopyKeepsTheBytesAsRead()
         const QString path = Write(saved ? "damaged.qrv" : "LOGGER.QRV", read);
         Driver driver(nullptr, m_settings);
         LoggerRecord record;
-        if (saved) {
-            QVERIFY2(driver.ReadSavedFile(path, false), qPrintable(driver.m_readFault));
-            driver.FillRecord(record);
-            driver.DecodeData(record, false);
-            TakeDamage(driver, record);
-        } else {
-            driver.m_dataPath = path;
-            QVERIFY2(ReadDriveIntoRecord(driver, record), qPrintable(driver.m_readFault));
-        }
+        QVERIFY2(ReadInto(driver, path, saved, record), qPrintable(driver.m_readFault));
         QVERIFY(!record.m_damage.isEmpty());
         const QString copy = QuorvTest::HomeDir() + "/copy.qrv";
         QVERIFY2(evaluated ? driver.SaveLoggerFile(copy, EvaluatedRecording(driver, record)) : driver.SaveLoggerFile(copy),
