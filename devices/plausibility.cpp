@@ -27,11 +27,11 @@ constexpr quint32 kLongestInterval = 100 * 86400;
 const QDateTime kEndOfDeviceDates(QDate(2100, 1, 1), QTime(0, 0));
 
 // What a sector tells of its recording, in the unit of its count field (sample words where a
-// family counts words, records for the box logger). memory: the memory's capacity or, when
-// larger, what the file has room for after its head (a logger's file is its whole memory);
-// held: what the file holds of the count after its head, up to its first record of erased memory;
-// perRecord: the count of one sampling moment; written: the sample words a wrapped ring wrote
-// before the first one it keeps.
+// family counts words, records for the box logger). memory: the memory's capacity the sector
+// states, of which its reports print the memory used; 0 when it states none. held: what the file
+// holds of the count after its head, up to its first record of erased memory; perRecord: the
+// count of one sampling moment; written: the sample words a wrapped ring wrote before the first
+// one it keeps.
 struct RecordingShape
 {
     QByteArray model;
@@ -93,7 +93,7 @@ RecordingFit FitOf(const RecordingShape& shape)
     // Said in samples, whatever the count field counts.
     const qint64 recorded = SamplesOf(shape, shape.recorded, true);
     QStringList damage;
-    if (shape.recorded > shape.memory)
+    if (shape.memory > 0 && shape.recorded > shape.memory)
         damage << Plausibility::tr("it counts %1 samples in a memory of %2, the file holds %3")
                       .arg(recorded)
                       .arg(SamplesOf(shape, shape.memory))
@@ -178,7 +178,7 @@ RecordingShape ShapeOf(const Sector& sector, qint64 recorded, const QByteArray& 
     shape.perRecord = unit.perRecord;
     const qint64 room = std::max<qint64>(0, (bytes.size() - head) / unit.bytes);
     shape.held = UnitsWritten(bytes, head, unit, std::min(recorded, room));
-    shape.memory = std::max<qint64>(sector.Capacity(), room);
+    shape.memory = sector.Capacity();
     shape.firstSample = sector.FirstSampleTime().Get();
     return shape;
 }

@@ -18,6 +18,7 @@
 #include "app/loggerrecord.h"
 #include "devices/alarmedits.h"
 #include "devices/plausibility.h"
+#include "devices/savedfile.h"
 #include "devices/sharedlayouts.h"
 #include "platform/drivefile.h"
 
@@ -469,25 +470,32 @@ void TakeWholeRecording(Driver& driver)
 // A recording whose count runs past the samples it was read with (a cut file, a count past the
 // memory) is saved with the whole records held and nothing after them, where a trailer would be
 // read as samples, so that it opens again as the same damaged recording. A damaged recording,
-// whatever its damage, keeps its sector, while nothing changed it since the read, byte for byte as
-// the file or the logger had it, not as reading completed it (a graph height, erased texts, the
-// window set aside). A configuration without recording is written whole. file: built from the
-// written sector, its samples from head; rawHead: where they start in the driver's copy of what
-// was read; unit: the bytes of one count.
+// whatever its damage, keeps what it was read with, while nothing changed it since the read, byte
+// for byte as the file or the logger had it, not as reading completed it (a graph height, erased
+// texts, the window set aside): its sector and the bytes up to its samples (readHead), and a saved
+// file's trailer that the copy keeps unedited, its read time as stored. A configuration without
+// recording is written whole. file: built from the written sector, its samples from head; rawHead:
+// where they start in the driver's copy of what was read; unit: the bytes of one count.
 template <class Driver, class Sector>
 QByteArray EndAtHeldSamples(const Driver& driver, Sector written, QByteArray file, qsizetype head,
-                            qsizetype rawHead, qsizetype unit)
+                            qsizetype rawHead, qsizetype unit, const QByteArray& readHead)
 {
     if (!driver.m_recorded)
         return file;
+    const qsizetype trailerAt = head + unit * qsizetype(written.RecordCount());
     const quint16 held = CheckRecording(written, driver.m_raw, rawHead).usable;
-    if (held < written.RecordCount())
+    const bool cut = held < written.RecordCount();
+    if (cut)
         file.truncate(head + unit * qsizetype(held));
     const bool asRead = !driver.m_damage.isEmpty() && driver.m_readRecording
         && std::memcmp(BytesOf(written), BytesOf(*driver.m_readRecording), Sector::Size) == 0;
-    if (asRead && driver.m_raw.size() >= Sector::Size)
-        file.replace(0, Sector::Size, driver.m_raw.left(Sector::Size));
-    return file;
+    if (!asRead || readHead.size() < Sector::Size || readHead.size() > head)
+        return file;
+    file.replace(0, readHead.size(), readHead);
+    if (cut || driver.m_countBeforeTrailer < 0)
+        return file;
+    const QByteArray stored = driver.m_raw.mid(rawHead + unit * qsizetype(driver.m_countBeforeTrailer));
+    return file.left(trailerAt) + StoredTrailerOr(stored, file.mid(trailerAt));
 }
 
 // The saved file written whole or not at all; the reason of a failure stays in m_fileError.

@@ -171,7 +171,8 @@ bool CoRik::SaveLoggerFile(QString path, const LoggerConfig& recording)
     const LoggerConfig sector = WholeRecordingSector(*this, recording);
     const QByteArray file = BuildORikSavedFile(sector, m_raw, m_readTime, m_graphNote);
     const qsizetype head = LoggerConfig::SampleOffset;
-    return WriteSavedFile(*this, path, EndAtHeldSamples(*this, sector, file, head, head, LoggerConfig::RecordSize));
+    return WriteSavedFile(*this, path,
+                          EndAtHeldSamples(*this, sector, file, head, head, LoggerConfig::RecordSize, m_raw.left(head)));
 }
 
 // Only the template's configuration is taken: the recording and its file stay the logger's.

@@ -155,6 +155,7 @@ QString Cq7LcdMu::RingStartFault(const LoggerConfig& sector)
 void Cq7LcdMu::TakeRead(const QByteArray& bytes)
 {
     m_raw = bytes;
+    m_savedHead.clear();
     m_countBeforeTrailer = -1;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
     m_recording = Q7LcdMuRecording();
@@ -382,6 +383,7 @@ bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
     if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::HeadSize, 2, parse, &bytes, &written))
         return false;
     TakeRead(Q7LcdMuSamplesAsRecorded(bytes, saved.sector));
+    m_savedHead = bytes.left(LoggerConfig::HeadSize);
     Quorv = saved.sector;
     m_readTime = saved.readTime;
     m_graphNote = saved.note;
@@ -444,8 +446,11 @@ bool Cq7LcdMu::SaveLoggerFile(QString path, const LoggerConfig& recording)
         words = Q7LcdMuWords(m_raw, sector.SampleOffset(), sector.nbRec);
     }
     const QByteArray file = BuildQ7LcdMuSavedFile(sector, words, m_readTime, m_graphNote, m_notes);
-    return WriteSavedFile(*this, path,
-                          EndAtHeldSamples(*this, sector, file, LoggerConfig::HeadSize, sector.SampleOffset(), 2));
+    // A logger's sector as read runs into the samples of older firmware.
+    const QByteArray readHead =
+        m_savedHead.isEmpty() ? m_raw.left(qMax<qsizetype>(LoggerConfig::Size, sector.SampleOffset())) : m_savedHead;
+    return WriteSavedFile(*this, path, EndAtHeldSamples(*this, sector, file, LoggerConfig::HeadSize,
+                                                        sector.SampleOffset(), 2, readHead));
 }
 
 void Cq7LcdMu::ApplyReassessmentWindow()

@@ -133,6 +133,9 @@ public:
     Q7LcdMuRecording m_recording;
     double m_f0Total = 0.0; // F0 of the last decoding, seconds at 121 °C
     QByteArray m_raw;
+    // A saved file's head (the sector and the bytes up to its samples at HeadSize) as read, which
+    // m_raw gives up where older firmware has its samples from byte 512; empty after a logger's read.
+    QByteArray m_savedHead;
     // A saved file's samples in m_raw end at its trailer, after this count (in the unit of the
     // count field); -1 for a logger's memory, whose words may go on past its count.
     qint32 m_countBeforeTrailer = -1;

@@ -231,7 +231,7 @@ bool Cq7Mu::SaveLoggerFile(QString path, const LoggerConfig& recording)
     const LoggerConfig sector = WholeRecordingSector(*this, recording);
     const QByteArray file = BuildQ7MuSavedFile(sector, m_raw, m_readTime, m_graphNote);
     const qsizetype head = LoggerConfig::SampleOffset;
-    return WriteSavedFile(*this, path, EndAtHeldSamples(*this, sector, file, head, head, 2));
+    return WriteSavedFile(*this, path, EndAtHeldSamples(*this, sector, file, head, head, 2, m_raw.left(head)));
 }
 
 // Only the template's configuration is taken: the recording and its file stay the logger's.

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -72,6 +73,22 @@ struct Outcome
     qint16 mkt = 0;           // the sector's, hundredths
     QList<QList<double>> series; // the record's
 };
+
+// A logger's data file (saved false) or a saved file read into the record as the program reads it.
+template <class Driver>
+bool ReadInto(Driver& driver, const QString& path, bool saved, LoggerRecord& record)
+{
+    if (!saved) {
+        driver.m_dataPath = path;
+        return ReadDriveIntoRecord(driver, record);
+    }
+    if (!driver.ReadSavedFile(path, false))
+        return false;
+    driver.FillRecord(record);
+    driver.DecodeData(record, false);
+    TakeDamage(driver, record);
+    return true;
+}
 
 // Read, then, when saveTo is given, saved there as read.
 template <class Driver>
@@ -193,6 +210,14 @@ void Uncompleted(Sector& s)
         s.pdf.graphHeight = 0;
 }
 
+// A sector's memory, in the unit of its count, as its reports print it ("Memory Used: n/M").
+void SetMemory(Q7LcdMuConfig& s, quint16 memory) { s.memSize = memory; }
+template <class Sector>
+void SetMemory(Sector& s, quint16 memory)
+{
+    s.capacity = memory;
+}
+
 QByteArray WithWindow(quint16 type, const QByteArray& file)
 {
     QByteArray windowed;
@@ -255,6 +280,10 @@ private slots:
     void damagedSavedFileSavedAgainAsRead();
     void recoverEditOfADamagedRecordingIsSaved_data();
     void recoverEditOfADamagedRecordingIsSaved();
+    void countPastTheStatedMemory_data() { AddFamilyRows(); }
+    void countPastTheStatedMemory();
+    void damagedCopyKeepsTheBytesAsRead_data();
+    void damagedCopyKeepsTheBytesAsRead();
 };
 
 // Each family's logger data file and saved file.
@@ -922,15 +951,7 @@ void TstDamagedRecording::damagedSavedFileSavedAgainAsRead()
         const QString path = Write(saved ? "damaged.qrv" : "LOGGER.QRV", read);
         Driver driver(nullptr, m_settings);
         LoggerRecord record;
-        if (saved) {
-            QVERIFY2(driver.ReadSavedFile(path, false), qPrintable(driver.m_readFault));
-            driver.FillRecord(record);
-            driver.DecodeData(record, false);
-            TakeDamage(driver, record);
-        } else {
-            driver.m_dataPath = path;
-            QVERIFY2(ReadDriveIntoRecord(driver, record), qPrintable(driver.m_readFault));
-        }
+        QVERIFY2(ReadInto(driver, path, saved, record), qPrintable(driver.m_readFault));
         QTEST(record.m_damage, "damage");
         const QString copy = QuorvTest::HomeDir() + "/copy.qrv";
         QVERIFY2(evaluated ? driver.SaveLoggerFile(copy, EvaluatedRecording(driver, record)) : driver.SaveLoggerFile(copy),
@@ -1001,6 +1022,135 @@ void TstDamagedRecording::recoverEditOfADamagedRecordingIsSaved()
         reopened.FillRecord(again);
         reopened.DecodeData(again, false);
         QCOMPARE(again.m_start, given);
+    });
+}
+
+// A recording that counts 700 samples in the memory of 650 its sector states, whose logger's file
+// holds 600 and has room for many more: the count runs past the memory, said with the memory's
+// size, read from the logger and from its saved copy.
+void TstDamagedRecording::countPastTheStatedMemory()
+{
+    QFETCH(quint16, type);
+    DispatchType(type, [&](auto tag) {
+        using Sector = typename decltype(tag)::Type::LoggerConfig;
+        const QByteArray data = WithSector<Sector>(DataFileOf(type, 600), [](Sector& s) {
+            s.RecordCount() = 700;
+            SetMemory(s, 650);
+        });
+        const QString copy = QuorvTest::HomeDir() + "/copy.qrv";
+        const Outcome read = ReadAs(type, m_settings, Write("LOGGER.QRV", data), false, copy);
+        QVERIFY2(read.taken, qPrintable(read.refusal));
+        QCOMPARE(read.damage, QString("it counts 700 samples in a memory of 650, the file holds 600"));
+        QCOMPARE(read.samples, 600);
+        const Outcome reopened = ReadAs(type, m_settings, copy, true);
+        QVERIFY2(reopened.taken, qPrintable(reopened.refusal));
+        QCOMPARE(reopened.damage, read.damage);
+        QCOMPARE(reopened.values, qsizetype(600));
+    });
+}
+
+void TstDamagedRecording::damagedCopyKeepsTheBytesAsRead_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<quint16>("version"); // 0: the logger's own
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("evaluated");
+    QTest::addColumn<bool>("dated");
+    QTest::addColumn<int>("held"); // the samples the file is cut after; 40: not cut
+    const struct
+    {
+        const char* name;
+        bool dated;
+        int held;
+    } damages[] = {{"undated", false, 40}, {"cut", true, 25}, {"undated and cut", false, 25}};
+    QList<std::tuple<QString, quint16, quint16>> forms;
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        forms.append({QString::fromLatin1(family.name), family.type, quint16(0)});
+    // Older firmware: its data file's samples start at byte 512, inside the sector as read.
+    forms.append({QStringLiteral("q7LcdMu firmware 1.10"), quint16(DeviceTypeQ7LcdMu), quint16(0x010A)});
+    for (const auto& [name, type, version] : forms) {
+        for (const auto& d : damages) {
+            for (bool saved : {true, false}) {
+                // An older logger's memory cut inside the sector as read is no recording.
+                if (version != 0 && !saved && d.held < 40)
+                    continue;
+                for (bool evaluated : {false, true}) {
+                    QTest::addRow("%s %s %s, %s", qPrintable(name), saved ? "saved" : "logger", d.name,
+                                  evaluated ? "with File > Save" : "as read")
+                        << type << version << saved << evaluated << d.dated << d.held;
+                }
+            }
+        }
+    }
+}
+
+// A damaged recording of 40 samples whose file holds bytes other than 0xFF between its sector
+// and its samples and, saved, a read time with the time-spec byte 0xFF (a zone the toolkit does
+// not write), read from the logger or from the saved file and saved unedited: the copy is the
+// bytes as read from its head through its last whole sample and, where it keeps the trailer, the
+// trailer as stored; so a saved file that only lost its date is the same file again.
+void TstDamagedRecording::damagedCopyKeepsTheBytesAsRead()
+{
+    QFETCH(quint16, type);
+    QFETCH(quint16, version);
+    QFETCH(bool, saved);
+    QFETCH(bool, evaluated);
+    QFETCH(bool, dated);
+    QFETCH(int, held);
+    DispatchType(type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        using Sector = typename Driver::LoggerConfig;
+        QByteArray data = DataFileOf(type, 40, 300, dated);
+        if (version != 0) {
+            Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(data);
+            sector.version = version;
+            QList<quint16> words;
+            for (int i = 0; i < 40; ++i)
+                words << GetU16BE(data.constData() + Q7LcdMuConfig::HeadSize + 2 * i);
+            data = LoggerDouble::DataFileMu(sector, words);
+        }
+        data = WithSector<Sector>(data, [](Sector& s) {
+            Uncompleted(s);
+            OpenWindow(s);
+        });
+        const auto unerased = [](QByteArray& bytes, qsizetype from, qsizetype to) {
+            if (to > from)
+                bytes.replace(from, to - from, QByteArray(to - from, char(0x5A)));
+        };
+        // The bytes a logger keeps between its sector and its samples.
+        unerased(data, Sector::Size, version != 0 ? 512 : HeadOf(type));
+        QByteArray whole = data;
+        if (saved) {
+            whole = SavedFileOf(type, data);
+            unerased(whole, Sector::Size, HeadOf(type));
+            // Older firmware's saved sector past byte 512 is the file's own, not the samples.
+            if (version != 0)
+                unerased(whole, 700, 720);
+            // The read time after the samples: its day (8 bytes), milliseconds (4), then the spec.
+            whole[HeadOf(type) + 40 * SampleBytesOf(type) + 12] = char(0xFF);
+        }
+        const qsizetype samplesEnd = HeadOf(type) + held * SampleBytesOf(type);
+        const qsizetype samplesAt = !saved && version != 0 ? 512 : HeadOf(type);
+        const QByteArray read = held < 40 ? whole.left(samplesAt + held * SampleBytesOf(type) + 1) : whole;
+        const QString path = Write(saved ? "damaged.qrv" : "LOGGER.QRV", read);
+        Driver driver(nullptr, m_settings);
+        LoggerRecord record;
+        QVERIFY2(ReadInto(driver, path, saved, record), qPrintable(driver.m_readFault));
+        QVERIFY(!record.m_damage.isEmpty());
+        const QString copy = QuorvTest::HomeDir() + "/copy.qrv";
+        QVERIFY2(evaluated ? driver.SaveLoggerFile(copy, EvaluatedRecording(driver, record)) : driver.SaveLoggerFile(copy),
+                 qPrintable(driver.m_fileError));
+        const QByteArray written = QuorvTest::ReadTestFile(copy);
+        if (saved && held == 40) {
+            QCOMPARE(written, read);
+            return;
+        }
+        // A logger's memory of older firmware has its samples where the copy's head goes on.
+        const qsizetype asRead = samplesAt < Sector::Size ? qsizetype(Sector::Size) : samplesAt;
+        QCOMPARE(written.left(asRead), read.left(asRead));
+        QCOMPARE(written.mid(HeadOf(type), samplesEnd - HeadOf(type)), read.mid(samplesAt, samplesEnd - HeadOf(type)));
+        if (held < 40)
+            QCOMPARE(written.size(), samplesEnd);
     });
 }
 

@@ -183,10 +183,10 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("damage");
 
-        // The memory is the larger of the sector's capacity and the file after its head: a q7
-        // data file of 65,520 bytes holds (65520 - 512) / 2 = 32,504 words after a 512-byte head
-        // and (65520 - 1024) / 2 = 32,248 after a 1,024-byte one; the box logger's 65,024 bytes
-        // hold (65024 - 1024) / 4 = 16,000 records of 4 bytes.
+        // The count runs one past the file after its head, and past the memory the sector states:
+        // a q7 data file of 65,520 bytes holds (65520 - 512) / 2 = 32,504 words after a 512-byte
+        // head and (65520 - 1024) / 2 = 32,248 after a 1,024-byte one; the box logger's 65,024
+        // bytes hold (65024 - 1024) / 4 = 16,000 records of 4 bytes.
         constexpr qsizetype size = LoggerDouble::DataFileSize;
         Q7LcdConfig lcd = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 800);
         Q7LcdConfig lcdOver = lcd;
@@ -416,22 +416,49 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("damage");
         constexpr qsizetype size = LoggerDouble::DataFileSize;
+        // Memories as new loggers state them: 20,216 samples of a q7Lcd, 32,000 words of the
+        // q7LcdMu double, 12,792 words of a q7Mu, 16,000 records of an oRik.
         Q7LcdConfig lcd = LoggerDouble::RecordingSector("q7Lcd", kStart, 60, 40000);
         QTest::newRow("q7Lcd, memory written whole")
-            << Family::Q7Lcd << WholeFile(lcd, size) << "it counts 40000 samples in a memory of 32504, the file holds 32504";
+            << Family::Q7Lcd << WholeFile(lcd, size) << "it counts 40000 samples in a memory of 20216, the file holds 32504";
         QTest::newRow("q7Lcd, erased after 800")
-            << Family::Q7Lcd << WholeFile(lcd, size, 800) << "it counts 40000 samples in a memory of 32504, the file holds 800";
+            << Family::Q7Lcd << WholeFile(lcd, size, 800) << "it counts 40000 samples in a memory of 20216, the file holds 800";
         // Two words a sample: said in samples.
         Q7LcdMuConfig mu = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, kStart, 60, 20000);
         QTest::newRow("q7LcdMuH, erased after 800 words")
-            << Family::Q7LcdMu << WholeFile(mu, size, 800) << "it counts 20000 samples in a memory of 16124, the file holds 400";
+            << Family::Q7LcdMu << WholeFile(mu, size, 800) << "it counts 20000 samples in a memory of 16000, the file holds 400";
         Q7MuConfig q7Mu = LoggerDouble::Q7MuRecordingSector("q7Mu", kStart, 60, 40000);
         QTest::newRow("q7Mu, erased after 800")
-            << Family::Q7Mu << WholeFile(q7Mu, size, 800) << "it counts 40000 samples in a memory of 32248, the file holds 800";
+            << Family::Q7Mu << WholeFile(q7Mu, size, 800) << "it counts 40000 samples in a memory of 12792, the file holds 800";
         ORikConfig oRik = LoggerDouble::ORikRecordingSector(kStart, 60, 20000);
         QTest::newRow("oRik, erased after 800")
             << Family::ORik << WholeFile(oRik, LoggerDouble::ORikDataFileSize, 800)
             << "it counts 20000 samples in a memory of 16000, the file holds 800";
+
+        // A count past the memory the sector states, which the reports print as the memory used
+        // of, but not past what the logger's file has room for.
+        lcd.recordCount = 25000;
+        QTest::newRow("q7Lcd, 25000 in its 20216")
+            << Family::Q7Lcd << WholeFile(lcd, size, 600) << "it counts 25000 samples in a memory of 20216, the file holds 600";
+        Q7LcdMuConfig oneWord = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 32100);
+        QTest::newRow("q7LcdMu, 32100 in its 32000")
+            << Family::Q7LcdMu << WholeFile(oneWord, size, 600) << "it counts 32100 samples in a memory of 32000, the file holds 600";
+        q7Mu.recordCount = 20000;
+        QTest::newRow("q7Mu, 20000 in its 12792")
+            << Family::Q7Mu << WholeFile(q7Mu, size, 600) << "it counts 20000 samples in a memory of 12792, the file holds 600";
+        Q7MuConfig held = q7Mu;
+        held.recordCount = 13000;
+        QTest::newRow("q7Mu, 13000 in its 12792, all held")
+            << Family::Q7Mu << WholeFile(held, size) << "it counts 13000 samples in a memory of 12792, the file holds 13000";
+        oRik.recordCount = 14000;
+        oRik.capacity = 12000;
+        QTest::newRow("oRik, 14000 in its 12000")
+            << Family::ORik << WholeFile(oRik, LoggerDouble::ORikDataFileSize, 600)
+            << "it counts 14000 samples in a memory of 12000, the file holds 600";
+        // A sector that states no memory is judged by its samples alone.
+        lcd.capacity = 0;
+        QTest::newRow("q7Lcd, no memory stated")
+            << Family::Q7Lcd << WholeFile(lcd, size, 600) << "it counts 25000 samples, the file holds 600";
     }
     // A count past the memory says, as every damage does, how many samples the file holds.
     void countPastTheMemorySaysWhatTheFileHolds()

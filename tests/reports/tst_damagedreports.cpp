@@ -6,8 +6,10 @@
 
 #include "testenv.h"
 #include "reportfixtures.h"
+#include "../devices/familyrows.h"
 
 #include "export/recordfiles.h"
+#include "export/tableexport.h"
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -16,8 +18,10 @@ namespace {
 
 const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
 
-// Every family keeps its count and its first channel's statistics here.
+// Every family keeps its count, its memory's capacity and its first channel's statistics here.
 constexpr int kCountAt = 64;
+constexpr int kCapacityAt = 66;
+constexpr int kStatusLayoutAt = 11; // q7Mu: the record layout bits
 constexpr int kFirstStatsAt = 68 + 14; // maximum, minimum, average, MKT: hundredths
 // The humidity's maximum, minimum and average.
 int SecondStatsAt(quint16 type) { return type == DeviceTypeQ7LcdMu ? 512 + 14 : 148 + 14; }
@@ -284,6 +288,85 @@ private slots:
         quint32 interval = 0;
         WithDriver(reopened, [&](auto& driver) { interval = driver.Quorv.interval; });
         QCOMPARE(interval, 900u);
+    }
+
+    void damageNamesTheMemoryPrinted_data() { AddFamilyRows(); }
+
+    // A recording counting 700 samples in the memory of 650 its sector states, whose file holds
+    // 600: the note names the memory the report prints the memory used of.
+    void damageNamesTheMemoryPrinted()
+    {
+        QFETCH(quint16, type);
+        QByteArray file = LoggerDouble::RecordingOf(type, kStart, 600, 300, 0.01).file;
+        auto* bytes = reinterpret_cast<quint8*>(file.data());
+        SetU16LE(bytes + kCountAt, 700);
+        SetU16LE(bytes + kCapacityAt, 650);
+        LoggerRecord& record = ReadDataFile(type, file);
+        const QString gist = "it counts 700 samples in a memory of 650, the file holds 600";
+        QCOMPARE(record.m_damage, gist);
+        const QString text = TripReportText(record);
+        QVERIFY2(text.contains("The recording of " + record.m_serial + " is damaged: " + gist + "."), qPrintable(text));
+        if (text.contains("Memory Used:"))
+            QVERIFY2(text.contains(QRegularExpression("Memory Used: \\d+% \\d+/650")), qPrintable(text));
+    }
+
+    void noFiguresWithoutDecodableValue_data()
+    {
+        QTest::addColumn<quint8>("layout");
+        QTest::addColumn<bool>("saved");
+        const std::pair<const char*, quint8> layouts[] = {
+            {"no layout bit", 0x20}, {"external-channel bit alone", 0x22}, {"one-word bit alone", 0x28}};
+        for (const auto& [name, layout] : layouts) {
+            QTest::addRow("%s, from the logger", name) << layout << false;
+            QTest::addRow("%s, its saved copy", name) << layout << true;
+        }
+    }
+
+    // A q7Mu whose status byte 11 names no record layout it has, counting 2 words and holding an
+    // earlier recording's figures (9.99, 3.00, 6.50 and 7.00 °C): nothing decodes a value of its
+    // samples, so none is a reading, and neither its report, the Data tab nor the TXT export
+    // prints a figure, read from the logger or from its saved copy.
+    void noFiguresWithoutDecodableValue()
+    {
+        QFETCH(quint8, layout);
+        QFETCH(bool, saved);
+        QByteArray file = LoggerDouble::RecordingOf(DeviceTypeQ7Mu, kStart, 2, 300, 0.01).file;
+        auto* bytes = reinterpret_cast<quint8*>(file.data());
+        bytes[kStatusLayoutAt] = layout;
+        const qint16 figures[4] = {999, 300, 650, 700};
+        for (int i = 0; i < 4; ++i)
+            SetU16LE(bytes + kFirstStatsAt + 2 * i, quint16(figures[i]));
+        LoggerRecord* record = &ReadDataFile(DeviceTypeQ7Mu, file);
+        if (saved) {
+            const QString path = m_dir.filePath(QStringLiteral("undecodable.qrv"));
+            QVERIFY(WithDriver(*record, [&](auto& driver) { QVERIFY(driver.SaveLoggerFile(path)); }));
+            LoggerRecord opened;
+            QString fault;
+            QVERIFY2(ReadRecordFile(DeviceTypeQ7Mu, path, false, m_app.get(), m_app->m_settings, &opened, &fault),
+                     qPrintable(fault));
+            m_records.append(opened);
+            record = &m_records.last();
+        }
+        QCOMPARE(record->m_values.value(0).size(), qsizetype(0));
+
+        const QString text = TripReportText(*record);
+        QVERIFY2(text.contains("Total Records: 2"), qPrintable(text));
+        const char* const earlier[] = {"9.99", "3.00", "6.50", "7.00"};
+        for (const char* figure : earlier)
+            QVERIFY2(!text.contains(figure), qPrintable(QString(figure) + " in " + text));
+        const TableSheet& sheet = m_app->m_table->m_sheet;
+        for (const char* label : {"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:",
+                                  "Mean Kinetic Temperature:", "Time within Specifications:"})
+            QCOMPARE(TableValue(sheet, label), QString());
+        const QString exported = m_dir.filePath(QStringLiteral("undecodable.txt"));
+        QString error;
+        QVERIFY2(ExportTableText(exported, {0}, *m_app->m_table, m_app->m_table->m_sectionRows, 1, 0, &error),
+                 qPrintable(error));
+        QFile txt(exported);
+        QVERIFY(txt.open(QIODevice::ReadOnly));
+        const QString lines = QString::fromLatin1(txt.readAll());
+        for (const char* figure : earlier)
+            QVERIFY2(!lines.contains(figure), qPrintable(QString(figure) + " in " + lines));
     }
 };
 
