@@ -19,7 +19,7 @@ qint64 NoReadings(const LoggerRecord& record, int series, qint64 samples)
 {
     const QList<double> values = record.m_values.value(series);
     const auto end = values.begin() + qBound<qint64>(0, samples, values.size());
-    return qMax<qint64>(0, samples) - std::count_if(values.begin(), end, [](double v) { return !std::isnan(v); });
+    return std::count_if(values.begin(), end, [](double v) { return std::isnan(v); });
 }
 
 bool HasReadings(const LoggerRecord& record, int series, qint64 samples)

@@ -30,8 +30,7 @@ struct LoggerRecord;
 
 namespace TripFigures {
 
-// The samples among the first samples of the record's series that hold no reading: NaN, or not
-// in the series at all.
+// The samples among the first samples of the record's series that hold no reading (NaN).
 qint64 NoReadings(const LoggerRecord& record, int series, qint64 samples);
 // Whether one of them holds a reading, as TripCounts::HasReadings tells it.
 bool HasReadings(const LoggerRecord& record, int series, qint64 samples);

@@ -10,6 +10,7 @@
 #include "devices/samplewords.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -36,10 +37,13 @@ double ShownTemperature(double celsius, bool celsiusUnit) { return celsiusUnit ?
 bool OneWordFormat(Q7MuFormat format) { return format == Q7MuFormat::A || format == Q7MuFormat::D1; }
 bool HasSecondWord(const Q7MuLayout& layout) { return layout.wordsPerSample >= 2 && !OneWordFormat(layout.format); }
 
-// Channel 1 of a sample word, °C: the newer formats keep bit 15 for something else.
+// Channel 1 of a sample word, °C: the newer formats keep bit 15 for something else. A record
+// layout the sector does not name decodes no value: no reading.
 double FirstChannelValue(Q7MuFormat format, quint16 word, bool raw)
 {
     switch (format) {
+    case Q7MuFormat::None:
+        return std::numeric_limits<double>::quiet_NaN();
     case Q7MuFormat::A:
     case Q7MuFormat::B:
         return Bits14Value(word, raw);
@@ -184,9 +188,8 @@ double DecodeQ7MuData(Q7MuConfig& sector, const QByteArray& raw, bool fromStart,
     const qsizetype first = !fromStart && sector.WindowOn() ? sector.reassessmentStart : 0;
     const qsizetype held = qMax<qsizetype>(0, (raw.size() - Q7MuConfig::SampleOffset) / stride);
     // One word per sample counts every recorded word; the other layouts count words of all channels.
-    const qsizetype claimed = format == Q7MuFormat::None ? 0
-        : format == Q7MuFormat::A                        ? qsizetype(sector.recordCount)
-                                                         : sector.recordCount / layout.wordsPerSample;
+    const qsizetype claimed =
+        format == Q7MuFormat::A ? qsizetype(sector.recordCount) : sector.recordCount / layout.wordsPerSample;
     const qsizetype count = qBound<qsizetype>(0, held - first, claimed);
     const char* at = raw.constData() + Q7MuConfig::SampleOffset + stride * first;
 

@@ -14,6 +14,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
@@ -324,7 +327,7 @@ private slots:
 
     // A q7Mu whose status byte 11 names no record layout it has, counting 2 words and holding an
     // earlier recording's figures (9.99, 3.00, 6.50 and 7.00 °C): nothing decodes a value of its
-    // samples, so none is a reading, and neither its report, the Data tab nor the TXT export
+    // 2 samples, so none is a reading, and neither its report, the Data tab nor the TXT export
     // prints a figure, read from the logger or from its saved copy.
     void noFiguresWithoutDecodableValue()
     {
@@ -347,7 +350,9 @@ private slots:
             m_records.append(opened);
             record = &m_records.last();
         }
-        QCOMPARE(record->m_values.value(0).size(), qsizetype(0));
+        const QList<double> series = record->m_values.value(0);
+        QCOMPARE(series.size(), qsizetype(2));
+        QVERIFY(std::all_of(series.begin(), series.end(), [](double v) { return std::isnan(v); }));
 
         const QString text = TripReportText(*record);
         QVERIFY2(text.contains("Total Records: 2"), qPrintable(text));
