@@ -6,6 +6,7 @@
 
 #include "familyrows.h"
 #include "loggerdouble.h"
+#include "savedopen.h"
 
 #include "app/devicetime.h"
 #include "devices/driverdispatch.h"
@@ -78,16 +79,10 @@ struct Outcome
 template <class Driver>
 bool ReadInto(Driver& driver, const QString& path, bool saved, LoggerRecord& record)
 {
-    if (!saved) {
-        driver.m_dataPath = path;
-        return ReadDriveIntoRecord(driver, record);
-    }
-    if (!driver.ReadSavedFile(path, false))
-        return false;
-    driver.FillRecord(record);
-    driver.DecodeData(record, false);
-    TakeDamage(driver, record);
-    return true;
+    if (saved)
+        return OpenSaved(driver, path, record);
+    driver.m_dataPath = path;
+    return ReadDriveIntoRecord(driver, record);
 }
 
 // Read, then, when saveTo is given, saved there as read.
@@ -1126,7 +1121,7 @@ void TstDamagedRecording::damagedCopyKeepsTheBytesAsRead()
             // Older firmware's saved sector past byte 512 is the file's own, not the samples.
             if (version != 0)
                 unerased(whole, 700, 720);
-            // The read time after the samples: its day (8 bytes), milliseconds (4), then the spec.
+            // The read time after the samples: its day (8 bytes), milliseconds (4), then its zone byte.
             whole[HeadOf(type) + 40 * SampleBytesOf(type) + 12] = char(0xFF);
         }
         const qsizetype samplesEnd = HeadOf(type) + held * SampleBytesOf(type);

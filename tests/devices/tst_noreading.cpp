@@ -8,6 +8,7 @@
 
 #include "familyrows.h"
 #include "loggerdouble.h"
+#include "savedopen.h"
 
 #include "devices/driverdispatch.h"
 #include "devices/plausibility.h"
@@ -143,18 +144,6 @@ Shown Take(const Driver& driver, const LoggerRecord& record)
         shown.reassessedSecond = true;
     }
     return shown;
-}
-
-// A saved file opened as File > Open opens it, into record.
-template <class Driver>
-bool OpenSaved(Driver& driver, const QString& path, LoggerRecord& record)
-{
-    if (!driver.ReadSavedFile(path, false))
-        return false;
-    driver.FillRecord(record);
-    driver.DecodeData(record, false);
-    TakeDamage(driver, record);
-    return true;
 }
 
 // Read as the logger's drive file, then saved and opened again.
