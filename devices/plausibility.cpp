@@ -110,8 +110,9 @@ RecordingFit FitOf(const RecordingShape& shape)
 
 // How a family's count field counts its records: the bytes of one unit, the units of one
 // record, and whether a record of erased memory (every byte 0xFF) reads as no value of its
-// channels. Where an erased word can be a reading, no record is erased memory. Then the words
-// of a record whose 0xFFFF is no value of their channel (bit w for word w).
+// channels in every form its recordings take. Where an erased word can be a reading, a count ends
+// at no such record. Then the words of a record whose 0xFFFF is no value of their channel as the
+// recording reads them (bit w for word w).
 struct CountUnit
 {
     qsizetype bytes = 2;
@@ -151,19 +152,35 @@ qint64 UnitsWritten(const QByteArray& bytes, qsizetype head, const CountUnit& un
                        [&](const char* record) { return IsErasedRecord(record, recordBytes); });
 }
 
-// A record that ends Recover's count: erased memory, or one holding a word the logger never
-// wrote (0xFFFF outside its channel's measuring range) beside a written one. A written word is a
-// sample whatever it reads, a humidity above 100.00 % too.
-bool EndsRecoverCount(const char* record, const CountUnit& unit)
+// A record cut while the logger wrote it: a word that its channel wrote in the record before is
+// left unwritten (0xFFFF outside the channel's measuring range). A channel that reads nothing,
+// from the first record or from any record on, cuts none.
+bool IsCutRecord(const char* record, const char* before, const CountUnit& unit)
 {
     const qsizetype words = unit.bytes * unit.perRecord / 2;
-    if (IsErasedRecord(record, 2 * words))
-        return true;
     for (qsizetype w = 0; w < words; ++w) {
-        if (GetU16BE(record + 2 * w) == kErasedWord && TestBit(unit.erasedWithoutReading, int(w)))
+        if (TestBit(unit.erasedWithoutReading, int(w)) && GetU16BE(record + 2 * w) == kErasedWord
+            && GetU16BE(before + 2 * w) != kErasedWord)
             return true;
     }
     return false;
+}
+
+// Where erased memory starts among the first upTo units after the head, with nothing but the
+// place of 0xFFFF words to tell it by. Where a record of them reads as no value, the first one.
+// Where it can be a reading, the erased records that only erased ones follow in a memory: one
+// the logger wrote after is a reading. A saved file's samples end at its trailer, not at them.
+qint64 ErasedMemoryFrom(const QByteArray& bytes, qsizetype head, const CountUnit& unit, qint64 upTo, bool saved)
+{
+    if (unit.erasedIsNoReading)
+        return UnitsWritten(bytes, head, unit, upTo);
+    if (saved)
+        return upTo;
+    const qsizetype recordBytes = unit.bytes * unit.perRecord;
+    qint64 records = upTo / unit.perRecord;
+    while (records > 0 && IsErasedRecord(bytes.constData() + head + recordBytes * (records - 1), recordBytes))
+        --records;
+    return records < upTo / unit.perRecord ? records * unit.perRecord : upTo;
 }
 
 template <class Sector>
@@ -185,22 +202,24 @@ RecordingShape ShapeOf(const Sector& sector, qint64 recorded, const QByteArray& 
 
 qsizetype HeadOr(qsizetype head, qsizetype familyHead) { return head >= 0 ? head : familyHead; }
 
-CountUnit UnitOf(const Q7LcdConfig& sector)
+CountUnit UnitOf(const Q7LcdConfig& sector, const QByteArray&)
 {
     const bool erased = ErasedIsNoReading(sector);
     return {2, 1, erased, quint8(erased ? 1 : 0)};
 }
-CountUnit UnitOf(const Q7LcdMuConfig& sector)
+// A BrekT logger's form, which its words give, decides whether its temperature word under a
+// trip mark reads.
+CountUnit UnitOf(const Q7LcdMuConfig& sector, const QByteArray& bytes)
 {
     const Q7LcdMuRecordLayout layout = sector.RecordLayout();
-    return {2, std::max(1, layout.words), ErasedIsNoReading(sector), ErasedWordsWithoutReading(sector)};
+    return {2, std::max(1, layout.words), ErasedIsNoReading(sector), ErasedWordsWithoutReading(sector, bytes)};
 }
-CountUnit UnitOf(const Q7MuConfig& sector)
+CountUnit UnitOf(const Q7MuConfig& sector, const QByteArray&)
 {
     return {2, std::max(1, LayoutOf(sector).wordsPerSample), ErasedIsNoReading(sector),
             ErasedWordsWithoutReading(sector)};
 }
-CountUnit UnitOf(const ORikConfig& sector)
+CountUnit UnitOf(const ORikConfig& sector, const QByteArray&)
 {
     return {ORikConfig::RecordSize, 1, ErasedIsNoReading(sector), ErasedWordsWithoutReading(sector)};
 }
@@ -211,19 +230,27 @@ qsizetype HeadOf(const Q7MuConfig&) { return Q7MuConfig::SampleOffset; }
 qsizetype HeadOf(const ORikConfig&) { return ORikConfig::SampleOffset; }
 
 // Nothing tells unwritten memory from a record of 0xFFFF words but their place: without a count,
-// a record of erased memory ends the recording even where the model reads 0xFFFF as a value.
-// A memory's last two words are never counted, its first unit always looked at; a saved file's
-// samples end at its trailer.
+// erased memory ends the recording, and a last record that the logger was writing as it stopped,
+// before erased memory or at the end of a saved file's samples, is left out. A memory's last two
+// words are never counted, its first unit always looked at; a saved file's samples end at its
+// trailer.
 template <class Sector>
 RecoverExtent RecoverExtentOf(const Sector& sector, const QByteArray& bytes, qint32 countBeforeTrailer)
 {
-    const CountUnit unit = UnitOf(sector);
+    const CountUnit unit = UnitOf(sector, bytes);
     const qsizetype head = HeadOf(sector);
     const bool saved = countBeforeTrailer >= 0;
     const qsizetype end = saved ? std::min(bytes.size(), head + unit.bytes * countBeforeTrailer) : bytes.size();
     const qint64 held = std::max<qint64>(0, (end - head) / unit.bytes);
-    const qint64 written =
-        UnitsBefore(bytes, head, unit, held, [&](const char* record) { return EndsRecoverCount(record, unit); });
+    const qint64 erased = ErasedMemoryFrom(bytes, head, unit, held, saved);
+    const qsizetype recordBytes = unit.bytes * unit.perRecord;
+    const char* at = bytes.constData() + head;
+    qint64 written = erased;
+    const qint64 records = erased / unit.perRecord;
+    const bool writingStopped = erased < held || saved;
+    if (writingStopped && records >= 2
+        && IsCutRecord(at + recordBytes * (records - 1), at + recordBytes * (records - 2), unit))
+        written -= unit.perRecord;
     const qint64 most = saved ? held : std::max<qint64>(unit.perRecord, held - 4 / unit.bytes);
     const qint64 counted = std::min<qint64>({written, most, 0xFFFF});
     const qint64 typed = std::min<qint64>(UnitsWritten(bytes, head, unit, held), 0xFFFF);
@@ -231,10 +258,10 @@ RecoverExtent RecoverExtentOf(const Sector& sector, const QByteArray& bytes, qin
     extent.counted = quint16(counted - counted % unit.perRecord);
     if (written > most)
         extent.end = RecoverEnd::LastTwoWords;
+    else if (written < erased)
+        extent.end = RecoverEnd::NoReading;
     else if (written < held)
-        extent.end = IsErasedRecord(bytes.constData() + head + unit.bytes * written, unit.bytes * unit.perRecord)
-            ? RecoverEnd::ErasedMemory
-            : RecoverEnd::NoReading;
+        extent.end = RecoverEnd::ErasedMemory;
     extent.held = quint16(typed - typed % unit.perRecord);
     return extent;
 }
@@ -243,12 +270,12 @@ RecoverExtent RecoverExtentOf(const Sector& sector, const QByteArray& bytes, qin
 
 RecordingFit CheckRecording(const Q7LcdConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, HeadOf(sector)), UnitOf(sector)));
+    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, HeadOf(sector)), UnitOf(sector, bytes)));
 }
 
 RecordingFit CheckRecording(const Q7LcdMuConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    RecordingShape shape = ShapeOf(sector, sector.nbRec, bytes, HeadOr(head, HeadOf(sector)), UnitOf(sector));
+    RecordingShape shape = ShapeOf(sector, sector.nbRec, bytes, HeadOr(head, HeadOf(sector)), UnitOf(sector, bytes));
     // Once the ring has wrapped, the first sample kept lies as many words after the first-sample
     // time as the logger has written since.
     if (sector.Wrapped())
@@ -258,12 +285,12 @@ RecordingFit CheckRecording(const Q7LcdMuConfig& sector, const QByteArray& bytes
 
 RecordingFit CheckRecording(const Q7MuConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, HeadOf(sector)), UnitOf(sector)));
+    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, HeadOf(sector)), UnitOf(sector, bytes)));
 }
 
 RecordingFit CheckRecording(const ORikConfig& sector, const QByteArray& bytes, qsizetype head)
 {
-    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, HeadOf(sector)), UnitOf(sector)));
+    return FitOf(ShapeOf(sector, sector.recordCount, bytes, HeadOr(head, HeadOf(sector)), UnitOf(sector, bytes)));
 }
 
 RecoverExtent RecoverCount(const Q7LcdConfig& sector, const QByteArray& bytes, qint32 countBeforeTrailer)

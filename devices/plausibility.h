@@ -18,7 +18,8 @@
 
 // What the sector at the head of a file's bytes tells of its recording. Its count ends at the first
 // record of erased memory: every word 0xFFFF, where the family's format reads 0xFFFF as no value
-// of the channel (outside its measuring range). A count that runs into one is damaged.
+// of the channel (outside its measuring range) in every form its recordings take. A count that
+// runs into one is damaged.
 struct RecordingFit
 {
     // Why it cannot be a recording of its family, in a sentence for the user; empty when it can.
@@ -42,18 +43,21 @@ enum class RecoverEnd
 {
     Samples,      // at the end of the samples held: a saved file's trailer, the end of the file
     LastTwoWords, // at a memory's last two words, never counted
-    ErasedMemory, // before a record of erased memory
-    NoReading,    // before a record holding a word never written
+    ErasedMemory, // before erased memory
+    NoReading,    // before a last record cut while the logger wrote it: a word never written
 };
 
 // What Recover Mode counts of a recording, in the unit of the sector's count field.
 struct RecoverExtent
 {
-    // The count from the samples: up to the first record of erased memory, which ends it even
-    // where the model reads 0xFFFF as a value, since without a count nothing else tells unwritten
-    // memory, or the first holding a word never written (0xFFFF outside its channel's measuring
-    // range) beside a written one; never past a saved file's trailer, nor a memory's last two
-    // words. A written word counts whatever it reads.
+    // The count from the samples: up to erased memory, less a last record before it or before a saved
+    // file's trailer that the logger was writing as it stopped (a word that its channel wrote in the
+    // record before left unwritten, 0xFFFF outside the channel's measuring range); never past a saved
+    // file's trailer, nor a
+    // memory's last two words. Where a record of 0xFFFF words reads as no value, the first one is
+    // erased memory; where it can be a reading (-0.01 °C), only the erased records that nothing
+    // written follows in a memory are, since without a count nothing else tells unwritten memory.
+    // A written word counts whatever it reads, and a channel that reads nothing ends no count.
     quint16 counted = 0;
     RecoverEnd end = RecoverEnd::Samples;
     // The most a count typed by hand takes: the records before the trailer and before the first

@@ -19,10 +19,12 @@ QList<double> SamplesHeld(const QList<double>& series, const LoggerRecord& recor
     return series.first(qBound(qsizetype(0), counted, series.size()));
 }
 
-// A sample without a reading (NaN) is the same as another without.
+// A sample that the part holds without a reading (NaN) may read in the whole: the words written
+// since can give the recording a form that reads it (a BrekT logger's 15-bit form reads -0.01 °C
+// under its trip mark, which its 14-bit form reads as nothing).
 bool StartsWith(const QList<double>& whole, const QList<double>& part)
 {
-    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    const auto same = [](double inPart, double inWhole) { return inPart == inWhole || std::isnan(inPart); };
     return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin(), same);
 }
 

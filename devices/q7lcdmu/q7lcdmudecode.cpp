@@ -114,21 +114,49 @@ double RecordCelsius(Q7LcdMuTemperature& temperature, bool oneChannel, bool rawD
     return oneChannel ? temperature.Celsius(word) : rawData ? Bits14Hundredths(word) : Bits14Celsius(word);
 }
 
-// Whether a temperature word stored as 0xFFFF is no reading: outside the range, or read apart by
-// the forms the model may take. A BrekT logger's form follows from its other words, and under a
-// trip mark its 15-bit form reads the word as -0.01 °C, its 14-bit form as nothing: no reading in
-// both, so that a recording and the same recording grown agree on it.
-bool ErasedTemperatureWithoutReading(const Q7LcdMuConfig& sector)
+// Whether a temperature word stored as 0xFFFF is no reading in the form given: outside the range
+// as that form reads it. Under a trip mark a BrekT logger's 15-bit form reads it as -0.01 °C, as on
+// the "E" models, its 14-bit form as nothing.
+bool ErasedTemperatureWithoutReading(const Q7LcdMuConfig& sector, Q7LcdMuSampleForm form)
 {
     const Q7LcdMuRecordLayout layout = sector.RecordLayout();
     const bool marked = layout.oneChannel && sector.TripsMarked();
     const quint16 word = marked ? quint16(kErasedWord & ~kQ7LcdMuTripBit) : kErasedWord;
-    const auto celsius = [&](bool wide15) {
-        Q7LcdMuTemperature temperature(SampleFormOf(sector.strDeviceName.Text(), sector, [=] { return wide15; }));
-        return RecordCelsius(temperature, layout.oneChannel, sector.RawData(), word);
+    Q7LcdMuTemperature temperature(form);
+    return !sector.intTemp.InRange(RecordCelsius(temperature, layout.oneChannel, sector.RawData(), word));
+}
+
+// The same in every form the model's recordings may take: a BrekT logger's form follows from its
+// words, and a word that one of its forms reads is a reading the logger may have written.
+bool ErasedTemperatureNeverReading(const Q7LcdMuConfig& sector)
+{
+    const QString name = sector.strDeviceName.Text();
+    const auto without = [&](bool wide15) {
+        return ErasedTemperatureWithoutReading(sector, SampleFormOf(name, sector, [=] { return wide15; }));
     };
-    const double value = celsius(true);
-    return value != celsius(false) || !sector.intTemp.InRange(value);
+    return without(true) && without(false);
+}
+
+// The words of a record whose 0xFFFF is no value of their channel, the temperature's as given.
+quint8 ErasedWordsWithout(const Q7LcdMuConfig& sector, bool temperatureWithoutReading)
+{
+    const Q7LcdMuRecordLayout layout = sector.RecordLayout();
+    const bool rawData = sector.RawData();
+    quint8 words = temperatureWithoutReading ? 1 : 0;
+    if (layout.humidity && !sector.intHum.InRange(HumidityValue(kErasedWord, rawData)))
+        words |= quint8(1 << layout.HumidityWord());
+    if (layout.light && !sector.intLight.InRange(kErasedWord))
+        words |= quint8(1 << layout.LightWord());
+    return words;
+}
+
+// The form a record's temperature word takes: the model's own for one channel, else the common
+// 14-bit form of the humidity loggers.
+Q7LcdMuSampleForm RecordFormOf(const QString& deviceName, const Q7LcdMuConfig& sector, const QByteArray& raw)
+{
+    if (sector.RecordLayout().oneChannel)
+        return Q7LcdMuSampleFormOf(deviceName, sector, raw);
+    return sector.RawData() ? Q7LcdMuSampleForm::Raw : Q7LcdMuSampleForm::Bits14;
 }
 
 // Where the records of one decoding lie in the data file: one after the other from the first
@@ -313,21 +341,15 @@ Q7LcdMuSampleForm Q7LcdMuSampleFormOf(const QString& deviceName, const Q7LcdMuCo
     return SampleFormOf(deviceName, sector, [&] { return AnyWordWithBit14(sector, raw); });
 }
 
-quint8 ErasedWordsWithoutReading(const Q7LcdMuConfig& sector)
+quint8 ErasedWordsWithoutReading(const Q7LcdMuConfig& sector, const QByteArray& raw)
 {
-    const Q7LcdMuRecordLayout layout = sector.RecordLayout();
-    const bool rawData = sector.RawData();
-    quint8 words = ErasedTemperatureWithoutReading(sector) ? 1 : 0;
-    if (layout.humidity && !sector.intHum.InRange(HumidityValue(kErasedWord, rawData)))
-        words |= quint8(1 << layout.HumidityWord());
-    if (layout.light && !sector.intLight.InRange(kErasedWord))
-        words |= quint8(1 << layout.LightWord());
-    return words;
+    const QString name = sector.strDeviceName.Text();
+    return ErasedWordsWithout(sector, ErasedTemperatureWithoutReading(sector, RecordFormOf(name, sector, raw)));
 }
 
 bool ErasedIsNoReading(const Q7LcdMuConfig& sector)
 {
-    return ErasedWordsWithoutReading(sector) == (1 << qMax(1, sector.WordsPerRecord())) - 1;
+    return ErasedWordsWithout(sector, ErasedTemperatureNeverReading(sector)) == (1 << qMax(1, sector.WordsPerRecord())) - 1;
 }
 
 double Q7LcdMuTemperature::Celsius(quint16 word)
@@ -460,7 +482,8 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     const RecordPlaces places = PlacesOf(sector, raw, first, words);
     const qsizetype count = places.count;
     const bool marked = oneChannel && sector.TripsMarked();
-    const bool erasedWithoutReading = ErasedTemperatureWithoutReading(sector);
+    const Q7LcdMuSampleForm form = RecordFormOf(name, sector, raw);
+    const bool erasedWithoutReading = ErasedTemperatureWithoutReading(sector, form);
 
     recording.trips.clear();
     recording.allTimes.clear();
@@ -489,9 +512,7 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     MktAccumulator mkt(settings.mktActivationEvergy);
     F0Calculator f0(interval, kF0Reference, kF0Z);
     f0.terms.reserve(count);
-    Q7LcdMuTemperature temperature(oneChannel ? Q7LcdMuSampleFormOf(name, sector, raw)
-                                              : sector.RawData() ? Q7LcdMuSampleForm::Raw
-                                                                 : Q7LcdMuSampleForm::Bits14);
+    Q7LcdMuTemperature temperature(form);
     ChannelExtremes a;
     ChannelExtremes c;
     double sumA = 0.0;

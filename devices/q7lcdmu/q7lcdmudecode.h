@@ -93,12 +93,14 @@ private:
     bool m_previousHigh = false;
 };
 
-// Whether a record of erased memory (every word 0xFFFF) reads as no value of its channels: each
-// word, as the model's form reads it, outside its channel's measuring range. Not so for the signed
-// 16-bit probe models, whose 0xFFFF is -0.01 °C.
+// Whether a record of erased memory (every word 0xFFFF) reads as no value of its channels in
+// every form the model's recordings take: each word outside its channel's measuring range. Not so
+// for the signed 16-bit probe models, whose 0xFFFF is -0.01 °C, nor for a BrekT logger marking
+// trips, whose 15-bit form reads the word under its mark as -0.01 °C.
 bool ErasedIsNoReading(const Q7LcdMuConfig& sector);
-// The words of a record (bit w for word w) whose 0xFFFF reads as no value of their channel.
-quint8 ErasedWordsWithoutReading(const Q7LcdMuConfig& sector);
+// The words of a record (bit w for word w) whose 0xFFFF reads as no value of their channel in the
+// form the recording in raw (a data file) takes, as its decoding reads them.
+quint8 ErasedWordsWithoutReading(const Q7LcdMuConfig& sector, const QByteArray& raw);
 
 // Identity, channels, ranges, flags and alarms of the sector into the record, marked as read
 // from a logger. The marker and type are written into the sector as well.

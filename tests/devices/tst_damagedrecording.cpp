@@ -168,6 +168,15 @@ QByteArray WordsOfAllOnes(QByteArray file, qsizetype head, qsizetype from, qsize
     return file.replace(head + 2 * from, 2 * words, QByteArray(2 * words, char(0xFF)));
 }
 
+// A data file of two words a record (from byte 1024) whose channel `word` reads nothing, its word
+// left unwritten, from record `from` up to `records`.
+QByteArray ChannelDeadFrom(QByteArray file, int word, int from, int records)
+{
+    for (int record = from; record < records; ++record)
+        file = WordsOfAllOnes(file, 1024, 2 * record + word, 1);
+    return file;
+}
+
 // Each family's reassessment window switched on, from sample 10 to 50.
 void OpenWindow(Q7LcdConfig& s)
 {
@@ -254,8 +263,8 @@ private slots:
     void erasedMemoryInsideTheCount();
     void wordsOfAllOnesThatReadAsValues_data();
     void wordsOfAllOnesThatReadAsValues();
-    void recoverCountEndsBeforeARecordWithoutReading_data();
-    void recoverCountEndsBeforeARecordWithoutReading();
+    void recoverCountEndsBeforeErasedMemoryOrACutRecord_data();
+    void recoverCountEndsBeforeErasedMemoryOrACutRecord();
     void recoverStopsAtTheTrailerAndErasedMemory_data();
     void recoverStopsAtTheTrailerAndErasedMemory();
     void recoverCountsWrittenHumidityAbove100_data();
@@ -495,7 +504,7 @@ void TstDamagedRecording::wordsOfAllOnesThatReadAsValues()
     QTEST(read.series[series].last(), "last");
 }
 
-void TstDamagedRecording::recoverCountEndsBeforeARecordWithoutReading_data()
+void TstDamagedRecording::recoverCountEndsBeforeErasedMemoryOrACutRecord_data()
 {
     QTest::addColumn<quint16>("type");
     QTest::addColumn<QByteArray>("data");
@@ -503,9 +512,11 @@ void TstDamagedRecording::recoverCountEndsBeforeARecordWithoutReading_data()
     const QByteArray lcdMu = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7LcdMu, kStart, 30, 300, 0.01).file;
     const QByteArray q7Mu = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7Mu, kStart, 30, 300, 0.01).file;
     const QByteArray oRik = DataFileOf(DeviceTypeORik, 30);
-    // One word 0xFFFF beside a written word, in a record in the middle or the last of 30: outside
-    // its channel's range, it is no reading, and the count ends before its record. The box logger
-    // counts records, the others words.
+    // One word 0xFFFF beside a written word, outside its channel's range: no reading. In a record in
+    // the middle it ends no count; in the last, before erased memory, with its channel written in the
+    // record before, the record was cut as the logger wrote it and is left out. A channel that reads
+    // nothing from a record on, or from the first, ends no count either. The box logger counts
+    // records, the others words.
     const struct
     {
         const char* channel;
@@ -517,9 +528,13 @@ void TstDamagedRecording::recoverCountEndsBeforeARecordWithoutReading_data()
                     {"oRik internal probe", DeviceTypeORik, oRik, 0},    {"oRik external probe", DeviceTypeORik, oRik, 1}};
     for (const auto& c : channels) {
         const int unitsPerRecord = c.type == DeviceTypeORik ? 1 : 2;
-        for (int record : {10, 29}) {
-            QTest::addRow("%s in record %d", c.channel, record)
-                << c.type << WordsOfAllOnes(c.data, 1024, 2 * record + c.word, 1) << record * unitsPerRecord;
+        QTest::addRow("%s in record 10", c.channel)
+            << c.type << WordsOfAllOnes(c.data, 1024, 2 * 10 + c.word, 1) << 30 * unitsPerRecord;
+        QTest::addRow("%s in record 29, the last", c.channel)
+            << c.type << WordsOfAllOnes(c.data, 1024, 2 * 29 + c.word, 1) << 29 * unitsPerRecord;
+        for (int from : {0, 10}) {
+            QTest::addRow("%s read nothing from record %d on", c.channel, from)
+                << c.type << ChannelDeadFrom(c.data, c.word, from, 30) << 30 * unitsPerRecord;
         }
     }
     // A q7LcdMu humidity above 100.00 % (101.01) was written: a sample without a humidity reading.
@@ -543,9 +558,9 @@ void TstDamagedRecording::recoverCountEndsBeforeARecordWithoutReading_data()
         << 30;
 }
 
-// Recover Mode's count from a logger's memory, its sector counting none, ends before the first
-// record holding a word with no reading of its channel, or a record of erased memory.
-void TstDamagedRecording::recoverCountEndsBeforeARecordWithoutReading()
+// Recover Mode's count from a logger's memory, its sector counting none, ends before erased memory,
+// or before a last record that the logger was writing as it stopped.
+void TstDamagedRecording::recoverCountEndsBeforeErasedMemoryOrACutRecord()
 {
     QFETCH(quint16, type);
     QFETCH(QByteArray, data);

@@ -255,8 +255,9 @@ private slots:
     // A light model's unwritten word, of the light (no 65535 lux) or of the temperature, trips
     // marked or not: the mark is no part of the judgement, since the word as stored is 0xFFFF. The
     // recording's and each trip's figures are those of the readings, an unwritten word opens or
-    // closes no trip, and Recover's count ends before the record. Read from the logger, from its
-    // saved copy, and, for a trip holding the gap, from the trip saved alone.
+    // closes no trip, and Recover's count goes past the record, ending before it only where it is
+    // the last, cut while the logger wrote it. Read from the logger, from its saved copy, and, for a
+    // trip holding the gap, from the trip saved alone.
     void lightModelWordWithoutReading_data()
     {
         QTest::addColumn<quint8>("marks");
@@ -299,7 +300,8 @@ private slots:
             QVERIFY(qAbs(record.m_stats[LoggerRecord::StatAvg] - Average(temperatures)) < 1e-9);
             QVERIFY(qAbs(record.m_stats[LoggerRecord::StatMkt] - Mkt(temperatures)) < 1e-4);
             QVERIFY(RecordWarning(record).contains(record.m_serial));
-            QCOMPARE(int(RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer).counted), 2 * sample);
+            const int recovered = sample == kFirst.size() - 1 ? sample : int(kFirst.size());
+            QCOMPARE(int(RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer).counted), 2 * recovered);
 
             QCOMPARE(driver.m_recording.trips.size(), trips.size() / 2);
             for (qsizetype t = 0; t < driver.m_recording.trips.size(); ++t) {

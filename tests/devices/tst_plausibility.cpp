@@ -227,9 +227,9 @@ private slots:
     // Erased memory is a record whose words are all 0xFFFF where the model's format reads 0xFFFF
     // as no value of the channel (491.51 °C, 655.35 %RH, 65,535 lux, outside the measuring
     // range): the count ends at the first one, at the end or in a hole, and is damaged. A word of
-    // 0xFFFF that reads as a value (-0.01 °C of a signed 16-bit or a newer q7Mu model), or beside a
-    // written word of its record, is a sample. A BrekT logger marking trips reads it as no value in
-    // either of its forms, though its 15-bit form leaves -0.01 °C after the mark. usable: in the
+    // 0xFFFF that reads as a value in a form the model's recordings take (-0.01 °C of a signed
+    // 16-bit or a newer q7Mu model, and of a BrekT logger marking trips, whose 15-bit form leaves
+    // -0.01 °C after the mark), or beside a written word of its record, is a sample. usable: in the
     // unit of the count.
     void erasedMemoryEndsTheCount_data()
     {
@@ -266,8 +266,8 @@ private slots:
             Q7LcdMuFile("q7LcdMuL", light, {T(4), 120, T(5), E}), 4);
         row("q7LcdMuL, its last record erased", Family::Q7LcdMu, Q7LcdMuFile("q7LcdMuL", light, {T(4), 120, E, E}), 2);
         row("brekT1, erased after its samples", Family::Q7LcdMu, Q7LcdMuFile("brekT1", intTemp, {T(4), T(5), E, E}), 2);
-        row("brekT1 marking trips, erased after its samples", Family::Q7LcdMu,
-            Q7LcdMuFile("brekT1", intTemp, {T(4), T(5), E, E}, true), 2);
+        row("brekT1 marking trips, -0.01 °C after the mark", Family::Q7LcdMu,
+            Q7LcdMuFile("brekT1", intTemp, {T(4), T(5), E, E}, true), 4);
         row("q7Mu, erased after its samples", Family::Q7Mu, Q7MuFile("q7Mu", 0x21, 0, 1, {T(4), T(5), E, E}), 2);
         row("q7MuH, its last humidity word 0xFFFF", Family::Q7Mu, Q7MuFile("q7MuH", 0x24, 0, 1, {T(4), h, T(5), E}), 4);
         row("q7MuH, its last record erased", Family::Q7Mu, Q7MuFile("q7MuH", 0x24, 0, 1, {T(4), h, E, E}), 2);

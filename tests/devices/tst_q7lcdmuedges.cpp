@@ -1,7 +1,7 @@
 // Edges of the q7LcdMu reader met with crafted recordings, each read from the logger's drive and
 // from its saved copy: a temperature word a BrekT "T1" never wrote among samples in the guessed
-// 14-bit form, the same word under a trip mark in either of the BrekT forms, and the extremes of
-// the trips of a raw-data recording.
+// 14-bit form, a stored 0xFFFF under a trip mark in either of the BrekT forms and in the signed
+// 16-bit form, and the extremes of the trips of a raw-data recording and of a trip without readings.
 #include "testenv.h"
 
 #include "loggerdouble.h"
@@ -12,7 +12,9 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -170,53 +172,170 @@ private slots:
         }
     }
 
-    // Under the trip mark a stored 0xFFFF reads -0.01 °C in the 15-bit form and nothing in the
-    // 14-bit one; which form the other words give must not decide. It is no reading in either,
-    // as the decoder and Recover's count both take it: a gap beside a written light word, which
-    // leaves the trip as the sample before did; a one-channel record of it is erased memory, which
-    // ends the samples.
-    void unwrittenWordUnderTheTripMark_data()
+    // Under the trip mark a stored 0xFFFF is -0.01 °C in the 15-bit form, as on the "E" models, and
+    // no reading in the 14-bit form, whose readings never set bit 14. Either way it ends no count:
+    // the drive read, the damage judgement, Recover's count and a typed count take every sample
+    // the logger recorded, and the saved copy, opened again and recovered, holds them all. Only a
+    // last -0.01 °C alone in its record reads like the erased memory after it to Recover, which
+    // has no count to tell them apart by.
+    void wordUnderTheTripMark_data()
     {
-        QTest::addColumn<bool>("wide15");
-        QTest::addColumn<bool>("light");
-        for (bool wide15 : {false, true}) {
-            const char* form = wide15 ? "15-bit form" : "14-bit form";
-            QTest::addRow("%s, beside a light word", form) << wide15 << true;
-            QTest::addRow("%s, one channel", form) << wide15 << false;
+        QTest::addColumn<QList<quint16>>("words");    // temperature words as stored
+        QTest::addColumn<QList<double>>("celsius");   // as read; NaN: no reading
+        QTest::addColumn<int>("recoveredFromMemory"); // samples Recover counts in the logger's memory
+        const auto marked = [](const QList<double>& celsius, quint16 (*word)(double)) {
+            QList<quint16> words;
+            for (double c : celsius)
+                words << LoggerDouble::TripMarked(std::isnan(c) ? kUnwritten : word(c));
+            return words;
+        };
+        const auto row = [&](const char* name, const QList<double>& celsius, int recovered = -1) {
+            QTest::newRow(name) << marked(celsius, LoggerDouble::Word15) << celsius
+                                << (recovered < 0 ? int(celsius.size()) : recovered);
+        };
+        row("-0.01 °C inside the trip", {2.0, 1.0, 0.5, 0.0, -0.01, -0.5, -1.0, -2.0, -3.0, -4.0});
+        row("-0.01 °C first", {-0.01, -0.5, -1.0, 2.0, 1.0});
+        row("-0.01 °C last", {2.0, 1.0, -0.5, -1.0, -0.01}, 4);
+        row("-0.01 °C twice", {2.0, -0.01, -0.01, -1.0, 3.0});
+        // Its only reading below 0 °C is the word the 15-bit form reads: the 14-bit form then.
+        QTest::newRow("-0.01 °C the only reading below 0 °C")
+            << marked({2.0, 1.0, 0.5, 0.0, -0.01, 0.5, 1.0}, LoggerDouble::Word15)
+            << QList<double>{2.0, 1.0, 0.5, 0.0, std::nan(""), 0.5, 1.0} << 7;
+        // Out of a trip the word is 0x7FFF, whose bit 14 gives the 15-bit form.
+        QList<quint16> inAndOut = marked({2.0, -0.01, -0.5, 3.0}, LoggerDouble::Word15);
+        for (qsizetype i : {0, 1})
+            inAndOut[i] &= quint16(~0x8000);
+        inAndOut << LoggerDouble::Word15(-0.01) << LoggerDouble::Word15(1.0);
+        QTest::newRow("-0.01 °C in and out of a trip")
+            << inAndOut << QList<double>{2.0, -0.01, -0.5, 3.0, -0.01, 1.0} << 6;
+        const QList<double> cold14{4.0, 5.0, -5.0, std::nan(""), 6.0, -3.0};
+        QTest::newRow("the 14-bit form") << marked(cold14, LoggerDouble::Word14) << cold14 << 6;
+    }
+    void wordUnderTheTripMark()
+    {
+        QFETCH(QList<quint16>, words);
+        QFETCH(QList<double>, celsius);
+        QFETCH(int, recoveredFromMemory);
+        // Each run of marked samples is a trip, numbered from 1.
+        QList<double> marks;
+        double trips = 0.0;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const bool inTrip = words[i] & 0x8000;
+            if (inTrip && (i == 0 || !(words[i - 1] & 0x8000)))
+                trips += 1.0;
+            marks << (inTrip ? trips : 0.0);
+        }
+        QList<double> readings;
+        std::copy_if(celsius.begin(), celsius.end(), std::back_inserter(readings), [](double c) { return !std::isnan(c); });
+        const auto [lowest, highest] = std::minmax_element(readings.begin(), readings.end());
+
+        for (bool light : {false, true}) {
+            QList<quint16> stored;
+            for (quint16 word : words) {
+                stored << word;
+                if (light)
+                    stored << kLux;
+            }
+            const int perSample = light ? 2 : 1;
+            Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("brek T1", light ? kTemperatureAndLight : 0x01,
+                                                                   kStart, kInterval, quint16(words.size()));
+            SetBit(sector.status2, HvtMode, true);
+            Held read = FromDrive(LoggerDouble::DataFileMu(sector, stored), m_settings);
+            QVERIFY(read.driver);
+            Held copy = SavedCopy(*read.driver, m_dir.filePath("marked.qrv"), m_settings);
+            QVERIFY(copy.driver);
+            for (Held* held : {&read, &copy}) {
+                const QString where = QString(held == &read ? "from the drive" : "from the saved copy")
+                    + (light ? ", light beside" : "");
+                Cq7LcdMu& driver = *held->driver;
+                LoggerRecord& record = held->record;
+                const auto readAsRecorded = [&](const char* step) {
+                    const QString context = where + ", " + step;
+                    QVERIFY2(record.m_damage.isEmpty(), qPrintable(context + ": " + record.m_damage));
+                    const QList<double>& temperatures = record.m_values[0];
+                    QVERIFY2(temperatures.size() == celsius.size(), qPrintable(context));
+                    for (qsizetype i = 0; i < celsius.size(); ++i)
+                        QVERIFY2(SameSample(temperatures[i], celsius[i]),
+                                 qPrintable(context + QString(": sample %1 reads %2").arg(i).arg(temperatures[i])));
+                    QVERIFY2(record.m_stats[LoggerRecord::StatMin] == *lowest, qPrintable(context));
+                    QVERIFY2(record.m_stats[LoggerRecord::StatMax] == *highest, qPrintable(context));
+                    QVERIFY2(record.m_tripMarks == marks, qPrintable(context));
+                };
+                readAsRecorded("as read");
+                QVERIFY2(TestBit(ErasedWordsWithoutReading(driver.Quorv, driver.m_raw), 0)
+                             == std::any_of(celsius.begin(), celsius.end(), [](double c) { return std::isnan(c); }),
+                         qPrintable(where));
+
+                const RecoverExtent recover = RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer);
+                // Beside a written light word, a last -0.01 °C is no erased memory.
+                const int recovered = held == &read && !light ? recoveredFromMemory : int(celsius.size());
+                QVERIFY2(int(recover.counted) == perSample * recovered,
+                         qPrintable(where + QString(": Recover counts %1 words").arg(recover.counted)));
+                QVERIFY2(int(recover.held) >= perSample * celsius.size(), qPrintable(where));
+                if (recovered == celsius.size()) {
+                    QCOMPARE(driver.CountSamples(), perSample * recovered);
+                    driver.FillRecord(record);
+                    driver.DecodeData(record, false);
+                    TakeDamage(driver, record);
+                    readAsRecorded("recovered");
+                }
+            }
         }
     }
-    void unwrittenWordUnderTheTripMark()
+
+    // A model of the signed 16-bit form that marks trips reads a word with its mark taken off: a
+    // stored 0xFFFF is 327.67 °C, outside its range, so no reading beside a written light word, and
+    // a record of it alone erased memory, which a count running into ends at.
+    void signed16WordUnderTheTripMark()
     {
-        QFETCH(bool, wide15);
-        QFETCH(bool, light);
-        constexpr int kGap = 3;
-        // Cold samples in the 15-bit form have bit 14 set, which gives that form; warm ones are
-        // alike in both.
-        const QList<double> celsius{4.0, 5.0, 6.0, std::nan(""), 7.0, wide15 ? -5.0 : 8.0};
-        Held read = FromDrive(BrekTFile(celsius, LoggerDouble::Word15, true, light), m_settings);
-        QVERIFY(read.driver);
-        Held copy = SavedCopy(*read.driver, m_dir.filePath("marked.qrv"), m_settings);
-        QVERIFY(copy.driver);
-        const QList<double> before = celsius.first(kGap);
-        for (Held* held : {&read, &copy}) {
-            const Cq7LcdMu& driver = *held->driver;
-            const QList<double>& temperatures = held->record.m_values[0];
-            QVERIFY(TestBit(ErasedWordsWithoutReading(driver.Quorv), 0));
-            const RecoverExtent recover = RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer);
-            QCOMPARE(int(recover.counted), (light ? 2 : 1) * kGap);
-            if (!light) {
-                QCOMPARE(temperatures.first(kGap), before);
-                QCOMPARE(held->record.m_sampleCount, kGap);
-                continue;
-            }
-            QCOMPARE(temperatures.size(), celsius.size());
-            for (qsizetype i = 0; i < celsius.size(); ++i)
-                QVERIFY2(SameSample(temperatures[i], celsius[i]), qPrintable(QString::number(temperatures[i])));
-            QCOMPARE(driver.m_recording.trips.size(), 1);
-            QCOMPARE(driver.m_recording.trips[0].startIndex, 0);
-            QCOMPARE(driver.m_recording.trips[0].endIndex, int(celsius.size()));
-            QCOMPARE(held->record.m_tripMarks, QList<double>(celsius.size(), 1.0));
-        }
+        Q7LcdMuConfig sector =
+            LoggerDouble::RecordingSectorMu("q7LcdMuC", kTemperatureAndLight, kStart, kInterval, 3);
+        SetBit(sector.status2, HvtMode, true);
+        const quint16 four = LoggerDouble::TripMarked(400);
+        const quint16 five = LoggerDouble::TripMarked(500);
+        Held light = FromDrive(LoggerDouble::DataFileMu(sector, {four, kLux, kUnwritten, kLux, five, kLux}), m_settings);
+        QVERIFY(light.driver);
+        QCOMPARE(light.record.m_damage, QString());
+        QCOMPARE(light.record.m_values[0].size(), qsizetype(3));
+        QVERIFY2(std::isnan(light.record.m_values[0][1]), qPrintable(QString::number(light.record.m_values[0][1])));
+        QCOMPARE(light.record.m_stats[LoggerRecord::StatMin], 4.0);
+
+        Q7LcdMuConfig one = LoggerDouble::RecordingSectorMu("q7LcdMuC", 0x01, kStart, kInterval, 4);
+        SetBit(one.status2, HvtMode, true);
+        Held alone = FromDrive(LoggerDouble::DataFileMu(one, {four, five}), m_settings);
+        QVERIFY(alone.driver);
+        QCOMPARE(alone.record.m_damage, QString("it counts 4 samples, the file holds 2"));
+        QCOMPARE(int(RecoverCount(alone.driver->Quorv, alone.driver->m_raw).counted), 2);
+    }
+
+    // A trip without a reading has no extremes: figures 0 and indexes -1, never the infinities its
+    // search starts from, in the trip and in the record showing it.
+    void tripWithoutReadings()
+    {
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, kInterval, 3);
+        SetBit(sector.status2, HvtMode, true);
+        LoggerRecord record;
+        Q7LcdMuRecording recording;
+        TripRecord trip;
+        trip.endIndex = 3;
+        trip.times = {0.0, 600.0, 1200.0};
+        trip.values = QList<double>(3, std::nan(""));
+        recording.trips = {trip};
+        recording.allTimes = trip.times;
+        recording.allValues = {trip.values};
+        recording.fullConfig = sector;
+        recording.recordWords = 1;
+        record.m_times = {trip.times};
+        record.m_values = {trip.values};
+        SelectQ7LcdMuTrip(sector, recording, m_settings, record, 0);
+        const TripRecord& shown = recording.trips[0];
+        QCOMPARE(shown.max, 0.0);
+        QCOMPARE(shown.min, 0.0);
+        QCOMPARE(shown.maxIndex, -1);
+        QCOMPARE(shown.minIndex, -1);
+        QCOMPARE(record.m_stats[LoggerRecord::StatMax], 0.0);
+        QCOMPARE(record.m_stats[LoggerRecord::StatMin], 0.0);
+        QCOMPARE(record.m_statIndex[LoggerRecord::ChannelA][0], -1);
     }
 
     // A trip's extremes are values of its readings, wherever they lie: raw-data words far above

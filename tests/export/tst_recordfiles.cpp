@@ -118,8 +118,9 @@ private slots:
                     << true;
             }
         }
-        // The earlier download's words are alike in both BrekT forms; the grown recording's cold
-        // samples give it the 15-bit form. Its unwritten word under the trip mark stays no reading.
+        // The earlier download's words give the 14-bit BrekT form, which reads its 0xFFFF under the
+        // trip mark as no reading; the grown recording's cold samples give it the 15-bit form, which
+        // reads the same word as -0.01 °C. The earlier download stays part of it.
         for (bool light : {true, false}) {
             QTest::addRow("brek T1 marking trips, an unwritten word, grown into the 15-bit form%s",
                           light ? ", light beside" : "")
