@@ -73,6 +73,22 @@ qint64 UsableCount(const RecordingShape& shape)
     return usable < shape.recorded ? usable - usable % std::max<qint64>(1, shape.perRecord) : usable;
 }
 
+// The memory as the reports print it in "Memory Used", in the unit of the count field: where a
+// sample takes two words, the words beside the samples.
+QString PastTheMemory(const RecordingShape& shape, qint64 recorded)
+{
+    if (shape.perRecord == 1)
+        return Plausibility::tr("it counts %1 samples in a memory of %2, the file holds %3")
+            .arg(recorded)
+            .arg(shape.memory)
+            .arg(shape.held);
+    return Plausibility::tr("it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4")
+        .arg(recorded)
+        .arg(shape.recorded)
+        .arg(shape.memory)
+        .arg(SamplesOf(shape, shape.held));
+}
+
 RecordingFit FitOf(const RecordingShape& shape)
 {
     RecordingFit fit;
@@ -94,10 +110,7 @@ RecordingFit FitOf(const RecordingShape& shape)
     const qint64 recorded = SamplesOf(shape, shape.recorded, true);
     QStringList damage;
     if (shape.memory > 0 && shape.recorded > shape.memory)
-        damage << Plausibility::tr("it counts %1 samples in a memory of %2, the file holds %3")
-                      .arg(recorded)
-                      .arg(SamplesOf(shape, shape.memory))
-                      .arg(SamplesOf(shape, shape.held));
+        damage << PastTheMemory(shape, recorded);
     else if (shape.recorded > shape.held)
         damage << Plausibility::tr("it counts %1 samples, the file holds %2")
                       .arg(recorded)

@@ -5032,6 +5032,10 @@ Restart the Application...</source>
         <translation>在容量为 %2 的存储器中计有 %1 个样本，文件中只有 %3 个</translation>
     </message>
     <message>
+        <source>it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4</source>
+        <translation>在容量为 %3 字的存储器中计有 %1 个样本（%2 字），文件中只有 %4 个</translation>
+    </message>
+    <message>
         <source>it holds %1 samples without a sampling interval</source>
         <translation>含有 %1 个样本但没有采样间隔</translation>
     </message>

@@ -5032,6 +5032,10 @@ Bitte das Programm neu starten...</translation>
         <translation>sie zählt %1 Messungen in einem Speicher von %2, die Datei enthält %3</translation>
     </message>
     <message>
+        <source>it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4</source>
+        <translation>sie zählt %1 Messungen (%2 Wörter) in einem Speicher von %3 Wörtern, die Datei enthält %4</translation>
+    </message>
+    <message>
         <source>it holds %1 samples without a sampling interval</source>
         <translation>sie enthält %1 Messungen ohne Messintervall</translation>
     </message>

@@ -5032,6 +5032,10 @@ Genstart programmet...</translation>
         <translation>den tæller %1 målinger i en hukommelse på %2, filen indeholder %3</translation>
     </message>
     <message>
+        <source>it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4</source>
+        <translation>den tæller %1 målinger (%2 ord) i en hukommelse på %3 ord, filen indeholder %4</translation>
+    </message>
+    <message>
         <source>it holds %1 samples without a sampling interval</source>
         <translation>den indeholder %1 målinger uden måleinterval</translation>
     </message>

@@ -5006,6 +5006,10 @@ Restart the Application...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>it holds %1 samples without a sampling interval</source>
         <translation type="unfinished"></translation>
     </message>

@@ -5032,6 +5032,10 @@ Reinicie la aplicación...</translation>
         <translation>cuenta %1 muestras en una memoria de %2, el archivo contiene %3</translation>
     </message>
     <message>
+        <source>it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4</source>
+        <translation>cuenta %1 muestras (%2 palabras) en una memoria de %3 palabras, el archivo contiene %4</translation>
+    </message>
+    <message>
         <source>it holds %1 samples without a sampling interval</source>
         <translation>contiene %1 muestras sin intervalo de muestreo</translation>
     </message>

@@ -5032,6 +5032,10 @@ Redémarrez l&apos;application...</translation>
         <translation>il compte %1 mesures dans une mémoire de %2, le fichier en contient %3</translation>
     </message>
     <message>
+        <source>it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4</source>
+        <translation>il compte %1 mesures (%2 mots) dans une mémoire de %3 mots, le fichier en contient %4</translation>
+    </message>
+    <message>
         <source>it holds %1 samples without a sampling interval</source>
         <translation>il contient %1 mesures sans intervalle de mesure</translation>
     </message>

@@ -5032,6 +5032,10 @@ Riavviare l&apos;applicazione...</translation>
         <translation>conta %1 campioni in una memoria di %2, il file ne contiene %3</translation>
     </message>
     <message>
+        <source>it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4</source>
+        <translation>conta %1 campioni (%2 parole) in una memoria di %3 parole, il file ne contiene %4</translation>
+    </message>
+    <message>
         <source>it holds %1 samples without a sampling interval</source>
         <translation>contiene %1 campioni senza intervallo di campionamento</translation>
     </message>

@@ -5032,6 +5032,10 @@ Restart the Application...</source>
         <translation>容量 %2 のメモリに %1 個のサンプルを数えていますが、ファイルには %3 個しかありません</translation>
     </message>
     <message>
+        <source>it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4</source>
+        <translation>容量 %3 ワードのメモリに %1 個のサンプル（%2 ワード）を数えていますが、ファイルには %4 個しかありません</translation>
+    </message>
+    <message>
         <source>it holds %1 samples without a sampling interval</source>
         <translation>記録間隔なしで %1 個のサンプルがあります</translation>
     </message>

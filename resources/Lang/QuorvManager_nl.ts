@@ -5032,6 +5032,10 @@ Start de toepassing opnieuw...</translation>
         <translation>ze telt %1 metingen in een geheugen van %2, het bestand bevat er %3</translation>
     </message>
     <message>
+        <source>it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4</source>
+        <translation>ze telt %1 metingen (%2 woorden) in een geheugen van %3 woorden, het bestand bevat er %4</translation>
+    </message>
+    <message>
         <source>it holds %1 samples without a sampling interval</source>
         <translation>het bevat %1 metingen zonder meetinterval</translation>
     </message>

@@ -5032,6 +5032,10 @@ Uruchom program ponownie...</translation>
         <translation>liczy %1 próbek w pamięci o rozmiarze %2, plik zawiera %3</translation>
     </message>
     <message>
+        <source>it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4</source>
+        <translation>liczy %1 próbek (%2 słów) w pamięci o rozmiarze %3 słów, plik zawiera %4</translation>
+    </message>
+    <message>
         <source>it holds %1 samples without a sampling interval</source>
         <translation>zawiera %1 próbek bez interwału pomiarowego</translation>
     </message>

@@ -5032,6 +5032,10 @@ Reinicie a aplicação...</translation>
         <translation>conta %1 amostras numa memória de %2, o ficheiro contém %3</translation>
     </message>
     <message>
+        <source>it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4</source>
+        <translation>conta %1 amostras (%2 palavras) numa memória de %3 palavras, o ficheiro contém %4</translation>
+    </message>
+    <message>
         <source>it holds %1 samples without a sampling interval</source>
         <translation>contém %1 amostras sem intervalo de amostragem</translation>
     </message>

@@ -5032,6 +5032,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>nó đếm %1 mẫu trong bộ nhớ dung lượng %2, tệp chỉ chứa %3</translation>
     </message>
     <message>
+        <source>it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4</source>
+        <translation>nó đếm %1 mẫu (%2 từ) trong bộ nhớ dung lượng %3 từ, tệp chỉ chứa %4</translation>
+    </message>
+    <message>
         <source>it holds %1 samples without a sampling interval</source>
         <translation>nó chứa %1 mẫu mà không có chu kỳ lấy mẫu</translation>
     </message>

@@ -423,10 +423,16 @@ private slots:
             << Family::Q7Lcd << WholeFile(lcd, size) << "it counts 40000 samples in a memory of 20216, the file holds 32504";
         QTest::newRow("q7Lcd, erased after 800")
             << Family::Q7Lcd << WholeFile(lcd, size, 800) << "it counts 40000 samples in a memory of 20216, the file holds 800";
-        // Two words a sample: said in samples.
+        // Two words a sample: said in samples, with the words beside, and the memory in the words
+        // that "Memory Used" prints.
         Q7LcdMuConfig mu = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, kStart, 60, 20000);
         QTest::newRow("q7LcdMuH, erased after 800 words")
-            << Family::Q7LcdMu << WholeFile(mu, size, 800) << "it counts 20000 samples in a memory of 16000, the file holds 400";
+            << Family::Q7LcdMu << WholeFile(mu, size, 800)
+            << "it counts 20000 samples (40000 words) in a memory of 32000 words, the file holds 400";
+        const Q7MuConfig q7MuH = LoggerDouble::Q7MuRecordingSector("q7MuH", kStart, 60, 7500);
+        QTest::newRow("q7MuH, erased after 1600 words")
+            << Family::Q7Mu << WholeFile(q7MuH, size, 1600)
+            << "it counts 7500 samples (15000 words) in a memory of 12792 words, the file holds 800";
         Q7MuConfig q7Mu = LoggerDouble::Q7MuRecordingSector("q7Mu", kStart, 60, 40000);
         QTest::newRow("q7Mu, erased after 800")
             << Family::Q7Mu << WholeFile(q7Mu, size, 800) << "it counts 40000 samples in a memory of 12792, the file holds 800";

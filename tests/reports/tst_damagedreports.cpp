@@ -293,24 +293,38 @@ private slots:
         QCOMPARE(interval, 900u);
     }
 
-    void damageNamesTheMemoryPrinted_data() { AddFamilyRows(); }
+    void damageNamesTheMemoryPrinted_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<bool>("humidity");
+        for (const LoggerDouble::Family& family : LoggerDouble::Families())
+            QTest::newRow(family.name) << family.type << false;
+        QTest::newRow("q7LcdMuH") << quint16(DeviceTypeQ7LcdMu) << true;
+        QTest::newRow("q7MuH") << quint16(DeviceTypeQ7Mu) << true;
+    }
 
     // A recording counting 700 samples in the memory of 650 its sector states, whose file holds
-    // 600: the note names the memory the report prints the memory used of.
+    // 600: the note names the memory the report prints the memory used of. A humidity logger
+    // counts two words a sample, and both figures are words.
     void damageNamesTheMemoryPrinted()
     {
         QFETCH(quint16, type);
-        QByteArray file = LoggerDouble::RecordingOf(type, kStart, 600, 300, 0.01).file;
+        QFETCH(bool, humidity);
+        QByteArray file = humidity ? LoggerDouble::HumidityRecordingOf(type, kStart, 600, 300, 0.01).file
+                                   : LoggerDouble::RecordingOf(type, kStart, 600, 300, 0.01).file;
+        const int words = humidity ? 2 : 1;
         auto* bytes = reinterpret_cast<quint8*>(file.data());
-        SetU16LE(bytes + kCountAt, 700);
-        SetU16LE(bytes + kCapacityAt, 650);
+        SetU16LE(bytes + kCountAt, quint16(700 * words));
+        SetU16LE(bytes + kCapacityAt, quint16(650 * words));
         LoggerRecord& record = ReadDataFile(type, file);
-        const QString gist = "it counts 700 samples in a memory of 650, the file holds 600";
+        const QString gist = humidity ? "it counts 700 samples (1400 words) in a memory of 1300 words, the file holds 600"
+                                      : "it counts 700 samples in a memory of 650, the file holds 600";
         QCOMPARE(record.m_damage, gist);
         const QString text = TripReportText(record);
         QVERIFY2(text.contains("The recording of " + record.m_serial + " is damaged: " + gist + "."), qPrintable(text));
         if (text.contains("Memory Used:"))
-            QVERIFY2(text.contains(QRegularExpression("Memory Used: \\d+% \\d+/650")), qPrintable(text));
+            QVERIFY2(text.contains(QRegularExpression(QString("Memory Used: \\d+% \\d+/%1").arg(650 * words))),
+                     qPrintable(text));
     }
 
     void noFiguresWithoutDecodableValue_data()

@@ -87,6 +87,7 @@ const Reordered kReorderedForGrammar[] = {
     {"cn", "MainWindow",
      "The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?"},
     {"cn", "Plausibility", "it counts %1 samples in a memory of %2, the file holds %3"},
+    {"cn", "Plausibility", "it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4"},
     {"de", "MainWindow", "The calibration file was not written into %1 for %2."},
     {"jp", "MainWindow", "The calibration file was not written into %1 for %2."},
     {"jp", "MainWindow",
@@ -94,6 +95,7 @@ const Reordered kReorderedForGrammar[] = {
     {"jp", "MainWindow",
      "The %1 samples of the logger %2 are saved in %3. Configuring erases them from the logger. Configure now?"},
     {"jp", "Plausibility", "it counts %1 samples in a memory of %2, the file holds %3"},
+    {"jp", "Plausibility", "it counts %1 samples (%2 words) in a memory of %3 words, the file holds %4"},
 };
 
 bool ReorderedForGrammar(const QString& language, const TsMessage& message)
