@@ -5087,6 +5087,10 @@ Start de toepassing opnieuw...</translation>
         <source>%1 recorded no temperature reading.</source>
         <translation>%1 heeft geen meetwaarde van de temperatuur vastgelegd.</translation>
     </message>
+    <message>
+        <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
+        <translation>De indeling van de metingen van %1 is onbekend, dus hun waarden worden niet getoond.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
