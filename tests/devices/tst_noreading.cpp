@@ -124,7 +124,8 @@ QByteArray UnlitDataFile(const QString& model, quint8 channels)
         words << kErasedWord;
     }
     const quint16 samples = quint16(kFirst.size());
-    return LoggerDouble::DataFileMu(LoggerDouble::RecordingSectorMu(model, channels, kStart, kInterval, samples), words);
+    const Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, channels, kStart, kInterval, samples);
+    return LoggerDouble::DataFileMu(sector, words);
 }
 
 // A q7Mu's data file of written temperature words whose status byte 11 is layout.
@@ -411,7 +412,8 @@ private slots:
         const quint16 q7LcdMu = DeviceTypeQ7LcdMu;
         QTest::newRow("q7HT external probe") << q7Mu << ProbeDataFile(0)
                                              << "%1 recorded no external temperature reading.";
-        QTest::newRow("q7HT ambient probe") << q7Mu << ProbeDataFile(1) << "%1 recorded no ambient temperature reading.";
+        QTest::newRow("q7HT ambient probe") << q7Mu << ProbeDataFile(1)
+                                            << "%1 recorded no ambient temperature reading.";
         QTest::newRow("q7LcdMu light after temperature")
             << q7LcdMu << UnlitDataFile("q7LcdMuL", 0x09) << "%1 recorded no light reading.";
         QTest::newRow("q7LcdMu light after humidity")
