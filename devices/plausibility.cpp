@@ -359,8 +359,12 @@ bool WithoutAnyReading(const QList<double>& series)
 }
 
 // The sentence naming what the record's series measures; the probes by the names the graph gives them.
+// A q7Mu whose records are of no layout it knows holds words, but none decodes to a value.
 const char* NoReadingSentence(const LoggerRecord& record, int series)
 {
+    if (record.m_type == DeviceTypeQ7Mu && RecordLayoutUnknown(record))
+        return QT_TRANSLATE_NOOP("Plausibility",
+                                 "The layout of the records of %1 is unknown, so their values are not shown.");
     if (record.m_type == DeviceTypeORik)
         return series == 0 ? QT_TRANSLATE_NOOP("Plausibility", "%1 recorded no internal temperature reading.")
                            : QT_TRANSLATE_NOOP("Plausibility", "%1 recorded no external temperature reading.");

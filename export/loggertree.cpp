@@ -3,6 +3,7 @@
 #include "app/loggerrecord.h"
 #include "dataview/configview.h"
 #include "dataview/tripfigures.h"
+#include "devices/q7mu/q7musector.h"
 
 #include <QCoreApplication>
 
@@ -99,8 +100,11 @@ LoggerTreeItem TreeItemOf(const LoggerRecord& record, const QByteArray& sector, 
         break;
     }
     case DeviceTypeQ7Mu: {
-        item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intTemp."), leds, intTemp);
-        const bool twoProbes = model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("Ardor Plus"));
+        // An HT model's first channel is its external probe, named as the graph and the report name it.
+        const bool twoProbes = IsHighTemperatureModel(model);
+        item.children << Channel(twoProbes ? QT_TRANSLATE_NOOP("LoggerTree", "extTemp.")
+                                           : QT_TRANSLATE_NOOP("LoggerTree", "intTemp."),
+                                 leds, intTemp);
         if (config.Bit(ConfigAt::Channels, 2))
             item.children << Channel(QT_TRANSLATE_NOOP("LoggerTree", "intHum."), leds, second);
         else if (twoProbes && config.Bit(ConfigAt::ProbeFlags, 2))

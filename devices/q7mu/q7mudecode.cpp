@@ -111,6 +111,16 @@ Q7MuLayout LayoutOf(const Q7MuConfig& sector)
     return layout;
 }
 
+bool RecordLayoutUnknown(const LoggerRecord& record)
+{
+    // The sector fields that choose the layout, as the record keeps them.
+    Q7MuConfig sector{};
+    SetU32LE(sector.status.data(), record.m_statusFlags);
+    sector.version = record.m_firmwareVersion;
+    sector.deviceName.SetText(record.m_deviceName);
+    return LayoutOf(sector).format == Q7MuFormat::None;
+}
+
 double Bits14Value(quint16 word, bool raw) { return raw ? word : Bits14Celsius(word); }
 
 double Bits15Value(quint16 word, bool raw) { return raw ? word : Bits15Celsius(word); }

@@ -31,6 +31,9 @@ bool IsNewerQ7Mu(const Q7MuConfig& sector);
 // Words per sample as the status byte alone gives it: 0 when no layout bit is set.
 int LayoutWords(const Q7MuConfig& sector);
 Q7MuLayout LayoutOf(const Q7MuConfig& sector);
+// The record's status byte names no record layout of its model and firmware: its words decode
+// no value.
+bool RecordLayoutUnknown(const LoggerRecord& record);
 
 // °C (or %RH) of one sample word; the unscaled word in raw-data mode.
 double Bits14Value(quint16 word, bool raw);

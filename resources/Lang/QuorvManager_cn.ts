@@ -5091,6 +5091,10 @@ Restart the Application...</source>
         <source>%1 recorded no temperature reading.</source>
         <translation>%1 未记录任何温度读数。</translation>
     </message>
+    <message>
+        <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
+        <translation>%1 的样本格式未知，因此不显示其数值。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

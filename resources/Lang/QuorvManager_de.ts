@@ -5091,6 +5091,10 @@ Bitte das Programm neu starten...</translation>
         <source>%1 recorded no temperature reading.</source>
         <translation>%1 hat keinen Messwert der Temperatur aufgezeichnet.</translation>
     </message>
+    <message>
+        <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
+        <translation>Das Format der Datensätze von %1 ist unbekannt, daher werden ihre Werte nicht angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

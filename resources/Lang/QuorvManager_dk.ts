@@ -5091,6 +5091,10 @@ Genstart programmet...</translation>
         <source>%1 recorded no temperature reading.</source>
         <translation>%1 registrerede ingen aflæsning af temperaturen.</translation>
     </message>
+    <message>
+        <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
+        <translation>Formatet af målingerne fra %1 er ukendt, så deres værdier vises ikke.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -5065,6 +5065,10 @@ Restart the Application...</source>
         <source>%1 recorded no temperature reading.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -5091,6 +5091,10 @@ Reinicie la aplicación...</translation>
         <source>%1 recorded no temperature reading.</source>
         <translation>%1 no registró ninguna lectura de temperatura.</translation>
     </message>
+    <message>
+        <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
+        <translation>El formato de las muestras de %1 es desconocido, así que sus valores no se muestran.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -5091,6 +5091,10 @@ Redémarrez l&apos;application...</translation>
         <source>%1 recorded no temperature reading.</source>
         <translation>%1 n&apos;a enregistré aucune valeur de température.</translation>
     </message>
+    <message>
+        <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
+        <translation>Le format des mesures de %1 est inconnu, leurs valeurs ne sont donc pas affichées.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -5091,6 +5091,10 @@ Riavviare l&apos;applicazione...</translation>
         <source>%1 recorded no temperature reading.</source>
         <translation>%1 non ha registrato alcuna lettura di temperatura.</translation>
     </message>
+    <message>
+        <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
+        <translation>Il formato dei campioni di %1 è sconosciuto, quindi i loro valori non sono mostrati.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

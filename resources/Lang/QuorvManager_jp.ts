@@ -5091,6 +5091,10 @@ Restart the Application...</source>
         <source>%1 recorded no temperature reading.</source>
         <translation>%1 は温度の測定値を記録していません。</translation>
     </message>
+    <message>
+        <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
+        <translation>%1 のレコードの形式が不明なため、その値は表示されません。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1466,7 +1466,7 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
     </message>
     <message>
         <source>NO READING</source>
-        <translation>GEEN METING</translation>
+        <translation>GEEN MEETWAARDE</translation>
     </message>
 </context>
 <context>
@@ -4992,7 +4992,7 @@ Start de toepassing opnieuw...</translation>
     </message>
     <message>
         <source>NO READING</source>
-        <translation>GEEN METING</translation>
+        <translation>GEEN MEETWAARDE</translation>
     </message>
 </context>
 <context>
@@ -5069,27 +5069,31 @@ Start de toepassing opnieuw...</translation>
     </message>
     <message>
         <source>%1 recorded no internal temperature reading.</source>
-        <translation>%1 heeft geen meting van de interne temperatuur vastgelegd.</translation>
+        <translation>%1 heeft geen meetwaarde van de interne temperatuur vastgelegd.</translation>
     </message>
     <message>
         <source>%1 recorded no external temperature reading.</source>
-        <translation>%1 heeft geen meting van de externe temperatuur vastgelegd.</translation>
+        <translation>%1 heeft geen meetwaarde van de externe temperatuur vastgelegd.</translation>
     </message>
     <message>
         <source>%1 recorded no ambient temperature reading.</source>
-        <translation>%1 heeft geen meting van de omgevingstemperatuur vastgelegd.</translation>
+        <translation>%1 heeft geen meetwaarde van de omgevingstemperatuur vastgelegd.</translation>
     </message>
     <message>
         <source>%1 recorded no humidity reading.</source>
-        <translation>%1 heeft geen meting van de vochtigheid vastgelegd.</translation>
+        <translation>%1 heeft geen meetwaarde van de vochtigheid vastgelegd.</translation>
     </message>
     <message>
         <source>%1 recorded no light reading.</source>
-        <translation>%1 heeft geen meting van het licht vastgelegd.</translation>
+        <translation>%1 heeft geen meetwaarde van het licht vastgelegd.</translation>
     </message>
     <message>
         <source>%1 recorded no temperature reading.</source>
-        <translation>%1 heeft geen meting van de temperatuur vastgelegd.</translation>
+        <translation>%1 heeft geen meetwaarde van de temperatuur vastgelegd.</translation>
+    </message>
+    <message>
+        <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
+        <translation>De indeling van de metingen van %1 is onbekend, dus hun waarden worden niet getoond.</translation>
     </message>
 </context>
 <context>

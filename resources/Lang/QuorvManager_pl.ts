@@ -5091,6 +5091,10 @@ Uruchom program ponownie...</translation>
         <source>%1 recorded no temperature reading.</source>
         <translation>%1 nie zapisał żadnego odczytu temperatury.</translation>
     </message>
+    <message>
+        <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
+        <translation>Format pomiarów z %1 jest nieznany, więc ich wartości nie są wyświetlane.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

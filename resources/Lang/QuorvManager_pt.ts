@@ -5091,6 +5091,10 @@ Reinicie a aplicação...</translation>
         <source>%1 recorded no temperature reading.</source>
         <translation>%1 não registou nenhuma leitura de temperatura.</translation>
     </message>
+    <message>
+        <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
+        <translation>O formato dos registos de %1 é desconhecido, por isso os seus valores não são mostrados.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

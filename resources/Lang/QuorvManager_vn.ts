@@ -5091,6 +5091,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>%1 recorded no temperature reading.</source>
         <translation>%1 không ghi được số đọc nhiệt độ nào.</translation>
     </message>
+    <message>
+        <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
+        <translation>Định dạng các mẫu của %1 không xác định, nên các giá trị của chúng không được hiển thị.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3,7 +3,7 @@
 // channel's value of the sample is no reading, left out of its figures and alarm counts, while
 // the other word stays a sample; a saved copy keeps the word and opens with the same gap; the
 // record says readings are missing. The same for a q7LcdMu light model's words, trips marked in
-// the temperature words or not.
+// the temperature words or not. A channel without any reading is named in the note.
 #include "testenv.h"
 
 #include "familyrows.h"
@@ -13,6 +13,7 @@
 #include "devices/driverdispatch.h"
 #include "devices/plausibility.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
+#include "devices/q7mu/q7mudecode.h"
 #include "devices/savedfiledriver.h"
 
 #include <QTemporaryDir>
@@ -96,6 +97,47 @@ QByteArray LightDataFile(quint8 marks, int channel, int sample)
     SetBit(sector.status2, Q7LcdMuBit::HvtMode, marks != 0);
     ArmLevels(sector.intTemp, kFirst);
     return LoggerDouble::DataFileMu(sector, words);
+}
+
+// A q7HT's data file of both probes, each word of one probe (0 the external, 1 the ambient)
+// unwritten.
+QByteArray ProbeDataFile(int unread)
+{
+    QList<quint16> words;
+    for (double celsius : kFirst) {
+        const quint16 word = LoggerDouble::Word15(celsius);
+        words << (unread == 0 ? kErasedWord : word) << (unread == 1 ? kErasedWord : word);
+    }
+    const quint16 samples = quint16(kFirst.size());
+    return LoggerDouble::Q7MuDataFile(LoggerDouble::Q7MuHtRecordingSector(kStart, kInterval, samples), words);
+}
+
+// A q7LcdMu light model's data file (its channels: status byte 11), each light word unwritten.
+QByteArray UnlitDataFile(const QString& model, quint8 channels)
+{
+    const bool humidity = TestBit(channels, Q7LcdMuBit::HumidityChannel);
+    QList<quint16> words;
+    for (int i = 0; i < kFirst.size(); ++i) {
+        words << LoggerDouble::Word14(kFirst[i]);
+        if (humidity)
+            words << LoggerDouble::HumidityWord(kHumidity[i]);
+        words << kErasedWord;
+    }
+    const quint16 samples = quint16(kFirst.size());
+    const Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, channels, kStart, kInterval, samples);
+    return LoggerDouble::DataFileMu(sector, words);
+}
+
+// A q7Mu's data file of written temperature words whose status byte 11 is layout.
+QByteArray LayoutDataFile(quint8 layout)
+{
+    Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector("q7Mu", kStart, kInterval, quint16(kFirst.size()));
+    sector.status[3] = layout;
+    sector.recordCount = quint16(kFirst.size() * LayoutOf(sector).wordsPerSample);
+    QList<quint16> words;
+    for (double celsius : kFirst)
+        words << LoggerDouble::Word14(celsius);
+    return LoggerDouble::Q7MuDataFile(sector, words);
 }
 
 // The values from from up to to, the one at gap left out.
@@ -357,6 +399,50 @@ private slots:
         }
         QVERIFY(qAbs(alone.m_stats[LoggerRecord::StatMax] - read.m_stats[LoggerRecord::StatMax]) < 1e-9);
         QVERIFY(qAbs(alone.m_stats[LoggerRecord::StatAvg] - read.m_stats[LoggerRecord::StatAvg]) < 1e-9);
+    }
+
+    // A channel holding samples and no reading is named in the note as the graph and the report
+    // name it: a q7HT's external or ambient probe, a light channel alone or after humidity. A
+    // q7Mu whose status byte names no record layout holds words that no layout decodes: its note
+    // says that, not that it recorded no reading. From the logger and from its saved copy.
+    void noReadingSentence_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("sentence");
+        const quint16 q7Mu = DeviceTypeQ7Mu;
+        const quint16 q7LcdMu = DeviceTypeQ7LcdMu;
+        QTest::newRow("q7HT external probe") << q7Mu << ProbeDataFile(0)
+                                             << "%1 recorded no external temperature reading.";
+        QTest::newRow("q7HT ambient probe") << q7Mu << ProbeDataFile(1)
+                                            << "%1 recorded no ambient temperature reading.";
+        QTest::newRow("q7LcdMu light after temperature")
+            << q7LcdMu << UnlitDataFile("q7LcdMuL", 0x09) << "%1 recorded no light reading.";
+        QTest::newRow("q7LcdMu light after humidity")
+            << q7LcdMu << UnlitDataFile("q7LcdMuH", 0x0C) << "%1 recorded no light reading.";
+        const QString unknown = "The layout of the records of %1 is unknown, so their values are not shown.";
+        const std::pair<const char*, quint8> layouts[] = {
+            {"no layout bit", 0x20}, {"external-channel bit alone", 0x22}, {"one-word bit alone", 0x28}};
+        for (const auto& [name, layout] : layouts)
+            QTest::addRow("q7Mu, %s", name) << q7Mu << LayoutDataFile(layout) << unknown;
+    }
+    void noReadingSentence()
+    {
+        QFETCH(quint16, type);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, sentence);
+        QTemporaryDir dir;
+        const QString dataPath = dir.filePath("LOGGER.QRV");
+        QuorvTest::WriteTestFile(dataPath, file);
+        std::pair<Shown, Shown> both;
+        DispatchType(type, [&](auto tag) {
+            both = ReadAndReopen<typename decltype(tag)::Type>(dataPath, dir.filePath("saved.qrv"));
+        });
+        for (const Shown* shown : {&both.first, &both.second}) {
+            const LoggerRecord& record = shown->record;
+            QVERIFY(!record.m_serial.isEmpty());
+            QCOMPARE(NoReadingNotes(record), QStringList{sentence.arg(record.m_serial)});
+        }
     }
 
     // Without such a word nothing is said.

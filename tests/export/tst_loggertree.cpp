@@ -207,16 +207,17 @@ void TestLoggerTree::q7MuHumidityOrAmbientProbe()
     QCOMPARE(h.ledBits, quint8(0x03));
     CompareChildren(h, {{"intTemp.", true, 0x01, true}, {"intHum.", true, 0x02, true}});
 
-    // An HT model with the ambient probe: ticked only when the record draws its second channel.
+    // An HT model: its first channel is the external probe, as the graph and the report name it;
+    // the ambient probe is ticked only when the record draws its second channel.
     const QByteArray ht = Sector(16, 244, "q7MuHT", "MU0002", 5, {{148, 0x04}, {199, 0x08}});
     CompareChildren(TreeItemOf(Record(16, "q7MuHT", false), ht, {}, false),
-                    {{"intTemp.", true, 0x00, true}, {"ambient T.", true, 0x08, false}});
+                    {{"extTemp.", true, 0x00, true}, {"ambient T.", true, 0x08, false}});
     CompareChildren(TreeItemOf(Record(16, "x Ardor Plus", true), ht, {}, false),
-                    {{"intTemp.", true, 0x00, true}, {"ambient T.", true, 0x08, true}});
-    // No probe fitted, or not a two-probe model: one channel.
+                    {{"extTemp.", true, 0x00, true}, {"ambient T.", true, 0x08, true}});
+    // No ambient probe fitted: the external probe alone. Not a two-probe model: the internal sensor.
     const QByteArray noProbe = Sector(16, 244, "q7MuHT", "MU0003", 5);
-    QCOMPARE(TreeItemOf(Record(16, "q7MuHT"), noProbe, {}, false).children.size(), 1);
-    QCOMPARE(TreeItemOf(Record(16, "q7MuHTx"), ht, {}, false).children.size(), 1);
+    CompareChildren(TreeItemOf(Record(16, "q7MuHT"), noProbe, {}, false), {{"extTemp.", true, 0x00, true}});
+    CompareChildren(TreeItemOf(Record(16, "q7MuHTx"), ht, {}, false), {{"intTemp.", true, 0x00, true}});
 }
 
 void TestLoggerTree::oRik()

@@ -278,8 +278,9 @@ private slots:
               {"cn", "记录"}}},
             // Vietnamese names the act of recording "ghi" (its duration, its end), the recording "bản ghi".
             {"the recording", R"((?i)(?<!ends )\b(the|its|another|logger's) recording\b)", {{"vn", "bản ghi"}}},
-            // A channel's value in a sample, apart from the sample itself.
-            {"reading", R"((?i)\breadings? of %1 are missing)",
+            // A channel's value in a sample, apart from the sample itself: the readings missing,
+            // none of a channel ("NO READING", "recorded no humidity reading").
+            {"reading", R"((?i)\breadings? of %1 are missing|\bno (\w+ )*reading\b)",
              {{"de", "Messwert"}, {"fr", "valeur"}, {"es", "lectura"}, {"it", "lettur"}, {"nl", "meetwaarde"},
               {"pt", "leitura"}, {"pl", "odczyt"}, {"dk", "aflæsning"}, {"jp", "測定値"}, {"cn", "读数"},
               {"vn", "số đọc"}}},

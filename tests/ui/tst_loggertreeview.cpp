@@ -92,7 +92,7 @@ QList<LoggerTreeItem> OtherFamilies()
         item("q7LcdMu", "LM9B000003", false, 0, {trip(1, true, 0x02), trip(2, true, 0x00), trip(3, false, 0)}),
         item("q7LcdMuH", "LM9B000002", true, 0x09,
              {channel("intTemp.", true, 0x01), channel("intHum.", true, 0x08), channel("intLight", true, 0x00)}),
-        item("q7MuHT", "MU00000007", true, 0x04, {channel("intTemp.", true, 0x00), channel("ambient T.", true, 0x04, false)}),
+        item("q7MuHT", "MU00000007", true, 0x04, {channel("extTemp.", true, 0x00), channel("ambient T.", true, 0x04, false)}),
         item("uDek", "00001234", true, 0x00, {channel("intTemp.", true, 0x00), channel("extTemp.", false, 0)}),
     };
 }
