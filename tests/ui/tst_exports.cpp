@@ -418,19 +418,25 @@ void TestExports::batchExportsOfLoggersIntoTheSaveFolder_data()
     QTest::addColumn<QByteArray>("description");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("reassessed");
     QTest::newRow("two families") << QList<int>{DeviceTypeQ7Lcd, DeviceTypeORik} << QByteArray() << QByteArray()
-                                  << QString() << QStringList{"LS9A123456_0000", "OR2A000417_0000"};
+                                  << QString() << QStringList{"LS9A123456_0000", "OR2A000417_0000"} << false;
     QTest::newRow("three families")
         << QList<int>{DeviceTypeQ7LcdMu, DeviceTypeQ7Mu, DeviceTypeORik} << QByteArray() << QByteArray() << QString()
-        << QStringList{"LM9B000001_0000", "1M9A123456_0000", "OR2A000417_0000"};
+        << QStringList{"LM9B000001_0000", "1M9A123456_0000", "OR2A000417_0000"} << false;
+    // The first logger's recording reassessed in Recover Mode: its data file is still the
+    // logger's own.
+    QTest::newRow("three families, one reassessed")
+        << QList<int>{DeviceTypeORik, DeviceTypeQ7Lcd, DeviceTypeQ7Mu} << QByteArray() << QByteArray() << QString()
+        << QStringList{"OR2A000417_0000", "LS9A123456_0000", "1M9A123456_0000"} << true;
     // One name from the description: the loggers after the first add their serials to it.
     QTest::newRow("three alike described")
         << QList<int>{DeviceTypeQ7Lcd, DeviceTypeQ7Mu, DeviceTypeQ7LcdMu} << QByteArray() << QByteArray("Store|Batch 7")
-        << "/Store" << QStringList{"Batch 7", "Batch 7_1M9A123456", "Batch 7_LM9B000001"};
+        << "/Store" << QStringList{"Batch 7", "Batch 7_1M9A123456", "Batch 7_LM9B000001"} << false;
     // Neither serial nor description tells these apart: the batch numbers its second file.
     QTest::newRow("two of one serial") << QList<int>{DeviceTypeQ7Mu, DeviceTypeORik} << QByteArray("SHARED01")
                                        << QByteArray() << QString()
-                                       << QStringList{"SHARED01_0000", "SHARED01_0000_2"};
+                                       << QStringList{"SHARED01_0000", "SHARED01_0000_2"} << false;
 }
 
 // Loggers of several families plugged in, each drive holding the data file LOGGER.QRV, the
@@ -444,6 +450,7 @@ void TestExports::batchExportsOfLoggersIntoTheSaveFolder()
     QFETCH(QByteArray, description);
     QFETCH(QString, folder);
     QFETCH(QStringList, names);
+    QFETCH(bool, reassessed);
     m_app->m_settings.subFolder = (1 << 3) | (1 << 4);
     const QString opened = Fixture("opened.qrv", LcdFile(4, "FIRST0001"));
     m_window->OpenFiles({opened});
@@ -459,6 +466,16 @@ void TestExports::batchExportsOfLoggersIntoTheSaveFolder()
     }
     WindowTick();
     QCOMPARE(m_app->m_loggers.size(), types.size() + 1);
+    if (reassessed) {
+        Form()->m_treeWidgetLogger->setCurrentItem(Form()->m_treeWidgetLogger->topLevelItem(1));
+        WindowTick();
+        Invoke("on_m_actionRecoverMode_triggered");
+        Invoke("on_m_pushButtonRecoverModeReassess_clicked");
+        CoreTick();
+        WindowTick();
+        QCOMPARE(m_app->m_loggers[1].m_connected, quint8(0));
+        QCOMPARE(m_app->m_loggers.size(), types.size() + 1);
+    }
     QList<int> all(types.size() + 1);
     std::iota(all.begin(), all.end(), 0);
     Select(all);
