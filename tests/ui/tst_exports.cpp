@@ -457,7 +457,8 @@ void TestExports::batchExportsOfLoggersIntoTheSaveFolder()
     std::vector<std::unique_ptr<LoggerDouble>> loggers;
     // Each recording's count tells its text export from the others'.
     for (const int type : types) {
-        const LoggerDouble::Recording recording = NamedRecording(quint16(type), Count(loggers.size()), serial, description);
+        const LoggerDouble::Recording recording =
+            NamedRecording(quint16(type), Count(loggers.size()), serial, description);
         loggers.push_back(std::make_unique<LoggerDouble>(recording.label));
         loggers.back()->WriteDataFile(recording.file);
         loggers.back()->WritePdf(kStart);
