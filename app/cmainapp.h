@@ -53,7 +53,15 @@ public:
     void Wait(int milliseconds);
 
     // Saving after a download
-    QString GetSaveFolder();
+    QString GetSaveFolder(); // of the current record
+    // The folder of the record's saved files in the home path; one level below it is made.
+    QString SaveFolderOf(const LoggerRecord* record);
+    // The name that the description gives the record's files of these extensions in folder, with
+    // the serial when another logger's files have it (renamed set then); empty for none.
+    QString DescribedFileBase(const LoggerRecord& record, const QString& folder, const QStringList& extensions,
+                              bool* renamed) const;
+    // Serial and trip, with the time stamp of now when the automation asks for it.
+    QString TripFileBaseOf(const LoggerRecord& record) const;
     void AutoSave();
     // The audit entry of a file written (error empty) or not, while a user is logged in.
     void AuditFileWrite(const QString& path, const QString& error);

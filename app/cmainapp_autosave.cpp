@@ -39,7 +39,11 @@ constexpr AutoSaveStep kAutoSaveFiles[] = {
 
 QString CMainApp::GetSaveFolder()
 {
-    const LoggerRecord* record = m_current >= 0 && m_current < m_loggers.size() ? &m_loggers[m_current] : nullptr;
+    return SaveFolderOf(m_current >= 0 && m_current < m_loggers.size() ? &m_loggers[m_current] : nullptr);
+}
+
+QString CMainApp::SaveFolderOf(const LoggerRecord* record)
+{
     const QString sub = SaveSubFolder(m_settings.subFolder, record, QDate::currentDate());
     QString folder = m_settings.HomePath;
     if (!sub.isEmpty())
@@ -48,6 +52,24 @@ QString CMainApp::GetSaveFolder()
     if (!QFileInfo::exists(folder))
         QDir().mkdir(folder);
     return folder;
+}
+
+QString CMainApp::DescribedFileBase(const LoggerRecord& record, const QString& folder, const QStringList& extensions,
+                                   bool* renamed) const
+{
+    const QString described = DescriptionFileBase(m_settings.subFolder, record.m_description);
+    if (described.isEmpty())
+        return described;
+    return UnsharedFileBase(folder, described, ConfigView(record.m_type, FactsOf(record).config).Serial(), extensions,
+                            renamed);
+}
+
+QString CMainApp::TripFileBaseOf(const LoggerRecord& record) const
+{
+    const ConfigView sector(record.m_type, FactsOf(record).config);
+    return SanitizeFileName(TripFileBase(sector.Serial(), sector.U16(ConfigAt::TripNumber),
+                                         m_settings.automtion & AppSettings::AutoNameStamp,
+                                         QDateTime::currentDateTime()));
 }
 
 void CMainApp::AuditFileWrite(const QString& path, const QString& error)
@@ -99,25 +121,19 @@ void CMainApp::AutoSave()
     }
     if (!SavesDataFile(record) || extensions.isEmpty())
         return;
-    const ConfigView sector(record.m_type, FactsOf(record).config);
-    const QString serial = sector.Serial();
+    const QString serial = ConfigView(record.m_type, FactsOf(record).config).Serial();
     if (!m_userAdmin->Authorize(UserRecord::Viewer | UserRecord::Download, "Automatic save: " + serial))
         return;
 
     // A name from the description holds for the whole set; the default names read the clock
     // file by file.
-    QString described = DescriptionFileBase(m_settings.subFolder, record.m_description);
     bool renamed = false;
-    if (!described.isEmpty())
-        described = UnsharedFileBase(GetSaveFolder(), described, serial, extensions, &renamed);
+    const QString described = DescribedFileBase(record, GetSaveFolder(), extensions, &renamed);
     QStringList failures;
     for (const AutoSaveStep& file : kAutoSaveFiles) {
         if (!(bits & file.bit))
             continue;
-        const QString base = !described.isEmpty()
-            ? described
-            : SanitizeFileName(TripFileBase(serial, sector.U16(ConfigAt::TripNumber), bits & AppSettings::AutoNameStamp,
-                                            QDateTime::currentDateTime()));
+        const QString base = !described.isEmpty() ? described : TripFileBaseOf(record);
         const QString path = GetSaveFolder() + "/" + base + file.extension;
         QString error;
         if (!IsWithinHome(path, m_settings.HomePath))

@@ -129,3 +129,14 @@ QString UnsharedFileBase(const QString& folder, const QString& base, const QStri
     *renamed = taken && !ours;
     return *renamed ? SanitizeFileName(base + "_" + serial) : base;
 }
+
+QString UntakenFileBase(const QString& folder, const QString& base, const QString& extension,
+                        const QStringList& taken)
+{
+    QString name = base;
+    for (int n = 2; taken.contains(folder + "/" + name + extension, Qt::CaseInsensitive); ++n) {
+        const QString suffix = "_" + QString::number(n);
+        name = base.left(MaxNameLength - suffix.size()) + suffix;
+    }
+    return name;
+}

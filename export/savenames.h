@@ -54,3 +54,9 @@ QString SerialOfDataFile(const QString& path);
 // files are named base + "_" + serial (sanitised), and renamed is set.
 QString UnsharedFileBase(const QString& folder, const QString& base, const QString& serial,
                          const QStringList& extensions, bool* renamed);
+
+// base, or the first of base + "_2", "_3", ... whose file of the extension in folder is none of
+// taken, compared whatever their case as most volumes do: files written together never share a
+// path, even of two loggers that the serial does not tell apart.
+QString UntakenFileBase(const QString& folder, const QString& base, const QString& extension,
+                        const QStringList& taken);

@@ -681,6 +681,7 @@ private:
     void SaveCurrentText(const QString& extension);
     bool FinishExport(const QString& path, const QString& error);
     void ExportBatch(const QString& extension);
+    QString BatchExportPathOf(const LoggerRecord& record, const QString& extension, const QStringList& written);
     template <class Driver>
     void NewRecord(const QString& model);
     void SetReassessmentStart();

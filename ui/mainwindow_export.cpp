@@ -1,5 +1,6 @@
 // The export commands: Save Text, Save Excel and Save PDF of the current recording into the
-// save folder, and the batch exports of every selected recording beside its data file. Every
+// save folder, and the batch exports of every selected recording beside its data file, or in its
+// save folder when that file is a logger's own on its drive. Every
 // file is checked against the user's rights, audited after its outcome and, when it was not
 // written, named to the user with its reason.
 #include "mainwindow.h"
@@ -26,6 +27,13 @@ constexpr quint16 kPdfOpenAfterSave = 1 << 1; // pdfstatus
 QString TimeStamp() { return QDateTime::currentDateTime().toString("_yyyyMMdd_hhmmss"); }
 
 QString SerialOf(const LoggerRecord& record) { return ConfigView(record.m_type, FactsOf(record).config).Serial(); }
+
+// A recording read from a plugged logger, also once Recover Mode reassessed it while its drive
+// stays held: its data file is the logger's own, on the logger's drive.
+bool ReadFromLoggerDrive(const LoggerRecord& record)
+{
+    return record.m_connected || (!record.m_heldDrive.isEmpty() && record.m_heldDrive == record.m_dataPath);
+}
 
 } // namespace
 
@@ -122,10 +130,11 @@ void MainWindow::on_m_actionExportBatchText_triggered() { ExportBatch(".txt"); }
 void MainWindow::on_m_actionExportBatchExcel_triggered() { ExportBatch(".csv"); }
 void MainWindow::on_m_actionExportBatchPdf_triggered() { ExportBatch(".pdf"); }
 
-// Each selected recording alone, into a file beside its data file: the text exports with the
-// summary rows as label lines, the PDF the record's own trip report. The selection and the Data
-// tab are as before afterwards; files that were not written are named at the end. A level or time
-// still being typed on the Configure tab goes in first, as if its field had been left.
+// Each selected recording alone, into a file beside its data file or, read from a logger, in its
+// save folder: the text exports with the summary rows as label lines, the PDF the record's own
+// trip report. The selection and the Data tab are as before afterwards; files that were not
+// written are named at the end. A level or time still being typed on the Configure tab goes in
+// first, as if its field had been left.
 void MainWindow::ExportBatch(const QString& extension)
 {
     if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size()
@@ -134,14 +143,18 @@ void MainWindow::ExportBatch(const QString& extension)
     FinishAlarmEdit();
     const QList<qint32> selection = m_app->m_selection;
     QStringList failures;
+    QStringList written;
     for (const qint32 index : selection) {
         if (index < 0 || index >= m_app->m_loggers.size() || !SavesDataFile(m_app->m_loggers[index]))
             continue;
-        const QString path = BatchExportPath(m_app->m_loggers[index].m_dataPath, extension);
+        const bool inSaveFolder = ReadFromLoggerDrive(m_app->m_loggers[index]);
+        const QString path = BatchExportPathOf(m_app->m_loggers[index], extension, written);
         m_app->m_selection = {index};
         QString error;
         if (path.isEmpty())
             error = tr("the recording has no data file to export beside; save it first");
+        else if (inSaveFolder && !IsWithinHome(path, m_app->m_settings.HomePath))
+            error = tr("its name leads out of the home path");
         else if (extension == ".pdf")
             WriteTripReport(index, path, &error);
         else
@@ -149,6 +162,7 @@ void MainWindow::ExportBatch(const QString& extension)
         const QString shown = path.isEmpty() ? SerialOf(m_app->m_loggers[index]) : path;
         if (!path.isEmpty())
             m_app->AuditFileWrite(path, error);
+        written << path;
         if (error.isEmpty())
             ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);
         else
@@ -158,4 +172,20 @@ void MainWindow::ExportBatch(const QString& extension)
     UpdateDataTable(m_app->m_current, false);
     if (!failures.isEmpty())
         QMessageBox::warning(this, ProgramTitle(), tr("These files were not written:") + "\n" + failures.join('\n'));
+}
+
+// A logger's drive takes no file of ours: its names match whatever their case, so a file beside
+// the data file would be the logger's own PDF, which it fills in while it records, or the name
+// its firmware upgrade uses. Such a recording's file goes to its save folder under the automatic
+// save's name; written names the files of this batch so far, which no other file takes.
+QString MainWindow::BatchExportPathOf(const LoggerRecord& record, const QString& extension, const QStringList& written)
+{
+    if (!ReadFromLoggerDrive(record))
+        return BatchExportPath(record.m_dataPath, extension);
+    const QString folder = m_app->SaveFolderOf(&record);
+    bool renamed = false;
+    QString base = m_app->DescribedFileBase(record, folder, {".qrv", extension}, &renamed);
+    if (base.isEmpty())
+        base = m_app->TripFileBaseOf(record);
+    return folder + "/" + UntakenFileBase(folder, base, extension, written) + extension;
 }

@@ -379,6 +379,21 @@ void TestPlotCurves::ticksOnTheLocalClock()
     QCOMPARE(shown, ticks);
 }
 
+namespace {
+
+// The record with its samples moved to start at first.
+LoggerRecord MovedTo(LoggerRecord record, const QDateTime& first)
+{
+    const double by = double(kStart.secsTo(first));
+    for (QList<double>& times : record.m_times) {
+        for (double& t : times)
+            t += by;
+    }
+    return record;
+}
+
+} // namespace
+
 void TestPlotCurves::ticksTellTheirTimesApart_data()
 {
     QTest::addColumn<QList<LoggerRecord>>("records");
@@ -414,6 +429,22 @@ void TestPlotCurves::ticksTellTheirTimesApart_data()
     QTest::newRow("dated, 2110 to 2192")
         << QList<LoggerRecord>{later} << false
         << QStringList{"00:00:00\n01/01/20", "00:00:00\n01/01/40", "00:00:00\n01/01/60", "00:00:00\n01/01/80"};
+    // Within one year of one century two digits say the year, though the tick one step past an
+    // end, which carries no label, lies across 1 January 2100.
+    const LoggerRecord days = Record(DeviceTypeQ7Lcd, "q7Lcd", Ramp(12, 20.0, 0.1), {}, true, 86400);
+    QTest::newRow("dated, ending shortly before 1 January 2100")
+        << QList<LoggerRecord>{MovedTo(days, QDateTime(QDate(2099, 12, 20), QTime(12, 0)))} << false
+        << QStringList{"00:00:00\n21/12/99", "00:00:00\n23/12/99", "00:00:00\n25/12/99", "00:00:00\n27/12/99",
+                       "00:00:00\n29/12/99", "00:00:00\n31/12/99"};
+    QTest::newRow("dated, starting shortly after 1 January 2100")
+        << QList<LoggerRecord>{MovedTo(days, QDateTime(QDate(2100, 1, 1), QTime(6, 0)))} << false
+        << QStringList{"00:00:00\n02/01/00", "00:00:00\n04/01/00", "00:00:00\n06/01/00", "00:00:00\n08/01/00",
+                       "00:00:00\n10/01/00", "00:00:00\n12/01/00"};
+    const LoggerRecord weeks = Record(DeviceTypeQ7Lcd, "q7Lcd", Ramp(30, 20.0, 0.1), {}, true, 3 * 86400);
+    QTest::newRow("dated, two-week ticks from shortly after 1 January 2100")
+        << QList<LoggerRecord>{MovedTo(weeks, QDateTime(QDate(2100, 1, 1), QTime(6, 0)))} << false
+        << QStringList{"00:00:00\n02/01/00", "00:00:00\n16/01/00", "00:00:00\n30/01/00", "00:00:00\n13/02/00",
+                       "00:00:00\n27/02/00", "00:00:00\n13/03/00", "00:00:00\n27/03/00"};
     // On their first record from day 01: a tick a month on is day 32, not 01 again.
     QTest::newRow("synchronised, 100-day interval")
         << QList<LoggerRecord>{dated, dated} << true

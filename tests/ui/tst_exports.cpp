@@ -25,12 +25,14 @@
 #include "uafixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTreeWidget>
 
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -96,6 +98,33 @@ void StoreSettings()
     StoreWindowSettings({{"apparenceConfFrame", 1}});
 }
 
+// A logger's recording of count samples of the family, its serial and description (in that order
+// in every family's name block) replaced by those given.
+LoggerDouble::Recording NamedRecording(quint16 type, int count, const QByteArray& serial, const QByteArray& description)
+{
+    LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, count);
+    const qsizetype serialAt = recording.file.indexOf(ConfigView(type, recording.file).Serial().toLatin1());
+    if (!serial.isEmpty())
+        recording.file.replace(serialAt, 17, serial.leftJustified(17, '\0'));
+    if (!description.isEmpty())
+        recording.file.replace(serialAt + 17, 33, description.leftJustified(33, '\0'));
+    return recording;
+}
+
+int Count(size_t logger) { return 5 + int(logger); }
+
+// Every file on a logger's drive, by its path there, with its bytes.
+QMap<QString, QByteArray> DriveFiles(const LoggerDouble& logger)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(logger.RootPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files[path.mid(logger.RootPath().size())] = QuorvTest::ReadTestFile(path);
+    }
+    return files;
+}
+
 } // namespace
 
 class TestExports : public QObject
@@ -107,6 +136,7 @@ class TestExports : public QObject
     QString m_home;
     QString m_files;
 
+    void CoreTick() { QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec")); }
     void WindowTick() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer")); }
     void Invoke(const char* slot) { QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot)); }
     Ui::MainWindow* Form() const { return m_window->ui; }
@@ -169,6 +199,8 @@ private slots:
     void savePdfIntoACallersFolder();
     void savePdfOfSeveralLcdMu();
     void batchExportsBesideEachDataFile();
+    void batchExportsOfLoggersIntoTheSaveFolder_data();
+    void batchExportsOfLoggersIntoTheSaveFolder();
     void newFiles_data();
     void newFiles();
     void recoverCountsAreLimitedToTheData();
@@ -377,6 +409,110 @@ void TestExports::batchExportsBesideEachDataFile()
         QVERIFY2(QFileInfo::exists(m_files + "/" + base + ".pdf"), qPrintable(base));
     QVERIFY2(PdfTest::PdfText(m_files + "/mu.pdf").contains("MU0000001"), "the q7Mu report is its own");
     QCOMPARE(m_app->m_selection, QList<qint32>({0, 1, 2, 3}));
+}
+
+void TestExports::batchExportsOfLoggersIntoTheSaveFolder_data()
+{
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<QByteArray>("serial");
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("reassessed");
+    QTest::newRow("two families") << QList<int>{DeviceTypeQ7Lcd, DeviceTypeORik} << QByteArray() << QByteArray()
+                                  << QString() << QStringList{"LS9A123456_0000", "OR2A000417_0000"} << false;
+    QTest::newRow("three families")
+        << QList<int>{DeviceTypeQ7LcdMu, DeviceTypeQ7Mu, DeviceTypeORik} << QByteArray() << QByteArray() << QString()
+        << QStringList{"LM9B000001_0000", "1M9A123456_0000", "OR2A000417_0000"} << false;
+    // The first logger's recording reassessed in Recover Mode: its data file is still the
+    // logger's own.
+    QTest::newRow("three families, one reassessed")
+        << QList<int>{DeviceTypeORik, DeviceTypeQ7Lcd, DeviceTypeQ7Mu} << QByteArray() << QByteArray() << QString()
+        << QStringList{"OR2A000417_0000", "LS9A123456_0000", "1M9A123456_0000"} << true;
+    // One name from the description: the loggers after the first add their serials to it.
+    QTest::newRow("three alike described")
+        << QList<int>{DeviceTypeQ7Lcd, DeviceTypeQ7Mu, DeviceTypeQ7LcdMu} << QByteArray() << QByteArray("Store|Batch 7")
+        << "/Store" << QStringList{"Batch 7", "Batch 7_1M9A123456", "Batch 7_LM9B000001"} << false;
+    // Neither serial nor description tells these apart: the batch numbers its second file.
+    QTest::newRow("two of one serial") << QList<int>{DeviceTypeQ7Mu, DeviceTypeORik} << QByteArray("SHARED01")
+                                       << QByteArray() << QString()
+                                       << QStringList{"SHARED01_0000", "SHARED01_0000_2"} << false;
+}
+
+// Loggers of several families plugged in, each drive holding the data file LOGGER.QRV, the
+// logger's own LOGGER.PDF and LOGGER.TXT, and a file opened from disk: every batch command
+// leaves every drive as it was, byte for byte, writes each logger's file into its save folder
+// under the automatic save's name and the opened file's beside it, none over another.
+void TestExports::batchExportsOfLoggersIntoTheSaveFolder()
+{
+    QFETCH(QList<int>, types);
+    QFETCH(QByteArray, serial);
+    QFETCH(QByteArray, description);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, names);
+    QFETCH(bool, reassessed);
+    m_app->m_settings.subFolder = (1 << 3) | (1 << 4);
+    const QString opened = Fixture("opened.qrv", LcdFile(4, "FIRST0001"));
+    m_window->OpenFiles({opened});
+    std::vector<std::unique_ptr<LoggerDouble>> loggers;
+    // Each recording's count tells its text export from the others'.
+    for (const int type : types) {
+        const LoggerDouble::Recording recording =
+            NamedRecording(quint16(type), Count(loggers.size()), serial, description);
+        loggers.push_back(std::make_unique<LoggerDouble>(recording.label));
+        loggers.back()->WriteDataFile(recording.file);
+        loggers.back()->WritePdf(kStart);
+        loggers.back()->WriteFile("LOGGER.TXT", "firmware " + recording.label.toLatin1());
+        CoreTick();
+    }
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), types.size() + 1);
+    if (reassessed) {
+        Form()->m_treeWidgetLogger->setCurrentItem(Form()->m_treeWidgetLogger->topLevelItem(1));
+        WindowTick();
+        Invoke("on_m_actionRecoverMode_triggered");
+        Invoke("on_m_pushButtonRecoverModeReassess_clicked");
+        CoreTick();
+        WindowTick();
+        QCOMPARE(m_app->m_loggers[1].m_connected, quint8(0));
+        QCOMPARE(m_app->m_loggers.size(), types.size() + 1);
+    }
+    QList<int> all(types.size() + 1);
+    std::iota(all.begin(), all.end(), 0);
+    Select(all);
+    QList<QMap<QString, QByteArray>> drives;
+    for (const auto& logger : loggers)
+        drives << DriveFiles(*logger);
+
+    ModalAnswerer answers;
+    const std::pair<const char*, QString> commands[] = {{"on_m_actionExportBatchPdf_triggered", ".pdf"},
+                                                        {"on_m_actionExportBatchText_triggered", ".txt"},
+                                                        {"on_m_actionExportBatchExcel_triggered", ".csv"}};
+    for (const auto& [slot, extension] : commands) {
+        Invoke(slot);
+        QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+        for (size_t n = 0; n < loggers.size(); ++n)
+            QCOMPARE(DriveFiles(*loggers[n]), drives[qsizetype(n)]);
+        QStringList expected;
+        for (const QString& name : names)
+            expected << name + extension;
+        expected.sort();
+        QCOMPARE(Files(m_home + folder, "*" + extension), expected);
+        for (qsizetype n = 0; n < names.size(); ++n) {
+            const QString path = m_home + folder + "/" + names[n] + extension;
+            if (extension == ".pdf") {
+                const QString text = PdfTest::PdfText(path);
+                QVERIFY2(text.contains(m_app->m_loggers[n + 1].m_serial), qPrintable(path + ": " + text));
+                continue;
+            }
+            const QString text = QString::fromLatin1(QuorvTest::ReadTestFile(path));
+            const auto row = [](int number) { return "\r\n" + QString::number(number) + "\t000 "; };
+            QVERIFY2(text.contains(row(Count(n))) && !text.contains(row(Count(n) + 1)), qPrintable(path + ": " + text));
+        }
+        QCOMPARE(Status(), "Saved:" + m_home + folder + "/" + names.last() + extension);
+        QVERIFY(QFileInfo::exists(m_files + "/opened" + extension));
+    }
+    QCOMPARE(m_app->m_selection, all);
 }
 
 void TestExports::newFiles_data()

@@ -194,6 +194,8 @@ private slots:
     void tableEditsReachTheRecordShown();
     void editorOfAnotherRecordIsNotTaken_data();
     void editorOfAnotherRecordIsNotTaken();
+    void editorClosesWhenAnotherRecordIsChosen_data();
+    void editorClosesWhenAnotherRecordIsChosen();
     void joinedStatusLineGoesWithItsRecording_data();
     void joinedStatusLineGoesWithItsRecording();
 };
@@ -351,6 +353,41 @@ void TestRecoverTable::editorOfAnotherRecordIsNotTaken()
     for (int n = 0; n < m_app->m_loggers.size(); ++n) {
         Select(n);
         QCOMPARE(Table(), n < types.size() ? NthTable(n) : QStringList());
+    }
+}
+
+void TestRecoverTable::editorClosesWhenAnotherRecordIsChosen_data()
+{
+    QTest::addColumn<QList<quint16>>("types");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("q7Lcd, oRik") << Types({DeviceTypeQ7Lcd, DeviceTypeORik}) << 0;
+    QTest::newRow("q7Mu, q7LcdMu, oRik: the middle one") << Types({DeviceTypeQ7Mu, DeviceTypeQ7LcdMu, DeviceTypeORik})
+                                                         << 1;
+}
+
+// A count and a start being typed into the table for the last record while another record,
+// in Recover Mode too, is chosen in the tree: the editors close with the switch, and neither
+// text reaches the record chosen, whose table shows its own values once Return is pressed.
+void TestRecoverTable::editorClosesWhenAnotherRecordIsChosen()
+{
+    QFETCH(QList<quint16>, types);
+    QFETCH(int, chosen);
+    OpenRecordsInRecoverMode(types);
+    QTableWidget* table = Form()->m_tableWidgetRecoverMode;
+    const QStringList typed{"7", kStart.addYears(1).toString(kTableTime)};
+    for (int row : {0, 1}) {
+        table->editItem(table->item(row, 1));
+        QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(table->viewport()->focusWidget());
+        QVERIFY(editor);
+        editor->setText(typed[row]);
+        Select(chosen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!editor, qPrintable(typed[row]));
+        if (editor)
+            QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(Table(), NthTable(chosen));
+        Select(int(types.size()) - 1);
     }
 }
 
