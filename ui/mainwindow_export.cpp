@@ -28,13 +28,6 @@ QString TimeStamp() { return QDateTime::currentDateTime().toString("_yyyyMMdd_hh
 
 QString SerialOf(const LoggerRecord& record) { return ConfigView(record.m_type, FactsOf(record).config).Serial(); }
 
-// A recording read from a plugged logger, also once Recover Mode reassessed it while its drive
-// stays held: its data file is the logger's own, on the logger's drive.
-bool ReadFromLoggerDrive(const LoggerRecord& record)
-{
-    return record.m_connected || (!record.m_heldDrive.isEmpty() && record.m_heldDrive == record.m_dataPath);
-}
-
 } // namespace
 
 void MainWindow::on_m_actionSaveTextFile_triggered() { SaveCurrentText(".txt"); }
@@ -147,7 +140,7 @@ void MainWindow::ExportBatch(const QString& extension)
     for (const qint32 index : selection) {
         if (index < 0 || index >= m_app->m_loggers.size() || !SavesDataFile(m_app->m_loggers[index]))
             continue;
-        const bool inSaveFolder = ReadFromLoggerDrive(m_app->m_loggers[index]);
+        const bool inSaveFolder = m_app->m_loggers[index].ReadFromLoggerDrive();
         const QString path = BatchExportPathOf(m_app->m_loggers[index], extension, written);
         m_app->m_selection = {index};
         QString error;
@@ -180,7 +173,7 @@ void MainWindow::ExportBatch(const QString& extension)
 // save's name; written names the files of this batch so far, which no other file takes.
 QString MainWindow::BatchExportPathOf(const LoggerRecord& record, const QString& extension, const QStringList& written)
 {
-    if (!ReadFromLoggerDrive(record))
+    if (!record.ReadFromLoggerDrive())
         return BatchExportPath(record.m_dataPath, extension);
     const QString folder = m_app->SaveFolderOf(&record);
     bool renamed = false;

@@ -27,10 +27,11 @@ QPoint OutsideGraph() { return QPoint(0, 0); }
 constexpr quint64 NoStatTableVersion = ~quint64(0);
 
 // A data file the user saved or opened on this computer: a logger's own file on its drive is
-// never overwritten in the saved form, and a record never saved has none.
+// never overwritten in the saved form, also once Recover Mode reassessed its recording, and a
+// record never saved has none.
 QString SavedFilePath(const LoggerRecord& record, const QList<LoggerRecord>& records)
 {
-    if (record.m_connected || record.m_dataPath.isEmpty())
+    if (record.ReadFromLoggerDrive() || record.m_dataPath.isEmpty())
         return QString();
     for (const LoggerRecord& other : records) {
         if (other.m_connected && other.m_dataPath == record.m_dataPath)
@@ -204,7 +205,7 @@ QString MainWindow::ApplyGraphText(LoggerRecord& record, const QString& text)
         return tr("Not saved (no data file format for this logger): ") + record.m_serial;
     const QString path = SavedFilePath(record, m_app->m_loggers);
     if (path.isEmpty()) {
-        return record.m_connected ? tr("Not saved (connected logger, use Save As): ") + record.m_serial
+        return record.ReadFromLoggerDrive() ? tr("Not saved (connected logger, use Save As): ") + record.m_serial
                                   : tr("Not saved (no data file yet, use Save As): ") + record.m_serial;
     }
     const QString entry = "Save file: " + path;

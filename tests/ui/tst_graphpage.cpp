@@ -254,6 +254,7 @@ private slots:
     void emptyLoggerAfterAHumidityLogger();
     void configuredLoggerAfterItsSavedFile();
     void addEditTextSavesOnlyFilesOfThisComputer();
+    void addEditTextKeepsOffAReassessedLoggersDrive();
     void addEditTextNeedsTheRightToSave();
     void jpegAndClipboardPictures();
     void contextMenu();
@@ -808,6 +809,31 @@ void TestGraphPage::addEditTextSavesOnlyFilesOfThisComputer()
     QVERIFY2(message.contains("Not saved (no data file yet, use Save As): LS3"), qPrintable(message));
     QVERIFY2(message.contains("Save failed: " + unwritable.m_dataPath), qPrintable(message));
     QVERIFY(!message.contains("Saved:" + unwritable.m_dataPath));
+}
+
+// A logger's recording that Recover Mode reassessed into a file keeps the logger's data file as its
+// own while the drive stays held: the text is not written there in the saved form.
+void TestGraphPage::addEditTextKeepsOffAReassessedLoggersDrive()
+{
+    LoggerDouble logger;
+    const QByteArray driveBytes = LoggerFile(Sector(60, "LS1", "Plugged"), Wave(60));
+    logger.WriteDataFile(driveBytes);
+    MakeWindow([](AppSettings& s) { s.showTitle = true; });
+    CoreTick();
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    Form()->m_actionRecoverMode->trigger();
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_m_pushButtonRecoverModeReassess_clicked"));
+    QCOMPARE(m_app->m_loggers[0].m_connected, quint8(0));
+    SelectAll();
+
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "AddEditText2Graph"));
+    Form()->m_lineEditAddEditText2Graph->setText("Batch 43");
+    QTest::mouseClick(Form()->m_pushButtonAddEditText2Graph, Qt::LeftButton);
+
+    QCOMPARE(logger.ReadFile("LOGGER.QRV"), driveBytes);
+    const QString message = m_window->statusBar()->currentMessage();
+    QVERIFY2(message.contains("Not saved (connected logger, use Save As): LS1"), qPrintable(message));
 }
 
 // Under user administration the save is a file save: refused and audited for a user who may not
