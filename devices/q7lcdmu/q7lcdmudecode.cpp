@@ -48,8 +48,8 @@ double HumidityPercent(const AlarmChannel& channel, quint16 word, bool rawData)
     return !rawData && percent > 100.0 ? std::numeric_limits<double>::quiet_NaN() : channel.Reading(word, percent);
 }
 
-// A temperature of the series that counts in the figures: one channel's words that convert at or
-// below the no-reading mark are none either.
+// A temperature the decoding takes as a reading: one channel's words that convert at or below the
+// no-reading mark are none either.
 bool IsReading(double celsius, bool oneChannel) { return !std::isnan(celsius) && (!oneChannel || celsius > kNoReadingBelow); }
 
 // A series of the record emptied for refilling. A reload refills the record's own lists in place
@@ -259,9 +259,8 @@ void TripStatistics(Q7LcdMuRecording& recording, const AppSettings& settings)
         trip.values = values.mid(from, to - from);
         MktAccumulator mkt(settings.mktActivationEvergy);
         for (double v : std::as_const(trip.values)) {
-            const double c = ToCelsius(v, settings.modeCelsius);
-            if (IsReading(c, true))
-                mkt.Add(c);
+            if (!std::isnan(v))
+                mkt.Add(ToCelsius(v, settings.modeCelsius));
         }
         trip.mkt = mkt.count > 0 ? mkt.Result() : 0.0;
     }
@@ -277,7 +276,7 @@ void TripExtremes(TripRecord& trip, LoggerRecord& record, bool celsius)
     qsizetype readings = 0;
     for (qsizetype i = 0; i < trip.values.size(); ++i) {
         const double v = trip.values[i];
-        if (!IsReading(ToCelsius(v, celsius), true))
+        if (std::isnan(v))
             continue;
         ++readings;
         extremes.Take(v, qint32(i));
@@ -518,10 +517,12 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
             tripOpen = inTrip;
             markAt[r] = tripOpen ? double(recording.trips.size()) : 0.0;
         }
-        const double shown = Shown(t, celsius);
+        // A word without a reading is none in the series either (NaN), for every consumer.
+        const bool reading = IsReading(t, oneChannel);
+        const double shown = reading ? Shown(t, celsius) : std::numeric_limits<double>::quiet_NaN();
         valueAt[r] = shown;
         timeAt[r] = t0 + double(r) * interval;
-        if (IsReading(t, oneChannel)) {
+        if (reading) {
             mkt.Add(t);
             f0.AddSample(t);
             a.Take(t, qint32(r));

@@ -453,7 +453,8 @@ private slots:
         }
     }
 
-    // A word that converts to -300 °C or below stays in the series but counts for no figure.
+    // A word that converts to -300 °C or below is no reading: a gap in the series (NaN), in no
+    // figure of the record or of the sector.
     void noReadingWords()
     {
         const QList<quint16> words{LoggerDouble::Word16(-10.0), 0x8000, LoggerDouble::Word16(10.0)};
@@ -461,9 +462,16 @@ private slots:
         sector.intTemp.rangeLow = -200;
         sector.intTemp.rangeHigh = 130;
         const Decoded d = Decode(sector, LoggerDouble::DataFileMu(sector, words));
-        QCOMPARE(d.record.m_values.first(), (QList<double>{-10.0, -327.68, 10.0}));
+        const QList<double>& values = d.record.m_values.first();
+        QCOMPARE(values.size(), 3);
+        QCOMPARE(values[0], -10.0);
+        QVERIFY(std::isnan(values[1]));
+        QCOMPARE(values[2], 10.0);
         QCOMPARE(d.record.m_stats[LoggerRecord::StatMin], -10.0);
         QCOMPARE(d.record.m_stats[LoggerRecord::StatAvg], 0.0);
+        QCOMPARE(int(d.sector.intTemp.minValue), -1000);
+        QCOMPARE(int(d.sector.intTemp.avgValue), 0);
+        QCOMPARE(int(d.sector.intTemp.maxValue), 1000);
         // The MKT of -10 and +10 °C alone lies between them, nearer the warmer.
         QVERIFY(qint16(d.sector.intTemp.mkt) > 0 && qint16(d.sector.intTemp.mkt) < 1000);
     }
