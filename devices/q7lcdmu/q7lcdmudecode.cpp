@@ -15,7 +15,6 @@ namespace {
 
 using namespace Q7LcdMuBit;
 
-constexpr double kNoReadingBelow = -300.0; // °C: a word that converts here or below is no reading
 constexpr double kF0Reference = 121.0; // °C
 constexpr double kF0Z = 10.0;          // °C
 // The figures the logger leaves for a temperature channel without values; no minimum at its
@@ -48,9 +47,17 @@ double HumidityPercent(const AlarmChannel& channel, quint16 word, bool rawData)
     return !rawData && percent > 100.0 ? std::numeric_limits<double>::quiet_NaN() : channel.Reading(word, percent);
 }
 
+// °C: a one-channel word that converts here or below is no reading, as the graph and the Data tab
+// mark it: -50 on the models ending "E" or "T1", whose forms read no colder word but that mark,
+// -300 on the others.
+double NoReadingMark(const QString& name) { return EndsWith(name, "E") || EndsWith(name, "T1") ? -50.0 : -300.0; }
+
 // A temperature the decoding takes as a reading: one channel's words that convert at or below the
-// no-reading mark are none either.
-bool IsReading(double celsius, bool oneChannel) { return !std::isnan(celsius) && (!oneChannel || celsius > kNoReadingBelow); }
+// model's no-reading mark are none either.
+bool IsReading(double celsius, bool oneChannel, double mark)
+{
+    return !std::isnan(celsius) && (!oneChannel || celsius > mark);
+}
 
 // A series of the record emptied for refilling. A reload refills the record's own lists in place
 // when nothing else shares them, instead of allocating and touching them anew.
@@ -498,6 +505,7 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     qsizetype readings = 0;
     qsizetype humidityReadings = 0;
     bool tripOpen = false;
+    const double noReadingMark = NoReadingMark(name);
     for (qsizetype r = 0; r < count; ++r) {
         const char* at = places.At(r);
         // Whether the logger wrote the word is judged on the word as stored, its trip mark on.
@@ -518,7 +526,7 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
             markAt[r] = tripOpen ? double(recording.trips.size()) : 0.0;
         }
         // A word without a reading is none in the series either (NaN), for every consumer.
-        const bool reading = IsReading(t, oneChannel);
+        const bool reading = IsReading(t, oneChannel, noReadingMark);
         const double shown = reading ? Shown(t, celsius) : std::numeric_limits<double>::quiet_NaN();
         valueAt[r] = shown;
         timeAt[r] = t0 + double(r) * interval;

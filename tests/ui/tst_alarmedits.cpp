@@ -17,14 +17,15 @@
 
 namespace {
 
-// A q7LcdMu model of the signed 16-bit form ("C", "TB", "-D") that recorded words five minutes
-// apart, in its measuring range low to high (°C), keeping the figures of its readings (maximum,
-// minimum and average, in hundredths).
-LoggerDouble::Recording Signed16Recording(const QString& model, const QList<quint16>& words, qint16 low, qint16 high,
-                                          const QList<int>& figures)
+// A one-temperature q7LcdMu model of the firmware version that recorded words five minutes apart,
+// in its measuring range low to high (°C), keeping the figures of its readings (maximum, minimum
+// and average, in hundredths).
+LoggerDouble::Recording OneChannelRecording(const QString& model, quint16 version, const QList<quint16>& words,
+                                            qint16 low, qint16 high, const QList<int>& figures)
 {
     Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, 1 << Q7LcdMuBit::IntTempChannel, kStart, 300,
                                                            quint16(words.size()));
+    sector.version = version;
     sector.intTemp.rangeLow = low;
     sector.intTemp.rangeHigh = high;
     sector.intTemp.maxValue = qint16(figures[0]);
@@ -332,11 +333,13 @@ void TestAlarmEdits::wordWithoutReadingCountsNowhere_data()
     QTest::addColumn<int>("below"); // readings below it
     QTest::addColumn<QList<int>>("figures"); // the channel's maximum, minimum and average
 
-    // The signed 16-bit form: a word at or below -300 °C (0x8000, a probe unplugged) is no reading.
-    struct Signed16
+    // The signed 16-bit form: a word at or below -300 °C (0x8000, a probe unplugged) is no reading;
+    // the 14-bit form of the models ending "E" or "T1": their mark, -50.00 °C.
+    struct OneChannel
     {
         const char* name;
         const char* model;
+        quint16 version;
         QList<quint16> words;
         qint16 rangeLow;
         qint16 rangeHigh;
@@ -345,16 +348,20 @@ void TestAlarmEdits::wordWithoutReadingCountsNowhere_data()
         QList<int> figures;
     };
     const auto word = LoggerDouble::Word16;
-    const QList<Signed16> signed16 = {
-        {"q7LcdMuC, 0x8000 between -10.00 and 10.00", "q7LcdMuC", {word(-10.0), 0x8000, word(10.0)}, -200, 130, 0, 1,
-         {1000, -1000, 0}},
-        {"q7LcdMuTB, 0x8000 below a range of -40 to 80", "q7LcdMuTB", {word(-45.0), 0x8000, word(-42.0)}, -40, 80, -4000,
-         2, {-4200, -4500, -4350}},
-        {"q7LcdMu-D, -300.00 and 0x8000 last", "q7LcdMu-D", {word(20.0), word(-300.0), word(22.0), word(21.0), 0x8000},
-         -200, 200, 2150, 2, {2200, 2000, 2100}},
+    const auto word14 = LoggerDouble::Word14;
+    const QList<OneChannel> oneChannel = {
+        {"q7LcdMuC, 0x8000 between -10.00 and 10.00", "q7LcdMuC", 0x0508, {word(-10.0), 0x8000, word(10.0)}, -200, 130,
+         0, 1, {1000, -1000, 0}},
+        {"q7LcdMuTB, 0x8000 below a range of -40 to 80", "q7LcdMuTB", 0x0508, {word(-45.0), 0x8000, word(-42.0)}, -40,
+         80, -4000, 2, {-4200, -4500, -4350}},
+        {"q7LcdMu-D, -300.00 and 0x8000 last", "q7LcdMu-D", 0x0508,
+         {word(20.0), word(-300.0), word(22.0), word(21.0), 0x8000}, -200, 200, 2150, 2, {2200, 2000, 2100}},
+        {"brek T1 14-bit, -50.00 between -10.00 and 10.00", "brek T1", 0x0508,
+         {word14(-10.0), word14(-50.0), word14(10.0)}, -40, 80, 0, 1, {1000, -1000, 0}},
     };
-    for (const Signed16& r : signed16) {
-        const LoggerDouble::Recording recording = Signed16Recording(r.model, r.words, r.rangeLow, r.rangeHigh, r.figures);
+    for (const OneChannel& r : oneChannel) {
+        const LoggerDouble::Recording recording =
+            OneChannelRecording(r.model, r.version, r.words, r.rangeLow, r.rangeHigh, r.figures);
         QTest::newRow(r.name) << quint16(DeviceTypeQ7LcdMu) << recording.label << recording.file
                               << int(2 * r.words.size()) << int(recording.recordingBytes) << 0 << r.low << r.below
                               << r.figures;
