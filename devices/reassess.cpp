@@ -61,13 +61,15 @@ void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool ce
     channel.avgValue = start.startMax;
     channel.maxValue = start.startMax;
     const std::vector<qint16> hundredths = Hundredths(values, celsius);
-    // Samples without any reading (a probe unplugged) evaluate no level: those the logger raised
-    // stay as it flagged them.
-    if (hundredths.empty() && !values.isEmpty())
-        return;
-    channel.alarmStatus &= 0xF0;
-    for (S16LE& count : channel.alarmCount)
-        count = 0;
+    // Samples without any reading (a probe unplugged) evaluate no level: those still on stay as
+    // the logger flagged them, a level switched off is cleared.
+    const bool withoutReading = hundredths.empty() && !values.isEmpty();
+    const quint8 kept = withoutReading ? quint8(channel.alarmEnable & 0x0F) : quint8(0);
+    channel.alarmStatus &= quint8(0xF0 | kept);
+    for (int level = 0; level < AlarmLevelCount; ++level) {
+        if (!TestBit(kept, level))
+            channel.alarmCount[size_t(level)] = 0;
+    }
     if (hundredths.empty())
         return;
     // The extremes start from the values, not from the start figures, which values beyond them

@@ -22,6 +22,6 @@ constexpr ReassessStart SecondChannelStart{10000, 0, false};
 
 // values in the display unit (°F when celsius is false); a channel other than a temperature
 // passes true, its values being taken as they are. Values all without a reading (NaN) keep the
-// levels and counts the logger flagged.
+// levels still on and their counts as the logger flagged them.
 void ReassessChannel(AlarmChannel& channel, const QList<double>& values, bool celsius,
                      const ReassessStart& start = {});

@@ -15,7 +15,6 @@ namespace {
 
 using namespace Q7LcdMuBit;
 
-constexpr double kNoReadingBelow = -300.0; // °C: a word that converts here or below is no reading
 constexpr double kF0Reference = 121.0; // °C
 constexpr double kF0Z = 10.0;          // °C
 // The figures the logger leaves for a temperature channel without values; no minimum at its
@@ -48,9 +47,17 @@ double HumidityPercent(const AlarmChannel& channel, quint16 word, bool rawData)
     return !rawData && percent > 100.0 ? std::numeric_limits<double>::quiet_NaN() : channel.Reading(word, percent);
 }
 
-// A temperature of the series that counts in the figures: one channel's words that convert at or
-// below the no-reading mark are none either.
-bool IsReading(double celsius, bool oneChannel) { return !std::isnan(celsius) && (!oneChannel || celsius > kNoReadingBelow); }
+// °C: a one-channel word that converts here or below is no reading, as the graph and the Data tab
+// mark it: -50 on the models ending "E" or "T1", whose forms read no colder word but that mark,
+// -300 on the others.
+double NoReadingMark(const QString& name) { return EndsWith(name, "E") || EndsWith(name, "T1") ? -50.0 : -300.0; }
+
+// A temperature the decoding takes as a reading: one channel's words that convert at or below the
+// model's no-reading mark are none either.
+bool IsReading(double celsius, bool oneChannel, double mark)
+{
+    return !std::isnan(celsius) && (!oneChannel || celsius > mark);
+}
 
 // A series of the record emptied for refilling. A reload refills the record's own lists in place
 // when nothing else shares them, instead of allocating and touching them anew.
@@ -287,9 +294,8 @@ void TripStatistics(Q7LcdMuRecording& recording, const AppSettings& settings)
         trip.values = values.mid(from, to - from);
         MktAccumulator mkt(settings.mktActivationEvergy);
         for (double v : std::as_const(trip.values)) {
-            const double c = ToCelsius(v, settings.modeCelsius);
-            if (IsReading(c, true))
-                mkt.Add(c);
+            if (!std::isnan(v))
+                mkt.Add(ToCelsius(v, settings.modeCelsius));
         }
         trip.mkt = mkt.count > 0 ? mkt.Result() : 0.0;
     }
@@ -305,7 +311,7 @@ void TripExtremes(TripRecord& trip, LoggerRecord& record, bool celsius)
     qsizetype readings = 0;
     for (qsizetype i = 0; i < trip.values.size(); ++i) {
         const double v = trip.values[i];
-        if (!IsReading(ToCelsius(v, celsius), true))
+        if (std::isnan(v))
             continue;
         ++readings;
         extremes.Take(v, qint32(i));
@@ -520,6 +526,7 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     qsizetype readings = 0;
     qsizetype humidityReadings = 0;
     bool tripOpen = false;
+    const double noReadingMark = NoReadingMark(name);
     for (qsizetype r = 0; r < count; ++r) {
         const char* at = places.At(r);
         // Whether the logger wrote the word is judged on the word as stored, its trip mark on.
@@ -539,10 +546,12 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
             tripOpen = inTrip;
             markAt[r] = tripOpen ? double(recording.trips.size()) : 0.0;
         }
-        const double shown = Shown(t, celsius);
+        // A word without a reading is none in the series either (NaN), for every consumer.
+        const bool reading = IsReading(t, oneChannel, noReadingMark);
+        const double shown = reading ? Shown(t, celsius) : std::numeric_limits<double>::quiet_NaN();
         valueAt[r] = shown;
         timeAt[r] = t0 + double(r) * interval;
-        if (IsReading(t, oneChannel)) {
+        if (reading) {
             mkt.Add(t);
             f0.AddSample(t);
             a.Take(t, qint32(r));

@@ -453,17 +453,43 @@ private slots:
         }
     }
 
-    // A word that converts to -300 °C or below stays in the series but counts for no figure.
+    void noReadingWords_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint16>("version");
+        QTest::addColumn<quint16>("mark"); // the word between -10.00 and 10.00 °C
+        QTest::newRow("C: 0x8000") << "q7LcdMuC" << quint16(0x0508) << quint16(0x8000);
+        QTest::newRow("-D: -300.00") << "q7LcdMu-D" << quint16(0x0508) << LoggerDouble::Word16(-300.0);
+        QTest::newRow("E, 14-bit form: -50.00") << "q7LcdMuE" << quint16(0x0110) << LoggerDouble::Word14(-50.0);
+        QTest::newRow("brek T1, 14-bit form: -50.00") << "brek T1" << quint16(0x0508) << LoggerDouble::Word14(-50.0);
+    }
+
+    // A word that converts to the model's no-reading mark or below (-300 °C, -50 °C on the models
+    // ending "E" or "T1", whose forms read no colder word) is no reading: a gap in the series
+    // (NaN), in no figure of the record or of the sector.
     void noReadingWords()
     {
-        const QList<quint16> words{LoggerDouble::Word16(-10.0), 0x8000, LoggerDouble::Word16(10.0)};
-        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuC", kIntTemp, kStart, 60, 3);
+        QFETCH(QString, model);
+        QFETCH(quint16, version);
+        QFETCH(quint16, mark);
+        const bool signed16 = model.endsWith("C") || model.endsWith("-D");
+        const auto word = signed16 ? LoggerDouble::Word16 : LoggerDouble::Word14;
+        const QList<quint16> words{word(-10.0), mark, word(10.0)};
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, kIntTemp, kStart, 60, 3);
+        sector.version = version;
         sector.intTemp.rangeLow = -200;
         sector.intTemp.rangeHigh = 130;
         const Decoded d = Decode(sector, LoggerDouble::DataFileMu(sector, words));
-        QCOMPARE(d.record.m_values.first(), (QList<double>{-10.0, -327.68, 10.0}));
+        const QList<double>& values = d.record.m_values.first();
+        QCOMPARE(values.size(), 3);
+        QCOMPARE(values[0], -10.0);
+        QVERIFY(std::isnan(values[1]));
+        QCOMPARE(values[2], 10.0);
         QCOMPARE(d.record.m_stats[LoggerRecord::StatMin], -10.0);
         QCOMPARE(d.record.m_stats[LoggerRecord::StatAvg], 0.0);
+        QCOMPARE(int(d.sector.intTemp.minValue), -1000);
+        QCOMPARE(int(d.sector.intTemp.avgValue), 0);
+        QCOMPARE(int(d.sector.intTemp.maxValue), 1000);
         // The MKT of -10 and +10 °C alone lies between them, nearer the warmer.
         QVERIFY(qint16(d.sector.intTemp.mkt) > 0 && qint16(d.sector.intTemp.mkt) < 1000);
     }

@@ -3,13 +3,39 @@
 // given another threshold after the tab's interval changed, a time still being typed when a
 // document is asked for, and a time set to 0 after Load Template changed the other time of its
 // level. Each edited recording's documents are those of the same recording read with the times
-// the tab shows.
+// the tab shows. A sample word that is no reading counts in no figure or level of any document,
+// edited, reassessed or saved.
 #include <QApplication>
 
 #include "modalanswerer.h"
 #include "windowfixture.h"
 
 #include "app/devicetime.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A one-temperature q7LcdMu model of the firmware version that recorded words five minutes apart,
+// in its measuring range low to high (°C), keeping the figures of its readings (maximum, minimum
+// and average, in hundredths).
+LoggerDouble::Recording OneChannelRecording(const QString& model, quint16 version, const QList<quint16>& words,
+                                            qint16 low, qint16 high, const QList<int>& figures)
+{
+    Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, 1 << Q7LcdMuBit::IntTempChannel, kStart, 300,
+                                                           quint16(words.size()));
+    sector.version = version;
+    sector.intTemp.rangeLow = low;
+    sector.intTemp.rangeHigh = high;
+    sector.intTemp.maxValue = qint16(figures[0]);
+    sector.intTemp.minValue = qint16(figures[1]);
+    sector.intTemp.avgValue = qint16(figures[2]);
+    ComputeQ7LcdMuBatteryLevel(sector);
+    return {"q7LcdMu", LoggerDouble::DataFileMu(sector, words), sector.SampleOffset() + 2 * words.size()};
+}
+
+} // namespace
 
 class TestAlarmEdits : public WindowFixture
 {
@@ -66,6 +92,8 @@ private slots:
     void timeStillBeingTypedReachesTheDocuments();
     void timeSetToZeroAfterLoadTemplate_data();
     void timeSetToZeroAfterLoadTemplate();
+    void wordWithoutReadingCountsNowhere_data();
+    void wordWithoutReadingCountsNowhere();
 };
 
 void TestAlarmEdits::levelWithoutTimesTakesTheTotalTheTabShows_data()
@@ -291,6 +319,158 @@ void TestAlarmEdits::timeSetToZeroAfterLoadTemplate()
     QCOMPARE(int(saved.alarmTotal[LevelH]), total);
     QCOMPARE(int(saved.alarmCount[LevelH]), 1);
     CompareWithRead(edited, read, ramp.recordingBytes);
+}
+
+void TestAlarmEdits::wordWithoutReadingCountsNowhere_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("wordBytes"); // the recording's samples, the last bytes of its recording
+    QTest::addColumn<int>("recordingBytes");
+    QTest::addColumn<int>("channel"); // and the Configure tab's alarm page: internal, humidity
+    QTest::addColumn<int>("low"); // the Low level edited to, in hundredths
+    QTest::addColumn<int>("below"); // readings below it
+    QTest::addColumn<QList<int>>("figures"); // the channel's maximum, minimum and average
+
+    // The signed 16-bit form: a word at or below -300 °C (0x8000, a probe unplugged) is no reading;
+    // the 14-bit form of the models ending "E" or "T1": their mark, -50.00 °C.
+    struct OneChannel
+    {
+        const char* name;
+        const char* model;
+        quint16 version;
+        QList<quint16> words;
+        qint16 rangeLow;
+        qint16 rangeHigh;
+        int low;
+        int below;
+        QList<int> figures;
+    };
+    const auto word = LoggerDouble::Word16;
+    const auto word14 = LoggerDouble::Word14;
+    const QList<OneChannel> oneChannel = {
+        {"q7LcdMuC, 0x8000 between -10.00 and 10.00", "q7LcdMuC", 0x0508, {word(-10.0), 0x8000, word(10.0)}, -200, 130,
+         0, 1, {1000, -1000, 0}},
+        {"q7LcdMuTB, 0x8000 below a range of -40 to 80", "q7LcdMuTB", 0x0508, {word(-45.0), 0x8000, word(-42.0)}, -40,
+         80, -4000, 2, {-4200, -4500, -4350}},
+        {"q7LcdMu-D, -300.00 and 0x8000 last", "q7LcdMu-D", 0x0508,
+         {word(20.0), word(-300.0), word(22.0), word(21.0), 0x8000}, -200, 200, 2150, 2, {2200, 2000, 2100}},
+        {"brek T1 14-bit, -50.00 between -10.00 and 10.00", "brek T1", 0x0508,
+         {word14(-10.0), word14(-50.0), word14(10.0)}, -40, 80, 0, 1, {1000, -1000, 0}},
+    };
+    for (const OneChannel& r : oneChannel) {
+        const LoggerDouble::Recording recording =
+            OneChannelRecording(r.model, r.version, r.words, r.rangeLow, r.rangeHigh, r.figures);
+        QTest::newRow(r.name) << quint16(DeviceTypeQ7LcdMu) << recording.label << recording.file
+                              << int(2 * r.words.size()) << int(recording.recordingBytes) << 0 << r.low << r.below
+                              << r.figures;
+    }
+
+    // The unwritten word (0xFFFF) of each family with a second channel.
+    const double gap = std::numeric_limits<double>::quiet_NaN();
+    const QList<double> temperature{18.0, 24.0, 20.0, 22.0, 21.0};
+    const QList<double> second[2] = {{40.0, 60.0, 50.0, 45.0, 55.0}, {-18.0, -16.0, -20.0, -17.0, -19.0}};
+    struct Gap
+    {
+        const char* name;
+        quint16 type;
+        int channel;
+        int low;
+        QList<int> figures;
+    };
+    const QList<Gap> gaps = {
+        {"q7LcdMuH temperature", DeviceTypeQ7LcdMu, 0, 2150, {2400, 1800, 2125}},
+        {"q7LcdMuH humidity", DeviceTypeQ7LcdMu, 1, 4700, {6000, 4000, 5000}},
+        {"q7MuH temperature", DeviceTypeQ7Mu, 0, 2150, {2400, 1800, 2125}},
+        {"q7MuH humidity", DeviceTypeQ7Mu, 1, 4700, {6000, 4000, 5000}},
+        {"oRik internal probe", DeviceTypeORik, 0, 2150, {2400, 1800, 2125}},
+    };
+    for (const Gap& g : gaps) {
+        QList<double> values[2] = {temperature, second[g.type == DeviceTypeORik ? 1 : 0]};
+        values[g.channel][2] = gap;
+        const LoggerDouble::Recording recording = LoggerDouble::TwoChannelRecordingOf(g.type, kStart, values[0], values[1]);
+        QTest::addRow("%s, 0xFFFF", g.name) << g.type << recording.label << recording.file << 4 * 5
+                                           << int(recording.recordingBytes) << g.channel << g.low << 2
+                                           << g.figures;
+    }
+}
+
+// A recording holding a word without a reading, reassessed through a window of all its samples,
+// its Low level (off) then ticked on at a threshold on the Configure tab, and saved: the word is
+// below no level, and the figures the Data tab shows, the report prints, the saved copy keeps and
+// the graph draws are those of the readings alone; the copy keeps the word as written.
+void TestAlarmEdits::wordWithoutReadingCountsNowhere()
+{
+    QFETCH(quint16, type);
+    QFETCH(QString, label);
+    QFETCH(QByteArray, file);
+    QFETCH(int, wordBytes);
+    QFETCH(int, recordingBytes);
+    QFETCH(int, channel);
+    QFETCH(int, low);
+    QFETCH(int, below);
+    QFETCH(QList<int>, figures);
+    LoggerDouble logger(label);
+    PlugAlone(logger, WithLevelOff(type, WithLevel(type, file, size_t(channel), LevelL, qint16(low + 100), 1, 0, 0),
+                                   size_t(channel), LevelL));
+    m_app->m_settings.dataStatus |= AppSettings::DataStatistics;
+    // Logger > Reassessment over a window of every sample, saved and read again with it.
+    Form()->m_actionReassessment->trigger();
+    QVERIFY(Form()->m_actionReassessment->isChecked());
+    Form()->m_checkBoxReassessmentStart->click();
+    Form()->m_dateTimeEditReassessmentStart->setDateTime(kStart);
+    Invoke("on_m_pushButtonReassessmentUpdateData_clicked");
+    QVERIFY(!Form()->m_actionReassessment->isChecked());
+    const AlarmWidgets widgets = LevelWidgets(channel, LevelL);
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    widgets.enable->setChecked(true);
+    Invoke(qPrintable("on_" + widgets.enable->objectName() + "_clicked"));
+    widgets.threshold->setValue(low / 100.0);
+    Invoke(qPrintable("on_" + widgets.threshold->objectName() + "_editingFinished"));
+    WindowTick();
+
+    // What the documents say of the channel: the saved copy's figures, words and Low level, the
+    // Data tab's figures and the report's.
+    const bool humidity = type != DeviceTypeORik && channel == 1;
+    const auto printed = [humidity](int hundredths) {
+        return QString::asprintf("%+.2f", hundredths / 100.0) + (humidity ? "%" : "°C");
+    };
+    const int column = 3 + channel;
+    const QStringList labels{"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:"};
+    const QString reportFigures = printed(figures[0]) + "\n" + printed(figures[1]) + "\n" + printed(figures[2]);
+    const auto said = [&](const Documents& documents) {
+        const AlarmChannel saved = ChannelOf(type, documents.saved, size_t(channel));
+        const int at = recordingBytes - wordBytes;
+        QStringList lines{printed(saved.maxValue) + " " + printed(saved.minValue) + " " + printed(saved.avgValue),
+                          documents.saved.mid(at, wordBytes) == file.mid(at, wordBytes) ? "words kept" : "words changed",
+                          QString("Low %1 %2").arg(int(saved.alarmCount[LevelL])).arg(TestBit(saved.alarmStatus, LevelL))};
+        for (const QString& label : labels)
+            lines << label + " " + Value(documents.table, label, column);
+        lines << (documents.report.contains(reportFigures) ? reportFigures : documents.report);
+        return lines;
+    };
+    QStringList expected{printed(figures[0]) + " " + printed(figures[1]) + " " + printed(figures[2]), "words kept",
+                         QString("Low %1 1").arg(below)};
+    for (int i = 0; i < labels.size(); ++i)
+        expected << labels[i] + " " + printed(figures[i]);
+    expected << reportFigures;
+    QCOMPARE(said(CurrentDocuments()).join(" | "), expected.join(" | "));
+
+    // The graph draws the readings alone: the channel's curve spans the maximum and minimum.
+    m_window->ShowSelection(m_app->m_selection, true);
+    const QCPGraph* curve = Form()->m_widgetGraph->graph(channel);
+    QVERIFY(curve);
+    double lowest = qInf();
+    double highest = -qInf();
+    for (const QCPGraphData& point : *curve->data()) {
+        if (!std::isnan(point.value)) {
+            lowest = qMin(lowest, point.value);
+            highest = qMax(highest, point.value);
+        }
+    }
+    QCOMPARE(printed(qRound(highest * 100.0)) + " " + printed(qRound(lowest * 100.0)),
+             printed(figures[0]) + " " + printed(figures[1]));
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestAlarmEdits)

@@ -240,6 +240,8 @@ private slots:
     void channelWithoutReadingsInEveryDocument();
     void channelWithoutReadingsIsNoPass_data();
     void channelWithoutReadingsIsNoPass();
+    void levelSwitchedOffWithoutReadings_data();
+    void levelSwitchedOffWithoutReadings();
     void autoSaveReportFailureLeavesNoFile();
     void autoSaveWritesTheGraphPicture_data();
     void autoSaveWritesTheGraphPicture();
@@ -1443,6 +1445,59 @@ void TestDataFiles::channelWithoutReadingsIsNoPass()
     QCOMPARE(lines.contains("ALARM"), flagged);
     QCOMPARE(lines.contains("NO READING"), !flagged && (!oRik || channel == 0));
     QCOMPARE(lines.contains("OK"), !oRik || channel == 1);
+}
+
+void TestDataFiles::levelSwitchedOffWithoutReadings_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<int>("channel");
+    for (const TwoChannelRow& c : TwoChannelRows()) {
+        // The levels the oRik's status box and report show are its internal probe's.
+        if (c.type != DeviceTypeORik || c.channel == 0)
+            QTest::newRow(c.name) << c.type << c.channel;
+    }
+}
+
+// A channel that read nothing, whose sector flags its High and Low levels passed, High switched
+// off on the Configure tab: High is no longer reached anywhere (the report prints it "not set"
+// and counts it nowhere, the status box and the lamps show Low alone, the saved copy clears it),
+// while Low stays as the logger flagged it.
+void TestDataFiles::levelSwitchedOffWithoutReadings()
+{
+    QFETCH(quint16, type);
+    QFETCH(int, channel);
+    m_app->m_settings.pdfstatus = 0;
+    const LoggerDouble::Recording recording = WithoutReadingsOf(type, channel);
+    const QByteArray high = WithLevel(type, recording.file, size_t(channel), LevelH, 1000, 1, 0, 3);
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, WithLevel(type, high, size_t(channel), LevelL, 100, 1, 0, 2));
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const AlarmWidgets widgets = LevelWidgets(channel, LevelH);
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    widgets.enable->setChecked(false);
+    Invoke(qPrintable("on_" + widgets.enable->objectName() + "_clicked"));
+    WindowTick();
+
+    // Strips from Extra Low to Extra High, columns from Extra High to Extra Low.
+    QCOMPARE(Form()->m_labelStatusAlarm->text(), QString("ALARM"));
+    QTreeWidgetItem* item = Form()->m_treeWidgetLogger->topLevelItem(0);
+    const QStringList lowStrip{"off", "blue", "off", "off", "off"};
+    QCOMPARE(Leds(item->icon(2).pixmap(75, 15).toImage(), true), lowStrip);
+    QLabel* lights = channel == 0 ? Form()->m_labelStatusAlarmT : Form()->m_labelStatusAlarmH;
+    QCOMPARE(Leds(lights->pixmap().toImage(), false), (QStringList{"off", "off", "off", "blue", "off"}));
+    if (type != DeviceTypeORik)
+        QCOMPARE(Leds(item->child(channel)->icon(2).pixmap(75, 15).toImage(), true), lowStrip);
+
+    // The report's levels of the channel's page: High not set, Low's threshold, Low in alarm.
+    const QString report = ToolBarReport();
+    const QString threshold = channel == 1 ? "+1.00%" : "+1.00°C";
+    QVERIFY2(report.contains("\nnot set\nnot set\n" + threshold + "\nnot set\n"), qPrintable(report));
+    QVERIFY2(report.split('\n').contains("ALARM"), qPrintable(report));
+    const AlarmChannel saved = ChannelOf(type, SavedData(), size_t(channel));
+    QVERIFY(!TestBit(saved.alarmStatus, LevelH));
+    QCOMPARE(int(saved.alarmCount[LevelH]), 0);
+    QVERIFY(TestBit(saved.alarmStatus, LevelL));
+    QCOMPARE(int(saved.alarmCount[LevelL]), 2);
 }
 
 // A report that cannot be written is told with its cause and audited, leaves no file and is
