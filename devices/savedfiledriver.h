@@ -309,9 +309,9 @@ void TakeAlarmEdits(AlarmEdits& edits, const Sector& before, const Sector& after
 
 // How the Configure tab evaluates a recording: the alarm settings the user edited on it (edits)
 // of each channel Reassess rewrites, the times edited counted in the recording's samples, and the
-// description. Nothing that tells how the recording was made, nor what the tab adjusts by itself
-// for the next recording (the times it rounds to a new interval). A recording without interval
-// keeps its times.
+// description typed. Nothing that tells how the recording was made, nor what the tab adjusts by
+// itself or takes from a template for the next recording (the times it rounds to a new interval,
+// a template's description). A recording without interval keeps its times.
 template <class Driver, class Sector>
 void TakeEvaluation(Sector& recording, const Sector& configured, const AlarmEdits& edits)
 {
@@ -349,13 +349,14 @@ void TakeEvaluation(Sector& recording, const Sector& configured, const AlarmEdit
             }
         }
     }
-    Sector copy = configured;
-    recording.DescriptionText() = copy.DescriptionText();
+    if (edits.description)
+        recording.DescriptionText().SetText(*edits.description);
 }
 
-// recording as the Configure tab evaluates it: the tab's alarm settings and description and, for
-// each channel whose settings are not the recording's, the alarm results they give over the
-// record's samples, as Reassess counts them. The figures (extremes, average) stay the recording's.
+// recording as the Configure tab evaluates it: the alarm settings and description edited there
+// and, for each channel whose settings are not the recording's, the alarm results they give over
+// the record's samples, as Reassess counts them. The figures (extremes, average) stay the
+// recording's.
 template <class Driver>
 auto EvaluatedBy(const Driver& driver, std::decay_t<decltype(driver.Quorv)> recording, const LoggerRecord& record)
     -> std::decay_t<decltype(driver.Quorv)>
@@ -420,6 +421,15 @@ auto DocumentedSector(const Driver& driver, const LoggerRecord& record) -> std::
     auto recording = *driver.m_recorded;
     TakeShownPart<Driver>(recording, driver.Quorv);
     return EvaluatedBy(driver, recording, record);
+}
+
+// The description typed on the Configure tab: the next configuration's, and the recording's
+// documents' from then on.
+template <class Driver>
+void TakeDescriptionEdit(Driver& driver, const QString& text)
+{
+    driver.Quorv.DescriptionText().SetText(text);
+    driver.m_alarmEdits.description = text;
 }
 
 // Load Template: the template's configuration is the logger's next one, and the record goes on
