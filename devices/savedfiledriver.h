@@ -2,8 +2,8 @@
 // The saved-file steps that the families' driver classes share around their own file formats:
 // the file's bytes taken into the driver's members, and the whole recording put back into the
 // sector before it is saved. The templates work on any driver class with the shared member names
-// (Quorv, m_recorded, m_readRecording, m_raw, m_readTime, m_graphNote, m_fullCount, m_fullStart,
-// m_fullEnd).
+// (Quorv, m_recorded, m_readRecording, m_raw, m_readTime, m_graphNote, m_trailerEdited,
+// m_fullCount, m_fullStart, m_fullEnd).
 //
 // A driver keeps two sectors: Quorv, the configuration that the Configure tab edits and a
 // configuration writes to the logger, and m_recorded, the sector of the recording as it was read,
@@ -85,6 +85,7 @@ void KeepRecordingAsRead(Driver& driver, quint16 writtenCount)
 {
     driver.m_recorded = driver.Quorv;
     driver.m_alarmEdits = {};
+    driver.m_trailerEdited = false;
     if (!driver.m_damage.isEmpty())
         driver.m_recorded->RecordCount() = writtenCount;
     driver.m_readRecording = driver.m_recorded;
@@ -483,9 +484,10 @@ void TakeWholeRecording(Driver& driver)
 // whatever its damage, keeps what it was read with, while nothing changed it since the read, byte
 // for byte as the file or the logger had it, not as reading completed it (a graph height, erased
 // texts, the window set aside): its sector and the bytes up to its samples (readHead), and a saved
-// file's trailer that the copy keeps unedited, its read time as stored. A configuration without
-// recording is written whole. file: built from the written sector, its samples from head; rawHead:
-// where they start in the driver's copy of what was read; unit: the bytes of one count.
+// file's trailer as stored, whatever it holds, until the user edits the note or the annotations
+// (m_trailerEdited). A configuration without recording is written whole. file: built from the
+// written sector, its samples from head; rawHead: where they start in the driver's copy of what
+// was read; unit: the bytes of one count.
 template <class Driver, class Sector>
 QByteArray EndAtHeldSamples(const Driver& driver, Sector written, QByteArray file, qsizetype head,
                             qsizetype rawHead, qsizetype unit, const QByteArray& readHead)
@@ -504,8 +506,20 @@ QByteArray EndAtHeldSamples(const Driver& driver, Sector written, QByteArray fil
     file.replace(0, readHead.size(), readHead);
     if (cut || driver.m_countBeforeTrailer < 0)
         return file;
-    const QByteArray stored = driver.m_raw.mid(rawHead + unit * qsizetype(driver.m_countBeforeTrailer));
-    return file.left(trailerAt) + StoredTrailerOr(stored, file.mid(trailerAt));
+    if (driver.m_trailerEdited)
+        return file;
+    return file.left(trailerAt) + driver.m_raw.mid(rawHead + unit * qsizetype(driver.m_countBeforeTrailer));
+}
+
+// The note or the annotations (field, of the driver) as the user edits them to value: a saved
+// file's trailer is written anew from then on. An edit that changes nothing is none.
+template <class Driver, class Value>
+void EditTrailer(Driver& driver, Value& field, const Value& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    driver.m_trailerEdited = true;
 }
 
 // The saved file written whole or not at all; the reason of a failure stays in m_fileError.
