@@ -355,7 +355,7 @@ void TestAlarmEdits::loadTemplateKeepsTheRecordingsNames_data()
 // own serial and description, in their texts and their names, while the tab shows the
 // template's description for the next configuration. A description typed then reaches the report
 // and File > Save's copy as if the recording had been read with it, and the automatic save's
-// report; its copy stays the recording as read.
+// report (its copy stays the recording as read); the template loaded again changes none.
 void TestAlarmEdits::loadTemplateKeepsTheRecordingsNames()
 {
     QFETCH(quint16, type);
@@ -399,6 +399,11 @@ void TestAlarmEdits::loadTemplateKeepsTheRecordingsNames()
     Form()->m_lineEditConfDeviceDescription->setText("Cold room|Brno typed");
     WindowTick();
     readTyped.last() = Unnamed(read).last();
+    QCOMPARE(Unnamed(RecordingCopies(recording.recordingBytes)), readTyped);
+
+    Form()->m_actionLoadTemplate->trigger();
+    QCOMPARE(answerer.m_fileDialogs, 2);
+    WindowTick();
     QCOMPARE(Unnamed(RecordingCopies(recording.recordingBytes)), readTyped);
 }
 
