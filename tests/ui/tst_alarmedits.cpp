@@ -3,8 +3,8 @@
 // given another threshold after the tab's interval changed, a time still being typed when a
 // document is asked for, and a time set to 0 after Load Template changed the other time of its
 // level. Each edited recording's documents are those of the same recording read with the times
-// the tab shows. A template loaded changes no name of the recording's documents until its
-// description is typed.
+// the tab shows. After Load Template, they keep the recording's own serial and description, in
+// their texts and file names, until a description is typed.
 #include <QApplication>
 #include <QDirIterator>
 
