@@ -95,7 +95,7 @@ bool StoreAnnotationsOf(Cq7LcdMu& driver, const QList<PlotAnnotation>& annotatio
         notes.x.append(note.x);
         notes.y.append(note.y);
     }
-    driver.m_notes = notes;
+    EditTrailer(driver, driver.m_notes, notes);
     return true;
 }
 
@@ -116,7 +116,7 @@ PlotDeviceInfo ReadPlotDeviceInfo(const LoggerRecord& record)
 
 bool SetGraphText(LoggerRecord& record, const QString& text)
 {
-    return WithDriver(record, [&](auto& driver) { driver.m_graphNote = text; });
+    return WithDriver(record, [&](auto& driver) { EditTrailer(driver, driver.m_graphNote, text); });
 }
 
 bool StoreAnnotations(LoggerRecord& record, const QList<PlotAnnotation>& annotations)

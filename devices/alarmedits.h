@@ -1,11 +1,15 @@
 #pragma once
-// The alarm settings the user edited on the Configure tab since a recording was read, which each
-// family's driver keeps: only these evaluate the recording (savedfiledriver.h).
+// The alarm settings and the description the user edited on the Configure tab since a recording
+// was read, which each family's driver keeps: only these evaluate the recording
+// (savedfiledriver.h).
 
 #include "devices/sharedlayouts.h"
 
+#include <QString>
+
 #include <array>
 #include <cstddef>
+#include <optional>
 
 // The alarm settings of a configuration, as bits: per channel Reassess rewrites
 // (Driver::ReassessedChannels), per level, its threshold, its enable bit, its delay and its total
@@ -40,9 +44,11 @@ auto& AlarmTime(Channel& channel, int level, AlarmSetting setting)
 // gave it then (seconds, by AlarmSettingIndex): a later interval of the tab, which rounds the
 // tab's times for the next recording, changes no time edited for this one. The times of an edited
 // level that were not edited hold those the tab showed at the level's last edit: a level that
-// would keep neither time takes them.
+// would keep neither time takes them. The description is the one typed: a template loaded later,
+// which the tab shows for the next configuration, changes no description typed for this one.
 struct AlarmEdits
 {
     quint32 settings = 0;
     std::array<quint64, 32> seconds{};
+    std::optional<QString> description;
 };

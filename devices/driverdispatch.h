@@ -119,18 +119,25 @@ void ReassessInto(Driver& driver, LoggerRecord& record)
     record.m_alarms = filled.m_alarms;
 }
 
-// The record's alarm levels, enable bits and results as every document of it shows them
-// (DocumentedSector), which the graph's alarm lines, the status box and the tree take.
+// The record filled as every document of it shows it (DocumentedSector): a recording's own names
+// and settings, not those the Configure tab holds for the next configuration. Each family fills
+// the record from its configuration, for which the documented sector stands in meanwhile.
+template <class Driver>
+void FillDocumentedRecord(Driver& driver, LoggerRecord& record)
+{
+    const auto configured = driver.Quorv;
+    driver.Quorv = DocumentedSector(driver, record);
+    driver.FillRecord(record);
+    driver.Quorv = configured;
+}
+
+// The record's alarm levels, enable bits and results as every document of it shows them, which
+// the graph's alarm lines, the status box and the tree take.
 template <class Driver>
 void ShowDocumentedAlarms(Driver& driver, LoggerRecord& record)
 {
-    // Each family fills its channels into their places from its configuration: a copy of the
-    // record is filled while the documented sector stands in for it.
-    const auto configured = driver.Quorv;
-    driver.Quorv = DocumentedSector(driver, record);
     LoggerRecord filled = record;
-    driver.FillRecord(filled);
-    driver.Quorv = configured;
+    FillDocumentedRecord(driver, filled);
     record.m_alarms = filled.m_alarms;
 }
 

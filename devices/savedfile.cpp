@@ -122,22 +122,3 @@ bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readT
         *loggerMemory = !tail.isEmpty();
     return true;
 }
-
-QByteArray StoredTrailerOr(const QByteArray& stored, const QByteArray& written)
-{
-    if (stored == written)
-        return stored;
-    QDateTime readTime;
-    QString note;
-    qint64 restAt = -1;
-    const SavedTrailerRest rest = [&](QDataStream& in) {
-        restAt = in.device()->pos();
-        return true;
-    };
-    if (!ReadSavedTrailer(stored, 0, &readTime, &note, rest) || restAt < 0)
-        return written;
-    QByteArray again;
-    QDataStream out(&again, QIODevice::WriteOnly);
-    WriteSavedTrailer(out, readTime, note);
-    return again + stored.mid(restAt) == written ? stored : written;
-}

@@ -26,8 +26,3 @@ using SavedTrailerRest = std::function<bool(QDataStream& in)>;
 // or the end of the file ends them.
 bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readTime, QString* note,
                       const SavedTrailerRest& rest = {}, bool* loggerMemory = nullptr);
-
-// A trailer as stored (from the end of a saved file's samples to its end) where writing it again
-// gives written, else written: an unedited trailer keeps the form its read time was stored in,
-// which writing may change (a zone no reader takes).
-QByteArray StoredTrailerOr(const QByteArray& stored, const QByteArray& written);

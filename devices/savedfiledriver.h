@@ -2,8 +2,8 @@
 // The saved-file steps that the families' driver classes share around their own file formats:
 // the file's bytes taken into the driver's members, and the whole recording put back into the
 // sector before it is saved. The templates work on any driver class with the shared member names
-// (Quorv, m_recorded, m_readRecording, m_raw, m_readTime, m_graphNote, m_fullCount, m_fullStart,
-// m_fullEnd).
+// (Quorv, m_recorded, m_readRecording, m_raw, m_readTime, m_graphNote, m_trailerEdited,
+// m_fullCount, m_fullStart, m_fullEnd).
 //
 // A driver keeps two sectors: Quorv, the configuration that the Configure tab edits and a
 // configuration writes to the logger, and m_recorded, the sector of the recording as it was read,
@@ -85,6 +85,7 @@ void KeepRecordingAsRead(Driver& driver, quint16 writtenCount)
 {
     driver.m_recorded = driver.Quorv;
     driver.m_alarmEdits = {};
+    driver.m_trailerEdited = false;
     if (!driver.m_damage.isEmpty())
         driver.m_recorded->RecordCount() = writtenCount;
     driver.m_readRecording = driver.m_recorded;
@@ -309,9 +310,9 @@ void TakeAlarmEdits(AlarmEdits& edits, const Sector& before, const Sector& after
 
 // How the Configure tab evaluates a recording: the alarm settings the user edited on it (edits)
 // of each channel Reassess rewrites, the times edited counted in the recording's samples, and the
-// description. Nothing that tells how the recording was made, nor what the tab adjusts by itself
-// for the next recording (the times it rounds to a new interval). A recording without interval
-// keeps its times.
+// description typed. Nothing that tells how the recording was made, nor what the tab adjusts by
+// itself or takes from a template for the next recording (the times it rounds to a new interval,
+// a template's description). A recording without interval keeps its times.
 template <class Driver, class Sector>
 void TakeEvaluation(Sector& recording, const Sector& configured, const AlarmEdits& edits)
 {
@@ -349,13 +350,14 @@ void TakeEvaluation(Sector& recording, const Sector& configured, const AlarmEdit
             }
         }
     }
-    Sector copy = configured;
-    recording.DescriptionText() = copy.DescriptionText();
+    if (edits.description)
+        recording.DescriptionText().SetText(*edits.description);
 }
 
-// recording as the Configure tab evaluates it: the tab's alarm settings and description and, for
-// each channel whose settings are not the recording's, the alarm results they give over the
-// record's samples, as Reassess counts them. The figures (extremes, average) stay the recording's.
+// recording as the Configure tab evaluates it: the alarm settings and description edited there
+// and, for each channel whose settings are not the recording's, the alarm results they give over
+// the record's samples, as Reassess counts them. The figures (extremes, average) stay the
+// recording's.
 template <class Driver>
 auto EvaluatedBy(const Driver& driver, std::decay_t<decltype(driver.Quorv)> recording, const LoggerRecord& record)
     -> std::decay_t<decltype(driver.Quorv)>
@@ -422,6 +424,15 @@ auto DocumentedSector(const Driver& driver, const LoggerRecord& record) -> std::
     return EvaluatedBy(driver, recording, record);
 }
 
+// The description typed on the Configure tab: the next configuration's, and the recording's
+// documents' from then on.
+template <class Driver>
+void TakeDescriptionEdit(Driver& driver, const QString& text)
+{
+    driver.Quorv.DescriptionText().SetText(text);
+    driver.m_alarmEdits.description = text;
+}
+
 // Load Template: the template's configuration is the logger's next one, and the record goes on
 // showing the part of its recording it showed.
 template <class Driver>
@@ -473,9 +484,10 @@ void TakeWholeRecording(Driver& driver)
 // whatever its damage, keeps what it was read with, while nothing changed it since the read, byte
 // for byte as the file or the logger had it, not as reading completed it (a graph height, erased
 // texts, the window set aside): its sector and the bytes up to its samples (readHead), and a saved
-// file's trailer that the copy keeps unedited, its read time as stored. A configuration without
-// recording is written whole. file: built from the written sector, its samples from head; rawHead:
-// where they start in the driver's copy of what was read; unit: the bytes of one count.
+// file's trailer as stored, whatever it holds, until the user edits the note or the annotations
+// (m_trailerEdited). A configuration without recording is written whole. file: built from the
+// written sector, its samples from head; rawHead: where they start in the driver's copy of what
+// was read; unit: the bytes of one count.
 template <class Driver, class Sector>
 QByteArray EndAtHeldSamples(const Driver& driver, Sector written, QByteArray file, qsizetype head,
                             qsizetype rawHead, qsizetype unit, const QByteArray& readHead)
@@ -494,8 +506,20 @@ QByteArray EndAtHeldSamples(const Driver& driver, Sector written, QByteArray fil
     file.replace(0, readHead.size(), readHead);
     if (cut || driver.m_countBeforeTrailer < 0)
         return file;
-    const QByteArray stored = driver.m_raw.mid(rawHead + unit * qsizetype(driver.m_countBeforeTrailer));
-    return file.left(trailerAt) + StoredTrailerOr(stored, file.mid(trailerAt));
+    if (driver.m_trailerEdited)
+        return file;
+    return file.left(trailerAt) + driver.m_raw.mid(rawHead + unit * qsizetype(driver.m_countBeforeTrailer));
+}
+
+// The note or the annotations (field, of the driver) as the user edits them to value: a saved
+// file's trailer is written anew from then on. An edit that changes nothing is none.
+template <class Driver, class Value>
+void EditTrailer(Driver& driver, Value& field, const Value& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    driver.m_trailerEdited = true;
 }
 
 // The saved file written whole or not at all; the reason of a failure stays in m_fileError.

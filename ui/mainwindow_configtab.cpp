@@ -269,8 +269,7 @@ void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString& t
     if (text.size() > kDescriptionWidth)
         ui->m_lineEditConfDeviceDescription->setText(text.left(kDescriptionWidth));
     const QString kept = ui->m_lineEditConfDeviceDescription->text();
-    WithDriver(m_app->m_loggers[m_app->m_current],
-               [&](auto& driver) { driver.Quorv.DescriptionText().SetText(kept); });
+    WithDriver(m_app->m_loggers[m_app->m_current], [&](auto& driver) { TakeDescriptionEdit(driver, kept); });
 }
 
 void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished()
@@ -768,7 +767,7 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
     }
     WithDriver(*record, [&](auto& d) {
         LoadTemplateKeepingRecording(d, path);
-        d.FillRecord(*record);
+        FillDocumentedRecord(d, *record);
         record->m_type = d.Quorv.type;
     });
     m_refreshPending = 1;

@@ -98,6 +98,7 @@ public:
     // it is whole.
     QString m_damage;
     QString m_graphNote;
+    bool m_trailerEdited = false; // the note edited since the read (EditTrailer)
     // The recording as read, before a reassessment window shortened it.
     quint16 m_fullCount = 0;
     QDateTime m_fullStart;

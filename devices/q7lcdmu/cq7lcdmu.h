@@ -129,6 +129,7 @@ public:
     QString m_damage;
     QString m_graphNote;
     Q7LcdMuNotes m_notes; // the graph's text annotations, saved with the recording
+    bool m_trailerEdited = false; // the note or the annotations edited since the read (EditTrailer)
     // The trips and the whole recording while one trip is shown.
     Q7LcdMuRecording m_recording;
     double m_f0Total = 0.0; // F0 of the last decoding, seconds at 121 °C

@@ -24,6 +24,11 @@ struct Q7LcdMuNotes
     QList<double> y;
 };
 
+inline bool operator==(const Q7LcdMuNotes& a, const Q7LcdMuNotes& b)
+{
+    return a.texts == b.texts && a.x == b.x && a.y == b.y;
+}
+
 struct Q7LcdMuSavedFile
 {
     Q7LcdMuConfig sector{};

@@ -108,6 +108,7 @@ public:
     // it is whole.
     QString m_damage;
     QString m_graphNote;
+    bool m_trailerEdited = false; // the note edited since the read (EditTrailer)
     QDateTime m_loggerClock;
     double m_currentTemp = 0.0; // °C
     QString m_currentTempText;

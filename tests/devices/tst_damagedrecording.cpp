@@ -288,6 +288,8 @@ private slots:
     void countPastTheStatedMemory();
     void damagedCopyKeepsTheBytesAsRead_data();
     void damagedCopyKeepsTheBytesAsRead();
+    void damagedCopyKeepsItsTrailerUntilEdited_data();
+    void damagedCopyKeepsItsTrailerUntilEdited();
 };
 
 // Each family's logger data file and saved file.
@@ -1161,6 +1163,80 @@ void TstDamagedRecording::damagedCopyKeepsTheBytesAsRead()
         QCOMPARE(written.mid(HeadOf(type), samplesEnd - HeadOf(type)), read.mid(samplesAt, samplesEnd - HeadOf(type)));
         if (held < 40)
             QCOMPARE(written.size(), samplesEnd);
+    });
+}
+
+void TstDamagedRecording::damagedCopyKeepsItsTrailerUntilEdited_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QString>("trailer");
+    QTest::addColumn<QString>("edit");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QStringList trailers = {"a read time in no zone", "a note stored as a null string"};
+        QStringList edits = {"nothing", "the note"};
+        if (family.type == DeviceTypeQ7LcdMu) {
+            trailers << "no count of annotations";
+            edits << "the annotations";
+        }
+        for (const QString& trailer : trailers) {
+            for (const QString& edit : edits)
+                QTest::addRow("%s, %s, %s edited", family.name, qPrintable(trailer), qPrintable(edit))
+                    << family.type << trailer << edit;
+        }
+    }
+}
+
+// A saved file of 40 samples whose first sample lost its date, with a trailer the program would
+// write otherwise (a read time with the time-spec byte 0xFF, a note stored as a null string of
+// length 0xFFFFFFFF, a q7LcdMu's annotation count 0xFFFFFFFF), saved as read and with File > Save:
+// unedited, the copy is the file byte for byte; once the note or the annotations are edited, its
+// trailer is written anew with them, after the bytes as read.
+void TstDamagedRecording::damagedCopyKeepsItsTrailerUntilEdited()
+{
+    QFETCH(quint16, type);
+    QFETCH(QString, trailer);
+    QFETCH(QString, edit);
+    // The trailer: the read time's day (8 bytes), milliseconds (4) and zone byte, the empty note
+    // (00 00 00 01 00), then a q7LcdMu's annotation count (4).
+    const qsizetype trailerAt = HeadOf(type) + 40 * SampleBytesOf(type);
+    QByteArray file = SavedFileOf(type, DataFileOf(type, 40, 300, false));
+    if (trailer == "a read time in no zone")
+        file[trailerAt + 12] = char(0xFF);
+    else if (trailer == "a note stored as a null string")
+        file.replace(trailerAt + 13, 5, QByteArray(4, char(0xFF)));
+    else
+        file.replace(trailerAt + 18, 4, QByteArray(4, char(0xFF)));
+    const QString path = Write("damaged.qrv", file);
+    DispatchType(type, [&](auto tag) {
+        using Driver = typename decltype(tag)::Type;
+        Driver driver(nullptr, m_settings);
+        LoggerRecord record;
+        QVERIFY2(ReadInto(driver, path, true, record), qPrintable(driver.m_readFault));
+        QVERIFY(!record.m_damage.isEmpty());
+        const QString note = edit == "the note" ? "Door opened at 10:15" : "";
+        EditTrailer(driver, driver.m_graphNote, note);
+        if constexpr (std::is_same_v<Driver, Cq7LcdMu>) {
+            if (edit == "the annotations")
+                EditTrailer(driver, driver.m_notes, Q7LcdMuNotes{{"Door"}, {3.0}, {5.5}});
+        }
+        const QString copy = QuorvTest::HomeDir() + "/copy.qrv";
+        for (const bool evaluated : {false, true}) {
+            QVERIFY2(evaluated ? driver.SaveLoggerFile(copy, EvaluatedRecording(driver, record))
+                               : driver.SaveLoggerFile(copy),
+                     qPrintable(driver.m_fileError));
+            const QByteArray written = QuorvTest::ReadTestFile(copy);
+            if (edit == "nothing") {
+                QCOMPARE(written, file);
+                continue;
+            }
+            QCOMPARE(written.left(trailerAt), file.left(trailerAt));
+            Driver reopened(nullptr, m_settings);
+            LoggerRecord again;
+            QVERIFY2(OpenSaved(reopened, copy, again), qPrintable(reopened.m_readFault));
+            QCOMPARE(reopened.m_graphNote, note);
+            if constexpr (std::is_same_v<Driver, Cq7LcdMu>)
+                QCOMPARE(reopened.m_notes.texts, edit == "the annotations" ? QStringList{"Door"} : QStringList());
+        }
     });
 }
 

@@ -4,13 +4,16 @@
 // document is asked for, and a time set to 0 after Load Template changed the other time of its
 // level. Each edited recording's documents are those of the same recording read with the times
 // the tab shows. A sample word that is no reading counts in no figure or level of any document,
-// edited, reassessed or saved.
+// edited, reassessed or saved. After Load Template, they keep the recording's own serial and
+// description, in their texts and file names, until a description is typed.
 #include <QApplication>
+#include <QDirIterator>
 
 #include "modalanswerer.h"
 #include "windowfixture.h"
 
 #include "app/devicetime.h"
+#include "export/savenames.h"
 
 #include <cmath>
 #include <limits>
@@ -81,6 +84,48 @@ class TestAlarmEdits : public WindowFixture
             return Exported("on_m_actionExportBatchPdf_triggered");
         return QString::fromLatin1(SavedData().left(recordingBytes));
     }
+    // The files written under the home path, its folders included, by path, each as its path
+    // there, then what it holds: a report's text without its lines of the moment, a data file up
+    // to the end of its recording, before the time of its read. The files are removed.
+    QStringList Written(qsizetype recordingBytes)
+    {
+        QStringList paths;
+        QDirIterator found(m_home, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext())
+            paths << found.next();
+        paths.sort();
+        QStringList files;
+        for (const QString& path : paths) {
+            QStringList lines = path.endsWith(".pdf")
+                ? PdfTest::PdfText(path).split('\n')
+                : QStringList{QString::fromLatin1(QuorvTest::ReadTestFile(path).left(recordingBytes))};
+            lines.removeIf([](const QString& line) { return line.contains("Created"); });
+            files << path.mid(m_home.size()) + "\n" + lines.join('\n');
+            QFile::remove(path);
+        }
+        return files;
+    }
+    // What the current recording's documents hold, and under which names: the tool bar's report,
+    // File > Save's copy, then the automatic save's report and copy.
+    QStringList RecordingCopies(qsizetype recordingBytes)
+    {
+        Invoke("on_m_actionSavePdfFile_triggered");
+        QStringList copies = Written(recordingBytes);
+        Invoke("on_m_actionSave_triggered");
+        copies += Written(recordingBytes);
+        const quint16 automation = m_app->m_settings.automtion;
+        m_app->m_settings.automtion = automation | AppSettings::AutoSaveQrv | AppSettings::AutoSavePdf;
+        m_app->AutoSave();
+        m_app->m_settings.automtion = automation;
+        return copies + Written(recordingBytes);
+    }
+    // The same without the names.
+    static QStringList Unnamed(QStringList copies)
+    {
+        for (QString& copy : copies)
+            copy = copy.section('\n', 1);
+        return copies;
+    }
 
 private slots:
     void init() { SetUpWindow(); }
@@ -94,6 +139,8 @@ private slots:
     void timeSetToZeroAfterLoadTemplate();
     void wordWithoutReadingCountsNowhere_data();
     void wordWithoutReadingCountsNowhere();
+    void loadTemplateKeepsTheRecordingsNames_data();
+    void loadTemplateKeepsTheRecordingsNames();
 };
 
 void TestAlarmEdits::levelWithoutTimesTakesTheTotalTheTabShows_data()
@@ -471,6 +518,73 @@ void TestAlarmEdits::wordWithoutReadingCountsNowhere()
     }
     QCOMPARE(printed(qRound(highest * 100.0)) + " " + printed(qRound(lowest * 100.0)),
              printed(figures[0]) + " " + printed(figures[1]));
+}
+
+void TestAlarmEdits::loadTemplateKeepsTheRecordingsNames_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("humidity"); // a humidity model's recording, else the temperature ramp
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        QTest::addRow("%s", family.name) << family.type << false;
+    QTest::addRow("q7LcdMuH") << quint16(DeviceTypeQ7LcdMu) << true;
+}
+
+// A plugged logger's recording, and Load Template with the saved file of another logger of the
+// model (another serial and description); the save folder and file names follow the description.
+// The recording's report, File > Save's copy and the automatic save's copy and report keep its
+// own serial and description, in their texts and their names, while the tab shows the
+// template's description for the next configuration. A description typed then reaches the report
+// and File > Save's copy as if the recording had been read with it, and the automatic save's
+// report (its copy stays the recording as read); the template loaded again changes none.
+void TestAlarmEdits::loadTemplateKeepsTheRecordingsNames()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, humidity);
+    const LoggerDouble::Recording recording = humidity ? LoggerDouble::HumidityRecordingOf(type, kStart, 12)
+                                                       : LoggerDouble::RecordingOf(type, kStart, 12);
+    const auto named = [&](const char* serial, const char* description) {
+        QByteArray file = recording.file;
+        DispatchType(type, [&](auto tag) {
+            using Sector = typename decltype(tag)::Type::LoggerConfig;
+            Sector sector = LayoutFrom<Sector>(file);
+            sector.SerialText().SetText(serial);
+            sector.DescriptionText().SetText(description);
+            file.replace(0, Sector::Size, LayoutBytes(sector));
+        });
+        return file;
+    };
+    LoggerDouble logger(recording.label);
+    PlugAlone(logger, named("TP0000417", "Trucks|Tick H 2min Ghent"));
+    const QString templatePath = m_files + "/template.qrv";
+    QVERIFY(QuorvTest::WriteTestFile(templatePath, SavedData()));
+    m_app->m_settings.subFolder = SubFolderBit::Description | SubFolderBit::NameAfterBar;
+    const QByteArray own = named("QV0000123", "Cold room|Template Brno");
+    const QByteArray typed = named("QV0000123", "Cold room|Brno typed");
+    PlugAlone(logger, typed);
+    QStringList readTyped = Unnamed(RecordingCopies(recording.recordingBytes));
+    PlugAlone(logger, own);
+    const QStringList read = RecordingCopies(recording.recordingBytes);
+    QVERIFY2(read.join('\n').contains("Template Brno"), qPrintable(read.join('\n')));
+    QCOMPARE(read.size(), 4);
+
+    ModalAnswerer answerer;
+    answerer.m_path = templatePath;
+    Form()->m_actionLoadTemplate->trigger();
+    QCOMPARE(answerer.m_fileDialogs, 1);
+    WindowTick();
+    QCOMPARE(Form()->m_lineEditConfDeviceDescription->text(), QString("Trucks|Tick H 2min Ghent"));
+    QCOMPARE(RecordingCopies(recording.recordingBytes), read);
+
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    Form()->m_lineEditConfDeviceDescription->setText("Cold room|Brno typed");
+    WindowTick();
+    readTyped.last() = Unnamed(read).last();
+    QCOMPARE(Unnamed(RecordingCopies(recording.recordingBytes)), readTyped);
+
+    Form()->m_actionLoadTemplate->trigger();
+    QCOMPARE(answerer.m_fileDialogs, 2);
+    WindowTick();
+    QCOMPARE(Unnamed(RecordingCopies(recording.recordingBytes)), readTyped);
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestAlarmEdits)

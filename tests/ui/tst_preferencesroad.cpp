@@ -384,8 +384,11 @@ private slots:
 
         op.m_path = folder + "/fridge.qrv";
         ui->m_actionLoadTemplate->trigger();
-        QCOMPARE(Record().m_interval, 300u);
-        QCOMPARE(Record().m_description, QString("From template"));
+        // The template is the next configuration; the record goes on showing its recording.
+        QCOMPARE(quint32(Record().m_q7Lcd->Quorv.interval), 300u);
+        QCOMPARE(Record().m_q7Lcd->Quorv.description.Text(), QString("From template"));
+        QCOMPARE(Record().m_interval, 60u);
+        QCOMPARE(Record().m_description, QString("Test logger"));
         QCOMPARE(Record().m_type, quint16(DeviceTypeQ7Lcd));
         QCOMPARE(Record().m_serial, QString("LS9A123456"));
         QVERIFY(m_window->m_refreshPending);
