@@ -2461,11 +2461,14 @@ void TestDataFiles::recoverSaysWhyItsCountStops_data()
         << "q7Lcd" << LoggerDouble::DataFile(Sector(0), Words(20)) << false << 20
         << "Recover counted 20 records: record 21 is erased memory, so the count ends before it." << false;
 
-    // A q7LcdMuH of 20 samples: a humidity word never written in record 11, or samples 5 to 14
-    // at 100.50 % (written, without a humidity reading).
+    // A q7LcdMuH of 20 samples: a humidity word never written in record 11, counted with its gap;
+    // the same in record 20, the last, before erased memory: a record the logger was writing as
+    // it stopped, left out; or samples 5 to 14 at 100.50 % (written, without a humidity reading).
     const LoggerDouble::Recording recording = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7LcdMu, kStart, 20);
     QByteArray unwritten = WithCountAndInterval(DeviceTypeQ7LcdMu, recording.file, 0, 300);
+    QByteArray cut = unwritten;
     SetU16BE(unwritten.data() + 1024 + 4 * 10 + 2, 0xFFFF);
+    SetU16BE(cut.data() + 1024 + 4 * 19 + 2, 0xFFFF);
     QByteArray wet = recording.file;
     for (int sample = 5; sample < 15; ++sample)
         SetU16BE(wet.data() + 1024 + 4 * sample + 2, 10050);
@@ -2473,8 +2476,11 @@ void TestDataFiles::recoverSaysWhyItsCountStops_data()
     const QByteArray wetSaved = BuildQ7LcdMuSavedFile(sector, Q7LcdMuWords(wet, 1024, sector.nbRec), kStart.addDays(1),
                                                       QString(), {});
     QTest::newRow("q7LcdMuH logger, a humidity word never written")
-        << recording.label << unwritten << false << 10
-        << "Recover counted 10 records: record 11 holds a word that was never written, so the count ends before it."
+        << recording.label << unwritten << false << 20
+        << "Recover counted 20 records: record 21 is erased memory, so the count ends before it." << true;
+    QTest::newRow("q7LcdMuH logger, its last record cut")
+        << recording.label << cut << false << 19
+        << "Recover counted 19 records: record 20 holds a word that was never written, so the count ends before it."
         << false;
     QTest::newRow("q7LcdMuH logger, humidity of 100.50 %")
         << recording.label << WithCountAndInterval(DeviceTypeQ7LcdMu, wet, 0, 300) << false << 20
