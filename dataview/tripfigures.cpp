@@ -18,6 +18,8 @@ namespace TripFigures {
 qint64 NoReadings(const LoggerRecord& record, int series, qint64 samples)
 {
     const QList<double> values = record.m_values.value(series);
+    if (values.isEmpty())
+        return qMax<qint64>(0, samples);
     const auto end = values.begin() + qBound<qint64>(0, samples, values.size());
     return std::count_if(values.begin(), end, [](double v) { return std::isnan(v); });
 }

@@ -30,7 +30,8 @@ struct LoggerRecord;
 
 namespace TripFigures {
 
-// The samples among the first samples of the record's series that hold no reading (NaN).
+// The samples among the first samples of the record's series that hold no reading (NaN); all of
+// them where the series holds no value (a series its layout decodes no word for).
 qint64 NoReadings(const LoggerRecord& record, int series, qint64 samples);
 // Whether one of them holds a reading, as TripCounts::HasReadings tells it.
 bool HasReadings(const LoggerRecord& record, int series, qint64 samples);

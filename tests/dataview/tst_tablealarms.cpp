@@ -20,11 +20,13 @@ constexpr int HumidityBlock = 530;
 constexpr int LightBlock = 610;
 enum Level { EH, H, L, EL };
 
+// A logger that counts 100 words, each channel's series holding readings.
 Fixture Logger(quint16 type, const QString& model = "q7Logger", const QString& serial = "SN1")
 {
     Fixture f(type, model, serial);
     f.U32(12, 60).U16(64, 100);
     f.record.m_sampleCount = 100;
+    f.record.m_values = {QList<double>(100, 20.0), QList<double>(100, 50.0), QList<double>(100, 300.0)};
     return f;
 }
 
