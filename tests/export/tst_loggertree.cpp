@@ -82,6 +82,8 @@ private slots:
     void q7LcdMuChannels();
     void channelWithoutReadings_data();
     void channelWithoutReadings();
+    void lightJudgedByItsOwnSeries_data();
+    void lightJudgedByItsOwnSeries();
     void recordWithoutSamples_data();
     void recordWithoutSamples();
     void q7LcdMuTrips();
@@ -178,6 +180,28 @@ void TestLoggerTree::channelWithoutReadings()
     QVERIFY(item.noReading);
     CompareChildren(item, {{names[0], true, bits[0], true, unread == 0},
                            {names[1], secondLeds, bits[1], true, unread == 1}});
+}
+
+void TestLoggerTree::lightJudgedByItsOwnSeries_data()
+{
+    QTest::addColumn<int>("unread"); // the series without readings
+    QTest::newRow("humidity unread, light read") << 1;
+    QTest::newRow("light unread, humidity read") << 2;
+}
+
+// A q7LcdMu recording humidity and light: the light's series follows the humidity's, and each
+// channel's LEDs are judged by its own series.
+void TestLoggerTree::lightJudgedByItsOwnSeries()
+{
+    QFETCH(int, unread);
+    const QByteArray sector = Sector(18, 164, "q7LcdMuHL", "LM4", 15, {{11, 0x0C}});
+    LoggerRecord record = Record(18, "q7LcdMuHL");
+    record.m_values[unread].fill(std::numeric_limits<double>::quiet_NaN());
+    const LoggerTreeItem item = TreeItemOf(record, sector, {}, false);
+    QVERIFY(item.noReading);
+    CompareChildren(item, {{"intTemp.", true, 0, true, false},
+                           {"intHum.", true, 0, true, unread == 1},
+                           {"intLight", true, 0, true, unread == 2}});
 }
 
 void TestLoggerTree::recordWithoutSamples_data()
