@@ -397,7 +397,8 @@ private slots:
     {
         QFETCH(quint16, type);
         QString serial;
-        QCOMPARE(DriveWarning(type, 0, &serial), serial + " holds no sample.");
+        const QString warning = DriveWarning(type, 0, &serial);
+        QCOMPARE(warning, serial + " holds no sample.");
     }
 };
 
