@@ -3,6 +3,7 @@
 #include "ctable.h"
 
 #include "app/loggerrecord.h"
+#include "devices/plausibility.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,8 @@ namespace TripFigures {
 qint64 NoReadings(const LoggerRecord& record, int series, qint64 samples)
 {
     const QList<double> values = record.m_values.value(series);
+    if (values.isEmpty())
+        return qMax<qint64>(0, samples);
     const auto end = values.begin() + qBound<qint64>(0, samples, values.size());
     return std::count_if(values.begin(), end, [](double v) { return std::isnan(v); });
 }
@@ -30,11 +33,13 @@ bool HasReadings(const LoggerRecord& record, int series, qint64 samples)
 bool WithoutAnyReading(const LoggerRecord& record, int series)
 {
     const qint64 samples = record.m_values.value(series).size();
-    return samples > 0 && !HasReadings(record, series, samples);
+    return HoldsNoSample(record) || (samples > 0 && !HasReadings(record, series, samples));
 }
 
 bool SomeSeriesWithoutAnyReading(const LoggerRecord& record)
 {
+    if (HoldsNoSample(record))
+        return true;
     for (int series = 0; series < record.m_values.size(); ++series) {
         if (WithoutAnyReading(record, series))
             return true;

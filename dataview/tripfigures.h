@@ -22,20 +22,23 @@ struct TripCounts
     // Whether the channel has figures: some sample holds a reading of it. Without one, what its
     // sector holds is an earlier recording's figures or the start values of a computation.
     bool HasReadings() const { return Samples() > noReading; }
-    // Samples recorded and none with a reading of the channel: its lights show it read nothing.
-    bool WithoutAnyReading() const { return Samples() > 0 && !HasReadings(); }
+    // No sample with a reading of the channel, none recorded included: its lights show it read
+    // nothing, never a pass.
+    bool WithoutAnyReading() const { return !HasReadings(); }
 };
 
 struct LoggerRecord;
 
 namespace TripFigures {
 
-// The samples among the first samples of the record's series that hold no reading (NaN).
+// The samples among the first samples of the record's series that hold no reading (NaN); all of
+// them where the series holds no value (a series its layout decodes no word for).
 qint64 NoReadings(const LoggerRecord& record, int series, qint64 samples);
 // Whether one of them holds a reading, as TripCounts::HasReadings tells it.
 bool HasReadings(const LoggerRecord& record, int series, qint64 samples);
-// Whether the record's decoded series holds samples and no reading: its lights show it read
-// nothing beside the levels its sector flags. A series not decoded tells nothing.
+// Whether the record's decoded series holds samples and no reading, or the record holds no
+// sample at all: its lights show it read nothing beside the levels its sector flags. A series
+// not decoded beside others that hold samples tells nothing.
 bool WithoutAnyReading(const LoggerRecord& record, int series);
 // Whether one of the record's series is such: the record as a whole is then no pass.
 bool SomeSeriesWithoutAnyReading(const LoggerRecord& record);

@@ -392,9 +392,17 @@ bool MissesReadings(const LoggerRecord& record)
     return std::any_of(record.m_values.begin(), record.m_values.end(), missing);
 }
 
+bool HoldsNoSample(const LoggerRecord& record)
+{
+    return std::all_of(record.m_values.begin(), record.m_values.end(),
+                       [](const QList<double>& series) { return series.isEmpty(); });
+}
+
 QStringList NoReadingNotes(const LoggerRecord& record)
 {
     QStringList notes;
+    if (HoldsNoSample(record))
+        notes << Plausibility::tr("%1 holds no sample.").arg(record.m_serial);
     for (int series = 0; series < record.m_values.size(); ++series) {
         if (WithoutAnyReading(record.m_values[series]))
             notes << Plausibility::tr(NoReadingSentence(record, series)).arg(record.m_serial);

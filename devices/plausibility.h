@@ -110,8 +110,13 @@ QString DamageMessage(const QString& label, const QString& damage);
 // Whether a channel of the record holds readings and samples without one (NaN in its series).
 bool MissesReadings(const LoggerRecord& record);
 
+// Whether the record holds no sample at all (a count of 0, a configuration or template file, a
+// damaged file without a whole sample): it shows no pass, as a channel without any reading.
+bool HoldsNoSample(const LoggerRecord& record);
+
 // For each channel of the record whose samples hold no reading at all, a sentence naming the
-// channel ("LM0000001 recorded no humidity reading."), in the order of the series.
+// channel ("LM0000001 recorded no humidity reading."), in the order of the series; for a record
+// without any sample, the sentence that it holds none.
 QStringList NoReadingNotes(const LoggerRecord& record);
 
 // What the user is told of a record as it is chosen: its damage, that readings are missing where

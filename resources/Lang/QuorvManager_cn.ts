@@ -5064,6 +5064,10 @@ Restart the Application...</source>
         <translation>%1 的记录已损坏：%2。仅显示其中包含的样本；记录仪 &gt; 恢复模式 可以修复它。</translation>
     </message>
     <message>
+        <source>%1 holds no sample.</source>
+        <translation>%1 不含任何样本。</translation>
+    </message>
+    <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>%1 缺少读数：部分样本没有某个通道的读数。缺失的读数不计入任何数值，并显示为空隙和空白单元格。</translation>
     </message>

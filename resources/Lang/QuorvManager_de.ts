@@ -5064,6 +5064,10 @@ Bitte das Programm neu starten...</translation>
         <translation>Die Aufzeichnung von %1 ist beschädigt: %2. Nur die enthaltenen Messungen werden angezeigt; Logger &gt; Wiederherstellungsmodus kann sie reparieren.</translation>
     </message>
     <message>
+        <source>%1 holds no sample.</source>
+        <translation>%1 enthält keine Messung.</translation>
+    </message>
+    <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Messwerte von %1 fehlen: Einige Messungen enthalten keinen Messwert eines Kanals. Die fehlenden Messwerte fließen in keine Kennzahl ein und werden als Lücken und leere Zellen angezeigt.</translation>
     </message>

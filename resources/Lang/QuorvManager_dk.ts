@@ -5064,6 +5064,10 @@ Genstart programmet...</translation>
         <translation>Registreringen fra %1 er beskadiget: %2. Kun de målinger, den indeholder, vises; Datalogger &gt; Gendannelsestilstand kan reparere den.</translation>
     </message>
     <message>
+        <source>%1 holds no sample.</source>
+        <translation>%1 indeholder ingen måling.</translation>
+    </message>
+    <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Der mangler aflæsninger fra %1: nogle målinger har ingen aflæsning af en kanal. De manglende aflæsninger indgår ikke i nogen værdi og vises som huller og tomme celler.</translation>
     </message>

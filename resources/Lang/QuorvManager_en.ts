@@ -5038,6 +5038,10 @@ Restart the Application...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 holds no sample.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation type="unfinished"></translation>
     </message>

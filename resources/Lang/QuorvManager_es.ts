@@ -5064,6 +5064,10 @@ Reinicie la aplicación...</translation>
         <translation>El registro de %1 está dañado: %2. Solo se muestran las muestras que contiene; Registrador &gt; Modo recuperación puede repararlo.</translation>
     </message>
     <message>
+        <source>%1 holds no sample.</source>
+        <translation>%1 no contiene ninguna muestra.</translation>
+    </message>
+    <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Faltan lecturas de %1: algunas muestras no tienen lectura de un canal. Las lecturas que faltan se excluyen de todas las cifras y se muestran como huecos y celdas vacías.</translation>
     </message>

@@ -5064,6 +5064,10 @@ Redémarrez l&apos;application...</translation>
         <translation>L&apos;enregistrement de %1 est endommagé : %2. Seules les mesures qu&apos;il contient sont affichées ; Enregistreur &gt; Mode récupération peut le réparer.</translation>
     </message>
     <message>
+        <source>%1 holds no sample.</source>
+        <translation>%1 ne contient aucune mesure.</translation>
+    </message>
+    <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Des valeurs de %1 manquent : certaines mesures ne contiennent aucune valeur d&apos;un canal. Les valeurs manquantes sont exclues de tous les chiffres et affichées comme des trous et des cellules vides.</translation>
     </message>

@@ -5064,6 +5064,10 @@ Riavviare l&apos;applicazione...</translation>
         <translation>La registrazione di %1 è danneggiata: %2. Sono mostrati solo i campioni che contiene; Logger &gt; Modalità recupero può ripararla.</translation>
     </message>
     <message>
+        <source>%1 holds no sample.</source>
+        <translation>%1 non contiene alcun campione.</translation>
+    </message>
+    <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Mancano letture di %1: alcuni campioni non hanno la lettura di un canale. Le letture mancanti sono escluse da ogni valore e mostrate come interruzioni e celle vuote.</translation>
     </message>

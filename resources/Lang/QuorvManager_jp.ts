@@ -5064,6 +5064,10 @@ Restart the Application...</source>
         <translation>%1 の記録は破損しています: %2。含まれているサンプルのみを表示します。ロガー &gt; 復旧モード で修復できます。</translation>
     </message>
     <message>
+        <source>%1 holds no sample.</source>
+        <translation>%1 にはサンプルがありません。</translation>
+    </message>
+    <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>%1 の測定値が欠落しています: 一部のサンプルに、あるチャンネルの測定値がありません。欠落した測定値はすべての数値から除外され、途切れと空のセルとして表示されます。</translation>
     </message>

@@ -5064,6 +5064,10 @@ Start de toepassing opnieuw...</translation>
         <translation>De registratie van %1 is beschadigd: %2. Alleen de metingen die erin staan worden getoond; Logger &gt; Herstelmodus kan haar herstellen.</translation>
     </message>
     <message>
+        <source>%1 holds no sample.</source>
+        <translation>%1 bevat geen meting.</translation>
+    </message>
+    <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Er ontbreken meetwaarden van %1: sommige metingen bevatten geen meetwaarde van een kanaal. De ontbrekende meetwaarden tellen in geen enkel cijfer mee en worden getoond als onderbrekingen en lege cellen.</translation>
     </message>

@@ -5064,6 +5064,10 @@ Uruchom program ponownie...</translation>
         <translation>Rejestracja z %1 jest uszkodzona: %2. Pokazane są tylko zawarte w niej próbki; Rejestrator &gt; Tryb odzyskiwania może ją naprawić.</translation>
     </message>
     <message>
+        <source>%1 holds no sample.</source>
+        <translation>%1 nie zawiera żadnej próbki.</translation>
+    </message>
+    <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Brakuje odczytów z %1: niektóre próbki nie mają odczytu jednego z kanałów. Brakujące odczyty są pomijane we wszystkich wartościach i pokazywane jako przerwy i puste komórki.</translation>
     </message>

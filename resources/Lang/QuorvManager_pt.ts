@@ -5064,6 +5064,10 @@ Reinicie a aplicação...</translation>
         <translation>A gravação de %1 está danificada: %2. Só são mostradas as amostras que contém; Registador &gt; Modo de recuperação pode repará-la.</translation>
     </message>
     <message>
+        <source>%1 holds no sample.</source>
+        <translation>%1 não contém nenhuma amostra.</translation>
+    </message>
+    <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Faltam leituras de %1: algumas amostras não têm leitura de um canal. As leituras em falta são excluídas de todos os valores e mostradas como falhas e células vazias.</translation>
     </message>

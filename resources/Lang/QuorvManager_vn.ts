@@ -5064,6 +5064,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>Bản ghi của %1 bị hỏng: %2. Chỉ hiển thị các mẫu có trong đó; Thiết bị ghi &gt; Chế độ khôi phục có thể sửa nó.</translation>
     </message>
     <message>
+        <source>%1 holds no sample.</source>
+        <translation>%1 không chứa mẫu nào.</translation>
+    </message>
+    <message>
         <source>Readings of %1 are missing: some samples hold no reading of a channel. The missing readings are left out of every figure and shown as gaps and empty cells.</source>
         <translation>Thiếu số đọc của %1: một số mẫu không có số đọc của một kênh. Các số đọc bị thiếu được loại khỏi mọi số liệu và hiển thị dưới dạng khoảng trống và ô trống.</translation>
     </message>

@@ -79,10 +79,10 @@ struct Fixture
     }
     Fixture& Series(int channel, const QList<double>& values, const QDateTime& start, quint32 interval)
     {
-        while (record.m_values.size() <= channel) {
+        while (record.m_values.size() <= channel)
             record.m_values.append(QList<double>());
+        while (record.m_times.size() <= channel)
             record.m_times.append(QList<double>());
-        }
         record.m_values[channel] = values;
         record.m_times[channel].clear();
         for (int i = 0; i < values.size(); ++i)

@@ -20,11 +20,13 @@ constexpr int HumidityBlock = 530;
 constexpr int LightBlock = 610;
 enum Level { EH, H, L, EL };
 
+// A logger that counts 100 words, each channel's series holding readings.
 Fixture Logger(quint16 type, const QString& model = "q7Logger", const QString& serial = "SN1")
 {
     Fixture f(type, model, serial);
     f.U32(12, 60).U16(64, 100);
     f.record.m_sampleCount = 100;
+    f.record.m_values = {QList<double>(100, 20.0), QList<double>(100, 50.0), QList<double>(100, 300.0)};
     return f;
 }
 
@@ -303,6 +305,52 @@ private slots:
         Raised(b, MuSecondBlock, H, 1);
         Fill({&a, &b});
         QCOMPARE(m_table->m_sheet.Decoration(0, 4).toImage(), m_table->m_sheet.Decoration(0, 6).toImage());
+    }
+
+    void ledStripsJudgeEachChannelByItsOwnSeries_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QList<int>>("channelBits"); // of status byte 11
+        QTest::addColumn<int>("unread"); // the series without readings
+        QTest::addColumn<int>("column"); // its strip's column; -1 none
+        QTest::newRow("q7MuH temperature") << quint16(DeviceTypeQ7Mu) << "q7MuH" << QList<int>{2} << 0 << 0;
+        QTest::newRow("q7LcdMuHL temperature") << quint16(DeviceTypeQ7LcdMu) << "q7LcdMuHL" << QList<int>{2, 3} << 0
+                                                << 0;
+        // The light's strip stands in the second column; its series follows the humidity's.
+        QTest::newRow("q7LcdMuHL light") << quint16(DeviceTypeQ7LcdMu) << "q7LcdMuHL" << QList<int>{2, 3} << 2 << 1;
+        QTest::newRow("q7LcdMuHL humidity") << quint16(DeviceTypeQ7LcdMu) << "q7LcdMuHL" << QList<int>{2, 3} << 1
+                                             << -1;
+        QTest::newRow("q7LcdMuL light") << quint16(DeviceTypeQ7LcdMu) << "q7LcdMuL" << QList<int>{3} << 1 << 1;
+    }
+
+    // A channel that read nothing shows no green LED; a logger whose every channel read shows it
+    // beside. Each strip is judged by its own channel's series, never another's.
+    void ledStripsJudgeEachChannelByItsOwnSeries()
+    {
+        QFETCH(quint16, type);
+        QFETCH(QString, model);
+        QFETCH(QList<int>, channelBits);
+        QFETCH(int, unread);
+        QFETCH(int, column);
+        Fixture a = Logger(type, model, "A");
+        Fixture b = Logger(type, model, "B");
+        const int words = 1 + int(channelBits.size());
+        for (Fixture* f : {&a, &b}) {
+            for (int bit : channelBits)
+                f->SetBit(11, bit);
+            f->U16(64, quint16(20 * words));
+            f->record.m_wordsPerRecord = words;
+            f->record.m_values = {QList<double>(20, 4.0), QList<double>(20, 55.0), QList<double>(20, 300.0)};
+            f->record.m_values.resize(words);
+        }
+        a.record.m_values[unread].fill(std::numeric_limits<double>::quiet_NaN());
+        Fill({&a, &b});
+        const TableSheet& sheet = m_table->m_sheet;
+        for (int shown : {0, 1}) {
+            const bool same = sheet.Decoration(0, 3 + shown).toImage() == sheet.Decoration(0, 5 + shown).toImage();
+            QVERIFY2(same == (shown != column), qPrintable(QString::number(shown)));
+        }
     }
 
     void oRikLayout()

@@ -13,10 +13,12 @@ namespace {
 
 constexpr quint16 SummaryOnly = 1 << 2;
 
+// A logger that counts 100 words, each channel's series holding readings.
 Fixture Logger(quint16 type, const QString& model = "q7Logger", const QString& serial = "SN1")
 {
     Fixture f(type, model, serial);
     f.U32(12, 60).U16(64, 100).U16(66, 1000);
+    f.record.m_values = {QList<double>(100, 20.0), QList<double>(100, 50.0), QList<double>(100, 300.0)};
     return f;
 }
 
@@ -276,6 +278,32 @@ private slots:
             QVERIFY(!HasSpan(sheet, at, 3, 2));
         QCOMPARE(HasSpan(sheet, RowOf(sheet, "Trip Duration:"), 3, 2),
                  HasSpan(sheet, RowOf(sheet, "Active Bookmarks:"), 3, 2));
+    }
+
+    void secondProbeFiguresOnlyWithItsSamples_data()
+    {
+        QTest::addColumn<QList<double>>("ambient"); // the second series
+        QTest::addColumn<QString>("maximum");
+        QTest::addColumn<QString>("within");
+        QTest::newRow("ambient read") << QList<double>(20, 45.5) << "+90.00°C" << "00:20:00";
+        // The record lists the second series, but the layout decodes no word for it.
+        QTest::newRow("ambient sensor off") << QList<double>() << QString() << QString();
+    }
+
+    // A q7HT's second probe prints the sector's figures only where its series holds samples.
+    void secondProbeFiguresOnlyWithItsSamples()
+    {
+        QFETCH(QList<double>, ambient);
+        QFETCH(QString, maximum);
+        QFETCH(QString, within);
+        Fixture f = Logger(DeviceTypeQ7Mu, "q7HT");
+        f.record.m_wordsPerRecord = ambient.isEmpty() ? 1 : 2;
+        f.Samples(QList<double>(20, 30.0)).SetBit(148, 2).S16(162, 9000).S16(164, 4550);
+        f.record.m_values = {f.record.m_values[0], ambient};
+        Fill({&f});
+        QCOMPARE(Row("Maximum Temperature:").values2, QStringList{maximum});
+        QCOMPARE(Row("Mean Kinetic Temperature:").values2, QStringList{maximum.isEmpty() ? "" : "+45.50°C"});
+        QCOMPARE(Row("Time within Specifications:").values2, QStringList{within});
     }
 
     void q8HasTitleOnly()

@@ -206,6 +206,32 @@ std::pair<Shown, Shown> ReadAndReopen(const QString& dataPath, const QString& sa
     return {Take(logger, read), Take(file, opened)};
 }
 
+// The warning of a recording of count samples of the family's ramp, read from its logger's
+// drive ("not read" when the read fails), and the serial it names.
+QString DriveWarning(quint16 type, int count, QString* serial = nullptr)
+{
+    QTemporaryDir dir;
+    const QString dataPath = dir.filePath("LOGGER.QRV");
+    QFile data(dataPath);
+    if (!data.open(QIODevice::WriteOnly))
+        return "not written";
+    data.write(LoggerDouble::RecordingOf(type, kStart, count).file);
+    data.close();
+    QString warning = "not read";
+    const AppSettings settings = QuietSettings();
+    DispatchType(type, [&](auto tag) {
+        typename decltype(tag)::Type driver(nullptr, settings);
+        driver.m_dataPath = dataPath;
+        LoggerRecord record;
+        if (ReadDriveIntoRecord(driver, record)) {
+            warning = RecordWarning(record);
+            if (serial)
+                *serial = record.m_serial;
+        }
+    });
+    return warning;
+}
+
 } // namespace
 
 class TstNoReading : public QObject
@@ -450,22 +476,17 @@ private slots:
     void wholeRecordingSaysNothing()
     {
         QFETCH(quint16, type);
-        QTemporaryDir dir;
-        const QString dataPath = dir.filePath("LOGGER.QRV");
-        QFile data(dataPath);
-        QVERIFY(data.open(QIODevice::WriteOnly));
-        data.write(LoggerDouble::RecordingOf(type, kStart, 20).file);
-        data.close();
-        QString warning = "not read";
-        const AppSettings settings = QuietSettings();
-        DispatchType(type, [&](auto tag) {
-            typename decltype(tag)::Type driver(nullptr, settings);
-            driver.m_dataPath = dataPath;
-            LoggerRecord record;
-            if (ReadDriveIntoRecord(driver, record))
-                warning = RecordWarning(record);
-        });
-        QCOMPARE(warning, QString());
+        QCOMPARE(DriveWarning(type, 20), QString());
+    }
+
+    // A recording without any sample says so, once, naming no channel.
+    void recordingWithoutSamplesSaysSo_data() { AddFamilyRows(); }
+    void recordingWithoutSamplesSaysSo()
+    {
+        QFETCH(quint16, type);
+        QString serial;
+        const QString warning = DriveWarning(type, 0, &serial);
+        QCOMPARE(warning, serial + " holds no sample.");
     }
 };
 

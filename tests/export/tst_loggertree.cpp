@@ -34,6 +34,7 @@ QByteArray Sector(quint16 type, int nameBlock, const QByteArray& model, const QB
     return sector;
 }
 
+// A record whose every series holds readings (temperature, humidity or a second probe, light).
 LoggerRecord Record(quint16 type, const QString& model, bool secondShown = true)
 {
     LoggerRecord record;
@@ -41,6 +42,7 @@ LoggerRecord Record(quint16 type, const QString& model, bool secondShown = true)
     record.m_deviceName = model;
     record.m_serial = "record's own";
     record.m_channelShown[1] = secondShown;
+    record.m_values = {QList<double>(5, 4.0), QList<double>(5, 50.0), QList<double>(5, 300.0)};
     return record;
 }
 
@@ -80,6 +82,10 @@ private slots:
     void q7LcdMuChannels();
     void channelWithoutReadings_data();
     void channelWithoutReadings();
+    void lightJudgedByItsOwnSeries_data();
+    void lightJudgedByItsOwnSeries();
+    void recordWithoutSamples_data();
+    void recordWithoutSamples();
     void q7LcdMuTrips();
     void q7MuHumidityOrAmbientProbe();
     void oRik();
@@ -174,6 +180,60 @@ void TestLoggerTree::channelWithoutReadings()
     QVERIFY(item.noReading);
     CompareChildren(item, {{names[0], true, bits[0], true, unread == 0},
                            {names[1], secondLeds, bits[1], true, unread == 1}});
+}
+
+void TestLoggerTree::lightJudgedByItsOwnSeries_data()
+{
+    QTest::addColumn<int>("unread"); // the series without readings
+    QTest::newRow("humidity unread, light read") << 1;
+    QTest::newRow("light unread, humidity read") << 2;
+}
+
+// A q7LcdMu recording humidity and light: the light's series follows the humidity's, and each
+// channel's LEDs are judged by its own series.
+void TestLoggerTree::lightJudgedByItsOwnSeries()
+{
+    QFETCH(int, unread);
+    const QByteArray sector = Sector(18, 164, "q7LcdMuHL", "LM4", 15, {{11, 0x0C}});
+    LoggerRecord record = Record(18, "q7LcdMuHL");
+    record.m_values[unread].fill(std::numeric_limits<double>::quiet_NaN());
+    const LoggerTreeItem item = TreeItemOf(record, sector, {}, false);
+    QVERIFY(item.noReading);
+    CompareChildren(item, {{"intTemp.", true, 0, true, false},
+                           {"intHum.", true, 0, true, unread == 1},
+                           {"intLight", true, 0, true, unread == 2}});
+}
+
+void TestLoggerTree::recordWithoutSamples_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("nameBlock");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("q7Lcd") << quint16(17) << "q7Lcd" << 164 << QStringList{"intTemp."};
+    QTest::newRow("q7LcdMuH") << quint16(18) << "q7LcdMuH" << 164 << QStringList{"intTemp.", "intHum."};
+    QTest::newRow("q7MuH") << quint16(16) << "q7MuH" << 244 << QStringList{"intTemp.", "intHum."};
+    QTest::newRow("oRik") << quint16(33) << "uDek" << 444 << QStringList{"intTemp.", "extTemp."};
+}
+
+// A recording that holds no sample, though its sector counts some (a file cut before its first
+// sample), is no pass: no green LED in the record's strip or a channel's.
+void TestLoggerTree::recordWithoutSamples()
+{
+    QFETCH(quint16, type);
+    QFETCH(QString, model);
+    QFETCH(int, nameBlock);
+    QFETCH(QStringList, names);
+    const QByteArray sector = Sector(type, nameBlock, model.toLatin1(), "NS0000001", 10, {{11, 0x04}});
+    LoggerRecord record = Record(type, model);
+    record.m_values = {{}, {}};
+    const LoggerTreeItem item = TreeItemOf(record, sector, {}, false);
+    QVERIFY(item.hasLeds);
+    QVERIFY(item.noReading);
+    QList<Child> children;
+    for (const QString& name : names)
+        children << Child{name, name != "extTemp.", 0, true, true};
+    CompareChildren(item, children);
 }
 
 // Customer mode and byte 248 bit 5: one child per trip, numbered from 1, LEDs of bits 8-11 of

@@ -681,6 +681,8 @@ private slots:
         record.m_type = DeviceTypeORik;
         record.m_serial = "BX0042";
         record.m_oRik = driver;
+        // Samples of both probes: no warning of the recording's own takes the status line.
+        record.m_values = {{20.0, 20.5}, {21.0, 21.5}};
         m_app->m_loggers = {record};
         m_app->m_current = 0;
 

@@ -242,6 +242,8 @@ private slots:
     void channelWithoutReadingsIsNoPass();
     void levelSwitchedOffWithoutReadings_data();
     void levelSwitchedOffWithoutReadings();
+    void recordingWithoutSamplesIsNoPass_data();
+    void recordingWithoutSamplesIsNoPass();
     void autoSaveReportFailureLeavesNoFile();
     void autoSaveWritesTheGraphPicture_data();
     void autoSaveWritesTheGraphPicture();
@@ -1498,6 +1500,68 @@ void TestDataFiles::levelSwitchedOffWithoutReadings()
     QCOMPARE(int(saved.alarmCount[LevelH]), 0);
     QVERIFY(TestBit(saved.alarmStatus, LevelL));
     QCOMPARE(int(saved.alarmCount[LevelL]), 2);
+}
+
+void TestDataFiles::recordingWithoutSamplesIsNoPass_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QString>("source");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        for (const char* source : {"logger", "saved copy", "after Recover"})
+            QTest::addRow("%s, %s", family.name, source) << family.type << QString(source);
+    }
+}
+
+// A recording that holds no sample is no pass, as a channel without any reading: the status box
+// says it holds no reading and lights no LED, the tree lights no green one, the report's indicator
+// says "NO READING" and nowhere "OK", and the status line and the report's note say that it holds
+// no sample. So from a logger that counts none, from its saved copy, and after Recover Mode
+// counted none on a memory that holds none of the samples its sector counts.
+void TestDataFiles::recordingWithoutSamplesIsNoPass()
+{
+    QFETCH(quint16, type);
+    QFETCH(QString, source);
+    m_app->m_settings.pdfstatus = 0;
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 0);
+    LoggerDouble logger(recording.label);
+    const bool recover = source == "after Recover";
+    PlugFile(logger, recover ? WithCountAndInterval(type, recording.file, 10, 300) : recording.file);
+    if (source == "saved copy") {
+        SavedData();
+        Invoke("on_m_actionCloseAllFiles_triggered");
+        logger.Unplug();
+        m_window->OpenFiles({m_files + "/saved.qrv"});
+    } else if (recover) {
+        Invoke("on_m_actionRecoverMode_triggered");
+        Form()->m_tableWidgetRecoverMode->item(0, 1)->setText("10");
+        QCOMPARE(Form()->m_tableWidgetRecoverMode->item(0, 1)->text(), QString("0"));
+    }
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    WindowTick();
+    const LoggerRecord& record = m_app->m_loggers[0];
+    QCOMPARE(record.m_values.value(0).size(), qsizetype(0));
+    const QString note = record.m_serial + " holds no sample.";
+    if (!recover)
+        QVERIFY2(Status().contains(note), qPrintable(Status()));
+
+    const QStringList dark{"off", "off", "off", "off", "off"};
+    QCOMPARE(Form()->m_labelStatusAlarm->text(), QString("NO READING"));
+    QCOMPARE(Leds(Form()->m_labelStatusAlarmT->pixmap().toImage(), false), dark);
+    QCOMPARE(Leds(Form()->m_labelStatusAlarmH->pixmap().toImage(), false), dark);
+    QTreeWidgetItem* item = Form()->m_treeWidgetLogger->topLevelItem(0);
+    QList<QTreeWidgetItem*> rows{item};
+    for (int i = 0; i < item->childCount(); ++i)
+        rows << item->child(i);
+    for (QTreeWidgetItem* row : rows) {
+        const QIcon icon = row->icon(2);
+        QVERIFY(icon.isNull() || Leds(icon.pixmap(75, 15).toImage(), true) == dark);
+    }
+
+    const QString report = ToolBarReport();
+    QVERIFY2(report.simplified().contains(note), qPrintable(report));
+    const QStringList lines = report.split('\n');
+    QVERIFY2(lines.contains("NO READING"), qPrintable(report));
+    QVERIFY2(!lines.contains("OK"), qPrintable(report));
 }
 
 // A report that cannot be written is told with its cause and audited, leaves no file and is

@@ -72,6 +72,8 @@ LoggerRecord FileRecord(quint32 status, const QString& serial = "FILE0001")
     record.m_statusFlags = status;
     record.m_wordsPerRecord = 1;
     record.m_sampleCount = 3;
+    record.m_times = {{0.0, 60.0, 120.0}};
+    record.m_values = {{20.0, 21.0, 22.0}};
     record.m_channelShown[0] = true;
     record.m_dataPath = "/tmp/" + serial + ".qrv";
     return record;
