@@ -32,6 +32,17 @@ int SecondStatsAt(quint16 type) { return type == DeviceTypeQ7LcdMu ? 512 + 14 : 
 qsizetype HeadOf(quint16 type) { return type == DeviceTypeQ7Lcd ? 512 : 1024; }
 qsizetype SampleBytesOf(quint16 type) { return type == DeviceTypeORik ? 4 : 2; }
 
+// Each family's rows and the two humidity models', which count two words a sample.
+void AddFamilyAndHumidityRows()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("humidity");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        QTest::newRow(family.name) << family.type << false;
+    QTest::newRow("q7LcdMuH") << quint16(DeviceTypeQ7LcdMu) << true;
+    QTest::newRow("q7MuH") << quint16(DeviceTypeQ7Mu) << true;
+}
+
 } // namespace
 
 class TstDamagedReports : public QObject
@@ -229,15 +240,7 @@ private slots:
         QVERIFY(text.contains("LM0000000"));
     }
 
-    void noFiguresWithoutSamples_data()
-    {
-        QTest::addColumn<quint16>("type");
-        QTest::addColumn<bool>("humidity");
-        for (const LoggerDouble::Family& family : LoggerDouble::Families())
-            QTest::newRow(family.name) << family.type << false;
-        QTest::newRow("q7LcdMuH") << quint16(DeviceTypeQ7LcdMu) << true;
-        QTest::newRow("q7MuH") << quint16(DeviceTypeQ7Mu) << true;
-    }
+    void noFiguresWithoutSamples_data() { AddFamilyAndHumidityRows(); }
 
     // A logger that counts no sample still holds an earlier recording's figures (9.99, 3.00,
     // 6.50 and 7.00 °C; 55.55, 44.44 and 50.50 %), saved and opened with File > Open: neither
@@ -293,15 +296,7 @@ private slots:
         QCOMPARE(interval, 900u);
     }
 
-    void damageNamesTheMemoryPrinted_data()
-    {
-        QTest::addColumn<quint16>("type");
-        QTest::addColumn<bool>("humidity");
-        for (const LoggerDouble::Family& family : LoggerDouble::Families())
-            QTest::newRow(family.name) << family.type << false;
-        QTest::newRow("q7LcdMuH") << quint16(DeviceTypeQ7LcdMu) << true;
-        QTest::newRow("q7MuH") << quint16(DeviceTypeQ7Mu) << true;
-    }
+    void damageNamesTheMemoryPrinted_data() { AddFamilyAndHumidityRows(); }
 
     // A recording counting 700 samples in the memory of 650 its sector states, whose file holds
     // 600: the note names the memory the report prints the memory used of. A humidity logger

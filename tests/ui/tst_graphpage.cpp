@@ -158,6 +158,16 @@ class TestGraphPage : public QObject
     {
         return QPointF(Graph()->xAxis->coordToPixel(key), Graph()->yAxis->coordToPixel(value));
     }
+    // The window with a q7Lcd logger "LS1" plugged: its data file's bytes as the drive holds them.
+    QByteArray PlugLoggerLS1(LoggerDouble& logger)
+    {
+        const QByteArray driveBytes = LoggerFile(Sector(60, "LS1", "Plugged"), Wave(60));
+        logger.WriteDataFile(driveBytes);
+        MakeWindow([](AppSettings& s) { s.showTitle = true; });
+        CoreTick();
+        WindowTick();
+        return driveBytes;
+    }
     // A data file of this computer opened through the q7Lcd driver, as File > Open does.
     LoggerRecord OpenedFile(const QString& name, const Q7LcdConfig& sector, const QList<double>& celsius)
     {
@@ -776,11 +786,7 @@ void TestGraphPage::configuredLoggerAfterItsSavedFile()
 void TestGraphPage::addEditTextSavesOnlyFilesOfThisComputer()
 {
     LoggerDouble logger;
-    const QByteArray driveBytes = LoggerFile(Sector(60, "LS1", "Plugged"), Wave(60));
-    logger.WriteDataFile(driveBytes);
-    MakeWindow([](AppSettings& s) { s.showTitle = true; });
-    CoreTick();
-    WindowTick();
+    const QByteArray driveBytes = PlugLoggerLS1(logger);
     m_app->m_loggers << OpenedFile("SAVED.QRV", Sector(60, "LS2", "Saved"), Wave(60));
     LoggerRecord unsaved = OpenedFile("NEW.QRV", Sector(60, "LS3", "New"), Wave(60));
     unsaved.m_dataPath.clear();
@@ -816,11 +822,7 @@ void TestGraphPage::addEditTextSavesOnlyFilesOfThisComputer()
 void TestGraphPage::addEditTextKeepsOffAReassessedLoggersDrive()
 {
     LoggerDouble logger;
-    const QByteArray driveBytes = LoggerFile(Sector(60, "LS1", "Plugged"), Wave(60));
-    logger.WriteDataFile(driveBytes);
-    MakeWindow([](AppSettings& s) { s.showTitle = true; });
-    CoreTick();
-    WindowTick();
+    const QByteArray driveBytes = PlugLoggerLS1(logger);
     QCOMPARE(m_app->m_loggers.size(), 1);
     Form()->m_actionRecoverMode->trigger();
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_m_pushButtonRecoverModeReassess_clicked"));
