@@ -55,9 +55,9 @@ CPlot::CPlot()
 {
 }
 
-double CPlot::InvalidMark(const LoggerRecord& record)
+double CPlot::InvalidMark(const LoggerRecord& record) const
 {
-    return IsLowRangeModel(record.m_deviceName) ? -50.0 : -300.0;
+    return ToDisplayUnit(IsLowRangeModel(record.m_deviceName) ? -50.0 : -300.0);
 }
 
 double CPlot::ToDisplayUnit(double celsius) const { return m_celsius ? celsius : celsius * 9.0 / 5.0 + 32.0; }

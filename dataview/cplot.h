@@ -60,8 +60,9 @@ public:
     static bool WaitsToBeShown(const QCustomPlot* plot);
     static void ShowDrawnGraph(QCustomPlot* plot);
     double ToDisplayUnit(double celsius) const;
-    // A first-channel value at or below it is no reading: -50 for models ending "E" or "T1".
-    static double InvalidMark(const LoggerRecord& record);
+    // A first-channel value at or below it is no reading: -50 °C for models ending "E" or "T1",
+    // -300 °C for the others, in the display unit of the values.
+    double InvalidMark(const LoggerRecord& record) const;
     // The value range that fits the shown values, rounded outward to multiples of step: (upper, lower).
     std::pair<int, int> FitValueRange(const LoggerRecord& record, int step) const;
     PlotDeviceInfo DeviceInfo(const LoggerRecord& record) const { return m_readDeviceInfo(record); }

@@ -129,7 +129,7 @@ bool CTable::BuildSampleCells()
         case DeviceTypeQ7LcdMu: {
             first.rawMask = 0xFFFF;
             const bool shortRange = source.ModelEndsWith("E") || source.ModelEndsWith("T1");
-            first.invalidAtOrBelow = shortRange ? -50.0 : -300.0;
+            first.invalidAtOrBelow = ToDisplayUnit(shortRange ? -50.0 : -300.0);
             if (humidity) {
                 columns.cells[LoggerColumns::Second] = MakeColumn(source, 1, PadFirst(Rule(raw, 0x3FFF)), 2, false);
                 columns.cells[LoggerColumns::Second].humidity = true;

@@ -50,7 +50,7 @@ inline LoggerRecord Record(quint16 type, const QString& model, const QList<doubl
     QList<double> times, values;
     for (int i = 0; i < celsius.size(); ++i) {
         times << double(kStart.toSecsSinceEpoch() + qint64(i) * interval);
-        values << (celsius[i] <= -50.0 ? celsius[i] : Shown(celsius[i], inCelsius));
+        values << Shown(celsius[i], inCelsius);
     }
     r.m_times = {times};
     r.m_values = {values};

@@ -102,6 +102,7 @@ private slots:
     void extremesStartFromTheSamples();
     void secondChannelCountsItsOwnSamples();
     void windowWithoutSamples();
+    void invalidSamplesAreNoReading_data();
     void invalidSamplesAreNoReading();
     void samplesWithoutReadingAreLeftOut();
     void synchronisedWindow();
@@ -234,17 +235,38 @@ void TestPlotStatistics::windowWithoutSamples()
         QVERIFY(!ItemText(m_widget->item(i)).contains("nan", Qt::CaseInsensitive));
 }
 
-// A sensor error mark is no reading: it is neither the minimum nor part of the average or MKT.
+void TestPlotStatistics::invalidSamplesAreNoReading_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QList<double>>("celsius");
+    QTest::addColumn<bool>("inCelsius");
+    QTest::addColumn<int>("lowestAt");
+    QTest::addColumn<double>("average"); // °C, of the readings
+    QTest::newRow("-300 °C mark") << "q7LcdMu" << QList<double>{20.0, -300.0, 22.0, 24.0} << true << 0 << 22.0;
+    QTest::newRow("-300 °C mark, in °F") << "q7LcdMu" << QList<double>{20.0, -300.0, 22.0, 24.0} << false << 0 << 22.0;
+    QTest::newRow("-190 °C of a probe, in °F") << "q7LcdMu-D" << QList<double>{20.0, -190.0, 22.0, 24.0} << false << 1
+                                               << -31.0;
+}
+
+// A sensor error mark is no reading: it is neither the minimum nor part of the average or MKT. The
+// mark lies at -300 °C in either display unit, so a probe's reading above it is one in °F too.
 void TestPlotStatistics::invalidSamplesAreNoReading()
 {
-    m_records = {Record(DeviceTypeQ7LcdMu, "q7LcdMu", {20.0, -300.0, 22.0, 24.0})};
-    AppSettings s = Settings();
+    QFETCH(QString, model);
+    QFETCH(QList<double>, celsius);
+    QFETCH(bool, inCelsius);
+    QFETCH(int, lowestAt);
+    QFETCH(double, average);
+    m_records = {Record(DeviceTypeQ7LcdMu, model, celsius, {}, inCelsius)};
+    AppSettings s = Settings(inCelsius);
     Draw(s);
     Window(0, 3);
     m_plot->ComputeVisibleStatistics(m_records[0], m_widget, s);
-    QCOMPARE(m_records[0].m_statIndex[0][1], 0);
-    QCOMPARE(m_records[0].m_stats[LoggerRecord::StatAvg], 22.0);
-    QVERIFY(qAbs(m_records[0].m_stats[LoggerRecord::StatMkt] - HandMkt({20.0, 22.0, 24.0})) < 1e-4);
+    QCOMPARE(m_records[0].m_statIndex[0][1], lowestAt);
+    QVERIFY(qAbs(m_records[0].m_stats[LoggerRecord::StatAvg] - (inCelsius ? average : average * 9.0 / 5.0 + 32.0))
+            < 1e-9);
+    if (inCelsius)
+        QVERIFY(qAbs(m_records[0].m_stats[LoggerRecord::StatMkt] - HandMkt({20.0, 22.0, 24.0})) < 1e-4);
 }
 
 // A sample without a reading (NaN) of either channel is left out of that channel's extremes,

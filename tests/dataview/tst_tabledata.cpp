@@ -246,19 +246,25 @@ private slots:
         QCOMPARE(cell.texts, QStringList{"52.00"});
     }
 
-    // First-channel readings at or below the model's floor are no readings.
+    // First-channel readings at or below the model's floor (-50 °C or -300 °C, in the display unit
+    // as the values are) are no readings; a reading above it in °C is one in °F too.
     void invalidReadings_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("coloured");
-        QTest::newRow("T1 below floor") << "BrekT1" << -60.0 << "-----" << false;
-        QTest::newRow("T1 at floor") << "BrekT1" << -50.0 << "-----" << false;
-        QTest::newRow("T1 above floor") << "BrekT1" << -49.99 << "-49.99" << true;
-        QTest::newRow("E below floor") << "q7LcdMuE" << -60.0 << "-----" << false;
-        QTest::newRow("EC") << "q7LcdMuEC" << -60.0 << "-60.00" << true;
-        QTest::newRow("EC at floor") << "q7LcdMuEC" << -300.0 << "-----" << false;
+        QTest::addColumn<bool>("celsius");
+        QTest::newRow("T1 below floor") << "BrekT1" << -60.0 << "-----" << false << true;
+        QTest::newRow("T1 at floor") << "BrekT1" << -50.0 << "-----" << false << true;
+        QTest::newRow("T1 above floor") << "BrekT1" << -49.99 << "-49.99" << true << true;
+        QTest::newRow("E below floor") << "q7LcdMuE" << -60.0 << "-----" << false << true;
+        QTest::newRow("EC") << "q7LcdMuEC" << -60.0 << "-60.00" << true << true;
+        QTest::newRow("EC at floor") << "q7LcdMuEC" << -300.0 << "-----" << false << true;
+        QTest::newRow("-D, -190.00 °C in °F") << "q7LcdMu-D" << -310.0 << "-310.00" << true << false;
+        QTest::newRow("-D at floor in °F") << "q7LcdMu-D" << -508.0 << "-----" << false << false;
+        QTest::newRow("T1, -45.00 °C in °F") << "BrekT1" << -49.0 << "-49.00" << true << false;
+        QTest::newRow("T1 at floor in °F") << "BrekT1" << -58.0 << "-----" << false << false;
     }
     void invalidReadings()
     {
@@ -266,6 +272,8 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QFETCH(bool, coloured);
+        QFETCH(bool, celsius);
+        m_app->m_settings.modeCelsius = celsius;
         Fixture f(DeviceTypeQ7LcdMu, model, "M");
         f.Samples({value}).Time(48, kStart);
         Alarms(f, 0, 0x0F, 100, 90, 0, -10);
