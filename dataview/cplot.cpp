@@ -2,6 +2,8 @@
 
 #include "localtimeticker.h"
 
+#include "devices/q7lcdmu/q7lcdmudecode.h"
+
 #include <QDateTime>
 #include <QFont>
 
@@ -57,7 +59,7 @@ CPlot::CPlot()
 
 double CPlot::InvalidMark(const LoggerRecord& record) const
 {
-    return ToDisplayUnit(IsLowRangeModel(record.m_deviceName) ? -50.0 : -300.0);
+    return ToDisplayUnit(Q7LcdMuNoReadingMark(record.m_deviceName));
 }
 
 double CPlot::ToDisplayUnit(double celsius) const { return m_celsius ? celsius : celsius * 9.0 / 5.0 + 32.0; }

@@ -5,6 +5,7 @@
 #include "ctable.h"
 
 #include "app/cmainapp.h"
+#include "devices/q7lcdmu/q7lcdmudecode.h"
 
 namespace {
 
@@ -128,8 +129,7 @@ bool CTable::BuildSampleCells()
         switch (source.Type()) {
         case DeviceTypeQ7LcdMu: {
             first.rawMask = 0xFFFF;
-            const bool shortRange = source.ModelEndsWith("E") || source.ModelEndsWith("T1");
-            first.invalidAtOrBelow = ToDisplayUnit(shortRange ? -50.0 : -300.0);
+            first.invalidAtOrBelow = ToDisplayUnit(Q7LcdMuNoReadingMark(record.m_deviceName));
             if (humidity) {
                 columns.cells[LoggerColumns::Second] = MakeColumn(source, 1, PadFirst(Rule(raw, 0x3FFF)), 2, false);
                 columns.cells[LoggerColumns::Second].humidity = true;

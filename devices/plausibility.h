@@ -50,11 +50,10 @@ enum class RecoverEnd
 // What Recover Mode counts of a recording, in the unit of the sector's count field.
 struct RecoverExtent
 {
-    // The count from the samples: up to erased memory, less a last record before it or before a saved
-    // file's trailer that the logger was writing as it stopped (a word that its channel wrote in the
-    // record before left unwritten, 0xFFFF outside the channel's measuring range); never past a saved
-    // file's trailer, nor a
-    // memory's last two words. Where a record of 0xFFFF words reads as no value, the first one is
+    // The count from the samples: up to erased memory, less a last record before it or before a
+    // saved file's trailer that the logger was writing as it stopped (a word that its channel wrote
+    // in the record before left unwritten, 0xFFFF outside the channel's measuring range); never
+    // past a saved file's trailer, nor a memory's last two words. Where a record of 0xFFFF words reads as no value, the first one is
     // erased memory; where it can be a reading (-0.01 °C), only the erased records that nothing
     // written follows in a memory are, since without a count nothing else tells unwritten memory.
     // A written word counts whatever it reads, and a channel that reads nothing ends no count.

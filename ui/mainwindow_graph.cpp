@@ -206,7 +206,7 @@ QString MainWindow::ApplyGraphText(LoggerRecord& record, const QString& text)
     const QString path = SavedFilePath(record, m_app->m_loggers);
     if (path.isEmpty()) {
         return record.ReadFromLoggerDrive() ? tr("Not saved (connected logger, use Save As): ") + record.m_serial
-                                  : tr("Not saved (no data file yet, use Save As): ") + record.m_serial;
+                                            : tr("Not saved (no data file yet, use Save As): ") + record.m_serial;
     }
     const QString entry = "Save file: " + path;
     if (!Authorize(UserRecord::Viewer | UserRecord::Download, entry, entry))

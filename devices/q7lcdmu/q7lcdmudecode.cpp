@@ -47,11 +47,6 @@ double HumidityPercent(const AlarmChannel& channel, quint16 word, bool rawData)
     return !rawData && percent > 100.0 ? std::numeric_limits<double>::quiet_NaN() : channel.Reading(word, percent);
 }
 
-// °C: a one-channel word that converts here or below is no reading, as the graph and the Data tab
-// mark it: -50 on the models ending "E" or "T1", whose forms read no colder word but that mark,
-// -300 on the others.
-double NoReadingMark(const QString& name) { return EndsWith(name, "E") || EndsWith(name, "T1") ? -50.0 : -300.0; }
-
 // A temperature the decoding takes as a reading: one channel's words that convert at or below the
 // model's no-reading mark are none either.
 bool IsReading(double celsius, bool oneChannel, double mark)
@@ -342,6 +337,11 @@ QList<qsizetype> Q7LcdMuRecordOffsets(const Q7LcdMuRecording& recording, const Q
     return offsets;
 }
 
+double Q7LcdMuNoReadingMark(const QString& deviceName)
+{
+    return EndsWith(deviceName, "E") || EndsWith(deviceName, "T1") ? -50.0 : -300.0;
+}
+
 Q7LcdMuSampleForm Q7LcdMuSampleFormOf(const QString& deviceName, const Q7LcdMuConfig& sector, const QByteArray& raw)
 {
     return SampleFormOf(deviceName, sector, [&] { return AnyWordWithBit14(sector, raw); });
@@ -355,7 +355,8 @@ quint8 ErasedWordsWithoutReading(const Q7LcdMuConfig& sector, const QByteArray& 
 
 bool ErasedIsNoReading(const Q7LcdMuConfig& sector)
 {
-    return ErasedWordsWithout(sector, ErasedTemperatureNeverReading(sector)) == (1 << qMax(1, sector.WordsPerRecord())) - 1;
+    const int everyWord = (1 << qMax(1, sector.WordsPerRecord())) - 1;
+    return ErasedWordsWithout(sector, ErasedTemperatureNeverReading(sector)) == everyWord;
 }
 
 double Q7LcdMuTemperature::Celsius(quint16 word)
@@ -526,7 +527,7 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     qsizetype readings = 0;
     qsizetype humidityReadings = 0;
     bool tripOpen = false;
-    const double noReadingMark = NoReadingMark(name);
+    const double noReadingMark = Q7LcdMuNoReadingMark(name);
     for (qsizetype r = 0; r < count; ++r) {
         const char* at = places.At(r);
         // Whether the logger wrote the word is judged on the word as stored, its trip mark on.

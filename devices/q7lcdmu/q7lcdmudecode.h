@@ -75,6 +75,10 @@ enum class Q7LcdMuSampleForm {
 // group with an internal sensor, from the samples themselves.
 Q7LcdMuSampleForm Q7LcdMuSampleFormOf(const QString& deviceName, const Q7LcdMuConfig& sector, const QByteArray& raw);
 
+// °C: a first-channel value of a one-temperature record at or below it is no reading. -50 on the
+// models ending "E" or "T1", whose forms read no colder word but that mark, -300 on the others.
+double Q7LcdMuNoReadingMark(const QString& deviceName);
+
 // Converts the words of one decoding in order: the guessed form remembers the previous value.
 class Q7LcdMuTemperature
 {
