@@ -1,6 +1,7 @@
 #include "tablerows.h"
 
 #include "app/language.h"
+#include "app/noreadingmark.h"
 
 #include <QCoreApplication>
 
@@ -44,13 +45,17 @@ QString ElapsedText(qint64 seconds)
     return QString::asprintf("%03lld %02lld:%02lld:%02lld", days, rest / 3600, rest % 3600 / 60, rest % 60);
 }
 
-bool SampleColumn::IsValid(qsizetype i) const { return !(values[i] <= rule.invalidAtOrBelow); }
+bool SampleColumn::IsValid(qsizetype i) const
+{
+    return !IsNoReadingMarkValue(values[i]) && !(values[i] <= rule.invalidAtOrBelow);
+}
 
 QString SampleColumn::Text(qsizetype i) const
 {
     const double value = values[i];
     // A sample without a reading of the channel: an empty cell. Not null, which is no column.
-    if (std::isnan(value))
+    // The logger's no-reading mark is listed as what it is, with its bookmark.
+    if (std::isnan(value) && !IsNoReadingMarkValue(value))
         return QStringLiteral("");
     if (rule.raw)
         return QString::number(quint16(TruncatedInt(value)) & rule.rawMask);

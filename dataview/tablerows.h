@@ -62,7 +62,7 @@ struct SampleColumn
         bool marks = true;       // bookmarked samples get "--> " and " <--"
         bool pads = true;        // a four-character text gets a blank in front
         bool padFirst = false;   // padding before the bookmark marks
-        double invalidAtOrBelow = qQNaN(); // values at or below show "-----"
+        double invalidAtOrBelow = qQNaN(); // values at or below show "-----", as a no-reading mark
     };
 
     QList<double> values;  // the record's series, shared with it

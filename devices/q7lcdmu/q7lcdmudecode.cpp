@@ -3,6 +3,7 @@
 #include "app/commandfile.h"
 #include "app/f0calculator.h"
 #include "app/mktaccumulator.h"
+#include "app/noreadingmark.h"
 #include "devices/battery.h"
 #include "devices/channelextremes.h"
 #include "devices/reassess.h"
@@ -547,9 +548,12 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
             tripOpen = inTrip;
             markAt[r] = tripOpen ? double(recording.trips.size()) : 0.0;
         }
-        // A word without a reading is none in the series either (NaN), for every consumer.
+        // A word without a reading is none in the series either (NaN), for every consumer; the
+        // listings still show the logger's mark as such.
         const bool reading = IsReading(t, oneChannel, noReadingMark);
-        const double shown = reading ? Shown(t, celsius) : std::numeric_limits<double>::quiet_NaN();
+        const double shown = reading ? Shown(t, celsius)
+            : std::isnan(t)          ? std::numeric_limits<double>::quiet_NaN()
+                                     : NoReadingMarkValue();
         valueAt[r] = shown;
         timeAt[r] = t0 + double(r) * interval;
         if (reading) {

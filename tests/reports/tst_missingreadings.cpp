@@ -2,6 +2,8 @@
 // time within specification counts that channel's own readings, and a channel without any
 // reading (a probe unplugged) shows no figures, only its empty curve and the note, while the other
 // channel's are as recorded, on each family's trip report and on the report of several loggers.
+// A q7LcdMu's own no-reading mark is listed as such, with its bookmark, in every listing of one
+// logger, while another missing reading is an empty cell.
 #include <QApplication>
 
 #include "testenv.h"
@@ -9,6 +11,8 @@
 #include "../devices/familyrows.h"
 
 #include "devices/driverdispatch.h"
+#include "export/tableexport.h"
+#include "reports/reportlayout.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -89,6 +93,33 @@ QByteArray HighTemperatureFile(const std::array<QList<double>, 2>& values)
     for (int i = 0; i < kSamples; ++i)
         words << word(values[0][i]) << word(values[1][i]);
     return LoggerDouble::Q7MuDataFile(sector, words);
+}
+
+// A one-temperature q7LcdMu recording of the model and firmware version, five minutes a word,
+// sample 1 bookmarked, its trips marked in bit 15 of the words where asked.
+QByteArray BookmarkedOneChannelFile(const QString& model, quint16 version, const QList<quint16>& words, bool trips)
+{
+    Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, 1 << Q7LcdMuBit::IntTempChannel, kStart, 300,
+                                                           quint16(words.size()));
+    sector.version = version;
+    sector.intTemp.rangeLow = -40;
+    sector.intTemp.rangeHigh = 80;
+    sector.bookmarkCount = 1;
+    sector.bookmarks[0] = 1;
+    SetBit(sector.status2, Q7LcdMuBit::HvtMode, trips);
+    return LoggerDouble::DataFileMu(sector, words);
+}
+
+// The first value of a text export's line of the sample number (the field after its time), the
+// fields parted by separator.
+QString ExportedValue(const QString& path, QChar separator, int number)
+{
+    const QStringList lines = QString::fromLatin1(QuorvTest::ReadTestFile(path)).split("\r\n");
+    for (const QString& line : lines) {
+        if (line.section(separator, 0, 0) == QString::number(number))
+            return line.section(separator, 4, 4);
+    }
+    return "<no line " + QString::number(number) + " in " + path + ">";
 }
 
 // The measuring range of a channel's block, in whole degrees or percent.
@@ -361,6 +392,74 @@ private slots:
         const auto [low, high] = RangeOf(type, channel, file);
         QVERIFY2(labels.size() > 2 && labels.first() <= low && labels.last() > high - (labels[1] - labels[0]),
                  qPrintable(QString("range %1 to %2, labels").arg(low).arg(high) + QDebug::toString(labels)));
+    }
+
+    void noReadingMarkListedBookmarked_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint16>("version");
+        QTest::addColumn<QList<quint16>>("words"); // sample 1 bookmarked
+        QTest::addColumn<bool>("trips");           // marked in bit 15
+        QTest::addColumn<QString>("listed");       // its text in every listing
+        const auto word16 = LoggerDouble::Word16;
+        const auto word14 = LoggerDouble::Word14;
+        const auto marked = LoggerDouble::TripMarked;
+        QTest::newRow("q7LcdMuC, 0x8000")
+            << "q7LcdMuC" << quint16(0x0508) << QList<quint16>{word16(-10.0), 0x8000, word16(10.0)} << false
+            << "--> ----- <--";
+        QTest::newRow("q7LcdMuE, -50.00")
+            << "q7LcdMuE" << quint16(0x0110) << QList<quint16>{word14(-10.0), word14(-50.0), word14(10.0)} << false
+            << "--> ----- <--";
+        QTest::newRow("brek T1, -50.00")
+            << "brek T1" << quint16(0x0508) << QList<quint16>{word14(-10.0), word14(-50.0), word14(10.0)} << false
+            << "--> ----- <--";
+        QTest::newRow("brek T1 marking trips, -50.00 in a trip")
+            << "brek T1" << quint16(0x0508)
+            << QList<quint16>{marked(word14(-10.0)), marked(word14(-50.0)), marked(word14(10.0))} << true
+            << "--> ----- <--";
+        // A word the logger never wrote, under a trip mark that its 14-bit form cannot read, is no
+        // mark of the logger's: an empty cell.
+        QTest::newRow("brek T1 marking trips, 0xFFFF")
+            << "brek T1" << quint16(0x0508) << QList<quint16>{marked(word14(-10.0)), 0xFFFF, marked(word14(10.0))}
+            << true << "";
+    }
+
+    // The logger's no-reading mark at a bookmarked sample: the Data tab, the TXT and CSV exports
+    // and the report's listing show the rule with the bookmark's marks, while the figures leave the
+    // sample out.
+    void noReadingMarkListedBookmarked()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint16, version);
+        QFETCH(QList<quint16>, words);
+        QFETCH(bool, trips);
+        QFETCH(QString, listed);
+        m_records.clear();
+        LoggerRecord& record = ReadDataFile(DeviceTypeQ7LcdMu, BookmarkedOneChannelFile(model, version, words, trips), "NR0000005");
+        const QStringList pages = ReportPages(record);
+        QVERIFY2(pages.size() > 1, "the trip report was not written");
+        const TableSheet& sheet = m_app->m_table->m_sheet;
+        QCOMPARE(TableValue(sheet, "Minimum Temperature:"), QString("-10.00°C"));
+
+        int dataTitle = 0;
+        while (dataTitle < sheet.RowCount() && sheet.Text(dataTitle, 0) != "Data")
+            ++dataTitle;
+        QCOMPARE(sheet.Text(dataTitle + 2, 0), QString("2"));
+        QCOMPARE(sheet.Text(dataTitle + 2, 3), listed);
+        for (const QString& name : {QString("rows.txt"), QString("rows.csv")}) {
+            const QString path = m_dir.filePath(name);
+            QString error;
+            QVERIFY2(ExportTableText(path, {0}, *m_app->m_table, {}, 1, 0, &error), qPrintable(error));
+            QCOMPARE(ExportedValue(path, name.endsWith(".csv") ? ';' : '\t', 2), listed);
+        }
+        // The listing's row, whose bookmark the page draws in bold without its arrows.
+        const DriverFacts facts = FactsOf(record);
+        const TableSource source{&record, ConfigView(record.m_type, facts.config), facts.downloadTime, facts.f0Total};
+        const QString row = CPdf::FormatDataRowLcdMu(source, m_app->m_table->m_loggerColumns.first(), 1);
+        QCOMPARE(row.section(kCell, 3, 3), listed);
+        const QString shown = QString(listed).remove("--> ").remove(" <--");
+        QVERIFY2(pages.last().contains(QString("00002 000 00:05:00 02-Mar-2026 06:05:00 %1 00003").arg(shown).simplified()),
+                 qPrintable(pages.last()));
     }
 
     void severalLoggersReport_data()
