@@ -477,6 +477,24 @@ QList<LoggerDouble::Family> LoggerDouble::Families()
     return {{"q7Lcd", DeviceTypeQ7Lcd}, {"q7LcdMu", DeviceTypeQ7LcdMu}, {"q7Mu", DeviceTypeQ7Mu}, {"oRik", DeviceTypeORik}};
 }
 
+QByteArray LoggerDouble::SavedFileOf(quint16 type, const QByteArray& dataFile, const QDateTime& readTime)
+{
+    switch (type) {
+    case DeviceTypeQ7Lcd:
+        return BuildQ7LcdSavedFile(LayoutFrom<Q7LcdConfig>(dataFile), dataFile, readTime, QString());
+    case DeviceTypeQ7LcdMu: {
+        const Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(dataFile);
+        return BuildQ7LcdMuSavedFile(sector, Q7LcdMuWords(dataFile, sector.SampleOffset(), sector.nbRec), readTime,
+                                     QString(), {});
+    }
+    case DeviceTypeQ7Mu:
+        return BuildQ7MuSavedFile(LayoutFrom<Q7MuConfig>(dataFile), dataFile, readTime, QString());
+    case DeviceTypeORik:
+        return BuildORikSavedFile(LayoutFrom<ORikConfig>(dataFile), dataFile, readTime, QString());
+    }
+    return {};
+}
+
 DriveWriter LoggerDouble::Writer()
 {
     return [this](const QString& staging, const QString& target, const QByteArray& bytes) {

@@ -154,6 +154,9 @@ public:
         quint16 type;
     };
     static QList<Family> Families();
+    // A logger's data file of the family as the program saves it, read at readTime, without a
+    // note or annotations.
+    static QByteArray SavedFileOf(quint16 type, const QByteArray& dataFile, const QDateTime& readTime);
 
     // Firmware. A writer for the upload that writes as the program does and then lets the
     // logger take the file: a command is answered at once; any other file is a piece of firmware,

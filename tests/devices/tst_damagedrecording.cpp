@@ -45,20 +45,7 @@ QByteArray DataFileOf(quint16 type, int count, quint32 interval = 300, bool date
 // The same recording as a saved file of its family.
 QByteArray SavedFileOf(quint16 type, const QByteArray& dataFile)
 {
-    switch (type) {
-    case DeviceTypeQ7Lcd:
-        return BuildQ7LcdSavedFile(LayoutFrom<Q7LcdConfig>(dataFile), dataFile, kRead, QString());
-    case DeviceTypeQ7LcdMu: {
-        const Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(dataFile);
-        return BuildQ7LcdMuSavedFile(sector, Q7LcdMuWords(dataFile, sector.SampleOffset(), sector.nbRec), kRead,
-                                     QString(), {});
-    }
-    case DeviceTypeQ7Mu:
-        return BuildQ7MuSavedFile(LayoutFrom<Q7MuConfig>(dataFile), dataFile, kRead, QString());
-    case DeviceTypeORik:
-        return BuildORikSavedFile(LayoutFrom<ORikConfig>(dataFile), dataFile, kRead, QString());
-    }
-    return {};
+    return LoggerDouble::SavedFileOf(type, dataFile, kRead);
 }
 
 // What a read gave: taken or not, why not, what does not fit, and the record and sector after it.

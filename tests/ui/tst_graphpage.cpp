@@ -1,8 +1,9 @@
 // The Graph page of the real window, offscreen, with the logger test double: a plugged q7Lcd
 // logger drawn in the tick that shows it, its curve found in the widget's pixels; overlays,
 // several records, °C and °F; zoom changing the callouts and the statistics table; the add /
-// edit text bar saving only files of this computer; the JPEG and clipboard pictures; the
-// context menu and the read-out under the mouse.
+// edit text bar saving only files of this computer, and a text or an annotation on a damaged saved
+// file kept when it is saved; the JPEG and clipboard pictures; the context menu and the read-out
+// under the mouse.
 //
 // Pictures for looking at the page: QUORV_FORM_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a
 // -s "-screen 0 1920x1200x24" build/test/tests/ui/tst_graphpage savePictures
@@ -16,10 +17,12 @@
 
 #include "app/cmainapp.h"
 #include "dataview/cplot.h"
+#include "devices/driverdispatch.h"
 #include "devices/orik/corik.h"
 #include "devices/q7lcd/cq7lcd.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
 #include "devices/q7mu/cq7mu.h"
+#include "devices/sectorbytes.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "useradmin/audittext.h"
@@ -266,6 +269,8 @@ private slots:
     void addEditTextSavesOnlyFilesOfThisComputer();
     void addEditTextKeepsOffAReassessedLoggersDrive();
     void addEditTextNeedsTheRightToSave();
+    void textOnADamagedSavedFileIsSaved_data();
+    void textOnADamagedSavedFileIsSaved();
     void jpegAndClipboardPictures();
     void contextMenu();
     void annotationTypedOnTheGraph();
@@ -871,6 +876,76 @@ void TestGraphPage::addEditTextNeedsTheRightToSave()
     QCOMPARE(audit.count("\nAccess denied: Save file: " + path), 1);
     QCOMPARE(audit.count("\nSave file: " + path), 1);
     users->m_currentUser = -1;
+}
+
+void TestGraphPage::textOnADamagedSavedFileIsSaved_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("annotation"); // else the Add / Edit Text bar's graph text
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        QTest::addRow("%s, graph text", family.name) << family.type << false;
+    QTest::newRow("q7LcdMu, annotation") << quint16(DeviceTypeQ7LcdMu) << true;
+}
+
+// A saved file of 40 samples whose count runs past the memory its sector states (30), opened with
+// File > Open: a damaged recording that keeps its stored trailer while nothing edits it. A graph
+// text given on the Add / Edit Text bar, which saves the file in its place, or an annotation typed
+// on the graph, is in that file and in File > Save's copy when they are read again.
+void TestGraphPage::textOnADamagedSavedFileIsSaved()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, annotation);
+    QByteArray data = LoggerDouble::RecordingOf(type, kStart, 40).file;
+    SetU16LE(reinterpret_cast<quint8*>(data.data()) + 66, 30);
+    const QString opened = m_files.filePath("DAMAGED.QRV");
+    QVERIFY(QuorvTest::WriteTestFile(opened, LoggerDouble::SavedFileOf(type, data, kStart.addDays(30))));
+    MakeWindow();
+    m_app->m_settings.HomePath = m_files.filePath("home");
+    m_app->m_settings.subFolder = 0;
+    QDir(m_app->m_settings.HomePath).removeRecursively();
+    QVERIFY(QDir().mkpath(m_app->m_settings.HomePath));
+    m_window->OpenFiles({opened});
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    QVERIFY(!m_app->m_loggers[0].m_damage.isEmpty());
+    SelectAll();
+
+    if (annotation) {
+        const QPoint at = Graph()->axisRect()->rect().center();
+        QTest::mousePress(Graph(), Qt::LeftButton, Qt::ShiftModifier, at);
+        QTest::mouseRelease(Graph(), Qt::LeftButton, Qt::ShiftModifier, at);
+        QTest::keyClicks(Graph(), "Door");
+        QTest::keyClick(Graph(), Qt::Key_Return);
+        WindowTick();
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "AddEditText2Graph"));
+        Form()->m_lineEditAddEditText2Graph->setText("Door opened");
+        QTest::mouseClick(Form()->m_pushButtonAddEditText2Graph, Qt::LeftButton);
+        QCOMPARE(m_window->statusBar()->currentMessage(), "Saved:" + opened);
+    }
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_m_actionSave_triggered"));
+    const QStringList copies = QDir(m_app->m_settings.HomePath).entryList(QDir::Files);
+    QCOMPARE(copies.size(), 1);
+
+    // What each file says when read again: its graph text, and a q7LcdMu's annotations.
+    const auto said = [&](const QString& path) {
+        QString text = "<not read>";
+        DispatchType(type, [&](auto tag) {
+            using Driver = typename decltype(tag)::Type;
+            Driver reader(m_app, m_app->m_settings);
+            if (!reader.ReadSavedFile(path, true))
+                return;
+            text = reader.m_graphNote;
+            if constexpr (std::is_same_v<Driver, Cq7LcdMu>)
+                text += " | " + reader.m_notes.texts.join(", ");
+        });
+        return text;
+    };
+    const QString expected = (annotation ? QString() : QString("Door opened"))
+        + (type == DeviceTypeQ7LcdMu ? (annotation ? " | Door" : " | ") : "");
+    if (!annotation)
+        QCOMPARE(said(opened), expected);
+    QCOMPARE(said(m_app->m_settings.HomePath + "/" + copies.first()), expected);
 }
 
 // The JPEG is 1024 x 768 whatever the widget's size; the clipboard gets the widget as it is,
