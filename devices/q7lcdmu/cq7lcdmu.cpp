@@ -3,6 +3,7 @@
 #include "app/appsettings.h"
 #include "app/commandfile.h"
 #include "app/logcategories.h"
+#include "app/noreadingmark.h"
 #include "devices/drivecommon.h"
 #include "devices/plausibility.h"
 #include "devices/reassess.h"
@@ -409,13 +410,15 @@ bool Cq7LcdMu::SaveLoggerFile(QString path, const LoggerConfig& recording)
     if (sector.TripsMarked() && shown >= 0 && shown < m_recording.trips.size()) {
         // One trip becomes a recording of its own: its samples in recording order without
         // their trip mark, in a sector that marks no trips, keeps no window and no ring. A word
-        // the logger never wrote stays unwritten: without the mark it would read as a value.
+        // the logger never wrote stays unwritten: without the mark it would read as a value. The
+        // logger's no-reading mark is a word it wrote.
         const TripRecord& trip = m_recording.trips[shown];
         const int stride = 2 * m_recording.recordWords;
         const QList<qsizetype> offsets = Q7LcdMuRecordOffsets(m_recording, m_raw, trip.startIndex, trip.endIndex);
         for (qsizetype i = 0; i < offsets.size(); ++i) {
             QByteArray record = m_raw.mid(offsets[i], stride);
-            if (!std::isnan(trip.values.value(i)))
+            const double value = trip.values.value(i);
+            if (!std::isnan(value) || IsNoReadingMarkValue(value))
                 record[0] = char(quint8(record[0]) & ~(kQ7LcdMuTripBit >> 8));
             words += record;
         }

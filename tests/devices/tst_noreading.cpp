@@ -3,13 +3,15 @@
 // channel's value of the sample is no reading, left out of its figures and alarm counts, while
 // the other word stays a sample; a saved copy keeps the word and opens with the same gap; the
 // record says readings are missing. The same for a q7LcdMu light model's words, trips marked in
-// the temperature words or not. A channel without any reading is named in the note.
+// the temperature words or not, and a q7LcdMu's no-reading mark in a trip saved alone. A channel
+// without any reading is named in the note.
 #include "testenv.h"
 
 #include "familyrows.h"
 #include "loggerdouble.h"
 #include "savedopen.h"
 
+#include "app/noreadingmark.h"
 #include "devices/driverdispatch.h"
 #include "devices/plausibility.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
@@ -431,6 +433,53 @@ private slots:
     // name it: a q7HT's external or ambient probe, a light channel alone or after humidity. A
     // q7Mu whose status byte names no record layout holds words that no layout decodes: its note
     // says that, not that it recorded no reading. From the logger and from its saved copy.
+    void markInATripSavedAlone_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint16>("version");
+        QTest::newRow("brek T1") << "brek T1" << quint16(0x0508);
+        QTest::newRow("q7LcdMuE") << "q7LcdMuE" << quint16(0x0110);
+    }
+
+    // A one-temperature logger that marks trips, its no-reading mark (-50.00 °C) inside a trip:
+    // the trip saved alone keeps the word without its trip mark, as every written word, and opens
+    // with the mark where the trip showed it, no reading, its other samples as they were.
+    void markInATripSavedAlone()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint16, version);
+        QList<quint16> words;
+        for (double c : {-10.0, -50.0, 10.0})
+            words << LoggerDouble::TripMarked(LoggerDouble::Word14(c));
+        words << LoggerDouble::Word14(5.0);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, 1 << Q7LcdMuBit::IntTempChannel, kStart,
+                                                               kInterval, quint16(words.size()));
+        sector.version = version;
+        sector.intTemp.rangeLow = -40;
+        sector.intTemp.rangeHigh = 80;
+        SetBit(sector.status2, Q7LcdMuBit::HvtMode, true);
+        QTemporaryDir dir;
+        const QString dataPath = dir.filePath("LOGGER.QRV");
+        QuorvTest::WriteTestFile(dataPath, LoggerDouble::DataFileMu(sector, words));
+        const AppSettings settings = QuietSettings();
+        Cq7LcdMu logger(nullptr, settings);
+        logger.m_dataPath = dataPath;
+        LoggerRecord read;
+        QVERIFY(ReadDriveIntoRecord(logger, read));
+        QCOMPARE(logger.m_recording.trips.size(), 1);
+        logger.SelectTrip(read, 0);
+        QVERIFY(IsNoReadingMarkValue(read.m_values[0][1]));
+        const QString tripPath = dir.filePath("trip.qrv");
+        QVERIFY(logger.SaveLoggerFile(tripPath));
+        Cq7LcdMu trip(nullptr, settings);
+        LoggerRecord alone;
+        QVERIFY(OpenSaved(trip, tripPath, alone));
+        QCOMPARE(alone.m_values[0].size(), qsizetype(3));
+        QCOMPARE(alone.m_values[0][0], -10.0);
+        QVERIFY2(IsNoReadingMarkValue(alone.m_values[0][1]), qPrintable(QString::number(alone.m_values[0][1])));
+        QCOMPARE(alone.m_values[0][2], 10.0);
+    }
+
     void noReadingSentence_data()
     {
         QTest::addColumn<quint16>("type");
