@@ -125,10 +125,18 @@ void ReassessInto(Driver& driver, LoggerRecord& record)
 template <class Driver>
 void FillDocumentedRecord(Driver& driver, LoggerRecord& record)
 {
-    const auto configured = driver.Quorv;
-    driver.Quorv = DocumentedSector(driver, record);
-    driver.FillRecord(record);
-    driver.Quorv = configured;
+    WithDocumentedSector(driver, record, [&] { driver.FillRecord(record); });
+}
+
+// The record as the configuration the Configure tab shows fills it: the model, the record layout
+// and the settings of the logger's next recording, which after Load Template are the template's,
+// not those of the recording the record holds.
+template <class Driver>
+LoggerRecord ConfiguredRecord(Driver& driver, const LoggerRecord& record)
+{
+    LoggerRecord configured = record;
+    driver.FillRecord(configured);
+    return configured;
 }
 
 // The record's alarm levels, enable bits and results as every document of it shows them, which

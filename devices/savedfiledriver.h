@@ -23,6 +23,7 @@
 #include "platform/drivefile.h"
 
 #include <QByteArray>
+#include <QScopeGuard>
 #include <QString>
 
 #include <algorithm>
@@ -422,6 +423,19 @@ auto DocumentedSector(const Driver& driver, const LoggerRecord& record) -> std::
     auto recording = *driver.m_recorded;
     TakeShownPart<Driver>(recording, driver.Quorv);
     return EvaluatedBy(driver, recording, record);
+}
+
+// fn() run while the sector every document of the record shows stands in for the driver's
+// configuration, for the code that reads the recording's settings from the driver's sector:
+// the configuration the Configure tab holds for the next recording (after Load Template, a
+// template's) is no part of a document.
+template <class Driver, class Fn>
+decltype(auto) WithDocumentedSector(Driver& driver, const LoggerRecord& record, Fn&& fn)
+{
+    const auto configured = driver.Quorv;
+    driver.Quorv = DocumentedSector(driver, record);
+    const auto restore = qScopeGuard([&] { driver.Quorv = configured; });
+    return fn();
 }
 
 // The description typed on the Configure tab: the next configuration's, and the recording's

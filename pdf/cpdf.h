@@ -173,6 +173,7 @@ public:
     // of it, the frame that the families share and the q7Lcd report. A report writes the whole
     // file or nothing and tells which.
     bool CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, const QString& path);
+    bool CreateFamilyReport(LoggerRecord* record, const LoggerColumns& columns, const QString& path);
     bool CreateReportLcd(LoggerRecord* record, const SampleColumn& rows, const QString& path);
     bool CreateReportSmart(LoggerRecord* record, const SampleColumn& internal, const SampleColumn& external,
                            const QString& path);

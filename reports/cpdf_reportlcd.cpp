@@ -3,7 +3,7 @@
 #include "app/appsettings.h"
 #include "dataview/tablerows.h"
 #include "dataview/tablesource.h"
-#include "devices/q7lcd/cq7lcd.h"
+#include "devices/driverdispatch.h"
 #include "devices/savedfiledriver.h"
 #include "pdf/cpdf.h"
 #include "pdf/makerlinks.h"
@@ -38,19 +38,29 @@ TripSector LcdTripSector(const Q7LcdConfig& c)
 
 } // namespace
 
+// Each family's graph, axes and footer read the driver's sector: the recording's, as its
+// documents show it, stands in for the configuration meanwhile.
 bool CPdf::CreateTripReport(LoggerRecord* record, const LoggerColumns& columns, const QString& path)
+{
+    bool made = false;
+    WithDriver(*record, [&](auto& driver) {
+        WithDocumentedSector(driver, *record, [&] { made = CreateFamilyReport(record, columns, path); });
+    });
+    return made;
+}
+
+bool CPdf::CreateFamilyReport(LoggerRecord* record, const LoggerColumns& columns, const QString& path)
 {
     switch (record->m_type) {
     case DeviceTypeQ7Lcd:
-        return record->m_q7Lcd && CreateReportLcd(record, columns.cells[LoggerColumns::First], path);
+        return CreateReportLcd(record, columns.cells[LoggerColumns::First], path);
     case DeviceTypeORik:
-        return record->m_oRik
-            && CreateReportSmart(record, columns.cells[LoggerColumns::First], columns.cells[LoggerColumns::SecondProbe],
+        return CreateReportSmart(record, columns.cells[LoggerColumns::First], columns.cells[LoggerColumns::SecondProbe],
                                  path);
     case DeviceTypeQ7Mu:
-        return record->m_q7Mu && CreateReportMu(record, columns, path);
+        return CreateReportMu(record, columns, path);
     case DeviceTypeQ7LcdMu:
-        return record->m_q7LcdMu && CreateReportLcdMu(record, columns, path);
+        return CreateReportLcdMu(record, columns, path);
     default:
         return false;
     }

@@ -243,8 +243,12 @@ void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
         return;
     LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     const QString text = ui->m_lineEditConfDeviceName->text().left(kNameWidth);
-    if (WithDriver(record, [&](auto& driver) { driver.Quorv.ModelText().SetText(text); }))
-        record.m_deviceName = text;
+    // The model typed is the next configuration's; a recording keeps its own.
+    WithDriver(record, [&](auto& driver) {
+        driver.Quorv.ModelText().SetText(text);
+        if (!driver.m_recorded)
+            record.m_deviceName = text;
+    });
 }
 
 void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
@@ -669,8 +673,8 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime& 
         return;
     WithDriver(record, [&](auto& driver) {
         if constexpr (DriverTraits<std::decay_t<decltype(driver)>>::Q7Family)
-            ui->m_labelConfDurationMax->setText(
-                driver.MaxDurationText(quint32(DurationToSeconds(dateTime)), record.m_wordsPerRecord));
+            ui->m_labelConfDurationMax->setText(driver.MaxDurationText(
+                quint32(DurationToSeconds(dateTime)), ConfiguredRecord(driver, record).m_wordsPerRecord));
     });
     on_m_pushButtonConfMax_clicked();
     WithDriver(record, [&](auto& driver) { ConfigTab(driver).ConfigFromUi(ui, record.m_connected); });
@@ -692,7 +696,8 @@ void MainWindow::on_m_dateTimeEditConfStopDelay_editingFinished()
         SetStopDelay(ui->m_dateTimeEditConfStopDelay, DurationEditToSeconds(duration));
 }
 
-// The longest recording the memory holds at this interval, at most a year.
+// The longest recording the memory holds at this interval, in records of the configuration shown,
+// at most a year.
 void MainWindow::on_m_pushButtonConfMax_clicked()
 {
     if (m_app->m_current < 0 || m_app->m_current >= m_app->m_loggers.size())
@@ -704,8 +709,9 @@ void MainWindow::on_m_pushButtonConfMax_clicked()
     qint64 seconds = 0;
     WithDriver(record, [&](auto& driver) {
         const qint64 capacity = driver.Quorv.Capacity();
-        if (record.m_wordsPerRecord != 0)
-            seconds = interval * capacity / record.m_wordsPerRecord;
+        const qint32 words = ConfiguredRecord(driver, record).m_wordsPerRecord;
+        if (words != 0)
+            seconds = interval * capacity / words;
     });
     seconds = qMin(seconds, kMaxRecordingSecs);
     SetStopDelay(ui->m_dateTimeEditConfStopDelay, seconds);

@@ -114,7 +114,9 @@ bool PrepareTemplate(MainWindow& window, Driver& driver, LoggerRecord& record, C
     ConfigTab(driver).ConfigFromUi(window.ui, record.m_connected);
     SetTimeZoneCode(driver, window.m_app->m_settings.GMT);
     pdf.m_userInitials = window.m_app->m_userAdmin->CurrentUserInitials();
-    bool ok = Step(CreateTemplate(pdf, driver, record, pdfPath), "CreateTemplate:");
+    // The logger's PDF tells of the configuration written, not of the recording the record holds.
+    LoggerRecord configured = ConfiguredRecord(driver, record);
+    bool ok = Step(CreateTemplate(pdf, driver, configured, pdfPath), "CreateTemplate:");
     driver.SetPdfFile(pdfPath);
     ok = ok && Step(driver.PreparePdfTemplate(pdfPath), "PreparePdfTemplate:");
     driver.SetPdfFile(pdfPath);

@@ -8,6 +8,7 @@
 #include "app/appsettings.h"
 #include "app/commandfile.h"
 #include "app/devicetime.h"
+#include "devices/driverdispatch.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ void Cq7LcdConfigTab::ConfigToUi(Ui::MainWindow* form, LoggerRecord& record)
     const bool celsius = Settings().modeCelsius;
     const QString model = m_sector.deviceName.Text();
     record.m_label = m_sector.serial.Text();
-    record.m_deviceName = model;
     if (TestBit(m_sector.status[3], Q7LcdBit::IntTempPage)) {
         m_sector.intTemp.rangeHigh = 80;
         m_sector.intTemp.rangeLow = WideRangeModel(model) ? -100 : -40;
@@ -123,7 +123,8 @@ void Cq7LcdConfigTab::StartStopToUi(Ui::MainWindow* form, bool celsius)
 
 void Cq7LcdConfigTab::StatusToUi(Ui::MainWindow* form, const LoggerRecord& record)
 {
-    form->m_labelConfDurationMax->setText(m_driver.MaxDurationText(m_sector.interval, record.m_wordsPerRecord));
+    form->m_labelConfDurationMax->setText(
+        m_driver.MaxDurationText(m_sector.interval, ConfiguredRecord(m_driver, record).m_wordsPerRecord));
     const quint16 capacity = m_sector.capacity;
     const quint16 count = m_sector.recordCount;
     form->m_progressBarMem->setMaximum(capacity);
@@ -276,7 +277,6 @@ void Cq7LcdConfigTab::UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& rec
 {
     const QString serial = m_sector.serial.Text();
     record.m_label = serial;
-    record.m_deviceName = m_sector.deviceName.Text();
     const bool statement = form->m_checkBoxConfStatementOfAccuracy->isChecked();
     SetBit(m_sector.intTemp.alarmEnable, Q7LcdBit::Statement, statement);
     if (!statement) {
@@ -287,7 +287,7 @@ void Cq7LcdConfigTab::UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& rec
     }
     QString folder = QStringLiteral("calCert");
     QString name = QStringLiteral("q7Lcd");
-    const QString& model = record.m_deviceName;
+    const QString model = m_sector.deviceName.Text();
     bool ok = false;
     const int batch = serial.mid(2, 2).toInt(&ok, 16);
     // Later loggers have a statement of their own, filed by the year their serial gives.
@@ -304,6 +304,5 @@ void Cq7LcdConfigTab::UpdateQualityReportLabel(Ui::MainWindow* form, LoggerRecor
 {
     const QString serial = m_sector.serial.Text();
     record.m_label = serial;
-    record.m_deviceName = m_sector.deviceName.Text();
     ShowLinkLabel(form->m_labelQualityReport, QualityReportHtml(serial, tr("Quality Report")));
 }

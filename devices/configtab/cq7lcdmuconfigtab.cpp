@@ -11,6 +11,7 @@
 #include "app/cmainapp.h"
 #include "app/commandfile.h"
 #include "app/devicetime.h"
+#include "devices/driverdispatch.h"
 #include "devices/q7lcd/q7lcdsector.h"
 #include "devices/q7lcdmu/q7lcdmufiles.h"
 
@@ -110,7 +111,8 @@ void Cq7LcdMuConfigTab::ConfigToUi(Ui::MainWindow* form, LoggerRecord& record)
     form->m_pushButtonConfLcdMenu->setVisible(m_sector.version >= kLcdMenuVersion || m_sector.version == 0x0101);
     form->m_checkBoxConfLcdAlwaysOn->setVisible(record.m_firmwareVersion >= kAlwaysOnFirmware);
     LimitsToUi(form, celsius, model);
-    form->m_labelConfDurationMax->setText(m_driver.MaxDurationText(m_sector.interval, record.m_wordsPerRecord));
+    const int words = ConfiguredRecord(m_driver, record).m_wordsPerRecord;
+    form->m_labelConfDurationMax->setText(m_driver.MaxDurationText(m_sector.interval, words));
 
     form->m_checkBoxConfStartDelay->setEnabled(true);
     form->m_dateTimeEditConfStartDelay->setEnabled(true);
@@ -124,7 +126,7 @@ void Cq7LcdMuConfigTab::ConfigToUi(Ui::MainWindow* form, LoggerRecord& record)
 
     GeneralToUi(form, record);
     AlarmsToUi(form, celsius);
-    StartStopToUi(form, record, celsius);
+    StartStopToUi(form, words, celsius);
     StatusToUi(form, record);
     UpdateQualityReportLabel(form, record);
     UpdateCalCertLabel(form, record);
@@ -199,7 +201,6 @@ void Cq7LcdMuConfigTab::GeneralToUi(Ui::MainWindow* form, LoggerRecord& record)
     form->m_lineEditConfFirmwareVersion->setText(
         QString::asprintf("%d.%02d%c", version >> 8, version & 0xFF, m_sector.versionLetter));
     record.m_label = m_sector.strDeviceSerial.Text();
-    record.m_deviceName = m_sector.strDeviceName.Text();
     form->m_lineEditConfCurrentTrip->setText(QString::number(m_sector.currentTrip));
     form->m_lineEditConfMaxTrip->setText(QString::number(m_sector.maxTrip));
     form->m_lineEditConfPassword->clear();
@@ -221,7 +222,7 @@ void Cq7LcdMuConfigTab::AlarmsToUi(Ui::MainWindow* form, bool celsius)
     }
 }
 
-void Cq7LcdMuConfigTab::StartStopToUi(Ui::MainWindow* form, const LoggerRecord& record, bool celsius)
+void Cq7LcdMuConfigTab::StartStopToUi(Ui::MainWindow* form, int words, bool celsius)
 {
     const quint8 modes = m_sector.status[0];
     form->m_checkBoxConfStartTime->setChecked(TestBit(modes, StartTime));
@@ -249,7 +250,6 @@ void Cq7LcdMuConfigTab::StartStopToUi(Ui::MainWindow* form, const LoggerRecord& 
         m_sector.startDelay = 0;
     form->m_dateTimeEditConfStartDelay->setDateTime(DurationOf(m_sector.startDelay));
     // The recording duration counts sample words of all channels.
-    const int words = record.m_wordsPerRecord;
     const qint64 seconds = words != 0 ? qint64(m_sector.interval) * m_sector.stopDelay / words : 0;
     m_driver.m_stopDelayText = words != 0 ? DurationText(seconds) : QString();
     form->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditorValue(seconds));
@@ -484,6 +484,7 @@ void Cq7LcdMuConfigTab::OffsetsFromUi(Ui::MainWindow* form)
 
 void Cq7LcdMuConfigTab::ConfigFromSettings(LoggerRecord& record)
 {
+    Q_UNUSED(record);
     Q7LcdMuConfig& sector = m_sector;
     const AppSettings& settings = Settings();
 
@@ -532,7 +533,7 @@ void Cq7LcdMuConfigTab::ConfigFromSettings(LoggerRecord& record)
     SetBit(calibration, RawData, settings.calRawData);
     if (early)
         SetBit(calibration, CoefficientsValid, !settings.calRawData);
-    const bool forcedOn = EndsWithAny(record.m_deviceName, {"E", "ET", "T1", "C", "TB", "-D"});
+    const bool forcedOn = EndsWithAny(sector.strDeviceName.Text(), {"E", "ET", "T1", "C", "TB", "-D"});
     SetBit(sector.status[3], ForceLcdOn, settings.calForceLcdOn || forcedOn);
 
     if (settings.modeUAEnable) {
@@ -577,7 +578,7 @@ void Cq7LcdMuConfigTab::UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& r
     QString html = LinkHtml(MakerAddress({"Quorv", "calCert", "CalCert_" + serial + "_Latest.pdf"}),
                             tr("Calibration Report"));
     for (const auto& row : kStatements) {
-        if (!statement || record.m_deviceName != QLatin1String(row.model))
+        if (!statement || m_sector.strDeviceName.Text() != QLatin1String(row.model))
             continue;
         const QString address = (ok ? batch : 0) < row.firstOwnBatch
             ? MakerAddress({"Quorv", "calCert", QString::fromLatin1(row.generic)})
@@ -592,6 +593,5 @@ void Cq7LcdMuConfigTab::UpdateQualityReportLabel(Ui::MainWindow* form, LoggerRec
 {
     const QString serial = m_sector.strDeviceSerial.Text();
     record.m_label = serial;
-    record.m_deviceName = m_sector.strDeviceName.Text();
     ShowLinkLabel(form->m_labelQualityReport, QualityReportHtml(serial, tr("Quality Report")));
 }

@@ -9,6 +9,7 @@
 
 #include "app/commandfile.h"
 #include "app/devicetime.h"
+#include "devices/driverdispatch.h"
 #include "devices/q7mu/q7mudecode.h"
 
 namespace {
@@ -123,7 +124,9 @@ void Cq7MuConfigTab::ConfigToUi(Ui::MainWindow* form, LoggerRecord& record)
     AlarmPagesToUi(form);
     GeneralToUi(form, record);
     AlarmsToUi(form, celsius);
-    StartStopToUi(form, record, celsius);
+    const int words = ConfiguredRecord(m_driver, record).m_wordsPerRecord;
+    form->m_labelConfDurationMax->setText(m_driver.MaxDurationText(m_sector.interval, words));
+    StartStopToUi(form, words, celsius);
     StatusToUi(form, record);
     CalibrationToUi(form);
     ButtonsToUi(form);
@@ -206,7 +209,6 @@ void Cq7MuConfigTab::GeneralToUi(Ui::MainWindow* form, LoggerRecord& record)
     form->m_lineEditConfFirmwareVersion->setText(
         QString::asprintf("%d.%02d%c", version >> 8, version & 0xFF, m_sector.versionLetter));
     record.m_label = m_sector.serial.Text();
-    record.m_deviceName = m_sector.deviceName.Text();
     form->m_lineEditConfCurrentTrip->setText(QString::number(m_sector.tripNumber));
     form->m_lineEditConfMaxTrip->setText(QString::number(m_sector.tripMax));
     form->m_lineEditConfPassword->clear();
@@ -227,7 +229,7 @@ void Cq7MuConfigTab::AlarmsToUi(Ui::MainWindow* form, bool celsius)
                    [](qint16 hundredths) { return hundredths / 100.0; });
 }
 
-void Cq7MuConfigTab::StartStopToUi(Ui::MainWindow* form, const LoggerRecord& record, bool celsius)
+void Cq7MuConfigTab::StartStopToUi(Ui::MainWindow* form, int words, bool celsius)
 {
     const quint8 modes = m_sector.status[0];
     const quint8 options = m_sector.status[1];
@@ -251,7 +253,6 @@ void Cq7MuConfigTab::StartStopToUi(Ui::MainWindow* form, const LoggerRecord& rec
     if (DurationOf(m_sector.startDelay).date().year() > kLastStartDelayYear)
         m_sector.startDelay = 0;
     form->m_dateTimeEditConfStartDelay->setDateTime(DurationOf(m_sector.startDelay));
-    const int words = record.m_wordsPerRecord;
     const qint64 stopSeconds = words == 0 ? 0 : qint64(m_sector.interval) * m_sector.stopDelay / words;
     form->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditorValue(stopSeconds));
     m_driver.m_stopDelayText = words == 0 ? QString() : form->m_dateTimeEditConfStopDelay->text();
@@ -268,7 +269,6 @@ void Cq7MuConfigTab::StartStopToUi(Ui::MainWindow* form, const LoggerRecord& rec
 
 void Cq7MuConfigTab::StatusToUi(Ui::MainWindow* form, const LoggerRecord& record)
 {
-    form->m_labelConfDurationMax->setText(m_driver.MaxDurationText(m_sector.interval, record.m_wordsPerRecord));
     const quint16 capacity = m_sector.capacity;
     const quint16 count = m_sector.recordCount;
     form->m_progressBarMem->setMaximum(capacity);
@@ -460,7 +460,6 @@ void Cq7MuConfigTab::UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& reco
     const QString serial = m_sector.serial.Text();
     const QString model = m_sector.deviceName.Text();
     record.m_label = serial;
-    record.m_deviceName = model;
     QString address = MakerAddress({"Quorv", "calCert", "CalCert_" + serial + "_Latest.pdf"});
     QString text = tr("Calibration Report");
     switch (CalCertLinkOf(model, serial, TestBit(m_sector.intTemp.alarmEnable, Q7MuBit::Statement))) {
@@ -484,6 +483,5 @@ void Cq7MuConfigTab::UpdateQualityReportLabel(Ui::MainWindow* form, LoggerRecord
 {
     const QString serial = m_sector.serial.Text();
     record.m_label = serial;
-    record.m_deviceName = m_sector.deviceName.Text();
     ShowLinkLabel(form->m_labelQualityReport, QualityReportHtml(serial, tr("Quality Report")));
 }

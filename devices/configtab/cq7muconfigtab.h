@@ -35,7 +35,8 @@ private:
     void GeneralToUi(Ui::MainWindow* form, LoggerRecord& record);
     void AlarmsToUi(Ui::MainWindow* form, bool celsius);
     void AlarmPagesToUi(Ui::MainWindow* form);
-    void StartStopToUi(Ui::MainWindow* form, const LoggerRecord& record, bool celsius);
+    // words: of one record of the configuration shown, in which its stop delay counts.
+    void StartStopToUi(Ui::MainWindow* form, int words, bool celsius);
     void StatusToUi(Ui::MainWindow* form, const LoggerRecord& record);
     void CalibrationToUi(Ui::MainWindow* form);
     void ButtonsToUi(Ui::MainWindow* form);

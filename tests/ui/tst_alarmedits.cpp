@@ -5,7 +5,8 @@
 // level. Each edited recording's documents are those of the same recording read with the times
 // the tab shows. A sample word that is no reading counts in no figure or level of any document,
 // edited, reassessed or saved. After Load Template, they keep the recording's own serial and
-// description, in their texts and file names, until a description is typed.
+// description, in their texts and file names, until a description is typed, and its own model,
+// while the tab's figures are those of the template's model and record layout.
 #include <QApplication>
 #include <QDirIterator>
 
@@ -141,6 +142,8 @@ private slots:
     void wordWithoutReadingCountsNowhere();
     void loadTemplateKeepsTheRecordingsNames_data();
     void loadTemplateKeepsTheRecordingsNames();
+    void nextConfigurationsModelOnTheTabOnly_data();
+    void nextConfigurationsModelOnTheTabOnly();
 };
 
 void TestAlarmEdits::levelWithoutTimesTakesTheTotalTheTabShows_data()
@@ -585,6 +588,135 @@ void TestAlarmEdits::loadTemplateKeepsTheRecordingsNames()
     QCOMPARE(answerer.m_fileDialogs, 2);
     WindowTick();
     QCOMPARE(Unnamed(RecordingCopies(recording.recordingBytes)), readTyped);
+}
+
+namespace {
+
+// A data file of the family recording one day with its stop delay (in words of words a record, at
+// its interval), under its own model, serial and description.
+QByteArray OneDayOf(quint16 type, QByteArray file, int words, const QString& model, const char* serial,
+                    const char* description)
+{
+    DispatchType(type, [&](auto tag) {
+        using Sector = typename decltype(tag)::Type::LoggerConfig;
+        Sector sector = LayoutFrom<Sector>(file);
+        SetBit(sector.status[0], 2, true);
+        sector.stopDelay = quint32(86400 / sector.interval * quint32(words));
+        sector.ModelText().SetText(model);
+        sector.SerialText().SetText(serial);
+        sector.DescriptionText().SetText(description);
+        file.replace(0, Sector::Size, LayoutBytes(sector));
+    });
+    return file;
+}
+
+} // namespace
+
+void TestAlarmEdits::nextConfigurationsModelOnTheTabOnly_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("recordingBytes");
+    QTest::addColumn<QByteArray>("templateFile"); // empty: the model typed on the tab instead
+    QTest::addColumn<QString>("model"); // the tab's after Load Template or the typing
+    QTest::addColumn<int>("interval"); // the tab's, seconds
+    QTest::addColumn<int>("words"); // a record of the tab's configuration, 0 for a family without memory text
+
+    using Make = LoggerDouble::Recording (*)(quint16, const QDateTime&, int, quint32, double);
+    const Make one = LoggerDouble::RecordingOf;
+    const Make two = LoggerDouble::HumidityRecordingOf;
+    struct Layouts
+    {
+        const char* name;
+        quint16 type;
+        Make recording;
+        const char* model;
+        int words;
+        Make templ;
+        const char* templateModel;
+        int templateWords;
+    };
+    const QList<Layouts> layouts = {
+        {"q7LcdMu, a q7LcdMuH template", DeviceTypeQ7LcdMu, one, "q7LcdMu", 1, two, "q7LcdMuH", 2},
+        {"q7LcdMuH, a q7LcdMu template", DeviceTypeQ7LcdMu, two, "q7LcdMuH", 2, one, "q7LcdMu", 1},
+        {"q7Mu, a q7MuH template", DeviceTypeQ7Mu, one, "q7Mu", 1, two, "q7MuH", 2},
+        {"q7MuH, a q7Mu template", DeviceTypeQ7Mu, two, "q7MuH", 2, one, "q7Mu", 1},
+        {"q7Lcd, a q7LcdSu template", DeviceTypeQ7Lcd, one, "q7Lcd", 1, one, "q7LcdSu", 1},
+    };
+    for (const Layouts& l : layouts) {
+        const LoggerDouble::Recording recording = l.recording(l.type, kStart, 12, 60, 0.5);
+        const QByteArray file = OneDayOf(l.type, recording.file, l.words, l.model, "QV0000123", "Cold room|Brno");
+        const QByteArray templateFile = OneDayOf(l.type, l.templ(l.type, kStart, 12, 600, 0.5).file, l.templateWords,
+                                                 l.templateModel, "TP0000417", "Trucks|Ghent");
+        QTest::newRow(l.name) << l.type << recording.label << file << int(recording.recordingBytes) << templateFile
+                              << QString(l.templateModel) << 600 << l.templateWords;
+    }
+    // The box logger's tab shows no memory text; its stop delay counts samples.
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(family.type, kStart, 12, 60);
+        const QByteArray file = OneDayOf(family.type, recording.file, 1, family.name, "QV0000123", "Cold room|Brno");
+        QTest::addRow("%s, a model typed", family.name)
+            << family.type << recording.label << file << int(recording.recordingBytes) << QByteArray()
+            << QString("Typed model") << 60 << (family.type == DeviceTypeORik ? 0 : 1);
+    }
+}
+
+// A plugged logger's recording of one minute, and the next configuration's model changed on the
+// Configure tab: by Load Template of a file of another model at ten minutes, of another record
+// layout where the family has one, or by typing a model. The tab shows that model, and the
+// longest recording, the stop delay and the Max button's recording in records of its layout: the
+// memory the tab shows at the tab's interval, and the template's day. The recording keeps its own
+// model after the window's refresh: its report, File > Save's copy and the automatic save's copy
+// and report hold what they held, in the model's folder of the save path.
+void TestAlarmEdits::nextConfigurationsModelOnTheTabOnly()
+{
+    QFETCH(quint16, type);
+    QFETCH(QString, label);
+    QFETCH(QByteArray, file);
+    QFETCH(int, recordingBytes);
+    QFETCH(QByteArray, templateFile);
+    QFETCH(QString, model);
+    QFETCH(int, interval);
+    QFETCH(int, words);
+    LoggerDouble logger(label);
+    const QString templatePath = m_files + "/template.qrv";
+    if (!templateFile.isEmpty()) {
+        PlugAlone(logger, templateFile);
+        QVERIFY(QuorvTest::WriteTestFile(templatePath, SavedData()));
+    }
+    m_app->m_settings.subFolder = SubFolderBit::DeviceName | SubFolderBit::Description | SubFolderBit::NameAfterBar;
+    PlugAlone(logger, file);
+    const QStringList read = RecordingCopies(recordingBytes);
+    QCOMPARE(read.size(), 4);
+
+    ModalAnswerer answerer;
+    answerer.m_path = templatePath;
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    if (templateFile.isEmpty()) {
+        Form()->m_lineEditConfDeviceName->setText(model);
+        Invoke("on_m_lineEditConfDeviceName_editingFinished");
+    } else {
+        Form()->m_actionLoadTemplate->trigger();
+        QCOMPARE(answerer.m_fileDialogs, 1);
+    }
+    WindowTick();
+    QCOMPARE(Form()->m_lineEditConfDeviceName->text(), model);
+    QCOMPARE(DurationEditToSeconds(Form()->m_dateTimeEditConfInterval->dateTime()), interval);
+    const auto duration = [](qint64 seconds) {
+        return QString::asprintf("%03dd %02dh%02dm%02ds", int(seconds / 86400), int(seconds % 86400 / 3600),
+                                 int(seconds % 3600 / 60), int(seconds % 60));
+    };
+    const qint64 memory = words == 0 ? 0 : qint64(Form()->m_progressBarMem->maximum()) * interval / words;
+    QCOMPARE(Form()->m_labelConfDurationMax->text(), words == 0 ? QString() : "(=" + duration(memory) + " max.)");
+    QCOMPARE(Form()->m_dateTimeEditConfStopDelay->text(), duration(86400));
+    QCOMPARE(RecordingCopies(recordingBytes), read);
+
+    // The Max button's recording: the memory, at most a year.
+    if (words != 0) {
+        Form()->m_pushButtonConfMax->click();
+        QCOMPARE(Form()->m_dateTimeEditConfStopDelay->text(), duration(qMin<qint64>(memory, 365 * 86400)));
+    }
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestAlarmEdits)

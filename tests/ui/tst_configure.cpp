@@ -1116,9 +1116,9 @@ private slots:
     void maximumDuration_data()
     {
         QTest::addColumn<int>("interval");
-        QTest::addColumn<int>("wordsPerRecord");
+        QTest::addColumn<int>("wordsPerRecord"); // the record's: the q7Lcd configuration's is one
         QTest::addColumn<QString>("shown");
-        QTest::newRow("60 s, 2 words") << 60 << 2 << "011d 02h40m00s";
+        QTest::newRow("60 s, a record of 2 words") << 60 << 2 << "022d 05h20m00s";
         QTest::newRow("60 s, 1 word") << 60 << 1 << "022d 05h20m00s";
         QTest::newRow("1 day: capped at 365 days") << 86400 << 1 << "365d 00h00m00s";
     }
