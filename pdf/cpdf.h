@@ -187,6 +187,8 @@ public:
     // The validation report of several q7LcdMu loggers and its raw dataset (reports/multireport.h).
     bool CreateMultiSelectionReport(const QList<int>& selection, const QList<LoggerRecord>& loggers,
                                     const QString& path);
+    bool CreateMultiReport(const QList<int>& selection, const QList<LoggerRecord>& loggers,
+                           const QList<MultiListingEntry>& entries, const QString& path);
     bool WriteRawDataCsv(const QList<int>& selection, const QList<LoggerRecord>& loggers, const QString& path,
                          int separatorIndex, int decimalIndex) const;
     // notes: the notes of the loggers, in the notes box where they fit whole, else the box points

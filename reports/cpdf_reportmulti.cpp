@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -58,14 +59,31 @@ LoggerRecord SeriesRecord(const LoggerRecord& from, int channel, const QList<dou
 
 } // namespace
 
+// The graphs, axes and footers read each driver's sector: every logger's recording, as its
+// documents show it, stands in for its configuration (after Load Template, a template's) meanwhile.
 bool CPdf::CreateMultiSelectionReport(const QList<int>& selection, const QList<LoggerRecord>& loggers,
                                       const QString& path)
 {
     if (!MultiReport::Refusal(selection, loggers).isEmpty())
         return false;
     const QList<MultiListingEntry> entries = MultiReport::Entries(selection, loggers);
-    const Q7LcdMuConfig& first = entries.first().record->m_q7LcdMu->Quorv;
-    const bool humidity = first.HasHumidity();
+    QList<std::pair<Cq7LcdMu*, Q7LcdMuConfig>> configured;
+    for (const MultiListingEntry& entry : entries) {
+        Cq7LcdMu& driver = *entry.record->m_q7LcdMu;
+        configured.append({&driver, driver.Quorv});
+        driver.Quorv = DocumentedSector(driver, *entry.record);
+    }
+    const auto restore = qScopeGuard([&] {
+        for (auto it = configured.crbegin(); it != configured.crend(); ++it)
+            it->first->Quorv = it->second;
+    });
+    return CreateMultiReport(selection, loggers, entries, path);
+}
+
+bool CPdf::CreateMultiReport(const QList<int>& selection, const QList<LoggerRecord>& loggers,
+                             const QList<MultiListingEntry>& entries, const QString& path)
+{
+    const bool humidity = entries.first().hasHumidity;
     const MultiListingGrid grid = MultiListingGrid::Of(entries);
 
     BeginDocument(DocumentKind::Report, LanguageFontSet());

@@ -1,6 +1,7 @@
 #include "reports/multireport.h"
 
 #include "app/mktaccumulator.h"
+#include "devices/savedfiledriver.h"
 #include "devices/sectorbytes.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
 #include "pdf/cpdf.h"
@@ -35,7 +36,7 @@ QList<MultiListingEntry> MultiReport::Entries(const QList<int>& selection, const
 
 bool MultiReport::HasHumidity(const LoggerRecord& record)
 {
-    return record.m_q7LcdMu && record.m_q7LcdMu->Quorv.HasHumidity();
+    return record.m_q7LcdMu && DocumentedSector(*record.m_q7LcdMu, record).HasHumidity();
 }
 
 bool MultiReport::SameValue(double a, double b)

@@ -293,7 +293,7 @@ void MainWindow::on_contextMenuRequest(const QPoint& pos)
     }
     if (record->m_type == DeviceTypeQ7LcdMu) {
         entries.append({tr("Set Graph's range to Temperature PDF"), &MainWindow::SetGraphTempRange2PDF});
-        if (record->m_q7LcdMu && record->m_q7LcdMu->Quorv.HasHumidity())
+        if (record->m_q7LcdMu && DocumentedSector(*record->m_q7LcdMu, *record).HasHumidity())
             entries.append({tr("Set Graph's range to Humidity PDF"), &MainWindow::SetGraphHumRange2PDF});
     }
     ShowGraphMenu(ui->m_widgetGraph, pos, entries);

@@ -10,6 +10,7 @@
 #include "../ui/modalanswerer.h"
 #include "../ui/uafixture.h"
 
+#include "devices/savedfiledriver.h"
 #include "ui/mainwindow.h"
 
 #include <QDir>
@@ -91,6 +92,31 @@ private slots:
         m_window->SaveMultiSelectionReport(m_dir.filePath("missing"));
         QCOMPARE(answerer.m_texts.size(), 1);
         QVERIFY(answerer.m_texts.first().startsWith("This home path doesn't exist: "));
+    }
+
+    // Load Template of a one-channel file on the first logger changes its next configuration
+    // only: the report keeps drawing the recordings, the humidity page and its footer included.
+    void loadTemplateLeavesTheReport()
+    {
+        CMainApp* app = m_window->m_app;
+        QTemporaryDir files;
+        const QString templatePath = files.filePath("template.qrv");
+        const LcdMuRecording templ = LcdMuRecordingOf(app->m_settings, "LM9B00099", kTen, 600, FridgeDay(5));
+        QVERIFY(templ.driver->SaveLoggerFile(templatePath));
+        Cq7LcdMu& driver = *m_mu.front().driver;
+        KeepRecordingAsRead(driver, driver.Quorv.nbRec); // as a download keeps it
+        LoadTemplateKeepingRecording(driver, templatePath);
+        QVERIFY(!driver.Quorv.HasHumidity());
+
+        app->m_selection = {0, 1};
+        ModalAnswerer answerer;
+        m_window->SaveMultiSelectionReport(files.path());
+        QCOMPARE(answerer.m_texts, QStringList());
+        const QStringList reports = QDir(files.path()).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(reports.size(), 1);
+        const QString text = PdfTest::ReadText(files.filePath(reports.first()));
+        QVERIFY2(text.contains("High & Low spots"), qPrintable(text.left(400)));
+        QVERIFY(!driver.Quorv.HasHumidity());
     }
 };
 
