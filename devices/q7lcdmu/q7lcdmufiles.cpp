@@ -151,9 +151,12 @@ QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes)
             && bytes.size() > Q7LcdMuConfig::HeadSize + 2 * qsizetype(sector.nbRec)))
         return bytes;
     const QByteArray saved = bytes.left(Q7LcdMuConfig::Size) + QByteArray(padding, char(0xFF)) + bytes.mid(from);
+    // Its memory after the words it counts, or its words filling the file, even where a saved copy
+    // pads its head.
     const QByteArray head = bytes.mid(Q7LcdMuConfig::Size, padding);
     const bool padded = std::all_of(head.begin(), head.end(), [](char c) { return quint8(c) == 0xFF; });
-    if (!padded || (ParseQ7LcdMuSavedFile(saved, true, &parsed) && parsed.loggerMemory))
+    const bool filled = !padded && bytes.size() == from + 2 * qsizetype(sector.nbRec);
+    if (filled || (ParseQ7LcdMuSavedFile(saved, true, &parsed) && parsed.loggerMemory))
         return saved;
     return bytes;
 }

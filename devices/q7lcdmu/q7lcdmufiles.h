@@ -57,9 +57,8 @@ QByteArray Q7LcdMuSamplesAsRecorded(const QByteArray& savedFile, const Q7LcdMuCo
 
 // The other way: a data file's bytes with the samples where the saved copy has them, so that one
 // parser reads both. A logger's own data file, or a plain copy of it, is told by what it holds,
-// not by its name: no trailer follows its words but its memory, erased after the words written,
-// and before 2.76 its words fill the bytes where a saved copy pads its head with erased ones.
-// Any other file is given back as it is.
+// not by its name: no trailer follows the words it counts but its memory, erased after the words
+// written, or its words fill it to the end. Any other file is given back as it is.
 QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes);
 
 // False for a file shorter than the sector, one that holds fewer words than its count or whose

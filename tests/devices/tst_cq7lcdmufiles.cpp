@@ -257,6 +257,7 @@ private slots:
             for (const int records : {90, 400})
                 QTest::addRow("%04X, %d samples", version, records) << version << records;
         }
+        QTest::newRow("0110, a full memory") << quint16(0x0110) << int((LoggerDouble::DataFileSize - 512) / 2);
     }
     void loggerFileReadAgain()
     {
@@ -264,9 +265,10 @@ private slots:
         QFETCH(int, records);
         Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 300, quint16(records));
         sector.version = version;
+        sector.memSize = quint16((LoggerDouble::DataFileSize - sector.SampleOffset()) / 2);
         QList<quint16> words;
         for (int r = 0; r < records; ++r)
-            words << LoggerDouble::Word14(r / 5.0);
+            words << LoggerDouble::Word14(r % 400 / 5.0);
         const QByteArray file = LoggerDouble::DataFileMu(sector, words);
         Cq7LcdMu logger(nullptr, m_settings);
         QVERIFY(WriteBytes(Path("LOGGER.QRV"), file) && logger.ReadDriveFile(Path("LOGGER.QRV")));
