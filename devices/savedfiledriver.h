@@ -122,15 +122,16 @@ QByteArray ReadableSavedBytes(QByteArray bytes, const RecordingFit& fit, qsizety
     return bytes;
 }
 
-// A saved file of the driver's family read, made readable when damaged and parsed by
-// parse(bytes), which returns the parsed sector (nullptr when the file does not parse); then
-// refused when that sector is no recording of the family (m_readFault says why when the file is
-// there) or taken, damaged or not (m_damage). bytes receives the file as read, writtenCount the
-// count the file's sector says: what the count held beyond the samples taken (erased memory)
-// stays in the driver's copy, so that a save ends the samples where the read did.
-template <class Sector, class Driver, class Parse>
+// A saved file of the driver's family read, laid out by asSaved(bytes) as the family's saved copy
+// holds it (a logger's own data file may keep its samples elsewhere), made readable when damaged
+// and parsed by parse(bytes), which returns the parsed sector (nullptr when the file does not
+// parse); then refused when that sector is no recording of the family (m_readFault says why when
+// the file is there) or taken, damaged or not (m_damage). bytes receives the file as laid out,
+// writtenCount the count the file's sector says: what the count held beyond the samples taken
+// (erased memory) stays in the driver's copy, so that a save ends the samples where the read did.
+template <class Sector, class Driver, class Parse, class Layout>
 bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsizetype unit, Parse parse,
-                        QByteArray* bytes, quint16* writtenCount)
+                        Layout asSaved, QByteArray* bytes, quint16* writtenCount)
 {
     driver.m_readFault.clear();
     driver.m_damage.clear();
@@ -141,6 +142,7 @@ bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsi
         driver.m_readFault = TooShortFault(read.size(), Sector::Size);
         return false;
     }
+    read = asSaved(read);
     // The parser reads texts that are erased as empty; the names are judged after it.
     Sector written = LayoutFrom<Sector>(read);
     *writtenCount = written.RecordCount();
@@ -159,6 +161,15 @@ bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsi
     driver.m_damage = fit.damage;
     *bytes = read;
     return true;
+}
+
+// The same for a family whose files all keep their samples where its saved copy does.
+template <class Sector, class Driver, class Parse>
+bool ReadSavedRecording(Driver& driver, const QString& path, qsizetype head, qsizetype unit, Parse parse,
+                        QByteArray* bytes, quint16* writtenCount)
+{
+    const auto asRead = [](const QByteArray& read) { return read; };
+    return ReadSavedRecording<Sector>(driver, path, head, unit, parse, asRead, bytes, writtenCount);
 }
 
 // A parsed saved file (its sector, read time, note and the recording as stored) into the driver;

@@ -48,6 +48,19 @@ bool IsPartOf(const LoggerRecord& part, const LoggerRecord& whole)
     return true;
 }
 
+// A BrekT logger's form follows from the words it has written (q7lcdmudecode.h): words written
+// since an earlier download may change it, and the grown recording's form decides how the earlier
+// part reads.
+void ReadInFormOf(LoggerRecord& part, const LoggerRecord& whole)
+{
+    Cq7LcdMu* driver = part.m_q7LcdMu;
+    const Cq7LcdMu* grown = whole.m_q7LcdMu;
+    if (!driver || !grown)
+        return;
+    DecodeQ7LcdMuData(driver->Quorv, driver->m_raw, true, driver->Settings(), part, driver->m_recording,
+                      Q7LcdMuRecordFormOf(grown->Quorv, grown->m_raw));
+}
+
 template <class Driver>
 bool ReadWith(const QString& path, bool whole, QObject* parent, const AppSettings& settings, LoggerRecord* record,
               QString* fault)
@@ -115,7 +128,10 @@ bool HoldsPartOfRecording(const LoggerRecord& record, const QString& path, const
     QObject readers; // parent of the drivers of both reads, which go with it
     LoggerRecord kept;
     LoggerRecord saved;
-    return staging.isValid() && SaveRecordFile(record, staged, &error, false)
-        && ReadRecordFile(record.m_type, path, true, &readers, settings, &kept)
-        && ReadRecordFile(record.m_type, staged, true, &readers, settings, &saved) && IsPartOf(kept, saved);
+    if (!staging.isValid() || !SaveRecordFile(record, staged, &error, false)
+        || !ReadRecordFile(record.m_type, path, true, &readers, settings, &kept)
+        || !ReadRecordFile(record.m_type, staged, true, &readers, settings, &saved))
+        return false;
+    ReadInFormOf(kept, saved);
+    return IsPartOf(kept, saved);
 }

@@ -381,7 +381,8 @@ bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
             ? &saved.sector
             : nullptr;
     };
-    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::HeadSize, 2, parse, &bytes, &written))
+    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::HeadSize, 2, parse, Q7LcdMuSavedLayout, &bytes,
+                                          &written))
         return false;
     TakeRead(Q7LcdMuSamplesAsRecorded(bytes, saved.sector));
     m_savedHead = bytes.left(LoggerConfig::HeadSize);

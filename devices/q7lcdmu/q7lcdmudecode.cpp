@@ -458,8 +458,13 @@ void FillQ7LcdMuRecord(Q7LcdMuConfig& sector, const QString& dataPath, LoggerRec
         record.m_statIndex[size_t(channel)].fill(-1);
 }
 
+Q7LcdMuSampleForm Q7LcdMuRecordFormOf(const Q7LcdMuConfig& sector, const QByteArray& raw)
+{
+    return RecordFormOf(sector.strDeviceName.Text(), sector, raw);
+}
+
 double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool fromStart, const AppSettings& settings,
-                         LoggerRecord& record, Q7LcdMuRecording& recording)
+                         LoggerRecord& record, Q7LcdMuRecording& recording, std::optional<Q7LcdMuSampleForm> formGiven)
 {
     const bool celsius = settings.modeCelsius;
     const quint32 interval = sector.interval;
@@ -490,7 +495,7 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
     const RecordPlaces places = PlacesOf(sector, raw, first, words);
     const qsizetype count = places.count;
     const bool marked = oneChannel && sector.TripsMarked();
-    const Q7LcdMuSampleForm form = RecordFormOf(name, sector, raw);
+    const Q7LcdMuSampleForm form = formGiven.value_or(RecordFormOf(name, sector, raw));
     const bool erasedWithoutReading = ErasedTemperatureWithoutReading(sector, form);
 
     recording.trips.clear();

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // One trip of a recording whose logger marks its trips (HVT mode). Indexes count samples from
 // the first one decoded; times are epoch seconds; figures in the display unit.
@@ -116,9 +117,16 @@ void CopyQ7LcdMuAlarms(const Q7LcdMuConfig& sector, LoggerRecord& record);
 // series with extremes, indexes, averages, MKT and F0, then the logger's own statistics and
 // alarm states recomputed into the sector. Without fromStart a reassessment window starts the
 // series at its first sample. In loop mode the first-sample time moves to the ring's start.
-// Ends with the whole recording shown. Returns the recording's F0, seconds at 121 °C.
+// Ends with the whole recording shown. Returns the recording's F0, seconds at 121 °C. form: the
+// form the records' temperature words are read in; by default the one the recording's own words
+// give (Q7LcdMuRecordFormOf).
 double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool fromStart, const AppSettings& settings,
-                       LoggerRecord& record, Q7LcdMuRecording& recording);
+                       LoggerRecord& record, Q7LcdMuRecording& recording,
+                       std::optional<Q7LcdMuSampleForm> form = std::nullopt);
+
+// The form a recording's record takes its temperature word in: the model's own for one channel,
+// a BrekT logger's from the words in raw (a data file); else the common 14-bit form.
+Q7LcdMuSampleForm Q7LcdMuRecordFormOf(const Q7LcdMuConfig& sector, const QByteArray& raw);
 
 // The sector's statistics and alarm states of the temperature channel (first series) and of the
 // humidity channel (second series of a humidity logger) recomputed from the record's values.

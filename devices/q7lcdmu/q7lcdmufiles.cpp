@@ -8,6 +8,8 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace {
 
 using namespace Q7LcdMuBit;
@@ -133,6 +135,30 @@ bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSa
     ComputeQ7LcdMuBatteryLevel(sector);
     *file = parsed;
     return true;
+}
+
+QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes)
+{
+    if (bytes.size() < Q7LcdMuConfig::Size)
+        return bytes;
+    const Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(bytes);
+    const qsizetype from = sector.SampleOffset();
+    constexpr qsizetype padding = Q7LcdMuConfig::HeadSize - Q7LcdMuConfig::Size;
+    Q7LcdMuSavedFile parsed;
+    // A saved copy: its trailer after the words it counts.
+    if (from == Q7LcdMuConfig::HeadSize
+        || (ParseQ7LcdMuSavedFile(bytes, true, &parsed) && !parsed.loggerMemory
+            && bytes.size() > Q7LcdMuConfig::HeadSize + 2 * qsizetype(sector.nbRec)))
+        return bytes;
+    const QByteArray saved = bytes.left(Q7LcdMuConfig::Size) + QByteArray(padding, char(0xFF)) + bytes.mid(from);
+    // Its memory after the words it counts, or its words filling the file, even where a saved copy
+    // pads its head.
+    const QByteArray head = bytes.mid(Q7LcdMuConfig::Size, padding);
+    const bool padded = std::all_of(head.begin(), head.end(), [](char c) { return quint8(c) == 0xFF; });
+    const bool filled = !padded && bytes.size() == from + 2 * qsizetype(sector.nbRec);
+    if (filled || (ParseQ7LcdMuSavedFile(saved, true, &parsed) && parsed.loggerMemory))
+        return saved;
+    return bytes;
 }
 
 bool IsQ7LcdMuWindowValid(const Q7LcdMuConfig& sector)

@@ -55,6 +55,12 @@ QByteArray Q7LcdMuWords(const QByteArray& raw, qsizetype offset, qsizetype count
 // decoder reads both: a logger before 2.76 records from byte 512.
 QByteArray Q7LcdMuSamplesAsRecorded(const QByteArray& savedFile, const Q7LcdMuConfig& sector);
 
+// The other way: a data file's bytes with the samples where the saved copy has them, so that one
+// parser reads both. A logger's own data file, or a plain copy of it, is told by what it holds,
+// not by its name: no trailer follows the words it counts but its memory, erased after the words
+// written, or its words fill it to the end. Any other file is given back as it is.
+QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes);
+
 // False for a file shorter than the sector, one that holds fewer words than its count or whose
 // trailer is cut or garbled. Unless ignoreWindow, a valid window is applied to the sector. The
 // channels are those of the sector's channel bits, as in a drive read, whatever the model's name.

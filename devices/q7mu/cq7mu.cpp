@@ -57,6 +57,7 @@ bool Cq7Mu::ReadDriveFile(QString path)
     m_countBeforeTrailer = -1;
     Quorv = LayoutFrom<LoggerConfig>(m_raw);
     const quint16 written = KeepUsableCount(Quorv, fit);
+    KeepWholeRecords(Quorv);
     ComputeLastRecordTime(Quorv);
     RenameOldSerial(Quorv);
     Quorv.ClearWindow();

@@ -69,6 +69,11 @@ void RenameOldSerial(Q7MuConfig& sector)
         sector.serial.SetBytes("1M" + serial.mid(2));
 }
 
+void KeepWholeRecords(Q7MuConfig& sector)
+{
+    sector.recordCount = quint16(sector.recordCount - sector.recordCount % LayoutOf(sector).wordsPerSample);
+}
+
 QByteArray BuildQ7MuSavedFile(const Q7MuConfig& sector, const QByteArray& raw, const QDateTime& readTime,
                               const QString& note)
 {
@@ -98,6 +103,7 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
         return false;
 
     ClearErasedTexts(sector);
+    KeepWholeRecords(sector);
     parsed.fullCount = sector.recordCount;
     parsed.fullStart = sector.firstSampleTime.Get();
     parsed.fullEnd = sector.endTime.Get();

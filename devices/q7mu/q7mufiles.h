@@ -45,3 +45,7 @@ Q7MuConfig MergeQ7MuTemplate(const Q7MuConfig& logger, const Q7MuConfig& templ);
 
 // "LS" serials of older loggers read as "1M".
 void RenameOldSerial(Q7MuConfig& sector);
+
+// The sector's count of sample words cut to whole records: a record the logger had begun to
+// write when it was read is no sample, in the record, its copy or the copy reopened.
+void KeepWholeRecords(Q7MuConfig& sector);

@@ -5,6 +5,7 @@
 #include "testenv.h"
 
 #include "loggerdouble.h"
+#include "savedopen.h"
 
 #include "devices/q7lcdmu/cq7lcdmu.h"
 
@@ -242,6 +243,87 @@ private slots:
         reopened.FillRecord(again);
         reopened.DecodeData(again, false);
         QCOMPARE(again.m_values, record.m_values);
+    }
+
+    // A logger's own data file read again through the saved-file reader, and a plain copy of it:
+    // every sample at its time, as the drive read took them, before 2.76 (from byte 512) as after
+    // (from byte 1024): opened with its window or whole, counted by Recover, saved, and the copy
+    // reopened, also with a window, and saved again the same.
+    void loggerFileReadAgain_data()
+    {
+        QTest::addColumn<quint16>("version");
+        QTest::addColumn<int>("records");
+        for (const quint16 version : {0x0110, 0x0113, 0x0114}) {
+            for (const int records : {90, 400})
+                QTest::addRow("%04X, %d samples", version, records) << version << records;
+        }
+        QTest::newRow("0110, a full memory") << quint16(0x0110) << int((LoggerDouble::DataFileSize - 512) / 2);
+    }
+    void loggerFileReadAgain()
+    {
+        QFETCH(quint16, version);
+        QFETCH(int, records);
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 300, quint16(records));
+        sector.version = version;
+        sector.memSize = quint16((LoggerDouble::DataFileSize - sector.SampleOffset()) / 2);
+        QList<quint16> words;
+        for (int r = 0; r < records; ++r)
+            words << LoggerDouble::Word14(r % 400 / 5.0);
+        const QByteArray file = LoggerDouble::DataFileMu(sector, words);
+        Cq7LcdMu logger(nullptr, m_settings);
+        QVERIFY(WriteBytes(Path("LOGGER.QRV"), file) && logger.ReadDriveFile(Path("LOGGER.QRV")));
+        QVERIFY(WriteBytes(Path("archived.qrv"), file));
+        LoggerRecord read;
+        logger.FillRecord(read);
+        logger.DecodeData(read, false);
+        QCOMPARE(read.m_values.first().size(), qsizetype(records));
+        QCOMPARE(read.m_times.first().last(), double(kStart.addSecs(300 * (records - 1)).toSecsSinceEpoch()));
+        const auto opened = [&](Cq7LcdMu& driver, const QString& path, bool whole) {
+            LoggerRecord record;
+            if (!driver.ReadSavedFile(path, whole))
+                return QString("not read");
+            driver.FillRecord(record);
+            driver.DecodeData(record, whole);
+            TakeDamage(driver, record);
+            return record.m_damage + QString(" %1 samples").arg(record.m_sampleCount)
+                + (record.m_times == read.m_times ? ", at their times" : ", elsewhere")
+                + (record.m_values == read.m_values ? ", as read" : ", other values");
+        };
+        const QString asRead = QString(" %1 samples, at their times, as read").arg(records);
+        for (const QString& name : {QString("LOGGER.QRV"), QString("archived.qrv")}) {
+            for (const bool whole : {false, true}) {
+                Cq7LcdMu driver(nullptr, m_settings);
+                QCOMPARE(opened(driver, Path(name), whole), asRead);
+                QCOMPARE(driver.CountSamples(), records);
+            }
+        }
+
+        Cq7LcdMu driver(nullptr, m_settings);
+        QCOMPARE(opened(driver, Path("LOGGER.QRV"), false), asRead);
+        QVERIFY(driver.SaveLoggerFile(Path("copy.qrv")));
+        const QByteArray copy = FileBytes(Path("copy.qrv"));
+        constexpr qsizetype padding = 1024 - Q7LcdMuConfig::Size;
+        QCOMPARE(copy.mid(Q7LcdMuConfig::Size, padding), QByteArray(padding, char(0xFF)));
+        QCOMPARE(copy.mid(1024, 2 * records), file.mid(sector.SampleOffset(), 2 * records));
+        Cq7LcdMu reopened(nullptr, m_settings);
+        QCOMPARE(opened(reopened, Path("copy.qrv"), false), asRead);
+        QCOMPARE(reopened.CountSamples(), records);
+        QVERIFY(reopened.SaveLoggerFile(Path("again.qrv")));
+        QCOMPARE(FileBytes(Path("again.qrv")), copy);
+
+        // The copy with a window of samples 20 to 60: those samples at their times.
+        Q7LcdMuConfig windowed = LayoutFrom<Q7LcdMuConfig>(copy);
+        SetBit(windowed.status2, ReassessmentEnable, true);
+        windowed.reassessmentStart = 20;
+        windowed.reassessmentEnd = 60;
+        QVERIFY(WriteBytes(Path("window.qrv"), LayoutBytes(windowed) + copy.mid(Q7LcdMuConfig::Size)));
+        Cq7LcdMu window(nullptr, m_settings);
+        QVERIFY(window.ReadSavedFile(Path("window.qrv"), false));
+        LoggerRecord shown;
+        window.FillRecord(shown);
+        window.DecodeData(shown, false);
+        QCOMPARE(shown.m_values.first(), read.m_values.first().mid(20, 41));
+        QCOMPARE(shown.m_times.first(), read.m_times.first().mid(20, 41));
     }
 
     // A saved file's channels are those of its channel bits (status byte 11), as its logger's

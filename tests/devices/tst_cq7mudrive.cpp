@@ -138,6 +138,50 @@ private slots:
         QCOMPARE(quint16(driver.Quorv.recordCount), quint16(6));
     }
 
+    // A q7MuH (two words a record) counting a record it had begun to write, read from its drive
+    // while recording or opened once stopped: a begun record is no sample. The count shown, the count its copy keeps and the
+    // count the copy reopens with are the same, in whole records.
+    void begunRecordIsNoSample_data()
+    {
+        QTest::addColumn<bool>("drive");
+        QTest::addColumn<quint16>("count");
+        QTest::addColumn<int>("records");
+        for (const bool drive : {true, false}) {
+            const char* road = drive ? "drive" : "opened";
+            QTest::addRow("%s, one word", road) << drive << quint16(1) << 0;
+            QTest::addRow("%s, five words", road) << drive << quint16(5) << 2;
+        }
+    }
+    void begunRecordIsNoSample()
+    {
+        QFETCH(bool, drive);
+        QFETCH(quint16, count);
+        QFETCH(int, records);
+        Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector("q7MuH", kStart, 60, 1);
+        sector.recordCount = count;
+        // Opened while recording, a logger's memory is counted anew (a stale count); its copy, not.
+        if (drive)
+            sector.status[0] |= 1 << Q7MuBit::Recording;
+        QList<quint16> words;
+        for (int r = 0; r < 3; ++r)
+            words << LoggerDouble::Word14(4.0 + r) << LoggerDouble::HumidityWord(50.0);
+        LoggerDouble logger("q7Mu");
+        logger.WriteDataFile(LoggerDouble::Q7MuDataFile(sector, words));
+        Cq7Mu read(nullptr, m_settings);
+        QVERIFY(drive ? read.ReadDriveFile(logger.DataPath()) : read.ReadSavedFile(logger.DataPath(), false));
+        LoggerRecord shown;
+        read.FillRecord(shown);
+        read.DecodeData(shown, true);
+        QCOMPARE(shown.m_sampleCount, 2 * records);
+        QCOMPARE(shown.m_values.value(0).size(), qsizetype(records));
+        const QString path = QuorvTest::HomeDir() + "/begun.qrv";
+        QVERIFY(read.SaveLoggerFile(path));
+        QCOMPARE(int(LayoutFrom<Q7MuConfig>(QuorvTest::ReadTestFile(path)).recordCount), 2 * records);
+        Cq7Mu saved(nullptr, m_settings);
+        QVERIFY(saved.ReadSavedFile(path, true));
+        QCOMPARE(int(saved.Quorv.recordCount), 2 * records);
+    }
+
     // A logger still recording, read after its first words, whose sector says capacity 0 or its
     // memory's: the file it is saved to opens with the samples the drive read took, whole
     // records, a word the logger left unwritten beside a written one a gap as in the view.

@@ -127,6 +127,22 @@ private slots:
                 << quint16(DeviceTypeQ7LcdMu) << BrekTMarkedFile({4.0, 5.0, 6.0, 0.0, 7.0, 8.0}, light)
                 << BrekTMarkedFile({4.0, 5.0, 6.0, 0.0, 7.0, 8.0, -5.0, -6.0}, light) << true;
         }
+        // The earlier download's words give the 14-bit BrekT form, in which its second word reads
+        // -5.00 °C; a colder word written since gives the grown recording the 15-bit form, in which
+        // the same word reads 158.84 °C. Read as the grown recording reads it, it is the same sample.
+        const auto brekT = [](const QList<quint16>& words) {
+            const Q7LcdMuConfig sector =
+                LoggerDouble::RecordingSectorMu("brek T1", 0x01, kStart, 300, quint16(words.size()));
+            return LoggerDouble::DataFileMu(sector, words);
+        };
+        const QList<quint16> earlier{LoggerDouble::Word14(4.0), LoggerDouble::Word14(-5.0), LoggerDouble::Word14(6.0)};
+        const QByteArray grown = brekT(earlier + QList<quint16>{LoggerDouble::Word15(-6.0)});
+        QTest::newRow("brek T1, grown from the 14-bit into the 15-bit form")
+            << quint16(DeviceTypeQ7LcdMu) << brekT(earlier) << grown << true;
+        QTest::newRow("brek T1, grown into the 15-bit form, a word of another value")
+            << quint16(DeviceTypeQ7LcdMu)
+            << brekT({LoggerDouble::Word14(4.0), LoggerDouble::Word14(-5.01), LoggerDouble::Word14(6.0)}) << grown
+            << false;
     }
     void holdsPartOfRecording()
     {

@@ -257,6 +257,8 @@ private slots:
     void damagedRecordingOpensForRecoverMode();
     void erasedMemoryInsideTheCountIsNoSample_data();
     void erasedMemoryInsideTheCountIsNoSample();
+    void loggerFileOfEveryFirmwareByEveryRoad_data();
+    void loggerFileOfEveryFirmwareByEveryRoad();
 
     // What the Configure tab's edits reach, and Recover Mode
     void configureTabEvaluatesEveryDocument_data();
@@ -1817,6 +1819,90 @@ void TestDataFiles::erasedMemoryInsideTheCountIsNoSample()
     };
     QCOMPARE(value("Maximum Temperature:"), QString("+5.90°C"));
     QCOMPARE(value("Mean Kinetic Temperature:"), "+" + mkt + "°C");
+}
+
+void TestDataFiles::loggerFileOfEveryFirmwareByEveryRoad_data()
+{
+    QTest::addColumn<quint16>("version");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("road");
+    const QStringList roads{"File > Open of its file", "File > Open of a copy", "Reassessment", "Recover Mode",
+                            "Save and Update Data"};
+    for (const quint16 version : {0x0110, 0x0113, 0x0114}) {
+        for (const int records : {90, 400}) {
+            for (const QString& road : roads)
+                QTest::addRow("%04X, %d samples, %s", version, records, qPrintable(road)) << version << records << road;
+        }
+    }
+}
+
+// A plugged q7LcdMu's own data file read again through the saved-file reader: before 2.76 it
+// records from byte 512, from 2.76 (0x0114) from byte 1024. Opened (the drive's file or a plain
+// copy of it), reloaded by Logger > Reassessment, counted by Recover Mode, saved and read again by
+// Save and Update Data: every sample at its time as the drive read took it, no damage; the copy
+// File > Save then writes opens the same.
+void TestDataFiles::loggerFileOfEveryFirmwareByEveryRoad()
+{
+    QFETCH(quint16, version);
+    QFETCH(int, records);
+    QFETCH(QString, road);
+    Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 300, quint16(records));
+    sector.version = version;
+    QList<quint16> words;
+    for (int r = 0; r < records; ++r)
+        words << LoggerDouble::Word14(r / 5.0);
+    const QByteArray file = LoggerDouble::DataFileMu(sector, words);
+    LoggerDouble logger("q7LcdMu");
+    PlugFile(logger, file);
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    const LoggerRecord read = m_app->m_loggers[0];
+    QCOMPARE(read.m_values.value(0).size(), qsizetype(records));
+    QCOMPARE(read.m_times.value(0).last(), double(kStart.addSecs(300 * (records - 1)).toSecsSinceEpoch()));
+    const auto shown = [&](const LoggerRecord& record) {
+        return record.m_damage + (record.m_times == read.m_times ? "at their times" : "elsewhere")
+            + (record.m_values == read.m_values ? ", as read" : ", other values");
+    };
+    const QString asRead = "at their times, as read";
+
+    ModalAnswerer answers(QMessageBox::Yes);
+    if (road == "File > Open of its file") {
+        m_window->OpenFiles({logger.DataPath()});
+    } else if (road == "File > Open of a copy") {
+        m_window->OpenFiles({Fixture("archived.qrv", file)});
+    } else if (road == "Reassessment") {
+        Form()->m_actionReassessment->trigger();
+        QVERIFY(Form()->m_actionReassessment->isChecked());
+    } else if (road == "Recover Mode") {
+        m_window->OpenFiles({Fixture("archived.qrv", file)});
+        WindowTick();
+        Invoke("on_m_actionRecoverMode_triggered");
+        Invoke("on_m_pushButtonRecoverMode_clicked");
+        QCOMPARE(Form()->m_tableWidgetRecoverMode->item(0, 1)->text(), QString::number(records));
+    } else {
+        Form()->m_actionReassessment->trigger();
+        Form()->m_checkBoxReassessmentStart->click();
+        Form()->m_dateTimeEditReassessmentStart->setDateTime(kStart);
+        Invoke("on_m_pushButtonReassessmentUpdateData_clicked");
+        const QStringList saved = HomeFiles();
+        QCOMPARE(saved.size(), 1);
+        const QByteArray copy = QuorvTest::ReadTestFile(m_home + "/" + saved[0]);
+        QCOMPARE(int(LayoutFrom<Q7LcdMuConfig>(copy).nbRec), records);
+        QCOMPARE(copy.mid(1024, 2 * records), file.mid(sector.SampleOffset(), 2 * records));
+    }
+    WindowTick();
+    QCOMPARE(shown(m_app->m_loggers.last()), asRead);
+    QCOMPARE(logger.ReadFile("LOGGER.QRV"), file);
+
+    // File > Save of that record, and the copy opened.
+    m_app->m_current = qint32(m_app->m_loggers.size() - 1);
+    Invoke("on_m_actionSave_triggered");
+    QVERIFY2(Status().startsWith("Saved:"), qPrintable(Status()));
+    const QString path = Status().mid(QString("Saved:").size());
+    const qsizetype open = m_app->m_loggers.size();
+    m_window->OpenFiles({path});
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), open + 1);
+    QCOMPARE(shown(m_app->m_loggers.last()), asRead);
 }
 
 void TestDataFiles::configureTabEvaluatesEveryDocument_data()
