@@ -2,6 +2,7 @@
 
 #include "devices/driverdispatch.h"
 #include "devices/q8/cq8.h"
+#include "export/savenames.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -44,6 +45,40 @@ bool IsPartOf(const LoggerRecord& part, const LoggerRecord& whole)
     for (qsizetype channel = 0; channel < part.m_values.size(); ++channel) {
         if (!startsWith(whole.m_values[channel], part.m_values[channel]))
             return false;
+    }
+    return true;
+}
+
+// The record's own data file, or one that holds its recording or an earlier part of it.
+bool IsDataFileOf(const LoggerRecord& record, const QString& path, const AppSettings& settings)
+{
+    return (!record.m_dataPath.isEmpty() && PathKey(path) == PathKey(record.m_dataPath))
+        || HoldsPartOfRecording(record, path, settings);
+}
+
+bool MayTakeBase(const LoggerRecord& record, const FileSet& set, const QString& base, const WrittenFiles& session,
+                 const QStringList& batch, const AppSettings& settings)
+{
+    QStringList names = set.extensions;
+    names.prepend(set.dataExtension);
+    for (QString& name : names)
+        name.prepend(base);
+    const auto inBatch = [&](const QString& name) {
+        const QString key = PathKey(set.folder + "/" + name);
+        return std::any_of(batch.begin(), batch.end(), [&](const QString& path) { return PathKey(path) == key; });
+    };
+    if (std::any_of(names.begin(), names.end(), inBatch))
+        return false;
+    const QStringList data = FilesNamed(set.folder, names.takeFirst());
+    if (!data.isEmpty())
+        return std::all_of(data.begin(), data.end(),
+                           [&](const QString& path) { return IsDataFileOf(record, path, settings); });
+    const QString recording = RecordingKey(record);
+    for (const QString& name : names) {
+        for (const QString& path : FilesNamed(set.folder, name)) {
+            if (session.value(PathKey(path)) != recording)
+                return false;
+        }
     }
     return true;
 }
@@ -118,4 +153,17 @@ bool HoldsPartOfRecording(const LoggerRecord& record, const QString& path, const
     return staging.isValid() && SaveRecordFile(record, staged, &error, false)
         && ReadRecordFile(record.m_type, path, true, &readers, settings, &kept)
         && ReadRecordFile(record.m_type, staged, true, &readers, settings, &saved) && IsPartOf(kept, saved);
+}
+
+QString RecordingKey(const LoggerRecord& record)
+{
+    return QString::number(record.m_type) + "|" + record.m_serial + "|" + record.m_start.toString(Qt::ISODateWithMs);
+}
+
+QString RecordingFileBase(const LoggerRecord& record, const FileSet& set, const QString& base,
+                          const WrittenFiles& session, const QStringList& batch, const AppSettings& settings)
+{
+    return UntakenFileBase(base, [&](const QString& name) {
+        return MayTakeBase(record, set, name, session, batch, settings);
+    });
 }
