@@ -65,6 +65,8 @@ public:
     void AutoSave();
     // The audit entry of a file written (error empty) or not, while a user is logged in.
     void AuditFileWrite(const QString& path, const QString& error);
+    // A file written for the record's recording, kept in m_writtenFiles.
+    void FileWrittenFor(const LoggerRecord& record, const QString& path);
 
     // Status pictures and network identity
     QPixmap MakeLedStrip(qint32 alarmBits, quint8 noGreen) const;
@@ -121,6 +123,9 @@ public:
     QList<LoggerRecord> m_loggers;
     // Data files of logger drives refused at detection, with the reason reported.
     QHash<QString, QString> m_refusedDrives;
+    // The automatic save's and the exports' files of this session: whose they are where no data
+    // file beside them tells (export/recordfiles.h WrittenFiles).
+    QHash<QString, QString> m_writtenFiles;
     AppSettings m_settings;
     qint32 m_current = -1;
     qint32 m_selectedTrip = -1;
@@ -170,8 +175,7 @@ private slots:
 
 private:
     void RemoveLeftOverUpgrade();
-    void DataFileSaved(LoggerRecord& record, const QString& path, bool renamed);
-    void AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, bool renamed, QString* error);
+    void AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, QString* error);
     void DatesReceived(const QString& serial, const QString& text);
     void CalibrationFileReceived(const QString& serial, const ServerReply& reply);
     void UpdateAnswered(const QString& serial, quint8 kindBit, const QString& description);

@@ -48,6 +48,8 @@ QString CMainApp::SaveFolderOf(const LoggerRecord* record)
     QString folder = m_settings.HomePath;
     if (!sub.isEmpty())
         folder += "/" + sub;
+    // Files are named by this folder: a home path typed with a trailing "/" names them alike.
+    folder = QDir::cleanPath(folder);
     // One level only: a missing home path stays missing, and the callers say so.
     if (!QFileInfo::exists(folder))
         QDir().mkdir(folder);
@@ -79,21 +81,14 @@ void CMainApp::AuditFileWrite(const QString& path, const QString& error)
     m_userAdmin->WriteAudit(error.isEmpty() ? "Save file: " + path : "Save file failed: " + path + " (" + error + ")");
 }
 
-void CMainApp::DataFileSaved(LoggerRecord& record, const QString& path, bool renamed)
+void CMainApp::FileWrittenFor(const LoggerRecord& record, const QString& path)
 {
-    record.m_savedSamples = record.m_sampleCount;
-    m_parent->ShowStatusMessage((renamed ? tr("Files saved under the logger's serial, another logger's description "
-                                              "names the same files:")
-                                         : tr("Files have successfully been saved:"))
-                                    + path,
-                                kStatusSeconds);
+    m_writtenFiles.insert(PathKey(path), RecordingKey(record));
 }
 
 // The text exports carry the summary rows as their label lines. The record is the current one;
 // a report that was not written is not opened. The picture is the graph as the download drew it.
-// With nobody asked, a data file holding another recording than this one or an earlier part of it
-// is kept, and the save fails.
-void CMainApp::AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, bool renamed, QString* error)
+void CMainApp::AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, QString* error)
 {
     if (bit == AppSettings::AutoSaveJpg) {
         m_parent->SaveGraphJpg(path, error);
@@ -102,10 +97,8 @@ void CMainApp::AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& pa
             CPdf::OpenPdf(path);
     } else if (bit != AppSettings::AutoSaveQrv)
         m_parent->ExportSelectionText(path, true, error);
-    else if (QFileInfo(path).isFile() && !HoldsPartOfRecording(record, path, m_settings))
-        *error = QCoreApplication::translate("MainWindow", "the file there holds another recording, which was kept");
     else if (SaveRecordFile(record, path, error, false))
-        DataFileSaved(record, path, renamed);
+        record.m_savedSamples = record.m_sampleCount;
 }
 
 void CMainApp::AutoSave()
@@ -125,25 +118,40 @@ void CMainApp::AutoSave()
     if (!m_userAdmin->Authorize(UserRecord::Viewer | UserRecord::Download, "Automatic save: " + serial))
         return;
 
-    // A name from the description holds for the whole set; the default names read the clock
-    // file by file.
+    // One name for the whole set, so that its files stay together: where a data file of that
+    // name holds another recording, or files whose recording cannot be told take it, the set
+    // is numbered; nobody is there to ask.
+    const QString folder = GetSaveFolder();
     bool renamed = false;
-    const QString described = DescribedFileBase(record, GetSaveFolder(), extensions, &renamed);
+    QString base = DescribedFileBase(record, folder, extensions, &renamed);
+    if (base.isEmpty())
+        base = TripFileBaseOf(record);
+    base = RecordingFileBase(record, {folder, ".qrv", extensions}, base, m_writtenFiles, {}, m_settings);
     QStringList failures;
+    QStringList saved;
     for (const AutoSaveStep& file : kAutoSaveFiles) {
         if (!(bits & file.bit))
             continue;
-        const QString base = !described.isEmpty() ? described : TripFileBaseOf(record);
-        const QString path = GetSaveFolder() + "/" + base + file.extension;
+        const QString path = folder + "/" + base + file.extension;
         QString error;
         if (!IsWithinHome(path, m_settings.HomePath))
             error = tr("its name leads out of the home path");
         else
-            AutoSaveFile(record, file.bit, path, renamed, &error);
+            AutoSaveFile(record, file.bit, path, &error);
         AuditFileWrite(path, error);
-        if (!error.isEmpty())
+        if (!error.isEmpty()) {
             failures << path + ": " + error;
+            continue;
+        }
+        FileWrittenFor(record, path);
+        saved << path;
     }
+    if (!saved.isEmpty())
+        m_parent->ShowStatusMessage((renamed ? tr("Files saved under the logger's serial, another logger's "
+                                                  "description names the same files:")
+                                             : tr("Files have successfully been saved:"))
+                                        + saved.join(", "),
+                                    kStatusSeconds);
     if (!failures.isEmpty())
         QMessageBox::warning(m_parent, ProgramTitle(),
                              tr("These files of the automatic save were not written:") + "\n" + failures.join('\n'));

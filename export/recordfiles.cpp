@@ -2,6 +2,7 @@
 
 #include "devices/driverdispatch.h"
 #include "devices/q8/cq8.h"
+#include "export/savenames.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -59,6 +60,40 @@ void ReadInFormOf(LoggerRecord& part, const LoggerRecord& whole)
         return;
     DecodeQ7LcdMuData(driver->Quorv, driver->m_raw, true, driver->Settings(), part, driver->m_recording,
                       Q7LcdMuRecordFormOf(grown->Quorv, grown->m_raw));
+}
+
+// The record's own data file, or one that holds its recording or an earlier part of it.
+bool IsDataFileOf(const LoggerRecord& record, const QString& path, const AppSettings& settings)
+{
+    return (!record.m_dataPath.isEmpty() && PathKey(path) == PathKey(record.m_dataPath))
+        || HoldsPartOfRecording(record, path, settings);
+}
+
+bool MayTakeBase(const LoggerRecord& record, const FileSet& set, const QString& base, const WrittenFiles& session,
+                 const QStringList& batch, const AppSettings& settings)
+{
+    QStringList names = set.extensions;
+    names.prepend(set.dataExtension);
+    for (QString& name : names)
+        name.prepend(base);
+    const auto inBatch = [&](const QString& name) {
+        const QString key = PathKey(set.folder + "/" + name);
+        return std::any_of(batch.begin(), batch.end(), [&](const QString& path) { return PathKey(path) == key; });
+    };
+    if (std::any_of(names.begin(), names.end(), inBatch))
+        return false;
+    const QStringList data = FilesNamed(set.folder, names.takeFirst());
+    if (!data.isEmpty())
+        return std::all_of(data.begin(), data.end(),
+                           [&](const QString& path) { return IsDataFileOf(record, path, settings); });
+    const QString recording = RecordingKey(record);
+    for (const QString& name : names) {
+        for (const QString& path : FilesNamed(set.folder, name)) {
+            if (session.value(PathKey(path)) != recording)
+                return false;
+        }
+    }
+    return true;
 }
 
 template <class Driver>
@@ -134,4 +169,17 @@ bool HoldsPartOfRecording(const LoggerRecord& record, const QString& path, const
         return false;
     ReadInFormOf(kept, saved);
     return IsPartOf(kept, saved);
+}
+
+QString RecordingKey(const LoggerRecord& record)
+{
+    return QString::number(record.m_type) + "|" + record.m_serial + "|" + record.m_start.toString(Qt::ISODateWithMs);
+}
+
+QString RecordingFileBase(const LoggerRecord& record, const FileSet& set, const QString& base,
+                          const WrittenFiles& session, const QStringList& batch, const AppSettings& settings)
+{
+    return UntakenFileBase(base, [&](const QString& name) {
+        return MayTakeBase(record, set, name, session, batch, settings);
+    });
 }

@@ -4,7 +4,9 @@
 // saved here without further code.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 class QObject;
 struct AppSettings;
@@ -35,3 +37,28 @@ bool SaveRecordFile(const LoggerRecord& record, const QString& path, QString* er
 // trip saved again as it grew). Both are decoded whole as the family reads its saved files; a
 // file that does not read so holds no part of it. What a save may replace without asking.
 bool HoldsPartOfRecording(const LoggerRecord& record, const QString& path, const AppSettings& settings);
+
+// Which recording a file written for the record holds: its family, serial and start. A saved
+// copy and the logger it came from, or the logger's recording as it grew, give the same key.
+QString RecordingKey(const LoggerRecord& record);
+
+// The files this program wrote in a session, by PathKey, each with the RecordingKey it holds.
+using WrittenFiles = QHash<QString, QString>;
+
+// A set of files of one recording that share a base name: its data file's extension (".qrv" in a
+// save folder, the data file's own beside it) and the extensions written.
+struct FileSet
+{
+    QString folder;
+    QString dataExtension;
+    QStringList extensions;
+};
+
+// The base under which the set replaces no file of another recording: base, or the first of
+// base + "_2", "_3", ... whose names (compared by PathKey) are none of batch, the files of one
+// batch so far, and where the data file holds the record's recording or an earlier part of it,
+// which the files beside it follow, or, without a data file, every file of the set there was
+// written this session for the same recording. A file whose recording cannot be told counts as
+// another's.
+QString RecordingFileBase(const LoggerRecord& record, const FileSet& set, const QString& base,
+                          const WrittenFiles& session, const QStringList& batch, const AppSettings& settings);

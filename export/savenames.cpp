@@ -130,11 +130,27 @@ QString UnsharedFileBase(const QString& folder, const QString& base, const QStri
     return *renamed ? SanitizeFileName(base + "_" + serial) : base;
 }
 
-QString UntakenFileBase(const QString& folder, const QString& base, const QString& extension,
-                        const QStringList& taken)
+QString PathKey(const QString& path)
+{
+    const QFileInfo file(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return ((folder.isEmpty() ? file.absolutePath() : folder) + "/" + file.fileName()).toCaseFolded();
+}
+
+QStringList FilesNamed(const QString& folder, const QString& name)
+{
+    QStringList paths;
+    for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            paths << folder + "/" + entry;
+    }
+    return paths;
+}
+
+QString UntakenFileBase(const QString& base, const std::function<bool(const QString&)>& untaken)
 {
     QString name = base;
-    for (int n = 2; taken.contains(folder + "/" + name + extension, Qt::CaseInsensitive); ++n) {
+    for (int n = 2; !untaken(name); ++n) {
         const QString suffix = "_" + QString::number(n);
         name = base.left(MaxNameLength - suffix.size()) + suffix;
     }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct LoggerRecord;
 
 // Bits of the subFolder setting.
@@ -55,8 +57,12 @@ QString SerialOfDataFile(const QString& path);
 QString UnsharedFileBase(const QString& folder, const QString& base, const QString& serial,
                          const QStringList& extensions, bool* renamed);
 
-// base, or the first of base + "_2", "_3", ... whose file of the extension in folder is none of
-// taken, compared whatever their case as most volumes do: files written together never share a
-// path, even of two loggers that the serial does not tell apart.
-QString UntakenFileBase(const QString& folder, const QString& base, const QString& extension,
-                        const QStringList& taken);
+// A path as volumes tell files apart: absolute and cleaned, its folder's links resolved where it
+// exists, and without case, as most volumes compare names ("/home/" + "/A.pdf" is "/home/a.pdf").
+QString PathKey(const QString& path);
+
+// The paths of the files in folder that go by name, whatever their case.
+QStringList FilesNamed(const QString& folder, const QString& name);
+
+// base, or the first of base + "_2", "_3", ... (cut to MaxNameLength) that untaken accepts.
+QString UntakenFileBase(const QString& base, const std::function<bool(const QString&)>& untaken);

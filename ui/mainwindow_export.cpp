@@ -35,7 +35,8 @@ void MainWindow::on_m_actionSaveExcelFile_triggered() { SaveCurrentText(".csv");
 void MainWindow::on_m_actionSavePdfFile_triggered() { SavePdf(QString()); }
 
 // A single recording's file in the save folder: serial and time stamp, or the description's
-// part after "|" (with the serial added when another logger's file has that name).
+// part after "|" (with the serial added when another logger's file has that name), numbered
+// where a file of another recording has the name.
 QString MainWindow::SingleExportPath(const LoggerRecord& record, const QString& defaultBase, const QString& extension)
 {
     const QString folder = m_app->GetSaveFolder();
@@ -45,7 +46,10 @@ QString MainWindow::SingleExportPath(const LoggerRecord& record, const QString& 
         base = UnsharedFileBase(folder, base, SerialOf(record), {extension}, &renamed);
     else
         base = SanitizeFileName(defaultBase);
-    return folder + "/" + base + extension;
+    return folder + "/"
+        + RecordingFileBase(record, {folder, ".qrv", {extension}}, base, m_app->m_writtenFiles, {},
+                            m_app->m_settings)
+        + extension;
 }
 
 void MainWindow::SaveCurrentText(const QString& extension)
@@ -64,7 +68,8 @@ void MainWindow::SaveCurrentText(const QString& extension)
         error = tr("its name leads out of the home path");
     else
         ExportSelectionText(path, false, &error);
-    FinishExport(path, error);
+    if (FinishExport(path, error))
+        m_app->FileWrittenFor(record, path);
 }
 
 // The audit entry after the outcome; "Saved:" on the status bar, or a warning with the reason.
@@ -115,6 +120,7 @@ void MainWindow::SavePdf(const QString& path)
         WriteTripReport(index, name, &error);
     if (!FinishExport(name, error))
         return;
+    m_app->FileWrittenFor(record, name);
     if (m_app->m_settings.pdfstatus & kPdfOpenAfterSave)
         CPdf::OpenPdf(name);
 }
@@ -137,6 +143,7 @@ void MainWindow::ExportBatch(const QString& extension)
     const QList<qint32> selection = m_app->m_selection;
     QStringList failures;
     QStringList written;
+    QStringList saved;
     for (const qint32 index : selection) {
         if (index < 0 || index >= m_app->m_loggers.size() || !SavesDataFile(m_app->m_loggers[index]))
             continue;
@@ -156,13 +163,17 @@ void MainWindow::ExportBatch(const QString& extension)
         if (!path.isEmpty())
             m_app->AuditFileWrite(path, error);
         written << path;
-        if (error.isEmpty())
-            ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);
-        else
+        if (!error.isEmpty()) {
             failures << shown + ": " + error;
+            continue;
+        }
+        m_app->FileWrittenFor(m_app->m_loggers[index], path);
+        saved << path;
     }
     m_app->m_selection = selection;
     UpdateDataTable(m_app->m_current, false);
+    if (!saved.isEmpty())
+        ShowStatusMessage(tr("Saved:") + saved.join(", "), kStatusSeconds);
     if (!failures.isEmpty())
         QMessageBox::warning(this, ProgramTitle(), tr("These files were not written:") + "\n" + failures.join('\n'));
 }
@@ -170,15 +181,28 @@ void MainWindow::ExportBatch(const QString& extension)
 // A logger's drive takes no file of ours: its names match whatever their case, so a file beside
 // the data file would be the logger's own PDF, which it fills in while it records, or the name
 // its firmware upgrade uses. Such a recording's file goes to its save folder under the automatic
-// save's name; written names the files of this batch so far, which no other file takes.
+// save's name. Either name is numbered where a file of another recording has it or a file of
+// this batch so far (written) took it.
 QString MainWindow::BatchExportPathOf(const LoggerRecord& record, const QString& extension, const QStringList& written)
 {
-    if (!record.ReadFromLoggerDrive())
-        return BatchExportPath(record.m_dataPath, extension);
-    const QString folder = m_app->SaveFolderOf(&record);
-    bool renamed = false;
-    QString base = m_app->DescribedFileBase(record, folder, {".qrv", extension}, &renamed);
-    if (base.isEmpty())
-        base = m_app->TripFileBaseOf(record);
-    return folder + "/" + UntakenFileBase(folder, base, extension, written) + extension;
+    FileSet set{QString(), ".qrv", {extension}};
+    QString folder; // with its "/"
+    QString base;
+    if (!record.ReadFromLoggerDrive()) {
+        const QString stem = BatchExportPath(record.m_dataPath, QString());
+        if (stem.isEmpty())
+            return stem;
+        folder = stem.left(stem.lastIndexOf('/') + 1);
+        base = stem.mid(folder.size());
+        set.folder = QFileInfo(record.m_dataPath).path();
+        set.dataExtension = record.m_dataPath.mid(stem.size());
+    } else {
+        set.folder = m_app->SaveFolderOf(&record);
+        folder = set.folder + "/";
+        bool renamed = false;
+        base = m_app->DescribedFileBase(record, set.folder, {".qrv", extension}, &renamed);
+        if (base.isEmpty())
+            base = m_app->TripFileBaseOf(record);
+    }
+    return folder + RecordingFileBase(record, set, base, m_app->m_writtenFiles, written, m_app->m_settings) + extension;
 }

@@ -134,7 +134,8 @@ QTreeWidgetItem* MainWindow::MakeTreeItem(const LoggerTreeItem& shown) const
     return item;
 }
 
-// The tree's selection becomes the application's: the last selected record is current.
+// The tree's selection becomes the application's: each record once, whichever of its rows are
+// selected (a batch and the graph take each recording once); the last selected record is current.
 void MainWindow::TreeSelectionChanged()
 {
     CMainApp& app = *m_app;
@@ -145,17 +146,17 @@ void MainWindow::TreeSelectionChanged()
     bool childSelected = false;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = tree->topLevelItem(i);
-        if (item->isSelected()) {
-            app.m_selection.append(i);
-            app.m_current = i;
-        }
+        bool selected = item->isSelected();
         for (int j = 0; j < item->childCount(); ++j) {
             if (item->child(j)->isSelected()) {
                 app.m_selectedTrip = j;
-                app.m_selection.append(i);
-                app.m_current = i;
+                selected = true;
                 childSelected = true;
             }
+        }
+        if (selected) {
+            app.m_selection.append(i);
+            app.m_current = i;
         }
     }
     if (app.m_selection.isEmpty())

@@ -51,6 +51,10 @@ private slots:
     void withinHome();
     void serialOfDataFile();
     void sharedDescriptionNames();
+    void pathsComparedAsVolumesDo_data();
+    void pathsComparedAsVolumesDo();
+    void filesNamedWhateverTheirCase();
+    void untakenBaseNumbered();
     void atomicWriteKeepsOldFileAndTellsWhy();
     void atomicWriteOnFullDiskKeepsOldFile_data();
     void atomicWriteOnFullDiskKeepsOldFile();
@@ -238,6 +242,57 @@ void TestSaveNames::sharedDescriptionNames()
     QVERIFY(renamed);
     QCOMPARE(UnsharedFileBase(folder.path(), "Box 4", "A1", {".qrv"}, &renamed), QString("Box 4"));
     QVERIFY(!renamed);
+}
+
+// Two spellings of one file give one key: case, a doubled "/", "..", a link to the folder; names
+// that differ give two.
+void TestSaveNames::pathsComparedAsVolumesDo_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("case") << "home/LS9A_0001.pdf" << "home/ls9a_0001.PDF" << true;
+    QTest::newRow("home path ending in /") << "home/" + QString("/A.txt") << "home/A.txt" << true;
+    QTest::newRow("dot dot") << "home/sub/../A.txt" << "home/A.txt" << true;
+    QTest::newRow("link") << "link/A.txt" << "home/A.txt" << true;
+    QTest::newRow("folder not there yet") << "home/new//A.txt" << "home/NEW/a.txt" << true;
+    QTest::newRow("numbered") << "home/A.txt" << "home/A_2.txt" << false;
+    QTest::newRow("other folder") << "home/sub/A.txt" << "home/A.txt" << false;
+}
+
+void TestSaveNames::pathsComparedAsVolumesDo()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, same);
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.path() + "/home/sub"));
+    QVERIFY(QFile::link(dir.path() + "/home", dir.path() + "/link"));
+    QCOMPARE(PathKey(dir.path() + "/" + first) == PathKey(dir.path() + "/" + second), same);
+}
+
+void TestSaveNames::filesNamedWhateverTheirCase()
+{
+    QTemporaryDir dir;
+    QVERIFY(QuorvTest::WriteTestFile(dir.path() + "/Box 3.PDF", "x"));
+    QVERIFY(QDir().mkdir(dir.path() + "/box 3.qrv"));
+    QCOMPARE(FilesNamed(dir.path(), "box 3.pdf"), QStringList{dir.path() + "/Box 3.PDF"});
+    QCOMPARE(FilesNamed(dir.path(), "Box 3.PDF"), QStringList{dir.path() + "/Box 3.PDF"});
+    QVERIFY(FilesNamed(dir.path(), "box 3.qrv").isEmpty());
+    QVERIFY(FilesNamed(dir.path(), "box 3").isEmpty());
+    QVERIFY(FilesNamed(dir.path() + "/missing", "box 3.pdf").isEmpty());
+}
+
+// The next number that is free; a long base is cut so that the name keeps its number.
+void TestSaveNames::untakenBaseNumbered()
+{
+    const QStringList taken = {"A", "A_2"};
+    const auto untaken = [&](const QString& base) { return !taken.contains(base); };
+    QCOMPARE(UntakenFileBase("A", untaken), QString("A_3"));
+    QCOMPARE(UntakenFileBase("B", untaken), QString("B"));
+    const QString longest(MaxNameLength, 'L');
+    QCOMPARE(UntakenFileBase(longest, [&](const QString& base) { return base != longest; }),
+             QString(MaxNameLength - 2, 'L') + "_2");
 }
 
 // A write that cannot finish leaves what was there and names the cause.

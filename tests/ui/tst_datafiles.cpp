@@ -234,6 +234,7 @@ private slots:
     void autoSaveFailureIsToldAndAudited();
     void autoSaveWritesTheTextExports();
     void autoSaveKeepsAnotherRecording();
+    void autoSaveNamesEachDownloadByItsTime();
     void autoSaveWritesTheTripReport_data();
     void autoSaveWritesTheTripReport();
     void channelWithoutReadingsInEveryDocument_data();
@@ -1171,8 +1172,8 @@ void TestDataFiles::autoSaveFailureIsToldAndAudited()
 
 // The automatic save of a logger's cut copy (8 of its 12 samples) where its complete recording
 // was saved under the same name: nobody is there to ask, so the complete file is kept and the
-// save said to have failed. The recording grown again replaces it as before, as it replaces the
-// download of its first sample.
+// cut copy saved beside it under "_2". The recording grown again replaces the complete one as
+// before, as it replaces the download of its first sample.
 void TestDataFiles::autoSaveKeepsAnotherRecording()
 {
     m_app->m_settings.automtion = kNoReload | kSaveQrv;
@@ -1192,12 +1193,44 @@ void TestDataFiles::autoSaveKeepsAnotherRecording()
     const QByteArray complete = QuorvTest::ReadTestFile(path);
     download(8);
     QCOMPARE(QuorvTest::ReadTestFile(path), complete);
-    QCOMPARE(answers.m_texts, QStringList{"These files of the automatic save were not written:\n" + path
-                                          + ": the file there holds another recording, which was kept"});
-    answers.m_texts.clear();
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    const QString cut = m_home + "/" + kSerial + "_0003_2.qrv";
+    QCOMPARE(LayoutFrom<Q7LcdConfig>(QuorvTest::ReadTestFile(cut)).recordCount, quint16(8));
     download(14);
     QVERIFY(answers.m_texts.isEmpty());
     QCOMPARE(LayoutFrom<Q7LcdConfig>(QuorvTest::ReadTestFile(path)).recordCount, quint16(14));
+    QCOMPARE(LayoutFrom<Q7LcdConfig>(QuorvTest::ReadTestFile(cut)).recordCount, quint16(8));
+    QCOMPARE(HomeFiles().size(), 2);
+}
+
+// With the date and time in the names, a later download of the logger's grown recording is a set
+// of its own: the earlier set stays as it was.
+void TestDataFiles::autoSaveNamesEachDownloadByItsTime()
+{
+    m_app->m_settings.automtion = kNoReload | kSaveQrv | kSavePdf | kStamp;
+    ModalAnswerer answers;
+    {
+        LoggerDouble logger;
+        Plug(logger, Sector(6), 6);
+    }
+    Invoke("on_m_actionCloseAllFiles_triggered");
+    const QStringList earlier = HomeFiles();
+    QCOMPARE(earlier.size(), 2);
+    QList<QByteArray> earlierBytes;
+    for (const QString& name : earlier)
+        earlierBytes << QuorvTest::ReadTestFile(m_home + "/" + name);
+    for (const qint64 second = QDateTime::currentSecsSinceEpoch(); QDateTime::currentSecsSinceEpoch() == second;)
+        QTest::qWait(20);
+    LoggerDouble logger;
+    Plug(logger, Sector(9), 9);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    const QStringList files = HomeFiles();
+    QCOMPARE(files.size(), 4);
+    const QRegularExpression stamped(QRegularExpression::anchoredPattern(kSerial + "_0003_\\d{8}_\\d{6}\\.(pdf|qrv)"));
+    for (const QString& name : files)
+        QVERIFY2(stamped.match(name).hasMatch(), qPrintable(name));
+    for (qsizetype i = 0; i < earlier.size(); ++i)
+        QCOMPARE(QuorvTest::ReadTestFile(m_home + "/" + earlier[i]), earlierBytes[i]);
 }
 
 // Data file, TXT and CSV of one download with the same name in the save folder; the text

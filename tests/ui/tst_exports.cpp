@@ -163,14 +163,44 @@ class TestExports : public QObject
     {
         return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
     }
-    // Tree selection of the records at these indexes, as a user's clicks make it.
-    void Select(const QList<int>& indexes)
+    // Tree selection of the records at these indexes, as a user's clicks make it; with rows, their
+    // channel rows too, as a click and a shift-click over them select.
+    void Select(const QList<int>& indexes, bool rows = false)
     {
         QTreeWidget* tree = Form()->m_treeWidgetLogger;
         tree->clearSelection();
-        for (int i : indexes)
-            tree->topLevelItem(i)->setSelected(true);
+        for (int i : indexes) {
+            QTreeWidgetItem* item = tree->topLevelItem(i);
+            item->setSelected(true);
+            for (int child = 0; rows && child < item->childCount(); ++child)
+                item->child(child)->setSelected(true);
+        }
         QCOMPARE(m_app->m_selection, QList<qint32>(indexes.begin(), indexes.end()));
+    }
+    // The files below a folder with the extension, by their paths relative to it.
+    QStringList FilesBelow(const QString& folder, const QString& extension) const
+    {
+        QStringList files;
+        QDirIterator it(folder, {"*" + extension}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(folder).relativeFilePath(it.next());
+        files.sort();
+        return files;
+    }
+    // A logger of the recording plugged in, taken and, with the automation, saved.
+    std::unique_ptr<LoggerDouble> Plug(const LoggerDouble::Recording& recording)
+    {
+        auto logger = std::make_unique<LoggerDouble>(recording.label);
+        logger->WriteDataFile(recording.file);
+        CoreTick();
+        WindowTick();
+        return logger;
+    }
+    void Unplug(std::unique_ptr<LoggerDouble>& logger)
+    {
+        logger.reset();
+        CoreTick();
+        WindowTick();
     }
     // The graph's context menu at the middle of the graph, and its entry of that text.
     QAction* ContextEntry(const QString& text)
@@ -201,6 +231,10 @@ private slots:
     void batchExportsBesideEachDataFile();
     void batchExportsOfLoggersIntoTheSaveFolder_data();
     void batchExportsOfLoggersIntoTheSaveFolder();
+    void batchTakesEachRecordingOnce();
+    void filesOfAnotherRecordingKeptApart();
+    void loggerAndItsSavedFileInOneBatch_data();
+    void loggerAndItsSavedFileInOneBatch();
     void newFiles_data();
     void newFiles();
     void recoverCountsAreLimitedToTheData();
@@ -397,7 +431,7 @@ void TestExports::batchExportsBesideEachDataFile()
     QCOMPARE(m_app->m_loggers[2].m_dataPath, oRik);
     QCOMPARE(m_app->m_selection, QList<qint32>({0, 1, 2, 3}));
     QCOMPARE(m_app->m_current, 1);
-    QCOMPARE(Status(), "Saved:" + m_files + "/box.csv");
+    QCOMPARE(Status(), "Saved:" + m_files + "/lcd.csv, " + m_files + "/mu.csv, " + m_files + "/box.csv");
     QVERIFY2(Audit().contains("\nSave file: " + m_files + "/mu.csv\n"), qPrintable(Audit()));
     // Each file holds its own recording, with the summary rows as label lines.
     const QString muText = QString::fromLatin1(QuorvTest::ReadTestFile(m_files + "/mu.csv"));
@@ -414,29 +448,43 @@ void TestExports::batchExportsBesideEachDataFile()
 void TestExports::batchExportsOfLoggersIntoTheSaveFolder_data()
 {
     QTest::addColumn<QList<int>>("types");
-    QTest::addColumn<QByteArray>("serial");
+    QTest::addColumn<QList<QByteArray>>("serials"); // empty: the family's own
     QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<quint8>("subFolder");
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("names"); // each logger's, relative to folder
     QTest::addColumn<bool>("reassessed");
-    QTest::newRow("two families") << QList<int>{DeviceTypeQ7Lcd, DeviceTypeORik} << QByteArray() << QByteArray()
-                                  << QString() << QStringList{"LS9A123456_0000", "OR2A000417_0000"} << false;
+    const quint8 afterBar = (1 << 3) | (1 << 4);
+    QTest::newRow("two families") << QList<int>{DeviceTypeQ7Lcd, DeviceTypeORik} << QList<QByteArray>() << QByteArray()
+                                  << afterBar << QString() << QStringList{"LS9A123456_0000", "OR2A000417_0000"}
+                                  << false;
     QTest::newRow("three families")
-        << QList<int>{DeviceTypeQ7LcdMu, DeviceTypeQ7Mu, DeviceTypeORik} << QByteArray() << QByteArray() << QString()
-        << QStringList{"LM9B000001_0000", "1M9A123456_0000", "OR2A000417_0000"} << false;
+        << QList<int>{DeviceTypeQ7LcdMu, DeviceTypeQ7Mu, DeviceTypeORik} << QList<QByteArray>() << QByteArray()
+        << afterBar << QString() << QStringList{"LM9B000001_0000", "1M9A123456_0000", "OR2A000417_0000"} << false;
     // The first logger's recording reassessed in Recover Mode: its data file is still the
     // logger's own.
     QTest::newRow("three families, one reassessed")
-        << QList<int>{DeviceTypeORik, DeviceTypeQ7Lcd, DeviceTypeQ7Mu} << QByteArray() << QByteArray() << QString()
-        << QStringList{"OR2A000417_0000", "LS9A123456_0000", "1M9A123456_0000"} << true;
+        << QList<int>{DeviceTypeORik, DeviceTypeQ7Lcd, DeviceTypeQ7Mu} << QList<QByteArray>() << QByteArray()
+        << afterBar << QString() << QStringList{"OR2A000417_0000", "LS9A123456_0000", "1M9A123456_0000"} << true;
     // One name from the description: the loggers after the first add their serials to it.
     QTest::newRow("three alike described")
-        << QList<int>{DeviceTypeQ7Lcd, DeviceTypeQ7Mu, DeviceTypeQ7LcdMu} << QByteArray() << QByteArray("Store|Batch 7")
-        << "/Store" << QStringList{"Batch 7", "Batch 7_1M9A123456", "Batch 7_LM9B000001"} << false;
+        << QList<int>{DeviceTypeQ7Lcd, DeviceTypeQ7Mu, DeviceTypeQ7LcdMu} << QList<QByteArray>()
+        << QByteArray("Store|Batch 7") << afterBar << "/Store"
+        << QStringList{"Batch 7", "Batch 7_1M9A123456", "Batch 7_LM9B000001"} << false;
     // Neither serial nor description tells these apart: the batch numbers its second file.
-    QTest::newRow("two of one serial") << QList<int>{DeviceTypeQ7Mu, DeviceTypeORik} << QByteArray("SHARED01")
-                                       << QByteArray() << QString()
-                                       << QStringList{"SHARED01_0000", "SHARED01_0000_2"} << false;
+    QTest::newRow("two of one serial") << QList<int>{DeviceTypeQ7Mu, DeviceTypeORik}
+                                       << QList<QByteArray>{"SHARED01", "SHARED01"} << QByteArray() << afterBar
+                                       << QString() << QStringList{"SHARED01_0000", "SHARED01_0000_2"} << false;
+    // Names that differ only in case name one file on most volumes.
+    QTest::newRow("serials differing in case")
+        << QList<int>{DeviceTypeQ7Mu, DeviceTypeORik} << QList<QByteArray>{"Shared01", "SHARED01"} << QByteArray()
+        << afterBar << QString() << QStringList{"Shared01_0000", "SHARED01_0000_2"} << false;
+    // Each recording's own save folder, whichever record is current.
+    QTest::newRow("serial folders")
+        << QList<int>{DeviceTypeQ7Lcd, DeviceTypeQ7Mu, DeviceTypeORik} << QList<QByteArray>() << QByteArray()
+        << quint8(1 << 2) << QString()
+        << QStringList{"LS9A123456/LS9A123456_0000", "1M9A123456/1M9A123456_0000", "OR2A000417/OR2A000417_0000"}
+        << false;
 }
 
 // Loggers of several families plugged in, each drive holding the data file LOGGER.QRV, the
@@ -446,19 +494,20 @@ void TestExports::batchExportsOfLoggersIntoTheSaveFolder_data()
 void TestExports::batchExportsOfLoggersIntoTheSaveFolder()
 {
     QFETCH(QList<int>, types);
-    QFETCH(QByteArray, serial);
+    QFETCH(QList<QByteArray>, serials);
     QFETCH(QByteArray, description);
+    QFETCH(quint8, subFolder);
     QFETCH(QString, folder);
     QFETCH(QStringList, names);
     QFETCH(bool, reassessed);
-    m_app->m_settings.subFolder = (1 << 3) | (1 << 4);
+    m_app->m_settings.subFolder = subFolder;
     const QString opened = Fixture("opened.qrv", LcdFile(4, "FIRST0001"));
     m_window->OpenFiles({opened});
     std::vector<std::unique_ptr<LoggerDouble>> loggers;
     // Each recording's count tells its text export from the others'.
     for (const int type : types) {
         const LoggerDouble::Recording recording =
-            NamedRecording(quint16(type), Count(loggers.size()), serial, description);
+            NamedRecording(quint16(type), Count(loggers.size()), serials.value(qsizetype(loggers.size())), description);
         loggers.push_back(std::make_unique<LoggerDouble>(recording.label));
         loggers.back()->WriteDataFile(recording.file);
         loggers.back()->WritePdf(kStart);
@@ -497,9 +546,11 @@ void TestExports::batchExportsOfLoggersIntoTheSaveFolder()
         for (const QString& name : names)
             expected << name + extension;
         expected.sort();
-        QCOMPARE(Files(m_home + folder, "*" + extension), expected);
+        QCOMPARE(FilesBelow(m_home + folder, extension), expected);
+        QStringList saved = {m_files + "/opened" + extension};
         for (qsizetype n = 0; n < names.size(); ++n) {
             const QString path = m_home + folder + "/" + names[n] + extension;
+            saved << path;
             if (extension == ".pdf") {
                 const QString text = PdfTest::PdfText(path);
                 QVERIFY2(text.contains(m_app->m_loggers[n + 1].m_serial), qPrintable(path + ": " + text));
@@ -509,10 +560,149 @@ void TestExports::batchExportsOfLoggersIntoTheSaveFolder()
             const auto row = [](int number) { return "\r\n" + QString::number(number) + "\t000 "; };
             QVERIFY2(text.contains(row(Count(n))) && !text.contains(row(Count(n) + 1)), qPrintable(path + ": " + text));
         }
-        QCOMPARE(Status(), "Saved:" + m_home + folder + "/" + names.last() + extension);
+        QCOMPARE(Status(), "Saved:" + saved.join(", "));
         QVERIFY(QFileInfo::exists(m_files + "/opened" + extension));
     }
     QCOMPARE(m_app->m_selection, all);
+}
+
+// Two records and their channel rows selected, as a click and a shift-click over the tree leave
+// them: each recording's file once, none numbered as a second logger's.
+void TestExports::batchTakesEachRecordingOnce()
+{
+    m_window->OpenFiles({Fixture("a.qrv", LcdFile(4, "FIRST0001")), Fixture("b.qrv", MuFile(5, "MU0000001"))});
+    WindowTick();
+    Select({0, 1}, true);
+    ModalAnswerer answers;
+    Invoke("on_m_actionExportBatchPdf_triggered");
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(Files(m_files, "*.pdf"), QStringList({"a.pdf", "b.pdf"}));
+    QCOMPARE(Status(), "Saved:" + m_files + "/a.pdf, " + m_files + "/b.pdf");
+}
+
+namespace {
+
+// Each text export's rows, without its line of the moment.
+QStringList TextRows(const QString& path)
+{
+    return QString::fromLatin1(QuorvTest::ReadTestFile(path)).split("\r\n").mid(1);
+}
+
+} // namespace
+
+// A q7Lcd and a q7Mu of one serial and trip, downloaded one after the other with the automatic
+// save of data file, texts and report: the second set takes "_2" whole, beside the first kept
+// byte for byte, and the status line names its files. Each export of both writes each
+// recording's files over its own set only, and the first logger's recording grown and
+// downloaded again updates its own set in place.
+void TestExports::filesOfAnotherRecordingKeptApart()
+{
+    m_app->m_settings.automtion = kNoReload | AppSettings::AutoSaveQrv | AppSettings::AutoSaveTxt
+        | AppSettings::AutoSaveCsv | AppSettings::AutoSavePdf;
+    const QStringList extensions = {".qrv", ".txt", ".csv", ".pdf"};
+    const QString first = m_home + "/QL31121901_0000";
+    const QString second = first + "_2";
+    const auto set = [&](const QString& base) {
+        QStringList paths;
+        for (const QString& extension : extensions)
+            paths << base + extension;
+        return paths;
+    };
+    const auto contents = [&](const QString& base) {
+        QList<QByteArray> bytes;
+        for (const QString& path : set(base))
+            bytes << QuorvTest::ReadTestFile(path);
+        return bytes;
+    };
+    const auto samples = [](const QString& path) { return TextRows(path).filter(QRegularExpression("^\\d+\t000 ")).size(); };
+    ModalAnswerer answers;
+    auto lcd = Plug(NamedRecording(DeviceTypeQ7Lcd, 12, "QL31121901", QByteArray()));
+    const QList<QByteArray> lcdFiles = contents(first);
+    auto mu = Plug(NamedRecording(DeviceTypeQ7Mu, 6, "QL31121901", QByteArray()));
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(contents(first), lcdFiles);
+    QCOMPARE(Status(), "Files have successfully been saved:" + set(second).join(", "));
+    QCOMPARE(Files(m_home, "*"), QStringList({"QL31121901_0000.csv", "QL31121901_0000.pdf", "QL31121901_0000.qrv",
+                                              "QL31121901_0000.txt", "QL31121901_0000_2.csv", "QL31121901_0000_2.pdf",
+                                              "QL31121901_0000_2.qrv", "QL31121901_0000_2.txt"}));
+    QCOMPARE(quint8(QuorvTest::ReadTestFile(second + ".qrv").at(1)), quint8(DeviceTypeQ7Mu));
+    QCOMPARE(samples(first + ".txt"), 12);
+    QCOMPARE(samples(second + ".txt"), 6);
+    QVERIFY(PdfTest::PdfText(second + ".pdf").contains("q7Mu"));
+
+    Select({0, 1});
+    for (const char* slot : {"on_m_actionExportBatchPdf_triggered", "on_m_actionExportBatchText_triggered",
+                             "on_m_actionExportBatchExcel_triggered"}) {
+        Invoke(slot);
+        QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+        QCOMPARE(Files(m_home, "*").size(), 8);
+    }
+    QCOMPARE(Status(), "Saved:" + first + ".csv, " + second + ".csv");
+    QCOMPARE(samples(first + ".txt"), 12);
+    QCOMPARE(samples(second + ".txt"), 6);
+    QCOMPARE(samples(first + ".csv"), 12);
+    QCOMPARE(samples(second + ".csv"), 6);
+    QVERIFY(!PdfTest::PdfText(first + ".pdf").contains("q7Mu"));
+    QVERIFY(PdfTest::PdfText(second + ".pdf").contains("q7Mu"));
+
+    const QList<QByteArray> muFiles = contents(second);
+    Unplug(lcd);
+    lcd = Plug(NamedRecording(DeviceTypeQ7Lcd, 14, "QL31121901", QByteArray()));
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(Status(), "Files have successfully been saved:" + set(first).join(", "));
+    QCOMPARE(Files(m_home, "*").size(), 8);
+    QCOMPARE(samples(first + ".txt"), 14);
+    QCOMPARE(contents(second), muFiles);
+}
+
+void TestExports::loggerAndItsSavedFileInOneBatch_data()
+{
+    QTest::addColumn<bool>("loggerFirst");
+    QTest::addColumn<QString>("homeEnd");
+    QTest::newRow("logger first") << true << QString();
+    QTest::newRow("file first") << false << QString();
+    QTest::newRow("logger first, home path ending in /") << true << QString("/");
+    QTest::newRow("file first, home path ending in /") << false << QString("/");
+}
+
+// A logger and the file its automatic save wrote, opened from the save folder, in one batch in
+// either order: the two write two files, "_2" added to the second, and the status line names
+// both; the data file stays as saved.
+void TestExports::loggerAndItsSavedFileInOneBatch()
+{
+    QFETCH(bool, loggerFirst);
+    QFETCH(QString, homeEnd);
+    m_app->m_settings.HomePath = m_home + homeEnd;
+    m_app->m_settings.automtion = kNoReload | AppSettings::AutoSaveQrv;
+    const LoggerDouble::Recording recording = NamedRecording(DeviceTypeQ7Lcd, 7, QByteArray(), QByteArray());
+    const QString saved = m_home + "/LS9A123456_0000";
+    auto logger = Plug(recording);
+    if (!loggerFirst) {
+        Unplug(logger);
+        Invoke("on_m_actionCloseAllFiles_triggered");
+    }
+    m_window->OpenFiles({saved + ".qrv"});
+    if (!loggerFirst)
+        logger = Plug(recording);
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QCOMPARE(m_app->m_loggers[loggerFirst ? 1 : 0].m_dataPath, saved + ".qrv");
+    const QByteArray data = QuorvTest::ReadTestFile(saved + ".qrv");
+    Select({0, 1});
+    ModalAnswerer answers;
+    for (const QString extension : {".pdf", ".txt", ".csv"}) {
+        Invoke(qPrintable("on_m_actionExportBatch" + QString(extension == ".pdf"   ? "Pdf"
+                                                             : extension == ".txt" ? "Text"
+                                                                                   : "Excel")
+                          + "_triggered"));
+        QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+        QCOMPARE(Files(m_home, "*" + extension),
+                 QStringList({"LS9A123456_0000" + extension, "LS9A123456_0000_2" + extension}));
+        QVERIFY2(Status() == "Saved:" + saved + extension + ", " + saved + "_2" + extension
+                     || Status() == "Saved:" + saved + "_2" + extension + ", " + saved + extension,
+                 qPrintable(Status()));
+    }
+    QCOMPARE(QuorvTest::ReadTestFile(saved + ".qrv"), data);
 }
 
 void TestExports::newFiles_data()

@@ -165,7 +165,8 @@ private slots:
     }
 
     void loggersAndFiles();
-    void selectingAChannelSelectsItsRecordTwice();
+    void selectingAChannelSelectsItsRecordOnce();
+    void rowsOverSeveralRecordsSelectEachOnce();
     void severalSelectedSurviveARefreshUnshown();
     void nothingSelectedDisablesTheViews();
     void loggerAndFileOfOneSerialDiffer();
@@ -201,9 +202,9 @@ void TestLoggerTreeView::loggersAndFiles()
     QCOMPARE(m_app->m_current, 4);
 }
 
-// A channel item and its record both selected: the record's index twice; the channel's index
-// is the selected trip; the data table is refilled although the Data tab is not showing.
-void TestLoggerTreeView::selectingAChannelSelectsItsRecordTwice()
+// A channel item and its record both selected: the record once; the channel's index is the
+// selected trip; the data table is refilled although the Data tab is not showing.
+void TestLoggerTreeView::selectingAChannelSelectsItsRecordOnce()
 {
     OpenTwoLoggersAndThreeFiles();
     QTreeWidget* tree = Tree();
@@ -214,10 +215,27 @@ void TestLoggerTreeView::selectingAChannelSelectsItsRecordTwice()
     tree->topLevelItem(2)->child(0)->setSelected(true);
     m_window->m_updating = false;
     m_window->TreeSelectionChanged();
-    QCOMPARE(m_app->m_selection, QList<qint32>({2, 2}));
+    QCOMPARE(m_app->m_selection, QList<qint32>({2}));
     QCOMPARE(m_app->m_current, 2);
     QCOMPARE(m_app->m_selectedTrip, 0);
     QCOMPARE(int(m_app->m_table->m_dataRows.size()), 12);
+}
+
+// Every row from the first logger down to the file's channel, as a click and a shift-click
+// select them: each record once, in the selection, the graph and its table.
+void TestLoggerTreeView::rowsOverSeveralRecordsSelectEachOnce()
+{
+    OpenTwoLoggersAndThreeFiles();
+    m_app->m_settings.showStatisticsTable = true;
+    QTreeWidget* tree = Tree();
+    tree->clearSelection();
+    for (int i = 0; i < 3; ++i) {
+        tree->topLevelItem(i)->setSelected(true);
+        tree->topLevelItem(i)->child(0)->setSelected(true);
+    }
+    QCOMPARE(m_app->m_selection, QList<qint32>({0, 1, 2}));
+    QCOMPARE(Form()->m_widgetGraph->graphCount(), 3);
+    QCOMPARE(Form()->m_tableWidgetMultiStat->rowCount(), 3);
 }
 
 void TestLoggerTreeView::severalSelectedSurviveARefreshUnshown()
