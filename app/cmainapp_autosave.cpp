@@ -48,10 +48,16 @@ QString CMainApp::SaveFolderOf(const LoggerRecord* record)
     QString folder = m_settings.HomePath;
     if (!sub.isEmpty())
         folder += "/" + sub;
-    // One level only: a missing home path stays missing, and the callers say so.
-    if (!QFileInfo::exists(folder))
+    // One level only: a missing home path stays missing, and the callers say so. A logger's drive
+    // gains no folder either: the callers refuse to write there.
+    if (!QFileInfo::exists(folder) && !m_loggerDrives.Hold(folder))
         QDir().mkdir(folder);
     return folder;
+}
+
+bool CMainApp::DataFileOnLoggerDrive(const LoggerRecord& record) const
+{
+    return record.m_connected || m_loggerDrives.Hold(record.m_dataPath);
 }
 
 QString CMainApp::DescribedFileBase(const LoggerRecord& record, const QString& folder, const QStringList& extensions,
@@ -136,7 +142,9 @@ void CMainApp::AutoSave()
         const QString base = !described.isEmpty() ? described : TripFileBaseOf(record);
         const QString path = GetSaveFolder() + "/" + base + file.extension;
         QString error;
-        if (!IsWithinHome(path, m_settings.HomePath))
+        if (m_loggerDrives.Hold(path))
+            error = LoggerDrives::Refusal();
+        else if (!IsWithinHome(path, m_settings.HomePath))
             error = tr("its name leads out of the home path");
         else
             AutoSaveFile(record, file.bit, path, renamed, &error);

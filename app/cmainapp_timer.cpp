@@ -75,7 +75,9 @@ bool TakeNewLogger(CMainApp& app)
             continue;
         LoggerRecord record;
         DriveRefusal refusal;
-        if (DetectLogger(kind, &app, &record, &refusal)) {
+        const bool found = DetectLogger(kind, &app, &record, &refusal);
+        app.m_loggerDrives.Remember(found ? record.m_dataPath : refusal.dataPath);
+        if (found) {
             app.m_refusedDrives.remove(record.m_dataPath);
             AdoptLogger(app, record);
             return true;
