@@ -123,7 +123,7 @@ public:
     CFtpsUpload* m_ftps = nullptr;
     CSecretStore* m_secrets = nullptr;
     QList<LoggerRecord> m_loggers;
-    // Every drive a logger was found on since the start, taken or refused.
+    // Every drive a logger was seen on since the start, taken or not.
     LoggerDrives m_loggerDrives;
     // Data files of logger drives refused at detection, with the reason reported.
     QHash<QString, QString> m_refusedDrives;

@@ -553,7 +553,8 @@ void TestExports::recordingsOnALoggersDriveWriteNothingThere_data()
 {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("writer");
-    for (const char* road : {"File > Open", "Reassessment", "Recover, unplugged", "Recover, plugged back"}) {
+    for (const char* road : {"File > Open", "File > Open, a second logger's", "Reassessment", "Recover, unplugged",
+                             "Recover, plugged back"}) {
         for (const char* writer : {"Export Batch PDF", "Export Batch Text", "Export Batch Excel", "Add Text to Graph",
                                    "Save and Update Data", "File > Save"})
             QTest::addRow("%s: %s", road, writer) << QString(road) << QString(writer);
@@ -561,8 +562,9 @@ void TestExports::recordingsOnALoggersDriveWriteNothingThere_data()
 }
 
 // A logger's recording that no longer counts as the logger's is judged by where its data file
-// lies: the drive's file opened with File > Open while the logger is plugged, the logger's
-// record reloaded from it by the reassessment, or reassessed in Recover Mode and its drive
+// lies: the drive's file opened with File > Open while the logger is plugged, or a second
+// logger's that waits behind the first of its kind, the logger's record reloaded from it by the
+// reassessment, or reassessed in Recover Mode and its drive
 // unplugged, then plugged back in. What each command writes for it goes into the save folder,
 // as for the plugged logger beside it; the drive keeps every file byte for byte and gains no
 // name, in any case of the letters.
@@ -574,8 +576,16 @@ void TestExports::recordingsOnALoggersDriveWriteNothingThere()
     const QMap<QString, QByteArray> drive = PlugDriveLogger(logger);
     QCOMPARE(m_app->m_loggers.size(), 1);
     int onDrive = 0; // the record of the drive's file that is no logger's now
+    std::unique_ptr<LoggerDouble> second;
+    QMap<QString, QByteArray> secondDrive;
     if (road == "File > Open") {
         m_window->OpenFiles({logger.DataPath()});
+        onDrive = 1;
+    } else if (road == "File > Open, a second logger's") {
+        second = std::make_unique<LoggerDouble>();
+        secondDrive = PlugDriveLogger(*second);
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        m_window->OpenFiles({second->DataPath()});
         onDrive = 1;
     } else if (road == "Reassessment") {
         Form()->m_actionReassessment->trigger();
@@ -595,7 +605,7 @@ void TestExports::recordingsOnALoggersDriveWriteNothingThere()
     const int records = road == "Recover, unplugged" ? 1 : 2;
     QCOMPARE(m_app->m_loggers.size(), records);
     QCOMPARE(m_app->m_loggers[onDrive].m_connected, quint8(0));
-    QCOMPARE(m_app->m_loggers[onDrive].m_dataPath, logger.DataPath());
+    QCOMPARE(m_app->m_loggers[onDrive].m_dataPath, (second ? *second : logger).DataPath());
     QList<int> all(records);
     std::iota(all.begin(), all.end(), 0);
     Select(all);
@@ -635,6 +645,8 @@ void TestExports::recordingsOnALoggersDriveWriteNothingThere()
         QVERIFY(!QFileInfo::exists(logger.RootPath()));
     else
         CompareDrive(logger, drive);
+    if (second)
+        CompareDrive(*second, secondDrive);
 }
 
 void TestExports::aLoggersDriveChosenToSaveOnIsRefused_data()
