@@ -4,6 +4,7 @@
 // owns it; it calls the window's functions directly.
 
 #include "appsettings.h"
+#include "loggerdrives.h"
 #include "loggerrecord.h"
 #include "stringcipher.h"
 #include "pdf/texttable.h"
@@ -63,6 +64,9 @@ public:
     // Serial and trip, with the time stamp of now when the automation asks for it.
     QString TripFileBaseOf(const LoggerRecord& record) const;
     void AutoSave();
+    // The record's data file is a logger's own: read from a plugged logger, or lying on a drive
+    // that held one, whatever became of the record since.
+    bool DataFileOnLoggerDrive(const LoggerRecord& record) const;
     // The audit entry of a file written (error empty) or not, while a user is logged in.
     void AuditFileWrite(const QString& path, const QString& error);
     // A file written for the record's recording, kept in m_writtenFiles.
@@ -121,6 +125,8 @@ public:
     CFtpsUpload* m_ftps = nullptr;
     CSecretStore* m_secrets = nullptr;
     QList<LoggerRecord> m_loggers;
+    // Every drive a logger was seen on since the start, taken or not.
+    LoggerDrives m_loggerDrives;
     // Data files of logger drives refused at detection, with the reason reported.
     QHash<QString, QString> m_refusedDrives;
     // The automatic save's and the exports' files of this session: whose they are where no data

@@ -50,10 +50,16 @@ QString CMainApp::SaveFolderOf(const LoggerRecord* record)
         folder += "/" + sub;
     // Files are named by this folder: a home path typed with a trailing "/" names them alike.
     folder = QDir::cleanPath(folder);
-    // One level only: a missing home path stays missing, and the callers say so.
-    if (!QFileInfo::exists(folder))
+    // One level only: a missing home path stays missing, and the callers say so. A logger's drive
+    // gains no folder either: the callers refuse to write there.
+    if (!QFileInfo::exists(folder) && !m_loggerDrives.Hold(folder))
         QDir().mkdir(folder);
     return folder;
+}
+
+bool CMainApp::DataFileOnLoggerDrive(const LoggerRecord& record) const
+{
+    return record.m_connected || m_loggerDrives.Hold(record.m_dataPath);
 }
 
 QString CMainApp::DescribedFileBase(const LoggerRecord& record, const QString& folder, const QStringList& extensions,
@@ -134,7 +140,9 @@ void CMainApp::AutoSave()
             continue;
         const QString path = folder + "/" + base + file.extension;
         QString error;
-        if (!IsWithinHome(path, m_settings.HomePath))
+        if (m_loggerDrives.Hold(path))
+            error = LoggerDrives::Refusal();
+        else if (!IsWithinHome(path, m_settings.HomePath))
             error = tr("its name leads out of the home path");
         else
             AutoSaveFile(record, file.bit, path, &error);

@@ -67,6 +67,16 @@ void ReportRefusal(CMainApp& app, const DriveRefusal& refusal)
         CMainApp::tr("The logger on %1 is not read: %2.").arg(drive, refusal.reason), kRefusalSeconds);
 }
 
+// A logger's drive counts as one from the moment it is seen, also one that waits behind a logger
+// of its kind or whose file is refused.
+void RememberLoggerDrives(CMainApp& app)
+{
+    for (quint16 kind : kDetectionOrder) {
+        for (const QString& dataPath : DataFilesOnDrives(kind))
+            app.m_loggerDrives.Remember(dataPath);
+    }
+}
+
 // At most one new logger per tick, so the event loop runs between two whole-memory reads.
 bool TakeNewLogger(CMainApp& app)
 {
@@ -151,6 +161,7 @@ void CMainApp::Timer1Sec()
             return;
     }
 
+    RememberLoggerDrives(*this);
     if (TakeNewLogger(*this))
         return;
     CheckDisconnected();

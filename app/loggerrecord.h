@@ -97,10 +97,6 @@ struct LoggerRecord
     // reassessed it into a file: that drive is not read again as another record until it goes
     // away. Empty otherwise.
     QString m_heldDrive;
-    // A recording read from a plugged logger, also once Recover Mode reassessed it while its drive
-    // stays held: its data file is the logger's own, on the logger's drive, where nothing of this
-    // program's is written.
-    bool ReadFromLoggerDrive() const { return m_connected || (!m_heldDrive.isEmpty() && m_heldDrive == m_dataPath); }
 
     quint8 m_calAdjust = 0;
     quint8 m_firstCal = 0;

@@ -35,6 +35,12 @@ QDateTime ReadShortYearDateTime(QString text)
 
 QString FindLoggerDataFile(const QList<DriveLabel>& labels, QDir::SortFlags sort)
 {
+    return FindLoggerDataFiles(labels, sort).value(0);
+}
+
+QStringList FindLoggerDataFiles(const QList<DriveLabel>& labels, QDir::SortFlags sort)
+{
+    QStringList found;
     for (const Platform::Volume& volume : Platform::ListVolumes()) {
         const auto rule = std::find_if(labels.begin(), labels.end(),
                                        [&](const DriveLabel& l) { return volume.label == QLatin1String(l.label); });
@@ -44,9 +50,9 @@ QString FindLoggerDataFile(const QList<DriveLabel>& labels, QDir::SortFlags sort
         const QStringList names = root.entryList({QString::fromLatin1(rule->nameFilter)}, QDir::Files, sort);
         // Only the first entry counts; a name the file system shows in lower case is not the logger's.
         if (!names.isEmpty() && names.first().endsWith(QLatin1String(rule->extension)))
-            return root.absoluteFilePath(names.first());
+            found << root.absoluteFilePath(names.first());
     }
-    return QString();
+    return found;
 }
 
 QString LoggerPdfPath(const QString& dataPath)

@@ -66,6 +66,13 @@ bool DetectLogger(quint16 kind, CMainApp* app, LoggerRecord* record, DriveRefusa
     return found;
 }
 
+QStringList DataFilesOnDrives(quint16 kind)
+{
+    QStringList found;
+    DispatchType(kind, [&](auto tag) { found = decltype(tag)::Type::DataFilesOnDrives(); });
+    return found;
+}
+
 bool ReloadFromDrive(LoggerRecord& record)
 {
     bool read = false;

@@ -1,8 +1,8 @@
 // The export commands: Save Text, Save Excel and Save PDF of the current recording into the
 // save folder, and the batch exports of every selected recording beside its data file, or in its
-// save folder when that file is a logger's own on its drive. Every
-// file is checked against the user's rights, audited after its outcome and, when it was not
-// written, named to the user with its reason.
+// save folder when that file lies on a logger's drive. Every file is checked against the user's
+// rights, audited after its outcome and, when it was not written (never onto a logger's drive),
+// named to the user with its reason.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -64,7 +64,9 @@ void MainWindow::SaveCurrentText(const QString& extension)
     if (!Authorize(kExportRights, "Save file: " + path))
         return;
     QString error;
-    if (!IsWithinHome(path, m_app->m_settings.HomePath))
+    if (m_app->m_loggerDrives.Hold(path))
+        error = LoggerDrives::Refusal();
+    else if (!IsWithinHome(path, m_app->m_settings.HomePath))
         error = tr("its name leads out of the home path");
     else
         ExportSelectionText(path, false, &error);
@@ -112,7 +114,9 @@ void MainWindow::SavePdf(const QString& path)
     if (!Authorize(kExportRights, "Save file: " + name))
         return;
     QString error;
-    if (path.isEmpty() && !IsWithinHome(name, m_app->m_settings.HomePath))
+    if (m_app->m_loggerDrives.Hold(name))
+        error = LoggerDrives::Refusal();
+    else if (path.isEmpty() && !IsWithinHome(name, m_app->m_settings.HomePath))
         error = tr("its name leads out of the home path");
     else if (multi)
         WriteMultiSelectionReport(name, &error);
@@ -129,8 +133,8 @@ void MainWindow::on_m_actionExportBatchText_triggered() { ExportBatch(".txt"); }
 void MainWindow::on_m_actionExportBatchExcel_triggered() { ExportBatch(".csv"); }
 void MainWindow::on_m_actionExportBatchPdf_triggered() { ExportBatch(".pdf"); }
 
-// Each selected recording alone, into a file beside its data file or, read from a logger, in its
-// save folder: the text exports with the summary rows as label lines, the PDF the record's own
+// Each selected recording alone, into a file beside its data file or, lying on a logger's drive,
+// in its save folder: the text exports with the summary rows as label lines, the PDF the record's own
 // trip report. The selection and the Data tab are as before afterwards; files that were not
 // written are named at the end. A level or time still being typed on the Configure tab goes in
 // first, as if its field had been left.
@@ -147,12 +151,14 @@ void MainWindow::ExportBatch(const QString& extension)
     for (const qint32 index : selection) {
         if (index < 0 || index >= m_app->m_loggers.size() || !SavesDataFile(m_app->m_loggers[index]))
             continue;
-        const bool inSaveFolder = m_app->m_loggers[index].ReadFromLoggerDrive();
+        const bool inSaveFolder = m_app->DataFileOnLoggerDrive(m_app->m_loggers[index]);
         const QString path = BatchExportPathOf(m_app->m_loggers[index], extension, written);
         m_app->m_selection = {index};
         QString error;
         if (path.isEmpty())
             error = tr("the recording has no data file to export beside; save it first");
+        else if (m_app->m_loggerDrives.Hold(path))
+            error = LoggerDrives::Refusal();
         else if (inSaveFolder && !IsWithinHome(path, m_app->m_settings.HomePath))
             error = tr("its name leads out of the home path");
         else if (extension == ".pdf")
@@ -188,7 +194,7 @@ QString MainWindow::BatchExportPathOf(const LoggerRecord& record, const QString&
     FileSet set{QString(), ".qrv", {extension}};
     QString folder; // with its "/"
     QString base;
-    if (!record.ReadFromLoggerDrive()) {
+    if (!m_app->DataFileOnLoggerDrive(record)) {
         const QString stem = BatchExportPath(record.m_dataPath, QString());
         if (stem.isEmpty())
             return stem;

@@ -238,8 +238,11 @@ bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error
     *path = folder + "/" + base + ".qrv";
     if (takeConfigureTab)
         TakeConfigureTab();
-    if (!IsWithinHome(*path, s.HomePath)) {
-        *error = tr("its name leads out of the home path");
+    const QString refusal = m_app->m_loggerDrives.Hold(*path) ? LoggerDrives::Refusal()
+        : !IsWithinHome(*path, s.HomePath)                      ? tr("its name leads out of the home path")
+                                                                : QString();
+    if (!refusal.isEmpty()) {
+        *error = refusal;
         m_app->AuditFileWrite(*path, *error);
         return false;
     }
@@ -280,7 +283,7 @@ bool MainWindow::WriteDataFile(LoggerRecord& record, const QString& path, QStrin
 void MainWindow::ReportNotSaved(const QString& path, const QString& reason)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo(folder).isDir())
+    if (!QFileInfo(folder).isDir() && !m_app->m_loggerDrives.Hold(folder))
         QMessageBox::warning(this, ProgramTitle(), tr("This home path doesn't exist: ") + folder);
     else
         QMessageBox::warning(this, ProgramTitle(), tr("The file was not saved: ") + path + "\n" + reason);
@@ -313,6 +316,12 @@ void MainWindow::on_m_actionSave_As_triggered()
     }
     if (!SavesDataFile(m_app->m_loggers[index]) || !Authorize(kSaveRights, "Save file: " + path))
         return;
+    // Chosen by hand or not, a logger's drive takes nothing of a recording.
+    if (m_app->m_loggerDrives.Hold(path)) {
+        m_app->AuditFileWrite(path, LoggerDrives::Refusal());
+        ReportNotSaved(path, LoggerDrives::Refusal());
+        return;
+    }
     const bool oRik = m_app->m_loggers[index].m_type == DeviceTypeORik;
     const bool report = EndsWith(path, ".pdf", Qt::CaseSensitive);
     if (!oRik || report)

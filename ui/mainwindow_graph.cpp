@@ -26,17 +26,13 @@ QPoint OutsideGraph() { return QPoint(0, 0); }
 // The statistics version of no drawing: a table marked with it is filled at the next refill.
 constexpr quint64 NoStatTableVersion = ~quint64(0);
 
-// A data file the user saved or opened on this computer: a logger's own file on its drive is
-// never overwritten in the saved form, also once Recover Mode reassessed its recording, and a
-// record never saved has none.
-QString SavedFilePath(const LoggerRecord& record, const QList<LoggerRecord>& records)
+// A data file the user saved or opened on this computer: a file on a logger's drive is never
+// overwritten in the saved form, whatever road the recording came by, and a record never saved
+// has none.
+QString SavedFilePath(const LoggerRecord& record, const CMainApp& app)
 {
-    if (record.ReadFromLoggerDrive() || record.m_dataPath.isEmpty())
+    if (app.DataFileOnLoggerDrive(record) || record.m_dataPath.isEmpty())
         return QString();
-    for (const LoggerRecord& other : records) {
-        if (other.m_connected && other.m_dataPath == record.m_dataPath)
-            return QString();
-    }
     return record.m_dataPath;
 }
 
@@ -203,10 +199,11 @@ QString MainWindow::ApplyGraphText(LoggerRecord& record, const QString& text)
 {
     if (!SetGraphText(record, text))
         return tr("Not saved (no data file format for this logger): ") + record.m_serial;
-    const QString path = SavedFilePath(record, m_app->m_loggers);
+    const QString path = SavedFilePath(record, *m_app);
     if (path.isEmpty()) {
-        return record.ReadFromLoggerDrive() ? tr("Not saved (connected logger, use Save As): ") + record.m_serial
-                                            : tr("Not saved (no data file yet, use Save As): ") + record.m_serial;
+        return m_app->DataFileOnLoggerDrive(record)
+            ? tr("Not saved (connected logger, use Save As): ") + record.m_serial
+            : tr("Not saved (no data file yet, use Save As): ") + record.m_serial;
     }
     const QString entry = "Save file: " + path;
     if (!Authorize(UserRecord::Viewer | UserRecord::Download, entry, entry))

@@ -74,11 +74,12 @@ void MainWindow::Timer()
     }
 }
 
-// The downloads go under the home path; a missing one is reported once per download.
+// The downloads go under the home path; a missing one is reported once per download, and one on
+// a logger's drive by the automatic save's refusal of each file.
 void MainWindow::RunAutoSave()
 {
     const QString folder = m_app->GetSaveFolder();
-    if (QDir(folder).exists()) {
+    if (QDir(folder).exists() || m_app->m_loggerDrives.Hold(folder)) {
         m_app->AutoSave();
         return;
     }

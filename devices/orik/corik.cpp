@@ -44,6 +44,9 @@ void CoRik::GraphAxisRange()
     SetTemperatureAxis(*this, Quorv.intTemp, Quorv.recordCount == 0, Settings().modeCelsius);
 }
 
+// Each drive's root listed in the file system's own order, as FindDrive lists it.
+QStringList CoRik::DataFilesOnDrives() { return FindLoggerDataFiles(kDriveLabels, QDir::Unsorted); }
+
 // The drive's root listed in the file system's own order.
 bool CoRik::FindDrive()
 {

@@ -54,6 +54,8 @@ Cq7Lcd::Cq7Lcd(QObject* parent, const AppSettings& settings)
 
 const AppSettings& Cq7Lcd::Settings() const { return m_settings; }
 
+QStringList Cq7Lcd::DataFilesOnDrives() { return FindLoggerDataFiles(kDriveLabels, QDir::Name | QDir::IgnoreCase); }
+
 bool Cq7Lcd::FindDrive()
 {
     const QString path = FindLoggerDataFile(kDriveLabels, QDir::Name | QDir::IgnoreCase);

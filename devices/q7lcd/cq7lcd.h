@@ -36,6 +36,8 @@ public:
 
     // Drive
     bool FindDrive();
+    // The data files of every drive of the family mounted now, taken or not.
+    static QStringList DataFilesOnDrives();
     bool ReadDriveFile(QString path);
     bool WriteConfig(QString path);
     void SnapshotConfig();

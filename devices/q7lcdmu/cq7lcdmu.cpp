@@ -87,6 +87,8 @@ Cq7LcdMu::Cq7LcdMu(QObject* parent, const AppSettings& settings)
 
 const AppSettings& Cq7LcdMu::Settings() const { return m_settings; }
 
+QStringList Cq7LcdMu::DataFilesOnDrives() { return FindLoggerDataFiles(kDriveLabels, QDir::Name | QDir::IgnoreCase); }
+
 bool Cq7LcdMu::FindDrive()
 {
     const QString path = FindLoggerDataFile(kDriveLabels, QDir::Name | QDir::IgnoreCase);

@@ -37,6 +37,8 @@ Cq7Mu::Cq7Mu(QObject* parent, const AppSettings& settings)
 
 const AppSettings& Cq7Mu::Settings() const { return m_settings; }
 
+QStringList Cq7Mu::DataFilesOnDrives() { return FindLoggerDataFiles(kDriveLabels, QDir::Name | QDir::IgnoreCase); }
+
 bool Cq7Mu::FindDrive()
 {
     const QString path = FindLoggerDataFile(kDriveLabels, QDir::Name | QDir::IgnoreCase);

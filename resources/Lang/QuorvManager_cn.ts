@@ -4994,6 +4994,10 @@ Restart the Application...</source>
         <source>NO READING</source>
         <translation>无读数</translation>
     </message>
+    <message>
+        <source>it would lie on a logger&apos;s drive</source>
+        <translation>它将位于记录仪的驱动器上</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

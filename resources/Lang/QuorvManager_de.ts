@@ -4994,6 +4994,10 @@ Bitte das Programm neu starten...</translation>
         <source>NO READING</source>
         <translation>KEIN MESSWERT</translation>
     </message>
+    <message>
+        <source>it would lie on a logger&apos;s drive</source>
+        <translation>es läge auf dem Laufwerk eines Loggers</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4994,6 +4994,10 @@ Genstart programmet...</translation>
         <source>NO READING</source>
         <translation>INGEN AFLÆSNING</translation>
     </message>
+    <message>
+        <source>it would lie on a logger&apos;s drive</source>
+        <translation>den ville ligge på en dataloggers drev</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

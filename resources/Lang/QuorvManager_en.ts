@@ -4968,6 +4968,10 @@ Restart the Application...</source>
         <source>NO READING</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it would lie on a logger&apos;s drive</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4994,6 +4994,10 @@ Reinicie la aplicación...</translation>
         <source>NO READING</source>
         <translation>SIN LECTURA</translation>
     </message>
+    <message>
+        <source>it would lie on a logger&apos;s drive</source>
+        <translation>quedaría en la unidad de un registrador</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4994,6 +4994,10 @@ Redémarrez l&apos;application...</translation>
         <source>NO READING</source>
         <translation>AUCUNE VALEUR</translation>
     </message>
+    <message>
+        <source>it would lie on a logger&apos;s drive</source>
+        <translation>il se trouverait sur le lecteur d&apos;un enregistreur</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4994,6 +4994,10 @@ Riavviare l&apos;applicazione...</translation>
         <source>NO READING</source>
         <translation>NESSUNA LETTURA</translation>
     </message>
+    <message>
+        <source>it would lie on a logger&apos;s drive</source>
+        <translation>si troverebbe sull&apos;unità di un logger</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4994,6 +4994,10 @@ Restart the Application...</source>
         <source>NO READING</source>
         <translation>測定値なし</translation>
     </message>
+    <message>
+        <source>it would lie on a logger&apos;s drive</source>
+        <translation>ロガーのドライブ上に置かれることになります</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

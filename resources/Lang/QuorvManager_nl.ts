@@ -4994,6 +4994,10 @@ Start de toepassing opnieuw...</translation>
         <source>NO READING</source>
         <translation>GEEN MEETWAARDE</translation>
     </message>
+    <message>
+        <source>it would lie on a logger&apos;s drive</source>
+        <translation>het zou op het station van een logger staan</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

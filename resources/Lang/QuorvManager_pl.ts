@@ -4994,6 +4994,10 @@ Uruchom program ponownie...</translation>
         <source>NO READING</source>
         <translation>BRAK ODCZYTU</translation>
     </message>
+    <message>
+        <source>it would lie on a logger&apos;s drive</source>
+        <translation>znalazłby się na dysku rejestratora</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

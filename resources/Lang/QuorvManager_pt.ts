@@ -4994,6 +4994,10 @@ Reinicie a aplicação...</translation>
         <source>NO READING</source>
         <translation>SEM LEITURA</translation>
     </message>
+    <message>
+        <source>it would lie on a logger&apos;s drive</source>
+        <translation>ficaria na unidade de um registador</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

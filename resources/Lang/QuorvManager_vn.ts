@@ -4994,6 +4994,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>NO READING</source>
         <translation>KHÔNG CÓ SỐ ĐỌC</translation>
     </message>
+    <message>
+        <source>it would lie on a logger&apos;s drive</source>
+        <translation>nó sẽ nằm trên ổ đĩa của một thiết bị ghi</translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

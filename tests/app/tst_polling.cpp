@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -203,6 +204,43 @@ private slots:
         Tick();
         QCOMPARE(m_app->m_loggers.size(), 1);
         QCOMPARE(m_app->m_loggers.first().m_serial, QString("SECOND"));
+    }
+
+    // Every logger's drive seen counts as one from then on: the logger taken, a second of its
+    // kind waiting behind it, one whose file is refused, each after it is unplugged too. Paths are
+    // judged after their links and "..", a file not yet there by its folder; a folder whose name
+    // merely begins with a drive's lies on none.
+    void loggerDrivesAreKeptFromFirstSeen()
+    {
+        LoggerDouble taken;
+        LoggerDouble waiting;
+        LoggerDouble refused("q7Mu");
+        taken.WriteDataFile(LoggerFile(60, false, "TAKEN"));
+        waiting.WriteDataFile(LoggerFile(60, false, "WAITING"));
+        refused.WriteDataFile(QByteArray(300, '\0'));
+        const QTemporaryDir other;
+        const QString link = other.filePath("link");
+        QVERIFY(QFile::link(taken.RootPath(), link));
+        const LoggerDrives& drives = m_app->m_loggerDrives;
+        QVERIFY(!drives.Hold(taken.FilePath("LOGGER.pdf")));
+        Tick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        for (const LoggerDouble* logger : {&taken, &waiting, &refused}) {
+            QVERIFY2(drives.Hold(logger->DataPath()), qPrintable(logger->RootPath()));
+            QVERIFY(drives.Hold(logger->FilePath("LOGGER.pdf")));
+            QVERIFY(drives.Hold(logger->FilePath("sub/folder/x.txt")));
+        }
+        QVERIFY(drives.Hold(link + "/LOGGER.txt"));
+        QVERIFY(drives.Hold(other.filePath("../" + QFileInfo(taken.RootPath().chopped(1)).fileName() + "/a.csv")));
+        QVERIFY(!drives.Hold(taken.RootPath().chopped(1) + "2/LOGGER.pdf"));
+        QVERIFY(!drives.Hold(other.filePath("LOGGER.pdf")));
+        QVERIFY(!drives.Hold(QString()));
+
+        taken.Unplug();
+        refused.Unplug();
+        Tick();
+        QVERIFY(drives.Hold(taken.FilePath("LOGGER.pdf")));
+        QVERIFY(drives.Hold(refused.FilePath("LOGGER.txt")));
     }
 
     void nobodyLoggedIn()

@@ -18,6 +18,7 @@
 #include "devices/q7lcdmu/q7lcdmufiles.h"
 #include "devices/q7mu/q7mufiles.h"
 #include "export/recordfiles.h"
+#include "export/savenames.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "useradmin/audittext.h"
@@ -125,6 +126,23 @@ QMap<QString, QByteArray> DriveFiles(const LoggerDouble& logger)
     return files;
 }
 
+// The drive holds the names it held, compared whatever their case as a FAT drive takes them, and
+// each file byte for byte.
+void CompareDrive(const LoggerDouble& logger, const QMap<QString, QByteArray>& before)
+{
+    const QMap<QString, QByteArray> now = DriveFiles(logger);
+    const auto folded = [](const QMap<QString, QByteArray>& files) {
+        QStringList names;
+        for (const QString& name : files.keys())
+            names << name.toLower();
+        names.sort();
+        return names;
+    };
+    QCOMPARE(folded(now), folded(before));
+    for (auto file = before.begin(); file != before.end(); ++file)
+        QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key()));
+}
+
 } // namespace
 
 class TestExports : public QObject
@@ -162,6 +180,18 @@ class TestExports : public QObject
     QStringList Files(const QString& folder, const QString& pattern) const
     {
         return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+    }
+    // A plugged q7Lcd whose drive holds its data file, its own PDF and a firmware upgrade's
+    // text, taken by the program; the drive's files as they were.
+    QMap<QString, QByteArray> PlugDriveLogger(LoggerDouble& logger)
+    {
+        logger.WriteDataFile(LoggerDouble::DataFile(LcdSector(10, "DRIVE0001", "Dock"), Words(10)));
+        logger.WritePdf(kStart);
+        logger.WriteFile("LOGGER.TXT", "firmware q7Lcd");
+        const QMap<QString, QByteArray> files = DriveFiles(logger);
+        CoreTick();
+        WindowTick();
+        return files;
     }
     // Tree selection of the records at these indexes, as a user's clicks make it; with rows, their
     // channel rows too, as a click and a shift-click over them select.
@@ -235,6 +265,10 @@ private slots:
     void filesOfAnotherRecordingKeptApart();
     void loggerAndItsSavedFileInOneBatch_data();
     void loggerAndItsSavedFileInOneBatch();
+    void recordingsOnALoggersDriveWriteNothingThere_data();
+    void recordingsOnALoggersDriveWriteNothingThere();
+    void aLoggersDriveChosenToSaveOnIsRefused_data();
+    void aLoggersDriveChosenToSaveOnIsRefused();
     void newFiles_data();
     void newFiles();
     void recoverCountsAreLimitedToTheData();
@@ -703,6 +737,150 @@ void TestExports::loggerAndItsSavedFileInOneBatch()
                  qPrintable(Status()));
     }
     QCOMPARE(QuorvTest::ReadTestFile(saved + ".qrv"), data);
+
+void TestExports::recordingsOnALoggersDriveWriteNothingThere_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("writer");
+    for (const char* road : {"File > Open", "File > Open, a second logger's", "Reassessment", "Recover, unplugged",
+                             "Recover, plugged back"}) {
+        for (const char* writer : {"Export Batch PDF", "Export Batch Text", "Export Batch Excel", "Add Text to Graph",
+                                   "Save and Update Data", "File > Save"})
+            QTest::addRow("%s: %s", road, writer) << QString(road) << QString(writer);
+    }
+}
+
+// A logger's recording that no longer counts as the logger's is judged by where its data file
+// lies: the drive's file opened with File > Open while the logger is plugged, or a second
+// logger's that waits behind the first of its kind, the logger's record reloaded from it by the
+// reassessment, or reassessed in Recover Mode and its drive
+// unplugged, then plugged back in. What each command writes for it goes into the save folder,
+// as for the plugged logger beside it; the drive keeps every file byte for byte and gains no
+// name, in any case of the letters.
+void TestExports::recordingsOnALoggersDriveWriteNothingThere()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, writer);
+    LoggerDouble logger;
+    const QMap<QString, QByteArray> drive = PlugDriveLogger(logger);
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    int onDrive = 0; // the record of the drive's file that is no logger's now
+    std::unique_ptr<LoggerDouble> second;
+    QMap<QString, QByteArray> secondDrive;
+    if (road == "File > Open") {
+        m_window->OpenFiles({logger.DataPath()});
+        onDrive = 1;
+    } else if (road == "File > Open, a second logger's") {
+        second = std::make_unique<LoggerDouble>();
+        secondDrive = PlugDriveLogger(*second);
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        m_window->OpenFiles({second->DataPath()});
+        onDrive = 1;
+    } else if (road == "Reassessment") {
+        Form()->m_actionReassessment->trigger();
+    } else {
+        Form()->m_actionRecoverMode->trigger();
+        Invoke("on_m_pushButtonRecoverModeReassess_clicked");
+        logger.Unplug();
+        CoreTick();
+        if (road == "Recover, plugged back") {
+            QVERIFY(QDir().mkpath(logger.RootPath()));
+            for (auto file = drive.begin(); file != drive.end(); ++file)
+                logger.WriteFile(file.key(), file.value());
+        }
+    }
+    CoreTick();
+    WindowTick();
+    const int records = road == "Recover, unplugged" ? 1 : 2;
+    QCOMPARE(m_app->m_loggers.size(), records);
+    QCOMPARE(m_app->m_loggers[onDrive].m_connected, quint8(0));
+    QCOMPARE(m_app->m_loggers[onDrive].m_dataPath, (second ? *second : logger).DataPath());
+    QList<int> all(records);
+    std::iota(all.begin(), all.end(), 0);
+    Select(all);
+    QTreeWidget* tree = Form()->m_treeWidgetLogger;
+    tree->setCurrentItem(tree->topLevelItem(onDrive), 0, QItemSelectionModel::NoUpdate);
+    m_app->m_current = onDrive;
+
+    ModalAnswerer answers;
+    const QString base = "DRIVE0001_0003";
+    if (writer.startsWith("Export Batch")) {
+        const QString extension = writer.endsWith("PDF") ? ".pdf" : writer.endsWith("Text") ? ".txt" : ".csv";
+        Invoke(writer.endsWith("PDF")    ? "on_m_actionExportBatchPdf_triggered"
+                   : writer.endsWith("Text") ? "on_m_actionExportBatchText_triggered"
+                                             : "on_m_actionExportBatchExcel_triggered");
+        QStringList expected{base + extension};
+        if (records == 2)
+            expected << base + "_2" + extension;
+        QCOMPARE(Files(m_home, "*" + extension), expected);
+    } else if (writer == "Add Text to Graph") {
+        Invoke("AddEditText2Graph");
+        Form()->m_lineEditAddEditText2Graph->setText("Dock 4");
+        Invoke("on_m_pushButtonAddEditText2Graph_clicked");
+        QCOMPARE(Status().count("Not saved (connected logger, use Save As): DRIVE0001"), records);
+        QCOMPARE(Files(m_home, "*"), QStringList());
+    } else if (writer == "Save and Update Data") {
+        if (!Form()->m_actionReassessment->isChecked())
+            Form()->m_actionReassessment->trigger();
+        Invoke("on_m_pushButtonReassessmentUpdateData_clicked");
+        QCOMPARE(Files(m_home, "*"), QStringList{base + ".qrv"});
+        QCOMPARE(m_app->m_loggers[onDrive].m_dataPath, m_home + "/" + base + ".qrv");
+    } else {
+        Invoke("on_m_actionSave_triggered");
+        QCOMPARE(Files(m_home, "*"), QStringList{base + ".qrv"});
+    }
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    if (road == "Recover, unplugged")
+        QVERIFY(!QFileInfo::exists(logger.RootPath()));
+    else
+        CompareDrive(logger, drive);
+    if (second)
+        CompareDrive(*second, secondDrive);
+}
+
+void TestExports::aLoggersDriveChosenToSaveOnIsRefused_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<int>("subFolder");
+    for (const char* writer : {"automatic save", "File > Save", "Save As", "Save and Update Data", "Save Text",
+                               "Export Batch Text"}) {
+        QTest::addRow("%s", writer) << QString(writer) << 0;
+        QTest::addRow("%s, a folder per serial", writer) << QString(writer) << int(SubFolderBit::Serial);
+    }
+}
+
+// A home path on a logger's drive, or a name chosen there in the Save As dialog: nothing is
+// written onto the drive, not even a sub-folder of the save folder, and the user is told why.
+void TestExports::aLoggersDriveChosenToSaveOnIsRefused()
+{
+    QFETCH(QString, writer);
+    QFETCH(int, subFolder);
+    LoggerDouble logger;
+    m_app->m_settings.subFolder = quint8(subFolder);
+    if (writer != "Save As") {
+        m_app->m_settings.HomePath = logger.RootPath().chopped(1);
+        if (writer == "automatic save")
+            m_app->m_settings.automtion |= AppSettings::AutoSaveQrv | AppSettings::AutoSaveTxt;
+    }
+    ModalAnswerer answers;
+    answers.m_path = logger.FilePath("copy.qrv");
+    const QMap<QString, QByteArray> drive = PlugDriveLogger(logger);
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    Select({0});
+    if (writer == "File > Save")
+        Invoke("on_m_actionSave_triggered");
+    else if (writer == "Save As")
+        Invoke("on_m_actionSave_As_triggered");
+    else if (writer == "Save and Update Data")
+        Invoke("on_m_pushButtonReassessmentUpdateData_clicked");
+    else if (writer == "Save Text")
+        Invoke("on_m_actionSaveTextFile_triggered");
+    else if (writer == "Export Batch Text")
+        Invoke("on_m_actionExportBatchText_triggered");
+    CompareDrive(logger, drive);
+    QCOMPARE(answers.m_texts.size(), 1);
+    QVERIFY2(answers.m_texts[0].contains("it would lie on a logger's drive"), qPrintable(answers.m_texts[0]));
+    QCOMPARE(Files(m_home, "*"), QStringList());
 }
 
 void TestExports::newFiles_data()
