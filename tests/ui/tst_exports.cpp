@@ -737,6 +737,7 @@ void TestExports::loggerAndItsSavedFileInOneBatch()
                  qPrintable(Status()));
     }
     QCOMPARE(QuorvTest::ReadTestFile(saved + ".qrv"), data);
+}
 
 void TestExports::recordingsOnALoggersDriveWriteNothingThere_data()
 {
