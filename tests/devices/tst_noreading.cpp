@@ -324,8 +324,9 @@ private slots:
     // marked or not: the mark is no part of the judgement, since the word as stored is 0xFFFF. The
     // recording's and each trip's figures are those of the readings, an unwritten word opens or
     // closes no trip, and Recover's count goes past the record, ending before it only where it is
-    // the last, cut while the logger wrote it. Read from the logger, from its saved copy, and, for a
-    // trip holding the gap, from the trip saved alone.
+    // the last, cut while the logger wrote it: its light word, written after the temperature, left
+    // unwritten. Read from the logger, from its saved copy, and, for a trip holding the gap, from
+    // the trip saved alone.
     void lightModelWordWithoutReading_data()
     {
         QTest::addColumn<quint8>("marks");
@@ -368,7 +369,7 @@ private slots:
             QVERIFY(qAbs(record.m_stats[LoggerRecord::StatAvg] - Average(temperatures)) < 1e-9);
             QVERIFY(qAbs(record.m_stats[LoggerRecord::StatMkt] - Mkt(temperatures)) < 1e-4);
             QVERIFY(RecordWarning(record).contains(record.m_serial));
-            const int recovered = sample == kFirst.size() - 1 ? sample : int(kFirst.size());
+            const int recovered = sample == kFirst.size() - 1 && channel == 1 ? sample : int(kFirst.size());
             QCOMPARE(int(RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer).counted), 2 * recovered);
 
             QCOMPARE(driver.m_recording.trips.size(), trips.size() / 2);
