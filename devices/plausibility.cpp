@@ -415,6 +415,9 @@ bool MissesReadings(const LoggerRecord& record)
 
 bool HoldsNoSample(const LoggerRecord& record)
 {
+    // A q8 file holds a configuration block, never samples: it is no recording.
+    if (record.m_type == DeviceTypeQ8)
+        return false;
     return std::all_of(record.m_values.begin(), record.m_values.end(),
                        [](const QList<double>& series) { return series.isEmpty(); });
 }

@@ -111,8 +111,9 @@ QString DamageMessage(const QString& label, const QString& damage);
 // Whether a channel of the record holds readings and samples without one (NaN in its series).
 bool MissesReadings(const LoggerRecord& record);
 
-// Whether the record holds no sample at all (a count of 0, a configuration or template file, a
-// damaged file without a whole sample): it shows no pass, as a channel without any reading.
+// Whether the record is a recording that holds no sample at all (a count of 0, a configuration or
+// template file, a damaged file without a whole sample): it shows no pass, as a channel without
+// any reading. A q8 file is none.
 bool HoldsNoSample(const LoggerRecord& record);
 
 // For each channel of the record whose samples hold no reading at all, a sentence naming the
