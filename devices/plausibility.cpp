@@ -165,15 +165,22 @@ qint64 UnitsWritten(const QByteArray& bytes, qsizetype head, const CountUnit& un
                        [&](const char* record) { return IsErasedRecord(record, recordBytes); });
 }
 
-// A record cut while the logger wrote it: a word that its channel wrote in the record before is
-// left unwritten (0xFFFF outside the channel's measuring range). A channel that reads nothing,
-// from the first record or from any record on, cuts none.
+// A record cut while the logger wrote it. The logger writes a record's words in order, so a cut
+// record ends in its unwritten words (0xFFFF) after a written one, and among them is a word that
+// its channel wrote in the record before (0xFFFF outside the channel's measuring range). A word
+// left unwritten before a written one is a gap; a channel that reads nothing, from the first
+// record or from any record on, cuts none.
 bool IsCutRecord(const char* record, const char* before, const CountUnit& unit)
 {
     const qsizetype words = unit.bytes * unit.perRecord / 2;
-    for (qsizetype w = 0; w < words; ++w) {
-        if (TestBit(unit.erasedWithoutReading, int(w)) && GetU16BE(record + 2 * w) == kErasedWord
-            && GetU16BE(before + 2 * w) != kErasedWord)
+    qsizetype written = words;
+    while (written > 0 && GetU16BE(record + 2 * (written - 1)) == kErasedWord)
+        --written;
+    // A record of 0xFFFF words alone is erased memory, or readings where the count covers it.
+    if (written == 0)
+        return false;
+    for (qsizetype w = written; w < words; ++w) {
+        if (TestBit(unit.erasedWithoutReading, int(w)) && GetU16BE(before + 2 * w) != kErasedWord)
             return true;
     }
     return false;
@@ -181,19 +188,33 @@ bool IsCutRecord(const char* record, const char* before, const CountUnit& unit)
 
 // Where erased memory starts among the first upTo units after the head, with nothing but the
 // place of 0xFFFF words to tell it by. Where a record of them reads as no value, the first one.
-// Where it can be a reading, the erased records that only erased ones follow in a memory: one
-// the logger wrote after is a reading. A saved file's samples end at its trailer, not at them.
-qint64 ErasedMemoryFrom(const QByteArray& bytes, qsizetype head, const CountUnit& unit, qint64 upTo, bool saved)
+// Where it can be a reading, the erased records that only erased ones follow in a memory past
+// the units its stored count covers: one the logger wrote or counted is a reading. A saved
+// file's samples end at its trailer, not at them.
+qint64 ErasedMemoryFrom(const QByteArray& bytes, qsizetype head, const CountUnit& unit, qint64 upTo, bool saved,
+                        qint64 stored)
 {
     if (unit.erasedIsNoReading)
         return UnitsWritten(bytes, head, unit, upTo);
     if (saved)
         return upTo;
     const qsizetype recordBytes = unit.bytes * unit.perRecord;
+    const qint64 counted = std::min(stored, upTo) / unit.perRecord;
     qint64 records = upTo / unit.perRecord;
-    while (records > 0 && IsErasedRecord(bytes.constData() + head + recordBytes * (records - 1), recordBytes))
+    while (records > counted && IsErasedRecord(bytes.constData() + head + recordBytes * (records - 1), recordBytes))
         --records;
     return records < upTo / unit.perRecord ? records * unit.perRecord : upTo;
+}
+
+// The count a logger's memory stores in its sector where it lies within the memory the sector
+// states; 0 past it, where it tells nothing.
+template <class Sector>
+qint64 StoredCount(const QByteArray& bytes)
+{
+    Sector stored = LayoutFrom<Sector>(bytes);
+    const qint64 count = stored.RecordCount();
+    const qint64 memory = stored.Capacity();
+    return memory > 0 && count > memory ? 0 : count;
 }
 
 template <class Sector>
@@ -242,11 +263,11 @@ qsizetype HeadOf(const Q7LcdMuConfig& sector) { return sector.SampleOffset(); }
 qsizetype HeadOf(const Q7MuConfig&) { return Q7MuConfig::SampleOffset; }
 qsizetype HeadOf(const ORikConfig&) { return ORikConfig::SampleOffset; }
 
-// Nothing tells unwritten memory from a record of 0xFFFF words but their place: without a count,
-// erased memory ends the recording, and a last record that the logger was writing as it stopped,
-// before erased memory or at the end of a saved file's samples, is left out. A memory's last two
-// words are never counted, its first unit always looked at; a saved file's samples end at its
-// trailer.
+// Nothing tells unwritten memory from a record of 0xFFFF words but their place and the count the
+// logger stored: erased memory ends the recording, past that count where such a record can be a
+// reading, and a last record that the logger was writing as it stopped, before erased memory or
+// at the end of a saved file's samples, is left out. A memory's last two words are never
+// counted, its first unit always looked at; a saved file's samples end at its trailer.
 template <class Sector>
 RecoverExtent RecoverExtentOf(const Sector& sector, const QByteArray& bytes, qint32 countBeforeTrailer)
 {
@@ -255,7 +276,7 @@ RecoverExtent RecoverExtentOf(const Sector& sector, const QByteArray& bytes, qin
     const bool saved = countBeforeTrailer >= 0;
     const qsizetype end = saved ? std::min(bytes.size(), head + unit.bytes * countBeforeTrailer) : bytes.size();
     const qint64 held = std::max<qint64>(0, (end - head) / unit.bytes);
-    const qint64 erased = ErasedMemoryFrom(bytes, head, unit, held, saved);
+    const qint64 erased = ErasedMemoryFrom(bytes, head, unit, held, saved, saved ? 0 : StoredCount<Sector>(bytes));
     const qsizetype recordBytes = unit.bytes * unit.perRecord;
     const char* at = bytes.constData() + head;
     qint64 written = erased;
@@ -394,6 +415,9 @@ bool MissesReadings(const LoggerRecord& record)
 
 bool HoldsNoSample(const LoggerRecord& record)
 {
+    // A q8 file holds a configuration block, never samples: it is no recording.
+    if (record.m_type == DeviceTypeQ8)
+        return false;
     return std::all_of(record.m_values.begin(), record.m_values.end(),
                        [](const QList<double>& series) { return series.isEmpty(); });
 }

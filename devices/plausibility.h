@@ -51,12 +51,14 @@ enum class RecoverEnd
 struct RecoverExtent
 {
     // The count from the samples: up to erased memory, less a last record before it or before a
-    // saved file's trailer that the logger was writing as it stopped (a word that its channel wrote
-    // in the record before left unwritten, 0xFFFF outside the channel's measuring range); never
-    // past a saved file's trailer, nor a memory's last two words. Where a record of 0xFFFF words reads as no value, the first one is
-    // erased memory; where it can be a reading (-0.01 °C), only the erased records that nothing
-    // written follows in a memory are, since without a count nothing else tells unwritten memory.
-    // A written word counts whatever it reads, and a channel that reads nothing ends no count.
+    // saved file's trailer that the logger was writing as it stopped (its unwritten words at its
+    // end, after a written one, and among them a word that its channel wrote in the record
+    // before, 0xFFFF outside the channel's measuring range); never past a saved file's trailer,
+    // nor a memory's last two words. Where a record of 0xFFFF words reads as no value, the first
+    // one is erased memory; where it can be a reading (-0.01 °C), only the erased records of a
+    // memory that nothing written follows and that the count its sector stores, within the
+    // memory, does not cover. A written word counts whatever it reads, and a channel that reads
+    // nothing ends no count.
     quint16 counted = 0;
     RecoverEnd end = RecoverEnd::Samples;
     // The most a count typed by hand takes: the records before the trailer and before the first
@@ -109,8 +111,9 @@ QString DamageMessage(const QString& label, const QString& damage);
 // Whether a channel of the record holds readings and samples without one (NaN in its series).
 bool MissesReadings(const LoggerRecord& record);
 
-// Whether the record holds no sample at all (a count of 0, a configuration or template file, a
-// damaged file without a whole sample): it shows no pass, as a channel without any reading.
+// Whether the record is a recording that holds no sample at all (a count of 0, a configuration or
+// template file, a damaged file without a whole sample): it shows no pass, as a channel without
+// any reading. A q8 file is none.
 bool HoldsNoSample(const LoggerRecord& record);
 
 // For each channel of the record whose samples hold no reading at all, a sentence naming the

@@ -497,15 +497,23 @@ void TstDamagedRecording::recoverCountEndsBeforeErasedMemoryOrACutRecord_data()
 {
     QTest::addColumn<quint16>("type");
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<int>("count"); // in the unit of the sector's count
+    QTest::addColumn<int>("count");  // in the unit of the sector's count
+    QTest::addColumn<bool>("saved"); // a saved file of the data
+    QTest::addColumn<int>("stored"); // the sector's count; a saved file's trailer follows its samples
+    const auto row = [](const QString& name, quint16 type, const QByteArray& data, int count, bool saved = false,
+                        int stored = 0) {
+        QTest::newRow(qPrintable(name)) << type << data << count << saved << stored;
+    };
     const QByteArray lcdMu = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7LcdMu, kStart, 30, 300, 0.01).file;
     const QByteArray q7Mu = LoggerDouble::HumidityRecordingOf(DeviceTypeQ7Mu, kStart, 30, 300, 0.01).file;
     const QByteArray oRik = DataFileOf(DeviceTypeORik, 30);
     // One word 0xFFFF beside a written word, outside its channel's range: no reading. In a record in
-    // the middle it ends no count; in the last, before erased memory, with its channel written in the
-    // record before, the record was cut as the logger wrote it and is left out. A channel that reads
-    // nothing from a record on, or from the first, ends no count either. The box logger counts
-    // records, the others words.
+    // the middle it ends no count. The logger writes a record's words in order: in the last record,
+    // before erased memory or a saved file's trailer, a word left unwritten after a written one
+    // that its channel wrote in the record before was cut as the logger wrote the record, which is
+    // left out; one before a written word is a gap in a whole record. A channel that reads nothing
+    // from a record on, or from the first, ends no count either. The box logger counts records,
+    // the others words.
     const struct
     {
         const char* channel;
@@ -517,48 +525,99 @@ void TstDamagedRecording::recoverCountEndsBeforeErasedMemoryOrACutRecord_data()
                     {"oRik internal probe", DeviceTypeORik, oRik, 0},    {"oRik external probe", DeviceTypeORik, oRik, 1}};
     for (const auto& c : channels) {
         const int unitsPerRecord = c.type == DeviceTypeORik ? 1 : 2;
-        QTest::addRow("%s in record 10", c.channel)
-            << c.type << WordsOfAllOnes(c.data, 1024, 2 * 10 + c.word, 1) << 30 * unitsPerRecord;
-        QTest::addRow("%s in record 29, the last", c.channel)
-            << c.type << WordsOfAllOnes(c.data, 1024, 2 * 29 + c.word, 1) << 29 * unitsPerRecord;
-        for (int from : {0, 10}) {
-            QTest::addRow("%s read nothing from record %d on", c.channel, from)
-                << c.type << ChannelDeadFrom(c.data, c.word, from, 30) << 30 * unitsPerRecord;
-        }
+        const QString name(c.channel);
+        row(name + " in record 10", c.type, WordsOfAllOnes(c.data, 1024, 2 * 10 + c.word, 1), 30 * unitsPerRecord);
+        const QByteArray last = WordsOfAllOnes(c.data, 1024, 2 * 29 + c.word, 1);
+        const int records = c.word == 0 ? 30 : 29;
+        row(name + " in record 29, the last", c.type, last, records * unitsPerRecord);
+        row(name + " in record 29, the last, saved", c.type, last, records * unitsPerRecord, true, 30 * unitsPerRecord);
+        for (int from : {0, 10})
+            row(name + QString(" read nothing from record %1 on").arg(from), c.type,
+                ChannelDeadFrom(c.data, c.word, from, 30), 30 * unitsPerRecord);
+    }
+    // Three words a record, light after humidity: cut after its temperature or its humidity, or a
+    // gap before a written light word.
+    QList<quint16> lit;
+    for (int i = 0; i < 30; ++i)
+        lit << LoggerDouble::Word14(4.0 + 0.01 * i) << LoggerDouble::HumidityWord(50.0) << quint16(120);
+    const QByteArray light =
+        LoggerDouble::DataFileMu(LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x0C, kStart, 300, 30), lit);
+    const std::pair<const char*, QList<int>> lastRecords[] = {
+        {"[t, -, lux]", {1}}, {"[-, h, lux]", {0}}, {"[t, h, -]", {2}}, {"[t, -, -]", {1, 2}}, {"[-, h, -]", {0, 2}}};
+    for (const auto& [name, unwritten] : lastRecords) {
+        QByteArray data = light;
+        for (int word : unwritten)
+            data = WordsOfAllOnes(data, 1024, 3 * 29 + word, 1);
+        const int records = unwritten.last() == 2 ? 29 : 30;
+        for (bool saved : {false, true})
+            row(QString("q7LcdMu light after humidity, the last record %1%2").arg(name, saved ? ", saved" : ""),
+                DeviceTypeQ7LcdMu, data, 3 * records, saved, saved ? 90 : 0);
     }
     // A q7LcdMu humidity above 100.00 % (101.01) was written: a sample without a humidity reading.
-    QTest::newRow("q7LcdMu humidity of 101.01 %")
-        << quint16(DeviceTypeQ7LcdMu) << QByteArray(lcdMu).replace(1024 + 2 * 21, 2, "\x27\x75") << 60;
+    row("q7LcdMu humidity of 101.01 %", DeviceTypeQ7LcdMu, QByteArray(lcdMu).replace(1024 + 2 * 21, 2, "\x27\x75"), 60);
     // Where 0xFFFF reads as -0.01 °C, a newer q7Mu's temperature word of them is a reading.
     const QByteArray newer = WithSector<Q7MuConfig>(q7Mu, [](Q7MuConfig& sector) {
         sector.version = quint16(Q7MuConfig::NewFormatsMajor << 8 | 1);
         sector.intTemp.head = 1 << Q7MuBit::Sht40;
         sector.intHum.head = 1 << Q7MuBit::Sht40;
     });
-    QTest::newRow("newer q7Mu temperature of -0.01 °C") << quint16(DeviceTypeQ7Mu)
-                                                         << WordsOfAllOnes(newer, 1024, 20, 1) << 60;
-    // A whole record of them ends the count, even where they read as -0.01 °C: without a count,
-    // nothing else tells unwritten memory.
-    QTest::newRow("q7LcdMu, a whole record") << quint16(DeviceTypeQ7LcdMu) << WordsOfAllOnes(lcdMu, 1024, 20, 2) << 20;
-    QTest::newRow("q7LcdC, then erased memory")
-        << quint16(DeviceTypeQ7Lcd) << Renamed(DataFileOf(DeviceTypeQ7Lcd, 30), DeviceTypeQ7Lcd, "q7LcdC") << 30;
-    QTest::newRow("q7LcdMuC, then erased memory")
-        << quint16(DeviceTypeQ7LcdMu) << Renamed(DataFileOf(DeviceTypeQ7LcdMu, 30), DeviceTypeQ7LcdMu, "q7LcdMuC")
-        << 30;
+    row("newer q7Mu temperature of -0.01 °C", DeviceTypeQ7Mu, WordsOfAllOnes(newer, 1024, 20, 1), 60);
+    // A whole record of them ends the count: wherever it lies where they read as no value, and at
+    // the end of a memory where they read as -0.01 °C, unless the count the logger stored covers
+    // it: without that count nothing else tells unwritten memory.
+    row("q7LcdMu, a whole record", DeviceTypeQ7LcdMu, WordsOfAllOnes(lcdMu, 1024, 20, 2), 20);
+    const QByteArray lcdC = Renamed(DataFileOf(DeviceTypeQ7Lcd, 30), DeviceTypeQ7Lcd, "q7LcdC");
+    const QByteArray lcdMuC = Renamed(DataFileOf(DeviceTypeQ7LcdMu, 30), DeviceTypeQ7LcdMu, "q7LcdMuC");
+    row("q7LcdC, then erased memory", DeviceTypeQ7Lcd, lcdC, 30);
+    row("q7LcdMuC, then erased memory", DeviceTypeQ7LcdMu, lcdMuC, 30);
+    // The last three samples -0.01 °C: samples where the count the logger stored lies within its
+    // memory and covers them; past the memory it tells nothing.
+    const QByteArray newerOneWord = WithSector<Q7MuConfig>(DataFileOf(DeviceTypeQ7Mu, 30), [](Q7MuConfig& sector) {
+        sector.version = quint16(Q7MuConfig::NewFormatsMajor << 8 | 1);
+        sector.status[3] = 1 << Q7MuBit::OneWord;
+        sector.intTemp.head = 1 << Q7MuBit::Sts40;
+    });
+    const struct
+    {
+        const char* model;
+        quint16 type;
+        QByteArray data;
+        qsizetype head;
+    } cold[] = {{"q7LcdC", DeviceTypeQ7Lcd, lcdC, 512},
+                {"q7LcdMuC", DeviceTypeQ7LcdMu, lcdMuC, 1024},
+                {"newer q7Mu", DeviceTypeQ7Mu, newerOneWord, 1024}};
+    for (const auto& c : cold) {
+        const QByteArray data = WordsOfAllOnes(c.data, c.head, 27, 3);
+        const QString name = QString(c.model) + ", the last three samples -0.01 °C, ";
+        row(name + "counting 30", c.type, data, 30, false, 30);
+        row(name + "counting 28", c.type, data, 28, false, 28);
+        row(name + "counting none", c.type, data, 27);
+        QByteArray pastMemory;
+        DispatchType(c.type, [&](auto tag) {
+            using Sector = typename decltype(tag)::Type::LoggerConfig;
+            pastMemory = WithSector<Sector>(data, [](Sector& sector) { SetMemory(sector, 20); });
+        });
+        row(name + "counting 30 in a memory of 20", c.type, pastMemory, 27, false, 30);
+    }
 }
 
-// Recover Mode's count from a logger's memory, its sector counting none, ends before erased memory,
-// or before a last record that the logger was writing as it stopped.
+// Recover Mode's count from a logger's memory, its sector counting none or the count given, or
+// from a saved file, ends before erased memory, or before a last record that the logger was
+// writing as it stopped.
 void TstDamagedRecording::recoverCountEndsBeforeErasedMemoryOrACutRecord()
 {
     QFETCH(quint16, type);
     QFETCH(QByteArray, data);
+    QFETCH(bool, saved);
+    QFETCH(int, stored);
     DispatchType(type, [&](auto tag) {
         using Driver = typename decltype(tag)::Type;
         using Sector = typename Driver::LoggerConfig;
-        const QString path = Write("LOGGER.QRV", WithSector<Sector>(data, [](Sector& sector) { sector.RecordCount() = 0; }));
+        const QByteArray counted =
+            WithSector<Sector>(data, [&](Sector& sector) { sector.RecordCount() = quint16(stored); });
+        const QString path = Write(saved ? "cut.qrv" : "LOGGER.QRV", saved ? SavedFileOf(type, counted) : counted);
         Driver driver(nullptr, m_settings);
-        QVERIFY(driver.ReadDriveFile(path));
+        QVERIFY(saved ? driver.ReadSavedFile(path, false) : driver.ReadDriveFile(path));
         QTEST(driver.CountSamples(), "count");
     });
 }

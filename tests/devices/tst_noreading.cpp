@@ -101,17 +101,19 @@ QByteArray LightDataFile(quint8 marks, int channel, int sample)
     return LoggerDouble::DataFileMu(sector, words);
 }
 
-// A q7HT's data file of both probes, each word of one probe (0 the external, 1 the ambient)
-// unwritten.
-QByteArray ProbeDataFile(int unread)
+// A q7HT's data file of both probes, or of the external one alone when its ambient flag is off,
+// each word of one probe (0 the external, 1 the ambient) unwritten.
+QByteArray ProbeDataFile(int unread, bool ambient = true)
 {
     QList<quint16> words;
     for (double celsius : kFirst) {
         const quint16 word = LoggerDouble::Word15(celsius);
-        words << (unread == 0 ? kErasedWord : word) << (unread == 1 ? kErasedWord : word);
+        words << (unread == 0 ? kErasedWord : word);
+        if (ambient)
+            words << (unread == 1 ? kErasedWord : word);
     }
     const quint16 samples = quint16(kFirst.size());
-    return LoggerDouble::Q7MuDataFile(LoggerDouble::Q7MuHtRecordingSector(kStart, kInterval, samples), words);
+    return LoggerDouble::Q7MuDataFile(LoggerDouble::Q7MuHtRecordingSector(kStart, kInterval, samples, ambient), words);
 }
 
 // A q7LcdMu light model's data file (its channels: status byte 11), each light word unwritten.
@@ -140,6 +142,15 @@ QByteArray LayoutDataFile(quint8 layout)
     for (double celsius : kFirst)
         words << LoggerDouble::Word14(celsius);
     return LoggerDouble::Q7MuDataFile(sector, words);
+}
+
+// A q7LcdMuC's data file of the external temperature alone (status byte 11: 0x02), its probe
+// unplugged through the recording: each word 0x8000.
+QByteArray UnpluggedDataFile()
+{
+    const Q7LcdMuConfig sector =
+        LoggerDouble::RecordingSectorMu("q7LcdMuC", 0x02, kStart, kInterval, quint16(kFirst.size()));
+    return LoggerDouble::DataFileMu(sector, QList<quint16>(kFirst.size(), 0x8000));
 }
 
 // The values from from up to to, the one at gap left out.
@@ -326,8 +337,9 @@ private slots:
     // marked or not: the mark is no part of the judgement, since the word as stored is 0xFFFF. The
     // recording's and each trip's figures are those of the readings, an unwritten word opens or
     // closes no trip, and Recover's count goes past the record, ending before it only where it is
-    // the last, cut while the logger wrote it. Read from the logger, from its saved copy, and, for a
-    // trip holding the gap, from the trip saved alone.
+    // the last, cut while the logger wrote it: its light word, written after the temperature, left
+    // unwritten. Read from the logger, from its saved copy, and, for a trip holding the gap, from
+    // the trip saved alone.
     void lightModelWordWithoutReading_data()
     {
         QTest::addColumn<quint8>("marks");
@@ -370,7 +382,7 @@ private slots:
             QVERIFY(qAbs(record.m_stats[LoggerRecord::StatAvg] - Average(temperatures)) < 1e-9);
             QVERIFY(qAbs(record.m_stats[LoggerRecord::StatMkt] - Mkt(temperatures)) < 1e-4);
             QVERIFY(RecordWarning(record).contains(record.m_serial));
-            const int recovered = sample == kFirst.size() - 1 ? sample : int(kFirst.size());
+            const int recovered = sample == kFirst.size() - 1 && channel == 1 ? sample : int(kFirst.size());
             QCOMPARE(int(RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer).counted), 2 * recovered);
 
             QCOMPARE(driver.m_recording.trips.size(), trips.size() / 2);
@@ -429,10 +441,6 @@ private slots:
         QVERIFY(qAbs(alone.m_stats[LoggerRecord::StatAvg] - read.m_stats[LoggerRecord::StatAvg]) < 1e-9);
     }
 
-    // A channel holding samples and no reading is named in the note as the graph and the report
-    // name it: a q7HT's external or ambient probe, a light channel alone or after humidity. A
-    // q7Mu whose status byte names no record layout holds words that no layout decodes: its note
-    // says that, not that it recorded no reading. From the logger and from its saved copy.
     void markInATripSavedAlone_data()
     {
         QTest::addColumn<QString>("model");
@@ -480,6 +488,11 @@ private slots:
         QCOMPARE(alone.m_values[0][2], 10.0);
     }
 
+    // A channel holding samples and no reading is named in the note as the graph and the report
+    // name it: a q7HT's external or ambient probe, a light channel alone or after humidity. A
+    // q7Mu whose status byte names no record layout holds words that no layout decodes: its note
+    // says that, not that it recorded no reading. A recording whose channels all read says
+    // nothing. From the logger and from its saved copy.
     void noReadingSentence_data()
     {
         QTest::addColumn<quint16>("type");
@@ -491,10 +504,17 @@ private slots:
                                              << "%1 recorded no external temperature reading.";
         QTest::newRow("q7HT ambient probe") << q7Mu << ProbeDataFile(1)
                                             << "%1 recorded no ambient temperature reading.";
+        // Its ambient flag off, a q7HT records the external probe alone: no series of the
+        // ambient one, and nothing to say.
+        QTest::newRow("q7HT, its ambient flag off") << q7Mu << ProbeDataFile(-1, false) << QString();
         QTest::newRow("q7LcdMu light after temperature")
             << q7LcdMu << UnlitDataFile("q7LcdMuL", 0x09) << "%1 recorded no light reading.";
         QTest::newRow("q7LcdMu light after humidity")
             << q7LcdMu << UnlitDataFile("q7LcdMuH", 0x0C) << "%1 recorded no light reading.";
+        // A q7LcdMu's channel byte of the external temperature alone names no q7Mu layout: its
+        // probe unplugged (0x8000, -327.68 °C) says so, not that the layout is unknown.
+        QTest::newRow("q7LcdMuC, its external probe")
+            << q7LcdMu << UnpluggedDataFile() << "%1 recorded no temperature reading.";
         const QString unknown = "The layout of the records of %1 is unknown, so their values are not shown.";
         const std::pair<const char*, quint8> layouts[] = {
             {"no layout bit", 0x20}, {"external-channel bit alone", 0x22}, {"one-word bit alone", 0x28}};
@@ -516,7 +536,8 @@ private slots:
         for (const Shown* shown : {&both.first, &both.second}) {
             const LoggerRecord& record = shown->record;
             QVERIFY(!record.m_serial.isEmpty());
-            QCOMPARE(NoReadingNotes(record), QStringList{sentence.arg(record.m_serial)});
+            const QStringList notes = sentence.isEmpty() ? QStringList() : QStringList{sentence.arg(record.m_serial)};
+            QCOMPARE(NoReadingNotes(record), notes);
         }
     }
 

@@ -332,11 +332,13 @@ private slots:
             return list;
         };
         QTest::newRow("erased after three") << r(3) << qsizetype(400) << 3;
-        // A probe's erased word (491.51 °C) is no reading: its record ends the count.
+        // A probe's erased word (491.51 °C) is no reading. The logger writes the internal word
+        // first: a last record whose external word is erased was cut and ends the count; one
+        // whose internal word alone is erased is a whole record with a gap.
         QTest::newRow("erased external word")
             << (r(2) << std::pair<quint16, quint16>{5, 0xFFFF}) << qsizetype(400) << 2;
         QTest::newRow("erased internal word")
-            << (r(2) << std::pair<quint16, quint16>{0xFFFF, 5}) << qsizetype(400) << 2;
+            << (r(2) << std::pair<quint16, quint16>{0xFFFF, 5}) << qsizetype(400) << 3;
         QTest::newRow("erased record") << (r(2) << std::pair<quint16, quint16>{0xFFFF, 0xFFFF} << r(1))
                                        << qsizetype(400) << 2;
         QTest::newRow("memory full: one short of the end") << r(10) << qsizetype(40) << 9;

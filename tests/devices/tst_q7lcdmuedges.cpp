@@ -182,7 +182,7 @@ private slots:
     {
         QTest::addColumn<QList<quint16>>("words");    // temperature words as stored
         QTest::addColumn<QList<double>>("celsius");   // as read; NaN: no reading
-        QTest::addColumn<int>("recoveredFromMemory"); // samples Recover counts in the logger's memory
+        QTest::addColumn<int>("recoveredUncounted"); // samples Recover counts in a memory counting none
         const auto marked = [](const QList<double>& celsius, quint16 (*word)(double)) {
             QList<quint16> words;
             for (double c : celsius)
@@ -197,6 +197,7 @@ private slots:
         row("-0.01 °C first", {-0.01, -0.5, -1.0, 2.0, 1.0});
         row("-0.01 °C last", {2.0, 1.0, -0.5, -1.0, -0.01}, 4);
         row("-0.01 °C twice", {2.0, -0.01, -0.01, -1.0, 3.0});
+        row("-0.01 °C twice last", {2.0, 1.0, -0.5, -1.0, -0.01, -0.01}, 4);
         // Its only reading below 0 °C is the word the 15-bit form reads: the 14-bit form then.
         QTest::newRow("-0.01 °C the only reading below 0 °C")
             << marked({2.0, 1.0, 0.5, 0.0, -0.01, 0.5, 1.0}, LoggerDouble::Word15)
@@ -215,7 +216,7 @@ private slots:
     {
         QFETCH(QList<quint16>, words);
         QFETCH(QList<double>, celsius);
-        QFETCH(int, recoveredFromMemory);
+        QFETCH(int, recoveredUncounted);
         // Each run of marked samples is a trip, numbered from 1.
         QList<double> marks;
         double trips = 0.0;
@@ -266,19 +267,32 @@ private slots:
                              == std::any_of(celsius.begin(), celsius.end(), [](double c) { return std::isnan(c); }),
                          qPrintable(where));
 
+                // The count the logger stored covers every sample, -0.01 °C last too.
                 const RecoverExtent recover = RecoverCount(driver.Quorv, driver.m_raw, driver.m_countBeforeTrailer);
-                // Beside a written light word, a last -0.01 °C is no erased memory.
-                const int recovered = held == &read && !light ? recoveredFromMemory : int(celsius.size());
-                QVERIFY2(int(recover.counted) == perSample * recovered,
+                QVERIFY2(int(recover.counted) == perSample * celsius.size(),
                          qPrintable(where + QString(": Recover counts %1 words").arg(recover.counted)));
                 QVERIFY2(int(recover.held) >= perSample * celsius.size(), qPrintable(where));
-                if (recovered == celsius.size()) {
-                    QCOMPARE(driver.CountSamples(), perSample * recovered);
-                    driver.FillRecord(record);
-                    driver.DecodeData(record, false);
-                    TakeDamage(driver, record);
-                    readAsRecorded("recovered");
+                if (held == &read) {
+                    // Without a count, a last -0.01 °C alone in its record is taken for erased
+                    // memory; beside a written light word it is none.
+                    QByteArray uncounted = driver.m_raw;
+                    Q7LcdMuConfig counting = LayoutFrom<Q7LcdMuConfig>(uncounted);
+                    counting.nbRec = 0;
+                    uncounted.replace(0, Q7LcdMuConfig::Size, LayoutBytes(counting));
+                    const int counted = RecoverCount(driver.Quorv, uncounted).counted;
+                    QVERIFY2(counted == perSample * (light ? int(celsius.size()) : recoveredUncounted),
+                             qPrintable(where + QString(", counting none: Recover counts %1 words").arg(counted)));
                 }
+                QCOMPARE(driver.CountSamples(), perSample * int(celsius.size()));
+                driver.FillRecord(record);
+                driver.DecodeData(record, false);
+                TakeDamage(driver, record);
+                readAsRecorded("recovered");
+                // File > Save writes what Recover counted.
+                Held again = SavedCopy(driver, m_dir.filePath("recovered.qrv"), m_settings);
+                QVERIFY2(again.driver, qPrintable(where));
+                record = again.record;
+                readAsRecorded("recovered, saved and opened again");
             }
         }
     }

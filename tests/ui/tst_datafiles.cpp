@@ -500,7 +500,7 @@ void TestDataFiles::startTabAfterOpening()
 }
 
 // q8 files open with their block mark or without it; the block goes to the Configure tab;
-// the same file again replaces its record.
+// the same file again replaces its record. The status box and line show no sample state.
 void TestDataFiles::q8Files()
 {
     Q8Config block = LayoutFrom<Q8Config>(QByteArray());
@@ -536,6 +536,10 @@ void TestDataFiles::q8Files()
     QVERIFY(Form()->m_checkBoxConfAlarm_IT_L->isChecked());
     QVERIFY(!Form()->m_checkBoxConfAlarm_IT_H->isChecked());
     QCOMPARE(Form()->m_treeWidgetLogger->topLevelItem(0)->text(0), QString("q8"));
+    // A q8 file holds no recording: no note that it holds no sample, and no "NO READING".
+    WindowTick();
+    QCOMPARE(Form()->m_labelStatusAlarm->text(), QString("OK"));
+    QVERIFY2(!Status().contains("holds no sample"), qPrintable(Status()));
 
     // The tab back into the block, in memory only.
     Form()->m_lineEditConfDeviceDescription->setText("Pharmacy shelf 3");
