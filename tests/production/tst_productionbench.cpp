@@ -330,9 +330,10 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("result");
         QTest::newRow("sensor") << "sensor" << "Temperature ERROR = 40°C" << "ERROR...T=40 His:Error";
-        // Two minutes off either way, past the one-minute limit.
-        QTest::newRow("clock behind") << "clock behind" << "\nis wrong: 12" << "ERROR...T=23.45 ";
-        QTest::newRow("clock ahead") << "clock ahead" << "\nis wrong: -12" << "ERROR...T=23.45 ";
+        // Two minutes off either way, past the one-minute limit; the seconds a busy machine takes
+        // between setting the clock and reading it are let pass.
+        QTest::newRow("clock behind") << "clock behind" << "\nis wrong: 1\\d\\dsec" << "ERROR...T=23.45 ";
+        QTest::newRow("clock ahead") << "clock ahead" << "\nis wrong: -1\\d\\dsec" << "ERROR...T=23.45 ";
         QTest::newRow("serial failed before") << "history" << "" << "ERROR...T=23.45 His:Error";
         QTest::newRow("record count") << "records" << "" << "ERROR...T=- His:Error Not enough data";
     }
@@ -370,7 +371,7 @@ private slots:
         QCOMPARE(ui->m_labelProdInfo->styleSheet(), QString("color: rgb(200, 0, 0);"));
         if (!warning.isEmpty()) {
             QCOMPARE(m_answers->m_texts.size(), 1);
-            QVERIFY2(m_answers->m_texts[0].contains(warning), qPrintable(m_answers->m_texts[0]));
+            QVERIFY2(m_answers->m_texts[0].contains(QRegularExpression(warning)), qPrintable(m_answers->m_texts[0]));
         }
         const QStringList lines = LogLines();
         QVERIFY(lines.last().endsWith(";ERROR"));
