@@ -33,11 +33,6 @@ QDateTime ReadShortYearDateTime(QString text)
 
 } // namespace
 
-QString FindLoggerDataFile(const QList<DriveLabel>& labels, QDir::SortFlags sort)
-{
-    return FindLoggerDataFiles(labels, sort).value(0);
-}
-
 QStringList FindLoggerDataFiles(const QList<DriveLabel>& labels, QDir::SortFlags sort)
 {
     QStringList found;

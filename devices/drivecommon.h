@@ -28,10 +28,9 @@ struct DriveLabel
     const char* extension;
 };
 
-// The data file of the first listed drive whose label is one of labels (whole and case-sensitive)
-// and whose first root entry, listed in sort order, ends in the label's extension; empty if none.
-QString FindLoggerDataFile(const QList<DriveLabel>& labels, QDir::SortFlags sort);
-// The same of every such drive, in the order the drives are listed.
+// The data file of every drive whose label is one of labels (whole and case-sensitive) and whose
+// first root entry, listed in sort order, ends in the label's extension, in the order the drives
+// are listed.
 QStringList FindLoggerDataFiles(const QList<DriveLabel>& labels, QDir::SortFlags sort);
 
 // The logger's own PDF: the data file's name with ".PDF" for ".QRV" and ".JRV".

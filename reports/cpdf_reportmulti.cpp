@@ -12,8 +12,8 @@
 #include "reports/reportlayout.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
-#include <utility>
 
 namespace {
 
@@ -67,17 +67,14 @@ bool CPdf::CreateMultiSelectionReport(const QList<int>& selection, const QList<L
     if (!MultiReport::Refusal(selection, loggers).isEmpty())
         return false;
     const QList<MultiListingEntry> entries = MultiReport::Entries(selection, loggers);
-    QList<std::pair<Cq7LcdMu*, Q7LcdMuConfig>> configured;
-    for (const MultiListingEntry& entry : entries) {
-        Cq7LcdMu& driver = *entry.record->m_q7LcdMu;
-        configured.append({&driver, driver.Quorv});
-        driver.Quorv = DocumentedSector(driver, *entry.record);
-    }
-    const auto restore = qScopeGuard([&] {
-        for (auto it = configured.crbegin(); it != configured.crend(); ++it)
-            it->first->Quorv = it->second;
-    });
-    return CreateMultiReport(selection, loggers, entries, path);
+    // Each logger's sector in turn, the report drawn inside the last.
+    const std::function<bool(qsizetype)> from = [&](qsizetype i) {
+        if (i == entries.size())
+            return CreateMultiReport(selection, loggers, entries, path);
+        const LoggerRecord& record = *entries.at(i).record;
+        return WithDocumentedSector(*record.m_q7LcdMu, record, [&] { return from(i + 1); });
+    };
+    return from(0);
 }
 
 bool CPdf::CreateMultiReport(const QList<int>& selection, const QList<LoggerRecord>& loggers,

@@ -58,7 +58,7 @@ QStringList Cq7Lcd::DataFilesOnDrives() { return FindLoggerDataFiles(kDriveLabel
 
 bool Cq7Lcd::FindDrive()
 {
-    const QString path = FindLoggerDataFile(kDriveLabels, QDir::Name | QDir::IgnoreCase);
+    const QString path = DataFilesOnDrives().value(0);
     if (path.isEmpty())
         return false;
     m_dataPath = path;

@@ -91,7 +91,7 @@ QStringList Cq7LcdMu::DataFilesOnDrives() { return FindLoggerDataFiles(kDriveLab
 
 bool Cq7LcdMu::FindDrive()
 {
-    const QString path = FindLoggerDataFile(kDriveLabels, QDir::Name | QDir::IgnoreCase);
+    const QString path = DataFilesOnDrives().value(0);
     if (path.isEmpty())
         return false;
     m_dataPath = path;

@@ -41,7 +41,7 @@ QStringList Cq7Mu::DataFilesOnDrives() { return FindLoggerDataFiles(kDriveLabels
 
 bool Cq7Mu::FindDrive()
 {
-    const QString path = FindLoggerDataFile(kDriveLabels, QDir::Name | QDir::IgnoreCase);
+    const QString path = DataFilesOnDrives().value(0);
     if (path.isEmpty())
         return false;
     m_dataPath = path;
