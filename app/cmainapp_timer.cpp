@@ -68,12 +68,12 @@ void ReportRefusal(CMainApp& app, const DriveRefusal& refusal)
 }
 
 // A logger's drive counts as one from the moment it is seen, also one that waits behind a logger
-// of its kind or whose file is refused.
+// of its kind, whose file is refused or that the detection passes over.
 void RememberLoggerDrives(CMainApp& app)
 {
     for (quint16 kind : kDetectionOrder) {
-        for (const QString& dataPath : DataFilesOnDrives(kind))
-            app.m_loggerDrives.Remember(dataPath);
+        for (const QString& root : LoggerDriveRoots(kind))
+            app.m_loggerDrives.Remember(root);
     }
 }
 

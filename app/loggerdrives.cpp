@@ -4,19 +4,33 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
-// The absolute path with its links resolved as far as it exists: a file yet to be written, or a
-// drive gone, keeps its missing part as given beyond the deepest folder that is there.
+// The path made absolute as given, no part of it taken away, without a trailing "/".
+QString AbsoluteText(const QString& path)
+{
+    QString absolute = QFileInfo(path).isRelative() ? QDir::currentPath() + "/" + path : path;
+    while (absolute.size() > 1 && absolute.endsWith('/'))
+        absolute.chop(1);
+    return absolute;
+}
+
+// The absolute path with its links resolved part by part, as the system follows it: a link
+// before ".." is resolved before the ".." is applied. Beyond the deepest part that is there (a
+// file yet to be written, a drive gone) the rest is taken as given.
 QString ResolvedPath(const QString& path)
 {
-    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QString rest;
-    while (!QFileInfo::exists(existing) && existing != "/") {
-        rest = "/" + QFileInfo(existing).fileName() + rest;
-        existing = QFileInfo(existing).absolutePath();
+    QString resolved = "/";
+    bool there = true;
+    for (const QString& part : AbsoluteText(path).split('/', Qt::SkipEmptyParts)) {
+        const QString next = QDir::cleanPath(resolved + "/" + part);
+        const QString canonical = there ? QFileInfo(next).canonicalFilePath() : QString();
+        there = !canonical.isEmpty();
+        resolved = there ? canonical : next;
     }
-    return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
+    return resolved;
 }
 
 bool LiesWithin(const QString& path, const QString& root)
@@ -26,25 +40,41 @@ bool LiesWithin(const QString& path, const QString& root)
 
 } // namespace
 
-void LoggerDrives::Remember(const QString& dataPath)
+void LoggerDrives::Remember(const QString& root)
 {
-    if (dataPath.isEmpty())
+    if (root.isEmpty())
         return;
-    const QString root = ResolvedPath(QFileInfo(dataPath).absolutePath());
-    if (!m_roots.contains(root))
-        m_roots << root;
+    const QString resolved = ResolvedPath(root);
+    if (!m_roots.contains(resolved))
+        m_roots << resolved;
+    SeenAs(root);
+}
+
+void LoggerDrives::SeenAs(const QString& path)
+{
+    const QString given = AbsoluteText(path);
+    const QString resolved = ResolvedPath(given);
+    if (resolved != given)
+        m_seen.insert(given, resolved);
 }
 
 bool LoggerDrives::Hold(const QString& path) const
 {
     if (path.isEmpty())
         return false;
-    const QString resolved = ResolvedPath(path);
-    for (const QString& root : m_roots) {
-        if (LiesWithin(resolved, root))
+    if (Within(ResolvedPath(path)))
+        return true;
+    const QString given = AbsoluteText(path);
+    for (auto seen = m_seen.cbegin(); seen != m_seen.cend(); ++seen) {
+        if (LiesWithin(given, seen.key()) && Within(ResolvedPath(seen.value() + given.mid(seen.key().size()))))
             return true;
     }
     return false;
+}
+
+bool LoggerDrives::Within(const QString& resolved) const
+{
+    return std::any_of(m_roots.cbegin(), m_roots.cend(), [&](const QString& root) { return LiesWithin(resolved, root); });
 }
 
 QString LoggerDrives::Refusal()

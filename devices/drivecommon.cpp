@@ -31,21 +31,43 @@ QDateTime ReadShortYearDateTime(QString text)
     return QDateTime::fromString(text, "dd/MM/yyyy hh:mm:ss");
 }
 
+// The label's entry of labels; null for a volume of another label.
+const DriveLabel* LabelOf(const Platform::Volume& volume, const QList<DriveLabel>& labels)
+{
+    const auto rule = std::find_if(labels.begin(), labels.end(),
+                                   [&](const DriveLabel& l) { return volume.label == QLatin1String(l.label); });
+    return rule == labels.end() ? nullptr : &*rule;
+}
+
 } // namespace
 
 QStringList FindLoggerDataFiles(const QList<DriveLabel>& labels, QDir::SortFlags sort)
 {
     QStringList found;
     for (const Platform::Volume& volume : Platform::ListVolumes()) {
-        const auto rule = std::find_if(labels.begin(), labels.end(),
-                                       [&](const DriveLabel& l) { return volume.label == QLatin1String(l.label); });
-        if (rule == labels.end())
+        const DriveLabel* rule = LabelOf(volume, labels);
+        if (!rule)
             continue;
         const QDir root(volume.rootPath);
         const QStringList names = root.entryList({QString::fromLatin1(rule->nameFilter)}, QDir::Files, sort);
         // Only the first entry counts; a name the file system shows in lower case is not the logger's.
         if (!names.isEmpty() && names.first().endsWith(QLatin1String(rule->extension)))
             found << root.absoluteFilePath(names.first());
+    }
+    return found;
+}
+
+QStringList FindLoggerDrives(const QList<DriveLabel>& labels)
+{
+    QStringList found;
+    for (const Platform::Volume& volume : Platform::ListVolumes()) {
+        const DriveLabel* rule = LabelOf(volume, labels);
+        // The name filter matches whatever the case.
+        if (rule
+            && !QDir(volume.rootPath)
+                    .entryList({QString::fromLatin1(rule->nameFilter)}, QDir::Files | QDir::Hidden | QDir::System)
+                    .isEmpty())
+            found << volume.rootPath;
     }
     return found;
 }

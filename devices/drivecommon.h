@@ -32,6 +32,10 @@ struct DriveLabel
 // first root entry, listed in sort order, ends in the label's extension, in the order the drives
 // are listed.
 QStringList FindLoggerDataFiles(const QList<DriveLabel>& labels, QDir::SortFlags sort);
+// The root of every drive whose label is one of labels and whose root holds a file matching the
+// label's name filter, in any case, anywhere in its listing: a logger's drive, whether or not the
+// data file search above takes it.
+QStringList FindLoggerDrives(const QList<DriveLabel>& labels);
 
 // The logger's own PDF: the data file's name with ".PDF" for ".QRV" and ".JRV".
 QString LoggerPdfPath(const QString& dataPath);

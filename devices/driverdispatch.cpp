@@ -66,10 +66,10 @@ bool DetectLogger(quint16 kind, CMainApp* app, LoggerRecord* record, DriveRefusa
     return found;
 }
 
-QStringList DataFilesOnDrives(quint16 kind)
+QStringList LoggerDriveRoots(quint16 kind)
 {
     QStringList found;
-    DispatchType(kind, [&](auto tag) { found = decltype(tag)::Type::DataFilesOnDrives(); });
+    DispatchType(kind, [&](auto tag) { found = decltype(tag)::Type::LoggerDriveRoots(); });
     return found;
 }
 

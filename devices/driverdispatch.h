@@ -201,8 +201,9 @@ struct DriveRefusal
 // into a fresh record. When nothing is taken the object is deleted again and false returned;
 // refusal then names a data file found but refused (its reason empty when none was).
 bool DetectLogger(quint16 kind, CMainApp* app, LoggerRecord* record, DriveRefusal* refusal);
-// The data files of every drive of the kind's family mounted now, a logger of it taken or not.
-QStringList DataFilesOnDrives(quint16 kind);
+// The roots of every drive of the kind's family mounted now that holds a data file of its
+// pattern, a logger of it taken or not.
+QStringList LoggerDriveRoots(quint16 kind);
 
 // Reads a connected q7 record's logger again into the same record; false (record unchanged)
 // for other kinds or when the drive cannot be read.

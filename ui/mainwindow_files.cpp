@@ -69,6 +69,9 @@ void MainWindow::OpenFiles(const QStringList& paths)
 
 bool MainWindow::OpenFile(const QString& path, QString* reason)
 {
+    // Where a link on the way leads now is kept: the file may lie on a logger's drive, judged so
+    // also once the drive is unplugged and the link dangles.
+    m_app->m_loggerDrives.SeenAs(path);
     const QString name = path.section('/', -1);
     // A FIFO or a device would hold the window until someone writes to it or forever.
     const QFileInfo info(path);

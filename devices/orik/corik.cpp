@@ -44,12 +44,12 @@ void CoRik::GraphAxisRange()
     SetTemperatureAxis(*this, Quorv.intTemp, Quorv.recordCount == 0, Settings().modeCelsius);
 }
 
-// Each drive's root listed in the file system's own order.
-QStringList CoRik::DataFilesOnDrives() { return FindLoggerDataFiles(kDriveLabels, QDir::Unsorted); }
+QStringList CoRik::LoggerDriveRoots() { return FindLoggerDrives(kDriveLabels); }
 
+// Each drive's root listed in the file system's own order.
 bool CoRik::FindDrive()
 {
-    const QString path = DataFilesOnDrives().value(0);
+    const QString path = FindLoggerDataFiles(kDriveLabels, QDir::Unsorted).value(0);
     if (path.isEmpty())
         return false;
     m_dataPath = path;

@@ -39,8 +39,8 @@ public:
 
     // Drive
     bool FindDrive();
-    // The data files of every drive of the family mounted now, taken or not.
-    static QStringList DataFilesOnDrives();
+    // The roots of every drive of the family mounted now that holds a data file of its pattern.
+    static QStringList LoggerDriveRoots();
     bool ReadDriveFile(QString path);
     bool WriteConfig(QString path);
     bool CopyPdf(QString localPdf, QString dataPath);

@@ -54,11 +54,11 @@ Cq7Lcd::Cq7Lcd(QObject* parent, const AppSettings& settings)
 
 const AppSettings& Cq7Lcd::Settings() const { return m_settings; }
 
-QStringList Cq7Lcd::DataFilesOnDrives() { return FindLoggerDataFiles(kDriveLabels, QDir::Name | QDir::IgnoreCase); }
+QStringList Cq7Lcd::LoggerDriveRoots() { return FindLoggerDrives(kDriveLabels); }
 
 bool Cq7Lcd::FindDrive()
 {
-    const QString path = DataFilesOnDrives().value(0);
+    const QString path = FindLoggerDataFiles(kDriveLabels, QDir::Name | QDir::IgnoreCase).value(0);
     if (path.isEmpty())
         return false;
     m_dataPath = path;

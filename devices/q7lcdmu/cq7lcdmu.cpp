@@ -87,11 +87,11 @@ Cq7LcdMu::Cq7LcdMu(QObject* parent, const AppSettings& settings)
 
 const AppSettings& Cq7LcdMu::Settings() const { return m_settings; }
 
-QStringList Cq7LcdMu::DataFilesOnDrives() { return FindLoggerDataFiles(kDriveLabels, QDir::Name | QDir::IgnoreCase); }
+QStringList Cq7LcdMu::LoggerDriveRoots() { return FindLoggerDrives(kDriveLabels); }
 
 bool Cq7LcdMu::FindDrive()
 {
-    const QString path = DataFilesOnDrives().value(0);
+    const QString path = FindLoggerDataFiles(kDriveLabels, QDir::Name | QDir::IgnoreCase).value(0);
     if (path.isEmpty())
         return false;
     m_dataPath = path;

@@ -37,11 +37,11 @@ Cq7Mu::Cq7Mu(QObject* parent, const AppSettings& settings)
 
 const AppSettings& Cq7Mu::Settings() const { return m_settings; }
 
-QStringList Cq7Mu::DataFilesOnDrives() { return FindLoggerDataFiles(kDriveLabels, QDir::Name | QDir::IgnoreCase); }
+QStringList Cq7Mu::LoggerDriveRoots() { return FindLoggerDrives(kDriveLabels); }
 
 bool Cq7Mu::FindDrive()
 {
-    const QString path = DataFilesOnDrives().value(0);
+    const QString path = FindLoggerDataFiles(kDriveLabels, QDir::Name | QDir::IgnoreCase).value(0);
     if (path.isEmpty())
         return false;
     m_dataPath = path;

@@ -11,6 +11,7 @@
 #include "ui/mainwindow.h"
 #include "useradmin/cuseradmin.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -241,6 +242,85 @@ private slots:
         Tick();
         QVERIFY(drives.Hold(taken.FilePath("LOGGER.pdf")));
         QVERIFY(drives.Hold(refused.FilePath("LOGGER.txt")));
+    }
+
+    // A drive under one of a family's labels that holds a data file of the family's pattern, in any
+    // case and anywhere in its listing, is a logger's drive from the first tick, whether or not
+    // the detection takes its logger: a copy of ours that sorts before the logger's file passes
+    // the logger over, and so do names shown in lower case. A drive without such a file, or of
+    // another label, is none.
+    void everyDriveUnderALoggersLabelIsKept_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("kept");
+        const struct
+        {
+            const char* label;
+            const char* extension;
+        } labels[] = {{"q7Lcd", "qrv"}, {"q7LcdMu", "qrv"}, {"brekTx", "qrv"},
+                      {"q7Mu", "qrv"},  {"oRik", "qrv"},    {"vs4Mu", "jrv"}};
+        for (const auto& family : labels) {
+            const QString extension = family.extension;
+            const QString logger = "LOGGER." + extension.toUpper();
+            QTest::addRow("%s, a saved copy sorting first", family.label)
+                << family.label << QStringList{"LM42170301_0002." + extension, logger} << true;
+            QTest::addRow("%s, a copy of another name", family.label)
+                << family.label << QStringList{"a_copy." + extension, logger} << true;
+            QTest::addRow("%s, lower-case names", family.label)
+                << family.label << QStringList{"logger." + extension, "logger.pdf"} << true;
+        }
+        QTest::newRow("q7Lcd, no data file") << "q7Lcd" << QStringList{"LOGGER.TXT", "LOGGER.PDF"} << false;
+        QTest::newRow("another label") << "USB DISK" << QStringList{"LOGGER.QRV"} << false;
+    }
+    void everyDriveUnderALoggersLabelIsKept()
+    {
+        QFETCH(QString, label);
+        QFETCH(QStringList, names);
+        QFETCH(bool, kept);
+        LoggerDouble logger(label);
+        for (const QString& name : names)
+            logger.WriteFile(name, name.endsWith("pdf", Qt::CaseInsensitive) ? "%PDF-1.3" : LoggerFile());
+        const LoggerDrives& drives = m_app->m_loggerDrives;
+        Tick();
+        QCOMPARE(drives.Hold(logger.FilePath("LOGGER.pdf")), kept);
+        QCOMPARE(drives.Hold(logger.FilePath("sub/x.csv")), kept);
+        logger.Unplug();
+        Tick();
+        QCOMPARE(drives.Hold(logger.FilePath("LOGGER.pdf")), kept);
+    }
+
+    // A drive listed through a link is kept by where the link leads, and a path through the link,
+    // or a file opened through a link to a drive, is judged by where it led once the drive is
+    // unplugged and the link dangles. A link is followed before a ".." after it.
+    void linksAreJudgedByWhereTheyLed()
+    {
+        const QTemporaryDir other;
+        LoggerDouble listed;
+        listed.WriteDataFile(LoggerFile(60, false, "LISTED"));
+        const QString listedLink = other.filePath("listed");
+        listed.ListThroughLink(listedLink);
+        LoggerDouble opened("q7Mu");
+        opened.WriteDataFile(LoggerFile(60, false, "OPENED"));
+        QVERIFY(QDir().mkpath(opened.FilePath("sub")));
+        const QString openedLink = other.filePath("opened");
+        const QString intoSub = other.filePath("intoSub");
+        QVERIFY(QFile::link(opened.RootPath(), openedLink));
+        QVERIFY(QFile::link(opened.FilePath("sub"), intoSub));
+        const LoggerDrives& drives = m_app->m_loggerDrives;
+        Tick();
+        m_window->OpenFiles({openedLink + "/LOGGER.QRV"});
+        QVERIFY(drives.Hold(listed.FilePath("LOGGER.pdf")));
+        QVERIFY(drives.Hold(listedLink + "/LOGGER.pdf"));
+        QVERIFY(drives.Hold(intoSub + "/../LOGGER.pdf"));
+
+        listed.Unplug();
+        opened.Unplug();
+        Tick();
+        QVERIFY(drives.Hold(listed.FilePath("LOGGER.pdf")));
+        QVERIFY(drives.Hold(listedLink + "/LOGGER.pdf"));
+        QVERIFY(drives.Hold(openedLink + "/LOGGER.QRV"));
+        QVERIFY(!drives.Hold(other.filePath("LOGGER.QRV")));
     }
 
     void nobodyLoggedIn()

@@ -35,7 +35,7 @@ LoggerDouble::LoggerDouble(const QString& label)
     connect(&m_poll, &QTimer::timeout, this, [this] { Answer(); });
     if (IsBoxLogger())
         QDir(m_dir.path()).mkdir("SYSTEM");
-    Register();
+    Register(m_dir.path());
 }
 
 bool LoggerDouble::IsBoxLogger() const { return m_label == "oRik" || m_label == "uDek"; }
@@ -80,9 +80,16 @@ void LoggerDouble::Unplug()
     m_dir.remove();
 }
 
-void LoggerDouble::Register()
+void LoggerDouble::ListThroughLink(const QString& link)
 {
-    m_entry = m_dir.path() + "=" + m_label;
+    QFile::link(m_dir.path(), link);
+    Unregister();
+    Register(link);
+}
+
+void LoggerDouble::Register(const QString& folder)
+{
+    m_entry = folder + "=" + m_label;
     QStringList drives = qEnvironmentVariable("QUORV_DRIVES").split(';', Qt::SkipEmptyParts);
     drives.append(m_entry);
     qputenv("QUORV_DRIVES", drives.join(';').toUtf8());

@@ -51,6 +51,9 @@ public:
     void WritePdf(const QDateTime& createdAt);
     // The drive goes away with everything on it.
     void Unplug();
+    // The drive listed as link, made here: a symbolic link to its folder, as a drive mounted
+    // behind a link shows.
+    void ListThroughLink(const QString& link);
 
     // Answers the commands written to "CMD.TXT" from now on, every pollMs milliseconds.
     void StartAnswering(int pollMs = 10);
@@ -166,7 +169,7 @@ public:
     QByteArray ReceivedFirmware() const { return m_receivedFirmware; }
 
 private:
-    void Register();
+    void Register(const QString& folder);
     void Unregister();
     void Obey(const QString& command);
     bool IsBoxLogger() const;
