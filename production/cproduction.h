@@ -101,6 +101,8 @@ private:
     void StopLogger(LoggerRecord& record);
     void PreCheck(LoggerRecord& record);
     void SaveDocument(LoggerRecord& record);
+    // The document of the state's step written to path; false with the reason in error.
+    bool WriteDocument(int state, LoggerRecord& record, int index, const QString& path, QString* error);
     bool SaveDataFile(LoggerRecord& record, const QString& path, QString* error);
     void ReadSensor(LoggerRecord& record);
     void CheckClock(LoggerRecord& record);

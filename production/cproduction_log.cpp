@@ -54,6 +54,9 @@ bool CProduction::LogResult(const LoggerRecord& record, const QString& results)
     cleaned.replace(',', ' ');
     const QDateTime now = QDateTime::currentDateTime();
     const QString path = m_settings->prodPath + "/" + ProductionLogName(now.date().year());
+    // The log stays on this computer, as the documents of the run do.
+    if (m_app->m_loggerDrives.Hold(path))
+        return false;
     QString text;
     if (!QFile::exists(path))
         text = ProductionLogHeader(LogSeparator(m_settings->csvSepIndex));

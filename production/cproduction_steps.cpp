@@ -104,11 +104,16 @@ void CProduction::SaveDocument(LoggerRecord& record)
         int state, next;
         quint32 bit;
         const char* status;
+        const char* infix;
+        const char* extension;
     };
     static const Document documents[] = {
-        {250, 300, ProdBit::SaveQrv, "Save QRV"},         {300, 400, ProdBit::SaveTxt, "Save TXT"},
-        {400, 500, ProdBit::SaveCsv, "Save CSV"},         {500, 550, ProdBit::SaveLoggerPdf, "Save Logger's PDF"},
-        {550, 600, ProdBit::SavePdf, "Save PDF"},         {600, 700, ProdBit::SaveJpg, "Save JPG"}};
+        {250, 300, ProdBit::SaveQrv, "Save QRV", "", ".qrv"},
+        {300, 400, ProdBit::SaveTxt, "Save TXT", "", ".txt"},
+        {400, 500, ProdBit::SaveCsv, "Save CSV", "", ".csv"},
+        {500, 550, ProdBit::SaveLoggerPdf, "Save Logger's PDF", "_logger", ".pdf"},
+        {550, 600, ProdBit::SavePdf, "Save PDF", "", ".pdf"},
+        {600, 700, ProdBit::SaveJpg, "Save JPG", "", ".jpg"}};
     const Document* document = documents;
     while (document->state != m_state)
         ++document;
@@ -127,47 +132,50 @@ void CProduction::SaveDocument(LoggerRecord& record)
     if (!m_app->m_selection.contains(index))
         m_app->m_selection = {index};
     MainWindow* window = m_app->m_parent;
-    QString path, error;
-    bool written = true;
-    switch (document->state) {
-    case 250:
-        path = DocumentPath("", family == BenchFamily::Q7LcdMu && Enabled(ProdBit::CalPosition) && window
-                                    ? window->ChamberSuffix()
-                                    : QString(),
-                            ".qrv");
-        written = SaveDataFile(record, path, &error);
-        break;
-    case 300:
-        written = window->ExportSelectionText(path = DocumentPath("", "", ".txt"), false, &error);
-        break;
-    case 400:
-        written = window->ExportSelectionText(path = DocumentPath("", "", ".csv"), false, &error);
-        break;
-    case 500: {
-        // The logger's own PDF, as the drive holds it.
-        QByteArray bytes;
-        path = DocumentPath("_logger", "", ".pdf");
-        written = Platform::ReadFileUncached(LoggerPdfPath(record.m_dataPath), &bytes)
-            && WriteFileAtomic(path, bytes, &error);
-        if (!written && error.isEmpty())
-            error = tr("the logger's PDF cannot be read");
-        break;
-    }
-    case 550:
-        written = window->WriteTripReport(index, path = DocumentPath("", "", ".pdf"), &error);
-        break;
-    case 600:
-        written = window->SaveGraphJpg(path = DocumentPath("", "", ".jpg"));
-        if (!written)
-            error = tr("the graph cannot be written");
-        break;
-    }
+    const bool chamber =
+        document->state == 250 && family == BenchFamily::Q7LcdMu && Enabled(ProdBit::CalPosition) && window;
+    const QString path =
+        DocumentPath(document->infix, chamber ? window->ChamberSuffix() : QString(), document->extension);
+    QString error;
+    bool written = false;
+    if (m_app->m_loggerDrives.Hold(path))
+        error = LoggerDrives::Refusal();
+    else
+        written = WriteDocument(document->state, record, index, path, &error);
     m_app->AuditFileWrite(path, written ? QString() : error);
     // A document that is not there stops the run before the configuration erases the logger.
-    if (!written && path.isEmpty() == false) {
+    if (!written) {
         if (m_saveError.isEmpty())
             m_saveError = QString("%1: ERROR (%2)").arg(document->status, error);
         m_state = 999;
+    }
+}
+
+bool CProduction::WriteDocument(int state, LoggerRecord& record, int index, const QString& path, QString* error)
+{
+    MainWindow* window = m_app->m_parent;
+    switch (state) {
+    case 250:
+        return SaveDataFile(record, path, error);
+    case 300:
+    case 400:
+        return window->ExportSelectionText(path, false, error);
+    case 500: {
+        // The logger's own PDF, as the drive holds it.
+        QByteArray bytes;
+        const bool written = Platform::ReadFileUncached(LoggerPdfPath(record.m_dataPath), &bytes)
+            && WriteFileAtomic(path, bytes, error);
+        if (!written && error->isEmpty())
+            *error = tr("the logger's PDF cannot be read");
+        return written;
+    }
+    case 550:
+        return window->WriteTripReport(index, path, error);
+    default:
+        if (window->SaveGraphJpg(path))
+            return true;
+        *error = tr("the graph cannot be written");
+        return false;
     }
 }
 

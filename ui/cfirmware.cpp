@@ -465,12 +465,14 @@ bool CFirmware::Prepare()
     }
     const QString backup = m_mainWindow->m_app->GetSaveFolder() + "/" + FileNameSerial(m_serial) + "_backup_"
                            + QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss") + ".qrv";
+    // On a logger's drive the copy would be the first thing the upgrade erases.
+    const bool onLoggerDrive = m_mainWindow->m_app->m_loggerDrives.Hold(backup);
     bool saved = false;
     quint8 status = 0;
     QString error;
     WithDriver(*logger, [&](auto& driver) {
-        saved = !QFile::exists(backup) && driver.SaveLoggerFile(backup);
-        error = driver.m_fileError;
+        saved = !onLoggerDrive && !QFile::exists(backup) && driver.SaveLoggerFile(backup);
+        error = onLoggerDrive ? LoggerDrives::Refusal() : driver.m_fileError;
         status = BytesOf(driver.Quorv)[kStatusByte];
     });
     if (!saved) {

@@ -1,6 +1,7 @@
-// Logger memory dumps in Intel HEX form: converted into a data file beside the dump, which is
-// then opened like any other. An existing file of that name is replaced only when the user
-// agrees, and only once the new one is complete.
+// Logger memory dumps in Intel HEX form: converted into a data file beside the dump (in the save
+// folder when the dump lies on a logger's drive), which is then opened like any other. An
+// existing file of that name is replaced only when the user agrees, and only once the new one is
+// complete.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -59,6 +60,16 @@ bool SaveDump(const QByteArray& data, const QString& target, CMainApp* app, QStr
     return saved;
 }
 
+// Beside the dump or, where the dump lies on a logger's drive, in the save folder, as the other
+// files of a recording read from such a drive.
+QString DumpDataPath(const QString& dump, CMainApp& app)
+{
+    const QFileInfo info(dump);
+    const QString name = info.completeBaseName() + ".qrv";
+    const QString beside = info.path() + "/" + name;
+    return app.m_loggerDrives.Hold(beside) ? app.SaveFolderOf(nullptr) + "/" + name : beside;
+}
+
 } // namespace
 
 bool MainWindow::ImportHexDump(const QString& path, QString* reason)
@@ -82,8 +93,11 @@ bool MainWindow::ImportHexDump(const QString& path, QString* reason)
         *reason = tr("not a logger memory dump");
         return false;
     }
-    const QFileInfo info(path);
-    const QString target = info.path() + "/" + info.completeBaseName() + ".qrv";
+    const QString target = DumpDataPath(path, *m_app);
+    if (m_app->m_loggerDrives.Hold(target)) {
+        *reason = LoggerDrives::Refusal();
+        return false;
+    }
     if (!Authorize(UserRecord::Viewer | UserRecord::Download, "Save file: " + target, "Save file: " + target)) {
         *reason = tr("no right to save files");
         return false;

@@ -24,6 +24,15 @@ constexpr int kLoggerInternalStructSize = 760; // the q8 configuration block
 
 const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 
+// Why path takes no document of the tab, for the outcome: it names no file, or it lies on a
+// logger's drive. Empty when it may take one.
+QString RefusalOf(const QString& path, const LoggerDrives& drives)
+{
+    if (path.isEmpty())
+        return MainWindow::tr("no file name");
+    return drives.Hold(path) ? path + ": " + LoggerDrives::Refusal() : QString();
+}
+
 } // namespace
 
 bool MainWindow::MaintenanceAllowed(const QString& command)
@@ -62,9 +71,10 @@ QString MainWindow::MaintenancePath(const QString& prefix, const QString& serial
 void MainWindow::WriteMaintenanceDocument(const QString& command, const QString& path,
                                           const std::function<bool(CPdf&, const QString&)>& write)
 {
+    const QString refusal = RefusalOf(path, m_app->m_loggerDrives);
     CPdf pdf(this, m_app->m_settings, m_app->m_textTable);
-    const bool ok = !path.isEmpty() && write(pdf, path);
-    MaintenanceDone(command, path.isEmpty() ? tr("no file name") : path, ok);
+    const bool ok = refusal.isEmpty() && write(pdf, path);
+    MaintenanceDone(command, refusal.isEmpty() ? path : refusal, ok);
 }
 
 void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()
@@ -169,8 +179,9 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
     if (!record || (!IsQ7Type(record->m_type) && record->m_type != DeviceTypeORik) || !MaintenanceAllowed("Create PDF"))
         return;
     const QString path = m_app->GetSaveFolder() + "/abcd.pdf";
-    const bool ok = PrepareLoggerTemplate(*record, path);
-    MaintenanceDone("Create PDF " + record->m_serial, path, ok);
+    const QString refusal = RefusalOf(path, m_app->m_loggerDrives);
+    const bool ok = refusal.isEmpty() && PrepareLoggerTemplate(*record, path);
+    MaintenanceDone("Create PDF " + record->m_serial, refusal.isEmpty() ? path : refusal, ok);
     if (ok)
         CPdf::OpenPdf(path);
 }

@@ -449,6 +449,21 @@ private slots:
         QVERIFY(LogLines().last().endsWith(";ERROR"));
     }
 
+    // A bench folder on a logger's drive takes no document and no log line: the run stops at the
+    // first document, before the configuration erases the logger, and says why.
+    void noDocumentOnALoggersDrive()
+    {
+        SetUpBench(kLcd, ProdBit::SaveQrv | ProdBit::SaveTxt | ProdBit::Configure | ProdBit::SerialNumber);
+        LoggerDouble logger(kLcd.label);
+        Settings().prodPath = logger.RootPath().chopped(1);
+        Run(logger, kLcd, "LSA10001");
+        const QString status = ui->m_labelProdInfo->text();
+        QVERIFY2(status.startsWith("ERROR... Save QRV: ERROR (it would lie on a logger's drive)"), qPrintable(status));
+        QVERIFY2(status.endsWith(" Log: ERROR"), qPrintable(status));
+        QCOMPARE(QDir(logger.RootPath()).entryList({"LSB30007*", "QuorvManagerAdmin*"}), QStringList());
+        QVERIFY(!logger.ReadFile("LOGGER.QRV").contains("LSB30007"));
+    }
+
     // A serial that is not one never names a file or reaches the sector.
     void serialRefused()
     {

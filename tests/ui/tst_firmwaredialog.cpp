@@ -249,6 +249,7 @@ private slots:
         QTest::newRow("another family's image") << "family";
         QTest::newRow("no right") << "no right";
         QTest::newRow("second logger") << "Unplug the other loggers";
+        QTest::newRow("home path on the logger's drive") << "it would lie on a logger's drive";
     }
     void runRefused()
     {
@@ -272,6 +273,9 @@ private slots:
             other.m_dataPath = second.DataPath();
             m_app->m_loggers.append(other);
         }
+        // The backup would be the first thing the upgrade erases.
+        if (why.endsWith("logger's drive"))
+            m_app->m_settings.HomePath = logger.RootPath().chopped(1);
         if (why == "no right") {
             UserRecord user;
             user.login = "viewer";
@@ -295,6 +299,7 @@ private slots:
         QVERIFY(logger.Commands().isEmpty());
         QVERIFY(logger.FirmwareWrites().isEmpty());
         QVERIFY(Backups().isEmpty());
+        QCOMPARE(QDir(logger.RootPath()).entryList({"*_backup_*"}), QStringList());
         if (why == "no right") {
             const QString audit = AuditText::WithoutSeals(m_app->m_userAdmin->ReadAudit(QDate::currentDate()));
             QVERIFY2(audit.contains("Access denied: Firmware upgrade: " + kSerial), qPrintable(audit));

@@ -172,6 +172,39 @@ private slots:
         QCOMPARE(QDir(m_files).entryList(QDir::Files), QStringList{"bad.hex"});
         QVERIFY(m_window->m_app->m_loggers.isEmpty());
     }
+
+    // A dump on a logger's drive has its data file in the save folder, where the other files of a
+    // recording read from such a drive go; with the save folder on the drive as well, it is
+    // refused. The drive keeps its files.
+    void dumpOnALoggersDrive_data()
+    {
+        QTest::addColumn<bool>("homeOnDrive");
+        QTest::newRow("save folder elsewhere") << false;
+        QTest::newRow("save folder on the drive") << true;
+    }
+    void dumpOnALoggersDrive()
+    {
+        QFETCH(bool, homeOnDrive);
+        CMainApp* app = m_window->m_app;
+        LoggerDouble logger;
+        logger.WriteDataFile(LoggerDouble::DataFile(LoggerDouble::RecordingSector("q7Lcd", kStart, 300, 3), Words(3)));
+        logger.WriteFile("dump.hex", FirmwareFixture::Hex(Q7LcdDump(), DumpFormat()));
+        QVERIFY(QMetaObject::invokeMethod(app, "Timer1Sec"));
+        const QStringList drive = QDir(logger.RootPath()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        app->m_settings.subFolder = 0;
+        app->m_settings.HomePath = homeOnDrive ? logger.RootPath().chopped(1) : m_files;
+        ModalAnswerer answers;
+        m_window->OpenFiles({logger.FilePath("dump.hex")});
+        QCOMPARE(QDir(logger.RootPath()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), drive);
+        if (homeOnDrive) {
+            QCOMPARE(answers.m_texts.size(), 1);
+            QVERIFY2(answers.m_texts[0].contains("it would lie on a logger's drive"), qPrintable(answers.m_texts[0]));
+            return;
+        }
+        QCOMPARE(answers.m_texts, QStringList());
+        QCOMPARE(app->m_loggers.last().m_dataPath, m_files + "/dump.qrv");
+        QCOMPARE(app->m_loggers.last().m_sampleCount, 6);
+    }
 };
 
 QUORV_TEST_WIDGETS_MAIN(TestFirmwareHex)

@@ -369,6 +369,40 @@ private slots:
         QVERIFY2(!text.contains("xx005"), qPrintable(text));
     }
 
+    // A save folder on a logger's drive takes none of the tab's documents: each is named as not
+    // written, with the reason, in the tab's list and the audit trail, and the drive keeps its
+    // files.
+    void noDocumentOnALoggersDrive()
+    {
+        LoggerDouble logger("q7LcdMu");
+        LogIn(UserRecord::Admin);
+        Plug(logger, LcdMuFile());
+        m_app->m_settings.HomePath = logger.RootPath().chopped(1);
+        ui->m_lineEditDebugStatementBatchSerial->setText("AB120001");
+        ui->m_lineEditDebugStatementBatchNumber->setText("2");
+        const QMap<QString, QByteArray> drive = DriveFiles(logger);
+        const QStringList commands{"on_m_pushButtonDebugCreateStatement_clicked",
+                                   "on_m_pushButtonDebugCreateStatementBatch_clicked",
+                                   "on_m_pushButtonDebugCreateStatementFromQrv_clicked",
+                                   "on_m_pushButtonDebugCreateStatementForLot_clicked",
+                                   "on_m_pushButtonDebugCreateHeatReport_clicked",
+                                   "on_m_pushButtonDebugCreateQualityReport_clicked",
+                                   "on_m_pushButtonDebugCreatePDF_clicked"};
+        for (const QString& command : commands)
+            Invoke(command);
+        QCOMPARE(DriveFiles(logger), drive);
+        QCOMPARE(QDir(logger.RootPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+        QStringList refused;
+        for (int row = 0; row < ui->m_listWidgetDebugInfo->count(); ++row) {
+            const QString text = ui->m_listWidgetDebugInfo->item(row)->text();
+            if (text.endsWith(": it would lie on a logger's drive failed"))
+                refused << text;
+        }
+        // Two statements of the batch, one for the lot.
+        QCOMPARE(refused.size(), commands.size() + 1);
+        QCOMPARE(Audit().count(": it would lie on a logger's drive failed"), refused.size());
+    }
+
     // Check CSV lists every matching line of every log and ends with the newest.
     void checkCsvShowsTheNewestLine()
     {
