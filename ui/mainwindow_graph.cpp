@@ -11,6 +11,8 @@
 #include "devices/driverdispatch.h"
 #include "useradmin/cuseradmin.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -34,6 +36,19 @@ QString SavedFilePath(const LoggerRecord& record, const CMainApp& app)
     if (app.DataFileOnLoggerDrive(record) || record.m_dataPath.isEmpty())
         return QString();
     return record.m_dataPath;
+}
+
+// Why a graph text was not saved with the recording, and how it can be: Save As of a recording
+// whose logger's drive is gone, or holds its data file no longer, starts in the save folder,
+// where its other files go.
+QString NotSavedText(const LoggerRecord& record, CMainApp& app)
+{
+    if (!app.DataFileOnLoggerDrive(record))
+        return MainWindow::tr("Not saved (no data file yet, use Save As): ");
+    if (record.m_connected || QFileInfo::exists(record.m_dataPath))
+        return MainWindow::tr("Not saved (connected logger, use Save As): ");
+    return MainWindow::tr("Not saved (data file on a logger's drive, use Save As into %1): ")
+        .arg(QDir::toNativeSeparators(app.SaveFolderOf(&record)));
 }
 
 } // namespace
@@ -200,11 +215,8 @@ QString MainWindow::ApplyGraphText(LoggerRecord& record, const QString& text)
     if (!SetGraphText(record, text))
         return tr("Not saved (no data file format for this logger): ") + record.m_serial;
     const QString path = SavedFilePath(record, *m_app);
-    if (path.isEmpty()) {
-        return m_app->DataFileOnLoggerDrive(record)
-            ? tr("Not saved (connected logger, use Save As): ") + record.m_serial
-            : tr("Not saved (no data file yet, use Save As): ") + record.m_serial;
-    }
+    if (path.isEmpty())
+        return NotSavedText(record, *m_app) + record.m_serial;
     const QString entry = "Save file: " + path;
     if (!Authorize(UserRecord::Viewer | UserRecord::Download, entry, entry))
         return tr("Not saved (access denied): ") + path;

@@ -114,14 +114,37 @@ LoggerDouble::Recording NamedRecording(quint16 type, int count, const QByteArray
 
 int Count(size_t logger) { return 5 + int(logger); }
 
-// Every file on a logger's drive, by its path there, with its bytes.
+// The recording on the logger's drive of the drive tests: serial DRIVE0001, description "Dock".
+QByteArray DriveRecording(quint16 type)
+{
+    if (type == DeviceTypeQ7Lcd)
+        return LoggerDouble::DataFile(LcdSector(10, "DRIVE0001", "Dock"), Words(10));
+    return NamedRecording(type, 10, "DRIVE0001", "Dock").file;
+}
+
+QString DriveLabel(quint16 type) { return LoggerDouble::RecordingOf(type, kStart, 1).label; }
+
+// The name that the drive recording's files take in the save folder: serial and trip.
+QString DriveRecordingBase(quint16 type)
+{
+    const ConfigView sector(type, DriveRecording(type));
+    return sector.Serial() + QString::asprintf("_%04u", sector.U16(ConfigAt::TripNumber));
+}
+
+// Every file and folder on a logger's drive, by its path there (a folder's with a "/" after it),
+// with a file's bytes.
 QMap<QString, QByteArray> DriveFiles(const LoggerDouble& logger)
 {
     QMap<QString, QByteArray> files;
-    QDirIterator it(logger.RootPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(logger.RootPath(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files[path.mid(logger.RootPath().size())] = QuorvTest::ReadTestFile(path);
+        const QString name = path.mid(logger.RootPath().size());
+        if (it.fileInfo().isDir())
+            files[name + "/"] = QByteArray();
+        else
+            files[name] = QuorvTest::ReadTestFile(path);
     }
     return files;
 }
@@ -181,11 +204,12 @@ class TestExports : public QObject
     {
         return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
     }
-    // A plugged q7Lcd whose drive holds its data file, its own PDF and a firmware upgrade's
-    // text, taken by the program; the drive's files as they were.
-    QMap<QString, QByteArray> PlugDriveLogger(LoggerDouble& logger)
+    // A plugged logger of the family (its drive labelled as DriveLabel gives) whose drive holds its
+    // data file, its own PDF and a firmware upgrade's text, taken by the program; the drive's files
+    // as they were.
+    QMap<QString, QByteArray> PlugDriveLogger(LoggerDouble& logger, quint16 type = DeviceTypeQ7Lcd)
     {
-        logger.WriteDataFile(LoggerDouble::DataFile(LcdSector(10, "DRIVE0001", "Dock"), Words(10)));
+        logger.WriteDataFile(DriveRecording(type));
         logger.WritePdf(kStart);
         logger.WriteFile("LOGGER.TXT", "firmware q7Lcd");
         const QMap<QString, QByteArray> files = DriveFiles(logger);
@@ -232,6 +256,23 @@ class TestExports : public QObject
         CoreTick();
         WindowTick();
     }
+    // The batch export that writer names ("Export Batch PDF", "Export Batch Text" or "Export Batch
+    // Excel") of the selection; the extension of its files.
+    QString ExportBatch(const QString& writer)
+    {
+        const QString extension = writer.endsWith("PDF") ? ".pdf" : writer.endsWith("Text") ? ".txt" : ".csv";
+        Invoke(writer.endsWith("PDF")    ? "on_m_actionExportBatchPdf_triggered"
+                   : writer.endsWith("Text") ? "on_m_actionExportBatchText_triggered"
+                                             : "on_m_actionExportBatchExcel_triggered");
+        return extension;
+    }
+    // The text typed on the Add / Edit Text bar and given with its button.
+    void AddGraphText(const QString& text)
+    {
+        Invoke("AddEditText2Graph");
+        Form()->m_lineEditAddEditText2Graph->setText(text);
+        Invoke("on_m_pushButtonAddEditText2Graph_clicked");
+    }
     // The graph's context menu at the middle of the graph, and its entry of that text.
     QAction* ContextEntry(const QString& text)
     {
@@ -269,6 +310,10 @@ private slots:
     void recordingsOnALoggersDriveWriteNothingThere();
     void aLoggersDriveChosenToSaveOnIsRefused_data();
     void aLoggersDriveChosenToSaveOnIsRefused();
+    void aDriveTheDetectionPassesOverKeepsItsFiles_data();
+    void aDriveTheDetectionPassesOverKeepsItsFiles();
+    void aDrivesFileOpenedThroughALinkAfterItIsUnplugged_data();
+    void aDrivesFileOpenedThroughALinkAfterItIsUnplugged();
     void newFiles_data();
     void newFiles();
     void recoverCountsAreLimitedToTheData();
@@ -741,13 +786,18 @@ void TestExports::loggerAndItsSavedFileInOneBatch()
 
 void TestExports::recordingsOnALoggersDriveWriteNothingThere_data()
 {
+    QTest::addColumn<quint16>("type");
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("writer");
-    for (const char* road : {"File > Open", "File > Open, a second logger's", "Reassessment", "Recover, unplugged",
-                             "Recover, plugged back"}) {
-        for (const char* writer : {"Export Batch PDF", "Export Batch Text", "Export Batch Excel", "Add Text to Graph",
-                                   "Save and Update Data", "File > Save"})
-            QTest::addRow("%s: %s", road, writer) << QString(road) << QString(writer);
+    const QList<const char*> writers{"Export Batch PDF",  "Export Batch Text",    "Export Batch Excel",
+                                     "Add Text to Graph", "Save and Update Data", "File > Save"};
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        for (const char* road : {"File > Open", "File > Open, a second logger's", "Reassessment", "Recover, unplugged",
+                                 "Recover, plugged back"}) {
+            // The other families on the writers that go by the drive: the batch, the graph text.
+            for (const char* writer : family.type == DeviceTypeQ7Lcd ? writers : writers.mid(0, 1) + writers.mid(3, 1))
+                QTest::addRow("%s, %s: %s", family.name, road, writer) << family.type << QString(road) << QString(writer);
+        }
     }
 }
 
@@ -760,10 +810,11 @@ void TestExports::recordingsOnALoggersDriveWriteNothingThere_data()
 // name, in any case of the letters.
 void TestExports::recordingsOnALoggersDriveWriteNothingThere()
 {
+    QFETCH(quint16, type);
     QFETCH(QString, road);
     QFETCH(QString, writer);
-    LoggerDouble logger;
-    const QMap<QString, QByteArray> drive = PlugDriveLogger(logger);
+    LoggerDouble logger(DriveLabel(type));
+    const QMap<QString, QByteArray> drive = PlugDriveLogger(logger, type);
     QCOMPARE(m_app->m_loggers.size(), 1);
     int onDrive = 0; // the record of the drive's file that is no logger's now
     std::unique_ptr<LoggerDouble> second;
@@ -772,8 +823,8 @@ void TestExports::recordingsOnALoggersDriveWriteNothingThere()
         m_window->OpenFiles({logger.DataPath()});
         onDrive = 1;
     } else if (road == "File > Open, a second logger's") {
-        second = std::make_unique<LoggerDouble>();
-        secondDrive = PlugDriveLogger(*second);
+        second = std::make_unique<LoggerDouble>(DriveLabel(type));
+        secondDrive = PlugDriveLogger(*second, type);
         QCOMPARE(m_app->m_loggers.size(), 1);
         m_window->OpenFiles({second->DataPath()});
         onDrive = 1;
@@ -786,8 +837,12 @@ void TestExports::recordingsOnALoggersDriveWriteNothingThere()
         CoreTick();
         if (road == "Recover, plugged back") {
             QVERIFY(QDir().mkpath(logger.RootPath()));
-            for (auto file = drive.begin(); file != drive.end(); ++file)
-                logger.WriteFile(file.key(), file.value());
+            for (auto file = drive.begin(); file != drive.end(); ++file) {
+                if (file.key().endsWith('/'))
+                    QVERIFY(QDir().mkpath(logger.FilePath(file.key())));
+                else
+                    logger.WriteFile(file.key(), file.value());
+            }
         }
     }
     CoreTick();
@@ -804,21 +859,20 @@ void TestExports::recordingsOnALoggersDriveWriteNothingThere()
     m_app->m_current = onDrive;
 
     ModalAnswerer answers;
-    const QString base = "DRIVE0001_0003";
+    const QString base = DriveRecordingBase(type);
     if (writer.startsWith("Export Batch")) {
-        const QString extension = writer.endsWith("PDF") ? ".pdf" : writer.endsWith("Text") ? ".txt" : ".csv";
-        Invoke(writer.endsWith("PDF")    ? "on_m_actionExportBatchPdf_triggered"
-                   : writer.endsWith("Text") ? "on_m_actionExportBatchText_triggered"
-                                             : "on_m_actionExportBatchExcel_triggered");
+        const QString extension = ExportBatch(writer);
         QStringList expected{base + extension};
         if (records == 2)
             expected << base + "_2" + extension;
         QCOMPARE(Files(m_home, "*" + extension), expected);
     } else if (writer == "Add Text to Graph") {
-        Invoke("AddEditText2Graph");
-        Form()->m_lineEditAddEditText2Graph->setText("Dock 4");
-        Invoke("on_m_pushButtonAddEditText2Graph_clicked");
-        QCOMPARE(Status().count("Not saved (connected logger, use Save As): DRIVE0001"), records);
+        AddGraphText("Dock 4");
+        // With its drive gone, the recording is told where Save As puts it.
+        const QString notSaved = road == "Recover, unplugged"
+            ? "Not saved (data file on a logger's drive, use Save As into " + m_home + "): "
+            : "Not saved (connected logger, use Save As): ";
+        QCOMPARE(Status().count(notSaved + m_app->m_loggers[onDrive].m_serial), records);
         QCOMPARE(Files(m_home, "*"), QStringList());
     } else if (writer == "Save and Update Data") {
         if (!Form()->m_actionReassessment->isChecked())
@@ -841,12 +895,17 @@ void TestExports::recordingsOnALoggersDriveWriteNothingThere()
 
 void TestExports::aLoggersDriveChosenToSaveOnIsRefused_data()
 {
+    QTest::addColumn<quint16>("type");
     QTest::addColumn<QString>("writer");
     QTest::addColumn<int>("subFolder");
-    for (const char* writer : {"automatic save", "File > Save", "Save As", "Save and Update Data", "Save Text",
-                               "Export Batch Text"}) {
-        QTest::addRow("%s", writer) << QString(writer) << 0;
-        QTest::addRow("%s, a folder per serial", writer) << QString(writer) << int(SubFolderBit::Serial);
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        for (const char* writer : {"automatic save", "File > Save", "Save As", "Save and Update Data", "Save Text",
+                                   "Save Excel", "Save PDF", "Export Batch Text", "Export Batch Excel",
+                                   "Export Batch PDF"}) {
+            QTest::addRow("%s, %s", family.name, writer) << family.type << QString(writer) << 0;
+            QTest::addRow("%s, %s, a folder per serial", family.name, writer)
+                << family.type << QString(writer) << int(SubFolderBit::Serial);
+        }
     }
 }
 
@@ -854,9 +913,10 @@ void TestExports::aLoggersDriveChosenToSaveOnIsRefused_data()
 // written onto the drive, not even a sub-folder of the save folder, and the user is told why.
 void TestExports::aLoggersDriveChosenToSaveOnIsRefused()
 {
+    QFETCH(quint16, type);
     QFETCH(QString, writer);
     QFETCH(int, subFolder);
-    LoggerDouble logger;
+    LoggerDouble logger(DriveLabel(type));
     m_app->m_settings.subFolder = quint8(subFolder);
     if (writer != "Save As") {
         m_app->m_settings.HomePath = logger.RootPath().chopped(1);
@@ -865,23 +925,126 @@ void TestExports::aLoggersDriveChosenToSaveOnIsRefused()
     }
     ModalAnswerer answers;
     answers.m_path = logger.FilePath("copy.qrv");
-    const QMap<QString, QByteArray> drive = PlugDriveLogger(logger);
+    const QMap<QString, QByteArray> drive = PlugDriveLogger(logger, type);
     QCOMPARE(m_app->m_loggers.size(), 1);
     Select({0});
-    if (writer == "File > Save")
-        Invoke("on_m_actionSave_triggered");
-    else if (writer == "Save As")
-        Invoke("on_m_actionSave_As_triggered");
-    else if (writer == "Save and Update Data")
-        Invoke("on_m_pushButtonReassessmentUpdateData_clicked");
-    else if (writer == "Save Text")
-        Invoke("on_m_actionSaveTextFile_triggered");
-    else if (writer == "Export Batch Text")
-        Invoke("on_m_actionExportBatchText_triggered");
+    const QMap<QString, const char*> commands{{"File > Save", "on_m_actionSave_triggered"},
+                                              {"Save As", "on_m_actionSave_As_triggered"},
+                                              {"Save and Update Data", "on_m_pushButtonReassessmentUpdateData_clicked"},
+                                              {"Save Text", "on_m_actionSaveTextFile_triggered"},
+                                              {"Save Excel", "on_m_actionSaveExcelFile_triggered"},
+                                              {"Save PDF", "on_m_actionSavePdfFile_triggered"},
+                                              {"Export Batch Text", "on_m_actionExportBatchText_triggered"},
+                                              {"Export Batch Excel", "on_m_actionExportBatchExcel_triggered"},
+                                              {"Export Batch PDF", "on_m_actionExportBatchPdf_triggered"}};
+    if (commands.contains(writer))
+        Invoke(commands[writer]);
     CompareDrive(logger, drive);
     QCOMPARE(answers.m_texts.size(), 1);
     QVERIFY2(answers.m_texts[0].contains("it would lie on a logger's drive"), qPrintable(answers.m_texts[0]));
     QCOMPARE(Files(m_home, "*"), QStringList());
+}
+
+void TestExports::aDriveTheDetectionPassesOverKeepsItsFiles_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QStringList>("names"); // the drive's data files, the logger's first
+    QTest::addColumn<QString>("writer");
+    const std::pair<const char*, QStringList> drives[] = {
+        {"a saved copy sorting first", {"LOGGER.QRV", "DRIVE0001_0002.qrv"}},
+        {"a copy of another name", {"LOGGER.QRV", "a_copy.qrv"}},
+        {"lower-case names", {"logger.qrv"}},
+    };
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        for (const auto& [drive, names] : drives) {
+            for (const char* writer : {"Export Batch PDF", "Add Text to Graph", "automatic save"})
+                QTest::addRow("%s, %s: %s", family.name, drive, writer) << family.type << names << QString(writer);
+        }
+    }
+}
+
+// A drive under a logger's label whose logger the detection passes over, since a copy of ours
+// sorts before the logger's data file or the names show in lower case, is a logger's drive all
+// the same: its file opened with File > Open has its batch in the save folder and its graph text
+// not saved there, and a home path on it takes none of the automatic save's files of another
+// logger. The drive keeps every file byte for byte and gains no name.
+void TestExports::aDriveTheDetectionPassesOverKeepsItsFiles()
+{
+    QFETCH(quint16, type);
+    QFETCH(QStringList, names);
+    QFETCH(QString, writer);
+    LoggerDouble drive(DriveLabel(type));
+    const QByteArray data = DriveRecording(type);
+    drive.WriteFile(names.first(), data);
+    for (const QString& copy : names.mid(1))
+        drive.WriteFile(copy, LoggerDouble::SavedFileOf(type, data, kStart.addDays(30)));
+    drive.WriteFile(QString(names.first()).replace(".QRV", ".PDF").replace(".qrv", ".pdf"), "%PDF-1.3 the logger's");
+    const QMap<QString, QByteArray> files = DriveFiles(drive);
+    CoreTick();
+    WindowTick();
+    ModalAnswerer answers;
+    if (writer == "automatic save") {
+        m_app->m_settings.HomePath = drive.RootPath().chopped(1);
+        m_app->m_settings.automtion |= AppSettings::AutoSaveQrv | AppSettings::AutoSaveTxt | AppSettings::AutoSaveCsv
+            | AppSettings::AutoSavePdf;
+        // Another family's logger, taken whatever the detection made of the drive.
+        const auto other = Plug(NamedRecording(type == DeviceTypeQ7Mu ? DeviceTypeQ7Lcd : DeviceTypeQ7Mu, 10,
+                                               "OTHER0001", "Dock"));
+        QCOMPARE(answers.m_texts.size(), 1);
+        QCOMPARE(answers.m_texts[0].count("it would lie on a logger's drive"), 4);
+    } else {
+        m_window->OpenFiles({drive.FilePath(names.first())});
+        WindowTick();
+        const int opened = int(m_app->m_loggers.size()) - 1;
+        QCOMPARE(m_app->m_loggers[opened].m_dataPath, drive.FilePath(names.first()));
+        Select({opened});
+        m_app->m_current = opened;
+        if (writer == "Export Batch PDF") {
+            ExportBatch(writer);
+            QCOMPARE(Files(m_home, "*.pdf"), QStringList{DriveRecordingBase(type) + ".pdf"});
+        } else {
+            AddGraphText("Dock 4");
+            QCOMPARE(Status(), "Not saved (connected logger, use Save As): " + m_app->m_loggers[opened].m_serial);
+        }
+        QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    }
+    CompareDrive(drive, files);
+}
+
+void TestExports::aDrivesFileOpenedThroughALinkAfterItIsUnplugged_data()
+{
+    QTest::addColumn<QString>("writer");
+    for (const char* writer : {"Export Batch PDF", "Export Batch Text", "Export Batch Excel", "Add Text to Graph"})
+        QTest::newRow(writer) << QString(writer);
+}
+
+// A logger's data file opened through a link to its drive's folder, the drive then unplugged: the
+// link dangles, and the recording is judged as while the drive was there. The batch writes into
+// the save folder, and the graph text, not saved, names that folder as the one Save As saves into.
+void TestExports::aDrivesFileOpenedThroughALinkAfterItIsUnplugged()
+{
+    QFETCH(QString, writer);
+    auto logger = std::make_unique<LoggerDouble>();
+    PlugDriveLogger(*logger);
+    const QString link = m_files + "/drive";
+    QVERIFY(QFile::link(logger->RootPath(), link));
+    m_window->OpenFiles({link + "/LOGGER.QRV"});
+    Unplug(logger);
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    QCOMPARE(m_app->m_loggers[0].m_dataPath, link + "/LOGGER.QRV");
+    Select({0});
+    m_app->m_current = 0;
+    ModalAnswerer answers;
+    const QString base = DriveRecordingBase(DeviceTypeQ7Lcd);
+    if (writer.startsWith("Export Batch")) {
+        const QString extension = ExportBatch(writer);
+        QCOMPARE(Files(m_home, "*"), QStringList{base + extension});
+        QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    } else {
+        AddGraphText("Dock 4");
+        QCOMPARE(Status(), "Not saved (data file on a logger's drive, use Save As into " + m_home + "): DRIVE0001");
+        QCOMPARE(Files(m_home, "*"), QStringList());
+    }
 }
 
 void TestExports::newFiles_data()
