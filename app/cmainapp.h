@@ -57,10 +57,16 @@ public:
     QString GetSaveFolder(); // of the current record
     // The folder of the record's saved files in the home path; one level below it is made.
     QString SaveFolderOf(const LoggerRecord* record);
-    // The name that the description gives the record's files of these extensions in folder, with
-    // the serial when another logger's files have it (renamed set then); empty for none.
-    QString DescribedFileBase(const LoggerRecord& record, const QString& folder, const QStringList& extensions,
-                              bool* renamed) const;
+    // The name of the record's files in folder before the set rule numbers it: the description's
+    // part after "|", which the recording's own files keep, with the serial when another logger's
+    // files have it (renamed set then); fallback where the description names none.
+    QString FileBaseOf(const LoggerRecord& record, const QString& folder, const QString& fallback,
+                       bool* renamed) const;
+    // That name as the set rule numbers it (export/recordfiles.h RecordingFileBase) against this
+    // session's files and those of a batch so far: the base of every file written for the record
+    // in folder.
+    QString SetBaseOf(const LoggerRecord& record, const QString& folder, const QString& fallback,
+                      const QStringList& batch, bool* renamed) const;
     // Serial and trip, with the time stamp of now when the automation asks for it.
     QString TripFileBaseOf(const LoggerRecord& record) const;
     void AutoSave();

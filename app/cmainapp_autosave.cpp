@@ -62,14 +62,24 @@ bool CMainApp::DataFileOnLoggerDrive(const LoggerRecord& record) const
     return record.m_connected || m_loggerDrives.Hold(record.m_dataPath);
 }
 
-QString CMainApp::DescribedFileBase(const LoggerRecord& record, const QString& folder, const QStringList& extensions,
-                                   bool* renamed) const
+QString CMainApp::FileBaseOf(const LoggerRecord& record, const QString& folder, const QString& fallback,
+                             bool* renamed) const
 {
+    *renamed = false;
     const QString described = DescriptionFileBase(m_settings.subFolder, record.m_description);
     if (described.isEmpty())
+        return fallback;
+    if (MayTakeFileBase(record, {folder, ".qrv"}, described, m_writtenFiles, m_settings))
         return described;
-    return UnsharedFileBase(folder, described, ConfigView(record.m_type, FactsOf(record).config).Serial(), extensions,
-                            renamed);
+    return UnsharedFileBase(folder, described, ConfigView(record.m_type, FactsOf(record).config).Serial(),
+                            QStringList{".qrv"} + RecordingFileExtensions(), renamed);
+}
+
+QString CMainApp::SetBaseOf(const LoggerRecord& record, const QString& folder, const QString& fallback,
+                            const QStringList& batch, bool* renamed) const
+{
+    return RecordingFileBase(record, {folder, ".qrv"}, FileBaseOf(record, folder, fallback, renamed), m_writtenFiles,
+                             batch, m_settings);
 }
 
 QString CMainApp::TripFileBaseOf(const LoggerRecord& record) const
@@ -129,10 +139,7 @@ void CMainApp::AutoSave()
     // is numbered; nobody is there to ask.
     const QString folder = GetSaveFolder();
     bool renamed = false;
-    QString base = DescribedFileBase(record, folder, extensions, &renamed);
-    if (base.isEmpty())
-        base = TripFileBaseOf(record);
-    base = RecordingFileBase(record, {folder, ".qrv", extensions}, base, m_writtenFiles, {}, m_settings);
+    const QString base = SetBaseOf(record, folder, TripFileBaseOf(record), {}, &renamed);
     QStringList failures;
     QStringList saved;
     for (const AutoSaveStep& file : kAutoSaveFiles) {

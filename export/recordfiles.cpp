@@ -69,31 +69,21 @@ bool IsDataFileOf(const LoggerRecord& record, const QString& path, const AppSett
         || HoldsPartOfRecording(record, path, settings);
 }
 
-bool MayTakeBase(const LoggerRecord& record, const FileSet& set, const QString& base, const WrittenFiles& session,
-                 const QStringList& batch, const AppSettings& settings)
+// The files of the set named base in its folder, whatever their case: its data files first.
+QStringList SetFilesNamed(const FileSet& set, const QString& base)
 {
-    QStringList names = set.extensions;
-    names.prepend(set.dataExtension);
-    for (QString& name : names)
-        name.prepend(base);
-    const auto inBatch = [&](const QString& name) {
-        const QString key = PathKey(set.folder + "/" + name);
-        return std::any_of(batch.begin(), batch.end(), [&](const QString& path) { return PathKey(path) == key; });
-    };
-    if (std::any_of(names.begin(), names.end(), inBatch))
-        return false;
-    const QStringList data = FilesNamed(set.folder, names.takeFirst());
-    if (!data.isEmpty())
-        return std::all_of(data.begin(), data.end(),
-                           [&](const QString& path) { return IsDataFileOf(record, path, settings); });
-    const QString recording = RecordingKey(record);
-    for (const QString& name : names) {
-        for (const QString& path : FilesNamed(set.folder, name)) {
-            if (session.value(PathKey(path)) != recording)
-                return false;
-        }
-    }
-    return true;
+    QStringList paths = FilesNamed(set.folder, base + set.dataExtension);
+    for (const QString& extension : RecordingFileExtensions())
+        paths << FilesNamed(set.folder, base + extension);
+    return paths;
+}
+
+bool InBatch(const FileSet& set, const QString& base, const QStringList& batch)
+{
+    QStringList keys;
+    for (const QString& extension : QStringList{set.dataExtension} + RecordingFileExtensions())
+        keys << PathKey(set.folder + "/" + base + extension);
+    return std::any_of(batch.begin(), batch.end(), [&](const QString& path) { return keys.contains(PathKey(path)); });
 }
 
 template <class Driver>
@@ -176,10 +166,44 @@ QString RecordingKey(const LoggerRecord& record)
     return QString::number(record.m_type) + "|" + record.m_serial + "|" + record.m_start.toString(Qt::ISODateWithMs);
 }
 
+const QStringList& RecordingFileExtensions()
+{
+    static const QStringList extensions = {".txt", ".csv", ".pdf", ".jpg"};
+    return extensions;
+}
+
+bool MayTakeFileBase(const LoggerRecord& record, const FileSet& set, const QString& base, const WrittenFiles& session,
+                     const AppSettings& settings)
+{
+    const QStringList data = FilesNamed(set.folder, base + set.dataExtension);
+    const QStringList beside = SetFilesNamed(set, base).mid(data.size());
+    const QString recording = RecordingKey(record);
+    const auto writtenFor = [&](const QString& path) { return session.value(PathKey(path)); };
+    if (data.isEmpty())
+        return std::all_of(beside.begin(), beside.end(), [&](const QString& path) { return writtenFor(path) == recording; });
+    const auto another = [&](const QString& path) {
+        const QString written = writtenFor(path);
+        return !written.isEmpty() && written != recording;
+    };
+    return std::all_of(data.begin(), data.end(), [&](const QString& path) { return IsDataFileOf(record, path, settings); })
+        && std::none_of(beside.begin(), beside.end(), another);
+}
+
 QString RecordingFileBase(const LoggerRecord& record, const FileSet& set, const QString& base,
                           const WrittenFiles& session, const QStringList& batch, const AppSettings& settings)
 {
     return UntakenFileBase(base, [&](const QString& name) {
-        return MayTakeBase(record, set, name, session, batch, settings);
+        return !InBatch(set, name, batch) && MayTakeFileBase(record, set, name, session, settings);
     });
+}
+
+QString DataFileBase(const LoggerRecord& record, const FileSet& set, const QString& base, const WrittenFiles& session,
+                     const AppSettings& settings)
+{
+    const QString numbered = RecordingFileBase(record, set, base, session, {}, settings);
+    if (numbered == base || !SetFilesNamed(set, numbered).isEmpty())
+        return numbered;
+    const QStringList there = SetFilesNamed(set, base);
+    const bool alone = there.size() == 1 && FilesNamed(set.folder, base + set.dataExtension) == there;
+    return alone ? base : numbered;
 }

@@ -45,20 +45,36 @@ QString RecordingKey(const LoggerRecord& record);
 // The files this program wrote in a session, by PathKey, each with the RecordingKey it holds.
 using WrittenFiles = QHash<QString, QString>;
 
-// A set of files of one recording that share a base name: its data file's extension (".qrv" in a
-// save folder, the data file's own beside it) and the extensions written.
+// The files written for a recording beside its data file: its text exports, its report and its
+// graph picture. With the data file they are its set, which shares one base name.
+const QStringList& RecordingFileExtensions();
+
+// Where a set lies: its folder and its data file's extension (".qrv" in a save folder, the data
+// file's own beside it).
 struct FileSet
 {
     QString folder;
     QString dataExtension;
-    QStringList extensions;
 };
 
-// The base under which the set replaces no file of another recording: base, or the first of
-// base + "_2", "_3", ... whose names (compared by PathKey) are none of batch, the files of one
+// The base under which the record's set replaces no file of another recording: base, or the first
+// of base + "_2", "_3", ... whose names (compared by PathKey) are none of batch, the files of one
 // batch so far, and where the data file holds the record's recording or an earlier part of it,
 // which the files beside it follow, or, without a data file, every file of the set there was
-// written this session for the same recording. A file whose recording cannot be told counts as
-// another's.
+// written this session for the same recording. A file written this session for another recording
+// stays that one's whatever data file lies beside it (one replaced on the user's word); any other
+// file whose recording cannot be told counts as another's.
 QString RecordingFileBase(const LoggerRecord& record, const FileSet& set, const QString& base,
                           const WrittenFiles& session, const QStringList& batch, const AppSettings& settings);
+
+// Whether the record's set may take base by that rule, with no batch.
+bool MayTakeFileBase(const LoggerRecord& record, const FileSet& set, const QString& base, const WrittenFiles& session,
+                     const AppSettings& settings);
+
+// Where a save on the user's word puts the record's data file: under RecordingFileBase's base, or
+// under base itself where that base is numbered only because base's data file, alone of its set
+// there, holds another recording, and no file of the set lies under the number yet. The user is
+// asked about replacing that one file then; a file of another recording's set is never left
+// beside a data file that is not its own.
+QString DataFileBase(const LoggerRecord& record, const FileSet& set, const QString& base, const WrittenFiles& session,
+                     const AppSettings& settings);

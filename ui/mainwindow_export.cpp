@@ -34,22 +34,14 @@ void MainWindow::on_m_actionSaveTextFile_triggered() { SaveCurrentText(".txt"); 
 void MainWindow::on_m_actionSaveExcelFile_triggered() { SaveCurrentText(".csv"); }
 void MainWindow::on_m_actionSavePdfFile_triggered() { SavePdf(QString()); }
 
-// A single recording's file in the save folder: serial and time stamp, or the description's
-// part after "|" (with the serial added when another logger's file has that name), numbered
-// where a file of another recording has the name.
+// A single recording's file in the save folder: serial and time stamp, or the description's part
+// after "|" (with the serial added when another logger's file has that name), under the base of
+// the recording's set there, numbered where a file of another recording has the name.
 QString MainWindow::SingleExportPath(const LoggerRecord& record, const QString& defaultBase, const QString& extension)
 {
     const QString folder = m_app->GetSaveFolder();
-    QString base = DescriptionFileBase(m_app->m_settings.subFolder, record.m_description);
     bool renamed = false;
-    if (!base.isEmpty())
-        base = UnsharedFileBase(folder, base, SerialOf(record), {extension}, &renamed);
-    else
-        base = SanitizeFileName(defaultBase);
-    return folder + "/"
-        + RecordingFileBase(record, {folder, ".qrv", {extension}}, base, m_app->m_writtenFiles, {},
-                            m_app->m_settings)
-        + extension;
+    return folder + "/" + m_app->SetBaseOf(record, folder, SanitizeFileName(defaultBase), {}, &renamed) + extension;
 }
 
 void MainWindow::SaveCurrentText(const QString& extension)
@@ -191,24 +183,18 @@ void MainWindow::ExportBatch(const QString& extension)
 // this batch so far (written) took it.
 QString MainWindow::BatchExportPathOf(const LoggerRecord& record, const QString& extension, const QStringList& written)
 {
-    FileSet set{QString(), ".qrv", {extension}};
-    QString folder; // with its "/"
-    QString base;
-    if (!m_app->DataFileOnLoggerDrive(record)) {
-        const QString stem = BatchExportPath(record.m_dataPath, QString());
-        if (stem.isEmpty())
-            return stem;
-        folder = stem.left(stem.lastIndexOf('/') + 1);
-        base = stem.mid(folder.size());
-        set.folder = QFileInfo(record.m_dataPath).path();
-        set.dataExtension = record.m_dataPath.mid(stem.size());
-    } else {
-        set.folder = m_app->SaveFolderOf(&record);
-        folder = set.folder + "/";
+    if (m_app->DataFileOnLoggerDrive(record)) {
+        const QString folder = m_app->SaveFolderOf(&record);
         bool renamed = false;
-        base = m_app->DescribedFileBase(record, set.folder, {".qrv", extension}, &renamed);
-        if (base.isEmpty())
-            base = m_app->TripFileBaseOf(record);
+        return folder + "/" + m_app->SetBaseOf(record, folder, m_app->TripFileBaseOf(record), written, &renamed)
+            + extension;
     }
-    return folder + RecordingFileBase(record, set, base, m_app->m_writtenFiles, written, m_app->m_settings) + extension;
+    const QString stem = BatchExportPath(record.m_dataPath, QString());
+    if (stem.isEmpty())
+        return stem;
+    const QString folder = stem.left(stem.lastIndexOf('/') + 1); // with its "/"
+    const FileSet set{QFileInfo(record.m_dataPath).path(), record.m_dataPath.mid(stem.size())};
+    return folder
+        + RecordingFileBase(record, set, stem.mid(folder.size()), m_app->m_writtenFiles, written, m_app->m_settings)
+        + extension;
 }

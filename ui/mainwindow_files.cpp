@@ -8,7 +8,6 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/version.h"
-#include "dataview/configview.h"
 #include "dataview/ctable.h"
 #include "devices/configtab/configtab.h"
 #include "devices/driverdispatch.h"
@@ -218,27 +217,20 @@ void MainWindow::on_m_actionSave_triggered()
 }
 
 // The current record's data file, named by its serial and trip (or its description's part
-// after "|"), in the save folder; when asked, the Configure tab is taken in first and the
-// recording saved as the tab evaluates it, else as read. A file there that holds another
-// recording is replaced only when the user says so. No other message: path, the reason of a
-// failure, whether the serial had to be added and, when given, whether the user declined to
-// replace a file are handed back.
+// after "|"), in the save folder, where the automatic save puts the recording's set; when asked,
+// the Configure tab is taken in first and the recording saved as the tab evaluates it, else as
+// read. A file there that holds another recording is replaced only when the user says so. No
+// other message: path, the reason of a failure, whether the serial had to be added and, when
+// given, whether the user declined to replace a file are handed back.
 bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error, bool* renamed, bool* declined)
 {
     const int index = m_app->m_current;
     LoggerRecord& record = m_app->m_loggers[index];
     const AppSettings& s = m_app->m_settings;
     // The name is made before the tab is taken in, of what the record holds.
-    const ConfigView sector(record.m_type, FactsOf(record).config);
-    const QString serial = sector.Serial();
     const QString folder = m_app->GetSaveFolder();
-    QString base = DescriptionFileBase(s.subFolder, record.m_description);
-    if (!base.isEmpty())
-        base = UnsharedFileBase(folder, base, serial, {".qrv"}, renamed);
-    else
-        base = SanitizeFileName(TripFileBase(serial, sector.U16(ConfigAt::TripNumber), s.automtion & AppSettings::AutoNameStamp,
-                                             QDateTime::currentDateTime()));
-    *path = folder + "/" + base + ".qrv";
+    const QString base = m_app->FileBaseOf(record, folder, m_app->TripFileBaseOf(record), renamed);
+    *path = folder + "/" + DataFileBase(record, {folder, ".qrv"}, base, m_app->m_writtenFiles, s) + ".qrv";
     if (takeConfigureTab)
         TakeConfigureTab();
     const QString refusal = m_app->m_loggerDrives.Hold(*path) ? LoggerDrives::Refusal()

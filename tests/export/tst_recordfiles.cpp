@@ -1,12 +1,14 @@
 // Whether the data file a save would replace holds the record's recording or an earlier part of
 // it, for every family: sample by sample over every channel, the point that draws a single
-// sample as a line taken for no sample.
+// sample as a line taken for no sample; and the base a recording's set of files takes in a folder
+// beside the files of its own and of another recording.
 #include "testenv.h"
 
 #include "../devices/loggerdouble.h"
 
 #include "app/loggerrecord.h"
 #include "export/recordfiles.h"
+#include "export/savenames.h"
 
 #include <QTemporaryDir>
 
@@ -153,6 +155,59 @@ private slots:
         LoggerRecord record;
         QVERIFY(ReadRecordFile(type, Write("read.qrv", recording), true, &m_drivers, m_settings, &record));
         QCOMPARE(HoldsPartOfRecording(record, Write("there.qrv", there), m_settings), part);
+    }
+
+    void setBaseBesideOtherFiles_data()
+    {
+        // Each file "name:whose": a data file holding this recording ("own") or another one's; a
+        // text, report or picture written this session for this recording ("own"), for another
+        // one ("another"), or by nobody the session knows (no ":").
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("set");      // RecordingFileBase: where the automatic save writes
+        QTest::addColumn<QString>("dataFile"); // DataFileBase: where File > Save writes
+        QTest::newRow("nothing there") << QStringList() << "B" << "B";
+        QTest::newRow("its own set") << QStringList{"B.qrv:own", "B.pdf:own"} << "B" << "B";
+        QTest::newRow("its own report alone") << QStringList{"B.pdf:own", "B.txt:own"} << "B" << "B";
+        QTest::newRow("another's report alone") << QStringList{"B.pdf:another"} << "B_2" << "B_2";
+        QTest::newRow("a report nobody wrote this session") << QStringList{"B.jpg"} << "B_2" << "B_2";
+        QTest::newRow("another's data file alone") << QStringList{"B.qrv:another"} << "B_2" << "B";
+        QTest::newRow("another's data file, its report beside")
+            << QStringList{"B.qrv:another", "B.csv"} << "B_2" << "B_2";
+        QTest::newRow("another's data file alone, its own set numbered")
+            << QStringList{"B.qrv:another", "B_2.pdf:own"} << "B_2" << "B_2";
+        // Its data file put over another one's on the user's word: the other's files stay its own.
+        QTest::newRow("its data file, another's report beside")
+            << QStringList{"B.qrv:own", "B.pdf:another", "B_2.pdf:own"} << "B_2" << "B_2";
+        QTest::newRow("its data file, a report nobody wrote this session")
+            << QStringList{"B.qrv:own", "B.PDF"} << "B" << "B";
+    }
+    void setBaseBesideOtherFiles()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, set);
+        QFETCH(QString, dataFile);
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const LoggerDouble::Recording own = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 8);
+        const LoggerDouble::Recording another = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart.addDays(1), 8);
+        LoggerRecord record;
+        LoggerRecord other;
+        QVERIFY(ReadRecordFile(DeviceTypeQ7Lcd, Write("own.qrv", own.file), true, &m_drivers, m_settings, &record));
+        QVERIFY(ReadRecordFile(DeviceTypeQ7Lcd, Write("another.qrv", another.file), true, &m_drivers, m_settings, &other));
+        WrittenFiles session;
+        for (const QString& file : files) {
+            const QString path = folder.filePath(file.section(':', 0, 0));
+            const QString whose = file.section(':', 1);
+            if (path.endsWith(".qrv")) {
+                QVERIFY(QuorvTest::WriteTestFile(path, whose == "own" ? own.file : another.file));
+                continue;
+            }
+            QVERIFY(QuorvTest::WriteTestFile(path, "x"));
+            if (!whose.isEmpty())
+                session.insert(PathKey(path), RecordingKey(whose == "own" ? record : other));
+        }
+        QCOMPARE(RecordingFileBase(record, {folder.path(), ".qrv"}, "B", session, {}, m_settings), set);
+        QCOMPARE(DataFileBase(record, {folder.path(), ".qrv"}, "B", session, m_settings), dataFile);
     }
 };
 

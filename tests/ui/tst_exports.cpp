@@ -99,11 +99,12 @@ void StoreSettings()
     StoreWindowSettings({{"apparenceConfFrame", 1}});
 }
 
-// A logger's recording of count samples of the family, its serial and description (in that order
-// in every family's name block) replaced by those given.
-LoggerDouble::Recording NamedRecording(quint16 type, int count, const QByteArray& serial, const QByteArray& description)
+// A logger's recording of count samples of the family from start, its serial and description (in
+// that order in every family's name block) replaced by those given.
+LoggerDouble::Recording NamedRecording(quint16 type, int count, const QByteArray& serial, const QByteArray& description,
+                                       const QDateTime& start = kStart)
 {
-    LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, count);
+    LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, start, count);
     const qsizetype serialAt = recording.file.indexOf(ConfigView(type, recording.file).Serial().toLatin1());
     if (!serial.isEmpty())
         recording.file.replace(serialAt, 17, serial.leftJustified(17, '\0'));
@@ -231,6 +232,22 @@ class TestExports : public QObject
         }
         QCOMPARE(m_app->m_selection, QList<qint32>(indexes.begin(), indexes.end()));
     }
+    // The files of a folder by name, with their bytes.
+    QMap<QString, QByteArray> FolderFiles(const QString& folder) const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : Files(folder, "*"))
+            files[name] = QuorvTest::ReadTestFile(folder + "/" + name);
+        return files;
+    }
+    // The record taken last alone selected and current, as a click on it leaves it.
+    void SelectLast()
+    {
+        const int last = int(m_app->m_loggers.size()) - 1;
+        Form()->m_treeWidgetLogger->setCurrentItem(Form()->m_treeWidgetLogger->topLevelItem(last));
+        Select({last});
+        QCOMPARE(m_app->m_current, last);
+    }
     // The files below a folder with the extension, by their paths relative to it.
     QStringList FilesBelow(const QString& folder, const QString& extension) const
     {
@@ -306,6 +323,12 @@ private slots:
     void filesOfAnotherRecordingKeptApart();
     void loggerAndItsSavedFileInOneBatch_data();
     void loggerAndItsSavedFileInOneBatch();
+    void restartedLoggersDataFileGoesWhereItsSetIs_data();
+    void restartedLoggersDataFileGoesWhereItsSetIs();
+    void dataFileReplacedOnTheUsersWordTakesNoOtherFile_data();
+    void dataFileReplacedOnTheUsersWordTakesNoOtherFile();
+    void sameRecordingWrittenAgainInPlace_data();
+    void sameRecordingWrittenAgainInPlace();
     void recordingsOnALoggersDriveWriteNothingThere_data();
     void recordingsOnALoggersDriveWriteNothingThere();
     void aLoggersDriveChosenToSaveOnIsRefused_data();
@@ -782,6 +805,251 @@ void TestExports::loggerAndItsSavedFileInOneBatch()
                  qPrintable(Status()));
     }
     QCOMPARE(QuorvTest::ReadTestFile(saved + ".qrv"), data);
+}
+
+namespace {
+
+constexpr quint16 kPdfOnly = AppSettings::AutoSavePdf;
+constexpr quint16 kFourFiles =
+    AppSettings::AutoSaveQrv | AppSettings::AutoSaveTxt | AppSettings::AutoSaveCsv | AppSettings::AutoSavePdf;
+constexpr quint8 kNamesAfterBar = SubFolderBit::Description | SubFolderBit::NameAfterBar;
+const QByteArray kRestartedSerial = "QL40000004";
+
+// The names of a set's files with these extensions.
+QStringList SetNames(const QString& base, const QStringList& extensions)
+{
+    QStringList names;
+    for (const QString& extension : extensions)
+        names << base + extension;
+    return names;
+}
+
+QStringList AutoSaved(quint16 automation)
+{
+    return automation == kPdfOnly ? QStringList{".pdf"} : QStringList{".qrv", ".txt", ".csv", ".pdf"};
+}
+
+} // namespace
+
+void TestExports::restartedLoggersDataFileGoesWhereItsSetIs_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<quint16>("automation");
+    QTest::addColumn<QString>("writer"); // of the second recording's data file
+    QTest::addColumn<bool>("described"); // files named by the description "Store|Box 4"
+    QTest::addColumn<QString>("first");  // base of the first recording's set
+    QTest::addColumn<QString>("second"); // and of the second's
+    const QString trip = kRestartedSerial + "_0000";
+    const auto addRow = [&](const LoggerDouble::Family& family, quint16 automation, const char* writer, bool described) {
+        const QString second = !described ? trip + "_2" : automation == kPdfOnly ? "Box 4_" + kRestartedSerial : "Box 4_2";
+        QTest::addRow("%s, automatic save of %s, %s%s", family.name, automation == kPdfOnly ? "the PDF" : "four files",
+                      writer, described ? ", described" : "")
+            << family.type << automation << QString(writer) << described << (described ? "Box 4" : trip) << second;
+    };
+    for (const quint16 automation : {kPdfOnly, kFourFiles}) {
+        for (const LoggerDouble::Family& family : LoggerDouble::Families())
+            addRow(family, automation, "File > Save", false);
+        const LoggerDouble::Family lcd = LoggerDouble::Families().first();
+        addRow(lcd, automation, "Save and Update Data", false);
+        addRow(lcd, automation, "saved before configuring", false);
+        addRow(lcd, automation, "File > Save", true);
+    }
+}
+
+// One logger downloaded with the automatic save, then restarted on the same trip number and
+// downloaded again: the second recording's set is numbered beside the first's. Its data file,
+// saved by hand, goes where its set is, without a question; its next download and every export
+// write into that set; the first recording's files stay byte for byte.
+void TestExports::restartedLoggersDataFileGoesWhereItsSetIs()
+{
+    QFETCH(quint16, type);
+    QFETCH(quint16, automation);
+    QFETCH(QString, writer);
+    QFETCH(bool, described);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    m_app->m_settings.automtion = kNoReload | automation;
+    m_app->m_settings.subFolder = described ? kNamesAfterBar : 0;
+    const QByteArray description = described ? "Store|Box 4" : QByteArray();
+    const QString folder = m_home + (described ? "/Store" : "");
+    const QDateTime restart = kStart.addDays(2);
+    const QStringList autoSaved = AutoSaved(automation);
+    ModalAnswerer answers(QMessageBox::No);
+    auto logger = Plug(NamedRecording(type, 9, kRestartedSerial, description));
+    const QMap<QString, QByteArray> firstFiles = FolderFiles(folder);
+    QStringList names = SetNames(first, autoSaved);
+    names.sort();
+    QCOMPARE(firstFiles.keys(), names);
+    const auto firstKept = [&] {
+        const QMap<QString, QByteArray> now = FolderFiles(folder);
+        for (auto file = firstFiles.begin(); file != firstFiles.end(); ++file)
+            QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key()));
+    };
+    Unplug(logger);
+    logger = Plug(NamedRecording(type, 5, kRestartedSerial, description, restart));
+    QVERIFY2(Status().endsWith(SetNames(folder + "/" + second, autoSaved).join(", ")), qPrintable(Status()));
+
+    const QString dataFile = folder + "/" + second + ".qrv";
+    if (writer == "File > Save") {
+        Invoke("on_m_actionSave_triggered");
+        QVERIFY2(Status().endsWith(dataFile), qPrintable(Status()));
+    } else if (writer == "Save and Update Data") {
+        Form()->m_actionReassessment->trigger();
+        Invoke("on_m_pushButtonReassessmentUpdateData_clicked");
+        QCOMPARE(Status(), "Saved:" + dataFile);
+    } else {
+        logger->StartAnswering();
+        Invoke("on_m_pushButtonConfigureLogger_clicked");
+        QVERIFY2(answers.m_texts.value(0).contains(" are saved in " + dataFile + "."), qPrintable(answers.m_texts.join('|')));
+        answers.m_texts.clear();
+    }
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    names += SetNames(second, autoSaved);
+    if (!names.contains(second + ".qrv"))
+        names << second + ".qrv";
+    names.sort();
+    QCOMPARE(Files(folder, "*"), names);
+    firstKept();
+
+    // Downloaded again, its files are updated in its own set.
+    Unplug(logger);
+    logger = Plug(NamedRecording(type, 6, kRestartedSerial, description, restart));
+    QVERIFY2(Status().endsWith(SetNames(folder + "/" + second, autoSaved).join(", ")), qPrintable(Status()));
+    QCOMPARE(Files(folder, "*"), names);
+    firstKept();
+
+    SelectLast();
+    for (const auto& [slot, extension] : {std::pair{"on_m_actionExportBatchPdf_triggered", ".pdf"},
+                                          {"on_m_actionExportBatchText_triggered", ".txt"},
+                                          {"on_m_actionExportBatchExcel_triggered", ".csv"}}) {
+        Invoke(slot);
+        QCOMPARE(Status(), "Saved:" + folder + "/" + second + extension);
+    }
+    firstKept();
+    for (const auto& [slot, extension] : {std::pair{"on_m_actionSaveTextFile_triggered", ".txt"},
+                                          {"on_m_actionSaveExcelFile_triggered", ".csv"},
+                                          {"on_m_actionSavePdfFile_triggered", ".pdf"}}) {
+        Invoke(slot);
+        const QString saved = Status().mid(QString("Saved:").size());
+        QVERIFY2(Status().startsWith("Saved:" + folder + "/"), qPrintable(Status()));
+        if (described)
+            QCOMPARE(saved, folder + "/" + second + extension);
+    }
+    firstKept();
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+}
+
+void TestExports::dataFileReplacedOnTheUsersWordTakesNoOtherFile_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QString>("road");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families())
+        QTest::addRow("%s, Save As over its data file", family.name) << family.type << QString("Save As");
+    QTest::newRow("q7Lcd, File > Save, its report beside its data file")
+        << quint16(DeviceTypeQ7Lcd) << QString("File > Save");
+}
+
+// The automatic save wrote a recording's data file, texts and report; the logger restarted on the
+// same trip number. Its second recording saved by hand over the first one's data file, chosen in
+// the Save As dialog, takes over none of the first one's other files: its next download writes
+// its own set. File > Save, which asks about a data file alone under its name, does not offer to
+// replace one that has files of its set beside it: it goes to the numbered name.
+void TestExports::dataFileReplacedOnTheUsersWordTakesNoOtherFile()
+{
+    QFETCH(quint16, type);
+    QFETCH(QString, road);
+    const QString first = m_home + "/" + kRestartedSerial + "_0000";
+    const QString second = first + "_2";
+    const QDateTime restart = kStart.addDays(2);
+    m_app->m_settings.automtion = kNoReload | kFourFiles;
+    ModalAnswerer answers(QMessageBox::Yes);
+    auto logger = Plug(NamedRecording(type, 9, kRestartedSerial, QByteArray()));
+    QMap<QString, QByteArray> others = FolderFiles(m_home);
+    if (road == "Save As")
+        others.remove(QFileInfo(first).fileName() + ".qrv");
+    Unplug(logger);
+    if (road == "File > Save")
+        m_app->m_settings.automtion = kNoReload;
+    logger = Plug(NamedRecording(type, 5, kRestartedSerial, QByteArray(), restart));
+    if (road == "Save As") {
+        // The dialog's own question on replacing the file comes while the first answerer is still
+        // accepting the dialog: a second one says Yes to it.
+        ModalAnswerer replace(QMessageBox::Yes);
+        answers.m_path = replace.m_path = first + ".qrv";
+        Invoke("on_m_actionSave_As_triggered");
+        QCOMPARE(answers.m_fileDialogs + replace.m_fileDialogs, 1);
+        QCOMPARE(Status(), "Saved:" + first + ".qrv");
+    } else {
+        Invoke("on_m_actionSave_triggered");
+        QCOMPARE(Status(), "Saved:" + second + ".qrv");
+    }
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+
+    m_app->m_settings.automtion = kNoReload | kFourFiles;
+    Unplug(logger);
+    logger = Plug(NamedRecording(type, 6, kRestartedSerial, QByteArray(), restart));
+    QCOMPARE(Status(), "Files have successfully been saved:" + SetNames(second, AutoSaved(kFourFiles)).join(", "));
+    SelectLast();
+    Invoke("on_m_actionExportBatchPdf_triggered");
+    QCOMPARE(Status(), "Saved:" + second + ".pdf");
+    const QMap<QString, QByteArray> now = FolderFiles(m_home);
+    for (auto file = others.begin(); file != others.end(); ++file)
+        QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key()));
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+}
+
+void TestExports::sameRecordingWrittenAgainInPlace_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<bool>("described"); // files named by the description "Store|Box 4"
+    for (const char* writer : {"automatic save of the texts and the PDF", "Export Batch PDF", "File > Save"}) {
+        QTest::addRow("%s", writer) << QString(writer) << false;
+        QTest::addRow("%s, described", writer) << QString(writer) << true;
+    }
+    // Without a description these name each file by the moment it is written.
+    for (const char* writer : {"Save Text", "Save Excel", "Save PDF"})
+        QTest::addRow("%s, described", writer) << QString(writer) << true;
+}
+
+// A plugged logger's recording written twice by one writer, with no data file beside its files
+// but for File > Save's own: the second time updates the files of the first, under the same
+// names; no "_2", no serial added.
+void TestExports::sameRecordingWrittenAgainInPlace()
+{
+    QFETCH(QString, writer);
+    QFETCH(bool, described);
+    const bool automatic = writer.startsWith("automatic");
+    m_app->m_settings.automtion =
+        kNoReload | (automatic ? AppSettings::AutoSaveTxt | AppSettings::AutoSaveCsv | AppSettings::AutoSavePdf : 0);
+    m_app->m_settings.subFolder = described ? kNamesAfterBar : 0;
+    const QString folder = m_home + (described ? "/Store" : "");
+    const LoggerDouble::Recording recording =
+        NamedRecording(DeviceTypeQ7Lcd, 9, kRestartedSerial, described ? "Store|Box 4" : QByteArray());
+    ModalAnswerer answers;
+    auto logger = Plug(recording);
+    const auto write = [&] {
+        if (automatic) {
+            Unplug(logger);
+            logger = Plug(recording);
+            return;
+        }
+        SelectLast();
+        Invoke(writer == "Export Batch PDF" ? "on_m_actionExportBatchPdf_triggered"
+                   : writer == "File > Save"    ? "on_m_actionSave_triggered"
+                   : writer == "Save Text"      ? "on_m_actionSaveTextFile_triggered"
+                   : writer == "Save Excel"     ? "on_m_actionSaveExcelFile_triggered"
+                                                : "on_m_actionSavePdfFile_triggered");
+    };
+    if (!automatic)
+        write();
+    const QStringList once = Files(folder, "*");
+    const QString status = Status();
+    QVERIFY2(!once.isEmpty() && status.contains(folder + "/" + (described ? "Box 4." : kRestartedSerial + "_0000.")),
+             qPrintable(status));
+    write();
+    QCOMPARE(Files(folder, "*"), once);
+    QCOMPARE(Status(), status);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
 }
 
 void TestExports::recordingsOnALoggersDriveWriteNothingThere_data()
