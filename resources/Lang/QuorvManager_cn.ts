@@ -4998,6 +4998,10 @@ Restart the Application...</source>
         <source>it would lie on a logger&apos;s drive</source>
         <translation>它将位于记录仪的驱动器上</translation>
     </message>
+    <message>
+        <source>Not saved (data file on a logger&apos;s drive, use Save As into %1): </source>
+        <translation>未保存 (数据文件位于记录仪的驱动器上，请使用另存为保存到 %1): </translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4998,6 +4998,10 @@ Bitte das Programm neu starten...</translation>
         <source>it would lie on a logger&apos;s drive</source>
         <translation>es läge auf dem Laufwerk eines Loggers</translation>
     </message>
+    <message>
+        <source>Not saved (data file on a logger&apos;s drive, use Save As into %1): </source>
+        <translation>Nicht gespeichert (Datendatei auf dem Laufwerk eines Loggers, Speichern unter in %1 verwenden): </translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4998,6 +4998,10 @@ Genstart programmet...</translation>
         <source>it would lie on a logger&apos;s drive</source>
         <translation>den ville ligge på en dataloggers drev</translation>
     </message>
+    <message>
+        <source>Not saved (data file on a logger&apos;s drive, use Save As into %1): </source>
+        <translation>Ikke gemt (datafil på en dataloggers drev, brug Gem som i %1): </translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4972,6 +4972,10 @@ Restart the Application...</source>
         <source>it would lie on a logger&apos;s drive</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not saved (data file on a logger&apos;s drive, use Save As into %1): </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

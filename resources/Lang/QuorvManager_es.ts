@@ -4998,6 +4998,10 @@ Reinicie la aplicación...</translation>
         <source>it would lie on a logger&apos;s drive</source>
         <translation>quedaría en la unidad de un registrador</translation>
     </message>
+    <message>
+        <source>Not saved (data file on a logger&apos;s drive, use Save As into %1): </source>
+        <translation>No guardado (archivo de datos en la unidad de un registrador, use Guardar como en %1): </translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

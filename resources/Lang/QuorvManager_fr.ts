@@ -4998,6 +4998,10 @@ Redémarrez l&apos;application...</translation>
         <source>it would lie on a logger&apos;s drive</source>
         <translation>il se trouverait sur le lecteur d&apos;un enregistreur</translation>
     </message>
+    <message>
+        <source>Not saved (data file on a logger&apos;s drive, use Save As into %1): </source>
+        <translation>Non enregistré (fichier de données sur le lecteur d&apos;un enregistreur, utilisez Enregistrer sous dans %1) : </translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

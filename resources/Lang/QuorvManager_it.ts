@@ -4998,6 +4998,10 @@ Riavviare l&apos;applicazione...</translation>
         <source>it would lie on a logger&apos;s drive</source>
         <translation>si troverebbe sull&apos;unità di un logger</translation>
     </message>
+    <message>
+        <source>Not saved (data file on a logger&apos;s drive, use Save As into %1): </source>
+        <translation>Non salvato (file dati sull&apos;unità di un logger, usare Salva con nome in %1): </translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4998,6 +4998,10 @@ Restart the Application...</source>
         <source>it would lie on a logger&apos;s drive</source>
         <translation>ロガーのドライブ上に置かれることになります</translation>
     </message>
+    <message>
+        <source>Not saved (data file on a logger&apos;s drive, use Save As into %1): </source>
+        <translation>保存されていません (データファイルはロガーのドライブ上にあります。名前を付けて保存で %1 に保存してください): </translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

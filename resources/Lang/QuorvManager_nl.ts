@@ -4998,6 +4998,10 @@ Start de toepassing opnieuw...</translation>
         <source>it would lie on a logger&apos;s drive</source>
         <translation>het zou op het station van een logger staan</translation>
     </message>
+    <message>
+        <source>Not saved (data file on a logger&apos;s drive, use Save As into %1): </source>
+        <translation>Niet opgeslagen (gegevensbestand op het station van een logger, gebruik Opslaan als in %1): </translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

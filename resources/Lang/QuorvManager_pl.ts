@@ -4998,6 +4998,10 @@ Uruchom program ponownie...</translation>
         <source>it would lie on a logger&apos;s drive</source>
         <translation>znalazłby się na dysku rejestratora</translation>
     </message>
+    <message>
+        <source>Not saved (data file on a logger&apos;s drive, use Save As into %1): </source>
+        <translation>Nie zapisano (plik danych na dysku rejestratora, użyj Zapisz jako w %1): </translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

@@ -4998,6 +4998,10 @@ Reinicie a aplicação...</translation>
         <source>it would lie on a logger&apos;s drive</source>
         <translation>ficaria na unidade de um registador</translation>
     </message>
+    <message>
+        <source>Not saved (data file on a logger&apos;s drive, use Save As into %1): </source>
+        <translation>Não guardado (ficheiro de dados na unidade de um registador, use Guardar como em %1): </translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>

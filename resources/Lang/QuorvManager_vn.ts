@@ -4998,6 +4998,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>it would lie on a logger&apos;s drive</source>
         <translation>nó sẽ nằm trên ổ đĩa của một thiết bị ghi</translation>
     </message>
+    <message>
+        <source>Not saved (data file on a logger&apos;s drive, use Save As into %1): </source>
+        <translation>Chưa lưu (tệp dữ liệu nằm trên ổ đĩa của một thiết bị ghi, hãy dùng Lưu thành vào %1): </translation>
+    </message>
 </context>
 <context>
     <name>MultiReport</name>
