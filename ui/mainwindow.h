@@ -109,7 +109,7 @@ public:
     bool IsMultiSelectionReport() const;
     QString MultiSelectionReportName(const QString& folder) const;
     void SaveMultiSelectionReport(const QString& folderOrPath);
-    bool WriteMultiSelectionReport(const QString& path, QString* error);
+    bool WriteMultiSelectionReport(const QString& path, QString* error, QString* dataset);
 
     // Save PDF: the current record's report into the save folder (empty path) or into the
     // folder the caller names; success and failure are told to the user.
@@ -679,7 +679,7 @@ private:
     // Exports, File > New, recover mode, reassessment and the PDF ranges from the graph
     QString SingleExportPath(const LoggerRecord& record, const QString& defaultBase, const QString& extension);
     void SaveCurrentText(const QString& extension);
-    bool FinishExport(const QString& path, const QString& error);
+    bool FinishExport(const QString& path, const QString& error, const QString& dataset = QString());
     void ExportBatch(const QString& extension);
     QString BatchExportPathOf(const LoggerRecord& record, const QString& extension, const QStringList& written);
     template <class Driver>
