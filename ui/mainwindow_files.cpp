@@ -146,8 +146,7 @@ bool MainWindow::OpenQ8File(const QString& path, QString* reason)
         loggers.append(record);
     m_app->m_current = index;
     m_updating = true;
-    KeepConfigureTabEdits(&loggers[index]);
-    ConfigTab(*driver).ConfigToUi(ui, loggers[index]);
+    ShowRecordOnConfigureTab(&loggers[index]);
     RefreshControls();
     UpdateLoggerTree(m_app->m_current);
     return true;

@@ -199,6 +199,8 @@ private slots:
     void listOpensEachFileLastCurrent();
     void startTabAfterOpening();
     void q8Files();
+    void q8FileShowsNoOtherRecordsFigures_data();
+    void q8FileShowsNoOtherRecordsFigures();
     void dropOpensFilesInOrder();
     void dropNeedsOpenRight();
     void dropOnCalReportReferenceEdits();
@@ -556,6 +558,58 @@ void TestDataFiles::q8Files()
     m_window->OpenFiles({Fixture("long.qrv", marked + "x")});
     QCOMPARE(m_app->m_loggers.size(), 2);
     QCOMPARE(answers.m_texts.size(), 1);
+}
+
+// A q8 file beside a plugged logger of each family, shown once opened and once chosen again in
+// the tree after the logger.
+void TestDataFiles::q8FileShowsNoOtherRecordsFigures_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("chosenAgain");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s, opened", family.name) << family.type << false;
+        QTest::addRow("%s, chosen again in the tree", family.name) << family.type << true;
+    }
+}
+
+// A q8 block holds no firmware version, trips, battery or memory: the Configure tab shows none,
+// not those of the logger shown before, and the block keeps its own alarm boxes.
+void TestDataFiles::q8FileShowsNoOtherRecordsFigures()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, chosenAgain);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 12);
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, recording.file);
+    QVERIFY(!Form()->m_lineEditConfFirmwareVersion->text().isEmpty());
+
+    Q8Config block = LayoutFrom<Q8Config>(QByteArray());
+    block.mark = Q8Config::Mark;
+    block.channels = 0x01;
+    block.interval = 300;
+    block.intTempAlarmEnable = 0x85;
+    block.deviceName.SetText("q8 Fridge");
+    ModalAnswerer answers;
+    m_window->OpenFiles({Fixture("q8.qrv", LayoutBytes(block))});
+    WindowTick();
+    QCOMPARE(m_app->m_current, 1);
+    if (chosenAgain) {
+        QTreeWidget* tree = Form()->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(0)->setSelected(true);
+        tree->clearSelection();
+        tree->topLevelItem(1)->setSelected(true);
+        QCOMPARE(m_app->m_current, 1);
+    }
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(Form()->m_lineEditConfDeviceName->text(), QString("q8 Fridge"));
+    QCOMPARE(Form()->m_lineEditConfFirmwareVersion->text(), QString());
+    QCOMPARE(Form()->m_lineEditConfCurrentTrip->text(), QString());
+    QCOMPARE(Form()->m_lineEditConfMaxTrip->text(), QString());
+    QVERIFY(Form()->m_labelBatt->isHidden());
+    QCOMPARE(Form()->m_labelConfDurationMax->text(), QString());
+    QCOMPARE(Form()->m_progressBarMem->format(), QString("Memory Used:"));
+    QCOMPARE(CQ8::Block(m_app->m_loggers[1]).intTempAlarmEnable & 0x0F, 0x05);
 }
 
 // An oRik box logger read from its drive, saved with File > Save and Save As, closed and opened
