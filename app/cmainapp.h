@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -45,6 +46,8 @@ public:
 
     // Logger polling
     LoggerRecord* CurrentRecord(); // null when none is current
+    // The index of the record whose driver object this is; -1 for none.
+    qint32 IndexOfDriver(const QObject* driver) const;
     bool IsLoggerConnected(quint16 deviceType) const;
     void CheckDisconnected();
     // After records left the list: the first one, if any, is current and alone selected.
@@ -69,6 +72,8 @@ public:
                       const QStringList& batch, bool* renamed) const;
     // Serial and trip, with the time stamp of now when the automation asks for it.
     QString TripFileBaseOf(const LoggerRecord& record) const;
+    // The last download's files by the automation bits, whatever the tree selects by then; a
+    // download that is no more is told.
     void AutoSave();
     // The record's data file is a logger's own: read from a plugged logger, or lying on a drive
     // that held one, whatever became of the record since.
@@ -131,6 +136,8 @@ public:
     CFtpsUpload* m_ftps = nullptr;
     CSecretStore* m_secrets = nullptr;
     QList<LoggerRecord> m_loggers;
+    // The driver object of the logger taken last, whose record the automatic save saves.
+    QPointer<const QObject> m_lastDownload;
     // Every drive a logger was seen on since the start, taken or not.
     LoggerDrives m_loggerDrives;
     // Data files of logger drives refused at detection, with the reason reported.
@@ -187,7 +194,7 @@ private slots:
 
 private:
     void RemoveLeftOverUpgrade();
-    void AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, QString* error);
+    void AutoSaveFile(qint32 index, quint16 bit, const QString& path, QString* error);
     void DatesReceived(const QString& serial, const QString& text);
     void CalibrationFileReceived(const QString& serial, const ServerReply& reply);
     void UpdateAnswered(const QString& serial, quint8 kindBit, const QString& description);

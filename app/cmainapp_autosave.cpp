@@ -102,42 +102,52 @@ void CMainApp::FileWrittenFor(const LoggerRecord& record, const QString& path)
     m_writtenFiles.insert(PathKey(path), RecordingKey(record));
 }
 
-// The text exports carry the summary rows as their label lines. The record is the current one;
-// a report that was not written is not opened. The picture is the graph as the download drew it.
-void CMainApp::AutoSaveFile(LoggerRecord& record, quint16 bit, const QString& path, QString* error)
+// Each file is the record's alone, whatever the tree selects: the text exports its rows with the
+// summary rows as their label lines, the report its trip report (opened only once written), the
+// picture its own graph.
+void CMainApp::AutoSaveFile(qint32 index, quint16 bit, const QString& path, QString* error)
 {
+    LoggerRecord& record = m_loggers[index];
     if (bit == AppSettings::AutoSaveJpg) {
-        m_parent->SaveGraphJpg(path, error);
+        m_parent->SaveRecordGraphJpg(index, path, error);
     } else if (bit == AppSettings::AutoSavePdf) {
-        if (m_parent->WriteTripReport(m_current, path, error) && (m_settings.automtion & AppSettings::AutoOpenPdf))
+        if (m_parent->WriteTripReport(index, path, error) && (m_settings.automtion & AppSettings::AutoOpenPdf))
             CPdf::OpenPdf(path);
     } else if (bit != AppSettings::AutoSaveQrv)
-        m_parent->ExportSelectionText(path, true, error);
+        m_parent->ExportRecordText(index, path, error);
     else if (SaveRecordFile(record, path, error, false))
         record.m_savedSamples = record.m_sampleCount;
 }
 
 void CMainApp::AutoSave()
 {
-    if (m_current < 0 || m_current >= m_loggers.size())
-        return;
-    LoggerRecord& record = m_loggers[m_current];
     const quint16 bits = m_settings.automtion;
     QStringList extensions;
     for (const AutoSaveStep& file : kAutoSaveFiles) {
         if (bits & file.bit)
             extensions << file.extension;
     }
-    if (!SavesDataFile(record) || extensions.isEmpty())
+    if (extensions.isEmpty())
+        return;
+    const qint32 index = IndexOfDriver(m_lastDownload);
+    if (index < 0) {
+        QMessageBox::warning(m_parent, ProgramTitle(),
+                             tr("The logger read last was closed before its automatic save: nothing of its recording "
+                                "was saved."));
+        return;
+    }
+    LoggerRecord& record = m_loggers[index];
+    if (!SavesDataFile(record))
         return;
     const QString serial = ConfigView(record.m_type, FactsOf(record).config).Serial();
-    if (!m_userAdmin->Authorize(UserRecord::Viewer | UserRecord::Download, "Automatic save: " + serial))
+    // A refusal is told on the status line.
+    if (!m_parent->Authorize(UserRecord::Viewer | UserRecord::Download, "Automatic save: " + serial))
         return;
 
     // One name for the whole set, so that its files stay together: where a data file of that
     // name holds another recording, or files whose recording cannot be told take it, the set
     // is numbered; nobody is there to ask.
-    const QString folder = GetSaveFolder();
+    const QString folder = SaveFolderOf(&record);
     bool renamed = false;
     const QString base = SetBaseOf(record, folder, TripFileBaseOf(record), {}, &renamed);
     QStringList failures;
@@ -152,7 +162,7 @@ void CMainApp::AutoSave()
         else if (!IsWithinHome(path, m_settings.HomePath))
             error = tr("its name leads out of the home path");
         else
-            AutoSaveFile(record, file.bit, path, &error);
+            AutoSaveFile(index, file.bit, path, &error);
         AuditFileWrite(path, error);
         if (!error.isEmpty()) {
             failures << path + ": " + error;

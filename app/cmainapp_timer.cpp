@@ -3,6 +3,7 @@
 #include "cmainapp.h"
 
 #include "devices/driverdispatch.h"
+#include "export/recordfiles.h"
 #include "production/cproduction.h"
 #include "ui/mainwindow.h"
 #include "useradmin/cuseradmin.h"
@@ -39,6 +40,8 @@ void AdoptLogger(CMainApp& app, const LoggerRecord& record)
         return;
     app.m_loggers.append(record);
     app.m_current = qint32(app.m_loggers.size() - 1);
+    // The tree may leave no record current (several were selected): the save follows the driver.
+    app.m_lastDownload = DriverObject(app.m_loggers.last());
     window->ShowDamage();
     if (ShowsStartTab(app))
         window->ShowStartTab(app.m_settings.autoSetTab);
@@ -186,6 +189,15 @@ bool CMainApp::IsLoggerConnected(quint16 deviceType) const
             return true;
     }
     return false;
+}
+
+qint32 CMainApp::IndexOfDriver(const QObject* driver) const
+{
+    for (qint32 i = 0; driver && i < m_loggers.size(); ++i) {
+        if (DriverObject(m_loggers[i]) == driver)
+            return i;
+    }
+    return -1;
 }
 
 void CMainApp::SelectFirstRecord()

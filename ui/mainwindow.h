@@ -78,6 +78,8 @@ public:
     void UpdateGraph();
     void ShowSelection(const QList<qint32>& selection, bool resetRanges);
     bool SaveGraphJpg(const QString& path, QString* error = nullptr);
+    // The picture of the record at index drawn alone, whatever the Graph tab shows.
+    bool SaveRecordGraphJpg(int index, const QString& path, QString* error);
     void UpdateDataTable(int recordIndex, bool forced);
     void FillDataTable();
     bool AddAuditMessage(const QString& text);
@@ -101,6 +103,8 @@ public:
     // The data table refilled for the selection and written as TXT or CSV (by the path), with
     // the specification rows or the summary rows as label lines.
     bool ExportSelectionText(const QString& path, bool summaryRows, QString* error);
+    // The same of the record at index alone, whatever the tree selects, with the summary rows.
+    bool ExportRecordText(int index, const QString& path, QString* error);
     // The trip report of the record at index, from its own rows; the whole file or nothing.
     bool WriteTripReport(int index, const QString& path, QString* error);
     // Save PDF with several q7LcdMu loggers selected (ui/mainwindow_reports.cpp): the validation
@@ -109,7 +113,7 @@ public:
     bool IsMultiSelectionReport() const;
     QString MultiSelectionReportName(const QString& folder) const;
     void SaveMultiSelectionReport(const QString& folderOrPath);
-    bool WriteMultiSelectionReport(const QString& path, QString* error);
+    bool WriteMultiSelectionReport(const QString& path, QString* error, QString* dataset);
 
     // Save PDF: the current record's report into the save folder (empty path) or into the
     // folder the caller names; success and failure are told to the user.
@@ -679,7 +683,7 @@ private:
     // Exports, File > New, recover mode, reassessment and the PDF ranges from the graph
     QString SingleExportPath(const LoggerRecord& record, const QString& defaultBase, const QString& extension);
     void SaveCurrentText(const QString& extension);
-    bool FinishExport(const QString& path, const QString& error);
+    bool FinishExport(const QString& path, const QString& error, const QString& dataset = QString());
     void ExportBatch(const QString& extension);
     QString BatchExportPathOf(const LoggerRecord& record, const QString& extension, const QStringList& written);
     template <class Driver>
@@ -777,7 +781,6 @@ private:
     bool MayReplace(const LoggerRecord& record, const QString& path);
     bool WriteDataFile(LoggerRecord& record, const QString& path, QString* error, bool evaluated);
     void ReportNotSaved(const QString& path, const QString& reason);
-    int IndexOfDriver(const QObject* driver) const;
     bool SaveBeforeErasing();
 
     // Control refresh, by area
@@ -820,6 +823,7 @@ private:
     void ZoomSelectedAxis(QCustomPlot* graph);
     void GraphTimerWork();
     void RefreshVisibleStatistics(bool replot);
+    void ShowRecordStatistics(CPlot& drawing, QCustomPlot& graph, LoggerRecord& record, bool replot);
     void DrawSelection(const QList<qint32>& selection, bool resetRanges);
     void RedrawGraph();
     void DropPlot(bool drawnNext);

@@ -66,15 +66,16 @@ void MainWindow::SaveCurrentText(const QString& extension)
         m_app->FileWrittenFor(record, path);
 }
 
-// The audit entry after the outcome; "Saved:" on the status bar, or a warning with the reason.
-bool MainWindow::FinishExport(const QString& path, const QString& error)
+// The audit entry after the outcome; "Saved:" on the status bar with the file and the dataset
+// written beside it, if any, or a warning with the reason.
+bool MainWindow::FinishExport(const QString& path, const QString& error, const QString& dataset)
 {
     m_app->AuditFileWrite(path, error);
     if (!error.isEmpty()) {
         ReportNotSaved(path, error);
         return false;
     }
-    ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);
+    ShowStatusMessage(tr("Saved:") + (dataset.isEmpty() ? path : path + ", " + dataset), kStatusSeconds);
     return true;
 }
 
@@ -106,15 +107,16 @@ void MainWindow::SavePdf(const QString& path)
     if (!Authorize(kExportRights, "Save file: " + name))
         return;
     QString error;
+    QString dataset;
     if (m_app->m_loggerDrives.Hold(name))
         error = LoggerDrives::Refusal();
     else if (path.isEmpty() && !IsWithinHome(name, m_app->m_settings.HomePath))
         error = tr("its name leads out of the home path");
     else if (multi)
-        WriteMultiSelectionReport(name, &error);
+        WriteMultiSelectionReport(name, &error, &dataset);
     else
         WriteTripReport(index, name, &error);
-    if (!FinishExport(name, error))
+    if (!FinishExport(name, error, dataset))
         return;
     m_app->FileWrittenFor(record, name);
     if (m_app->m_settings.pdfstatus & kPdfOpenAfterSave)

@@ -148,8 +148,7 @@ bool MainWindow::OpenQ8File(const QString& path, QString* reason)
         loggers.append(record);
     m_app->m_current = index;
     m_updating = true;
-    KeepConfigureTabEdits(&loggers[index]);
-    ConfigTab(*driver).ConfigToUi(ui, loggers[index]);
+    ShowRecordOnConfigureTab(&loggers[index]);
     RefreshControls();
     UpdateLoggerTree(m_app->m_current);
     return true;
@@ -304,7 +303,7 @@ void MainWindow::on_m_actionSave_As_triggered()
     if (path.isEmpty())
         return;
     // The Configure tab shows the current record: another one current now is not saved.
-    const int index = IndexOfDriver(driver);
+    const int index = m_app->IndexOfDriver(driver);
     if (index < 0 || index != m_app->m_current) {
         QMessageBox::warning(this, ProgramTitle(), tr("The logger list changed meanwhile; nothing was saved."));
         return;
@@ -362,6 +361,18 @@ bool MainWindow::ExportSelectionText(const QString& path, bool summaryRows, QStr
     return ExportTableText(path, m_app->m_selection, table, rows, s.csvSepIndex, s.csvDecIndex, error);
 }
 
+// The Data tab is refilled for the selection afterwards, as after a trip report.
+bool MainWindow::ExportRecordText(int index, const QString& path, QString* error)
+{
+    const QList<qint32> selection = m_app->m_selection;
+    m_app->m_selection = {index};
+    const bool written = ExportSelectionText(path, true, error);
+    m_app->m_selection = selection;
+    if (selection != QList<qint32>{index})
+        UpdateDataTable(m_app->m_current, false);
+    return written;
+}
+
 // The destination is tried first, so that a failure names its cause; the rows are this record's
 // alone, whatever the Data tab shows, and that tab is refilled for its selection afterwards.
 bool MainWindow::WriteTripReport(int index, const QString& path, QString* error)
@@ -384,16 +395,6 @@ bool MainWindow::WriteTripReport(int index, const QString& path, QString* error)
     if (!saved)
         *error = !pdf.m_saveError.isEmpty() ? pdf.m_saveError : tr("no trip report can be written for this logger");
     return saved;
-}
-
-int MainWindow::IndexOfDriver(const QObject* driver) const
-{
-    const QList<LoggerRecord>& loggers = m_app->m_loggers;
-    for (int i = 0; driver && i < loggers.size(); ++i) {
-        if (DriverObject(loggers[i]) == driver)
-            return i;
-    }
-    return -1;
 }
 
 // Configuring erases the logger's memory: its samples are saved first, as File > Save names

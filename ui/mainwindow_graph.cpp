@@ -45,10 +45,40 @@ QString NotSavedText(const LoggerRecord& record, CMainApp& app)
 {
     if (!app.DataFileOnLoggerDrive(record))
         return MainWindow::tr("Not saved (no data file yet, use Save As): ");
-    if (record.m_connected || QFileInfo::exists(record.m_dataPath))
+    if (record.m_connected)
         return MainWindow::tr("Not saved (connected logger, use Save As): ");
     return MainWindow::tr("Not saved (data file on a logger's drive, use Save As into %1): ")
         .arg(QDir::toNativeSeparators(app.SaveFolderOf(&record)));
+}
+
+// The legend box stays as small as its entries, and inside the axis rectangle wherever the
+// stored or dragged position puts its corner.
+void FitLegend(QCustomPlot* graph)
+{
+    QCPLegend* legend = graph->legend;
+    // A graph without curves shows no empty legend box; the next drawing shows it again.
+    if (legend->itemCount() == 0)
+        legend->setVisible(false);
+    const QSize size = legend->minimumOuterSizeHint();
+    legend->setMaximumSize(size);
+    QCPLayoutInset* inset = graph->axisRect()->insetLayout();
+    const QRect area = graph->axisRect()->rect();
+    if (inset->insetPlacement(0) != QCPLayoutInset::ipFree || area.width() <= 0 || area.height() <= 0)
+        return;
+    QRectF place = inset->insetRect(0);
+    place.moveLeft(std::clamp(place.left(), 0.0, std::max(0.0, 1.0 - double(size.width()) / area.width())));
+    place.moveTop(std::clamp(place.top(), 0.0, std::max(0.0, 1.0 - double(size.height()) / area.height())));
+    inset->setInsetRect(0, place);
+}
+
+// The legend where another graph has it: placed once from the settings, then where it was dragged.
+void PlaceLegendAs(QCustomPlot* graph, const QCustomPlot* model)
+{
+    QCPLayoutInset* inset = graph->axisRect()->insetLayout();
+    const QCPLayoutInset* shown = model->axisRect()->insetLayout();
+    inset->setInsetPlacement(0, shown->insetPlacement(0));
+    inset->setInsetAlignment(0, shown->insetAlignment(0));
+    inset->setInsetRect(0, shown->insetRect(0));
 }
 
 } // namespace
@@ -163,6 +193,27 @@ bool MainWindow::SaveGraphJpg(const QString& path, QString* error)
     return CPlot::SaveJpg(ui->m_widgetGraph, path, error);
 }
 
+// Drawn as the Graph tab draws the record selected alone, on a hidden graph of the tab's size
+// with its legend where the tab has it, so that the tab keeps what it shows.
+bool MainWindow::SaveRecordGraphJpg(int index, const QString& path, QString* error)
+{
+    const QCustomPlot* shown = ui->m_widgetGraph;
+    CPlot drawing;
+    QCustomPlot graph(shown->parentWidget());
+    graph.hide();
+    graph.resize(shown->size());
+    connect(&graph, &QCustomPlot::beforeReplot, &graph, [&graph] { FitLegend(&graph); });
+    connect(&graph, &QCustomPlot::afterLayout, &graph, [&graph, &drawing] {
+        drawing.KeepCalloutsClearOf(graph.legend->visible() ? graph.legend->outerRect() : QRect());
+    });
+    drawing.BuildGraph(&m_app->m_loggers, {index}, &graph, m_app->m_settings, true,
+                       ui->m_actionReassessment->isChecked());
+    PlaceLegendAs(&graph, shown);
+    ShowRecordStatistics(drawing, graph, m_app->m_loggers[index], false);
+    graph.replot();
+    return CPlot::SaveJpg(&graph, path, error);
+}
+
 // The table shows what the records' statistics hold: it is refilled after a drawing and when a
 // read-out or a zoom wrote new visible-window statistics, not on every mouse move.
 void MainWindow::RefillStatTable(bool force)
@@ -235,26 +286,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         m_syncAnnotations = true;
 }
 
-// The legend box stays as small as its entries, and inside the axis rectangle wherever the
-// stored or dragged position puts its corner.
-void MainWindow::on_beforeReplot()
-{
-    QCustomPlot* graph = ui->m_widgetGraph;
-    QCPLegend* legend = graph->legend;
-    // A graph without curves shows no empty legend box; the next drawing shows it again.
-    if (legend->itemCount() == 0)
-        legend->setVisible(false);
-    const QSize size = legend->minimumOuterSizeHint();
-    legend->setMaximumSize(size);
-    QCPLayoutInset* inset = graph->axisRect()->insetLayout();
-    const QRect area = graph->axisRect()->rect();
-    if (inset->insetPlacement(0) != QCPLayoutInset::ipFree || area.width() <= 0 || area.height() <= 0)
-        return;
-    QRectF place = inset->insetRect(0);
-    place.moveLeft(std::clamp(place.left(), 0.0, std::max(0.0, 1.0 - double(size.width()) / area.width())));
-    place.moveTop(std::clamp(place.top(), 0.0, std::max(0.0, 1.0 - double(size.height()) / area.height())));
-    inset->setInsetRect(0, place);
-}
+void MainWindow::on_beforeReplot() { FitLegend(ui->m_widgetGraph); }
 
 // Once the legend has its place for this drawing, the statistics callouts keep clear of it.
 void MainWindow::on_afterLayout()
@@ -488,12 +520,7 @@ void MainWindow::RefreshVisibleStatistics(bool replot)
         return;
     QCustomPlot* graph = ui->m_widgetGraph;
     if (selection.size() == 1) {
-        m_plot->ComputeVisibleStatistics(*record, graph, s);
-        if (s.showStatistics) {
-            m_plot->ShowStatistics(*record, graph, s, m_plot->NearestChannel(), true);
-            if (replot)
-                graph->replot(QCustomPlot::rpQueuedReplot);
-        }
+        ShowRecordStatistics(*m_plot, *graph, *record, replot);
     } else if (selection.size() <= CPlot::MaxReadOutRecords) {
         for (qint32 index : selection) {
             if (index >= 0 && index < m_app->m_loggers.size())
@@ -501,4 +528,19 @@ void MainWindow::RefreshVisibleStatistics(bool replot)
         }
     }
     RefillStatTable(false);
+}
+
+// A record drawn alone: the statistics of the axes' window into it and, when the settings show
+// them, its callouts on the graph.
+void MainWindow::ShowRecordStatistics(CPlot& drawing, QCustomPlot& graph, LoggerRecord& record, bool replot)
+{
+    const AppSettings& s = m_app->m_settings;
+    if (!s.showStatistics && !s.showStatisticsTable)
+        return;
+    drawing.ComputeVisibleStatistics(record, &graph, s);
+    if (!s.showStatistics)
+        return;
+    drawing.ShowStatistics(record, &graph, s, drawing.NearestChannel(), true);
+    if (replot)
+        graph.replot(QCustomPlot::rpQueuedReplot);
 }

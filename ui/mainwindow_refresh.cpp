@@ -120,10 +120,13 @@ void MainWindow::RefreshRecordControls()
         RefreshDeviceActions(*current);
 }
 
-// The driver of the record's type shows it; a q8 record keeps its block and takes the four
-// internal-temperature alarm boxes into it.
+// The driver of the record's type shows it. A q8 record the tab shows already keeps its block and
+// takes the four internal-temperature alarm boxes into it; one the tab shows anew starts from an
+// empty tab, since a q8 block holds no firmware, trips, battery or memory to replace those of the
+// record shown before.
 void MainWindow::ShowRecordOnConfigureTab(LoggerRecord* record)
 {
+    const bool shownAlready = record && m_configureTabDriver == DriverObject(*record);
     KeepConfigureTabEdits(record);
     // Every alarm page under its own title, whatever the record compared above hid or renamed:
     // the driver hides or renames only those of its model.
@@ -133,6 +136,11 @@ void MainWindow::ShowRecordOnConfigureTab(LoggerRecord* record)
     for (const auto& [page, title] : pages) {
         alarms->setTabVisible(alarms->indexOf(page), true);
         alarms->setTabText(alarms->indexOf(page), title);
+    }
+    if (record && record->m_type == DeviceTypeQ8 && record->m_q8 && !shownAlready) {
+        ClearConfigureTab();
+        ConfigTab(*record->m_q8).ConfigToUi(ui, *record);
+        return;
     }
     if (record && record->m_type == DeviceTypeQ8 && record->m_q8Config.size() > Q8AlarmEnableByte) {
         quint8 bits = 0;

@@ -42,20 +42,17 @@ void MainWindow::SaveMultiSelectionReport(const QString& folderOrPath)
     if (!Authorize(kSaveRights, "Save file: " + path))
         return;
     QString error;
-    const bool written = WriteMultiSelectionReport(path, &error);
-    m_app->AuditFileWrite(path, error);
-    if (!written) {
-        ReportNotSaved(path, error);
+    QString dataset;
+    WriteMultiSelectionReport(path, &error, &dataset);
+    if (!FinishExport(path, error, dataset))
         return;
-    }
-    ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);
     if (m_app->m_settings.pdfstatus & 2)
         CPdf::OpenPdf(path);
 }
 
 // The listing reads the data table's selection; the dataset follows a written report only, and
-// its failure leaves the report as it is.
-bool MainWindow::WriteMultiSelectionReport(const QString& path, QString* error)
+// its failure leaves the report as it is. dataset: the dataset's path once it is written.
+bool MainWindow::WriteMultiSelectionReport(const QString& path, QString* error, QString* dataset)
 {
     const QString refusal = MultiReport::Refusal(m_app->m_selection, m_app->m_loggers);
     if (!refusal.isEmpty()) {
@@ -70,7 +67,8 @@ bool MainWindow::WriteMultiSelectionReport(const QString& path, QString* error)
         *error = tr("the report could not be written");
         return false;
     }
-    pdf.WriteRawDataCsv(m_app->m_selection, m_app->m_loggers, MultiReport::CsvPath(path), s.csvSepIndex,
-                        s.csvDecIndex);
+    const QString csv = MultiReport::CsvPath(path);
+    if (pdf.WriteRawDataCsv(m_app->m_selection, m_app->m_loggers, csv, s.csvSepIndex, s.csvDecIndex))
+        *dataset = csv;
     return true;
 }

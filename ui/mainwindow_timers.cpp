@@ -75,11 +75,13 @@ void MainWindow::Timer()
 }
 
 // The downloads go under the home path; a missing one is reported once per download, and one on
-// a logger's drive by the automatic save's refusal of each file.
+// a logger's drive by the automatic save's refusal of each file. The folder is the download's,
+// whatever the tree selects; a download closed meanwhile is told by the automatic save.
 void MainWindow::RunAutoSave()
 {
-    const QString folder = m_app->GetSaveFolder();
-    if (QDir(folder).exists() || m_app->m_loggerDrives.Hold(folder)) {
+    const qint32 download = m_app->IndexOfDriver(m_app->m_lastDownload);
+    const QString folder = download < 0 ? QString() : m_app->SaveFolderOf(&m_app->m_loggers[download]);
+    if (download < 0 || QDir(folder).exists() || m_app->m_loggerDrives.Hold(folder)) {
         m_app->AutoSave();
         return;
     }

@@ -124,6 +124,8 @@ ORikConfig MergeORikTemplate(const ORikConfig& logger, const ORikConfig& templ)
     }
     SetBit(sector.intTemp.alarmStatus, ORikBit::Calibrated, TestBit(logger.intTemp.alarmStatus, ORikBit::Calibrated));
     sector.calibCoef = logger.calibCoef;
+    // The memory is the logger's hardware, whatever the template's logger had.
+    sector.capacity = logger.capacity;
     sector.recordCount = 0;
     sector.ClearWindow();
     return sector;

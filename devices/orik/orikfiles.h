@@ -37,7 +37,7 @@ bool ParseORikSavedFile(const QByteArray& bytes, bool asStored, ORikSavedFile* f
 // A new logger; the description is the translated "New oRik file...".
 ORikConfig NewORikConfig(const AppSettings& settings, const QString& description);
 
-// A template's configuration with the logger's identity, trips and calibration put back, and
-// nothing recorded. A logger without a serial of its own (one ending in "000000") takes the
-// template's model and serial.
+// A template's configuration with the logger's identity, trips, calibration and memory size put
+// back, and nothing recorded. A logger without a serial of its own (one ending in "000000") takes
+// the template's model and serial.
 ORikConfig MergeORikTemplate(const ORikConfig& logger, const ORikConfig& templ);

@@ -129,6 +129,8 @@ Q7LcdConfig MergeQ7LcdTemplate(const Q7LcdConfig& logger, const Q7LcdConfig& tem
     sector.intTemp.alarmStatus = quint8((logger.intTemp.alarmStatus & 0xB0) | (templ.intTemp.alarmStatus & 0x4F));
     sector.intTemp.alarmEnable = quint8((logger.intTemp.alarmEnable & 0x40) | (templ.intTemp.alarmEnable & 0xBF));
     sector.calibCoef = logger.calibCoef;
+    // The memory is the logger's hardware, whatever the template's logger had.
+    sector.capacity = logger.capacity;
     sector.recordCount = 0;
     sector.ClearWindow();
     return sector;

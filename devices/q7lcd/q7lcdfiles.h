@@ -35,5 +35,5 @@ bool ParseQ7LcdSavedFile(const QByteArray& bytes, bool whole, Q7LcdSavedFile* fi
 
 Q7LcdConfig NewQ7LcdConfig(const AppSettings& settings, const QString& description);
 
-// A template's configuration with the logger's identity and calibration put back.
+// A template's configuration with the logger's identity, calibration and memory size put back.
 Q7LcdConfig MergeQ7LcdTemplate(const Q7LcdConfig& logger, const Q7LcdConfig& templ);

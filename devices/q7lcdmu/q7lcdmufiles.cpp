@@ -251,6 +251,8 @@ Q7LcdMuConfig MergeQ7LcdMuTemplate(const Q7LcdMuConfig& logger, const Q7LcdMuCon
     sector.humCalibCoef[1] = logger.humCalibCoef[1];
     sector.calDate = logger.calDate;
     sector.calDue = logger.calDue;
+    // The memory is the logger's hardware, whatever the template's logger had.
+    sector.memSize = logger.memSize;
     if (logger.strDeviceName.Text().endsWith(QLatin1String("EL")))
         sector.calTable = logger.calTable;
     ConfigureLight(sector);

@@ -79,6 +79,6 @@ void ConfigureLight(Q7LcdMuConfig& sector);
 // A new logger of the model; the description is the translated "New file...".
 Q7LcdMuConfig NewQ7LcdMuConfig(const AppSettings& settings, const QString& model, const QString& description);
 
-// A template's configuration with the logger's identity, calibration and calibration dates put
-// back, and nothing recorded.
+// A template's configuration with the logger's identity, calibration, calibration dates and
+// memory size put back, and nothing recorded.
 Q7LcdMuConfig MergeQ7LcdMuTemplate(const Q7LcdMuConfig& logger, const Q7LcdMuConfig& templ);

@@ -194,6 +194,8 @@ Q7MuConfig MergeQ7MuTemplate(const Q7MuConfig& logger, const Q7MuConfig& templ)
     sector.calibCoef = logger.calibCoef;
     sector.humCalibCoef[0] = logger.humCalibCoef[0];
     sector.humCalibCoef[1] = logger.humCalibCoef[1];
+    // The memory is the logger's hardware, whatever the template's logger had.
+    sector.capacity = logger.capacity;
     sector.ClearWindow();
     sector.recordCount = 0;
     SetBit(sector.status[3], Q7MuBit::FromTemplate, false);

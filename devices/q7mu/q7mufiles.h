@@ -40,7 +40,7 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
 // A new logger of the model ("q7", "q7Mu", "q7MuH", "q7MuV5", "q7MuHV5").
 Q7MuConfig NewQ7MuConfig(const QString& model, const AppSettings& settings, const QString& description);
 
-// A template's configuration with the logger's identity and calibration put back.
+// A template's configuration with the logger's identity, calibration and memory size put back.
 Q7MuConfig MergeQ7MuTemplate(const Q7MuConfig& logger, const Q7MuConfig& templ);
 
 // "LS" serials of older loggers read as "1M".

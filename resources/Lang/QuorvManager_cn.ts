@@ -804,6 +804,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Cannot read the text files to merge: </source>
         <translation>无法读取要合并的文本文件: </translation>
     </message>
+    <message>
+        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>最后读取的记录仪在自动保存之前已被关闭：其记录未保存任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -804,6 +804,10 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
         <source>Cannot read the text files to merge: </source>
         <translation>Die zusammenzuführenden Textdateien können nicht gelesen werden: </translation>
     </message>
+    <message>
+        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>Der zuletzt gelesene Logger wurde vor seiner automatischen Speicherung geschlossen: von seiner Aufzeichnung wurde nichts gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -804,6 +804,10 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
         <source>Cannot read the text files to merge: </source>
         <translation>Tekstfilerne, der skal flettes, kan ikke læses: </translation>
     </message>
+    <message>
+        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>Den sidst læste datalogger blev lukket før den automatiske gemning: intet af dens registrering blev gemt.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -798,6 +798,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Cannot read the text files to merge: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -804,6 +804,10 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
         <source>Cannot read the text files to merge: </source>
         <translation>No se pueden leer los archivos de texto que se van a combinar: </translation>
     </message>
+    <message>
+        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>El último registrador leído se cerró antes de su guardado automático: no se guardó nada de su registro.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

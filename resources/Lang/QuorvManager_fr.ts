@@ -804,6 +804,10 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
         <source>Cannot read the text files to merge: </source>
         <translation>Impossible de lire les fichiers texte à fusionner : </translation>
     </message>
+    <message>
+        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>Le dernier enregistreur lu a été fermé avant son enregistrement automatique : rien de son enregistrement n&apos;a été sauvegardé.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -804,6 +804,10 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
         <source>Cannot read the text files to merge: </source>
         <translation>Impossibile leggere i file di testo da unire: </translation>
     </message>
+    <message>
+        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>L&apos;ultimo logger letto è stato chiuso prima del salvataggio automatico: nulla della sua registrazione è stato salvato.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -804,6 +804,10 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <source>Cannot read the text files to merge: </source>
         <translation>結合するテキストファイルを読み込めません: </translation>
     </message>
+    <message>
+        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>最後に読み込んだロガーは自動保存の前に閉じられました: その記録は何も保存されていません。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -804,6 +804,10 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
         <source>Cannot read the text files to merge: </source>
         <translation>De samen te voegen tekstbestanden kunnen niet worden gelezen: </translation>
     </message>
+    <message>
+        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>De laatst gelezen logger is gesloten vóór het automatisch opslaan: niets van zijn registratie is opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -804,6 +804,10 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
         <source>Cannot read the text files to merge: </source>
         <translation>Nie można odczytać plików tekstowych do scalenia: </translation>
     </message>
+    <message>
+        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>Ostatnio odczytany rejestrator został zamknięty przed automatycznym zapisem: nic z jego rejestracji nie zostało zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -804,6 +804,10 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
         <source>Cannot read the text files to merge: </source>
         <translation>Não é possível ler os ficheiros de texto a combinar: </translation>
     </message>
+    <message>
+        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>O último registador lido foi fechado antes da gravação automática: nada da sua gravação foi guardado.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

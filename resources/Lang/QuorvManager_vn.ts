@@ -804,6 +804,10 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
         <source>Cannot read the text files to merge: </source>
         <translation>Không thể đọc các tệp văn bản cần gộp: </translation>
     </message>
+    <message>
+        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>Thiết bị ghi được đọc gần nhất đã bị đóng trước khi lưu tự động: không có gì trong bản ghi của nó được lưu.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -1,7 +1,8 @@
 // Save PDF's several-logger branch through the real window, offscreen: a selection with a
 // logger of another family is refused with a message naming it and writes nothing; a selection
-// of q7LcdMu loggers gives the report under the model's name with its raw dataset beside it; an
-// unwritable folder is told as Save PDF tells it.
+// of q7LcdMu loggers gives the report under the model's name with its raw dataset beside it, the
+// status line naming both; an unwritable folder is told as Save PDF tells it; Load Template
+// changes no logger's page.
 #include <QApplication>
 
 #include "testenv.h"
@@ -11,10 +12,12 @@
 #include "../ui/uafixture.h"
 
 #include "devices/savedfiledriver.h"
+#include "reports/multireport.h"
 #include "ui/mainwindow.h"
 
 #include <QDir>
 #include <QSettings>
+#include <QStatusBar>
 
 namespace {
 
@@ -92,6 +95,76 @@ private slots:
         m_window->SaveMultiSelectionReport(m_dir.filePath("missing"));
         QCOMPARE(answerer.m_texts.size(), 1);
         QVERIFY(answerer.m_texts.first().startsWith("This home path doesn't exist: "));
+    }
+
+    // The report and its raw dataset, by the report's own road and by Save PDF: the status line
+    // names both files.
+    void statusLineNamesTheDataset_data()
+    {
+        QTest::addColumn<bool>("savePdf");
+        QTest::newRow("Save PDF") << true;
+        QTest::newRow("the report's own road") << false;
+    }
+    void statusLineNamesTheDataset()
+    {
+        QFETCH(bool, savePdf);
+        CMainApp* app = m_window->m_app;
+        QTemporaryDir folder;
+        app->m_selection = {0, 1};
+        const QString home = app->m_settings.HomePath;
+        app->m_settings.HomePath = folder.path();
+        ModalAnswerer answerer;
+        if (savePdf)
+            m_window->SavePdf(QString());
+        else
+            m_window->SaveMultiSelectionReport(folder.path());
+        app->m_settings.HomePath = home;
+        QCOMPARE(answerer.m_texts, QStringList());
+        const QString pdf = folder.filePath(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files).value(0));
+        const QString csv = MultiReport::CsvPath(pdf);
+        QVERIFY(QFile::exists(csv));
+        QCOMPARE(m_window->statusBar()->currentMessage(), "Saved:" + pdf + ", " + csv);
+    }
+
+    // Load Template on a logger changes its next configuration only: the report is the one the
+    // recordings gave before, its model, levels, descriptions, serials and footers included.
+    void loadTemplateKeepsEachLoggersPage()
+    {
+        CMainApp* app = m_window->m_app;
+        const QList<LoggerRecord> shared = app->m_loggers;
+        std::vector<LcdMuRecording> mu;
+        for (int k = 0; k < 2; ++k) {
+            mu.push_back(LcdMuRecordingOf(app->m_settings, QStringLiteral("LM9C00000%1").arg(k + 1),
+                                          kTen.addSecs(60 * k), 60, FridgeDay(50), Humidities(50)));
+            KeepRecordingAsRead(*mu.back().driver, mu.back().driver->Quorv.nbRec); // as a download keeps it
+        }
+        app->m_loggers = {mu[0].record, mu[1].record};
+        app->m_current = 0;
+        app->m_selection = {0, 1};
+        QTemporaryDir files;
+        const auto report = [&] {
+            ModalAnswerer answerer;
+            m_window->SaveMultiSelectionReport(files.filePath("report.pdf"));
+            QStringList lines = PdfTest::PdfText(files.filePath("report.pdf")).split('\n');
+            lines.removeIf([](const QString& line) { return line.contains("Created"); });
+            return lines;
+        };
+        const QStringList before = report();
+
+        LcdMuRecording templ = LcdMuRecordingOf(app->m_settings, "LM9B00099", kTen, 600, FridgeDay(5));
+        Q7LcdMuConfig& other = templ.driver->Quorv;
+        other.strDeviceName.SetText("q7LcdMuE");
+        other.strDeviceDescription.SetText("Template room");
+        other.intTemp.alarm[LevelH] = 1500;
+        other.intTemp.alarm[LevelL] = 500;
+        const QString templatePath = files.filePath("template.qrv");
+        QVERIFY(templ.driver->SaveLoggerFile(templatePath));
+        for (LcdMuRecording& r : mu)
+            LoadTemplateKeepingRecording(*r.driver, templatePath);
+        const QStringList after = report();
+        app->m_loggers = shared;
+        app->m_current = 0;
+        QCOMPARE(after, before);
     }
 
     // Load Template of a one-channel file on the first logger changes its next configuration

@@ -6,7 +6,9 @@
 // the tab shows. A sample word that is no reading counts in no figure or level of any document,
 // edited, reassessed or saved. After Load Template, they keep the recording's own serial and
 // description, in their texts and file names, until a description is typed, and its own model,
-// while the tab's figures are those of the template's model and record layout.
+// while the tab's figures are those of the template's model and record layout, also at an
+// interval typed then, in the plugged logger's memory; the configuration written keeps that
+// memory, and the PDF it writes onto the logger is that of the configuration.
 #include <QApplication>
 #include <QDirIterator>
 
@@ -18,6 +20,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -144,6 +147,10 @@ private slots:
     void loadTemplateKeepsTheRecordingsNames();
     void nextConfigurationsModelOnTheTabOnly_data();
     void nextConfigurationsModelOnTheTabOnly();
+    void loadTemplateKeepsTheLoggersMemory_data();
+    void loadTemplateKeepsTheLoggersMemory();
+    void loggersPdfIsTheTemplatesConfiguration_data();
+    void loggersPdfIsTheTemplatesConfiguration();
 };
 
 void TestAlarmEdits::levelWithoutTimesTakesTheTotalTheTabShows_data()
@@ -610,6 +617,42 @@ QByteArray OneDayOf(quint16 type, QByteArray file, int words, const QString& mod
     return file;
 }
 
+using MakeRecording = LoggerDouble::Recording (*)(quint16, const QDateTime&, int, quint32, double);
+
+// A logger's recording and a template of another model of its family, of the other record layout
+// where the family has one: the models and their words a record.
+struct TemplateLayouts
+{
+    const char* name;
+    quint16 type;
+    MakeRecording recording;
+    const char* model;
+    int words;
+    MakeRecording templ;
+    const char* templateModel;
+    int templateWords;
+};
+
+QList<TemplateLayouts> TemplatesOfAnotherModel()
+{
+    const MakeRecording one = LoggerDouble::RecordingOf;
+    const MakeRecording two = LoggerDouble::HumidityRecordingOf;
+    return {
+        {"q7LcdMu, a q7LcdMuH template", DeviceTypeQ7LcdMu, one, "q7LcdMu", 1, two, "q7LcdMuH", 2},
+        {"q7LcdMuH, a q7LcdMu template", DeviceTypeQ7LcdMu, two, "q7LcdMuH", 2, one, "q7LcdMu", 1},
+        {"q7Mu, a q7MuH template", DeviceTypeQ7Mu, one, "q7Mu", 1, two, "q7MuH", 2},
+        {"q7MuH, a q7Mu template", DeviceTypeQ7Mu, two, "q7MuH", 2, one, "q7Mu", 1},
+        {"q7Lcd, a q7LcdSu template", DeviceTypeQ7Lcd, one, "q7Lcd", 1, one, "q7LcdSu", 1},
+    };
+}
+
+// A duration as the Configure tab's duration fields show it.
+QString DurationText(qint64 seconds)
+{
+    return QString::asprintf("%03dd %02dh%02dm%02ds", int(seconds / 86400), int(seconds % 86400 / 3600),
+                             int(seconds % 3600 / 60), int(seconds % 60));
+}
+
 } // namespace
 
 void TestAlarmEdits::nextConfigurationsModelOnTheTabOnly_data()
@@ -623,28 +666,7 @@ void TestAlarmEdits::nextConfigurationsModelOnTheTabOnly_data()
     QTest::addColumn<int>("interval"); // the tab's, seconds
     QTest::addColumn<int>("words"); // a record of the tab's configuration, 0 for a family without memory text
 
-    using Make = LoggerDouble::Recording (*)(quint16, const QDateTime&, int, quint32, double);
-    const Make one = LoggerDouble::RecordingOf;
-    const Make two = LoggerDouble::HumidityRecordingOf;
-    struct Layouts
-    {
-        const char* name;
-        quint16 type;
-        Make recording;
-        const char* model;
-        int words;
-        Make templ;
-        const char* templateModel;
-        int templateWords;
-    };
-    const QList<Layouts> layouts = {
-        {"q7LcdMu, a q7LcdMuH template", DeviceTypeQ7LcdMu, one, "q7LcdMu", 1, two, "q7LcdMuH", 2},
-        {"q7LcdMuH, a q7LcdMu template", DeviceTypeQ7LcdMu, two, "q7LcdMuH", 2, one, "q7LcdMu", 1},
-        {"q7Mu, a q7MuH template", DeviceTypeQ7Mu, one, "q7Mu", 1, two, "q7MuH", 2},
-        {"q7MuH, a q7Mu template", DeviceTypeQ7Mu, two, "q7MuH", 2, one, "q7Mu", 1},
-        {"q7Lcd, a q7LcdSu template", DeviceTypeQ7Lcd, one, "q7Lcd", 1, one, "q7LcdSu", 1},
-    };
-    for (const Layouts& l : layouts) {
+    for (const TemplateLayouts& l : TemplatesOfAnotherModel()) {
         const LoggerDouble::Recording recording = l.recording(l.type, kStart, 12, 60, 0.5);
         const QByteArray file = OneDayOf(l.type, recording.file, l.words, l.model, "QV0000123", "Cold room|Brno");
         const QByteArray templateFile = OneDayOf(l.type, l.templ(l.type, kStart, 12, 600, 0.5).file, l.templateWords,
@@ -703,20 +725,199 @@ void TestAlarmEdits::nextConfigurationsModelOnTheTabOnly()
     WindowTick();
     QCOMPARE(Form()->m_lineEditConfDeviceName->text(), model);
     QCOMPARE(DurationEditToSeconds(Form()->m_dateTimeEditConfInterval->dateTime()), interval);
-    const auto duration = [](qint64 seconds) {
-        return QString::asprintf("%03dd %02dh%02dm%02ds", int(seconds / 86400), int(seconds % 86400 / 3600),
-                                 int(seconds % 3600 / 60), int(seconds % 60));
-    };
     const qint64 memory = words == 0 ? 0 : qint64(Form()->m_progressBarMem->maximum()) * interval / words;
-    QCOMPARE(Form()->m_labelConfDurationMax->text(), words == 0 ? QString() : "(=" + duration(memory) + " max.)");
-    QCOMPARE(Form()->m_dateTimeEditConfStopDelay->text(), duration(86400));
+    QCOMPARE(Form()->m_labelConfDurationMax->text(), words == 0 ? QString() : "(=" + DurationText(memory) + " max.)");
+    QCOMPARE(Form()->m_dateTimeEditConfStopDelay->text(), DurationText(86400));
     QCOMPARE(RecordingCopies(recordingBytes), read);
 
     // The Max button's recording: the memory, at most a year.
     if (words != 0) {
         Form()->m_pushButtonConfMax->click();
-        QCOMPARE(Form()->m_dateTimeEditConfStopDelay->text(), duration(qMin<qint64>(memory, 365 * 86400)));
+        QCOMPARE(Form()->m_dateTimeEditConfStopDelay->text(), DurationText(qMin<qint64>(memory, 365 * 86400)));
     }
+
+    // An interval typed then: the longest recording and the Max button's, in records of the
+    // tab's layout at that interval.
+    if (words != 0) {
+        SetTabInterval(20);
+        const qint64 longest = qint64(Form()->m_progressBarMem->maximum()) * 1200 / words;
+        QCOMPARE(Form()->m_labelConfDurationMax->text(), "(=" + DurationText(longest) + " max.)");
+        QCOMPARE(Form()->m_dateTimeEditConfStopDelay->text(), DurationText(qMin<qint64>(longest, 365 * 86400)));
+    }
+}
+
+namespace {
+
+// The same file with the memory its sector states: words, records for the box logger.
+QByteArray WithMemory(quint16 type, QByteArray file, quint16 memory)
+{
+    DispatchType(type, [&](auto tag) {
+        using Sector = typename decltype(tag)::Type::LoggerConfig;
+        Sector sector = LayoutFrom<Sector>(file);
+        if constexpr (std::is_same_v<Sector, Q7LcdMuConfig>)
+            sector.memSize = memory;
+        else
+            sector.capacity = memory;
+        file.replace(0, Sector::Size, LayoutBytes(sector));
+    });
+    return file;
+}
+
+} // namespace
+
+void TestAlarmEdits::loadTemplateKeepsTheLoggersMemory_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<int>("memory"); // the logger's
+    QTest::addColumn<int>("templateMemory");
+    QTest::addColumn<bool>("memoryText"); // the tab shows the longest recording
+
+    QTest::newRow("q7Mu, a V5 template") << quint16(DeviceTypeQ7Mu) << 12792 << 45568 << true;
+    QTest::newRow("q7Mu V5, a standard template") << quint16(DeviceTypeQ7Mu) << 45568 << 12792 << true;
+    QTest::newRow("q7LcdMu, a larger memory's template") << quint16(DeviceTypeQ7LcdMu) << 32000 << 44543 << true;
+    QTest::newRow("q7LcdMu, a smaller memory's template") << quint16(DeviceTypeQ7LcdMu) << 32000 << 1000 << true;
+    QTest::newRow("q7Lcd, a larger memory's template") << quint16(DeviceTypeQ7Lcd) << 20216 << 32000 << true;
+    QTest::newRow("oRik, a smaller memory's template") << quint16(DeviceTypeORik) << 16000 << 8000 << false;
+}
+
+// A plugged logger given a template of a logger of another memory: the tab counts the plugged
+// logger's memory in its longest recording, its memory bar and the Max button's recording (at the
+// template's ten-minute interval, one word a record), and the configuration written keeps it,
+// with a recording that fits in it.
+void TestAlarmEdits::loadTemplateKeepsTheLoggersMemory()
+{
+    QFETCH(quint16, type);
+    QFETCH(int, memory);
+    QFETCH(int, templateMemory);
+    QFETCH(bool, memoryText);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 12, 60);
+    LoggerDouble logger(recording.label);
+    const QString templatePath = m_files + "/template.qrv";
+    const QByteArray templateFile = OneDayOf(type, LoggerDouble::RecordingOf(type, kStart, 12, 600).file, 1,
+                                             recording.label, "TP0000417", "Trucks");
+    PlugAlone(logger, WithMemory(type, templateFile, quint16(templateMemory)));
+    QVERIFY(QuorvTest::WriteTestFile(templatePath, SavedData()));
+    PlugAlone(logger, WithMemory(type, recording.file, quint16(memory)));
+
+    ModalAnswerer answerer(QMessageBox::Yes);
+    answerer.m_path = templatePath;
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    Form()->m_actionLoadTemplate->trigger();
+    WindowTick();
+    QCOMPARE(DurationEditToSeconds(Form()->m_dateTimeEditConfInterval->dateTime()), 600);
+    QCOMPARE(Form()->m_progressBarMem->maximum(), memory);
+    QVERIFY2(Form()->m_progressBarMem->format().endsWith(QString("/%1").arg(memory)),
+             qPrintable(Form()->m_progressBarMem->format()));
+    const qint64 longest = qint64(memory) * 600;
+    if (memoryText) {
+        QCOMPARE(Form()->m_labelConfDurationMax->text(), "(=" + DurationText(longest) + " max.)");
+        Form()->m_pushButtonConfMax->click();
+        QCOMPARE(Form()->m_dateTimeEditConfStopDelay->text(), DurationText(longest));
+    }
+
+    logger.StartAnswering();
+    Invoke("on_m_pushButtonConfigureLogger_clicked");
+    const QByteArray written = QuorvTest::ReadTestFile(logger.DataPath());
+    DispatchType(type, [&](auto tag) {
+        using Sector = typename decltype(tag)::Type::LoggerConfig;
+        const Sector sector = LayoutFrom<Sector>(written);
+        QCOMPARE(int(sector.Capacity()), memory);
+        if (memoryText)
+            QCOMPARE(qint64(sector.stopDelay), qint64(memory));
+    });
+}
+
+namespace {
+
+// A q7LcdMuL's recording: a temperature word and a light word (lux) a record, on the light scale
+// a configuration gives it.
+LoggerDouble::Recording LightRecordingOf(quint16, const QDateTime& firstSample, int count, quint32 interval,
+                                         double step)
+{
+    Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(
+        "q7LcdMuL", 1 << Q7LcdMuBit::IntTempChannel | 1 << Q7LcdMuBit::LightChannel, firstSample, interval,
+        quint16(count));
+    sector.intLight.rangeLow = 0;
+    sector.intLight.rangeHigh = 240;
+    QList<quint16> words;
+    for (int i = 0; i < count; ++i)
+        words << LoggerDouble::Word14(4.0 + step * i) << quint16(120);
+    return {"q7LcdMu", LoggerDouble::DataFileMu(sector, words), sector.SampleOffset() + 4 * count};
+}
+
+// The family's recording of a logger that asks for a statement of accuracy.
+LoggerDouble::Recording StatementRecordingOf(quint16 type, const QDateTime& firstSample, int count, quint32 interval,
+                                             double step)
+{
+    LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, firstSample, count, interval, step);
+    AlarmChannel channel = LayoutFrom<AlarmChannel>(recording.file, kFirstChannelAt);
+    SetBit(channel.alarmEnable, Q7LcdBit::Statement, true);
+    recording.file.replace(kFirstChannelAt, sizeof channel, LayoutBytes(channel));
+    return recording;
+}
+
+} // namespace
+
+void TestAlarmEdits::loggersPdfIsTheTemplatesConfiguration_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("templateFile");
+
+    const MakeRecording one = LoggerDouble::RecordingOf;
+    QList<TemplateLayouts> layouts = TemplatesOfAnotherModel();
+    // Models the logger's PDF tells apart beyond its texts: a light curve, a partner's model the
+    // maker does not calibrate, a model whose statement of accuracy the serial names.
+    layouts += QList<TemplateLayouts>{
+        {"q7LcdMuL, a q7LcdMu template", DeviceTypeQ7LcdMu, LightRecordingOf, "q7LcdMuL", 2, one, "q7LcdMu", 1},
+        {"q7LcdMu, a q7LcdMuL template", DeviceTypeQ7LcdMu, one, "q7LcdMu", 1, LightRecordingOf, "q7LcdMuL", 2},
+        {"PeloraMu, a q7Mu template", DeviceTypeQ7Mu, one, "PeloraMu", 1, one, "q7Mu", 1},
+        {"Pelora, a q7LcdSu template with a statement", DeviceTypeQ7Lcd, one, "Pelora", 1, StatementRecordingOf,
+         "q7LcdSu", 1},
+        {"oRik, a uDek template", DeviceTypeORik, one, "oRik", 1, one, "uDek", 1},
+    };
+    for (const TemplateLayouts& l : layouts) {
+        QTest::newRow(l.name) << l.type
+                              << OneDayOf(l.type, l.recording(l.type, kStart, 12, 60, 0.5).file, l.words, l.model,
+                                          "LS9A123456", "Cold room")
+                              << OneDayOf(l.type, l.templ(l.type, kStart, 12, 600, 0.5).file, l.templateWords,
+                                          l.templateModel, "TP0000417", "Trucks");
+    }
+}
+
+// The PDF that a configuration after Load Template writes onto the logger is that of the
+// configuration, not of the recording the logger held: byte for byte the PDF that the same
+// configuration, written again without a template, gives.
+void TestAlarmEdits::loggersPdfIsTheTemplatesConfiguration()
+{
+    QFETCH(quint16, type);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, templateFile);
+    LoggerDouble logger(LoggerDouble::RecordingOf(type, kStart, 1).label);
+    const QString templatePath = m_files + "/template.qrv";
+    PlugAlone(logger, templateFile);
+    QVERIFY(QuorvTest::WriteTestFile(templatePath, SavedData()));
+    PlugAlone(logger, file);
+
+    ModalAnswerer answerer(QMessageBox::Yes);
+    answerer.m_path = templatePath;
+    Form()->m_tabWidget->setCurrentWidget(Form()->m_configure);
+    Form()->m_actionLoadTemplate->trigger();
+    WindowTick();
+    logger.StartAnswering();
+    const auto configured = [&] {
+        Invoke("on_m_pushButtonConfigureLogger_clicked");
+        return logger.ReadFile("LOGGER.PDF");
+    };
+    const QByteArray loaded = configured();
+    QVERIFY(loaded.startsWith("%PDF"));
+
+    Invoke("on_m_actionCloseAllFiles_triggered");
+    CoreTick();
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    QCOMPARE(m_app->m_loggers[0].m_sampleCount, 0);
+    QVERIFY(configured() == loaded);
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestAlarmEdits)

@@ -3,7 +3,8 @@
 // damaged and foreign files are refused with a message and change nothing; q8 files; drops and
 // the command line; a logger plugged beside records of its drive; Save and Save As names,
 // failures, audit entries and the file of another recording they would replace; closing; the
-// automatic save with hostile logger texts; configuring a logger whose samples were never saved;
+// automatic save with hostile logger texts, of the download whatever the tree selects, and told
+// when not written; configuring a logger whose samples were never saved;
 // what the Configure tab's edits reach of a recording; and what Recover Mode makes of one.
 #include <QApplication>
 
@@ -199,6 +200,8 @@ private slots:
     void listOpensEachFileLastCurrent();
     void startTabAfterOpening();
     void q8Files();
+    void q8FileShowsNoOtherRecordsFigures_data();
+    void q8FileShowsNoOtherRecordsFigures();
     void dropOpensFilesInOrder();
     void dropNeedsOpenRight();
     void dropOnCalReportReferenceEdits();
@@ -248,6 +251,10 @@ private slots:
     void autoSaveReportFailureLeavesNoFile();
     void autoSaveWritesTheGraphPicture_data();
     void autoSaveWritesTheGraphPicture();
+    void autoSaveSavesTheDownloadWhateverIsSelected_data();
+    void autoSaveSavesTheDownloadWhateverIsSelected();
+    void autoSaveNotWrittenIsTold_data();
+    void autoSaveNotWrittenIsTold();
 
     // Configuring a logger with unsaved samples
     void configureSavesUnsavedSamplesFirst();
@@ -556,6 +563,58 @@ void TestDataFiles::q8Files()
     m_window->OpenFiles({Fixture("long.qrv", marked + "x")});
     QCOMPARE(m_app->m_loggers.size(), 2);
     QCOMPARE(answers.m_texts.size(), 1);
+}
+
+// A q8 file beside a plugged logger of each family, shown once opened and once chosen again in
+// the tree after the logger.
+void TestDataFiles::q8FileShowsNoOtherRecordsFigures_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("chosenAgain");
+    for (const LoggerDouble::Family& family : LoggerDouble::Families()) {
+        QTest::addRow("%s, opened", family.name) << family.type << false;
+        QTest::addRow("%s, chosen again in the tree", family.name) << family.type << true;
+    }
+}
+
+// A q8 block holds no firmware version, trips, battery or memory: the Configure tab shows none,
+// not those of the logger shown before, and the block keeps its own alarm boxes.
+void TestDataFiles::q8FileShowsNoOtherRecordsFigures()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, chosenAgain);
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(type, kStart, 12);
+    LoggerDouble logger(recording.label);
+    PlugFile(logger, recording.file);
+    QVERIFY(!Form()->m_lineEditConfFirmwareVersion->text().isEmpty());
+
+    Q8Config block = LayoutFrom<Q8Config>(QByteArray());
+    block.mark = Q8Config::Mark;
+    block.channels = 0x01;
+    block.interval = 300;
+    block.intTempAlarmEnable = 0x85;
+    block.deviceName.SetText("q8 Fridge");
+    ModalAnswerer answers;
+    m_window->OpenFiles({Fixture("q8.qrv", LayoutBytes(block))});
+    WindowTick();
+    QCOMPARE(m_app->m_current, 1);
+    if (chosenAgain) {
+        QTreeWidget* tree = Form()->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(0)->setSelected(true);
+        tree->clearSelection();
+        tree->topLevelItem(1)->setSelected(true);
+        QCOMPARE(m_app->m_current, 1);
+    }
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    QCOMPARE(Form()->m_lineEditConfDeviceName->text(), QString("q8 Fridge"));
+    QCOMPARE(Form()->m_lineEditConfFirmwareVersion->text(), QString());
+    QCOMPARE(Form()->m_lineEditConfCurrentTrip->text(), QString());
+    QCOMPARE(Form()->m_lineEditConfMaxTrip->text(), QString());
+    QVERIFY(Form()->m_labelBatt->isHidden());
+    QCOMPARE(Form()->m_labelConfDurationMax->text(), QString());
+    QCOMPARE(Form()->m_progressBarMem->format(), QString("Memory Used:"));
+    QCOMPARE(CQ8::Block(m_app->m_loggers[1]).intTempAlarmEnable & 0x0F, 0x05);
 }
 
 // An oRik box logger read from its drive, saved with File > Save and Save As, closed and opened
@@ -1664,6 +1723,126 @@ void TestDataFiles::autoSaveWritesTheGraphPicture()
     const QString again = m_files + "/again.jpg";
     QVERIFY(m_window->SaveGraphJpg(again));
     QCOMPARE(saved, QImageReader(again).read());
+}
+
+// Two recordings opened beside the download to come, selected in the tree as the row says: none,
+// one, or both (compared), which leaves no record current once the download joins the tree.
+void TestDataFiles::autoSaveSavesTheDownloadWhateverIsSelected_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<quint16>("saves");
+
+    constexpr quint16 kSaveText = (1 << 2) | (1 << 3);
+    const QList<std::pair<const char*, quint16>> settings = {
+        {"data file", kSaveQrv},   {"text exports", kSaveText},
+        {"report", kSavePdf},      {"picture", kSaveJpg},
+        {"all five", kSaveQrv | kSaveText | kSavePdf | kSaveJpg},
+    };
+    const QList<std::pair<const char*, QList<int>>> selections = {
+        {"nothing selected", {}}, {"another recording selected", {1}}, {"two recordings compared", {0, 1}}};
+    for (const auto& [selection, selected] : selections) {
+        for (const auto& [setting, saves] : settings)
+            QTest::addRow("%s, %s", selection, setting) << selected << saves;
+    }
+}
+
+// The download's own files, whatever the tree selects when it is taken: its data file, its rows,
+// its trip report and its graph, each the same as with the download selected alone afterwards.
+void TestDataFiles::autoSaveSavesTheDownloadWhateverIsSelected()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(quint16, saves);
+    m_app->m_settings.dataStatus = 0x0F;
+    const QString other = "LS9A000777";
+    m_window->OpenFiles({Fixture("a.qrv", SavedFile(Sector(9, "Freezer", other), Words(9))),
+                         Fixture("b.qrv", SavedFile(Sector(4, "Cellar", "LS9A000888"), Words(4)))});
+    WindowTick();
+    QTreeWidget* tree = Form()->m_treeWidgetLogger;
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    tree->clearSelection();
+    for (int row : selected)
+        tree->topLevelItem(row)->setSelected(true);
+    QCOMPARE(m_app->m_selection, selected);
+
+    m_app->m_settings.automtion = kNoReload | saves;
+    ModalAnswerer answers;
+    LoggerDouble logger;
+    Plug(logger, Sector(6), 6);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    const QString base = m_home + "/" + kSerial + "_0003";
+    QStringList expected;
+    for (const char* extension : {".qrv", ".txt", ".csv", ".pdf", ".jpg"}) {
+        if (QFile::exists(base + extension))
+            expected << base + extension;
+    }
+    QCOMPARE(expected.size(), qPopulationCount(saves));
+    QCOMPARE(Status(), "Files have successfully been saved:" + expected.join(", "));
+
+    // The download selected alone gives the same documents.
+    tree->clearSelection();
+    tree->topLevelItem(2)->setSelected(true);
+    QCOMPARE(m_app->m_selection, QList<int>{2});
+    const auto withoutMoment = [](QStringList lines) {
+        lines.removeIf([](const QString& line) { return line.contains("Created"); });
+        return lines;
+    };
+    QString error;
+    if (saves & kSaveQrv) {
+        const QByteArray saved = QuorvTest::ReadTestFile(base + ".qrv");
+        QCOMPARE(LayoutFrom<Q7LcdConfig>(saved).serial.Text(), kSerial);
+        QCOMPARE(LayoutFrom<Q7LcdConfig>(saved).recordCount, quint16(6));
+    }
+    for (const char* extension : {".txt", ".csv"}) {
+        if (!QFile::exists(base + extension))
+            continue;
+        const QString alone = m_files + "/alone" + extension;
+        QVERIFY2(m_window->ExportSelectionText(alone, true, &error), qPrintable(error));
+        QCOMPARE(withoutMoment(QString::fromLatin1(QuorvTest::ReadTestFile(base + extension)).split("\r\n")),
+                 withoutMoment(QString::fromLatin1(QuorvTest::ReadTestFile(alone)).split("\r\n")));
+    }
+    if (saves & kSavePdf) {
+        const QString alone = m_files + "/alone.pdf";
+        QVERIFY2(m_window->WriteTripReport(2, alone, &error), qPrintable(error));
+        const QString report = PdfTest::PdfText(base + ".pdf");
+        QVERIFY2(!report.contains(other), qPrintable(report));
+        QCOMPARE(withoutMoment(report.split('\n')), withoutMoment(PdfTest::PdfText(alone).split('\n')));
+    }
+    if (saves & kSaveJpg) {
+        const QString alone = m_files + "/alone.jpg";
+        QVERIFY(m_window->SaveGraphJpg(alone));
+        QCOMPARE(QImageReader(base + ".jpg").read(), QImageReader(alone).read());
+    }
+}
+
+// A download that is closed before the window's next tick saves it, or whose user may not save
+// it, is told: nothing else would say that its recording is nowhere.
+void TestDataFiles::autoSaveNotWrittenIsTold_data()
+{
+    QTest::addColumn<bool>("closed"); // else saved by a user without the right
+    QTest::newRow("closed before its save") << true;
+    QTest::newRow("a user without the right") << false;
+}
+
+void TestDataFiles::autoSaveNotWrittenIsTold()
+{
+    QFETCH(bool, closed);
+    m_app->m_settings.automtion = kNoReload | kSaveQrv | kSavePdf;
+    if (!closed)
+        LogIn(UserRecord::Configure);
+    ModalAnswerer answers;
+    LoggerDouble logger;
+    logger.WriteDataFile(LoggerDouble::DataFile(Sector(6), Words(6)));
+    CoreTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    if (closed)
+        Invoke("on_m_actionCloseAllFiles_triggered");
+    WindowTick();
+    QVERIFY(HomeFiles().isEmpty());
+    if (closed)
+        QCOMPARE(answers.m_texts, QStringList{"The logger read last was closed before its automatic save: nothing of "
+                                              "its recording was saved."});
+    else
+        QCOMPARE(Status(), "Access denied: Automatic save: " + kSerial);
 }
 
 // Configuring erases the logger's memory: samples never saved are saved first, as File > Save
