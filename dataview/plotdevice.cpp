@@ -41,7 +41,7 @@ void FillPlotInfo(const Cq7LcdMu& driver, PlotDeviceInfo& info)
         info.storedAverage[1] = sector.intHum.avgValue;
     info.humidity = sector.HasHumidity();
     info.light = sector.HasLight();
-    info.channel2AlarmEnable = sector.intHum.alarmEnable; // the record holds the humidity thresholds only
+    info.channel2AlarmEnable = sector.HumidityLevels().alarmEnable; // the record holds the humidity thresholds only
     info.humidityRange = {sector.intHum.rangeLow, sector.intHum.rangeHigh};
     info.lightRange = {sector.intLight.rangeLow, sector.intLight.rangeHigh};
     info.tripMarking = sector.TripsMarked();

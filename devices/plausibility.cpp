@@ -263,6 +263,36 @@ qsizetype HeadOf(const Q7LcdMuConfig& sector) { return sector.SampleOffset(); }
 qsizetype HeadOf(const Q7MuConfig&) { return Q7MuConfig::SampleOffset; }
 qsizetype HeadOf(const ORikConfig&) { return ORikConfig::SampleOffset; }
 
+// Where the configuration the program gives a logger ends in its memory: the sector, followed by
+// erased memory. A q7LcdMu before 2.76 records from byte 512, over the last of its 928 bytes.
+template <class Sector>
+qsizetype ConfigurationEnd(const Sector& sector)
+{
+    return std::max<qsizetype>(HeadOf(sector), Sector::Size);
+}
+
+// On a memory whose samples start inside the configuration the logger was last given, the words
+// up to erased memory there may be the configuration's: the count the logger stored ends its
+// samples where it lies among them; without one, nothing tells them from samples. Where the
+// logger's words reach past the configuration, they have overwritten it. written: the units
+// counted up to erased memory (erased), changed where the stored count ends the samples; gives
+// how the count ends there, RecoverEnd::Samples where the configuration takes no part.
+template <class Sector>
+RecoverEnd LeaveOutConfiguration(const Sector& sector, const QByteArray& bytes, const CountUnit& unit, qint64 erased,
+                                 qint64* written)
+{
+    const qint64 configured = (ConfigurationEnd(sector) - HeadOf(sector)) / unit.bytes;
+    if (*written == 0 || erased > configured)
+        return RecoverEnd::Samples;
+    const qint64 stored = StoredCount<Sector>(bytes);
+    if (stored == 0)
+        return RecoverEnd::MaybeConfiguration;
+    if (stored >= *written)
+        return RecoverEnd::Samples;
+    *written = stored;
+    return RecoverEnd::Configuration;
+}
+
 // Nothing tells unwritten memory from a record of 0xFFFF words but their place and the count the
 // logger stored: erased memory ends the recording, past that count where such a record can be a
 // reading, and a last record that the logger was writing as it stopped, before erased memory or
@@ -285,12 +315,16 @@ RecoverExtent RecoverExtentOf(const Sector& sector, const QByteArray& bytes, qin
     if (writingStopped && records >= 2
         && IsCutRecord(at + recordBytes * (records - 1), at + recordBytes * (records - 2), unit))
         written -= unit.perRecord;
+    const RecoverEnd configuration =
+        saved ? RecoverEnd::Samples : LeaveOutConfiguration(sector, bytes, unit, erased, &written);
     const qint64 most = saved ? held : std::max<qint64>(unit.perRecord, held - 4 / unit.bytes);
     const qint64 counted = std::min<qint64>({written, most, 0xFFFF});
     const qint64 typed = std::min<qint64>(UnitsWritten(bytes, head, unit, held), 0xFFFF);
     RecoverExtent extent;
     extent.counted = quint16(counted - counted % unit.perRecord);
-    if (written > most)
+    if (configuration != RecoverEnd::Samples)
+        extent.end = configuration;
+    else if (written > most)
         extent.end = RecoverEnd::LastTwoWords;
     else if (written < erased)
         extent.end = RecoverEnd::NoReading;

@@ -45,6 +45,11 @@ enum class RecoverEnd
     LastTwoWords, // at a memory's last two words, never counted
     ErasedMemory, // before erased memory
     NoReading,    // before a last record cut while the logger wrote it: a word never written
+    // Where the samples start inside the configuration the logger was last given (a q7LcdMu
+    // before 2.76): before its words, at the count the logger stored; or at erased memory within
+    // it, the logger having stored no count that tells its words from samples.
+    Configuration,
+    MaybeConfiguration,
 };
 
 // What Recover Mode counts of a recording, in the unit of the sector's count field.
@@ -58,7 +63,8 @@ struct RecoverExtent
     // one is erased memory; where it can be a reading (-0.01 °C), only the erased records of a
     // memory that nothing written follows and that the count its sector stores, within the
     // memory, does not cover. A written word counts whatever it reads, and a channel that reads
-    // nothing ends no count.
+    // nothing ends no count. On a logger that records over its configuration, no word of it
+    // where the logger tells where its samples end.
     quint16 counted = 0;
     RecoverEnd end = RecoverEnd::Samples;
     // The most a count typed by hand takes: the records before the trailer and before the first

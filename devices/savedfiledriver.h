@@ -422,18 +422,31 @@ auto EvaluatedRecording(const Driver& driver, const LoggerRecord& record) -> std
     return EvaluatedBy(driver, recording, record);
 }
 
+// The sector with only the alarm levels its logger keeps: a q7LcdMu before 2.76 keeps none for
+// humidity (HumidityLevels).
+inline Q7LcdMuConfig LevelsKept(Q7LcdMuConfig sector)
+{
+    sector.intHum = sector.HumidityLevels();
+    return sector;
+}
+template <class Sector>
+Sector LevelsKept(Sector sector)
+{
+    return sector;
+}
+
 // The sector every document of the record shows (the Data tab and its exports, the reports): the
 // recording evaluated by the Configure tab, with what the record shows of it, which a damaged
 // file, a trip or a window shortens: the count, the first and last sample's times and each
-// channel's figures and results.
+// channel's figures and results; and only the alarm levels its logger keeps.
 template <class Driver>
 auto DocumentedSector(const Driver& driver, const LoggerRecord& record) -> std::decay_t<decltype(driver.Quorv)>
 {
     if (!driver.m_recorded)
-        return driver.Quorv;
+        return LevelsKept(driver.Quorv);
     auto recording = *driver.m_recorded;
     TakeShownPart<Driver>(recording, driver.Quorv);
-    return EvaluatedBy(driver, recording, record);
+    return LevelsKept(EvaluatedBy(driver, recording, record));
 }
 
 // fn() run while the sector every document of the record shows stands in for the driver's

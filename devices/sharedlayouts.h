@@ -31,6 +31,14 @@ struct AlarmChannel
     quint8 alarmStatus; // bits 0-3 levels reached
 
     bool LevelEnabled(int level) const { return TestBit(alarmEnable, level); }
+    // No level set, none reached.
+    void ClearLevels()
+    {
+        alarmEnable &= 0xF0;
+        alarmStatus &= 0xF0;
+        for (S16LE& count : alarmCount)
+            count = 0;
+    }
     // A value in the channel's unit within its measuring range.
     bool InRange(double value) const { return value >= rangeLow && value <= rangeHigh; }
     // value, read from word, or NaN where the logger wrote no reading of the channel: an unwritten

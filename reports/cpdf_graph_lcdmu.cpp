@@ -50,7 +50,7 @@ TrendGraph CPdf::LcdMuTrendGraph(const LoggerRecord& record, int channel, int x)
     Cq7LcdMu& driver = *record.m_q7LcdMu;
     const Q7LcdMuConfig& c = driver.Quorv;
     const bool second = channel == 1;
-    const AlarmChannel& block = second ? c.intHum : c.intTemp;
+    const AlarmChannel block = second ? c.HumidityLevels() : c.intTemp;
     const PdfFieldBlock& geometry = second ? c.pdf2 : c.pdf;
     const int words = qMax(1, record.m_wordsPerRecord);
     const qsizetype recorded = c.nbRec / words;

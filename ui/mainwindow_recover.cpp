@@ -93,8 +93,8 @@ void MainWindow::WarnNotRecoverable(const QString& refusal)
 
 // The status line says why a count from the samples stopped before the end of the data held,
 // which nothing on the screen shows: a memory's last two words, erased memory, a record holding a
-// word never written. Said after the decode, with the warning of the recording as decoded, which
-// would otherwise take its place at once.
+// word never written, the configuration a logger records over. Said after the decode, with the
+// warning of the recording as decoded, which would otherwise take its place at once.
 void MainWindow::TellWhereCountStopped(const LoggerRecord& record)
 {
     const RecoverExtent extent = RecoverExtentOf(record);
@@ -118,6 +118,17 @@ void MainWindow::TellWhereCountStopped(const LoggerRecord& record)
                   "ends before it.")
                    .arg(records)
                    .arg(records + 1);
+        break;
+    case RecoverEnd::Configuration:
+        told = tr("Recover counted %1 records, where the logger says its samples end: the words after them are "
+                  "its configuration, which it records over.")
+                   .arg(records);
+        break;
+    case RecoverEnd::MaybeConfiguration:
+        told = tr("Recover counted %1 records up to erased memory, but this logger records over its "
+                  "configuration and stored no count: the last of them may be words of its configuration. "
+                  "Type the number of records it recorded.")
+                   .arg(records);
         break;
     }
     ShowDamage();

@@ -414,7 +414,7 @@ void CopyQ7LcdMuAlarms(const Q7LcdMuConfig& sector, LoggerRecord& record)
     };
     copy(sector.intTemp, LoggerRecord::ChannelA);
     if (sector.HasHumidity())
-        copy(sector.intHum, LoggerRecord::ChannelC);
+        copy(sector.HumidityLevels(), LoggerRecord::ChannelC);
 }
 
 void FillQ7LcdMuRecord(Q7LcdMuConfig& sector, const QString& dataPath, LoggerRecord& record)

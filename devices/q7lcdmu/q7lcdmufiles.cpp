@@ -61,6 +61,44 @@ bool ReadNotes(QDataStream& in, bool lenient, Q7LcdMuNotes* notes)
     return in.status() == QDataStream::Ok && in.atEnd();
 }
 
+bool Erased(const QByteArray& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) == 0xFF; });
+}
+
+// Whether the bytes of a file of a logger before 2.76 are its own data file (or a plain copy of
+// it) rather than the program's copy; asLogger: the same bytes laid out as the copy's. The
+// program pads every copy's head with erased bytes up to 1024, follows it with its first word or
+// its trailer, and ends it with its trailer or, cut short, with its words. The logger's words
+// overwrite that padding from the 209th on, and its memory after the words it wrote is erased.
+// A head not padded is a copy's only where a trailer in the form the program writes follows its
+// counted words, or, where its count runs to its end, where no memory of the logger follows the
+// words the logger would count. A padded head is the logger's where the file is erased from the
+// sector's end on; a copy's where a trailer follows its counted words or its count runs to its
+// end; and otherwise the logger's where its memory is erased right after the head, or follows the
+// words it counts.
+bool IsOlderLoggerFile(const QByteArray& bytes, const QByteArray& asLogger)
+{
+    constexpr qsizetype padding = Q7LcdMuConfig::HeadSize - Q7LcdMuConfig::Size;
+    const qsizetype trailerAt = Q7LcdMuConfig::HeadSize + 2 * qsizetype(LayoutFrom<Q7LcdMuConfig>(bytes).nbRec);
+    const bool memoryAfter = asLogger.size() >= trailerAt && IsLoggerMemory(asLogger.mid(trailerAt));
+    const bool cut = bytes.size() <= trailerAt;
+    const QByteArray afterSector = bytes.mid(Q7LcdMuConfig::Size);
+    if (!Erased(afterSector.left(padding))) {
+        const auto notes = [](QDataStream& in) {
+            Q7LcdMuNotes notes;
+            return ReadNotes(in, false, &notes);
+        };
+        return cut ? memoryAfter : !IsWrittenTrailer(bytes, trailerAt, notes);
+    }
+    if (Erased(afterSector))
+        return true;
+    Q7LcdMuSavedFile parsed;
+    if (cut || (ParseQ7LcdMuSavedFile(bytes, true, &parsed) && !parsed.loggerMemory))
+        return false;
+    return Erased(bytes.mid(Q7LcdMuConfig::HeadSize, 2)) || memoryAfter;
+}
+
 } // namespace
 
 // A saved file holds its samples after the 1024-byte head whatever the firmware.
@@ -143,22 +181,11 @@ QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes)
         return bytes;
     const Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(bytes);
     const qsizetype from = sector.SampleOffset();
-    constexpr qsizetype padding = Q7LcdMuConfig::HeadSize - Q7LcdMuConfig::Size;
-    Q7LcdMuSavedFile parsed;
-    // A saved copy: its trailer after the words it counts.
-    if (from == Q7LcdMuConfig::HeadSize
-        || (ParseQ7LcdMuSavedFile(bytes, true, &parsed) && !parsed.loggerMemory
-            && bytes.size() > Q7LcdMuConfig::HeadSize + 2 * qsizetype(sector.nbRec)))
+    if (from == Q7LcdMuConfig::HeadSize)
         return bytes;
+    constexpr qsizetype padding = Q7LcdMuConfig::HeadSize - Q7LcdMuConfig::Size;
     const QByteArray saved = bytes.left(Q7LcdMuConfig::Size) + QByteArray(padding, char(0xFF)) + bytes.mid(from);
-    // Its memory after the words it counts, or its words filling the file, even where a saved copy
-    // pads its head.
-    const QByteArray head = bytes.mid(Q7LcdMuConfig::Size, padding);
-    const bool padded = std::all_of(head.begin(), head.end(), [](char c) { return quint8(c) == 0xFF; });
-    const bool filled = !padded && bytes.size() == from + 2 * qsizetype(sector.nbRec);
-    if (filled || (ParseQ7LcdMuSavedFile(saved, true, &parsed) && parsed.loggerMemory))
-        return saved;
-    return bytes;
+    return IsOlderLoggerFile(bytes, saved) ? saved : bytes;
 }
 
 bool IsQ7LcdMuWindowValid(const Q7LcdMuConfig& sector)

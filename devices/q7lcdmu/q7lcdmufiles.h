@@ -57,8 +57,9 @@ QByteArray Q7LcdMuSamplesAsRecorded(const QByteArray& savedFile, const Q7LcdMuCo
 
 // The other way: a data file's bytes with the samples where the saved copy has them, so that one
 // parser reads both. A logger's own data file, or a plain copy of it, is told by what it holds,
-// not by its name: no trailer follows the words it counts but its memory, erased after the words
-// written, or its words fill it to the end. Any other file is given back as it is.
+// not by its name: its words where a copy pads its head and no trailer the program writes after
+// a copy's counted words, or erased memory from the sector's end or right after the head where a
+// copy holds its words or its trailer. Any other file is given back as it is.
 QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes);
 
 // False for a file shorter than the sector, one that holds fewer words than its count or whose

@@ -193,6 +193,16 @@ struct Q7LcdMuConfig
     int WordsPerRecord() const { return RecordLayout().words; }
     // Byte offset of the first sample word in the logger's data file.
     qsizetype SampleOffset() const { return version >= LongHeadVersion ? HeadSize : 512; }
+    // The humidity block with the levels the logger keeps. A logger before 2.76 keeps its
+    // configuration in bytes 0-511 and records its samples from byte 512, where a newer one keeps
+    // its humidity levels: it has none to set or to reach.
+    AlarmChannel HumidityLevels() const
+    {
+        AlarmChannel levels = intHum;
+        if (version < LongHeadVersion)
+            levels.ClearLevels();
+        return levels;
+    }
     // The fields the Configure tab edits directly, under the names every family's sector gives
     // them.
     U16LE& TripNumber() { return currentTrip; }

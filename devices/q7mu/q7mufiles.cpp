@@ -108,12 +108,16 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
     parsed.fullStart = sector.firstSampleTime.Get();
     parsed.fullEnd = sector.endTime.Get();
     ComputeLastRecordTime(sector);
+    // A stale count is counted again where the logger's memory follows it; before a trailer, or
+    // the end of the file, the count is that of the words the file was saved with: a word 0xFFFF
+    // among them can be a reading (-0.01 °C).
     const quint8 modes = sector.status[0];
     if (sector.recordCount <= kStaleCount
         && (TestBit(modes, Q7MuBit::Recording) || TestBit(modes, Q7MuBit::KeepEndTime))) {
-        sector.recordCount =
-            CountWords(bytes, parsed.loggerMemory ? bytes.size() : trailerAt, LayoutOf(sector).wordsPerSample);
-        parsed.fullCount = sector.recordCount;
+        if (parsed.loggerMemory) {
+            sector.recordCount = CountWords(bytes, bytes.size(), LayoutOf(sector).wordsPerSample);
+            parsed.fullCount = sector.recordCount;
+        }
         parsed.reassessNeeded = true;
     }
     if (sector.intTemp.maxValue == 0 && sector.version < kFiguresFirmware)

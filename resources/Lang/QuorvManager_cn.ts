@@ -4955,6 +4955,14 @@ Restart the Application...</source>
         <translation>恢复统计到 %1 个样本：第 %2 个样本含有一个从未写入的字，因此计数在其之前结束。</translation>
     </message>
     <message>
+        <source>Recover counted %1 records, where the logger says its samples end: the words after them are its configuration, which it records over.</source>
+        <translation>恢复统计到 %1 个样本，即记录仪所示样本的结束处：其后的字是记录仪覆盖记录的配置。</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>恢复统计到已擦除的存储区之前的 %1 个样本，但该记录仪在其配置之上记录且未保存计数：最后的样本可能是其配置的字。请输入它记录的样本数。</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>无法写入 %1: %2</translation>
     </message>

@@ -4955,6 +4955,14 @@ Bitte das Programm neu starten...</translation>
         <translation>Die Wiederherstellung hat %1 Datensätze gezählt: Datensatz %2 enthält ein Wort, das nie geschrieben wurde, daher endet die Zählung davor.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records, where the logger says its samples end: the words after them are its configuration, which it records over.</source>
+        <translation>Die Wiederherstellung hat %1 Datensätze gezählt, wo der Logger das Ende seiner Messungen angibt: Die Wörter danach sind seine Konfiguration, über die er aufzeichnet.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>Die Wiederherstellung hat %1 Datensätze bis zum gelöschten Speicher gezählt, aber dieser Logger zeichnet über seine Konfiguration auf und hat keine Anzahl gespeichert: Die letzten davon können Wörter seiner Konfiguration sein. Geben Sie die Anzahl der Datensätze ein, die er aufgezeichnet hat.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>

@@ -4955,6 +4955,14 @@ Reinicie la aplicación...</translation>
         <translation>La recuperación contó %1 muestras: la muestra %2 contiene una palabra que nunca se escribió, así que el recuento termina antes de ella.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records, where the logger says its samples end: the words after them are its configuration, which it records over.</source>
+        <translation>La recuperación contó %1 muestras, donde el registrador indica el fin de sus muestras: las palabras siguientes son su configuración, sobre la que registra.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>La recuperación contó %1 muestras hasta la memoria borrada, pero este registrador registra sobre su configuración y no guardó ningún recuento: las últimas pueden ser palabras de su configuración. Introduzca el número de muestras que registró.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 no se puede escribir: %2</translation>
     </message>

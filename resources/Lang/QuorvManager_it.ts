@@ -4955,6 +4955,14 @@ Riavviare l&apos;applicazione...</translation>
         <translation>Il recupero ha contato %1 campioni: il campione %2 contiene una parola mai scritta, quindi il conteggio termina prima di esso.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records, where the logger says its samples end: the words after them are its configuration, which it records over.</source>
+        <translation>Il recupero ha contato %1 campioni, dove il logger indica la fine dei suoi campioni: le parole successive sono la sua configurazione, sopra la quale registra.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>Il recupero ha contato %1 campioni fino alla memoria cancellata, ma questo logger registra sopra la sua configurazione e non ha memorizzato alcun conteggio: gli ultimi possono essere parole della sua configurazione. Inserire il numero di campioni registrati.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 non può essere scritto: %2</translation>
     </message>

@@ -4955,6 +4955,14 @@ Restart the Application...</source>
         <translation>復旧で数えたレコードは %1 件です。レコード %2 に一度も書き込まれていないワードがあるため、その手前で数えるのを終えました。</translation>
     </message>
     <message>
+        <source>Recover counted %1 records, where the logger says its samples end: the words after them are its configuration, which it records over.</source>
+        <translation>復旧で数えたレコードは %1 件です。ロガーが示すサンプルの終わりまでで、その後のワードはロガーが上書きして記録する設定です。</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>復旧で消去されたメモリまでに数えたレコードは %1 件ですが、このロガーは設定の上に記録し、件数を保存していません。最後のレコードは設定のワードである可能性があります。記録したレコード数を入力してください。</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 を書き込めません: %2</translation>
     </message>

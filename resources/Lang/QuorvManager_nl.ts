@@ -4955,6 +4955,14 @@ Start de toepassing opnieuw...</translation>
         <translation>Herstellen telde %1 metingen: meting %2 bevat een woord dat nooit is geschreven, dus de telling stopt daarvoor.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records, where the logger says its samples end: the words after them are its configuration, which it records over.</source>
+        <translation>Herstellen telde %1 metingen, waar de logger het einde van zijn metingen aangeeft: de woorden daarna zijn zijn configuratie, waaroverheen hij registreert.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>Herstellen telde %1 metingen tot het gewiste geheugen, maar deze logger registreert over zijn configuratie heen en bewaarde geen aantal: de laatste ervan kunnen woorden van zijn configuratie zijn. Voer het aantal metingen in dat hij heeft geregistreerd.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kan niet worden geschreven: %2</translation>
     </message>

@@ -4955,6 +4955,14 @@ Uruchom program ponownie...</translation>
         <translation>Odzyskiwanie naliczyło %1 pomiarów: pomiar %2 zawiera słowo, które nigdy nie zostało zapisane, więc liczenie kończy się przed nim.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records, where the logger says its samples end: the words after them are its configuration, which it records over.</source>
+        <translation>Odzyskiwanie naliczyło %1 pomiarów, tam gdzie rejestrator wskazuje koniec swoich próbek: słowa po nich to jego konfiguracja, na której zapisuje.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>Odzyskiwanie naliczyło %1 pomiarów do wymazanej pamięci, ale ten rejestrator zapisuje na swojej konfiguracji i nie zachował liczby: ostatnie z nich mogą być słowami jego konfiguracji. Wpisz liczbę pomiarów, które zarejestrował.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
     </message>

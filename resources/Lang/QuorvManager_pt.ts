@@ -4955,6 +4955,14 @@ Reinicie a aplicação...</translation>
         <translation>A recuperação contou %1 registos: o registo %2 contém uma palavra que nunca foi escrita, por isso a contagem termina antes dele.</translation>
     </message>
     <message>
+        <source>Recover counted %1 records, where the logger says its samples end: the words after them are its configuration, which it records over.</source>
+        <translation>A recuperação contou %1 registos, onde o registador indica o fim das suas amostras: as palavras seguintes são a sua configuração, sobre a qual regista.</translation>
+    </message>
+    <message>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>A recuperação contou %1 registos até à memória apagada, mas este registador regista sobre a sua configuração e não guardou nenhuma contagem: os últimos podem ser palavras da sua configuração. Introduza o número de registos que registou.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 não pode ser escrito: %2</translation>
     </message>

@@ -257,7 +257,13 @@ private slots:
             for (const int records : {90, 400})
                 QTest::addRow("%04X, %d samples", version, records) << version << records;
         }
-        QTest::newRow("0110, a full memory") << quint16(0x0110) << int((LoggerDouble::DataFileSize - 512) / 2);
+        const int memory = int((LoggerDouble::DataFileSize - 512) / 2);
+        QTest::newRow("0110, a full memory") << quint16(0x0110) << memory;
+        // Counts that leave after the words the 8 erased bytes of an empty trailer where a saved
+        // copy's would start (memory less 4 or 260 words), or end the file where a saved copy's
+        // samples would end (less 256: 1024 + 2 x count bytes), and their neighbours.
+        for (const int less : {3, 4, 5, 255, 256, 257, 259, 260, 261})
+            QTest::addRow("0110, memory less %d words", less) << quint16(0x0110) << memory - less;
     }
     void loggerFileReadAgain()
     {
@@ -324,6 +330,79 @@ private slots:
         window.DecodeData(shown, false);
         QCOMPARE(shown.m_values.first(), read.m_values.first().mid(20, 41));
         QCOMPARE(shown.m_times.first(), read.m_times.first().mid(20, 41));
+    }
+
+    // Before 2.76 a logger's data file and the program's copy hold their samples at different
+    // places; each is read as what it holds, whatever bytes end its erased memory, and the copy
+    // reopens as the recording it was saved from: the samples the drive read took, at their
+    // times, with the same damage, also cut short. A logger's file cut before the words it counts
+    // end is not opened here: it cannot be told from a cut copy (opened: false).
+    void olderFileReadAsWhatItHolds_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<bool>("opened");
+        const int memory = int((LoggerDouble::DataFileSize - 512) / 2);
+        const auto logger = [](int records, int count) {
+            Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 300, quint16(count));
+            sector.version = 0x0110;
+            sector.memSize = quint16((LoggerDouble::DataFileSize - 512) / 2);
+            QList<quint16> words;
+            for (int r = 0; r < records; ++r)
+                words << LoggerDouble::Word14(r % 400 / 5.0);
+            return LoggerDouble::DataFileMu(sector, words);
+        };
+        const QByteArray zeros(8, '\0');
+        QTest::newRow("last 8 bytes not erased, 1000 samples") << logger(1000, 1000).chopped(8) + zeros << 1000 << true;
+        QTest::newRow("last 8 bytes not erased, 90 samples") << logger(90, 90).chopped(8) + zeros << 90 << true;
+        QTest::newRow("last 8 bytes not erased, memory less 260 words")
+            << logger(memory - 260, memory - 260).chopped(8) + zeros << memory - 260 << true;
+        QTest::newRow("cut to 1024 + 2 x count bytes, 90 samples")
+            << logger(90, 90).left(1024 + 2 * 90) << 90 << true;
+        QTest::newRow("cut after 376 of 596 samples") << logger(596, 596).left(512 + 2 * 376) << 376 << false;
+        QTest::newRow("cut after 300 of 400 samples") << logger(400, 400).left(512 + 2 * 300) << 300 << false;
+    }
+    void olderFileReadAsWhatItHolds()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, samples);
+        QFETCH(bool, opened);
+        QVERIFY(WriteBytes(Path("LOGGER.QRV"), file));
+        Cq7LcdMu drive(nullptr, m_settings);
+        LoggerRecord read;
+        QVERIFY(drive.ReadDriveFile(Path("LOGGER.QRV")));
+        drive.FillRecord(read);
+        drive.DecodeData(read, false);
+        TakeDamage(drive, read);
+        QCOMPARE(read.m_values.first().size(), qsizetype(samples));
+        const auto shown = [&](const LoggerRecord& record) {
+            return record.m_damage + QString(" %1 samples").arg(record.m_values.value(0).size())
+                + (record.m_times == read.m_times ? ", at their times" : ", elsewhere")
+                + (record.m_values == read.m_values ? ", as read" : ", other values");
+        };
+        const QString asRead = read.m_damage + QString(" %1 samples, at their times, as read").arg(samples);
+
+        Cq7LcdMu openedFile(nullptr, m_settings);
+        QList<Cq7LcdMu*> savers{&drive};
+        if (opened) {
+            LoggerRecord again;
+            QVERIFY(OpenSaved(openedFile, Path("LOGGER.QRV"), again));
+            QCOMPARE(shown(again), asRead);
+            savers << &openedFile;
+        }
+        // The copy as written, and without its trailer: 1024 + 2 x count bytes.
+        for (Cq7LcdMu* saver : savers) {
+            QVERIFY(saver->SaveLoggerFile(Path("copy.qrv")));
+            const QByteArray copy = FileBytes(Path("copy.qrv"));
+            const int count = LayoutFrom<Q7LcdMuConfig>(copy).nbRec;
+            for (const QByteArray& bytes : {copy, copy.left(1024 + 2 * count)}) {
+                QVERIFY(WriteBytes(Path("reopened.qrv"), bytes));
+                Cq7LcdMu reopened(nullptr, m_settings);
+                LoggerRecord record;
+                QVERIFY(OpenSaved(reopened, Path("reopened.qrv"), record));
+                QCOMPARE(shown(record), asRead);
+            }
+        }
     }
 
     // A saved file's channels are those of its channel bits (status byte 11), as its logger's

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -250,6 +251,8 @@ private slots:
     void erasedMemoryInsideTheCount();
     void wordsOfAllOnesThatReadAsValues_data();
     void wordsOfAllOnesThatReadAsValues();
+    void readingOfAllOnesWhileRecordingSavedAndReopened_data();
+    void readingOfAllOnesWhileRecordingSavedAndReopened();
     void recoverCountEndsBeforeErasedMemoryOrACutRecord_data();
     void recoverCountEndsBeforeErasedMemoryOrACutRecord();
     void recoverStopsAtTheTrailerAndErasedMemory_data();
@@ -491,6 +494,70 @@ void TstDamagedRecording::wordsOfAllOnesThatReadAsValues()
     QCOMPARE(int(read.count), GetU16LE(data.constData() + kCountAt));
     QCOMPARE(read.series.value(series).size(), qsizetype(30));
     QTEST(read.series[series].last(), "last");
+}
+
+void TstDamagedRecording::readingOfAllOnesWhileRecordingSavedAndReopened_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<int>("wordsPerSample");
+    const auto newer = [](const QByteArray& file, bool humidity) {
+        return WithSector<Q7MuConfig>(file, [&](Q7MuConfig& sector) {
+            sector.version = quint16(Q7MuConfig::NewFormatsMajor << 8 | 1);
+            sector.status[3] = 1 << (humidity ? Q7MuBit::Humidity : Q7MuBit::OneWord);
+            sector.intTemp.head = 1 << (humidity ? Q7MuBit::Sht40 : Q7MuBit::Sts40);
+            sector.intHum.head = humidity ? 1 << Q7MuBit::Sht40 : 0;
+        });
+    };
+    const struct
+    {
+        const char* name;
+        quint16 type;
+        int words;
+        std::function<QByteArray(int)> file;
+    } forms[] = {
+        {"q7LcdC", DeviceTypeQ7Lcd, 1,
+         [](int n) { return Renamed(DataFileOf(DeviceTypeQ7Lcd, n), DeviceTypeQ7Lcd, "q7LcdC"); }},
+        {"q7LcdMuC", DeviceTypeQ7LcdMu, 1,
+         [](int n) { return Renamed(DataFileOf(DeviceTypeQ7LcdMu, n), DeviceTypeQ7LcdMu, "q7LcdMuC"); }},
+        {"newer q7Mu (D1)", DeviceTypeQ7Mu, 1, [&](int n) { return newer(DataFileOf(DeviceTypeQ7Mu, n), false); }},
+        {"newer q7MuH (D2)", DeviceTypeQ7Mu, 2,
+         [&](int n) {
+             return newer(LoggerDouble::HumidityRecordingOf(DeviceTypeQ7Mu, kStart, n, 300, 0.01).file, true);
+         }},
+    };
+    for (const auto& form : forms) {
+        for (int samples = 1; samples <= 3; ++samples) {
+            for (int minus = 0; minus < samples; ++minus) {
+                QByteArray data = WordsOfAllOnes(form.file(samples), HeadOf(form.type), form.words * minus, 1);
+                data[8] = char(quint8(data[8]) | 1); // recording
+                QTest::addRow("%s, %d samples, sample %d -0.01 °C", form.name, samples, minus + 1)
+                    << form.type << data << samples << form.words;
+            }
+        }
+    }
+}
+
+// A logger read while it records, counting at most three samples, one of them a word of all ones
+// that its form reads as -0.01 °C: its copy reopens with the samples it was saved with.
+void TstDamagedRecording::readingOfAllOnesWhileRecordingSavedAndReopened()
+{
+    QFETCH(quint16, type);
+    QFETCH(QByteArray, data);
+    QFETCH(int, samples);
+    const QString copy = QuorvTest::HomeDir() + "/running.qrv";
+    const Outcome read = ReadAs(type, m_settings, Write("LOGGER.QRV", data), false, copy);
+    QVERIFY2(read.taken, qPrintable(read.refusal));
+    QCOMPARE(read.damage, QString());
+    QFETCH(int, wordsPerSample);
+    QCOMPARE(int(read.count), samples * wordsPerSample);
+    QVERIFY(read.series.first().contains(-0.01));
+    const Outcome reopened = ReadAs(type, m_settings, copy, true);
+    QVERIFY2(reopened.taken, qPrintable(reopened.refusal));
+    QCOMPARE(reopened.damage, QString());
+    QCOMPARE(int(reopened.count), samples * wordsPerSample);
+    QCOMPARE(reopened.series, read.series);
 }
 
 void TstDamagedRecording::recoverCountEndsBeforeErasedMemoryOrACutRecord_data()

@@ -87,6 +87,8 @@ private slots:
     void fullDiskKeepsTheOldFile();
     void readTimeNamingNoZoneIsSavedReadable_data() { AddFamilyRows(); }
     void readTimeNamingNoZoneIsSavedReadable();
+    void erasedBytesAreNoTrailer_data() { AddFamilyRows(); }
+    void erasedBytesAreNoTrailer();
 };
 
 // The Configure tab's edits are the next configuration's, not the recording's.
@@ -205,6 +207,25 @@ void TstSavedRecording::readTimeNamingNoZoneIsSavedReadable()
         const QDateTime read = downloaded.m_readTime;
         QCOMPARE(again.m_readTime.date(), read.date());
         QCOMPARE(again.m_readTime.time(), read.time());
+    });
+}
+
+// A logger's data file opened as a file, cut to its counted samples and as many erased bytes as
+// the shortest trailer takes when read as a null note (and, for the q7LcdMu, an annotation count
+// of -1): erased bytes are no trailer the program writes, so what follows the samples is the
+// logger's memory, which Recover may count on.
+void TstSavedRecording::erasedBytesAreNoTrailer()
+{
+    QFETCH(quint16, type);
+    const LoggerDouble::Recording file = LoggerDouble::RecordingOf(type, kStart, kSamples);
+    const qsizetype erased = type == DeviceTypeQ7LcdMu ? 8 : 4;
+    QVERIFY(file.file.mid(file.recordingBytes, erased) == QByteArray(erased, char(0xFF)));
+    QuorvTest::WriteTestFile(SavedPath("memory.qrv"), file.file.left(file.recordingBytes + erased));
+    DispatchType(type, [&](auto tag) {
+        typename decltype(tag)::Type opened(nullptr, m_settings);
+        QVERIFY2(opened.ReadSavedFile(SavedPath("memory.qrv"), false), qPrintable(opened.m_readFault));
+        QCOMPARE(opened.m_countBeforeTrailer, -1);
+        QCOMPARE(int(opened.Quorv.RecordCount()), kSamples);
     });
 }
 

@@ -253,6 +253,68 @@ private slots:
             QVERIFY2(PageText(w.path, 2).contains(text), qPrintable(text));
     }
 
+    // A logger before 2.76 records from byte 512, where a newer one keeps its humidity levels: an
+    // older two-channel logger, read from its drive, has no humidity level in its report, the
+    // report's graph, the Data tab or its record's alarm flags (graph lines, lamps); its
+    // temperature levels stay, and from 2.76 on its humidity levels too.
+    void olderLoggerHasNoHumidityLevel_data()
+    {
+        QTest::addColumn<quint16>("version");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("0113, before 2.76") << quint16(0x0113) << false;
+        QTest::newRow("0100") << quint16(0x0100) << false;
+        QTest::newRow("0114, from 2.76") << quint16(0x0114) << true;
+    }
+    void olderLoggerHasNoHumidityLevel()
+    {
+        QFETCH(quint16, version);
+        QFETCH(bool, kept);
+        AppSettings settings = ReportSettings();
+        settings.pdfstatus = 0;
+        Use(settings);
+        constexpr qsizetype samples = 300;
+        Q7LcdMuConfig sector = LcdMuSector(QStringLiteral("LM9B000001"), kMuHumidity, kStart, 60, samples);
+        sector.version = version;
+        const QList<double> celsius = FridgeDay(samples);
+        const QList<double> humidity = Humidities(samples);
+        QList<quint16> words;
+        for (qsizetype i = 0; i < samples; ++i)
+            words << LoggerDouble::Word14(celsius[i]) << LoggerDouble::HumidityWord(humidity[i]);
+        const QString drive = m_dir.filePath(QStringLiteral("LOGGER.QRV"));
+        QVERIFY(QuorvTest::WriteTestFile(drive, LoggerDouble::DataFileMu(sector, words)));
+        LcdMuRecording r;
+        r.driver = std::make_unique<Cq7LcdMu>(nullptr, m_app->m_settings);
+        QVERIFY(r.driver->ReadDriveFile(drive));
+        r.driver->FillRecord(r.record);
+        r.driver->DecodeData(r.record, false);
+        r.record.m_q7LcdMu = r.driver.get();
+        QCOMPARE(r.record.m_values.value(1), humidity);
+
+        const TableSource source{&r.record, ConfigView(DeviceTypeQ7LcdMu, FactsOf(r.record).config), {},
+                                 r.driver->m_f0Total};
+        const Written w = WriteTripReport(*m_app, m_table, source, r.record, m_dir.filePath("older.pdf"), "lcdmu-");
+        QVERIFY(QpdfCheckPasses(w.path));
+        QVERIFY(PageText(w.path, 1).contains("EH: +30.00°C"));
+        const QString page2 = PageText(w.path, 2);
+        for (const QString& level : {QString("EH: +90.00%"), QString("H: +80.00%"), QString("L: +20.00%"),
+                                     QString("EL: +10.00%")}) {
+            const QString unset = level.section(' ', 0, 0) + " not set";
+            QVERIFY2(page2.contains(kept ? level : unset), qPrintable(page2));
+        }
+        const TableSheet& sheet = m_app->m_table->m_sheet;
+        QCOMPARE(TableValue(sheet, "Extra High Alarm:", 4) == "not set", !kept);
+        QCOMPARE(TableValue(sheet, "Low Alarm:", 4) == "not set", !kept);
+        QCOMPARE(TableValue(sheet, "Extra High Alarm:", 3) == "not set", false);
+        CPdf pdf(nullptr, m_app->m_settings, m_table);
+        QCOMPARE(pdf.LcdMuTrendGraph(r.record, 1, 35).alarms.isEmpty(), !kept);
+        QVERIFY(!pdf.LcdMuTrendGraph(r.record, 0, 35).alarms.isEmpty());
+        // Set and reached, as the record's flags give them.
+        const quint16 flags = r.record.m_alarms[LoggerRecord::ChannelC].flags;
+        QCOMPARE(flags & 0x0F, kept ? 0x0F : 0);
+        if (!kept)
+            QCOMPARE(flags >> 8 & 0x0F, 0);
+    }
+
     // The accuracy sentence by the sensor fitted, and the certificate, or from firmware 6 on the
     // logger's statement under its configuration serial, whatever the record's label holds.
     void footers_data()

@@ -297,6 +297,8 @@ private slots:
     void recoverMakesOnlyRecordingsThatOpen();
     void recoverSaysWhyItsCountStops_data();
     void recoverSaysWhyItsCountStops();
+    void recoverLeavesOutTheConfigurationAnOlderLoggerRecordsOver_data();
+    void recoverLeavesOutTheConfigurationAnOlderLoggerRecordsOver();
     void recoverDatesNowOnlyWhatOpens_data();
     void recoverDatesNowOnlyWhatOpens();
     void recoverDatedNowShowsWhatItsCopyHolds_data();
@@ -2050,6 +2052,15 @@ void TestDataFiles::loggerFileOfEveryFirmwareByEveryRoad_data()
                 QTest::addRow("%04X, %d samples, %s", version, records, qPrintable(road)) << version << records << road;
         }
     }
+    // Counts that leave after the words the 8 erased bytes of an empty trailer where a saved
+    // copy's would start (memory less 4 or 260 words), or end the file where a saved copy's
+    // samples would end (less 256); their neighbours are read in tst_cq7lcdmufiles.
+    const int memory = int((LoggerDouble::DataFileSize - 512) / 2);
+    for (const int less : {4, 256, 260}) {
+        for (const QString& road : roads)
+            QTest::addRow("0110, memory less %d words, %s", less, qPrintable(road)) << quint16(0x0110) << memory - less
+                                                                                    << road;
+    }
 }
 
 // A plugged q7LcdMu's own data file read again through the saved-file reader: before 2.76 it
@@ -2064,9 +2075,10 @@ void TestDataFiles::loggerFileOfEveryFirmwareByEveryRoad()
     QFETCH(QString, road);
     Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 300, quint16(records));
     sector.version = version;
+    sector.memSize = quint16((LoggerDouble::DataFileSize - sector.SampleOffset()) / 2);
     QList<quint16> words;
     for (int r = 0; r < records; ++r)
-        words << LoggerDouble::Word14(r / 5.0);
+        words << LoggerDouble::Word14(r % 400 / 5.0);
     const QByteArray file = LoggerDouble::DataFileMu(sector, words);
     LoggerDouble logger("q7LcdMu");
     PlugFile(logger, file);
@@ -2895,6 +2907,90 @@ void TestDataFiles::recoverSaysWhyItsCountStops()
     WindowTick();
     QCOMPARE(m_app->CurrentRecord()->m_serial, m_app->m_loggers.last().m_serial);
     QCOMPARE(Status(), QString());
+}
+
+void TestDataFiles::recoverLeavesOutTheConfigurationAnOlderLoggerRecordsOver_data()
+{
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<bool>("stored"); // the count the logger stored, or 0
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("status");
+    const auto configuration = [](int records) {
+        return QString("Recover counted %1 records, where the logger says its samples end: the words after them are "
+                       "its configuration, which it records over.")
+            .arg(records);
+    };
+    const auto erased = [](int records) {
+        return QString("Recover counted %1 records: record %2 is erased memory, so the count ends before it.")
+            .arg(records)
+            .arg(records + 1);
+    };
+    const QString unsure = "Recover counted 208 records up to erased memory, but this logger records over its "
+                           "configuration and stored no count: the last of them may be words of its configuration. "
+                           "Type the number of records it recorded.";
+    for (const int samples : {0, 1, 90, 207, 208, 255}) {
+        if (samples > 0 && samples < 208)
+            QTest::addRow("%d samples, count stored", samples) << samples << true << true << samples
+                                                               << configuration(samples);
+        else if (samples > 0)
+            QTest::addRow("%d samples, count stored", samples) << samples << true << true << samples << erased(samples);
+        QTest::addRow("%d samples, count 0", samples)
+            << samples << false << true << qMax(samples, 208) << (samples > 208 ? erased(samples) : unsure);
+    }
+    QTest::newRow("configured, never started") << 0 << false << false << 208 << unsure;
+}
+
+// A q7LcdMu before 2.76 records from byte 512 over the last of the 928 bytes a configuration
+// writes: Recover on its memory takes no word of the configuration for a sample where the logger
+// tells where its samples end (the count it stored, lying among the words before erased memory),
+// and says that the count may take them in where nothing tells; File > Save writes the samples
+// counted, and its copy opens with them.
+void TestDataFiles::recoverLeavesOutTheConfigurationAnOlderLoggerRecordsOver()
+{
+    QFETCH(int, samples);
+    QFETCH(bool, stored);
+    QFETCH(bool, started);
+    Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 300, quint16(stored ? samples : 0));
+    sector.version = 0x0110;
+    sector.memSize = quint16((LoggerDouble::DataFileSize - 512) / 2);
+    sector.status[0] = started ? 1 << Q7LcdMuBit::Stopped : 1 << Q7LcdMuBit::Armed;
+    // The humidity and light blocks a configuration writes beyond byte 512.
+    sector.intHum.rangeHigh = 100;
+    const qint16 levels[AlarmLevelCount] = {9000, 8000, 2000, 1000};
+    for (int level = 0; level < AlarmLevelCount; ++level)
+        sector.intHum.alarm[level] = levels[level];
+    sector.intLight.rangeHigh = 240;
+    QByteArray file = LayoutBytes(sector);
+    file.append(LoggerDouble::DataFileSize - file.size(), char(0xFF));
+    QList<double> recorded;
+    for (int r = 0; r < samples; ++r) {
+        recorded << 5.0 + r % 10 / 10.0;
+        SetU16BE(file.data() + 512 + 2 * r, LoggerDouble::Word14(recorded.last()));
+    }
+    LoggerDouble logger("q7LcdMu");
+    PlugFile(logger, file);
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 1);
+    Invoke("on_m_actionRecoverMode_triggered");
+    Invoke("on_m_pushButtonRecoverMode_clicked");
+    WindowTick();
+    QFETCH(int, records);
+    QCOMPARE(Form()->m_tableWidgetRecoverMode->item(0, 1)->text(), QString::number(records));
+    const LoggerRecord& recovered = m_app->m_loggers[0];
+    QCOMPARE(recovered.m_sampleCount, records);
+    const QList<double> shown = recovered.m_values.value(0);
+    QCOMPARE(shown.mid(0, samples), recorded.mid(0, records));
+    QFETCH(QString, status);
+    const QString warning = RecordWarning(recovered);
+    QCOMPARE(Status(), warning.isEmpty() ? status : status + ' ' + warning);
+
+    Invoke("on_m_actionSave_triggered");
+    QVERIFY2(Status().startsWith("Saved:"), qPrintable(Status()));
+    m_window->OpenFiles({Status().mid(QString("Saved:").size())});
+    WindowTick();
+    QCOMPARE(m_app->m_loggers.size(), 2);
+    QCOMPARE(m_app->m_loggers.last().m_values.value(0), shown);
 }
 
 void TestDataFiles::recoverDatesNowOnlyWhatOpens_data()
