@@ -273,10 +273,11 @@ qsizetype ConfigurationEnd(const Sector& sector)
 
 // On a memory whose samples start inside the configuration the logger was last given, the words
 // up to erased memory there may be the configuration's: the count the logger stored ends its
-// samples where it lies among them; without one, nothing tells them from samples. Where the
-// logger's words reach past the configuration, they have overwritten it. written: the units
-// counted up to erased memory (erased), changed where the stored count ends the samples; gives
-// how the count ends there, RecoverEnd::Samples where the configuration takes no part.
+// samples where it lies among them and the words after it end where the configuration does;
+// otherwise nothing tells them from samples. Where the logger's words reach past the
+// configuration, they have overwritten it. written: the units counted up to erased memory
+// (erased), changed where the stored count ends the samples; gives how the count ends there,
+// RecoverEnd::Samples where the configuration takes no part.
 template <class Sector>
 RecoverEnd LeaveOutConfiguration(const Sector& sector, const QByteArray& bytes, const CountUnit& unit, qint64 erased,
                                  qint64* written)
@@ -285,10 +286,10 @@ RecoverEnd LeaveOutConfiguration(const Sector& sector, const QByteArray& bytes, 
     if (*written == 0 || erased > configured)
         return RecoverEnd::Samples;
     const qint64 stored = StoredCount<Sector>(bytes);
-    if (stored == 0)
-        return RecoverEnd::MaybeConfiguration;
-    if (stored >= *written)
+    if (stored > 0 && stored >= *written)
         return RecoverEnd::Samples;
+    if (stored == 0 || erased != configured)
+        return RecoverEnd::MaybeConfiguration;
     *written = stored;
     return RecoverEnd::Configuration;
 }

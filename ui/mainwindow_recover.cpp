@@ -126,8 +126,8 @@ void MainWindow::TellWhereCountStopped(const LoggerRecord& record)
         break;
     case RecoverEnd::MaybeConfiguration:
         told = tr("Recover counted %1 records up to erased memory, but this logger records over its "
-                  "configuration and stored no count: the last of them may be words of its configuration. "
-                  "Type the number of records it recorded.")
+                  "configuration and no count it stored tells where its samples end: the last of them may be "
+                  "words of its configuration. Type the number of records it recorded.")
                    .arg(records);
         break;
     }

@@ -4959,8 +4959,8 @@ Restart the Application...</source>
         <translation>恢复统计到 %1 个样本，即记录仪所示样本的结束处：其后的字是记录仪覆盖记录的配置。</translation>
     </message>
     <message>
-        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
-        <translation>恢复统计到已擦除的存储区之前的 %1 个样本，但该记录仪在其配置之上记录且未保存计数：最后的样本可能是其配置的字。请输入它记录的样本数。</translation>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and no count it stored tells where its samples end: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>恢复统计到已擦除的存储区之前的 %1 个样本，但该记录仪在其配置之上记录且其保存的计数无法说明样本在何处结束：最后的样本可能是其配置的字。请输入它记录的样本数。</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

@@ -4959,8 +4959,8 @@ Genstart programmet...</translation>
         <translation>Gendannelse talte %1 målinger, hvor dataloggeren angiver, at dens målinger slutter: ordene efter dem er dens konfiguration, som den optager hen over.</translation>
     </message>
     <message>
-        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
-        <translation>Gendannelse talte %1 målinger op til slettet hukommelse, men denne datalogger optager hen over sin konfiguration og har ikke gemt noget antal: de sidste af dem kan være ord fra dens konfiguration. Indtast antallet af målinger, den har optaget.</translation>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and no count it stored tells where its samples end: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>Gendannelse talte %1 målinger op til slettet hukommelse, men denne datalogger optager hen over sin konfiguration og intet gemt antal viser, hvor dens målinger slutter: de sidste af dem kan være ord fra dens konfiguration. Indtast antallet af målinger, den har optaget.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

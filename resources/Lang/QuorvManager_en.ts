@@ -4933,7 +4933,7 @@ Restart the Application...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and no count it stored tells where its samples end: the last of them may be words of its configuration. Type the number of records it recorded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

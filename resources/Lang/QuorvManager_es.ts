@@ -4959,8 +4959,8 @@ Reinicie la aplicación...</translation>
         <translation>La recuperación contó %1 muestras, donde el registrador indica el fin de sus muestras: las palabras siguientes son su configuración, sobre la que registra.</translation>
     </message>
     <message>
-        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
-        <translation>La recuperación contó %1 muestras hasta la memoria borrada, pero este registrador registra sobre su configuración y no guardó ningún recuento: las últimas pueden ser palabras de su configuración. Introduzca el número de muestras que registró.</translation>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and no count it stored tells where its samples end: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>La recuperación contó %1 muestras hasta la memoria borrada, pero este registrador registra sobre su configuración y ningún recuento guardado indica dónde terminan sus muestras: las últimas pueden ser palabras de su configuración. Introduzca el número de muestras que registró.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

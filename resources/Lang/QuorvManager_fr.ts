@@ -4959,8 +4959,8 @@ Redémarrez l&apos;application...</translation>
         <translation>La récupération a compté %1 mesures, là où l&apos;enregistreur indique la fin de ses mesures : les mots suivants sont sa configuration, par-dessus laquelle il enregistre.</translation>
     </message>
     <message>
-        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
-        <translation>La récupération a compté %1 mesures jusqu&apos;à la mémoire effacée, mais cet enregistreur enregistre par-dessus sa configuration et n&apos;a stocké aucun nombre : les dernières peuvent être des mots de sa configuration. Saisissez le nombre de mesures qu&apos;il a enregistrées.</translation>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and no count it stored tells where its samples end: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>La récupération a compté %1 mesures jusqu&apos;à la mémoire effacée, mais cet enregistreur enregistre par-dessus sa configuration et aucun nombre stocké n&apos;indique où ses mesures se terminent : les dernières peuvent être des mots de sa configuration. Saisissez le nombre de mesures qu&apos;il a enregistrées.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

@@ -4959,8 +4959,8 @@ Riavviare l&apos;applicazione...</translation>
         <translation>Il recupero ha contato %1 campioni, dove il logger indica la fine dei suoi campioni: le parole successive sono la sua configurazione, sopra la quale registra.</translation>
     </message>
     <message>
-        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
-        <translation>Il recupero ha contato %1 campioni fino alla memoria cancellata, ma questo logger registra sopra la sua configurazione e non ha memorizzato alcun conteggio: gli ultimi possono essere parole della sua configurazione. Inserire il numero di campioni registrati.</translation>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and no count it stored tells where its samples end: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>Il recupero ha contato %1 campioni fino alla memoria cancellata, ma questo logger registra sopra la sua configurazione e nessun conteggio memorizzato indica dove finiscono i suoi campioni: gli ultimi possono essere parole della sua configurazione. Inserire il numero di campioni registrati.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

@@ -4959,8 +4959,8 @@ Restart the Application...</source>
         <translation>復旧で数えたレコードは %1 件です。ロガーが示すサンプルの終わりまでで、その後のワードはロガーが上書きして記録する設定です。</translation>
     </message>
     <message>
-        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
-        <translation>復旧で消去されたメモリまでに数えたレコードは %1 件ですが、このロガーは設定の上に記録し、件数を保存していません。最後のレコードは設定のワードである可能性があります。記録したレコード数を入力してください。</translation>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and no count it stored tells where its samples end: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>復旧で消去されたメモリまでに数えたレコードは %1 件ですが、このロガーは設定の上に記録し、保存された件数ではサンプルの終わりがわかりません。最後のレコードは設定のワードである可能性があります。記録したレコード数を入力してください。</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

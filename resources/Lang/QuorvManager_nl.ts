@@ -4959,8 +4959,8 @@ Start de toepassing opnieuw...</translation>
         <translation>Herstellen telde %1 metingen, waar de logger het einde van zijn metingen aangeeft: de woorden daarna zijn zijn configuratie, waaroverheen hij registreert.</translation>
     </message>
     <message>
-        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
-        <translation>Herstellen telde %1 metingen tot het gewiste geheugen, maar deze logger registreert over zijn configuratie heen en bewaarde geen aantal: de laatste ervan kunnen woorden van zijn configuratie zijn. Voer het aantal metingen in dat hij heeft geregistreerd.</translation>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and no count it stored tells where its samples end: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>Herstellen telde %1 metingen tot het gewiste geheugen, maar deze logger registreert over zijn configuratie heen en geen bewaard aantal geeft aan waar zijn metingen eindigen: de laatste ervan kunnen woorden van zijn configuratie zijn. Voer het aantal metingen in dat hij heeft geregistreerd.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

@@ -4959,8 +4959,8 @@ Uruchom program ponownie...</translation>
         <translation>Odzyskiwanie naliczyło %1 pomiarów, tam gdzie rejestrator wskazuje koniec swoich próbek: słowa po nich to jego konfiguracja, na której zapisuje.</translation>
     </message>
     <message>
-        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
-        <translation>Odzyskiwanie naliczyło %1 pomiarów do wymazanej pamięci, ale ten rejestrator zapisuje na swojej konfiguracji i nie zachował liczby: ostatnie z nich mogą być słowami jego konfiguracji. Wpisz liczbę pomiarów, które zarejestrował.</translation>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and no count it stored tells where its samples end: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>Odzyskiwanie naliczyło %1 pomiarów do wymazanej pamięci, ale ten rejestrator zapisuje na swojej konfiguracji i żadna zachowana liczba nie wskazuje, gdzie kończą się jego pomiary: ostatnie z nich mogą być słowami jego konfiguracji. Wpisz liczbę pomiarów, które zarejestrował.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

@@ -4959,8 +4959,8 @@ Reinicie a aplicação...</translation>
         <translation>A recuperação contou %1 registos, onde o registador indica o fim das suas amostras: as palavras seguintes são a sua configuração, sobre a qual regista.</translation>
     </message>
     <message>
-        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
-        <translation>A recuperação contou %1 registos até à memória apagada, mas este registador regista sobre a sua configuração e não guardou nenhuma contagem: os últimos podem ser palavras da sua configuração. Introduza o número de registos que registou.</translation>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and no count it stored tells where its samples end: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>A recuperação contou %1 registos até à memória apagada, mas este registador regista sobre a sua configuração e nenhuma contagem guardada indica onde terminam os seus registos: os últimos podem ser palavras da sua configuração. Introduza o número de registos que registou.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

@@ -4959,8 +4959,8 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>Khôi phục đã đếm được %1 mẫu, nơi thiết bị ghi cho biết các mẫu của nó kết thúc: các từ sau đó là cấu hình của nó, mà nó ghi đè lên.</translation>
     </message>
     <message>
-        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and stored no count: the last of them may be words of its configuration. Type the number of records it recorded.</source>
-        <translation>Khôi phục đã đếm được %1 mẫu đến bộ nhớ đã xóa, nhưng thiết bị ghi này ghi đè lên cấu hình của nó và không lưu số lượng: các mẫu cuối có thể là các từ của cấu hình. Hãy nhập số mẫu mà nó đã ghi.</translation>
+        <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and no count it stored tells where its samples end: the last of them may be words of its configuration. Type the number of records it recorded.</source>
+        <translation>Khôi phục đã đếm được %1 mẫu đến bộ nhớ đã xóa, nhưng thiết bị ghi này ghi đè lên cấu hình của nó và không có số lượng đã lưu nào cho biết các mẫu kết thúc ở đâu: các mẫu cuối có thể là các từ của cấu hình. Hãy nhập số mẫu mà nó đã ghi.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

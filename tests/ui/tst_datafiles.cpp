@@ -2916,6 +2916,7 @@ void TestDataFiles::recoverLeavesOutTheConfigurationAnOlderLoggerRecordsOver_dat
     QTest::addColumn<bool>("started");
     QTest::addColumn<int>("records");
     QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("erasedWord"); // a word of the configuration erased, or -1
     const auto configuration = [](int records) {
         return QString("Recover counted %1 records, where the logger says its samples end: the words after them are "
                        "its configuration, which it records over.")
@@ -2926,19 +2927,27 @@ void TestDataFiles::recoverLeavesOutTheConfigurationAnOlderLoggerRecordsOver_dat
             .arg(records)
             .arg(records + 1);
     };
-    const QString unsure = "Recover counted 208 records up to erased memory, but this logger records over its "
-                           "configuration and stored no count: the last of them may be words of its configuration. "
-                           "Type the number of records it recorded.";
+    const auto unsure = [](int records) {
+        return QString("Recover counted %1 records up to erased memory, but this logger records over its "
+                       "configuration and no count it stored tells where its samples end: the last of them may be "
+                       "words of its configuration. Type the number of records it recorded.")
+            .arg(records);
+    };
     for (const int samples : {0, 1, 90, 207, 208, 255}) {
         if (samples > 0 && samples < 208)
             QTest::addRow("%d samples, count stored", samples) << samples << true << true << samples
-                                                               << configuration(samples);
+                                                               << configuration(samples) << -1;
         else if (samples > 0)
-            QTest::addRow("%d samples, count stored", samples) << samples << true << true << samples << erased(samples);
-        QTest::addRow("%d samples, count 0", samples)
-            << samples << false << true << qMax(samples, 208) << (samples > 208 ? erased(samples) : unsure);
+            QTest::addRow("%d samples, count stored", samples)
+                << samples << true << true << samples << erased(samples) << -1;
+        QTest::addRow("%d samples, count 0", samples) << samples << false << true << qMax(samples, 208)
+                                                      << (samples > 208 ? erased(samples) : unsure(208)) << -1;
     }
-    QTest::newRow("configured, never started") << 0 << false << false << 208 << unsure;
+    QTest::newRow("configured, never started") << 0 << false << false << 208 << unsure(208) << -1;
+    // Where the words after the stored count end before the configuration does, the count is
+    // no longer told apart from samples the logger went on writing.
+    QTest::newRow("90 samples, count stored, a word of the configuration erased")
+        << 90 << true << true << 150 << unsure(150) << 150;
 }
 
 // A q7LcdMu before 2.76 records from byte 512 over the last of the 928 bytes a configuration
@@ -2963,6 +2972,9 @@ void TestDataFiles::recoverLeavesOutTheConfigurationAnOlderLoggerRecordsOver()
     sector.intLight.rangeHigh = 240;
     QByteArray file = LayoutBytes(sector);
     file.append(LoggerDouble::DataFileSize - file.size(), char(0xFF));
+    QFETCH(int, erasedWord);
+    if (erasedWord >= 0)
+        SetU16BE(file.data() + 512 + 2 * erasedWord, 0xFFFF);
     QList<double> recorded;
     for (int r = 0; r < samples; ++r) {
         recorded << 5.0 + r % 10 / 10.0;
