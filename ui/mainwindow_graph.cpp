@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <tuple>
+
 // The Graph tab hands the drawing to CPlot: a new plot object for every drawing of a selection,
 // the same one for the display toggles, and the statistics table under the graph refilled after
 // every drawing and whenever the statistics it shows changed.
@@ -194,9 +196,12 @@ bool MainWindow::SaveGraphJpg(const QString& path, QString* error)
 }
 
 // Drawn as the Graph tab draws the record selected alone, on a hidden graph of the tab's size
-// with its legend where the tab has it, so that the tab keeps what it shows.
+// with its legend where the tab has it, so that the tab keeps what it shows: the record keeps the
+// statistics of the tab's window too.
 bool MainWindow::SaveRecordGraphJpg(int index, const QString& path, QString* error)
 {
+    LoggerRecord& record = m_app->m_loggers[index];
+    const auto tabStatistics = std::make_pair(record.m_stats, record.m_statIndex);
     const QCustomPlot* shown = ui->m_widgetGraph;
     CPlot drawing;
     QCustomPlot graph(shown->parentWidget());
@@ -209,8 +214,9 @@ bool MainWindow::SaveRecordGraphJpg(int index, const QString& path, QString* err
     drawing.BuildGraph(&m_app->m_loggers, {index}, &graph, m_app->m_settings, true,
                        ui->m_actionReassessment->isChecked());
     PlaceLegendAs(&graph, shown);
-    ShowRecordStatistics(drawing, graph, m_app->m_loggers[index], false);
+    ShowRecordStatistics(drawing, graph, record, false);
     graph.replot();
+    std::tie(record.m_stats, record.m_statIndex) = tabStatistics;
     return CPlot::SaveJpg(&graph, path, error);
 }
 

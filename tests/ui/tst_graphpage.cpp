@@ -261,6 +261,7 @@ private slots:
     void calloutsNameTheDayAndClearTheLegend_data();
     void calloutsNameTheDayAndClearTheLegend();
     void mouseMovesRefillTheTableOnlyWhenItChanged();
+    void aRecordsPictureKeepsTheTabsStatistics();
     void averageAfterSwitchingStatisticsOn_data();
     void averageAfterSwitchingStatisticsOn();
     void unpluggingTheOnlyLoggerLeavesNothing();
@@ -664,6 +665,33 @@ void TestGraphPage::mouseMovesRefillTheTableOnlyWhenItChanged()
     WindowTick();
     QVERIFY(!m_window->m_tooltipPending);
     QVERIFY(!m_window->m_plot->m_tooltipText->visible());
+}
+
+// The picture of a record drawn alone for its automatic save shows its whole recording; the tab,
+// zoomed on part of it, keeps that part's figures in its table and on the next read-out.
+void TestGraphPage::aRecordsPictureKeepsTheTabsStatistics()
+{
+    LoggerDouble logger;
+    logger.WriteDataFile(LoggerFile(Sector(120), Wave(120)));
+    MakeWindow([](AppSettings& s) {
+        s.showStatisticsTable = true;
+        s.showStatistics = true;
+    });
+    CoreTick();
+    WindowTick();
+    WindowTick();
+    LoggerRecord& record = m_app->m_loggers[0];
+    const QList<double>& t = record.m_times[0];
+    Graph()->xAxis->setRange(t[10], t[20]);
+    QTest::mouseMove(Graph(), PixelOf(t[15], record.m_values[0][15]).toPoint());
+    const auto zoomed = std::make_pair(record.m_stats, record.m_statIndex);
+    const QString cell = Form()->m_tableWidgetMultiStat->item(0, 1)->text();
+
+    QString error;
+    QVERIFY2(m_window->SaveRecordGraphJpg(0, m_files.filePath("whole.jpg"), &error), qPrintable(error));
+    QVERIFY(std::make_pair(record.m_stats, record.m_statIndex) == zoomed);
+    QTest::mouseMove(Graph(), PixelOf(t[16], record.m_values[0][16]).toPoint());
+    QCOMPARE(Form()->m_tableWidgetMultiStat->item(0, 1)->text(), cell);
 }
 
 void TestGraphPage::averageAfterSwitchingStatisticsOn_data()
