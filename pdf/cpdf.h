@@ -189,8 +189,9 @@ public:
                                     const QString& path);
     bool CreateMultiReport(const QList<int>& selection, const QList<LoggerRecord>& loggers,
                            const QList<MultiListingEntry>& entries, const QString& path);
+    // error: why the file could not be written, empty where it was written without lines.
     bool WriteRawDataCsv(const QList<int>& selection, const QList<LoggerRecord>& loggers, const QString& path,
-                         int separatorIndex, int decimalIndex) const;
+                         int separatorIndex, int decimalIndex, QString* error = nullptr) const;
     // notes: the notes of the loggers, in the notes box where they fit whole, else the box points
     // to page notesPage; false then.
     bool DrawMultiSummaryPage(const QList<MultiListingEntry>& entries, const MultiListingGrid& grid,

@@ -17,7 +17,7 @@ const QString kLineEnd = QStringLiteral("\r\n");
 } // namespace
 
 bool CPdf::WriteRawDataCsv(const QList<int>& selection, const QList<LoggerRecord>& loggers, const QString& path,
-                           int separatorIndex, int decimalIndex) const
+                           int separatorIndex, int decimalIndex, QString* error) const
 {
     if (loggers.isEmpty())
         return false;
@@ -43,8 +43,13 @@ bool CPdf::WriteRawDataCsv(const QList<int>& selection, const QList<LoggerRecord
     text += header.join(form.separator) + kLineEnd;
 
     AtomicFile file(path);
-    if (!file.Open())
+    const auto failed = [&file, error] {
+        if (error)
+            *error = file.Error();
         return false;
+    };
+    if (!file.Open())
+        return failed();
     const MultiListingGrid grid = MultiListingGrid::Of(entries);
     const bool lines = !entries.isEmpty() && grid.start.isValid() && grid.end.isValid();
     if (lines) {
@@ -69,10 +74,12 @@ bool CPdf::WriteRawDataCsv(const QList<int>& selection, const QList<LoggerRecord
             // Written in pieces: a long cycle of many loggers is large.
             if (text.size() > (1 << 16)) {
                 if (!file.Write(text.toUtf8()))
-                    return false;
+                    return failed();
                 text.clear();
             }
         }
     }
-    return file.Write(text.toUtf8()) && file.Commit() && lines;
+    if (!file.Write(text.toUtf8()) || !file.Commit())
+        return failed();
+    return lines;
 }

@@ -51,7 +51,8 @@ void MainWindow::SaveMultiSelectionReport(const QString& folderOrPath)
 }
 
 // The listing reads the data table's selection; the dataset follows a written report only, and
-// its failure leaves the report as it is. dataset: the dataset's path once it is written.
+// its failure leaves the report as it is, and is told. dataset: the dataset's path once it is
+// written.
 bool MainWindow::WriteMultiSelectionReport(const QString& path, QString* error, QString* dataset)
 {
     const QString refusal = MultiReport::Refusal(m_app->m_selection, m_app->m_loggers);
@@ -68,7 +69,12 @@ bool MainWindow::WriteMultiSelectionReport(const QString& path, QString* error, 
         return false;
     }
     const QString csv = MultiReport::CsvPath(path);
-    if (pdf.WriteRawDataCsv(m_app->m_selection, m_app->m_loggers, csv, s.csvSepIndex, s.csvDecIndex))
+    QString failure;
+    if (pdf.WriteRawDataCsv(m_app->m_selection, m_app->m_loggers, csv, s.csvSepIndex, s.csvDecIndex, &failure)) {
         *dataset = csv;
+    } else if (!failure.isEmpty()) {
+        m_app->AuditFileWrite(csv, failure);
+        ReportNotSaved(csv, failure);
+    }
     return true;
 }

@@ -98,30 +98,49 @@ private slots:
     }
 
     // The report and its raw dataset, by the report's own road and by Save PDF: the status line
-    // names both files.
+    // names both files; a dataset that cannot be written is told with its cause, and the status
+    // line names the report alone.
     void statusLineNamesTheDataset_data()
     {
         QTest::addColumn<bool>("savePdf");
-        QTest::newRow("Save PDF") << true;
-        QTest::newRow("the report's own road") << false;
+        QTest::addColumn<bool>("blocked"); // a folder where the dataset goes
+        for (const bool blocked : {false, true}) {
+            QTest::addRow("Save PDF%s", blocked ? ", dataset blocked" : "") << true << blocked;
+            QTest::addRow("the report's own road%s", blocked ? ", dataset blocked" : "") << false << blocked;
+        }
     }
     void statusLineNamesTheDataset()
     {
         QFETCH(bool, savePdf);
+        QFETCH(bool, blocked);
         CMainApp* app = m_window->m_app;
         QTemporaryDir folder;
         app->m_selection = {0, 1};
         const QString home = app->m_settings.HomePath;
         app->m_settings.HomePath = folder.path();
+        // The report's name holds the second it is made in.
+        while (QTime::currentTime().msec() > 700)
+            QTest::qWait(50);
+        const QString named = MultiReport::CsvPath(m_window->MultiSelectionReportName(folder.path()));
+        if (blocked)
+            QVERIFY(QDir().mkdir(named));
         ModalAnswerer answerer;
         if (savePdf)
             m_window->SavePdf(QString());
         else
             m_window->SaveMultiSelectionReport(folder.path());
         app->m_settings.HomePath = home;
-        QCOMPARE(answerer.m_texts, QStringList());
         const QString pdf = folder.filePath(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files).value(0));
         const QString csv = MultiReport::CsvPath(pdf);
+        QCOMPARE(csv, named);
+        if (blocked) {
+            QCOMPARE(answerer.m_texts.size(), 1);
+            QVERIFY2(answerer.m_texts[0].startsWith("The file was not saved: " + csv + "\n"), qPrintable(answerer.m_texts[0]));
+            QVERIFY(QFileInfo(csv).isDir());
+            QCOMPARE(m_window->statusBar()->currentMessage(), "Saved:" + pdf);
+            return;
+        }
+        QCOMPARE(answerer.m_texts, QStringList());
         QVERIFY(QFile::exists(csv));
         QCOMPARE(m_window->statusBar()->currentMessage(), "Saved:" + pdf + ", " + csv);
     }
