@@ -142,8 +142,8 @@ public:
     LoggerDrives m_loggerDrives;
     // Data files of logger drives refused at detection, with the reason reported.
     QHash<QString, QString> m_refusedDrives;
-    // The automatic save's and the exports' files of this session: whose they are where no data
-    // file beside them tells (export/recordfiles.h WrittenFiles).
+    // The automatic save's and the exports' files, kept from one start to the next: whose they
+    // are where no data file beside them tells (export/recordfiles.h WrittenFiles).
     QHash<QString, QString> m_writtenFiles;
     AppSettings m_settings;
     qint32 m_current = -1;

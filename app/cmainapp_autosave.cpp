@@ -100,6 +100,7 @@ void CMainApp::AuditFileWrite(const QString& path, const QString& error)
 void CMainApp::FileWrittenFor(const LoggerRecord& record, const QString& path)
 {
     m_writtenFiles.insert(PathKey(path), RecordingKey(record));
+    KeepWrittenFile(path, RecordingKey(record));
 }
 
 // Each file is the record's alone, whatever the tree selects: the text exports its rows with the

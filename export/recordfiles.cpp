@@ -5,12 +5,25 @@
 #include "export/savenames.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// One entry per file, under a key without the separators of a settings key: the file's path
+// and the recording it holds.
+constexpr const char* kWrittenGroup = "WrittenFiles";
+
+QSettings WrittenFilesStore()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorv", "QuorvManagerFiles");
+}
+
+QString StoreKey(const QString& path) { return QString::fromLatin1(PathKey(path).toUtf8().toHex()); }
 
 // The samples a decoded record holds: as many as it counts, in records of its words. A single
 // sample is drawn as a line, its point twice; the drawn point is no sample.
@@ -164,6 +177,27 @@ bool HoldsPartOfRecording(const LoggerRecord& record, const QString& path, const
 QString RecordingKey(const LoggerRecord& record)
 {
     return QString::number(record.m_type) + "|" + record.m_serial + "|" + record.m_start.toString(Qt::ISODateWithMs);
+}
+
+WrittenFiles KeptWrittenFiles()
+{
+    QSettings store = WrittenFilesStore();
+    store.beginGroup(kWrittenGroup);
+    WrittenFiles kept;
+    for (const QString& key : store.childKeys()) {
+        const QStringList entry = store.value(key).toStringList();
+        if (entry.size() == 2 && QFileInfo(entry[0]).isFile())
+            kept.insert(PathKey(entry[0]), entry[1]);
+        else
+            store.remove(key);
+    }
+    return kept;
+}
+
+void KeepWrittenFile(const QString& path, const QString& recording)
+{
+    QSettings store = WrittenFilesStore();
+    store.setValue(QString(kWrittenGroup) + "/" + StoreKey(path), QStringList{path, recording});
 }
 
 const QStringList& RecordingFileExtensions()

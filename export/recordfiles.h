@@ -42,8 +42,15 @@ bool HoldsPartOfRecording(const LoggerRecord& record, const QString& path, const
 // copy and the logger it came from, or the logger's recording as it grew, give the same key.
 QString RecordingKey(const LoggerRecord& record);
 
-// The files this program wrote in a session, by PathKey, each with the RecordingKey it holds.
+// The files this program wrote, by PathKey, each with the RecordingKey it holds.
 using WrittenFiles = QHash<QString, QString>;
+
+// Who each file was written for is kept from one start of the program to the next, in the user's
+// configuration folder: a text or report left beside a data file that another recording took on
+// the user's word stays its own recording's after a restart. KeptWrittenFiles forgets the files
+// gone since; KeepWrittenFile records one file at once, so that two programs running keep both.
+WrittenFiles KeptWrittenFiles();
+void KeepWrittenFile(const QString& path, const QString& recording);
 
 // The files written for a recording beside its data file: its text exports, its report and its
 // graph picture. With the data file they are its set, which shares one base name.

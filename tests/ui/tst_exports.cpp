@@ -305,11 +305,11 @@ class TestExports : public QObject
         }
         return nullptr;
     }
+    void RestartProgram();
 
 private slots:
     void init();
     void cleanup();
-
     void singleExportsIntoSaveFolder();
     void descriptionNamesTheExport();
     void exportFailuresAreToldAndAudited();
@@ -368,6 +368,17 @@ void TestExports::init()
     m_app->m_settings.HomePath = m_home;
     m_app->m_settings.subFolder = 0;
     m_app->m_settings.dataStatus = 0x0F;
+}
+
+// The program closed and started again with the same settings.
+void TestExports::RestartProgram()
+{
+    const AppSettings settings = m_app->m_settings;
+    m_window.reset();
+    m_window = std::make_unique<MainWindow>();
+    m_app = m_window->m_app;
+    StopWindowTimers(*m_window);
+    m_app->m_settings = settings;
 }
 
 void TestExports::cleanup()
@@ -943,21 +954,28 @@ void TestExports::dataFileReplacedOnTheUsersWordTakesNoOtherFile_data()
 {
     QTest::addColumn<quint16>("type");
     QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("restarted"); // the program, before the next download
     for (const LoggerDouble::Family& family : LoggerDouble::Families())
-        QTest::addRow("%s, Save As over its data file", family.name) << family.type << QString("Save As");
+        QTest::addRow("%s, Save As over its data file", family.name) << family.type << QString("Save As") << false;
     QTest::newRow("q7Lcd, File > Save, its report beside its data file")
-        << quint16(DeviceTypeQ7Lcd) << QString("File > Save");
+        << quint16(DeviceTypeQ7Lcd) << QString("File > Save") << false;
+    QTest::newRow("q7Lcd, Save As over its data file, program restarted")
+        << quint16(DeviceTypeQ7Lcd) << QString("Save As") << true;
+    QTest::newRow("q7LcdMu, Save As over its data file, program restarted")
+        << quint16(DeviceTypeQ7LcdMu) << QString("Save As") << true;
 }
 
 // The automatic save wrote a recording's data file, texts and report; the logger restarted on the
 // same trip number. Its second recording saved by hand over the first one's data file, chosen in
 // the Save As dialog, takes over none of the first one's other files: its next download writes
 // its own set. File > Save, which asks about a data file alone under its name, does not offer to
-// replace one that has files of its set beside it: it goes to the numbered name.
+// replace one that has files of its set beside it: it goes to the numbered name. The program
+// restarted in between knows the first one's files still.
 void TestExports::dataFileReplacedOnTheUsersWordTakesNoOtherFile()
 {
     QFETCH(quint16, type);
     QFETCH(QString, road);
+    QFETCH(bool, restarted);
     const QString first = m_home + "/" + kRestartedSerial + "_0000";
     const QString second = first + "_2";
     const QDateTime restart = kStart.addDays(2);
@@ -987,6 +1005,8 @@ void TestExports::dataFileReplacedOnTheUsersWordTakesNoOtherFile()
 
     m_app->m_settings.automtion = kNoReload | kFourFiles;
     Unplug(logger);
+    if (restarted)
+        RestartProgram();
     logger = Plug(NamedRecording(type, 6, kRestartedSerial, QByteArray(), restart));
     QCOMPARE(Status(), "Files have successfully been saved:" + SetNames(second, AutoSaved(kFourFiles)).join(", "));
     SelectLast();
