@@ -8,7 +8,6 @@
 #include "csecretstore.h"
 #include "ftpsupload.h"
 #include "dataview/ctable.h"
-#include "export/recordfiles.h"
 #include "logcategories.h"
 #include "production/cproduction.h"
 #include "ui/mainwindow.h"
@@ -39,7 +38,6 @@ CMainApp::CMainApp(MainWindow* parent)
         m_settings.timeZone = QString::fromLatin1(QTimeZone::systemTimeZoneId());
     }
     RemoveLeftOverUpgrade();
-    m_writtenFiles = KeptWrittenFiles();
 
     m_table = new CTable(this);
     m_production = new CProduction(this);

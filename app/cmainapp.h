@@ -80,7 +80,8 @@ public:
     bool DataFileOnLoggerDrive(const LoggerRecord& record) const;
     // The audit entry of a file written (error empty) or not, while a user is logged in.
     void AuditFileWrite(const QString& path, const QString& error);
-    // A file written for the record's recording, kept in m_writtenFiles.
+    // A file written for the record's recording, kept in the user's store of who wrote each file
+    // (export/recordfiles.h KeepWrittenFile).
     void FileWrittenFor(const LoggerRecord& record, const QString& path);
 
     // Status pictures and network identity
@@ -142,9 +143,6 @@ public:
     LoggerDrives m_loggerDrives;
     // Data files of logger drives refused at detection, with the reason reported.
     QHash<QString, QString> m_refusedDrives;
-    // The automatic save's and the exports' files, kept from one start to the next: whose they
-    // are where no data file beside them tells (export/recordfiles.h WrittenFiles).
-    QHash<QString, QString> m_writtenFiles;
     AppSettings m_settings;
     qint32 m_current = -1;
     qint32 m_selectedTrip = -1;

@@ -69,7 +69,7 @@ QString CMainApp::FileBaseOf(const LoggerRecord& record, const QString& folder, 
     const QString described = DescriptionFileBase(m_settings.subFolder, record.m_description);
     if (described.isEmpty())
         return fallback;
-    if (MayTakeFileBase(record, {folder, ".qrv"}, described, m_writtenFiles, m_settings))
+    if (MayTakeFileBase(record, {folder, ".qrv"}, described, KeptWrittenFiles(), m_settings))
         return described;
     return UnsharedFileBase(folder, described, ConfigView(record.m_type, FactsOf(record).config).Serial(),
                             QStringList{".qrv"} + RecordingFileExtensions(), renamed);
@@ -78,7 +78,7 @@ QString CMainApp::FileBaseOf(const LoggerRecord& record, const QString& folder, 
 QString CMainApp::SetBaseOf(const LoggerRecord& record, const QString& folder, const QString& fallback,
                             const QStringList& batch, bool* renamed) const
 {
-    return RecordingFileBase(record, {folder, ".qrv"}, FileBaseOf(record, folder, fallback, renamed), m_writtenFiles,
+    return RecordingFileBase(record, {folder, ".qrv"}, FileBaseOf(record, folder, fallback, renamed), KeptWrittenFiles(),
                              batch, m_settings);
 }
 
@@ -99,7 +99,6 @@ void CMainApp::AuditFileWrite(const QString& path, const QString& error)
 
 void CMainApp::FileWrittenFor(const LoggerRecord& record, const QString& path)
 {
-    m_writtenFiles.insert(PathKey(path), RecordingKey(record));
     KeepWrittenFile(path, RecordingKey(record));
 }
 

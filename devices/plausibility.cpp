@@ -271,9 +271,17 @@ qsizetype ConfigurationEnd(const Sector& sector)
     return std::max<qsizetype>(HeadOf(sector), Sector::Size);
 }
 
+// A logger still recording may not have stored the count of its last samples yet.
+bool StillRecording(const Q7LcdMuConfig& sector) { return TestBit(sector.status[0], Q7LcdMuBit::Recording); }
+template <class Sector>
+bool StillRecording(const Sector&)
+{
+    return false;
+}
+
 // On a memory whose samples start inside the configuration the logger was last given, the words
-// up to erased memory there may be the configuration's: the count the logger stored ends its
-// samples where it lies among them and the words after it end where the configuration does;
+// up to erased memory there may be the configuration's: the count a stopped logger stored ends
+// its samples where it lies among them and the words after it end where the configuration does;
 // otherwise nothing tells them from samples. Where the logger's words reach past the
 // configuration, they have overwritten it. written: the units counted up to erased memory
 // (erased), changed where the stored count ends the samples; gives how the count ends there,
@@ -282,13 +290,16 @@ template <class Sector>
 RecoverEnd LeaveOutConfiguration(const Sector& sector, const QByteArray& bytes, const CountUnit& unit, qint64 erased,
                                  qint64* written)
 {
-    const qint64 configured = (ConfigurationEnd(sector) - HeadOf(sector)) / unit.bytes;
+    // Erased memory is found a whole record at a time: the record holding the configuration's
+    // end is part of it.
+    const qint64 units = (ConfigurationEnd(sector) - HeadOf(sector)) / unit.bytes;
+    const qint64 configured = (units + unit.perRecord - 1) / unit.perRecord * unit.perRecord;
     if (*written == 0 || erased > configured)
         return RecoverEnd::Samples;
     const qint64 stored = StoredCount<Sector>(bytes);
     if (stored > 0 && stored >= *written)
         return RecoverEnd::Samples;
-    if (stored == 0 || erased != configured)
+    if (stored == 0 || erased != configured || StillRecording(sector))
         return RecoverEnd::MaybeConfiguration;
     *written = stored;
     return RecoverEnd::Configuration;

@@ -5,6 +5,8 @@
 #include "export/savenames.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -24,6 +26,15 @@ QSettings WrittenFilesStore()
 }
 
 QString StoreKey(const QString& path) { return QString::fromLatin1(PathKey(path).toUtf8().toHex()); }
+
+// The file as it was written: a file replaced since, by whatever, is no longer known.
+QString FileStamp(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return QString();
+    return QString::number(file.size()) + "@" + QString::number(file.lastModified().toMSecsSinceEpoch());
+}
 
 // The samples a decoded record holds: as many as it counts, in records of its words. A single
 // sample is drawn as a line, its point twice; the drawn point is no sample.
@@ -186,8 +197,12 @@ WrittenFiles KeptWrittenFiles()
     WrittenFiles kept;
     for (const QString& key : store.childKeys()) {
         const QStringList entry = store.value(key).toStringList();
-        if (entry.size() == 2 && QFileInfo(entry[0]).isFile())
-            kept.insert(PathKey(entry[0]), entry[1]);
+        const QString path = entry.value(0);
+        // A file on a medium not there now (a stick, a share) is kept for when it is back.
+        if (entry.size() == 3 && !QFileInfo(path).dir().exists())
+            continue;
+        if (entry.size() == 3 && FileStamp(path) == entry[2])
+            kept.insert(PathKey(path), entry[1]);
         else
             store.remove(key);
     }
@@ -197,7 +212,7 @@ WrittenFiles KeptWrittenFiles()
 void KeepWrittenFile(const QString& path, const QString& recording)
 {
     QSettings store = WrittenFilesStore();
-    store.setValue(QString(kWrittenGroup) + "/" + StoreKey(path), QStringList{path, recording});
+    store.setValue(QString(kWrittenGroup) + "/" + StoreKey(path), QStringList{path, recording, FileStamp(path)});
 }
 
 const QStringList& RecordingFileExtensions()

@@ -47,8 +47,11 @@ using WrittenFiles = QHash<QString, QString>;
 
 // Who each file was written for is kept from one start of the program to the next, in the user's
 // configuration folder: a text or report left beside a data file that another recording took on
-// the user's word stays its own recording's after a restart. KeptWrittenFiles forgets the files
-// gone since; KeepWrittenFile records one file at once, so that two programs running keep both.
+// the user's word stays its own recording's after a restart, and a program running beside
+// another knows the other's files. A file counts as written for its recording while it is as it
+// was written (its size and time); KeptWrittenFiles forgets the others, but for the files of a
+// folder not there now. KeepWrittenFile records one file once written, so that two programs
+// keep both.
 WrittenFiles KeptWrittenFiles();
 void KeepWrittenFile(const QString& path, const QString& recording);
 

@@ -96,9 +96,11 @@ void MainWindow::SavePdf(const QString& path)
     if (!multi)
         TakeConfigureTab();
     const LoggerRecord& record = m_app->m_loggers[index];
-    const QString base = multi ? MultiReportBase(record.m_deviceName, TimeStamp()) : SerialOf(record) + TimeStamp();
+    const QString base = SerialOf(record) + TimeStamp();
     QString name;
-    if (path.isEmpty())
+    if (multi && !path.endsWith(".pdf"))
+        name = MultiSelectionReportName(path.isEmpty() ? m_app->GetSaveFolder() : path);
+    else if (path.isEmpty())
         name = SingleExportPath(record, base, ".pdf");
     else if (lcdMu && path.endsWith(".pdf"))
         name = path;
@@ -118,7 +120,8 @@ void MainWindow::SavePdf(const QString& path)
         WriteTripReport(index, name, &error);
     if (!FinishExport(name, error, dataset))
         return;
-    m_app->FileWrittenFor(record, name);
+    if (!multi)
+        m_app->FileWrittenFor(record, name);
     if (m_app->m_settings.pdfstatus & kPdfOpenAfterSave)
         CPdf::OpenPdf(name);
 }
@@ -197,6 +200,6 @@ QString MainWindow::BatchExportPathOf(const LoggerRecord& record, const QString&
     const QString folder = stem.left(stem.lastIndexOf('/') + 1); // with its "/"
     const FileSet set{QFileInfo(record.m_dataPath).path(), record.m_dataPath.mid(stem.size())};
     return folder
-        + RecordingFileBase(record, set, stem.mid(folder.size()), m_app->m_writtenFiles, written, m_app->m_settings)
+        + RecordingFileBase(record, set, stem.mid(folder.size()), KeptWrittenFiles(), written, m_app->m_settings)
         + extension;
 }

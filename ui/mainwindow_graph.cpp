@@ -47,7 +47,7 @@ QString NotSavedText(const LoggerRecord& record, CMainApp& app)
 {
     if (!app.DataFileOnLoggerDrive(record))
         return MainWindow::tr("Not saved (no data file yet, use Save As): ");
-    if (record.m_connected)
+    if (record.m_connected || QFileInfo::exists(record.m_dataPath))
         return MainWindow::tr("Not saved (connected logger, use Save As): ");
     return MainWindow::tr("Not saved (data file on a logger's drive, use Save As into %1): ")
         .arg(QDir::toNativeSeparators(app.SaveFolderOf(&record)));

@@ -5,6 +5,8 @@
 #include "app/cmainapp.h"
 #include "app/version.h"
 #include "dataview/ctable.h"
+#include "export/exportnames.h"
+#include "export/savenames.h"
 #include "pdf/cpdf.h"
 #include "reports/multireport.h"
 #include "useradmin/cuseradmin.h"
@@ -20,13 +22,17 @@ bool MainWindow::IsMultiSelectionReport() const
         && m_app->m_loggers[current].m_type == DeviceTypeQ7LcdMu && m_app->m_selection.size() >= 2;
 }
 
-// The current logger's model, without blanks, and the moment of saving.
+// The current logger's model, without blanks, and the moment of saving; "_2", "_3" added where a
+// report or a dataset of that name is there: the report is no one recording's, and takes no
+// file of a recording's set nor another report's.
 QString MainWindow::MultiSelectionReportName(const QString& folder) const
 {
     const QString model = m_app->m_loggers.value(m_app->m_current).m_deviceName;
-    QString name = model + QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMdd_hhmmss")) + ".pdf";
-    name.remove(QLatin1Char(' '));
-    return folder + QLatin1Char('/') + name;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+    const QString base = UntakenFileBase(SanitizeFileName(MultiReportBase(model, stamp)), [&folder](const QString& name) {
+        return FilesNamed(folder, name + ".pdf").isEmpty() && FilesNamed(folder, name + ".csv").isEmpty();
+    });
+    return folder + QLatin1Char('/') + base + ".pdf";
 }
 
 void MainWindow::SaveMultiSelectionReport(const QString& folderOrPath)

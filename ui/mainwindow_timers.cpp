@@ -80,8 +80,8 @@ void MainWindow::Timer()
 void MainWindow::RunAutoSave()
 {
     const qint32 download = m_app->IndexOfDriver(m_app->m_lastDownload);
-    const QString folder = download < 0 ? QString() : m_app->SaveFolderOf(&m_app->m_loggers[download]);
-    if (download < 0 || QDir(folder).exists() || m_app->m_loggerDrives.Hold(folder)) {
+    const QString folder = download < 0 ? m_app->GetSaveFolder() : m_app->SaveFolderOf(&m_app->m_loggers[download]);
+    if (QDir(folder).exists() || m_app->m_loggerDrives.Hold(folder)) {
         m_app->AutoSave();
         return;
     }

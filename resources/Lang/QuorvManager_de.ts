@@ -4960,7 +4960,7 @@ Bitte das Programm neu starten...</translation>
     </message>
     <message>
         <source>Recover counted %1 records up to erased memory, but this logger records over its configuration and no count it stored tells where its samples end: the last of them may be words of its configuration. Type the number of records it recorded.</source>
-        <translation>Die Wiederherstellung hat %1 Datensätze bis zum gelöschten Speicher gezählt, aber dieser Logger zeichnet über seine Konfiguration auf und keine gespeicherte Anzahl zeigt, wo seine Messwerte enden: Die letzten davon können Wörter seiner Konfiguration sein. Geben Sie die Anzahl der Datensätze ein, die er aufgezeichnet hat.</translation>
+        <translation>Die Wiederherstellung hat %1 Datensätze bis zum gelöschten Speicher gezählt, aber dieser Logger zeichnet über seine Konfiguration auf und keine gespeicherte Anzahl zeigt, wo seine Messungen enden: Die letzten davon können Wörter seiner Konfiguration sein. Geben Sie die Anzahl der Datensätze ein, die er aufgezeichnet hat.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>

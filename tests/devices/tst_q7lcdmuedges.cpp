@@ -413,6 +413,51 @@ private slots:
             driver.SelectTrip(held->record, -1);
         }
     }
+
+    // A logger before 2.76 records from byte 512 over the last of its configuration, which ends
+    // at byte 928 (word 208): the count a stopped logger stored ends its samples where the words
+    // after it end there, whatever its words a record, three of which leave the record holding
+    // byte 928 part erased; a logger still recording may not have stored its last count yet, and
+    // Recover asks for the count.
+    void olderLoggersCountBeforeItsConfiguration_data()
+    {
+        QTest::addColumn<quint8>("channels");
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<int>("end");
+        const quint8 humidity = 1 << Q7LcdMuBit::HumidityChannel;
+        const quint8 light = 1 << Q7LcdMuBit::LightChannel;
+        const QList<std::pair<const char*, quint8>> layouts = {
+            {"temperature", 0x01}, {"temperature and light", quint8(0x01 | light)},
+            {"humidity", humidity}, {"humidity and light", quint8(humidity | light)}};
+        for (const auto& [name, channels] : layouts) {
+            QTest::addRow("%s, stopped", name) << channels << false << int(RecoverEnd::Configuration);
+            QTest::addRow("%s, still recording", name) << channels << true << int(RecoverEnd::MaybeConfiguration);
+        }
+    }
+    void olderLoggersCountBeforeItsConfiguration()
+    {
+        QFETCH(quint8, channels);
+        QFETCH(bool, recording);
+        constexpr int records = 30;
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", channels, kStart, 300, records);
+        sector.version = 0x0110;
+        sector.memSize = quint16((LoggerDouble::DataFileSize - 512) / 2);
+        sector.status[0] = recording ? 1 << Q7LcdMuBit::Recording : 1 << Q7LcdMuBit::Stopped;
+        sector.intHum.rangeHigh = 100;
+        sector.intLight.rangeHigh = 240;
+        const int words = sector.WordsPerRecord();
+        QByteArray memory = LayoutBytes(sector);
+        memory.append(LoggerDouble::DataFileSize - memory.size(), char(0xFF));
+        // The configuration's words, none of them erased, up to byte 928.
+        for (int word = 0; word < 208; ++word)
+            QVERIFY(memory.mid(512 + 2 * word, 2) != QByteArray(2, char(0xFF)));
+        for (int word = 0; word < records * words; ++word)
+            SetU16BE(memory.data() + 512 + 2 * word, quint16(0x0400 + word));
+        const RecoverExtent extent = RecoverCount(sector, memory);
+        QTEST(int(extent.end), "end");
+        if (!recording)
+            QCOMPARE(int(extent.counted), records * words);
+    }
 };
 
 QUORV_TEST_MAIN(TstQ7LcdMuEdges)

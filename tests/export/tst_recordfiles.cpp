@@ -10,6 +10,7 @@
 #include "export/recordfiles.h"
 #include "export/savenames.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -208,6 +209,35 @@ private slots:
         }
         QCOMPARE(RecordingFileBase(record, {folder.path(), ".qrv"}, "B", session, {}, m_settings), set);
         QCOMPARE(DataFileBase(record, {folder.path(), ".qrv"}, "B", session, m_settings), dataFile);
+    }
+
+    // Who each file was written for, as a later start or another program reads it: the files
+    // there as they were written. A file gone, or replaced since by anything, is forgotten for
+    // good; one in a folder not there now (a medium unplugged) is known again once it is back.
+    void writtenFilesKeptFromStartToStart()
+    {
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString kept = folder.filePath("A.pdf");
+        const QString gone = folder.filePath("B.pdf");
+        const QString replaced = folder.filePath("C.pdf");
+        const QString away = folder.filePath("stick/D.pdf");
+        const QString stick = folder.filePath("stick");
+        QVERIFY(QDir().mkpath(stick));
+        for (const QString& path : {kept, gone, replaced, away})
+            QVERIFY(QuorvTest::WriteTestFile(path, "x"));
+        KeepWrittenFile(kept, "first");
+        KeepWrittenFile(gone, "second");
+        KeepWrittenFile(replaced, "third");
+        KeepWrittenFile(away, "fourth");
+        KeepWrittenFile(kept, "fifth"); // written again, for another recording
+        QVERIFY(QFile::remove(gone));
+        QVERIFY(QuorvTest::WriteTestFile(replaced, "not ours"));
+        QVERIFY(QDir().rename(stick, folder.filePath("unplugged")));
+        QCOMPARE(KeptWrittenFiles(), WrittenFiles({{PathKey(kept), "fifth"}}));
+        QVERIFY(QuorvTest::WriteTestFile(gone, "x"));
+        QVERIFY(QDir().rename(folder.filePath("unplugged"), stick));
+        QCOMPARE(KeptWrittenFiles(), WrittenFiles({{PathKey(kept), "fifth"}, {PathKey(away), "fourth"}}));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "../ui/uafixture.h"
 
 #include "devices/savedfiledriver.h"
+#include "export/savenames.h"
 #include "reports/multireport.h"
 #include "ui/mainwindow.h"
 
@@ -143,6 +144,55 @@ private slots:
         QCOMPARE(answerer.m_texts, QStringList());
         QVERIFY(QFile::exists(csv));
         QCOMPARE(m_window->statusBar()->currentMessage(), "Saved:" + pdf + ", " + csv);
+    }
+
+    // The report is no one recording's: where the current logger's files are named by its
+    // description, and where a report of the same second is there, Save PDF and the report's own
+    // road take a name of their own ("_2"), and the files there stay as they were.
+    void reportTakesNoOtherFile_data()
+    {
+        QTest::addColumn<bool>("savePdf");
+        QTest::newRow("Save PDF") << true;
+        QTest::newRow("the report's own road") << false;
+    }
+    void reportTakesNoOtherFile()
+    {
+        QFETCH(bool, savePdf);
+        CMainApp* app = m_window->m_app;
+        const AppSettings settings = app->m_settings;
+        const QString description = app->m_loggers[0].m_description;
+        QTemporaryDir home;
+        app->m_settings.HomePath = home.path();
+        app->m_settings.subFolder = SubFolderBit::Description | SubFolderBit::NameAfterBar;
+        app->m_loggers[0].m_description = "Room|Fridge1";
+        app->m_selection = {0, 1};
+        const QString folder = app->GetSaveFolder();
+        while (QTime::currentTime().msec() > 700)
+            QTest::qWait(50);
+        const QString taken = m_window->MultiSelectionReportName(folder);
+        QMap<QString, QByteArray> there;
+        for (const QString& path : {folder + "/Fridge1.pdf", folder + "/Fridge1.csv", taken, MultiReport::CsvPath(taken)}) {
+            there.insert(path, "theirs " + path.toUtf8());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(there.value(path)) > 0);
+        }
+        ModalAnswerer answerer;
+        if (savePdf)
+            m_window->SavePdf(QString());
+        else
+            m_window->SaveMultiSelectionReport(QString());
+        const QString status = m_window->statusBar()->currentMessage();
+        app->m_settings = settings;
+        app->m_loggers[0].m_description = description;
+        QCOMPARE(answerer.m_texts, QStringList());
+        const QString pdf = taken.chopped(4) + "_2.pdf";
+        QCOMPARE(status, "Saved:" + pdf + ", " + MultiReport::CsvPath(pdf));
+        QVERIFY(PdfTest::PdfText(pdf).contains("LM9B000001"));
+        for (auto file = there.begin(); file != there.end(); ++file) {
+            QFile kept(file.key());
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), file.value());
+        }
     }
 
     // Load Template on a logger changes its next configuration only: the report is the one the

@@ -1156,9 +1156,10 @@ void TestExports::recordingsOnALoggersDriveWriteNothingThere()
         QCOMPARE(Files(m_home, "*" + extension), expected);
     } else if (writer == "Add Text to Graph") {
         AddGraphText("Dock 4");
-        // A recording whose logger is not the one taken, its drive there or gone, is told where
-        // Save As puts it.
-        const QString notSaved = "Not saved (data file on a logger's drive, use Save As into " + m_home + "): ";
+        // With its drive gone, the recording is told where Save As puts it.
+        const QString notSaved = road == "Recover, unplugged"
+            ? "Not saved (data file on a logger's drive, use Save As into " + m_home + "): "
+            : "Not saved (connected logger, use Save As): ";
         QCOMPARE(Status().count(notSaved + m_app->m_loggers[onDrive].m_serial), records);
         QCOMPARE(Files(m_home, "*"), QStringList());
     } else if (writer == "Save and Update Data") {
@@ -1291,8 +1292,7 @@ void TestExports::aDriveTheDetectionPassesOverKeepsItsFiles()
             QCOMPARE(Files(m_home, "*.pdf"), QStringList{DriveRecordingBase(type) + ".pdf"});
         } else {
             AddGraphText("Dock 4");
-            QCOMPARE(Status(), "Not saved (data file on a logger's drive, use Save As into " + m_home
-                                   + "): " + m_app->m_loggers[opened].m_serial);
+            QCOMPARE(Status(), "Not saved (connected logger, use Save As): " + m_app->m_loggers[opened].m_serial);
         }
         QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
     }
