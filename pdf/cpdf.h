@@ -189,7 +189,8 @@ public:
                                     const QString& path);
     bool CreateMultiReport(const QList<int>& selection, const QList<LoggerRecord>& loggers,
                            const QList<MultiListingEntry>& entries, const QString& path);
-    // error: why the file could not be written, empty where it was written without lines.
+    // False without a line of samples (the heading lines are written all the same) or when the
+    // file could not be written: error then says why.
     bool WriteRawDataCsv(const QList<int>& selection, const QList<LoggerRecord>& loggers, const QString& path,
                          int separatorIndex, int decimalIndex, QString* error = nullptr) const;
     // notes: the notes of the loggers, in the notes box where they fit whole, else the box points

@@ -74,13 +74,15 @@ bool MainWindow::WriteMultiSelectionReport(const QString& path, QString* error, 
         *error = tr("the report could not be written");
         return false;
     }
+    // Without a time that the recordings share, the dataset holds its heading lines alone: it is
+    // written all the same.
     const QString csv = MultiReport::CsvPath(path);
     QString failure;
-    if (pdf.WriteRawDataCsv(m_app->m_selection, m_app->m_loggers, csv, s.csvSepIndex, s.csvDecIndex, &failure)) {
+    pdf.WriteRawDataCsv(m_app->m_selection, m_app->m_loggers, csv, s.csvSepIndex, s.csvDecIndex, &failure);
+    m_app->AuditFileWrite(csv, failure);
+    if (failure.isEmpty())
         *dataset = csv;
-    } else if (!failure.isEmpty()) {
-        m_app->AuditFileWrite(csv, failure);
+    else
         ReportNotSaved(csv, failure);
-    }
     return true;
 }
