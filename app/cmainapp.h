@@ -7,6 +7,7 @@
 #include "loggerdrives.h"
 #include "loggerrecord.h"
 #include "stringcipher.h"
+#include "export/recordfiles.h"
 #include "pdf/texttable.h"
 
 #include <QList>
@@ -80,8 +81,7 @@ public:
     bool DataFileOnLoggerDrive(const LoggerRecord& record) const;
     // The audit entry of a file written (error empty) or not, while a user is logged in.
     void AuditFileWrite(const QString& path, const QString& error);
-    // A file written for the record's recording, kept in the user's store of who wrote each file
-    // (export/recordfiles.h KeepWrittenFile).
+    // A file written for the record's recording, kept in m_writtenFiles.
     void FileWrittenFor(const LoggerRecord& record, const QString& path);
 
     // Status pictures and network identity
@@ -143,6 +143,8 @@ public:
     LoggerDrives m_loggerDrives;
     // Data files of logger drives refused at detection, with the reason reported.
     QHash<QString, QString> m_refusedDrives;
+    // Whose each file of the automatic save and the exports is, where no data file beside it tells.
+    WrittenFilesRecord m_writtenFiles;
     AppSettings m_settings;
     qint32 m_current = -1;
     qint32 m_selectedTrip = -1;

@@ -69,7 +69,7 @@ QString CMainApp::FileBaseOf(const LoggerRecord& record, const QString& folder, 
     const QString described = DescriptionFileBase(m_settings.subFolder, record.m_description);
     if (described.isEmpty())
         return fallback;
-    if (MayTakeFileBase(record, {folder, ".qrv"}, described, KeptWrittenFiles(), m_settings))
+    if (MayTakeFileBase(record, {folder, ".qrv"}, described, m_writtenFiles.In(folder), m_settings))
         return described;
     return UnsharedFileBase(folder, described, ConfigView(record.m_type, FactsOf(record).config).Serial(),
                             QStringList{".qrv"} + RecordingFileExtensions(), renamed);
@@ -78,8 +78,8 @@ QString CMainApp::FileBaseOf(const LoggerRecord& record, const QString& folder, 
 QString CMainApp::SetBaseOf(const LoggerRecord& record, const QString& folder, const QString& fallback,
                             const QStringList& batch, bool* renamed) const
 {
-    return RecordingFileBase(record, {folder, ".qrv"}, FileBaseOf(record, folder, fallback, renamed), KeptWrittenFiles(),
-                             batch, m_settings);
+    return RecordingFileBase(record, {folder, ".qrv"}, FileBaseOf(record, folder, fallback, renamed),
+                             m_writtenFiles.In(folder), batch, m_settings);
 }
 
 QString CMainApp::TripFileBaseOf(const LoggerRecord& record) const
@@ -99,7 +99,7 @@ void CMainApp::AuditFileWrite(const QString& path, const QString& error)
 
 void CMainApp::FileWrittenFor(const LoggerRecord& record, const QString& path)
 {
-    KeepWrittenFile(path, RecordingKey(record));
+    m_writtenFiles.Keep(path, RecordingKey(record));
 }
 
 // Each file is the record's alone, whatever the tree selects: the text exports its rows with the

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -16,16 +17,22 @@
 
 namespace {
 
-// One entry per file, under a key without the separators of a settings key: the file's path
-// and the recording it holds.
+// Who wrote each file: this session's own record, and the user's store that earlier starts and
+// other programs of the user wrote. An entry holds the file's path, its recording and the file's
+// stamp as written.
 constexpr const char* kWrittenGroup = "WrittenFiles";
+// The store keeps the latest files: the oldest go once it holds more, and count as another
+// recording's from then on, which numbers a set rather than replace a file.
+constexpr qsizetype kMostKept = 4000;
+constexpr qsizetype kKeptAfterPruning = 3000;
 
 QSettings WrittenFilesStore()
 {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorv", "QuorvManagerFiles");
 }
 
-QString StoreKey(const QString& path) { return QString::fromLatin1(PathKey(path).toUtf8().toHex()); }
+QString StoreKey(const QString& pathKey) { return QString::fromLatin1(pathKey.toUtf8().toHex()); }
+QString PathKeyOfStoreKey(const QString& key) { return QString::fromUtf8(QByteArray::fromHex(key.toLatin1())); }
 
 // The file as it was written: a file replaced since, by whatever, is no longer known.
 QString FileStamp(const QString& path)
@@ -34,6 +41,28 @@ QString FileStamp(const QString& path)
     if (!file.isFile())
         return QString();
     return QString::number(file.size()) + "@" + QString::number(file.lastModified().toMSecsSinceEpoch());
+}
+
+qint64 StampTime(const QStringList& entry) { return entry.value(2).section('@', 1).toLongLong(); }
+
+// Whether the key names a file of the folder whose files' keys start with prefix.
+bool InFolder(const QString& pathKey, const QString& prefix)
+{
+    return pathKey.startsWith(prefix) && !pathKey.mid(prefix.size()).contains('/');
+}
+
+// Drops the oldest entries of a store grown past its bound.
+void PruneOldest(QSettings& store)
+{
+    const QStringList keys = store.childKeys();
+    if (keys.size() <= kMostKept)
+        return;
+    QList<std::pair<qint64, QString>> byAge;
+    for (const QString& key : keys)
+        byAge.append({StampTime(store.value(key).toStringList()), key});
+    std::sort(byAge.begin(), byAge.end());
+    for (qsizetype i = 0; i < byAge.size() - kKeptAfterPruning; ++i)
+        store.remove(byAge[i].second);
 }
 
 // The samples a decoded record holds: as many as it counts, in records of its words. A single
@@ -190,29 +219,44 @@ QString RecordingKey(const LoggerRecord& record)
     return QString::number(record.m_type) + "|" + record.m_serial + "|" + record.m_start.toString(Qt::ISODateWithMs);
 }
 
-WrittenFiles KeptWrittenFiles()
+WrittenFiles WrittenFilesRecord::In(const QString& folder) const
 {
+    const QString prefix = PathKey(folder + "/x").chopped(1);
+    QHash<QString, QStringList> entries;
     QSettings store = WrittenFilesStore();
     store.beginGroup(kWrittenGroup);
-    WrittenFiles kept;
     for (const QString& key : store.childKeys()) {
-        const QStringList entry = store.value(key).toStringList();
-        const QString path = entry.value(0);
-        // A file on a medium not there now (a stick, a share) is kept for when it is back.
-        if (entry.size() == 3 && !QFileInfo(path).dir().exists())
-            continue;
-        if (entry.size() == 3 && FileStamp(path) == entry[2])
-            kept.insert(PathKey(path), entry[1]);
-        else
-            store.remove(key);
+        const QString pathKey = PathKeyOfStoreKey(key);
+        if (InFolder(pathKey, prefix))
+            entries.insert(pathKey, store.value(key).toStringList());
     }
-    return kept;
+    // This session's own, where the store could not keep them or another program wrote since.
+    for (auto own = m_session.cbegin(); own != m_session.cend(); ++own) {
+        if (InFolder(own.key(), prefix) && FileStamp(own.value().value(0)) == own.value().value(2))
+            entries.insert(own.key(), own.value());
+    }
+    WrittenFiles written;
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        if (entry.value().size() == 3 && FileStamp(entry.value()[0]) == entry.value()[2])
+            written.insert(entry.key(), entry.value()[1]);
+    }
+    return written;
 }
 
-void KeepWrittenFile(const QString& path, const QString& recording)
+void WrittenFilesRecord::Keep(const QString& path, const QString& recording)
 {
+    const QString pathKey = PathKey(path);
+    const QStringList entry{path, recording, FileStamp(path)};
+    m_session.insert(pathKey, entry);
     QSettings store = WrittenFilesStore();
-    store.setValue(QString(kWrittenGroup) + "/" + StoreKey(path), QStringList{path, recording, FileStamp(path)});
+    store.beginGroup(kWrittenGroup);
+    store.setValue(StoreKey(pathKey), entry);
+    PruneOldest(store);
+    store.endGroup();
+    store.sync();
+    if (store.status() != QSettings::NoError)
+        qWarning().noquote() << "Who wrote" << path << "is known to this session only: the store"
+                             << store.fileName() << "could not be written.";
 }
 
 const QStringList& RecordingFileExtensions()

@@ -45,15 +45,23 @@ QString RecordingKey(const LoggerRecord& record);
 // The files this program wrote, by PathKey, each with the RecordingKey it holds.
 using WrittenFiles = QHash<QString, QString>;
 
-// Who each file was written for is kept from one start of the program to the next, in the user's
-// configuration folder: a text or report left beside a data file that another recording took on
-// the user's word stays its own recording's after a restart, and a program running beside
-// another knows the other's files. A file counts as written for its recording while it is as it
-// was written (its size and time); KeptWrittenFiles forgets the others, but for the files of a
-// folder not there now. KeepWrittenFile records one file once written, so that two programs
-// keep both.
-WrittenFiles KeptWrittenFiles();
-void KeepWrittenFile(const QString& path, const QString& recording);
+// Who each file was written for, kept from one start of the program to the next in the user's
+// configuration folder, so that a text or report left beside a data file that another recording
+// took on the user's word stays its own recording's after a restart, and a program running
+// beside another knows the other's files. A file counts as written for its recording while it is
+// as it was written (its size and time). The session keeps its own files too, for when the store
+// cannot be written.
+class WrittenFilesRecord
+{
+public:
+    // The files of folder written for a recording and still as written.
+    WrittenFiles In(const QString& folder) const;
+    // Records a file once written.
+    void Keep(const QString& path, const QString& recording);
+
+private:
+    QHash<QString, QStringList> m_session; // PathKey -> path, recording, stamp
+};
 
 // The files written for a recording beside its data file: its text exports, its report and its
 // graph picture. With the data file they are its set, which shares one base name.

@@ -229,7 +229,7 @@ bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error
     // The name is made before the tab is taken in, of what the record holds.
     const QString folder = m_app->GetSaveFolder();
     const QString base = m_app->FileBaseOf(record, folder, m_app->TripFileBaseOf(record), renamed);
-    *path = folder + "/" + DataFileBase(record, {folder, ".qrv"}, base, KeptWrittenFiles(), s) + ".qrv";
+    *path = folder + "/" + DataFileBase(record, {folder, ".qrv"}, base, m_app->m_writtenFiles.In(folder), s) + ".qrv";
     if (takeConfigureTab)
         TakeConfigureTab();
     const QString refusal = m_app->m_loggerDrives.Hold(*path) ? LoggerDrives::Refusal()
@@ -339,6 +339,7 @@ void MainWindow::on_m_actionSave_As_triggered()
             ReportNotSaved(path, error);
             return;
         }
+        m_app->FileWrittenFor(record, path);
         ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);
     } else {
         QMessageBox::warning(this, ProgramTitle(),

@@ -10,6 +10,7 @@
 #include "export/recordfiles.h"
 #include "export/savenames.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -211,33 +212,48 @@ private slots:
         QCOMPARE(DataFileBase(record, {folder.path(), ".qrv"}, "B", session, m_settings), dataFile);
     }
 
-    // Who each file was written for, as a later start or another program reads it: the files
-    // there as they were written. A file gone, or replaced since by anything, is forgotten for
-    // good; one in a folder not there now (a medium unplugged) is known again once it is back.
+    // Who each file was written for, as this session, a later start or another program reads
+    // it: the files of the folder asked for that are as they were written. A file gone, or
+    // replaced since by anything, is no longer known; one on a medium unplugged, or under a mount
+    // point left empty, is known again once it is back.
     void writtenFilesKeptFromStartToStart()
     {
-        const QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString kept = folder.filePath("A.pdf");
-        const QString gone = folder.filePath("B.pdf");
-        const QString replaced = folder.filePath("C.pdf");
-        const QString away = folder.filePath("stick/D.pdf");
-        const QString stick = folder.filePath("stick");
-        QVERIFY(QDir().mkpath(stick));
-        for (const QString& path : {kept, gone, replaced, away})
-            QVERIFY(QuorvTest::WriteTestFile(path, "x"));
-        KeepWrittenFile(kept, "first");
-        KeepWrittenFile(gone, "second");
-        KeepWrittenFile(replaced, "third");
-        KeepWrittenFile(away, "fourth");
-        KeepWrittenFile(kept, "fifth"); // written again, for another recording
+        const QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString folder = home.filePath("saves");
+        const QString stick = home.filePath("stick");
+        QVERIFY(QDir().mkpath(folder + "/sub") && QDir().mkpath(stick));
+        const QString kept = folder + "/A.pdf";
+        const QString gone = folder + "/B.pdf";
+        const QString replaced = folder + "/C.pdf";
+        const QString deeper = folder + "/sub/E.pdf";
+        const QString away = stick + "/D.pdf";
+        WrittenFilesRecord session;
+        const QList<std::pair<QString, QString>> written = {
+            {kept, "first"}, {gone, "second"}, {replaced, "third"}, {away, "fourth"}, {deeper, "fifth"},
+            {kept, "sixth"}}; // the last written again, for another recording
+        for (const auto& [path, recording] : written) {
+            QVERIFY(QuorvTest::WriteTestFile(path, recording.toUtf8()));
+            session.Keep(path, recording);
+        }
+        const QDateTime awayWritten = QFileInfo(away).lastModified();
         QVERIFY(QFile::remove(gone));
         QVERIFY(QuorvTest::WriteTestFile(replaced, "not ours"));
-        QVERIFY(QDir().rename(stick, folder.filePath("unplugged")));
-        QCOMPARE(KeptWrittenFiles(), WrittenFiles({{PathKey(kept), "fifth"}}));
-        QVERIFY(QuorvTest::WriteTestFile(gone, "x"));
-        QVERIFY(QDir().rename(folder.filePath("unplugged"), stick));
-        QCOMPARE(KeptWrittenFiles(), WrittenFiles({{PathKey(kept), "fifth"}, {PathKey(away), "fourth"}}));
+        QVERIFY(QDir(stick).removeRecursively() && QDir().mkpath(stick)); // an empty mount point
+        const WrittenFiles expected{{PathKey(kept), "sixth"}};
+        QCOMPARE(session.In(folder), expected);
+        QCOMPARE(WrittenFilesRecord().In(folder), expected);
+        QCOMPARE(WrittenFilesRecord().In(folder + "/sub/"), WrittenFiles({{PathKey(deeper), "fifth"}}));
+        QCOMPARE(WrittenFilesRecord().In(stick), WrittenFiles());
+
+        QVERIFY(QuorvTest::WriteTestFile(gone, "second, written by another hand"));
+        QCOMPARE(WrittenFilesRecord().In(folder), expected);
+        // The stick back, its file as it was.
+        QVERIFY(QuorvTest::WriteTestFile(away, "fourth"));
+        QFile back(away);
+        QVERIFY(back.open(QIODevice::ReadWrite) && back.setFileTime(awayWritten, QFileDevice::FileModificationTime));
+        back.close();
+        QCOMPARE(WrittenFilesRecord().In(stick), WrittenFiles({{PathKey(away), "fourth"}}));
     }
 };
 

@@ -327,6 +327,7 @@ private slots:
     void restartedLoggersDataFileGoesWhereItsSetIs();
     void dataFileReplacedOnTheUsersWordTakesNoOtherFile_data();
     void dataFileReplacedOnTheUsersWordTakesNoOtherFile();
+    void saveAsExportIsTheRecordingsOwn();
     void sameRecordingWrittenAgainInPlace_data();
     void sameRecordingWrittenAgainInPlace();
     void recordingsOnALoggersDriveWriteNothingThere_data();
@@ -1015,6 +1016,28 @@ void TestExports::dataFileReplacedOnTheUsersWordTakesNoOtherFile()
     const QMap<QString, QByteArray> now = FolderFiles(m_home);
     for (auto file = others.begin(); file != others.end(); ++file)
         QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key()));
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+}
+
+// A report or text saved with Save As under the name of the recording's set is the recording's:
+// its automatic save updates it in place, where another recording's would take "_2".
+void TestExports::saveAsExportIsTheRecordingsOwn()
+{
+    const LoggerDouble::Recording recording = NamedRecording(DeviceTypeQ7Lcd, 9, kRestartedSerial, QByteArray());
+    const QString base = m_home + "/" + kRestartedSerial + "_0000";
+    ModalAnswerer answers;
+    auto logger = Plug(recording);
+    SelectLast();
+    for (const char* extension : {".pdf", ".txt"}) {
+        answers.m_path = base + extension;
+        Invoke("on_m_actionSave_As_triggered");
+        QCOMPARE(Status(), "Saved:" + base + extension);
+    }
+    m_app->m_settings.automtion = kNoReload | AppSettings::AutoSavePdf | AppSettings::AutoSaveTxt;
+    Unplug(logger);
+    logger = Plug(recording);
+    QCOMPARE(Status(), "Files have successfully been saved:" + base + ".txt, " + base + ".pdf");
+    QCOMPARE(Files(m_home, "*"), QStringList({kRestartedSerial + "_0000.pdf", kRestartedSerial + "_0000.txt"}));
     QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
 }
 
