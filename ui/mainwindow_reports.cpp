@@ -49,7 +49,10 @@ void MainWindow::SaveMultiSelectionReport(const QString& folderOrPath)
         return;
     QString error;
     QString dataset;
-    WriteMultiSelectionReport(path, &error, &dataset);
+    if (m_app->m_loggerDrives.Hold(path))
+        error = LoggerDrives::Refusal();
+    else
+        WriteMultiSelectionReport(path, &error, &dataset);
     if (!FinishExport(path, error, dataset))
         return;
     if (m_app->m_settings.pdfstatus & 2)

@@ -195,6 +195,28 @@ private slots:
         }
     }
 
+    // A save folder on a logger's drive takes neither the report nor its dataset, by either road.
+    void reportKeepsOffALoggersDrive_data() { reportTakesNoOtherFile_data(); }
+    void reportKeepsOffALoggersDrive()
+    {
+        QFETCH(bool, savePdf);
+        CMainApp* app = m_window->m_app;
+        QTemporaryDir drive;
+        app->m_loggerDrives.Remember(drive.path());
+        app->m_selection = {0, 1};
+        const QString home = app->m_settings.HomePath;
+        app->m_settings.HomePath = drive.path();
+        ModalAnswerer answerer;
+        if (savePdf)
+            m_window->SavePdf(QString());
+        else
+            m_window->SaveMultiSelectionReport(drive.path());
+        app->m_settings.HomePath = home;
+        QCOMPARE(answerer.m_texts.size(), 1);
+        QVERIFY2(answerer.m_texts[0].endsWith("\nit would lie on a logger's drive"), qPrintable(answerer.m_texts[0]));
+        QCOMPARE(QDir(drive.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
     // Load Template on a logger changes its next configuration only: the report is the one the
     // recordings gave before, its model, levels, descriptions, serials and footers included.
     void loadTemplateKeepsEachLoggersPage()
