@@ -68,9 +68,11 @@ void MainWindow::OpenFiles(const QStringList& paths)
 
 bool MainWindow::OpenFile(const QString& path, QString* reason)
 {
-    // Where a link on the way leads now is kept: the file may lie on a logger's drive, judged so
-    // also once the drive is unplugged and the link dangles.
+    // Where a link on the way leads now is kept: the file, and the files beside it that a Save As
+    // or an export may name through the same link, may lie on a logger's drive, judged so also
+    // once the drive is unplugged and the link dangles.
     m_app->m_loggerDrives.SeenAs(path);
+    m_app->m_loggerDrives.SeenAs(QFileInfo(path).absolutePath());
     const QString name = path.section('/', -1);
     // A FIFO or a device would hold the window until someone writes to it or forever.
     const QFileInfo info(path);

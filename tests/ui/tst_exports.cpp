@@ -1325,13 +1325,15 @@ void TestExports::aDriveTheDetectionPassesOverKeepsItsFiles()
 void TestExports::aDrivesFileOpenedThroughALinkAfterItIsUnplugged_data()
 {
     QTest::addColumn<QString>("writer");
-    for (const char* writer : {"Export Batch PDF", "Export Batch Text", "Export Batch Excel", "Add Text to Graph"})
+    for (const char* writer : {"Export Batch PDF", "Export Batch Text", "Export Batch Excel", "Add Text to Graph",
+                               "a file beside it"})
         QTest::newRow(writer) << QString(writer);
 }
 
 // A logger's data file opened through a link to its drive's folder, the drive then unplugged: the
 // link dangles, and the recording is judged as while the drive was there. The batch writes into
-// the save folder, and the graph text, not saved, names that folder as the one Save As saves into.
+// the save folder, and the graph text, not saved, names that folder as the one Save As saves into;
+// a file beside it named through the same link lies on the drive too.
 void TestExports::aDrivesFileOpenedThroughALinkAfterItIsUnplugged()
 {
     QFETCH(QString, writer);
@@ -1351,6 +1353,11 @@ void TestExports::aDrivesFileOpenedThroughALinkAfterItIsUnplugged()
         const QString extension = ExportBatch(writer);
         QCOMPARE(Files(m_home, "*"), QStringList{base + extension});
         QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+    } else if (writer == "a file beside it") {
+        // What a home path or a name typed through the same link would write there.
+        QVERIFY(m_app->m_loggerDrives.Hold(link + "/COPY.qrv"));
+        QVERIFY(m_app->m_loggerDrives.Hold(link + "/saves/COPY.qrv"));
+        QVERIFY(!m_app->m_loggerDrives.Hold(m_files + "/COPY.qrv"));
     } else {
         AddGraphText("Dock 4");
         QCOMPARE(Status(), "Not saved (data file on a logger's drive, use Save As into " + m_home + "): DRIVE0001");
