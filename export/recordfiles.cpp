@@ -51,15 +51,29 @@ bool InFolder(const QString& pathKey, const QString& prefix)
     return pathKey.startsWith(prefix) && !pathKey.mid(prefix.size()).contains('/');
 }
 
-// Drops the oldest entries of a store grown past its bound.
+// Whether the entry's file is there and as it was written.
+bool AsWritten(const QStringList& entry) { return entry.size() == 3 && FileStamp(entry[0]) == entry[2]; }
+
+// Whether the entry can never hold again: its file gone from a folder that is there, or changed.
+bool Dead(const QStringList& entry)
+{
+    return entry.size() != 3 || (QFileInfo(entry[0]).dir().exists() && !AsWritten(entry));
+}
+
+// A store grown past its bound drops the entries that can never hold again, then the oldest.
 void PruneOldest(QSettings& store)
 {
     const QStringList keys = store.childKeys();
     if (keys.size() <= kMostKept)
         return;
     QList<std::pair<qint64, QString>> byAge;
-    for (const QString& key : keys)
-        byAge.append({StampTime(store.value(key).toStringList()), key});
+    for (const QString& key : keys) {
+        const QStringList entry = store.value(key).toStringList();
+        if (Dead(entry))
+            store.remove(key);
+        else
+            byAge.append({StampTime(entry), key});
+    }
     std::sort(byAge.begin(), byAge.end());
     for (qsizetype i = 0; i < byAge.size() - kKeptAfterPruning; ++i)
         store.remove(byAge[i].second);
@@ -232,12 +246,14 @@ WrittenFiles WrittenFilesRecord::In(const QString& folder) const
     }
     // This session's own, where the store could not keep them or another program wrote since.
     for (auto own = m_session.cbegin(); own != m_session.cend(); ++own) {
-        if (InFolder(own.key(), prefix) && FileStamp(own.value().value(0)) == own.value().value(2))
+        if (InFolder(own.key(), prefix) && AsWritten(own.value()))
             entries.insert(own.key(), own.value());
     }
+    // Keys compare without case; the folder itself is the one asked for, in its own case.
+    const QString here = QFileInfo(folder).canonicalFilePath();
     WrittenFiles written;
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-        if (entry.value().size() == 3 && FileStamp(entry.value()[0]) == entry.value()[2])
+        if (AsWritten(entry.value()) && QFileInfo(entry.value()[0]).dir().canonicalPath() == here)
             written.insert(entry.key(), entry.value()[1]);
     }
     return written;

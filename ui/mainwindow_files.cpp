@@ -72,7 +72,9 @@ bool MainWindow::OpenFile(const QString& path, QString* reason)
     // or an export may name through the same link, may lie on a logger's drive, judged so also
     // once the drive is unplugged and the link dangles.
     m_app->m_loggerDrives.SeenAs(path);
-    m_app->m_loggerDrives.SeenAs(QFileInfo(path).absolutePath());
+    // The folder as given: a ".." after a link there is applied after the link.
+    if (const qsizetype slash = path.lastIndexOf('/'); slash > 0)
+        m_app->m_loggerDrives.SeenAs(path.left(slash));
     const QString name = path.section('/', -1);
     // A FIFO or a device would hold the window until someone writes to it or forever.
     const QFileInfo info(path);

@@ -254,6 +254,16 @@ private slots:
         QVERIFY(back.open(QIODevice::ReadWrite) && back.setFileTime(awayWritten, QFileDevice::FileModificationTime));
         back.close();
         QCOMPARE(WrittenFilesRecord().In(stick), WrittenFiles({{PathKey(away), "fourth"}}));
+
+        // A folder of the same name in another case holds files of its own.
+        const QString other = home.filePath("SAVES");
+        QVERIFY(QDir().mkpath(other));
+        QFile::copy(kept, other + "/A.pdf");
+        QFile copy(other + "/A.pdf");
+        QVERIFY(copy.open(QIODevice::ReadWrite) && copy.setFileTime(QFileInfo(kept).lastModified(),
+                                                                    QFileDevice::FileModificationTime));
+        copy.close();
+        QCOMPARE(WrittenFilesRecord().In(other), WrittenFiles());
     }
 };
 
