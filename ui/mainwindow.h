@@ -108,11 +108,9 @@ public:
     // The trip report of the record at index, from its own rows; the whole file or nothing.
     bool WriteTripReport(int index, const QString& path, QString* error);
     // Save PDF with several q7LcdMu loggers selected (ui/mainwindow_reports.cpp): the validation
-    // report of the selection, then its raw dataset beside it. folderOrPath: a folder (empty: the
-    // save folder) that gets the report's own name, or the ".pdf" file itself.
+    // report of the selection under its own name in a folder, then its raw dataset beside it.
     bool IsMultiSelectionReport() const;
     QString MultiSelectionReportName(const QString& folder) const;
-    void SaveMultiSelectionReport(const QString& folderOrPath);
     bool WriteMultiSelectionReport(const QString& path, QString* error, QString* dataset);
 
     // Save PDF: the current record's report into the save folder (empty path) or into the

@@ -92,7 +92,7 @@ void MainWindow::SavePdf(const QString& path)
     const bool lcdMu = m_app->m_loggers[index].m_type == DeviceTypeQ7LcdMu;
     if (lcdMu && m_app->m_selection.isEmpty())
         return;
-    const bool multi = lcdMu && m_app->m_selection.size() > 1;
+    const bool multi = IsMultiSelectionReport();
     if (!multi)
         TakeConfigureTab();
     const LoggerRecord& record = m_app->m_loggers[index];

@@ -35,30 +35,6 @@ QString MainWindow::MultiSelectionReportName(const QString& folder) const
     return folder + QLatin1Char('/') + base + ".pdf";
 }
 
-void MainWindow::SaveMultiSelectionReport(const QString& folderOrPath)
-{
-    const QString refusal = MultiReport::Refusal(m_app->m_selection, m_app->m_loggers);
-    if (!refusal.isEmpty()) {
-        QMessageBox::warning(this, ProgramTitle(), refusal);
-        return;
-    }
-    const QString path = folderOrPath.endsWith(QLatin1String(".pdf"))
-        ? folderOrPath
-        : MultiSelectionReportName(folderOrPath.isEmpty() ? m_app->GetSaveFolder() : folderOrPath);
-    if (!Authorize(kSaveRights, "Save file: " + path))
-        return;
-    QString error;
-    QString dataset;
-    if (m_app->m_loggerDrives.Hold(path))
-        error = LoggerDrives::Refusal();
-    else
-        WriteMultiSelectionReport(path, &error, &dataset);
-    if (!FinishExport(path, error, dataset))
-        return;
-    if (m_app->m_settings.pdfstatus & 2)
-        CPdf::OpenPdf(path);
-}
-
 // The listing reads the data table's selection; the dataset follows a written report only, and
 // its failure leaves the report as it is, and is told. dataset: the dataset's path once it is
 // written.

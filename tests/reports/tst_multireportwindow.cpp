@@ -70,7 +70,7 @@ private slots:
         m_window->m_app->m_selection = {0, 1, 2};
         QVERIFY(m_window->IsMultiSelectionReport());
         ModalAnswerer answerer;
-        m_window->SaveMultiSelectionReport(m_dir.path());
+        m_window->SavePdf(m_dir.path());
         QCOMPARE(answerer.m_texts.size(), 1);
         QVERIFY2(answerer.m_texts.first().contains(m_lcd->record.m_serial), qPrintable(answerer.m_texts.first()));
         QVERIFY(Files().isEmpty());
@@ -80,7 +80,7 @@ private slots:
     {
         m_window->m_app->m_selection = {0, 1};
         ModalAnswerer answerer;
-        m_window->SaveMultiSelectionReport(m_dir.path());
+        m_window->SavePdf(m_dir.path());
         QCOMPARE(answerer.m_texts, QStringList());
         const QStringList files = Files();
         QCOMPARE(files.size(), 2);
@@ -93,26 +93,26 @@ private slots:
     {
         m_window->m_app->m_selection = {0, 1};
         ModalAnswerer answerer;
-        m_window->SaveMultiSelectionReport(m_dir.filePath("missing"));
+        m_window->SavePdf(m_dir.filePath("missing"));
         QCOMPARE(answerer.m_texts.size(), 1);
         QVERIFY(answerer.m_texts.first().startsWith("This home path doesn't exist: "));
     }
 
-    // The report and its raw dataset, by the report's own road and by Save PDF: the status line
+    // The report and its raw dataset, into the save folder and into a folder named: the status line
     // names both files; a dataset that cannot be written is told with its cause, and the status
     // line names the report alone.
     void statusLineNamesTheDataset_data()
     {
-        QTest::addColumn<bool>("savePdf");
+        QTest::addColumn<bool>("saveFolder");
         QTest::addColumn<bool>("blocked"); // a folder where the dataset goes
         for (const bool blocked : {false, true}) {
-            QTest::addRow("Save PDF%s", blocked ? ", dataset blocked" : "") << true << blocked;
-            QTest::addRow("the report's own road%s", blocked ? ", dataset blocked" : "") << false << blocked;
+            QTest::addRow("Save PDF into the save folder%s", blocked ? ", dataset blocked" : "") << true << blocked;
+            QTest::addRow("Save PDF into a folder named%s", blocked ? ", dataset blocked" : "") << false << blocked;
         }
     }
     void statusLineNamesTheDataset()
     {
-        QFETCH(bool, savePdf);
+        QFETCH(bool, saveFolder);
         QFETCH(bool, blocked);
         CMainApp* app = m_window->m_app;
         QTemporaryDir folder;
@@ -126,10 +126,7 @@ private slots:
         if (blocked)
             QVERIFY(QDir().mkdir(named));
         ModalAnswerer answerer;
-        if (savePdf)
-            m_window->SavePdf(QString());
-        else
-            m_window->SaveMultiSelectionReport(folder.path());
+        m_window->SavePdf(saveFolder ? QString() : folder.path());
         app->m_settings.HomePath = home;
         const QString pdf = folder.filePath(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files).value(0));
         const QString csv = MultiReport::CsvPath(pdf);
@@ -147,17 +144,18 @@ private slots:
     }
 
     // The report is no one recording's: where the current logger's files are named by its
-    // description, and where a report of the same second is there, Save PDF and the report's own
-    // road take a name of their own ("_2"), and the files there stay as they were.
+    // description, and where a report of the same second is there, Save PDF into the save folder
+    // or into that folder named takes a name of its own ("_2"), and the files there stay as they
+    // were.
     void reportTakesNoOtherFile_data()
     {
-        QTest::addColumn<bool>("savePdf");
-        QTest::newRow("Save PDF") << true;
-        QTest::newRow("the report's own road") << false;
+        QTest::addColumn<bool>("saveFolder");
+        QTest::newRow("Save PDF into the save folder") << true;
+        QTest::newRow("Save PDF into a folder named") << false;
     }
     void reportTakesNoOtherFile()
     {
-        QFETCH(bool, savePdf);
+        QFETCH(bool, saveFolder);
         CMainApp* app = m_window->m_app;
         const AppSettings settings = app->m_settings;
         const QString description = app->m_loggers[0].m_description;
@@ -177,10 +175,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(there.value(path)) > 0);
         }
         ModalAnswerer answerer;
-        if (savePdf)
-            m_window->SavePdf(QString());
-        else
-            m_window->SaveMultiSelectionReport(QString());
+        m_window->SavePdf(saveFolder ? QString() : folder);
         const QString status = m_window->statusBar()->currentMessage();
         app->m_settings = settings;
         app->m_loggers[0].m_description = description;
@@ -195,11 +190,12 @@ private slots:
         }
     }
 
-    // A save folder on a logger's drive takes neither the report nor its dataset, by either road.
+    // A folder on a logger's drive takes neither the report nor its dataset, as the save folder or
+    // named.
     void reportKeepsOffALoggersDrive_data() { reportTakesNoOtherFile_data(); }
     void reportKeepsOffALoggersDrive()
     {
-        QFETCH(bool, savePdf);
+        QFETCH(bool, saveFolder);
         CMainApp* app = m_window->m_app;
         QTemporaryDir drive;
         app->m_loggerDrives.Remember(drive.path());
@@ -207,10 +203,7 @@ private slots:
         const QString home = app->m_settings.HomePath;
         app->m_settings.HomePath = drive.path();
         ModalAnswerer answerer;
-        if (savePdf)
-            m_window->SavePdf(QString());
-        else
-            m_window->SaveMultiSelectionReport(drive.path());
+        m_window->SavePdf(saveFolder ? QString() : drive.path());
         app->m_settings.HomePath = home;
         QCOMPARE(answerer.m_texts.size(), 1);
         QVERIFY2(answerer.m_texts[0].endsWith("\nit would lie on a logger's drive"), qPrintable(answerer.m_texts[0]));
@@ -235,7 +228,7 @@ private slots:
         QTemporaryDir files;
         const auto report = [&] {
             ModalAnswerer answerer;
-            m_window->SaveMultiSelectionReport(files.filePath("report.pdf"));
+            m_window->SavePdf(files.filePath("report.pdf"));
             QStringList lines = PdfTest::PdfText(files.filePath("report.pdf")).split('\n');
             lines.removeIf([](const QString& line) { return line.contains("Created"); });
             return lines;
@@ -274,7 +267,7 @@ private slots:
 
         app->m_selection = {0, 1};
         ModalAnswerer answerer;
-        m_window->SaveMultiSelectionReport(files.path());
+        m_window->SavePdf(files.path());
         QCOMPARE(answerer.m_texts, QStringList());
         const QStringList reports = QDir(files.path()).entryList({"*.pdf"}, QDir::Files);
         QCOMPARE(reports.size(), 1);

@@ -1453,7 +1453,7 @@ void TestDataFiles::channelWithoutReadingsInEveryDocument()
     if (type != DeviceTypeQ7LcdMu)
         return;
     m_app->m_selection = {0, 1};
-    m_window->SaveMultiSelectionReport(m_files);
+    m_window->SavePdf(m_files);
     QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
     const QStringList several = QDir(m_files).entryList({"*.pdf"}, QDir::Files);
     QCOMPARE(several.size(), 1);
