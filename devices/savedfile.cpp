@@ -88,9 +88,14 @@ bool IsLoggerMemory(const QByteArray& bytes)
         return true;
     for (qsizetype at = 0; at + 1 < bytes.size(); at += 2) {
         if (quint8(bytes[at]) == 0xFF && quint8(bytes[at + 1]) == 0xFF)
-            return std::all_of(bytes.begin() + at, bytes.end(), [](char c) { return quint8(c) == 0xFF; });
+            return IsErased(bytes.mid(at));
     }
     return false;
+}
+
+bool IsErased(const QByteArray& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) == 0xFF; });
 }
 
 bool IsWrittenTrailer(const QByteArray& data, qsizetype offset, const SavedTrailerRest& rest)

@@ -38,3 +38,6 @@ bool IsWrittenTrailer(const QByteArray& data, qsizetype offset, const SavedTrail
 // A logger's memory as its data file holds it: sample words, then erased bytes to the end. The
 // words before the first erased one may be samples the sector's count doesn't cover yet.
 bool IsLoggerMemory(const QByteArray& bytes);
+
+// Every byte 0xFF, as erased memory reads; true for none.
+bool IsErased(const QByteArray& bytes);

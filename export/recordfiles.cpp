@@ -236,25 +236,25 @@ QString RecordingKey(const LoggerRecord& record)
 WrittenFiles WrittenFilesRecord::In(const QString& folder) const
 {
     const QString prefix = PathKey(folder + "/x").chopped(1);
-    QHash<QString, QStringList> entries;
+    QList<std::pair<QString, QStringList>> entries;
     QSettings store = WrittenFilesStore();
     store.beginGroup(kWrittenGroup);
     for (const QString& key : store.childKeys()) {
         const QString pathKey = PathKeyOfStoreKey(key);
         if (InFolder(pathKey, prefix))
-            entries.insert(pathKey, store.value(key).toStringList());
+            entries.append({pathKey, store.value(key).toStringList()});
     }
-    // This session's own, where the store could not keep them or another program wrote since.
+    // This session's own come last and count where the store could not keep them.
     for (auto own = m_session.cbegin(); own != m_session.cend(); ++own) {
-        if (InFolder(own.key(), prefix) && AsWritten(own.value()))
-            entries.insert(own.key(), own.value());
+        if (InFolder(own.key(), prefix))
+            entries.append({own.key(), own.value()});
     }
     // Keys compare without case; the folder itself is the one asked for, in its own case.
     const QString here = QFileInfo(folder).canonicalFilePath();
     WrittenFiles written;
-    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-        if (AsWritten(entry.value()) && QFileInfo(entry.value()[0]).dir().canonicalPath() == here)
-            written.insert(entry.key(), entry.value()[1]);
+    for (const auto& [pathKey, entry] : entries) {
+        if (AsWritten(entry) && QFileInfo(entry[0]).dir().canonicalPath() == here)
+            written.insert(pathKey, entry[1]);
     }
     return written;
 }

@@ -79,9 +79,9 @@ struct FileSet
 // of base + "_2", "_3", ... whose names (compared by PathKey) are none of batch, the files of one
 // batch so far, and where the data file holds the record's recording or an earlier part of it,
 // which the files beside it follow, or, without a data file, every file of the set there was
-// written this session for the same recording. A file written this session for another recording
-// stays that one's whatever data file lies beside it (one replaced on the user's word); any other
-// file whose recording cannot be told counts as another's.
+// written for the same recording (session: WrittenFilesRecord::In). A file written for another
+// recording stays that one's whatever data file lies beside it (one replaced on the user's word);
+// any other file whose recording cannot be told counts as another's.
 QString RecordingFileBase(const LoggerRecord& record, const FileSet& set, const QString& base,
                           const WrittenFiles& session, const QStringList& batch, const AppSettings& settings);
 

@@ -61,11 +61,6 @@ bool ReadNotes(QDataStream& in, bool lenient, Q7LcdMuNotes* notes)
     return in.status() == QDataStream::Ok && in.atEnd();
 }
 
-bool Erased(const QByteArray& bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) == 0xFF; });
-}
-
 // Whether the bytes of a file of a logger before 2.76 are its own data file (or a plain copy of
 // it) rather than the program's copy; asLogger: the same bytes laid out as the copy's. The
 // program pads every copy's head with erased bytes up to 1024, follows it with its first word or
@@ -84,19 +79,19 @@ bool IsOlderLoggerFile(const QByteArray& bytes, const QByteArray& asLogger)
     const bool memoryAfter = asLogger.size() >= trailerAt && IsLoggerMemory(asLogger.mid(trailerAt));
     const bool cut = bytes.size() <= trailerAt;
     const QByteArray afterSector = bytes.mid(Q7LcdMuConfig::Size);
-    if (!Erased(afterSector.left(padding))) {
+    if (!IsErased(afterSector.left(padding))) {
         const auto notes = [](QDataStream& in) {
             Q7LcdMuNotes notes;
             return ReadNotes(in, false, &notes);
         };
         return cut ? memoryAfter : !IsWrittenTrailer(bytes, trailerAt, notes);
     }
-    if (Erased(afterSector))
+    if (IsErased(afterSector))
         return true;
     Q7LcdMuSavedFile parsed;
     if (cut || (ParseQ7LcdMuSavedFile(bytes, true, &parsed) && !parsed.loggerMemory))
         return false;
-    return Erased(bytes.mid(Q7LcdMuConfig::HeadSize, 2)) || memoryAfter;
+    return IsErased(bytes.mid(Q7LcdMuConfig::HeadSize, 2)) || memoryAfter;
 }
 
 } // namespace
