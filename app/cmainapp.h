@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class MainWindow;
 class QTimer;
@@ -71,11 +72,35 @@ public:
     // in folder.
     QString SetBaseOf(const LoggerRecord& record, const QString& folder, const QString& fallback,
                       const QStringList& batch, bool* renamed) const;
+    // Whose the files of folder are to the set rule: the files written for each recording, and the
+    // files that show the record's recording (MainWindow::RecordingMarkOf).
+    KnownFiles KnownFilesIn(const LoggerRecord& record, const QString& folder) const;
     // Serial and trip, with the time stamp of now when the automation asks for it.
     QString TripFileBaseOf(const LoggerRecord& record) const;
-    // The last download's files by the automation bits, whatever the tree selects by then; a
-    // download that is no more is told.
+    // A download: its record's driver object, its serial to name it by once closed and, once its
+    // logger is unplugged before its automatic save, the record as it was read.
+    struct Download
+    {
+        QPointer<const QObject> driver;
+        QString serial;
+        std::optional<LoggerRecord> unplugged;
+    };
+    // What an automatic save has to tell once done.
+    struct AutoSaveOutcome
+    {
+        QString warning;
+        QStringList saved;
+        QStringList failures;
+        bool renamed = false;
+    };
+    // Each download's files by the automation bits, in the order read, whatever the tree selects
+    // by then: one read while a message of an earlier one is open waits for it, one unplugged
+    // meanwhile is saved as it was read, and one the user closed is told by its serial.
     void AutoSave();
+    void AutoSaveDownload(const Download& download);
+    AutoSaveOutcome SaveDownload(qint32 index);
+    void TellAutoSave(const AutoSaveOutcome& outcome);
+    void KeepUnsavedDownload(const LoggerRecord& record);
     // The record's data file is a logger's own: read from a plugged logger, or lying on a drive
     // that held one, whatever became of the record since.
     bool DataFileOnLoggerDrive(const LoggerRecord& record) const;
@@ -83,6 +108,8 @@ public:
     void AuditFileWrite(const QString& path, const QString& error);
     // A file written for the record's recording, kept in m_writtenFiles.
     void FileWrittenFor(const LoggerRecord& record, const QString& path);
+    // That the record of who wrote each file failed, once a session.
+    void TellWrittenFilesFault() const;
 
     // Status pictures and network identity
     QPixmap MakeLedStrip(qint32 alarmBits, quint8 noGreen) const;
@@ -137,14 +164,16 @@ public:
     CFtpsUpload* m_ftps = nullptr;
     CSecretStore* m_secrets = nullptr;
     QList<LoggerRecord> m_loggers;
-    // The driver object of the logger taken last, whose record the automatic save saves.
-    QPointer<const QObject> m_lastDownload;
+    // The downloads the automatic save has still to save, in the order taken.
+    QList<Download> m_downloadsToSave;
+    bool m_autoSaving = false;
     // Every drive a logger was seen on since the start, taken or not.
     LoggerDrives m_loggerDrives;
     // Data files of logger drives refused at detection, with the reason reported.
     QHash<QString, QString> m_refusedDrives;
     // Whose each file of the automatic save and the exports is, where no data file beside it tells.
     WrittenFilesRecord m_writtenFiles;
+    mutable bool m_writtenFilesFaultTold = false;
     AppSettings m_settings;
     qint32 m_current = -1;
     qint32 m_selectedTrip = -1;

@@ -14,7 +14,11 @@
 #include "useradmin/cuseradmin.h"
 
 #include <QDir>
+#include <QScopedValueRollback>
+#include <QTimer>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,7 +73,7 @@ QString CMainApp::FileBaseOf(const LoggerRecord& record, const QString& folder, 
     const QString described = DescriptionFileBase(m_settings.subFolder, record.m_description);
     if (described.isEmpty())
         return fallback;
-    if (MayTakeFileBase(record, {folder, ".qrv"}, described, m_writtenFiles.In(folder), m_settings))
+    if (MayTakeFileBase(record, {folder, ".qrv"}, described, KnownFilesIn(record, folder), m_settings))
         return described;
     return UnsharedFileBase(folder, described, ConfigView(record.m_type, FactsOf(record).config).Serial(),
                             QStringList{".qrv"} + RecordingFileExtensions(), renamed);
@@ -79,7 +83,17 @@ QString CMainApp::SetBaseOf(const LoggerRecord& record, const QString& folder, c
                             const QStringList& batch, bool* renamed) const
 {
     return RecordingFileBase(record, {folder, ".qrv"}, FileBaseOf(record, folder, fallback, renamed),
-                             m_writtenFiles.In(folder), batch, m_settings);
+                             KnownFilesIn(record, folder), batch, m_settings);
+}
+
+KnownFiles CMainApp::KnownFilesIn(const LoggerRecord& record, const QString& folder) const
+{
+    KnownFiles known(m_writtenFiles.In(folder), [this, driver = DriverObject(record)] {
+        const qint32 index = IndexOfDriver(driver);
+        return index < 0 ? RecordingMark() : m_parent->RecordingMarkOf(index);
+    });
+    TellWrittenFilesFault();
+    return known;
 }
 
 QString CMainApp::TripFileBaseOf(const LoggerRecord& record) const
@@ -100,6 +114,25 @@ void CMainApp::AuditFileWrite(const QString& path, const QString& error)
 void CMainApp::FileWrittenFor(const LoggerRecord& record, const QString& path)
 {
     m_writtenFiles.Keep(path, RecordingKey(record));
+    TellWrittenFilesFault();
+}
+
+// Told once a session, after the work at hand: a box opened amid the naming of a set would let
+// further downloads in before it is written.
+void CMainApp::TellWrittenFilesFault() const
+{
+    const QString store = m_writtenFiles.Fault();
+    if (store.isEmpty() || m_writtenFilesFaultTold)
+        return;
+    m_writtenFilesFaultTold = true;
+    QTimer::singleShot(0, m_parent, [parent = m_parent, store] {
+        QMessageBox::warning(parent, ProgramTitle(),
+                             tr("The record of who wrote each file, %1, cannot be read or written. Until it can, a "
+                                "file counts as a recording's only where this session wrote it for that recording "
+                                "or the file itself shows it; any other file is kept, and the recording's files "
+                                "take a numbered name beside it.")
+                                 .arg(QDir::toNativeSeparators(store)));
+    });
 }
 
 // Each file is the record's alone, whatever the tree selects: the text exports its rows with the
@@ -121,37 +154,65 @@ void CMainApp::AutoSaveFile(qint32 index, quint16 bit, const QString& path, QStr
 
 void CMainApp::AutoSave()
 {
-    const quint16 bits = m_settings.automtion;
-    QStringList extensions;
-    for (const AutoSaveStep& file : kAutoSaveFiles) {
-        if (bits & file.bit)
-            extensions << file.extension;
-    }
-    if (extensions.isEmpty())
+    // A message of a save opens an event loop in which further downloads are taken: they join
+    // the queue that this loop works through.
+    if (m_autoSaving)
         return;
-    const qint32 index = IndexOfDriver(m_lastDownload);
+    const QScopedValueRollback<bool> saving(m_autoSaving, true);
+    while (!m_downloadsToSave.isEmpty())
+        AutoSaveDownload(m_downloadsToSave.takeFirst());
+}
+
+// A download whose logger was unplugged meanwhile is saved from the record as it was read, lent
+// to the list while its files are written.
+void CMainApp::AutoSaveDownload(const Download& download)
+{
+    qint32 index = IndexOfDriver(download.driver);
+    const bool lent = index < 0 && download.unplugged;
+    if (lent) {
+        m_loggers.append(*download.unplugged);
+        index = qint32(m_loggers.size() - 1);
+    }
     if (index < 0) {
         QMessageBox::warning(m_parent, ProgramTitle(),
-                             tr("The logger read last was closed before its automatic save: nothing of its recording "
-                                "was saved."));
+                             tr("The logger %1 was closed before its automatic save: nothing of its recording "
+                                "was saved.")
+                                 .arg(download.serial));
         return;
     }
+    const AutoSaveOutcome outcome = SaveDownload(index);
+    if (lent)
+        m_loggers.removeAt(index);
+    TellAutoSave(outcome);
+}
+
+// The downloads go under the home path; a missing one is reported once per download, and one on
+// a logger's drive by the automatic save's refusal of each file. Nothing here opens a message:
+// the list may hold a lent record.
+CMainApp::AutoSaveOutcome CMainApp::SaveDownload(qint32 index)
+{
+    AutoSaveOutcome outcome;
+    const QString folder = SaveFolderOf(&m_loggers[index]);
+    if (!QDir(folder).exists() && !m_loggerDrives.Hold(folder)) {
+        outcome.warning = tr("This home path doesn't exist: ") + folder;
+        return outcome;
+    }
+    const quint16 bits = m_settings.automtion;
+    if (std::none_of(std::begin(kAutoSaveFiles), std::end(kAutoSaveFiles),
+                     [bits](const AutoSaveStep& file) { return bits & file.bit; }))
+        return outcome;
     LoggerRecord& record = m_loggers[index];
     if (!SavesDataFile(record))
-        return;
+        return outcome;
     const QString serial = ConfigView(record.m_type, FactsOf(record).config).Serial();
     // A refusal is told on the status line.
     if (!m_parent->Authorize(UserRecord::Viewer | UserRecord::Download, "Automatic save: " + serial))
-        return;
+        return outcome;
 
     // One name for the whole set, so that its files stay together: where a data file of that
     // name holds another recording, or files whose recording cannot be told take it, the set
     // is numbered; nobody is there to ask.
-    const QString folder = SaveFolderOf(&record);
-    bool renamed = false;
-    const QString base = SetBaseOf(record, folder, TripFileBaseOf(record), {}, &renamed);
-    QStringList failures;
-    QStringList saved;
+    const QString base = SetBaseOf(record, folder, TripFileBaseOf(record), {}, &outcome.renamed);
     for (const AutoSaveStep& file : kAutoSaveFiles) {
         if (!(bits & file.bit))
             continue;
@@ -165,19 +226,27 @@ void CMainApp::AutoSave()
             AutoSaveFile(index, file.bit, path, &error);
         AuditFileWrite(path, error);
         if (!error.isEmpty()) {
-            failures << path + ": " + error;
+            outcome.failures << path + ": " + error;
             continue;
         }
         FileWrittenFor(record, path);
-        saved << path;
+        outcome.saved << path;
     }
-    if (!saved.isEmpty())
-        m_parent->ShowStatusMessage((renamed ? tr("Files saved under the logger's serial, another logger's "
-                                                  "description names the same files:")
-                                             : tr("Files have successfully been saved:"))
-                                        + saved.join(", "),
+    return outcome;
+}
+
+void CMainApp::TellAutoSave(const AutoSaveOutcome& outcome)
+{
+    if (!outcome.warning.isEmpty())
+        QMessageBox::warning(m_parent, ProgramTitle(), outcome.warning);
+    if (!outcome.saved.isEmpty())
+        m_parent->ShowStatusMessage((outcome.renamed ? tr("Files saved under the logger's serial, another logger's "
+                                                          "description names the same files:")
+                                                     : tr("Files have successfully been saved:"))
+                                        + outcome.saved.join(", "),
                                     kStatusSeconds);
-    if (!failures.isEmpty())
+    if (!outcome.failures.isEmpty())
         QMessageBox::warning(m_parent, ProgramTitle(),
-                             tr("These files of the automatic save were not written:") + "\n" + failures.join('\n'));
+                             tr("These files of the automatic save were not written:") + "\n"
+                                 + outcome.failures.join('\n'));
 }

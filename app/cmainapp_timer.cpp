@@ -41,7 +41,7 @@ void AdoptLogger(CMainApp& app, const LoggerRecord& record)
     app.m_loggers.append(record);
     app.m_current = qint32(app.m_loggers.size() - 1);
     // The tree may leave no record current (several were selected): the save follows the driver.
-    app.m_lastDownload = DriverObject(app.m_loggers.last());
+    app.m_downloadsToSave.append({DriverObject(app.m_loggers.last()), record.m_serial});
     window->ShowDamage();
     if (ShowsStartTab(app))
         window->ShowStartTab(app.m_settings.autoSetTab);
@@ -210,6 +210,15 @@ void CMainApp::SelectFirstRecord()
 // A logger whose data file is gone was unplugged; a locked one had its password refused. The
 // graph and the tree then show the same record. A drive that went away is held no more: plugged
 // in again, it is read as a logger.
+// A download whose automatic save is still to come is saved as it was read, its logger gone.
+void CMainApp::KeepUnsavedDownload(const LoggerRecord& record)
+{
+    for (Download& download : m_downloadsToSave) {
+        if (download.driver == DriverObject(record))
+            download.unplugged = record;
+    }
+}
+
 void CMainApp::CheckDisconnected()
 {
     for (auto it = m_refusedDrives.begin(); it != m_refusedDrives.end();)
@@ -221,6 +230,7 @@ void CMainApp::CheckDisconnected()
     for (int i = 0; i < m_loggers.size();) {
         const LoggerRecord& record = m_loggers[i];
         if (record.m_connected && (!QFile::exists(record.m_dataPath) || record.m_locked)) {
+            KeepUnsavedDownload(record);
             m_loggers.removeAt(i);
             SelectFirstRecord();
             m_parent->RefreshControls();

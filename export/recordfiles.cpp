@@ -2,13 +2,17 @@
 
 #include "devices/driverdispatch.h"
 #include "devices/q8/cq8.h"
+#include "dataview/configview.h"
+#include "dataview/ctable.h"
 #include "export/savenames.h"
+#include "app/language.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -153,6 +157,143 @@ bool InBatch(const FileSet& set, const QString& base, const QStringList& batch)
     return std::any_of(batch.begin(), batch.end(), [&](const QString& path) { return keys.contains(PathKey(path)); });
 }
 
+// The time of a text export's or a report's first line.
+constexpr const char* kLineTime = "[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}";
+
+// The fields of a line of a text export as written: quoted where they hold the separator or a
+// quote, an apostrophe before what a spreadsheet would take for a formula; the empty ones that
+// line the columns up left out.
+QStringList Fields(const QString& line, QChar separator)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    const auto take = [&] {
+        field = field.trimmed();
+        if (field.size() >= 2 && field.startsWith('\'') && QString("=+-@").contains(field[1]))
+            field.remove(0, 1);
+        if (!field.isEmpty())
+            fields << field;
+        field.clear();
+    };
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"')
+            field += line[++i];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == separator && !quoted)
+            take();
+        else
+            field += c;
+    }
+    take();
+    return fields;
+}
+
+// Whether a file of the mark's recording, or of an earlier part of it, shows that first line and
+// count of lines.
+bool ShowsPartOf(const QString& firstLine, qsizetype lines, const RecordingMark& mark)
+{
+    return firstLine == mark.firstLine && lines > 0 && lines <= mark.lines;
+}
+
+// The serial a text export's label row names: its "Serial Number:" row, in English or the
+// language the program speaks. The automatic save's texts carry summary rows, which name none.
+std::optional<QString> SerialNamedBy(const QStringList& labelRows, QChar separator)
+{
+    const char* label = "Serial Number:";
+    const QStringList labels = {label, ExportText(QCoreApplication::translate("CTable", label), label)};
+    for (const QString& row : labelRows) {
+        const QStringList fields = Fields(row, separator);
+        if (fields.size() >= 2 && labels.contains(fields.first()))
+            return fields.last();
+    }
+    return std::nullopt;
+}
+
+// A text export or CSV of one recording: its label rows, the column line ("#", "Elapsed", "Date",
+// "Time" and a column per channel), then its lines numbered from 1, each with its date and time.
+// A file of several recordings names each logger's serial in its columns and is none of one
+// recording's.
+bool TextShows(const QString& path, const RecordingMark& mark)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    qsizetype columns = 1;
+    while (columns < lines.size() && !lines[columns].startsWith('#'))
+        ++columns;
+    const qsizetype count = lines.size() - columns - 1;
+    if (count <= 0 || lines[columns].size() < 2)
+        return false;
+    const QChar separator = lines[columns][1];
+    const QRegularExpression time(QString("^1%1.*?([0-9]{2}/[0-9]{2}/[0-9]{4})%1+([0-9]{2}:[0-9]{2}:[0-9]{2})%1")
+                                      .arg(QRegularExpression::escape(separator)));
+    const QRegularExpressionMatch first = time.match(lines[columns + 1]);
+    if (!first.hasMatch() || !lines.last().startsWith(QString::number(count) + separator))
+        return false;
+    const QStringList labels = Fields(lines[columns], separator);
+    const bool namesSerial = std::any_of(labels.begin(), labels.end(),
+                                         [&](const QString& label) { return label.startsWith(mark.serial); });
+    const std::optional<QString> serial = SerialNamedBy(lines.mid(1, columns - 1), separator);
+    return (!serial || *serial == mark.serial) && labels.size() - 4 == mark.valueColumns && !namesSerial
+        && ShowsPartOf(first.captured(1) + " " + first.captured(2), count, mark);
+}
+
+// A PDF literal string from its opening parenthesis: escapes and balanced parentheses as written.
+QByteArray PdfLiteral(const QByteArray& bytes, qsizetype at)
+{
+    QByteArray text;
+    int depth = 0;
+    for (qsizetype i = at; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\\' && i + 1 < bytes.size()) {
+            const char next = bytes[++i];
+            if (next >= '0' && next <= '7') {
+                int code = 0;
+                for (int digits = 0; digits < 3 && i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '7'; ++digits)
+                    code = code * 8 + (bytes[i++] - '0');
+                --i;
+                text += char(code);
+            } else {
+                static const QByteArray escaped = "nrtbf";
+                static const QByteArray meant = "\n\r\t\b\f";
+                const qsizetype k = escaped.indexOf(next);
+                text += k >= 0 ? meant[k] : next;
+            }
+            continue;
+        }
+        if (c == '(' && depth++ == 0)
+            continue;
+        if (c == ')' && --depth == 0)
+            break;
+        text += c;
+    }
+    return text;
+}
+
+// A trip report keeps its recording's mark in its document subject (ReportSubject).
+bool ReportShows(const QString& path, const RecordingMark& mark)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const QByteArray key = "/Subject";
+    const qsizetype at = bytes.lastIndexOf(key);
+    if (at < 0)
+        return false;
+    const qsizetype open = bytes.indexOf('(', at + key.size());
+    if (open < 0 || !bytes.mid(at + key.size(), open - at - key.size()).trimmed().isEmpty())
+        return false;
+    static const QRegularExpression form(QString("^Trip report of logger (.*): ([0-9]+) lines from (%1)$").arg(kLineTime));
+    const QRegularExpressionMatch match = form.match(QString::fromLatin1(PdfLiteral(bytes, open)));
+    return match.hasMatch() && match.captured(1) == mark.serial
+        && ShowsPartOf(match.captured(3), match.captured(2).toLongLong(), mark);
+}
+
 template <class Driver>
 bool ReadWith(const QString& path, bool whole, QObject* parent, const AppSettings& settings, LoggerRecord* record,
               QString* fault)
@@ -244,6 +385,7 @@ WrittenFiles WrittenFilesRecord::In(const QString& folder) const
         if (InFolder(pathKey, prefix))
             entries.append({pathKey, store.value(key).toStringList()});
     }
+    Check(store);
     // This session's own come last and count where the store could not keep them.
     for (auto own = m_session.cbegin(); own != m_session.cend(); ++own) {
         if (InFolder(own.key(), prefix))
@@ -270,9 +412,51 @@ void WrittenFilesRecord::Keep(const QString& path, const QString& recording)
     PruneOldest(store);
     store.endGroup();
     store.sync();
-    if (store.status() != QSettings::NoError)
-        qWarning().noquote() << "Who wrote" << path << "is known to this session only: the store"
-                             << store.fileName() << "could not be written.";
+    Check(store);
+}
+
+void WrittenFilesRecord::Check(const QSettings& store) const
+{
+    m_fault = store.status() == QSettings::NoError ? QString() : store.fileName();
+}
+
+RecordingMark MarkOfTable(const LoggerRecord& record, const CTable& table)
+{
+    const DataRows& rows = table.m_dataRows;
+    // "#", "Elapsed" and "Time" before them.
+    const qsizetype valueColumns = table.m_exportLabels.size() - 3;
+    const QString first = rows.isEmpty() ? QString() : rows.at(0).time.toString("dd/MM/yyyy hh:mm:ss");
+    return {ConfigView(record.m_type, FactsOf(record).config).Serial(), first, rows.size(), valueColumns};
+}
+
+QString ReportSubject(const RecordingMark& mark)
+{
+    return QString("Trip report of logger %1: %2 lines from %3").arg(mark.serial).arg(mark.lines).arg(mark.firstLine);
+}
+
+bool ShowsRecording(const QString& path, const RecordingMark& mark)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "pdf")
+        return ReportShows(path, mark);
+    return (suffix == "txt" || suffix == "csv") && TextShows(path, mark);
+}
+
+KnownFiles::KnownFiles(WrittenFiles written, std::function<RecordingMark()> markOfRecording)
+    : m_written(std::move(written)), m_markOfRecording(std::move(markOfRecording))
+{
+}
+
+bool KnownFiles::Holds(const QString& path, const QString& recording) const
+{
+    const auto written = m_written.constFind(PathKey(path));
+    if (written != m_written.cend())
+        return *written == recording;
+    if (!m_markOfRecording)
+        return false;
+    if (!m_mark)
+        m_mark = m_markOfRecording();
+    return ShowsRecording(path, *m_mark);
 }
 
 const QStringList& RecordingFileExtensions()
@@ -281,35 +465,28 @@ const QStringList& RecordingFileExtensions()
     return extensions;
 }
 
-bool MayTakeFileBase(const LoggerRecord& record, const FileSet& set, const QString& base, const WrittenFiles& session,
+bool MayTakeFileBase(const LoggerRecord& record, const FileSet& set, const QString& base, const KnownFiles& known,
                      const AppSettings& settings)
 {
     const QStringList data = FilesNamed(set.folder, base + set.dataExtension);
     const QStringList beside = SetFilesNamed(set, base).mid(data.size());
     const QString recording = RecordingKey(record);
-    const auto writtenFor = [&](const QString& path) { return session.value(PathKey(path)); };
-    if (data.isEmpty())
-        return std::all_of(beside.begin(), beside.end(), [&](const QString& path) { return writtenFor(path) == recording; });
-    const auto another = [&](const QString& path) {
-        const QString written = writtenFor(path);
-        return !written.isEmpty() && written != recording;
-    };
-    return std::all_of(data.begin(), data.end(), [&](const QString& path) { return IsDataFileOf(record, path, settings); })
-        && std::none_of(beside.begin(), beside.end(), another);
+    return std::all_of(beside.begin(), beside.end(), [&](const QString& path) { return known.Holds(path, recording); })
+        && std::all_of(data.begin(), data.end(), [&](const QString& path) { return IsDataFileOf(record, path, settings); });
 }
 
 QString RecordingFileBase(const LoggerRecord& record, const FileSet& set, const QString& base,
-                          const WrittenFiles& session, const QStringList& batch, const AppSettings& settings)
+                          const KnownFiles& known, const QStringList& batch, const AppSettings& settings)
 {
     return UntakenFileBase(base, [&](const QString& name) {
-        return !InBatch(set, name, batch) && MayTakeFileBase(record, set, name, session, settings);
+        return !InBatch(set, name, batch) && MayTakeFileBase(record, set, name, known, settings);
     });
 }
 
-QString DataFileBase(const LoggerRecord& record, const FileSet& set, const QString& base, const WrittenFiles& session,
+QString DataFileBase(const LoggerRecord& record, const FileSet& set, const QString& base, const KnownFiles& known,
                      const AppSettings& settings)
 {
-    const QString numbered = RecordingFileBase(record, set, base, session, {}, settings);
+    const QString numbered = RecordingFileBase(record, set, base, known, {}, settings);
     if (numbered == base || !SetFilesNamed(set, numbered).isEmpty())
         return numbered;
     const QStringList there = SetFilesNamed(set, base);

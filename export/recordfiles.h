@@ -8,6 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
+class CTable;
+class QSettings;
 class QObject;
 struct AppSettings;
 struct LoggerRecord;
@@ -58,9 +63,56 @@ public:
     WrittenFiles In(const QString& folder) const;
     // Records a file once written.
     void Keep(const QString& path, const QString& recording);
+    // The store's file where it could not be read or written last, else empty.
+    QString Fault() const { return m_fault; }
 
 private:
+    // The store's status after a read or a write.
+    void Check(const QSettings& store) const;
+
     QHash<QString, QStringList> m_session; // PathKey -> path, recording, stamp
+    mutable QString m_fault;
+};
+
+// What a text export, CSV or trip report written for one recording shows of it: the logger's
+// serial, the time of its first line ("dd/MM/yyyy hh:mm:ss"), its count of lines and, in a text,
+// its count of value columns (one recording's channels; several recordings' texts have more, or
+// name a serial in their columns).
+struct RecordingMark
+{
+    QString serial;
+    QString firstLine;
+    qsizetype lines = 0;
+    qsizetype valueColumns = 0;
+};
+
+// The mark of a recording by the table filled for it alone, as its texts and report show it.
+RecordingMark MarkOfTable(const LoggerRecord& record, const CTable& table);
+
+// The words a trip report keeps of its recording in its document subject.
+QString ReportSubject(const RecordingMark& mark);
+
+// Whether the text, CSV or report at path shows the recording of mark or an earlier part of it:
+// the same serial and first line, and no more lines. A picture, a file of several recordings or
+// one written by an older version shows none.
+bool ShowsRecording(const QString& path, const RecordingMark& mark);
+
+// Whose the files of a set are: the files written for each recording (WrittenFilesRecord::In), and
+// the mark of the recording being named, made only when a file that nobody is known to have
+// written has to be told by what it shows.
+class KnownFiles
+{
+public:
+    KnownFiles(WrittenFiles written, std::function<RecordingMark()> markOfRecording = {});
+
+    // Whether the file is the recording's: written for it, or, where no recording is known to have
+    // had it written, showing it (the same serial and first line, no more lines than it has).
+    bool Holds(const QString& path, const QString& recording) const;
+
+private:
+    WrittenFiles m_written;
+    std::function<RecordingMark()> m_markOfRecording;
+    mutable std::optional<RecordingMark> m_mark;
 };
 
 // The files written for a recording beside its data file: its text exports, its report and its
@@ -77,16 +129,16 @@ struct FileSet
 
 // The base under which the record's set replaces no file of another recording: base, or the first
 // of base + "_2", "_3", ... whose names (compared by PathKey) are none of batch, the files of one
-// batch so far, and where the data file holds the record's recording or an earlier part of it,
-// which the files beside it follow, or, without a data file, every file of the set there was
-// written for the same recording (session: WrittenFilesRecord::In). A file written for another
-// recording stays that one's whatever data file lies beside it (one replaced on the user's word);
-// any other file whose recording cannot be told counts as another's.
+// batch so far, and where the data file holds the record's recording or an earlier part of it and
+// every other file of the set there is the recording's (KnownFiles::Holds). A file written for
+// another recording stays that one's whatever data file lies beside it (one replaced on the
+// user's word); any other file whose recording neither the record nor the file tells counts as
+// another's.
 QString RecordingFileBase(const LoggerRecord& record, const FileSet& set, const QString& base,
-                          const WrittenFiles& session, const QStringList& batch, const AppSettings& settings);
+                          const KnownFiles& known, const QStringList& batch, const AppSettings& settings);
 
 // Whether the record's set may take base by that rule, with no batch.
-bool MayTakeFileBase(const LoggerRecord& record, const FileSet& set, const QString& base, const WrittenFiles& session,
+bool MayTakeFileBase(const LoggerRecord& record, const FileSet& set, const QString& base, const KnownFiles& known,
                      const AppSettings& settings);
 
 // Where a save on the user's word puts the record's data file: under RecordingFileBase's base, or
@@ -94,5 +146,5 @@ bool MayTakeFileBase(const LoggerRecord& record, const FileSet& set, const QStri
 // there, holds another recording, and no file of the set lies under the number yet. The user is
 // asked about replacing that one file then; a file of another recording's set is never left
 // beside a data file that is not its own.
-QString DataFileBase(const LoggerRecord& record, const FileSet& set, const QString& base, const WrittenFiles& session,
+QString DataFileBase(const LoggerRecord& record, const FileSet& set, const QString& base, const KnownFiles& known,
                      const AppSettings& settings);

@@ -281,6 +281,7 @@ public:
     int m_pageCount = 0;     // pages of the open document
     int m_libraryErrors = 0; // errors libharu raised in the last document begun
     QString m_saveError;     // why the last report's file was not written, when the system said
+    QString m_subject;       // the reports' document subject (Latin-1), where one is given
 
 private:
     static void OnLibraryError(HPDF_STATUS error, HPDF_STATUS detail, void* user);

@@ -337,6 +337,8 @@ void CPdf::DrawTraceabilityLink(const QString& serial, const QByteArray& uri)
 bool CPdf::SaveReport(const QString& path, Logo logo)
 {
     DrawClosingLogos(logo);
+    if (!m_subject.isEmpty())
+        HPDF_SetInfoAttr(m_doc, HPDF_INFO_SUBJECT, m_subject.toLatin1().constData());
     QByteArray bytes;
     if (HPDF_SaveToStream(m_doc) == HPDF_OK) {
         bytes.resize(qsizetype(HPDF_GetStreamSize(m_doc)));

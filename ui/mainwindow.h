@@ -22,6 +22,7 @@ class CMainApp;
 class CPlot;
 class CPdf;
 struct LoggerRecord;
+struct RecordingMark;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -105,6 +106,11 @@ public:
     bool ExportSelectionText(const QString& path, bool summaryRows, QString* error);
     // The same of the record at index alone, whatever the tree selects, with the summary rows.
     bool ExportRecordText(int index, const QString& path, QString* error);
+    // Where File > Save puts the record's data file in the save folder: its description's name, or
+    // fallback, as the set rule gives it (export/recordfiles.h DataFileBase).
+    QString DataFilePathOf(const LoggerRecord& record, const QString& fallback, bool* renamed);
+    // What the record at index's text exports and trip report show of its recording.
+    RecordingMark RecordingMarkOf(int index);
     // The trip report of the record at index, from its own rows; the whole file or nothing.
     bool WriteTripReport(int index, const QString& path, QString* error);
     // Save PDF with several q7LcdMu loggers selected (ui/mainwindow_reports.cpp): the validation
@@ -767,7 +773,6 @@ private:
     void FillEmployeeNumbers(int index);
 
     // Deferred work
-    void RunAutoSave();
     void LogoutWhenDue();
     void CloseAllRecords();
 

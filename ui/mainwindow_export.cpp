@@ -200,7 +200,7 @@ QString MainWindow::BatchExportPathOf(const LoggerRecord& record, const QString&
     const QString folder = stem.left(stem.lastIndexOf('/') + 1); // with its "/"
     const FileSet set{QFileInfo(record.m_dataPath).path(), record.m_dataPath.mid(stem.size())};
     return folder
-        + RecordingFileBase(record, set, stem.mid(folder.size()), m_app->m_writtenFiles.In(set.folder), written,
+        + RecordingFileBase(record, set, stem.mid(folder.size()), m_app->KnownFilesIn(record, set.folder), written,
                             m_app->m_settings)
         + extension;
 }

@@ -231,9 +231,7 @@ bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error
     LoggerRecord& record = m_app->m_loggers[index];
     const AppSettings& s = m_app->m_settings;
     // The name is made before the tab is taken in, of what the record holds.
-    const QString folder = m_app->GetSaveFolder();
-    const QString base = m_app->FileBaseOf(record, folder, m_app->TripFileBaseOf(record), renamed);
-    *path = folder + "/" + DataFileBase(record, {folder, ".qrv"}, base, m_app->m_writtenFiles.In(folder), s) + ".qrv";
+    *path = DataFilePathOf(record, m_app->TripFileBaseOf(record), renamed);
     if (takeConfigureTab)
         TakeConfigureTab();
     const QString refusal = m_app->m_loggerDrives.Hold(*path) ? LoggerDrives::Refusal()
@@ -252,6 +250,14 @@ bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error
         return false;
     }
     return WriteDataFile(record, *path, error, takeConfigureTab);
+}
+
+QString MainWindow::DataFilePathOf(const LoggerRecord& record, const QString& fallback, bool* renamed)
+{
+    const QString folder = m_app->GetSaveFolder();
+    const QString base = m_app->FileBaseOf(record, folder, fallback, renamed);
+    return folder + "/" + DataFileBase(record, {folder, ".qrv"}, base, m_app->KnownFilesIn(record, folder), m_app->m_settings)
+        + ".qrv";
 }
 
 // A file that holds the record's recording, or an earlier part of it, is replaced without asking;
@@ -296,14 +302,14 @@ void MainWindow::on_m_actionSave_As_triggered()
     const LoggerRecord& current = m_app->m_loggers[m_app->m_current];
     const QObject* driver = DriverObject(current);
     const AppSettings& s = m_app->m_settings;
-    const QString folder = m_app->GetSaveFolder();
-    QString base = DescriptionFileBase(s.subFolder, current.m_description);
-    if (base.isEmpty())
-        base = SanitizeFileName(StampedFileBase(ui->m_lineEditConfDeviceSerial->text(), QDateTime::currentDateTime()));
+    // The name File > Save would give, under the serial and the moment where no description names it.
+    bool renamed = false;
+    const QString proposed = DataFilePathOf(
+        current, SanitizeFileName(StampedFileBase(ui->m_lineEditConfDeviceSerial->text(), QDateTime::currentDateTime())),
+        &renamed);
     const QString filter =
         tr("%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)").arg(ProgramName, ".qrv");
-    const QString path = QFileDialog::getSaveFileName(this, tr("%1 File Save As...").arg(ProgramName),
-                                                      folder + "/" + base + ".qrv", filter);
+    const QString path = QFileDialog::getSaveFileName(this, tr("%1 File Save As...").arg(ProgramName), proposed, filter);
     if (path.isEmpty())
         return;
     // The Configure tab shows the current record: another one current now is not saved.
@@ -378,8 +384,20 @@ bool MainWindow::ExportRecordText(int index, const QString& path, QString* error
     return written;
 }
 
+RecordingMark MainWindow::RecordingMarkOf(int index)
+{
+    CTable* table = m_app->m_table;
+    table->FillHeader(QList<int>{index});
+    table->FillTable(QList<int>{index});
+    const RecordingMark mark = MarkOfTable(m_app->m_loggers[index], *table);
+    if (m_app->m_selection != QList<int>{index})
+        UpdateDataTable(m_app->m_current, false);
+    return mark;
+}
+
 // The destination is tried first, so that a failure names its cause; the rows are this record's
-// alone, whatever the Data tab shows, and that tab is refilled for its selection afterwards.
+// alone, whatever the Data tab shows, and that tab is refilled for its selection afterwards. The
+// report keeps its recording's mark in its subject, for the set rule.
 bool MainWindow::WriteTripReport(int index, const QString& path, QString* error)
 {
     {
@@ -393,6 +411,7 @@ bool MainWindow::WriteTripReport(int index, const QString& path, QString* error)
     table->FillHeader(QList<int>{index});
     table->FillTable(QList<int>{index});
     CPdf pdf(this, m_app->m_settings, m_app->m_textTable);
+    pdf.m_subject = ReportSubject(MarkOfTable(m_app->m_loggers[index], *table));
     const bool saved = !table->m_loggerColumns.isEmpty()
         && pdf.CreateTripReport(&m_app->m_loggers[index], table->m_loggerColumns.first(), path);
     if (m_app->m_selection != QList<int>{index})

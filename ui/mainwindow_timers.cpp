@@ -62,7 +62,7 @@ void MainWindow::Timer()
     if (Take(m_evaluationPending))
         ShowTabEvaluation();
     if (Take(m_autoSavePending))
-        RunAutoSave();
+        m_app->AutoSave();
     GraphTimerWork();
     CalSequenceStep();
     LogoutWhenDue();
@@ -72,21 +72,6 @@ void MainWindow::Timer()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     }
-}
-
-// The downloads go under the home path; a missing one is reported once per download, and one on
-// a logger's drive by the automatic save's refusal of each file. The folder is the download's,
-// whatever the tree selects; a download closed meanwhile is told by the automatic save.
-void MainWindow::RunAutoSave()
-{
-    const qint32 download = m_app->IndexOfDriver(m_app->m_lastDownload);
-    const QString folder = download < 0 ? m_app->GetSaveFolder() : m_app->SaveFolderOf(&m_app->m_loggers[download]);
-    if (QDir(folder).exists() || m_app->m_loggerDrives.Hold(folder)) {
-        m_app->AutoSave();
-        return;
-    }
-    QMessageBox::warning(this, ProgramTitle(),
-                         tr("This home path doesn't exist: ") + folder);
 }
 
 // The logout that the inactivity countdown or the Logout action asked for: the records go

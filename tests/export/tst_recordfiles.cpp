@@ -180,8 +180,10 @@ private slots:
         // Its data file put over another one's on the user's word: the other's files stay its own.
         QTest::newRow("its data file, another's report beside")
             << QStringList{"B.qrv:own", "B.pdf:another", "B_2.pdf:own"} << "B_2" << "B_2";
+        // A file that nobody is known to have written is another recording's, whatever data
+        // file lies beside it, unless it shows the recording (nothing here shows one).
         QTest::newRow("its data file, a report nobody wrote this session")
-            << QStringList{"B.qrv:own", "B.PDF"} << "B" << "B";
+            << QStringList{"B.qrv:own", "B.PDF"} << "B_2" << "B_2";
     }
     void setBaseBesideOtherFiles()
     {

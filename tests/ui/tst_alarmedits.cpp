@@ -119,6 +119,8 @@ class TestAlarmEdits : public WindowFixture
         copies += Written(recordingBytes);
         const quint16 automation = m_app->m_settings.automtion;
         m_app->m_settings.automtion = automation | AppSettings::AutoSaveQrv | AppSettings::AutoSavePdf;
+        const LoggerRecord& current = m_app->m_loggers[m_app->m_current];
+        m_app->m_downloadsToSave.append({DriverObject(current), current.m_serial, {}});
         m_app->AutoSave();
         m_app->m_settings.automtion = automation;
         return copies + Written(recordingBytes);

@@ -332,6 +332,15 @@ void TestMainWindowShell::missingHomePathWarnsOncePerDownload()
     MakeWindow();
     const QString missing = QDir::homePath() + "/no/such/home";
     m_app->m_settings.HomePath = missing;
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, QDateTime::currentDateTime(), 3);
+    std::unique_ptr<LoggerDouble> logger;
+    // A download: its logger plugged in and taken.
+    const auto download = [&] {
+        logger = std::make_unique<LoggerDouble>(recording.label);
+        logger->WriteDataFile(recording.file);
+        QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
+        QVERIFY(m_window->m_autoSavePending);
+    };
     QStringList shown;
     QObject scope; // ends the answers that found no box
     const auto answer = [&] {
@@ -340,7 +349,7 @@ void TestMainWindowShell::missingHomePathWarnsOncePerDownload()
             box->accept();
         }
     };
-    m_window->m_autoSavePending = 1;
+    download();
     QTimer::singleShot(0, &scope, answer);
     WindowTick();
     QCOMPARE(shown, QStringList{"This home path doesn't exist: " + missing});
@@ -351,7 +360,9 @@ void TestMainWindowShell::missingHomePathWarnsOncePerDownload()
     // A home path whose parent exists gets its last level and no warning.
     const QString created = QDir::homePath() + "/downloads";
     m_app->m_settings.HomePath = created;
-    m_window->m_autoSavePending = 1;
+    logger.reset();
+    QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
+    download();
     QTimer::singleShot(0, &scope, answer);
     WindowTick();
     QCOMPARE(shown.size(), 1);

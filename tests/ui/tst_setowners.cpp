@@ -1,0 +1,401 @@
+// Whose the files of a recording's set are, whoever reads the logger: a second user on the same
+// save folder, or files restored from a backup, leave no one the program does not know as written
+// for a recording or that does not show it; and the automatic save of every download, in turn,
+// while a message of an earlier one is open.
+#include <QApplication>
+
+#include "windowfixture.h"
+#include "modalanswerer.h"
+
+#include "dataview/configview.h"
+#include "export/recordfiles.h"
+#include "export/savenames.h"
+
+#include <QDirIterator>
+#include <QSettings>
+
+namespace {
+
+constexpr quint16 kPdfOnly = AppSettings::AutoSavePdf;
+constexpr quint16 kFourFiles =
+    AppSettings::AutoSaveQrv | AppSettings::AutoSaveTxt | AppSettings::AutoSaveCsv | AppSettings::AutoSavePdf;
+
+QStringList Extensions(quint16 automation)
+{
+    return automation == kPdfOnly ? QStringList{".pdf"} : QStringList{".qrv", ".txt", ".csv", ".pdf"};
+}
+
+QString SerialOf(quint16 type, const LoggerDouble::Recording& recording)
+{
+    return ConfigView(type, recording.file).Serial();
+}
+
+// The name the automatic save gives the recording's set: serial and trip.
+QString TripBase(quint16 type, const LoggerDouble::Recording& recording)
+{
+    const ConfigView sector(type, recording.file);
+    return sector.Serial() + QString::asprintf("_%04u", sector.U16(ConfigAt::TripNumber));
+}
+
+} // namespace
+
+class TestSetOwners : public WindowFixture
+{
+    Q_OBJECT
+
+    QString m_otherUser; // the second user's configuration folder
+
+    // A logger of the recording plugged in, taken and, with the automation, saved.
+    std::unique_ptr<LoggerDouble> Plug(const LoggerDouble::Recording& recording)
+    {
+        auto logger = std::make_unique<LoggerDouble>(recording.label);
+        logger->WriteDataFile(recording.file);
+        CoreTick();
+        WindowTick();
+        return logger;
+    }
+    void Unplug(std::unique_ptr<LoggerDouble>& logger)
+    {
+        logger.reset();
+        CoreTick();
+        WindowTick();
+    }
+    QMap<QString, QByteArray> FolderFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : HomeFiles())
+            files[name] = QuorvTest::ReadTestFile(m_home + "/" + name);
+        return files;
+    }
+    // The program closed and started again with the same settings, by the second user: the same
+    // save folder, a configuration folder of its own.
+    void StartAsSecondUser()
+    {
+        const AppSettings settings = m_app->m_settings;
+        m_window.reset();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_otherUser);
+        MakeWindow();
+        m_app->m_settings = settings;
+    }
+    // Save As of the current record onto path, saying Yes to every question.
+    void SaveAs(ModalAnswerer& answers, const QString& path)
+    {
+        // The dialog's own question on replacing the file comes while the first answerer is still
+        // accepting the dialog: a second one says Yes to it.
+        ModalAnswerer replace(QMessageBox::Yes);
+        answers.m_path = replace.m_path = path;
+        Invoke("on_m_actionSave_As_triggered");
+        QCOMPARE(answers.m_fileDialogs + replace.m_fileDialogs, 1);
+        QCOMPARE(Status(), "Saved:" + path);
+        answers.m_path.clear();
+        answers.m_texts.clear();
+    }
+
+private slots:
+    void init();
+    void cleanup();
+    void setFilesNotKnownAreTheRecordingsWhereTheyShowIt_data();
+    void setFilesNotKnownAreTheRecordingsWhereTheyShowIt();
+    void sameRecordingOfASecondUserUpdatedInPlace_data();
+    void sameRecordingOfASecondUserUpdatedInPlace();
+    void saveAsProposesTheNameOfTheSetRule();
+    void textsAndReportsShowTheirRecording_data();
+    void textsAndReportsShowTheirRecording();
+    void everyDownloadIsSavedInTurn_data();
+    void everyDownloadIsSavedInTurn();
+    void unreadableRecordOfWritersIsToldOnce();
+};
+
+void TestSetOwners::init()
+{
+    m_home = QDir::homePath() + "/saves";
+    m_files = QDir::homePath() + "/fixtures";
+    m_otherUser = QDir::homePath() + "/otheruser";
+    for (const QString& folder : {m_home, m_files, m_otherUser}) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
+    QFile::remove(QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorv", "QuorvManagerFiles").fileName());
+    MakeWindow();
+    m_app->m_settings.dataStatus = 0x0F;
+}
+
+void TestSetOwners::cleanup()
+{
+    m_window.reset();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
+}
+
+void TestSetOwners::setFilesNotKnownAreTheRecordingsWhereTheyShowIt_data()
+{
+    QTest::addColumn<quint16>("automation");
+    QTest::addColumn<QString>("road"); // by which the first recording's files are no longer known
+    for (const quint16 automation : {kPdfOnly, kFourFiles}) {
+        for (const char* road : {"second user", "files restored"})
+            QTest::addRow("automatic save of %s, %s", automation == kPdfOnly ? "the PDF" : "four files", road)
+                << automation << QString(road);
+    }
+}
+
+// One logger's recording of 90 samples saved by the automatic save, the logger restarted on the
+// same trip number, its 50 samples saved beside under "_2", then saved by hand in the Save As
+// dialog over the first one's data file name (replacing that file on the user's Yes). Read again
+// by a second user, or by the same one once the first recording's files were restored from a
+// backup (same bytes, new times), the second recording's files go to its own numbered set, which
+// shows it; the first recording's files stay byte for byte, and nobody is asked anything.
+void TestSetOwners::setFilesNotKnownAreTheRecordingsWhereTheyShowIt()
+{
+    QFETCH(quint16, automation);
+    QFETCH(QString, road);
+    m_app->m_settings.automtion = kNoReload | automation;
+    ModalAnswerer answers(QMessageBox::Yes);
+    const LoggerDouble::Recording second = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart.addDays(2), 50);
+    const QString base = TripBase(DeviceTypeQ7Lcd, second);
+    auto logger = Plug(LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 90));
+    Unplug(logger);
+    logger = Plug(second);
+    QMap<QString, QByteArray> firsts = FolderFiles();
+    for (const QString& extension : Extensions(automation))
+        QVERIFY(firsts.remove(base + "_2" + extension));
+    firsts.remove(base + ".qrv");
+    SaveAs(answers, m_home + "/" + base + ".qrv");
+    Unplug(logger);
+
+    if (road == "second user") {
+        StartAsSecondUser();
+    } else {
+        for (auto file = firsts.begin(); file != firsts.end(); ++file) {
+            QVERIFY(QuorvTest::WriteTestFile(m_home + "/" + file.key(), file.value()));
+            QFile restored(m_home + "/" + file.key());
+            QVERIFY(restored.open(QIODevice::ReadWrite));
+            QVERIFY(restored.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        }
+    }
+    logger = Plug(second);
+    QStringList names;
+    for (const QString& extension : Extensions(automation))
+        names << m_home + "/" + base + "_2" + extension;
+    QCOMPARE(Status(), "Files have successfully been saved:" + names.join(", "));
+    const QMap<QString, QByteArray> now = FolderFiles();
+    for (auto file = firsts.begin(); file != firsts.end(); ++file)
+        QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key()));
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+}
+
+void TestSetOwners::sameRecordingOfASecondUserUpdatedInPlace_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<quint16>("automation");
+    for (const quint16 automation : {kPdfOnly, kFourFiles}) {
+        for (const LoggerDouble::Family& family : LoggerDouble::Families())
+            QTest::addRow("%s, automatic save of %s", family.name, automation == kPdfOnly ? "the PDF" : "four files")
+                << family.type << automation;
+    }
+}
+
+// A recording saved by one user and read again by a second one, whose record of writers knows
+// none of its files: they show its recording, and are updated in place. Grown meanwhile, so that
+// the files are an earlier part of it, they are too.
+void TestSetOwners::sameRecordingOfASecondUserUpdatedInPlace()
+{
+    QFETCH(quint16, type);
+    QFETCH(quint16, automation);
+    m_app->m_settings.automtion = kNoReload | automation;
+    ModalAnswerer answers;
+    auto logger = Plug(LoggerDouble::RecordingOf(type, kStart, 9));
+    const QStringList once = HomeFiles();
+    const QString status = Status();
+    QCOMPARE(once.size(), Extensions(automation).size());
+    Unplug(logger);
+    StartAsSecondUser();
+    logger = Plug(LoggerDouble::RecordingOf(type, kStart, 9));
+    QCOMPARE(HomeFiles(), once);
+    QCOMPARE(Status(), status);
+    Unplug(logger);
+    StartAsSecondUser();
+    logger = Plug(LoggerDouble::RecordingOf(type, kStart, 12));
+    QCOMPARE(HomeFiles(), once);
+    QCOMPARE(Status(), status);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+}
+
+// Save As proposes the data file's name that File > Save would take: numbered where the name of a
+// description holds another recording's files.
+void TestSetOwners::saveAsProposesTheNameOfTheSetRule()
+{
+    m_app->m_settings.automtion = kNoReload | kFourFiles;
+    m_app->m_settings.subFolder = SubFolderBit::Description | SubFolderBit::NameAfterBar;
+    LoggerDouble::Recording first = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9);
+    LoggerDouble::Recording second = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart.addDays(2), 5);
+    for (LoggerDouble::Recording* recording : {&first, &second}) {
+        Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(recording->file);
+        sector.description.SetText("Store|Box 4");
+        recording->file.replace(0, Q7LcdConfig::Size, LayoutBytes(sector));
+    }
+    auto logger = Plug(first);
+    QVERIFY2(Status().endsWith(m_home + "/Store/Box 4.pdf"), qPrintable(Status()));
+    Unplug(logger);
+    logger = Plug(second);
+    QVERIFY2(Status().endsWith(m_home + "/Store/Box 4_2.pdf"), qPrintable(Status()));
+    QString proposed;
+    ModalAnswerer answers;
+    answers.m_other = [&](QWidget*) {};
+    QTimer peek;
+    connect(&peek, &QTimer::timeout, this, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            proposed = dialog->selectedFiles().value(0);
+            dialog->reject();
+        }
+    });
+    peek.start(1);
+    Invoke("on_m_actionSave_As_triggered");
+    QCOMPARE(proposed, m_home + "/Store/Box 4_2.qrv");
+}
+
+void TestSetOwners::textsAndReportsShowTheirRecording_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<int>("separator"); // the CSV's, by the preferences' index
+    QTest::addColumn<int>("decimalMark");
+    QTest::newRow("automatic save's text") << "auto .txt" << 0 << 0;
+    QTest::newRow("automatic save's CSV, semicolons") << "auto .csv" << 1 << 1;
+    QTest::newRow("automatic save's CSV, spaces") << "auto .csv" << 3 << 0;
+    QTest::newRow("automatic save's CSV, commas") << "auto .csv" << 2 << 1;
+    QTest::newRow("automatic save's report") << "auto .pdf" << 0 << 0;
+    QTest::newRow("Save Text") << "on_m_actionSaveTextFile_triggered" << 0 << 0;
+    QTest::newRow("Save Excel") << "on_m_actionSaveExcelFile_triggered" << 1 << 0;
+    QTest::newRow("Save PDF") << "on_m_actionSavePdfFile_triggered" << 0 << 0;
+}
+
+// Each text, CSV and report the program writes for a recording shows it, whatever its separator
+// and decimal mark, and shows no other: not another logger's of the same first sample, nor a
+// later start of the same logger, nor a part of it that goes on longer than the recording.
+void TestSetOwners::textsAndReportsShowTheirRecording()
+{
+    QFETCH(QString, writer);
+    QFETCH(int, separator);
+    QFETCH(int, decimalMark);
+    m_app->m_settings.csvSepIndex = separator;
+    m_app->m_settings.csvDecIndex = decimalMark;
+    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9);
+    QString path;
+    if (writer.startsWith("auto")) {
+        const QString extension = writer.mid(5);
+        m_app->m_settings.automtion = kNoReload
+            | (extension == ".txt"   ? AppSettings::AutoSaveTxt
+                   : extension == ".csv" ? AppSettings::AutoSaveCsv
+                                         : AppSettings::AutoSavePdf);
+        auto logger = Plug(recording);
+        path = Status().section(':', 1);
+    } else {
+        auto logger = Plug(recording);
+        Invoke(writer.toLatin1().constData());
+        path = Status().mid(QString("Saved:").size());
+    }
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+    qWarning().noquote() << "DEBUG" << path << QuorvTest::ReadTestFile(path).left(600) << QuorvTest::ReadTestFile(path).right(900);
+    const QString serial = SerialOf(DeviceTypeQ7Lcd, recording);
+    const QString first = kStart.toString("dd/MM/yyyy hh:mm:ss");
+    QVERIFY(ShowsRecording(path, {serial, first, 9, 1}));
+    QVERIFY(ShowsRecording(path, {serial, first, 12, 1}));
+    QVERIFY(!ShowsRecording(path, {serial, first, 8, 1}));
+    QVERIFY(!ShowsRecording(path, {serial, kStart.addSecs(1).toString("dd/MM/yyyy hh:mm:ss"), 9, 1}));
+    // The automatic save's texts carry summary rows, which name no serial.
+    if (!writer.startsWith("auto .txt") && !writer.startsWith("auto .csv"))
+        QVERIFY(!ShowsRecording(path, {"OTHER0001", first, 9, 1}));
+}
+
+void TestSetOwners::everyDownloadIsSavedInTurn_data()
+{
+    QTest::addColumn<QList<quint16>>("types"); // of the loggers read in turn
+    QTest::newRow("three families") << QList<quint16>{DeviceTypeQ7Lcd, DeviceTypeQ7Mu, DeviceTypeQ7LcdMu};
+    QTest::newRow("two of one family, then another")
+        << QList<quint16>{DeviceTypeQ7Lcd, DeviceTypeQ7Mu, DeviceTypeQ7Mu, DeviceTypeORik};
+}
+
+// The first logger's automatic save cannot write its report (a folder of that name) and says so;
+// while that message is open, the other loggers are read in turn, each unplugged before the next.
+// Once it is closed, each of them is saved in the order read, as it was read; the last, closed by
+// the user meanwhile, is told by its serial.
+void TestSetOwners::everyDownloadIsSavedInTurn()
+{
+    QFETCH(QList<quint16>, types);
+    m_app->m_settings.automtion = kNoReload | kFourFiles;
+    QList<LoggerDouble::Recording> recordings;
+    for (int i = 0; i < types.size(); ++i)
+        recordings << LoggerDouble::RecordingOf(types[i], kStart.addDays(i), 6 + i);
+    const auto baseOf = [&](qsizetype i) { return TripBase(types[i], recordings[i]); };
+    QVERIFY(QDir().mkpath(m_home + "/" + baseOf(0) + ".pdf"));
+    QStringList texts;
+    int boxes = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        texts << box->text();
+        // Read while the first message is open, each ticked through the window: the later ones,
+        // unplugged in turn but for the last, which the user closes before its turn.
+        if (boxes++ == 0) {
+            for (qsizetype i = 1; i < recordings.size(); ++i) {
+                auto logger = std::make_unique<LoggerDouble>(recordings[i].label);
+                logger->WriteDataFile(recordings[i].file);
+                CoreTick();
+                WindowTick();
+                QCOMPARE(m_app->m_loggers.size(), 2);
+                if (i + 1 < recordings.size()) {
+                    logger.reset();
+                    CoreTick();
+                    WindowTick();
+                } else {
+                    Invoke("on_m_actionCloseCurrentFile_triggered");
+                }
+            }
+        }
+        box->accept();
+    });
+    answer.start(5);
+    LoggerDouble first(recordings[0].label);
+    first.WriteDataFile(recordings[0].file);
+    CoreTick();
+    WindowTick();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts[0].contains(m_home + "/" + baseOf(0) + ".pdf"), qPrintable(texts[0]));
+    QCOMPARE(texts[1], QString("The logger %1 was closed before its automatic save: nothing of its recording was "
+                               "saved.")
+                           .arg(SerialOf(types.last(), recordings.last())));
+    // The first one's set but its report, then the set of each saved, the second of a serial
+    // and trip numbered.
+    QStringList names = {baseOf(0) + ".csv", baseOf(0) + ".qrv", baseOf(0) + ".txt"};
+    for (qsizetype i = 1; i + 1 < recordings.size(); ++i) {
+        const QString base = names.contains(baseOf(i) + ".qrv") ? baseOf(i) + "_2" : baseOf(i);
+        for (const QString& extension : Extensions(kFourFiles))
+            names << base + extension;
+    }
+    names.sort();
+    QCOMPARE(HomeFiles(), names);
+}
+
+// A record of writers that cannot be read or written is told once in the window, and the files
+// are still named by what they show.
+void TestSetOwners::unreadableRecordOfWritersIsToldOnce()
+{
+    const QString store = QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorv", "QuorvManagerFiles").fileName();
+    QVERIFY(QDir().mkpath(store));
+    m_app->m_settings.automtion = kNoReload | kFourFiles;
+    ModalAnswerer answers;
+    auto logger = Plug(LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9));
+    const QStringList once = HomeFiles();
+    QTRY_COMPARE(answers.m_texts.size(), 1);
+    QVERIFY2(answers.m_texts[0].contains(QDir::toNativeSeparators(store)), qPrintable(answers.m_texts[0]));
+    Unplug(logger);
+    logger = Plug(LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9));
+    QCOMPARE(HomeFiles(), once);
+    QTest::qWait(20);
+    QCOMPARE(answers.m_texts.size(), 1);
+    QDir(store).removeRecursively();
+}
+
+QUORV_TEST_WIDGETS_MAIN(TestSetOwners)
+#include "tst_setowners.moc"
