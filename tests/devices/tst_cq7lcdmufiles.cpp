@@ -359,13 +359,10 @@ private slots:
             sector.version = 0x0113;
             sector.memSize = quint16((LoggerDouble::DataFileSize - 512) / 2);
             sector.status[0] = 1 << Stopped;
-            sector.intHum.rangeHigh = 100;
-            sector.intLight.rangeHigh = 240;
-            QByteArray file = LayoutBytes(sector);
-            file.append(LoggerDouble::DataFileSize - file.size(), char(0xFF));
+            QList<quint16> words;
             for (int r = 0; r < records; ++r)
-                SetU16BE(file.data() + 512 + 2 * r, LoggerDouble::Word14(r % 400 / 5.0));
-            return file.replace(file.size() - end.size(), end.size(), end);
+                words << LoggerDouble::Word14(r % 400 / 5.0);
+            return LoggerDouble::OlderMemoryMu(sector, words, end);
         };
         const QByteArray written("\0\x12\x34\x56\0\0", 6);
         // A single sample draws as a line: two values.
@@ -470,11 +467,14 @@ private slots:
 
         Q7LcdMuConfig two = LoggerDouble::RecordingSectorMu("q7LcdMuH", 1 << HumidityChannel, kStart, 300, 90);
         two.version = 0x00FF;
-        QList<quint16> words(90, 0xFFFF);
-        for (int word = 40; word < 90; ++word)
-            words[word] = word % 2 ? LoggerDouble::HumidityWord(50.0) : LoggerDouble::Word14(4.0);
+        QList<quint16> words(200, 0xFFFF);
+        for (int word = 40; word < 200; ++word) {
+            if (word < 180 || word >= 182)
+                words[word] = word % 2 ? LoggerDouble::HumidityWord(50.0) : LoggerDouble::Word14(4.0);
+        }
         Cq7LcdMu drive(nullptr, m_settings);
-        QVERIFY(ReadLogger(drive, two, words));
+        QVERIFY(WriteBytes(Path("LOGGER.QRV"), LoggerDouble::OlderMemoryMu(two, words)));
+        QVERIFY(drive.ReadDriveFile(Path("LOGGER.QRV")));
         QVERIFY(drive.SaveLoggerFile(Path("none.qrv")));
         QTest::newRow("no sample, two channels") << FileBytes(Path("none.qrv")) << 0
                                                  << "it counts 90 samples, the file holds 0";
