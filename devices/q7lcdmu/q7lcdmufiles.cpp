@@ -68,7 +68,7 @@ bool ReadNotes(QDataStream& in, bool lenient, Q7LcdMuNotes* notes)
 // So a file is a copy where a trailer follows where a copy's counted words end (in a form the
 // program writes where the logger's words may fill the padding); a file that ends there or before
 // is a cut copy unless it is the whole memory its sector states, or every byte after the sector
-// is erased (a copy of such words would hold none, the logger's are at 512 in the sector's bytes).
+// is erased: a copy would hold only unwritten words there, the logger's words lie from byte 512.
 bool IsOlderLoggerFile(const QByteArray& bytes)
 {
     constexpr qsizetype padding = Q7LcdMuConfig::HeadSize - Q7LcdMuConfig::Size;
