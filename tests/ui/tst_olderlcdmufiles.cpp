@@ -85,14 +85,16 @@ void TestOlderLcdMuFiles::loggerFileWhateverEndsItsMemory_data()
     files["words 208-255 0xFFFF, memory less 204 words"] =
         LoggerDouble::OlderMemoryMu(OlderSector("q7LcdMuC", 0x01, kMemory - 204), unwritten, kWrittenEnd.left(4));
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
-        for (const char* road : {"File > Open of LOGGER.QRV", "File > Open of a copy", "Reassessment"})
+        for (const char* road :
+             {"File > Open of LOGGER.QRV", "File > Open of a copy", "Reassessment", "Save and Update Data"})
             QTest::addRow("%s, last bytes written, %s", qPrintable(file.key()), road) << file.value() << road;
     }
 }
 
 // An older q7LcdMu's own file whose memory ends in bytes not erased: opened from the drive or as a
-// copy, reloaded by Logger > Reassessment, every sample at its time as the drive read took them,
-// no damage; File > Save's copy of that record opens the same.
+// copy, reloaded by Logger > Reassessment, saved and read again by Save and Update Data, every
+// sample at its time as the drive read took them, no damage; File > Save's copy of that record
+// opens the same.
 void TestOlderLcdMuFiles::loggerFileWhateverEndsItsMemory()
 {
     QFETCH(QByteArray, file);
@@ -119,9 +121,20 @@ void TestOlderLcdMuFiles::loggerFileWhateverEndsItsMemory()
         QVERIFY(Form()->m_actionReassessment->isChecked());
         QVERIFY2(!Status().contains("no data file"), qPrintable(Status()));
     }
+    if (road == "Save and Update Data") {
+        Form()->m_checkBoxReassessmentStart->click();
+        Form()->m_dateTimeEditReassessmentStart->setDateTime(kStart);
+        Invoke("on_m_pushButtonReassessmentUpdateData_clicked");
+        const QStringList saved = HomeFiles();
+        QCOMPARE(saved.size(), 1);
+        const QByteArray copy = QuorvTest::ReadTestFile(m_home + "/" + saved[0]);
+        const int count = LayoutFrom<Q7LcdMuConfig>(file).nbRec;
+        QCOMPARE(int(LayoutFrom<Q7LcdMuConfig>(copy).nbRec), count);
+        QCOMPARE(copy.mid(1024, 2 * count), file.mid(512, 2 * count));
+    }
     WindowTick();
     QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('\n')));
-    QCOMPARE(m_app->m_loggers.size(), road == "Reassessment" ? 1 : 2);
+    QCOMPARE(m_app->m_loggers.size(), road.startsWith("File > Open") ? 2 : 1);
     QCOMPARE(shown(m_app->m_loggers.last()), asRead);
 
     m_app->m_current = qint32(m_app->m_loggers.size() - 1);
