@@ -296,8 +296,10 @@ RecoverEnd LeaveOutConfiguration(const Sector& sector, const QByteArray& bytes, 
     const qint64 configured = (units + unit.perRecord - 1) / unit.perRecord * unit.perRecord;
     if (*written == 0 || erased > configured)
         return RecoverEnd::Samples;
+    // A last record cut short before erased memory may be the configuration's last word alone:
+    // the stored count is weighed against the words up to erased memory, not those counted.
     const qint64 stored = StoredCount<Sector>(bytes);
-    if (stored > 0 && stored >= *written)
+    if (stored > 0 && stored >= erased)
         return RecoverEnd::Samples;
     if (stored == 0 || erased != configured || StillRecording(sector))
         return RecoverEnd::MaybeConfiguration;

@@ -378,13 +378,14 @@ bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
     Q7LcdMuSavedFile saved;
     QByteArray bytes;
     quint16 written = 0;
+    bool loggerFile = false;
+    const auto layout = [&](const QByteArray& read) { return Q7LcdMuSavedLayout(read, &loggerFile); };
     const auto parse = [&](const QByteArray& readable) {
-        return ParseQ7LcdMuSavedFile(readable, ignoreWindow, &saved) && RingStartHeld(saved.sector, path)
-            ? &saved.sector
-            : nullptr;
+        const bool parsed = loggerFile ? ParseQ7LcdMuLoggerFile(readable, ignoreWindow, &saved)
+                                       : ParseQ7LcdMuSavedFile(readable, ignoreWindow, &saved);
+        return parsed && RingStartHeld(saved.sector, path) ? &saved.sector : nullptr;
     };
-    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::HeadSize, 2, parse, Q7LcdMuSavedLayout, &bytes,
-                                          &written))
+    if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::HeadSize, 2, parse, layout, &bytes, &written))
         return false;
     TakeRead(Q7LcdMuSamplesAsRecorded(bytes, saved.sector));
     m_savedHead = bytes.left(LoggerConfig::HeadSize);

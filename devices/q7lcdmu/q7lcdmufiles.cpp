@@ -62,36 +62,32 @@ bool ReadNotes(QDataStream& in, bool lenient, Q7LcdMuNotes* notes)
 }
 
 // Whether the bytes of a file of a logger before 2.76 are its own data file (or a plain copy of
-// it) rather than the program's copy; asLogger: the same bytes laid out as the copy's. The
-// program pads every copy's head with erased bytes up to 1024, follows it with its first word or
-// its trailer, and ends it with its trailer or, cut short, with its words. The logger's words
-// overwrite that padding from the 209th on, and its memory after the words it wrote is erased.
-// A head not padded is a copy's only where a trailer in the form the program writes follows its
-// counted words, or, where its count runs to its end, where no memory of the logger follows the
-// words the logger would count. A padded head is the logger's where the file is erased from the
-// sector's end on; a copy's where a trailer follows its counted words or its count runs to its
-// end; and otherwise the logger's where its memory is erased right after the head, or follows the
-// words it counts.
-bool IsOlderLoggerFile(const QByteArray& bytes, const QByteArray& asLogger)
+// it) rather than the program's copy, told by what the program writes into a copy: the sector,
+// erased bytes to 1024, its words, then its trailer, or, cut short, nothing after the words it
+// holds. A logger writes no trailer, and its file is its whole memory, whatever bytes end it.
+// So a file is a copy where a trailer follows where a copy's counted words end (in a form the
+// program writes where the logger's words may fill the padding); a file that ends there or before
+// is a cut copy unless it is the whole memory its sector states, or every byte after the sector
+// is erased: a copy would hold only unwritten words there, the logger's words lie from byte 512.
+bool IsOlderLoggerFile(const QByteArray& bytes)
 {
     constexpr qsizetype padding = Q7LcdMuConfig::HeadSize - Q7LcdMuConfig::Size;
-    const qsizetype trailerAt = Q7LcdMuConfig::HeadSize + 2 * qsizetype(LayoutFrom<Q7LcdMuConfig>(bytes).nbRec);
-    const bool memoryAfter = asLogger.size() >= trailerAt && IsLoggerMemory(asLogger.mid(trailerAt));
-    const bool cut = bytes.size() <= trailerAt;
-    const QByteArray afterSector = bytes.mid(Q7LcdMuConfig::Size);
-    if (!IsErased(afterSector.left(padding))) {
-        const auto notes = [](QDataStream& in) {
-            Q7LcdMuNotes notes;
-            return ReadNotes(in, false, &notes);
-        };
-        return cut ? memoryAfter : !IsWrittenTrailer(bytes, trailerAt, notes);
+    const Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(bytes);
+    const qsizetype trailerAt = Q7LcdMuConfig::HeadSize + 2 * qsizetype(sector.nbRec);
+    if (bytes.size() > trailerAt) {
+        if (!IsErased(bytes.mid(Q7LcdMuConfig::Size, padding))) {
+            const auto notes = [](QDataStream& in) {
+                Q7LcdMuNotes notes;
+                return ReadNotes(in, false, &notes);
+            };
+            return !IsWrittenTrailer(bytes, trailerAt, notes);
+        }
+        Q7LcdMuSavedFile parsed;
+        return !ParseQ7LcdMuSavedFile(bytes, true, &parsed) || parsed.loggerMemory;
     }
-    if (IsErased(afterSector))
-        return true;
-    Q7LcdMuSavedFile parsed;
-    if (cut || (ParseQ7LcdMuSavedFile(bytes, true, &parsed) && !parsed.loggerMemory))
-        return false;
-    return IsErased(bytes.mid(Q7LcdMuConfig::HeadSize, 2)) || memoryAfter;
+    const qsizetype memory = sector.SampleOffset() + 2 * qsizetype(sector.Capacity());
+    const QByteArray afterSector = bytes.mid(Q7LcdMuConfig::Size);
+    return bytes.size() == memory || (afterSector.size() > padding && IsErased(afterSector));
 }
 
 } // namespace
@@ -133,26 +129,13 @@ QByteArray BuildQ7LcdMuSavedFile(const Q7LcdMuConfig& sector, const QByteArray& 
     return file;
 }
 
-bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSavedFile* file)
-{
-    if (bytes.size() < Q7LcdMuConfig::Size)
-        return false;
-    Q7LcdMuSavedFile parsed;
-    parsed.sector = LayoutFrom<Q7LcdMuConfig>(bytes);
-    Q7LcdMuConfig& sector = parsed.sector;
-    const qsizetype trailerAt = Q7LcdMuConfig::HeadSize + 2 * qsizetype(sector.nbRec);
-    Q7LcdMuNotes notes;
-    bool lenient = false;
-    const auto readNotes = [&](QDataStream& in) { return ReadNotes(in, lenient, &notes); };
-    if (bytes.size() < trailerAt)
-        return false;
-    if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes, &parsed.loggerMemory)) {
-        lenient = true;
-        if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes, &parsed.loggerMemory))
-            return false;
-    }
-    parsed.notes = notes;
+namespace {
 
+// The sector of a parsed file as every road reads it: erased texts empty, the whole recording
+// kept, the last sample dated, the window applied unless ignored.
+void ReadSavedSector(Q7LcdMuSavedFile& parsed, bool ignoreWindow)
+{
+    Q7LcdMuConfig& sector = parsed.sector;
     ClearErasedTexts(sector);
     parsed.fullCount = sector.nbRec;
     parsed.fullStart = sector.firstRecTime.Get();
@@ -166,12 +149,52 @@ bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSa
     else if (!ignoreWindow && sector.WindowOn())
         ApplyQ7LcdMuWindow(sector);
     ComputeQ7LcdMuBatteryLevel(sector);
+}
+
+} // namespace
+
+bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSavedFile* file)
+{
+    if (bytes.size() < Q7LcdMuConfig::Size)
+        return false;
+    Q7LcdMuSavedFile parsed;
+    parsed.sector = LayoutFrom<Q7LcdMuConfig>(bytes);
+    const qsizetype trailerAt = Q7LcdMuConfig::HeadSize + 2 * qsizetype(parsed.sector.nbRec);
+    Q7LcdMuNotes notes;
+    bool lenient = false;
+    const auto readNotes = [&](QDataStream& in) { return ReadNotes(in, lenient, &notes); };
+    if (bytes.size() < trailerAt)
+        return false;
+    if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes, &parsed.loggerMemory)) {
+        lenient = true;
+        if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes, &parsed.loggerMemory))
+            return false;
+    }
+    parsed.notes = notes;
+    ReadSavedSector(parsed, ignoreWindow);
     *file = parsed;
     return true;
 }
 
-QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes)
+bool ParseQ7LcdMuLoggerFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSavedFile* file)
 {
+    if (bytes.size() < Q7LcdMuConfig::Size)
+        return false;
+    Q7LcdMuSavedFile parsed;
+    parsed.sector = LayoutFrom<Q7LcdMuConfig>(bytes);
+    const qsizetype wordsEnd = Q7LcdMuConfig::HeadSize + 2 * qsizetype(parsed.sector.nbRec);
+    if (bytes.size() < wordsEnd)
+        return false;
+    parsed.loggerMemory = bytes.size() > wordsEnd;
+    ReadSavedSector(parsed, ignoreWindow);
+    *file = parsed;
+    return true;
+}
+
+QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes, bool* loggerFile)
+{
+    if (loggerFile)
+        *loggerFile = false;
     if (bytes.size() < Q7LcdMuConfig::Size)
         return bytes;
     const Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(bytes);
@@ -179,8 +202,11 @@ QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes)
     if (from == Q7LcdMuConfig::HeadSize)
         return bytes;
     constexpr qsizetype padding = Q7LcdMuConfig::HeadSize - Q7LcdMuConfig::Size;
-    const QByteArray saved = bytes.left(Q7LcdMuConfig::Size) + QByteArray(padding, char(0xFF)) + bytes.mid(from);
-    return IsOlderLoggerFile(bytes, saved) ? saved : bytes;
+    if (!IsOlderLoggerFile(bytes))
+        return bytes;
+    if (loggerFile)
+        *loggerFile = true;
+    return bytes.left(Q7LcdMuConfig::Size) + QByteArray(padding, char(0xFF)) + bytes.mid(from);
 }
 
 bool IsQ7LcdMuWindowValid(const Q7LcdMuConfig& sector)

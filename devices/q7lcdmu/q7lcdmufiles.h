@@ -57,15 +57,20 @@ QByteArray Q7LcdMuSamplesAsRecorded(const QByteArray& savedFile, const Q7LcdMuCo
 
 // The other way: a data file's bytes with the samples where the saved copy has them, so that one
 // parser reads both. A logger's own data file, or a plain copy of it, is told by what it holds,
-// not by its name: its words where a copy pads its head and no trailer the program writes after
-// a copy's counted words, or erased memory from the sector's end or right after the head where a
-// copy holds its words or its trailer. Any other file is given back as it is.
-QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes);
+// not by its name: the program's copy by its trailer after a copy's counted words, or, cut short
+// where a copy's words end or before, by not being the whole memory its sector states. Any other
+// file is given back as it is. loggerFile, when given, tells whether the bytes were a logger's
+// own file before 2.76, to be parsed by ParseQ7LcdMuLoggerFile.
+QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes, bool* loggerFile = nullptr);
 
 // False for a file shorter than the sector, one that holds fewer words than its count or whose
 // trailer is cut or garbled. Unless ignoreWindow, a valid window is applied to the sector. The
 // channels are those of the sector's channel bits, as in a drive read, whatever the model's name.
 bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSavedFile* file);
+
+// The same for a logger's own data file laid out as a saved copy: what follows its counted words
+// is its memory, whatever bytes end it, never a trailer.
+bool ParseQ7LcdMuLoggerFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSavedFile* file);
 
 // The window (first and last sample of the reassessment) can be applied: not erased, in order
 // and inside the recording, so that it never reaches into the bytes after the samples.

@@ -233,6 +233,17 @@ QByteArray LoggerDouble::DataFileMu(const Q7LcdMuConfig& sector, const QList<qui
     return bytes;
 }
 
+QByteArray LoggerDouble::OlderMemoryMu(Q7LcdMuConfig sector, const QList<quint16>& words, const QByteArray& end)
+{
+    sector.intHum.rangeHigh = 100;
+    sector.intLight.rangeHigh = 240;
+    QByteArray memory = LayoutBytes(sector);
+    memory.append(DataFileSize - memory.size(), char(0xFF));
+    for (qsizetype w = 0; w < words.size(); ++w)
+        SetU16BE(memory.data() + 512 + 2 * w, words[w]);
+    return memory.replace(memory.size() - end.size(), end.size(), end);
+}
+
 quint16 LoggerDouble::Word15(double celsius)
 {
     const int hundredths = int(std::lround(celsius * 100.0));

@@ -91,6 +91,12 @@ public:
     // The sector, erased bytes up to the first sample, the words, then erased memory up to size.
     static QByteArray DataFileMu(const Q7LcdMuConfig& sector, const QList<quint16>& words,
                                  qsizetype size = DataFileSize);
+    // A logger before 2.76 as it leaves its memory: the sector a configuration wrote (its
+    // humidity and light blocks beyond byte 512 set, so that no word of it up to 928 is erased),
+    // erased memory after it, the words from byte 512 over the configuration, and end as the
+    // memory's last bytes.
+    static QByteArray OlderMemoryMu(Q7LcdMuConfig sector, const QList<quint16>& words,
+                                    const QByteArray& end = QByteArray());
     // Records in recording order as a ring holds them once it has wrapped: record r at
     // (start + r) modulo their number; words per record as given.
     static QList<quint16> RingWords(const QList<quint16>& inOrder, int wordsPerRecord, int start);

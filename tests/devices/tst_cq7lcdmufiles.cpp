@@ -333,18 +333,18 @@ private slots:
     }
 
     // Before 2.76 a logger's data file and the program's copy hold their samples at different
-    // places; each is read as what it holds, whatever bytes end its erased memory, and the copy
-    // reopens as the recording it was saved from: the samples the drive read took, at their
-    // times, with the same damage, also cut short. A logger's file cut before the words it counts
-    // end is not opened here: it cannot be told from a cut copy (opened: false).
+    // places; each is read as what it holds, whatever bytes end its memory, and the copy reopens
+    // as the recording it was saved from: the samples the drive read took, at their times, with
+    // the same damage, also cut short. A logger's file cut before the words it counts end is not
+    // opened here: it cannot be told from a cut copy (opened: false).
     void olderFileReadAsWhatItHolds_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("samples");
         QTest::addColumn<bool>("opened");
         const int memory = int((LoggerDouble::DataFileSize - 512) / 2);
-        const auto logger = [](int records, int count) {
-            Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 300, quint16(count));
+        const auto logger = [](int records, int count, const QString& model = "q7LcdMu") {
+            Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, 0x01, kStart, 300, quint16(count));
             sector.version = 0x0110;
             sector.memSize = quint16((LoggerDouble::DataFileSize - 512) / 2);
             QList<quint16> words;
@@ -352,6 +352,44 @@ private slots:
                 words << LoggerDouble::Word14(r % 400 / 5.0);
             return LoggerDouble::DataFileMu(sector, words);
         };
+        // A memory as the logger leaves it: the configuration's bytes up to 928 after its words,
+        // and, at its end, bytes not erased.
+        const auto configured = [](int records, const QByteArray& end) {
+            Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 300, quint16(records));
+            sector.version = 0x0113;
+            sector.memSize = quint16((LoggerDouble::DataFileSize - 512) / 2);
+            sector.status[0] = 1 << Stopped;
+            QList<quint16> words;
+            for (int r = 0; r < records; ++r)
+                words << LoggerDouble::Word14(r % 400 / 5.0);
+            return LoggerDouble::OlderMemoryMu(sector, words, end);
+        };
+        const QByteArray written("\0\x12\x34\x56\0\0", 6);
+        // A single sample draws as a line: two values.
+        for (const int records : {1, 90, 207})
+            QTest::addRow("configuration after the words, last 6 bytes written, %d samples", records)
+                << configured(records, written) << qMax(2, records) << true;
+        QTest::newRow("configuration after the words, last 4 bytes written, 207 samples")
+            << configured(207, written.left(4)) << 207 << true;
+        // Counts within 256 words of the memory's end, where a copy's counted words would end
+        // past the file, with its last bytes written.
+        for (const int less : {256, 255, 100, 3}) {
+            QTest::addRow("memory less %d words, last 4 bytes written", less)
+                << logger(memory - less, memory - less).chopped(4) + written.left(4) << memory - less << true;
+        }
+        // Words 208 to 255 all 0xFFFF, -0.01 °C on a model that reads them (bytes 928-1023, where
+        // a copy pads its head), with the memory's end erased or written.
+        const auto unwrittenHead = [&](int count, const QByteArray& end) {
+            QByteArray file = logger(count, count, "q7LcdMuC");
+            file.replace(928, 96, QByteArray(96, char(0xFF)));
+            return file.replace(file.size() - end.size(), end.size(), end);
+        };
+        QTest::newRow("words 208-255 0xFFFF, memory less 204 words")
+            << unwrittenHead(memory - 204, QByteArray()) << memory - 204 << true;
+        QTest::newRow("words 208-255 0xFFFF, memory less 204 words, last 4 bytes written")
+            << unwrittenHead(memory - 204, written.left(4)) << memory - 204 << true;
+        QTest::newRow("words 208-255 0xFFFF, 1000 samples, last 4 bytes written")
+            << unwrittenHead(1000, written.left(4)) << 1000 << true;
         const QByteArray zeros(8, '\0');
         QTest::newRow("last 8 bytes not erased, 1000 samples") << logger(1000, 1000).chopped(8) + zeros << 1000 << true;
         QTest::newRow("last 8 bytes not erased, 90 samples") << logger(90, 90).chopped(8) + zeros << 90 << true;
@@ -390,12 +428,16 @@ private slots:
             QCOMPARE(shown(again), asRead);
             savers << &openedFile;
         }
-        // The copy as written, and without its trailer: 1024 + 2 x count bytes.
+        // The copy as written, and without its trailer: 1024 + 2 x count bytes, unless that is the
+        // whole memory, which is a logger's file by what it holds.
         for (Cq7LcdMu* saver : savers) {
             QVERIFY(saver->SaveLoggerFile(Path("copy.qrv")));
             const QByteArray copy = FileBytes(Path("copy.qrv"));
             const int count = LayoutFrom<Q7LcdMuConfig>(copy).nbRec;
-            for (const QByteArray& bytes : {copy, copy.left(1024 + 2 * count)}) {
+            QList<QByteArray> copies{copy};
+            if (1024 + 2 * count != LoggerDouble::DataFileSize)
+                copies << copy.left(1024 + 2 * count);
+            for (const QByteArray& bytes : copies) {
                 QVERIFY(WriteBytes(Path("reopened.qrv"), bytes));
                 Cq7LcdMu reopened(nullptr, m_settings);
                 LoggerRecord record;
@@ -403,6 +445,54 @@ private slots:
                 QCOMPARE(shown(record), asRead);
             }
         }
+    }
+
+    // The program's copy is told by what the program writes into it, whatever a logger's memory
+    // would hold: a cut copy whose head holds words where a copy pads it (a recording read as a
+    // cut copy itself), and the head alone of a recording that held no sample (a two-channel
+    // drive file whose first words are erased, written words after them), each reopen as saved,
+    // with the same damage, and save again the same bytes.
+    void olderCopyReopensAsSaved_data()
+    {
+        QTest::addColumn<QByteArray>("copy");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<QString>("damage");
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 300, 344);
+        sector.version = 0x0110;
+        sector.memSize = quint16((LoggerDouble::DataFileSize - 512) / 2);
+        QByteArray cut = LayoutBytes(sector).left(512);
+        for (int word = 0; word < 256 + 88; ++word)
+            cut += QByteArray(1, char(0x01)) + QByteArray(1, char(word));
+        QTest::newRow("cut copy, its head holding words") << cut << 88 << "it counts 344 samples, the file holds 88";
+
+        Q7LcdMuConfig two = LoggerDouble::RecordingSectorMu("q7LcdMuH", 1 << HumidityChannel, kStart, 300, 90);
+        two.version = 0x00FF;
+        QList<quint16> words(200, 0xFFFF);
+        for (int word = 40; word < 200; ++word) {
+            if (word < 180 || word >= 182)
+                words[word] = word % 2 ? LoggerDouble::HumidityWord(50.0) : LoggerDouble::Word14(4.0);
+        }
+        Cq7LcdMu drive(nullptr, m_settings);
+        QVERIFY(WriteBytes(Path("LOGGER.QRV"), LoggerDouble::OlderMemoryMu(two, words)));
+        QVERIFY(drive.ReadDriveFile(Path("LOGGER.QRV")));
+        QVERIFY(drive.SaveLoggerFile(Path("none.qrv")));
+        QTest::newRow("no sample, two channels") << FileBytes(Path("none.qrv")) << 0
+                                                 << "it counts 90 samples, the file holds 0";
+    }
+    void olderCopyReopensAsSaved()
+    {
+        QFETCH(QByteArray, copy);
+        QFETCH(int, samples);
+        QVERIFY(WriteBytes(Path("copy.qrv"), copy));
+        Cq7LcdMu reopened(nullptr, m_settings);
+        LoggerRecord record;
+        QVERIFY2(OpenSaved(reopened, Path("copy.qrv"), record), qPrintable(reopened.m_readFault));
+        QTEST(record.m_damage, "damage");
+        QCOMPARE(record.m_values.value(0).size(), qsizetype(samples));
+        if (samples > 0)
+            QCOMPARE(record.m_values.value(0).last(), 3.43); // the word 0x0157
+        QVERIFY(reopened.SaveLoggerFile(Path("again.qrv")));
+        QCOMPARE(FileBytes(Path("again.qrv")), copy);
     }
 
     // A saved file's channels are those of its channel bits (status byte 11), as its logger's
