@@ -1,12 +1,18 @@
 // Through the real window, offscreen, against the logger test double: the Configure tab of a q8
-// file after a record whose humidity page was shown, and the humidity levels of an older
-// two-channel q7LcdMu that keeps none.
+// file after a record whose humidity page was shown, the humidity levels of an older two-channel
+// q7LcdMu that keeps none, the automatic save of a download while two records are selected,
+// the several-logger report beside a raw dataset of its name, and a logger's drive whose only
+// data file is hidden.
 #include <QApplication>
 
 #include "modalanswerer.h"
 #include "windowfixture.h"
 
 #include "devices/q8/cq8.h"
+#include "export/exportnames.h"
+#include "export/savenames.h"
+
+#include <QTreeWidget>
 
 namespace {
 
@@ -131,6 +137,127 @@ private slots:
         }
         QCOMPARE(qint16(written.alarm[LevelEH]), qint16(5550));
         QCOMPARE(written.alarmEnable & 0x0F, 1 << LevelEH);
+    }
+
+    void autoSaveWhileTwoRecordsAreSelected_data()
+    {
+        QTest::addColumn<quint8>("subFolder");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a folder per serial") << SubFolderBit::Serial << "LS9A123456";
+        QTest::newRow("a folder per description") << SubFolderBit::Description << "Cold room 4";
+    }
+    // Two records selected when a logger is read: the download's files go into the save folder its
+    // own serial or description gives, none into the home path, and the selection stays what the
+    // tree shows, none.
+    void autoSaveWhileTwoRecordsAreSelected()
+    {
+        QFETCH(quint8, subFolder);
+        QFETCH(QString, folder);
+        m_window->OpenFiles({Fixture("mu.qrv", LoggerDouble::RecordingOf(DeviceTypeQ7Mu, kStart, 9).file),
+                             Fixture("box.qrv", LoggerDouble::RecordingOf(DeviceTypeORik, kStart, 4).file)});
+        WindowTick();
+        QTreeWidget* tree = Form()->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        tree->clearSelection();
+        for (int row : {0, 1})
+            tree->topLevelItem(row)->setSelected(true);
+        QCOMPARE(m_app->m_selection, QList<qint32>({0, 1}));
+
+        m_app->m_settings.subFolder = subFolder;
+        m_app->m_settings.automtion = kNoReload | AppSettings::AutoSaveQrv | AppSettings::AutoSaveTxt;
+        LoggerDouble::Recording download = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 6);
+        Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(download.file);
+        sector.description.SetText("Cold room 4");
+        download.file.replace(0, sizeof sector, LayoutBytes(sector));
+        ModalAnswerer answers;
+        LoggerDouble logger(download.label);
+        PlugFile(logger, download.file);
+        QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+        QCOMPARE(m_app->m_loggers.size(), 3);
+        QCOMPARE(HomeFiles(), QStringList());
+        const QStringList saved = HomeFiles("/" + folder);
+        QCOMPARE(saved.size(), 2);
+        QVERIFY2(saved[0].endsWith(".qrv") && saved[1].endsWith(".txt"), qPrintable(saved.join(',')));
+        QVERIFY2(Status().contains(m_home + "/" + folder + "/" + saved[0]), qPrintable(Status()));
+        QVERIFY(tree->selectedItems().isEmpty());
+        QCOMPARE(m_app->m_selection, QList<qint32>());
+    }
+
+    // The several-logger report takes no name under which a raw dataset lies alone: its own
+    // dataset would replace that one.
+    void severalLoggerReportBesideADatasetOfItsName()
+    {
+        QStringList opened;
+        for (const char* serial : {"MUSERIAL1", "MUSERIAL2"}) {
+            QByteArray file = LoggerDouble::RecordingOf(DeviceTypeQ7LcdMu, kStart, 6).file;
+            Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(file);
+            sector.strDeviceSerial.SetText(serial);
+            file.replace(0, sizeof sector, LayoutBytes(sector));
+            opened << Fixture(QString(serial) + ".qrv", file);
+        }
+        m_window->OpenFiles(opened);
+        WindowTick();
+        QTreeWidget* tree = Form()->m_treeWidgetLogger;
+        tree->clearSelection();
+        for (int row : {0, 1})
+            tree->topLevelItem(row)->setSelected(true);
+        QCOMPARE(m_app->m_selection, QList<qint32>({0, 1}));
+
+        // A dataset of every name the next seconds give, each alone.
+        const QString model = m_app->m_loggers[m_app->m_current].m_deviceName;
+        const QDateTime now = QDateTime::currentDateTime();
+        QMap<QString, QByteArray> datasets;
+        for (int second = 0; second < 5; ++second) {
+            const QString stamp = now.addSecs(second).toString("_yyyyMMdd_hhmmss");
+            const QString name = SanitizeFileName(MultiReportBase(model, stamp)) + ".csv";
+            datasets.insert(name, "another report's dataset " + QByteArray::number(second));
+            QuorvTest::WriteTestFile(m_home + "/" + name, datasets[name]);
+        }
+        ModalAnswerer answers;
+        Invoke("on_m_actionSavePdfFile_triggered");
+        QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+        for (auto dataset = datasets.cbegin(); dataset != datasets.cend(); ++dataset)
+            QCOMPARE(QuorvTest::ReadTestFile(m_home + "/" + dataset.key()), dataset.value());
+        const QStringList reports = QDir(m_home).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports[0].endsWith("_2.pdf"), qPrintable(reports[0]));
+        QVERIFY(QFileInfo::exists(m_home + "/" + QString(reports[0]).replace(".pdf", ".csv")));
+    }
+
+    void aDriveWhoseOnlyDataFileIsHidden_data()
+    {
+        QTest::addColumn<quint16>("type");
+        for (const LoggerDouble::Family& family : LoggerDouble::Families())
+            QTest::newRow(family.name) << family.type;
+    }
+    // A drive under a logger's label whose only data file is hidden holds no logger the detection
+    // takes, and is a logger's drive all the same: a home path on it takes no file of the
+    // automatic save of another logger, and the drive keeps what it holds.
+    void aDriveWhoseOnlyDataFileIsHidden()
+    {
+        QFETCH(quint16, type);
+        const LoggerDouble::Recording hidden = LoggerDouble::RecordingOf(type, kStart, 12);
+        LoggerDouble drive(hidden.label);
+        drive.WriteFile(".LOGGER.QRV", hidden.file);
+        CoreTick();
+        QVERIFY(m_app->m_loggers.isEmpty());
+        const auto entries = [&drive] {
+            return QDir(drive.RootPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = entries();
+
+        m_app->m_settings.HomePath = drive.RootPath().chopped(1);
+        m_app->m_settings.automtion = kNoReload | AppSettings::AutoSaveQrv | AppSettings::AutoSaveTxt;
+        const LoggerDouble::Recording other =
+            LoggerDouble::RecordingOf(type == DeviceTypeQ7Mu ? DeviceTypeQ7Lcd : DeviceTypeQ7Mu, kStart, 6);
+        ModalAnswerer answers;
+        LoggerDouble logger(other.label);
+        PlugFile(logger, other.file);
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        QCOMPARE(answers.m_texts.size(), 1);
+        QCOMPARE(answers.m_texts[0].count("it would lie on a logger's drive"), 2);
+        QCOMPARE(entries(), before);
+        QCOMPARE(drive.ReadFile(".LOGGER.QRV"), hidden.file);
     }
 };
 
