@@ -1,14 +1,16 @@
-// Logger memory dumps in Intel HEX form: converted into a data file beside the dump (in the save
-// folder when the dump lies on a logger's drive), which is then opened like any other. An
-// existing file of that name is replaced only when the user agrees, and only once the new one is
-// complete.
+// Logger memory dumps in Intel HEX form: converted into a data file beside the dump, which is then
+// opened like any other. An existing file of that name is replaced only when the user agrees, and
+// only once the new one is complete. A dump on a logger's drive has its data file in the save
+// folder instead, named as the recording's set there.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/atomicwrite.h"
 #include "app/cmainapp.h"
 #include "app/version.h"
 #include "devices/driverdispatch.h"
 #include "devices/firmware/firmwareimage.h"
+#include "export/recordfiles.h"
 #include "platform/drivefile.h"
 #include "useradmin/cuseradmin.h"
 
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 namespace {
@@ -42,7 +45,7 @@ QByteArray DataFileFromDump(const QByteArray& image)
 }
 
 // The dump holds what the logger's drive file holds; its family's driver reads it as that and
-// saves it as a data file of the program, which replaces target only once it is complete.
+// saves it as a data file of the program at target.
 bool SaveDump(const QByteArray& data, const QString& target, CMainApp* app, QString* reason)
 {
     QTemporaryFile staged(QDir::tempPath() + "/dump-XXXXXX.qrv");
@@ -60,14 +63,12 @@ bool SaveDump(const QByteArray& data, const QString& target, CMainApp* app, QStr
     return saved;
 }
 
-// Beside the dump or, where the dump lies on a logger's drive, in the save folder, as the other
-// files of a recording read from such a drive.
-QString DumpDataPath(const QString& dump, CMainApp& app)
+// The recording's set in its save folder, numbered where a file there is another recording's.
+QString SaveFolderDataPath(const LoggerRecord& record, CMainApp& app)
 {
-    const QFileInfo info(dump);
-    const QString name = info.completeBaseName() + ".qrv";
-    const QString beside = info.path() + "/" + name;
-    return app.m_loggerDrives.Hold(beside) ? app.SaveFolderOf(nullptr) + "/" + name : beside;
+    const QString folder = app.SaveFolderOf(&record);
+    bool renamed = false;
+    return folder + "/" + app.SetBaseOf(record, folder, app.TripFileBaseOf(record), {}, &renamed) + ".qrv";
 }
 
 } // namespace
@@ -93,7 +94,25 @@ bool MainWindow::ImportHexDump(const QString& path, QString* reason)
         *reason = tr("not a logger memory dump");
         return false;
     }
-    const QString target = DumpDataPath(path, *m_app);
+    // The dump's data file, made aside first, is read as every data file is: its recording names
+    // its place in the save folder.
+    const QTemporaryDir staging;
+    const QString staged = staging.path() + "/dump.qrv";
+    if (!staging.isValid() || !SaveDump(data, staged, m_app, reason))
+        return false;
+    QObject reader; // the record's driver goes with it
+    LoggerRecord record;
+    QFile made(staged);
+    if (!ReadRecordFile(quint8(data.at(1)), staged, true, &reader, m_app->m_settings, &record)
+        || !made.open(QIODevice::ReadOnly)) {
+        *reason = QObject::tr("the dump cannot be read");
+        return false;
+    }
+    const QByteArray bytes = made.readAll();
+    const QFileInfo dump(path);
+    const QString beside = dump.path() + "/" + dump.completeBaseName() + ".qrv";
+    const bool inSaveFolder = m_app->m_loggerDrives.Hold(beside);
+    const QString target = inSaveFolder ? SaveFolderDataPath(record, *m_app) : beside;
     if (m_app->m_loggerDrives.Hold(target)) {
         *reason = LoggerDrives::Refusal();
         return false;
@@ -102,13 +121,15 @@ bool MainWindow::ImportHexDump(const QString& path, QString* reason)
         *reason = tr("no right to save files");
         return false;
     }
-    if (QFileInfo::exists(target)
+    // In the save folder the set's name holds no other recording's data file.
+    if (!inSaveFolder && QFileInfo::exists(target)
         && QMessageBox::question(this, ProgramTitle(), tr("This file already exists. Replace it?") + "\n" + target)
                != QMessageBox::Yes) {
         *reason = tr("the data file beside it was kept");
         return false;
     }
-    if (!SaveDump(data, target, m_app, reason))
+    if (!WriteFileAtomic(target, bytes, reason))
         return false;
+    m_app->FileWrittenFor(record, target);
     return OpenFile(target, reason);
 }

@@ -155,7 +155,9 @@ void Cq7LcdMuConfigTab::LimitsToUi(Ui::MainWindow* form, bool celsius, const QSt
     tabs->setTabEnabled(tabs->indexOf(form->m_tabIntTemp),
                         TestBit(channels, IntTempChannel) || TestBit(channels, HumidityChannel)
                             || TestBit(m_sector.Sensor(), SensorSts40Ext));
-    tabs->setTabEnabled(tabs->indexOf(form->m_tabIntHum), TestBit(channels, HumidityChannel));
+    // A logger that keeps no humidity levels has none to show or set.
+    tabs->setTabEnabled(tabs->indexOf(form->m_tabIntHum),
+                        TestBit(channels, HumidityChannel) && m_sector.KeepsHumidityLevels());
     tabs->setTabEnabled(tabs->indexOf(form->m_tabExtTemp), external);
     // Probe models show their probe on the first page, titled as the external temperature.
     const bool probeModel = EndsWithAny(model, {"E", "ET", "T1", "EL", "EC", "MuC", "-D", "brek TC", "brek TB"});
@@ -214,10 +216,12 @@ void Cq7LcdMuConfigTab::AlarmsToUi(Ui::MainWindow* form, bool celsius)
     const quint32 interval = m_sector.interval;
     const auto temperature = IntTempAlarms(form);
     const auto humidity = HumidityAlarms(form);
+    // Where the logger keeps no humidity levels, the bytes of the block are sample words.
+    const AlarmChannel humidityLevels = m_sector.KeepsHumidityLevels() ? m_sector.intHum : AlarmChannel{};
     for (int level = 0; level < AlarmLevelCount; ++level) {
         AlarmLevelToUi(temperature[size_t(level)], m_sector.intTemp, level,
                        TemperatureToTab(m_sector.intTemp.alarm[size_t(level)], celsius), interval);
-        AlarmLevelToUi(humidity[size_t(level)], m_sector.intHum, level, m_sector.intHum.alarm[size_t(level)] / 100.0,
+        AlarmLevelToUi(humidity[size_t(level)], humidityLevels, level, humidityLevels.alarm[size_t(level)] / 100.0,
                        interval);
     }
 }
@@ -418,7 +422,7 @@ void Cq7LcdMuConfigTab::AlarmsFromUi(Ui::MainWindow* form, bool celsius, quint32
         const AlarmWidgets& w = temperature[size_t(level)];
         AlarmLevelFromUi(w, m_sector.intTemp, level, TemperatureToSector(w.threshold->value(), celsius), interval);
     }
-    if (!m_sector.HasHumidity())
+    if (!m_sector.HasHumidity() || !m_sector.KeepsHumidityLevels())
         return;
     const auto humidity = HumidityAlarms(form);
     for (int level = 0; level < AlarmLevelCount; ++level) {

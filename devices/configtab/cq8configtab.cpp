@@ -1,4 +1,5 @@
 #include "cq8configtab.h"
+#include "configtabfields.h"
 #include "formfill.h"
 
 namespace {
@@ -66,6 +67,17 @@ void SetAlarmTabEnabled(Ui::MainWindow* form, QWidget* page, bool enabled)
     form->m_tabWidgetAlarm->setTabEnabled(form->m_tabWidgetAlarm->indexOf(page), enabled);
 }
 
+// A block shown anew opens on its own first page, not on the page of the record shown before.
+void ShowFirstEnabledPage(QTabWidget* tabs)
+{
+    for (int index = 0; index < tabs->count(); ++index) {
+        if (tabs->isTabEnabled(index) && tabs->isTabVisible(index)) {
+            tabs->setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void Cq8ConfigTab::ConfigToUi(Ui::MainWindow* form, LoggerRecord& record)
@@ -104,6 +116,14 @@ void Cq8ConfigTab::ConfigToUi(Ui::MainWindow* form, LoggerRecord& record)
         w.delay->setDateTime(DurationValue(block.intTempAlarmDelay[level]));
         w.total->setDateTime(DurationValue(block.intTempAlarmTotal[level]));
     }
+    // The block keeps no times for the other pages' levels: none of the record shown before.
+    for (const auto& page : {HumidityAlarms(form), ExtTempAlarms(form)}) {
+        for (const AlarmWidgets& w : page) {
+            w.delay->setDateTime(DurationValue(0));
+            w.total->setDateTime(DurationValue(0));
+        }
+    }
+    ShowFirstEnabledPage(form->m_tabWidgetAlarm);
     ShowAlarmBits(block.intHumAlarmEnable, {form->m_checkBoxConfAlarm_IH_HH, form->m_checkBoxConfAlarm_IH_H,
                                             form->m_checkBoxConfAlarm_IH_L, form->m_checkBoxConfAlarm_IH_LL});
     ShowAlarmBits(block.extTempAlarmEnable, {form->m_checkBoxConfAlarm_ET_HH, form->m_checkBoxConfAlarm_ET_H,

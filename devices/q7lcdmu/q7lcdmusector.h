@@ -193,13 +193,14 @@ struct Q7LcdMuConfig
     int WordsPerRecord() const { return RecordLayout().words; }
     // Byte offset of the first sample word in the logger's data file.
     qsizetype SampleOffset() const { return version >= LongHeadVersion ? HeadSize : 512; }
-    // The humidity block with the levels the logger keeps. A logger before 2.76 keeps its
-    // configuration in bytes 0-511 and records its samples from byte 512, where a newer one keeps
-    // its humidity levels: it has none to set or to reach.
+    // A logger before 2.76 keeps its configuration in bytes 0-511 and records its samples from
+    // byte 512, where a newer one keeps its humidity levels: it has none to set or to reach.
+    bool KeepsHumidityLevels() const { return version >= LongHeadVersion; }
+    // The humidity block with the levels the logger keeps.
     AlarmChannel HumidityLevels() const
     {
         AlarmChannel levels = intHum;
-        if (version < LongHeadVersion)
+        if (!KeepsHumidityLevels())
             levels.ClearLevels();
         return levels;
     }

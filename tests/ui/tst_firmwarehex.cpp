@@ -10,6 +10,8 @@
 #include "modalanswerer.h"
 
 #include "app/cmainapp.h"
+#include "export/recordfiles.h"
+#include "export/savenames.h"
 #include "ui/mainwindow.h"
 
 #include <QDir>
@@ -174,26 +176,45 @@ private slots:
     }
 
     // A dump on a logger's drive has its data file in the save folder, where the other files of a
-    // recording read from such a drive go; with the save folder on the drive as well, it is
-    // refused. The drive keeps its files.
+    // recording read from such a drive go, under the name of the recording's set there (a folder
+    // per serial taken), numbered where a file there is another recording's, and known as written
+    // for it; its own data file there is replaced without a question. With the save folder on the
+    // drive as well, it is refused. The drive keeps its files.
     void dumpOnALoggersDrive_data()
     {
         QTest::addColumn<bool>("homeOnDrive");
-        QTest::newRow("save folder elsewhere") << false;
-        QTest::newRow("save folder on the drive") << true;
+        QTest::addColumn<quint8>("subFolder");
+        QTest::addColumn<QByteArray>("there"); // a file under the set's name before the import
+        QTest::addColumn<QString>("target");   // relative to the home path
+        QTest::newRow("save folder elsewhere") << false << quint8(0) << QByteArray() << "LS9A123456_0000.qrv";
+        QTest::newRow("a folder per serial")
+            << false << quint8(1 << 2) << QByteArray() << "LS9A123456/LS9A123456_0000.qrv";
+        QTest::newRow("another recording's file under the name")
+            << false << quint8(0) << QByteArray("someone's saved recording") << "LS9A123456_0000_2.qrv";
+        QTest::newRow("the recording's own file under the name")
+            << false << quint8(0) << QByteArray("own") << "LS9A123456_0000.qrv";
+        QTest::newRow("save folder on the drive") << true << quint8(0) << QByteArray() << QString();
     }
     void dumpOnALoggersDrive()
     {
         QFETCH(bool, homeOnDrive);
+        QFETCH(quint8, subFolder);
+        QFETCH(QByteArray, there);
+        QFETCH(QString, target);
         CMainApp* app = m_window->m_app;
         LoggerDouble logger;
         logger.WriteDataFile(LoggerDouble::DataFile(LoggerDouble::RecordingSector("q7Lcd", kStart, 300, 3), Words(3)));
         logger.WriteFile("dump.hex", FirmwareFixture::Hex(Q7LcdDump(), DumpFormat()));
         QVERIFY(QMetaObject::invokeMethod(app, "Timer1Sec"));
         const QStringList drive = QDir(logger.RootPath()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-        app->m_settings.subFolder = 0;
+        app->m_settings.subFolder = subFolder;
         app->m_settings.HomePath = homeOnDrive ? logger.RootPath().chopped(1) : m_files;
+        const QString named = m_files + "/LS9A123456_0000.qrv";
         ModalAnswerer answers;
+        if (there == "own")
+            m_window->OpenFiles({logger.FilePath("dump.hex")});
+        else if (!there.isEmpty())
+            Write("LS9A123456_0000.qrv", there);
         m_window->OpenFiles({logger.FilePath("dump.hex")});
         QCOMPARE(QDir(logger.RootPath()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), drive);
         if (homeOnDrive) {
@@ -202,8 +223,15 @@ private slots:
             return;
         }
         QCOMPARE(answers.m_texts, QStringList());
-        QCOMPARE(app->m_loggers.last().m_dataPath, m_files + "/dump.qrv");
-        QCOMPARE(app->m_loggers.last().m_sampleCount, 6);
+        const LoggerRecord& record = app->m_loggers.last();
+        QCOMPARE(record.m_dataPath, m_files + "/" + target);
+        QCOMPARE(record.m_sampleCount, 6);
+        const QString folder = QFileInfo(record.m_dataPath).path();
+        QCOMPARE(app->m_writtenFiles.In(folder).value(PathKey(record.m_dataPath)), RecordingKey(record));
+        const bool numbered = target.endsWith("_2.qrv");
+        if (numbered)
+            QCOMPARE(Read(named), there);
+        QCOMPARE(QDir(folder).entryList({"*.qrv"}, QDir::Files).size(), numbered ? 2 : 1);
     }
 };
 

@@ -278,6 +278,32 @@ private slots:
         QCOMPARE(driver->m_notes.y.last(), -30.0);
     }
 
+    // A logger before 2.76 records its samples where a newer one keeps its humidity levels: an
+    // enabled EL at 76.82 % read there draws no line.
+    void olderLoggerDrawsNoHumidityLines()
+    {
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 0x04, kStart, 60, 20);
+        sector.version = Q7LcdMuConfig::LongHeadVersion - 1;
+        AlarmChannel levels = sector.intHum;
+        levels.alarm[LevelEL] = 7682;
+        levels.alarmEnable = 1 << LevelEL;
+        QList<quint16> words;
+        for (int r = 0; r < 20; ++r)
+            words << LoggerDouble::Word14(20.0 + 0.1 * r) << LoggerDouble::HumidityWord(45.0 + r);
+        QByteArray file = LoggerDouble::DataFileMu(sector, words);
+        file.replace(offsetof(Q7LcdMuConfig, intHum), sizeof levels, LayoutBytes(levels));
+        LoggerDouble logger("q7LcdMu");
+        PlugAndShow(logger, file, false);
+        AppSettings& s = m_app->m_settings;
+        s.alarmWidthHH = s.alarmWidthH = s.alarmWidthL = s.alarmWidthLL = 2;
+        QVERIFY(m_app->m_loggers[0].m_channelShown[1]);
+        m_window->ShowSelection(m_app->m_selection, true);
+        for (const QCPItemLine* line : m_window->m_plot->m_alarmLines2) {
+            if (line)
+                QFAIL(qPrintable("a humidity line at " + QString::number(line->start->value())));
+        }
+    }
+
     // On a 1280 x 800 screen the Configure page of a humidity q7LcdMu logger fits beside the
     // dock without scrolling sideways, in the languages with the longest texts: the right
     // column (firmware, trips, calibration dates) and the battery stay in view.
