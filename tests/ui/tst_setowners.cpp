@@ -60,11 +60,11 @@ class TestSetOwners : public WindowFixture
         CoreTick();
         WindowTick();
     }
-    QMap<QString, QByteArray> FolderFiles() const
+    QMap<QString, QByteArray> FolderFiles(const QString& sub = QString()) const
     {
         QMap<QString, QByteArray> files;
-        for (const QString& name : HomeFiles())
-            files[name] = QuorvTest::ReadTestFile(m_home + "/" + name);
+        for (const QString& name : HomeFiles(sub))
+            files[name] = QuorvTest::ReadTestFile(m_home + sub + "/" + name);
         return files;
     }
     // The program closed and started again with the same settings, by the second user: the same
@@ -104,6 +104,11 @@ private slots:
     void everyDownloadIsSavedInTurn_data();
     void everyDownloadIsSavedInTurn();
     void unreadableRecordOfWritersIsToldOnce();
+    void anotherLoggersTextOfTheSameStartStays_data();
+    void anotherLoggersTextOfTheSameStartStays();
+    void sameRecordingUpdatedInPlaceWhateverTheDataTabShows_data();
+    void sameRecordingUpdatedInPlaceWhateverTheDataTabShows();
+    void eachDownloadNotSavedForAMissingHomePathIsNamed();
 };
 
 void TestSetOwners::init()
@@ -395,6 +400,112 @@ void TestSetOwners::unreadableRecordOfWritersIsToldOnce()
     QTest::qWait(20);
     QCOMPARE(answers.m_texts.size(), 1);
     QDir(store).removeRecursively();
+}
+
+void TestSetOwners::anotherLoggersTextOfTheSameStartStays_data()
+{
+    QTest::addColumn<quint16>("automation");
+    QTest::newRow("text") << quint16(AppSettings::AutoSaveTxt);
+    QTest::newRow("CSV") << quint16(AppSettings::AutoSaveCsv);
+    QTest::newRow("text and CSV") << quint16(AppSettings::AutoSaveTxt | AppSettings::AutoSaveCsv);
+}
+
+// Two loggers of one description started at the same moment (a programmed start), named by
+// their description: the first one's text, saved by one user, names no serial. Read by a second
+// user, whose record of writers does not know it, the other logger's set does not take its name.
+void TestSetOwners::anotherLoggersTextOfTheSameStartStays()
+{
+    QFETCH(quint16, automation);
+    m_app->m_settings.automtion = kNoReload | automation;
+    m_app->m_settings.subFolder = SubFolderBit::Description | SubFolderBit::NameAfterBar;
+    LoggerDouble::Recording first = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9);
+    LoggerDouble::Recording second = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9, 300, 0.7);
+    for (LoggerDouble::Recording* recording : {&first, &second}) {
+        Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(recording->file);
+        sector.description.SetText("Store|Box 4");
+        if (recording == &second)
+            sector.serial.SetText("LS9A654321");
+        recording->file.replace(0, Q7LcdConfig::Size, LayoutBytes(sector));
+    }
+    ModalAnswerer answers;
+    auto logger = Plug(first);
+    const QMap<QString, QByteArray> firsts = FolderFiles("/Store");
+    QVERIFY(!firsts.isEmpty());
+    Unplug(logger);
+    StartAsSecondUser();
+    logger = Plug(second);
+    const QMap<QString, QByteArray> now = FolderFiles("/Store");
+    for (auto file = firsts.begin(); file != firsts.end(); ++file)
+        QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key() + " replaced: " + Status()));
+    QCOMPARE(now.size(), 2 * firsts.size());
+}
+
+void TestSetOwners::sameRecordingUpdatedInPlaceWhateverTheDataTabShows_data()
+{
+    QTest::addColumn<quint16>("automation");
+    QTest::addColumn<quint16>("sections"); // of the Data tab
+    QTest::newRow("automatic save of the PDF, specification, alarms and statistics") << kPdfOnly << quint16(0x07);
+    QTest::newRow("automatic save of the PDF, no section") << kPdfOnly << quint16(0);
+}
+
+// The Data tab's sections are the user's view, and the trip report holds the recording's lines
+// whichever show: the same recording read again by a second user, whose record of writers knows
+// none of its files, finds its report its own.
+void TestSetOwners::sameRecordingUpdatedInPlaceWhateverTheDataTabShows()
+{
+    QFETCH(quint16, automation);
+    QFETCH(quint16, sections);
+    m_app->m_settings.automtion = kNoReload | automation;
+    m_app->m_settings.dataStatus = sections;
+    ModalAnswerer answers;
+    auto logger = Plug(LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9));
+    const QStringList once = HomeFiles();
+    QCOMPARE(once.size(), Extensions(automation).size());
+    Unplug(logger);
+    StartAsSecondUser();
+    logger = Plug(LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9));
+    QCOMPARE(HomeFiles(), once);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+}
+
+// The home path is gone: the first logger's automatic save says so; two more loggers read while
+// that message is open are told too, each by its serial, once it is closed.
+void TestSetOwners::eachDownloadNotSavedForAMissingHomePathIsNamed()
+{
+    m_app->m_settings.automtion = kNoReload | kFourFiles;
+    m_app->m_settings.HomePath = m_home + "/gone/too";
+    const QList<quint16> types{DeviceTypeQ7Lcd, DeviceTypeQ7Mu, DeviceTypeQ7LcdMu};
+    QList<LoggerDouble::Recording> recordings;
+    for (int i = 0; i < types.size(); ++i)
+        recordings << LoggerDouble::RecordingOf(types[i], kStart.addDays(i), 6 + i);
+    QStringList texts;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (texts.isEmpty()) {
+            for (qsizetype i = 1; i < recordings.size(); ++i) {
+                LoggerDouble logger(recordings[i].label);
+                logger.WriteDataFile(recordings[i].file);
+                CoreTick();
+                WindowTick();
+            }
+            CoreTick();
+        }
+        texts << box->text();
+        box->accept();
+    });
+    answer.start(5);
+    LoggerDouble first(recordings[0].label);
+    first.WriteDataFile(recordings[0].file);
+    CoreTick();
+    WindowTick();
+    QCOMPARE(texts.size(), recordings.size());
+    for (int i = 0; i < types.size(); ++i) {
+        const QString serial = SerialOf(types[i], recordings[i]);
+        QVERIFY2(texts[i].contains(serial), qPrintable(serial + " not named: " + texts[i]));
+    }
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestSetOwners)
