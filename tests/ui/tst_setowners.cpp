@@ -299,7 +299,6 @@ void TestSetOwners::textsAndReportsShowTheirRecording()
         path = Status().mid(QString("Saved:").size());
     }
     QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
-    qWarning().noquote() << "DEBUG" << path << QuorvTest::ReadTestFile(path).left(600) << QuorvTest::ReadTestFile(path).right(900);
     const QString serial = SerialOf(DeviceTypeQ7Lcd, recording);
     const QString first = kStart.toString("dd/MM/yyyy hh:mm:ss");
     QVERIFY(ShowsRecording(path, {serial, first, 9, 1}));
