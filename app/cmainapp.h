@@ -66,7 +66,7 @@ public:
     // part after "|", which the recording's own files keep, with the serial when another logger's
     // files have it (renamed set then); fallback where the description names none.
     QString FileBaseOf(const LoggerRecord& record, const QString& folder, const QString& fallback,
-                       bool* renamed) const;
+                       const KnownFiles& known, bool* renamed) const;
     // That name as the set rule numbers it (export/recordfiles.h RecordingFileBase) against this
     // session's files and those of a batch so far: the base of every file written for the record
     // in folder.

@@ -67,13 +67,13 @@ bool CMainApp::DataFileOnLoggerDrive(const LoggerRecord& record) const
 }
 
 QString CMainApp::FileBaseOf(const LoggerRecord& record, const QString& folder, const QString& fallback,
-                             bool* renamed) const
+                             const KnownFiles& known, bool* renamed) const
 {
     *renamed = false;
     const QString described = DescriptionFileBase(m_settings.subFolder, record.m_description);
     if (described.isEmpty())
         return fallback;
-    if (MayTakeFileBase(record, {folder, ".qrv"}, described, KnownFilesIn(record, folder), m_settings))
+    if (MayTakeFileBase(record, {folder, ".qrv"}, described, known, m_settings))
         return described;
     return UnsharedFileBase(folder, described, ConfigView(record.m_type, FactsOf(record).config).Serial(),
                             QStringList{".qrv"} + RecordingFileExtensions(), renamed);
@@ -82,8 +82,9 @@ QString CMainApp::FileBaseOf(const LoggerRecord& record, const QString& folder, 
 QString CMainApp::SetBaseOf(const LoggerRecord& record, const QString& folder, const QString& fallback,
                             const QStringList& batch, bool* renamed) const
 {
-    return RecordingFileBase(record, {folder, ".qrv"}, FileBaseOf(record, folder, fallback, renamed),
-                             KnownFilesIn(record, folder), batch, m_settings);
+    const KnownFiles known = KnownFilesIn(record, folder);
+    return RecordingFileBase(record, {folder, ".qrv"}, FileBaseOf(record, folder, fallback, known, renamed), known,
+                             batch, m_settings);
 }
 
 KnownFiles CMainApp::KnownFilesIn(const LoggerRecord& record, const QString& folder) const
@@ -194,7 +195,8 @@ CMainApp::AutoSaveOutcome CMainApp::SaveDownload(qint32 index)
     AutoSaveOutcome outcome;
     const QString folder = SaveFolderOf(&m_loggers[index]);
     if (!QDir(folder).exists() && !m_loggerDrives.Hold(folder)) {
-        outcome.warning = tr("This home path doesn't exist: ") + folder;
+        outcome.warning = tr("Nothing of the logger %1 was saved: this home path doesn't exist: %2")
+                              .arg(m_loggers[index].m_serial, folder);
         return outcome;
     }
     const quint16 bits = m_settings.automtion;

@@ -212,33 +212,66 @@ std::optional<QString> SerialNamedBy(const QStringList& labelRows, QChar separat
     return std::nullopt;
 }
 
+// The lines of a text export up to its first data line, and its last line; a file that is none
+// gives no lines. Only its head and its tail are read, whatever its length.
+QStringList HeadAndLastLine(QFile& file)
+{
+    constexpr qsizetype kMostHeadLines = 64;
+    constexpr qint64 kTail = 4096;
+    QStringList lines;
+    while (lines.size() < kMostHeadLines && !file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        if (line.isEmpty())
+            continue;
+        lines << line;
+        if (lines.size() >= 2 && lines[lines.size() - 2].startsWith('#'))
+            break;
+    }
+    if (lines.size() < 2 || !lines[lines.size() - 2].startsWith('#') || !file.seek(qMax(file.pos(), file.size() - kTail)))
+        return {};
+    const QStringList tail = QString::fromLatin1(file.readAll()).split(QRegularExpression("\\r?\\n"), Qt::SkipEmptyParts);
+    return lines << (tail.isEmpty() ? lines.last() : tail.last());
+}
+
+// Whether the file's name names the serial as the set rule names files: "<serial>_<trip>", or a
+// description's name with "_<serial>" added where another logger's files had it.
+bool NameNamesSerial(const QString& path, const QString& serial)
+{
+    const QRegularExpression named("(^|_)" + QRegularExpression::escape(serial) + "(_|$)");
+    return !serial.isEmpty() && named.match(QFileInfo(path).completeBaseName()).hasMatch();
+}
+
 // A text export or CSV of one recording: its label rows, the column line ("#", "Elapsed", "Date",
 // "Time" and a column per channel), then its lines numbered from 1, each with its date and time.
-// A file of several recordings names each logger's serial in its columns and is none of one
-// recording's.
+// Its logger is the serial its label rows name or, where they name none (the automatic save's
+// summary rows), its name does. A file of several recordings names each logger's serial in its
+// columns and is none of one recording's.
 bool TextShows(const QString& path, const RecordingMark& mark)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QStringList lines = QString::fromLatin1(file.readAll()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
-    qsizetype columns = 1;
-    while (columns < lines.size() && !lines[columns].startsWith('#'))
-        ++columns;
-    const qsizetype count = lines.size() - columns - 1;
-    if (count <= 0 || lines[columns].size() < 2)
+    const QStringList lines = HeadAndLastLine(file);
+    if (lines.size() < 3)
         return false;
-    const QChar separator = lines[columns][1];
+    const qsizetype columns = lines.size() - 3;
+    const QString& columnLine = lines[columns];
+    if (columnLine.size() < 2)
+        return false;
+    const QChar separator = columnLine[1];
     const QRegularExpression time(QString("^1%1.*?([0-9]{2}/[0-9]{2}/[0-9]{4})%1+([0-9]{2}:[0-9]{2}:[0-9]{2})%1")
                                       .arg(QRegularExpression::escape(separator)));
     const QRegularExpressionMatch first = time.match(lines[columns + 1]);
-    if (!first.hasMatch() || !lines.last().startsWith(QString::number(count) + separator))
+    bool numbered = false;
+    const qsizetype count = lines.last().section(separator, 0, 0).toLongLong(&numbered);
+    if (!first.hasMatch() || !numbered)
         return false;
-    const QStringList labels = Fields(lines[columns], separator);
+    const QStringList labels = Fields(columnLine, separator);
     const bool namesSerial = std::any_of(labels.begin(), labels.end(),
                                          [&](const QString& label) { return label.startsWith(mark.serial); });
     const std::optional<QString> serial = SerialNamedBy(lines.mid(1, columns - 1), separator);
-    return (!serial || *serial == mark.serial) && labels.size() - 4 == mark.valueColumns && !namesSerial
+    return (serial ? *serial == mark.serial : NameNamesSerial(path, mark.serial))
+        && labels.size() - 4 == mark.valueColumns && !namesSerial
         && ShowsPartOf(first.captured(1) + " " + first.captured(2), count, mark);
 }
 
@@ -277,12 +310,14 @@ QByteArray PdfLiteral(const QByteArray& bytes, qsizetype at)
 // A trip report keeps its recording's mark in its document subject (ReportSubject).
 bool ReportShows(const QString& path, const RecordingMark& mark)
 {
+    // libharu makes the information dictionary with the document: it lies at the file's head.
+    constexpr qint64 kHead = 16384;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(kHead);
     const QByteArray key = "/Subject";
-    const qsizetype at = bytes.lastIndexOf(key);
+    const qsizetype at = bytes.indexOf(key);
     if (at < 0)
         return false;
     const qsizetype open = bytes.indexOf('(', at + key.size());
@@ -422,7 +457,9 @@ void WrittenFilesRecord::Check(const QSettings& store) const
 
 RecordingMark MarkOfTable(const LoggerRecord& record, const CTable& table)
 {
-    const DataRows& rows = table.m_dataRows;
+    // The record's own lines, whether the Data tab shows them or not.
+    DataRows rows;
+    rows.Merge(table.m_loggerColumns, false, 0);
     // "#", "Elapsed" and "Time" before them.
     const qsizetype valueColumns = table.m_exportLabels.size() - 3;
     const QString first = rows.isEmpty() ? QString() : rows.at(0).time.toString("dd/MM/yyyy hh:mm:ss");

@@ -255,9 +255,9 @@ bool MainWindow::SaveRecord(bool takeConfigureTab, QString* path, QString* error
 QString MainWindow::DataFilePathOf(const LoggerRecord& record, const QString& fallback, bool* renamed)
 {
     const QString folder = m_app->GetSaveFolder();
-    const QString base = m_app->FileBaseOf(record, folder, fallback, renamed);
-    return folder + "/" + DataFileBase(record, {folder, ".qrv"}, base, m_app->KnownFilesIn(record, folder), m_app->m_settings)
-        + ".qrv";
+    const KnownFiles known = m_app->KnownFilesIn(record, folder);
+    const QString base = m_app->FileBaseOf(record, folder, fallback, known, renamed);
+    return folder + "/" + DataFileBase(record, {folder, ".qrv"}, base, known, m_app->m_settings) + ".qrv";
 }
 
 // A file that holds the record's recording, or an earlier part of it, is replaced without asking;

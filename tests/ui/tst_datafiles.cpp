@@ -1841,8 +1841,8 @@ void TestDataFiles::autoSaveNotWrittenIsTold()
     WindowTick();
     QVERIFY(HomeFiles().isEmpty());
     if (closed)
-        QCOMPARE(answers.m_texts, QStringList{"The logger read last was closed before its automatic save: nothing of "
-                                              "its recording was saved."});
+        QCOMPARE(answers.m_texts, QStringList{"The logger " + kSerial + " was closed before its automatic save: "
+                                              "nothing of its recording was saved."});
     else
         QCOMPARE(Status(), "Access denied: Automatic save: " + kSerial);
 }

@@ -352,7 +352,8 @@ void TestMainWindowShell::missingHomePathWarnsOncePerDownload()
     download();
     QTimer::singleShot(0, &scope, answer);
     WindowTick();
-    QCOMPARE(shown, QStringList{"This home path doesn't exist: " + missing});
+    QCOMPARE(shown, QStringList{"Nothing of the logger " + m_app->m_loggers.last().m_serial
+                                + " was saved: this home path doesn't exist: " + missing});
     QTimer::singleShot(0, &scope, answer);
     WindowTick();
     QCOMPARE(shown.size(), 1);
