@@ -67,6 +67,10 @@ function(quorv_add_test name)
   if(NOT TARGET ${_target})
     add_executable(${_target} ${CMAKE_SOURCE_DIR}/tests/common/testmain.cpp)
     target_link_libraries(${_target} PRIVATE Qt6::Test quorv_testcommon)
+    # A test program starts once per test. Linked position-dependent, its addresses are fixed at
+    # link time: the millions of pointers in the sanitizers' data need no relocation at each
+    # start (half a second and 80 MB of memory a start under the sanitizers).
+    target_link_options(${_target} PRIVATE -no-pie)
     set_property(GLOBAL APPEND PROPERTY QUORV_PRECOMPILED_TARGETS ${_target})
     if(QUORV_LIBJPEG)
       target_link_libraries(${_target} PRIVATE -Wl,--push-state,--no-as-needed ${QUORV_LIBJPEG} -Wl,--pop-state)

@@ -10,6 +10,7 @@
 #include "devices/driverdispatch.h"
 #include "ui/mainwindow.h"
 #include "ui/textwidths.h"
+#include "platform/slotsbyname.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -40,6 +41,7 @@ CSettings::CSettings(MainWindow* parent, AppSettings* settings, const LoggerReco
     , ui(new Ui::CSettings)
 {
     ui->setupUi(this);
+    Platform::ConnectSlotsByName(this);
     m_updating = true;
     m_profilesUpdating = false;
     m_saved = *settings;

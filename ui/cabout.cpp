@@ -7,6 +7,7 @@
 #include "app/version.h"
 #include "mainwindow.h"
 #include "pdf/cpdf.h"
+#include "platform/slotsbyname.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ CAbout::CAbout(QWidget* parent)
     , ui(new Ui::CAbout)
 {
     ui->setupUi(this);
+    Platform::ConnectSlotsByName(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* window = qobject_cast<MainWindow*>(parent);

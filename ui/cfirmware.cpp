@@ -16,6 +16,7 @@
 #include "pdf/cpdf.h"
 #include "platform/stagingfile.h"
 #include "useradmin/cuseradmin.h"
+#include "platform/slotsbyname.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -130,6 +131,7 @@ CFirmware::CFirmware(MainWindow* mainWindow, const LoggerRecord& logger, const Q
     , ui(new Ui::CFirmware)
 {
     ui->setupUi(this);
+    Platform::ConnectSlotsByName(this);
     setAcceptDrops(true);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Firmware Upgrade... %1 %2").arg(ProgramName, ProgramVersion));

@@ -3,12 +3,14 @@
 #include "ui_citaliantimezone.h"
 
 #include "app/version.h"
+#include "platform/slotsbyname.h"
 
 CItalianTimeZone::CItalianTimeZone(QWidget*)
     : QDialog(nullptr)
     , ui(new Ui::CItalianTimeZone)
 {
     ui->setupUi(this);
+    Platform::ConnectSlotsByName(this);
     setWindowTitle(ProgramTitle());
     FitWidthsToTexts(this);
 }

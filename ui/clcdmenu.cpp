@@ -6,6 +6,7 @@
 #include "app/version.h"
 #include "devices/driverdispatch.h"
 #include "devices/sectorbytes.h"
+#include "platform/slotsbyname.h"
 
 #include <QCheckBox>
 
@@ -46,6 +47,7 @@ CLcdMenu::CLcdMenu(QWidget* parent, LoggerRecord* record)
     , ui(new Ui::CLcdMenu)
 {
     ui->setupUi(this);
+    Platform::ConnectSlotsByName(this);
     setWindowTitle(ProgramTitle());
     if (m_record)
         WithConfigBytes(*m_record, [this](const quint8* bytes, size_t size) { LoadFrom(bytes, size); });

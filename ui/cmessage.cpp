@@ -3,6 +3,7 @@
 #include "ui_cmessage.h"
 
 #include "app/version.h"
+#include "platform/slotsbyname.h"
 
 #include <QTimer>
 
@@ -11,6 +12,7 @@ CMessage::CMessage(QWidget*, const QString& text, int seconds)
     , ui(new Ui::CMessage)
 {
     ui->setupUi(this);
+    Platform::ConnectSlotsByName(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     setWindowTitle(QString("%1 Admin %2 QLib:%3").arg(ProgramName, ProgramVersion, qVersion()));
     ui->m_labelMessage->setText(text);

@@ -2,6 +2,7 @@
 #include "textwidths.h"
 #include "ui_cpass.h"
 #include "app/version.h"
+#include "platform/slotsbyname.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +15,7 @@ CPass::CPass(QWidget* parent, const QString& password, bool requirePassword)
     , ui(new Ui::CPass)
 {
     ui->setupUi(this);
+    Platform::ConnectSlotsByName(this);
     setWindowTitle(ProgramTitle());
     ui->m_labelPass->setText(QString());
     ui->m_labelPass->hide();

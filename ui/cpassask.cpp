@@ -2,6 +2,7 @@
 #include "textwidths.h"
 #include "ui_cpassask.h"
 #include "app/version.h"
+#include "platform/slotsbyname.h"
 
 CPassAsk::CPassAsk(QWidget* parent, Check check, bool hideTitle)
     : QDialog(parent)
@@ -10,6 +11,7 @@ CPassAsk::CPassAsk(QWidget* parent, Check check, bool hideTitle)
     , ui(new Ui::CPassAsk)
 {
     ui->setupUi(this);
+    Platform::ConnectSlotsByName(this);
     setWindowTitle(ProgramTitle());
     CheckPassword();
     FitWidthsToTexts(this);

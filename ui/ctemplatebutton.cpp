@@ -3,6 +3,7 @@
 #include "ui_ctemplatebutton.h"
 
 #include "app/version.h"
+#include "platform/slotsbyname.h"
 
 #include <QFileDialog>
 
@@ -25,6 +26,7 @@ CTemplateButton::CTemplateButton(QWidget*, int index, const TemplateButton& entr
     , ui(new Ui::CTemplateButton)
 {
     ui->setupUi(this);
+    Platform::ConnectSlotsByName(this);
     setWindowTitle(QString("%1 Admin %2 QLib:%3").arg(ProgramName, ProgramVersion, qVersion()));
     m_button.text = entry.text;
     m_button.picture = entry.picture;

@@ -4,6 +4,7 @@
 
 #include "app/version.h"
 #include "useradmin/cuseradmin.h"
+#include "platform/slotsbyname.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,6 +18,7 @@ CUserAdminNewPass::CUserAdminNewPass(QWidget* parent, const QString& userName, c
     , ui(new Ui::CUserAdminNewPass)
 {
     ui->setupUi(this);
+    Platform::ConnectSlotsByName(this);
     setWindowTitle(ProgramTitle());
     if (m_currentPassword.isEmpty()) {
         ui->label->setText(tr("User Admin New Password.\nChoose the password of the administrator."));

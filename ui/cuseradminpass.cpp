@@ -3,6 +3,7 @@
 #include "ui_cuseradminpass.h"
 
 #include "app/version.h"
+#include "platform/slotsbyname.h"
 
 #include <QStyle>
 
@@ -27,6 +28,7 @@ CUserAdminPass::CUserAdminPass(QWidget* parent)
     , ui(new Ui::CUserAdminPass)
 {
     ui->setupUi(this);
+    Platform::ConnectSlotsByName(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     setWindowTitle(ProgramTitle());
     FitWidthsToTexts(this);

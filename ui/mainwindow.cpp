@@ -11,6 +11,7 @@
 #include "dataview/ctable.h"
 #include "preferences/csettings.h"
 #include "app/version.h"
+#include "platform/slotsbyname.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -29,6 +30,7 @@ MainWindow::MainWindow(QWidget* parent)
     , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    Platform::ConnectSlotsByName(this);
     setAcceptDrops(true);
     // Files dropped on the reference-file edits reach the window's drop handler, not the edit.
     ui->m_lineEditCalReportRefFile->setAcceptDrops(false);
