@@ -805,8 +805,16 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <translation>无法读取要合并的文本文件: </translation>
     </message>
     <message>
-        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
-        <translation>最后读取的记录仪在自动保存之前已被关闭：其记录未保存任何内容。</translation>
+        <source>The logger %1 was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>记录仪 %1 在自动保存之前已被关闭：其记录未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The record of who wrote each file, %1, cannot be read or written. Until it can, a file counts as a recording&apos;s only where this session wrote it for that recording or the file itself shows it; any other file is kept, and the recording&apos;s files take a numbered name beside it.</source>
+        <translation>无法读取或写入每个文件由谁写入的记录 %1。在此之前，只有本次会话为某记录写入的文件或文件本身显示属于该记录的文件才算作该记录的文件；其他文件均保留，该记录的文件在旁边使用编号名称。</translation>
+    </message>
+    <message>
+        <source>Nothing of the logger %1 was saved: this home path doesn&apos;t exist: %2</source>
+        <translation>记录仪 %1 未保存任何内容：此主路径不存在: %2</translation>
     </message>
 </context>
 <context>

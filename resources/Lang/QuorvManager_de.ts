@@ -805,8 +805,16 @@ Für diese Installation ist keine Adresse eingestellt. Setzen Sie &quot;makerSer
         <translation>Die zusammenzuführenden Textdateien können nicht gelesen werden: </translation>
     </message>
     <message>
-        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
-        <translation>Der zuletzt gelesene Logger wurde vor seiner automatischen Speicherung geschlossen: von seiner Aufzeichnung wurde nichts gespeichert.</translation>
+        <source>The logger %1 was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>Der Logger %1 wurde vor seiner automatischen Speicherung geschlossen: von seiner Aufzeichnung wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The record of who wrote each file, %1, cannot be read or written. Until it can, a file counts as a recording&apos;s only where this session wrote it for that recording or the file itself shows it; any other file is kept, and the recording&apos;s files take a numbered name beside it.</source>
+        <translation>Die Aufzeichnung, wer welche Datei geschrieben hat, %1, kann nicht gelesen oder geschrieben werden. Bis dahin gilt eine Datei nur dann als Datei einer Aufzeichnung, wenn diese Sitzung sie für diese Aufzeichnung geschrieben hat oder die Datei es selbst zeigt; jede andere Datei bleibt erhalten, und die Dateien der Aufzeichnung erhalten daneben einen nummerierten Namen.</translation>
+    </message>
+    <message>
+        <source>Nothing of the logger %1 was saved: this home path doesn&apos;t exist: %2</source>
+        <translation>Vom Logger %1 wurde nichts gespeichert: dieses Basisverzeichnis existiert nicht: %2</translation>
     </message>
 </context>
 <context>

@@ -805,8 +805,16 @@ Der er ikke angivet nogen adresse for denne installation. Angiv &quot;makerServe
         <translation>Tekstfilerne, der skal flettes, kan ikke læses: </translation>
     </message>
     <message>
-        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
-        <translation>Den sidst læste datalogger blev lukket før den automatiske gemning: intet af dens registrering blev gemt.</translation>
+        <source>The logger %1 was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>Dataloggeren %1 blev lukket før den automatiske gemning: intet af dens registrering blev gemt.</translation>
+    </message>
+    <message>
+        <source>The record of who wrote each file, %1, cannot be read or written. Until it can, a file counts as a recording&apos;s only where this session wrote it for that recording or the file itself shows it; any other file is kept, and the recording&apos;s files take a numbered name beside it.</source>
+        <translation>Oversigten over, hvem der skrev hver fil, %1, kan ikke læses eller skrives. Indtil den kan, hører en fil kun til en registrering, hvor denne session skrev den til registreringen, eller filen selv viser det; enhver anden fil bevares, og registreringens filer får et nummereret navn ved siden af.</translation>
+    </message>
+    <message>
+        <source>Nothing of the logger %1 was saved: this home path doesn&apos;t exist: %2</source>
+        <translation>Intet fra dataloggeren %1 blev gemt: denne hjemmesti findes ikke: %2</translation>
     </message>
 </context>
 <context>

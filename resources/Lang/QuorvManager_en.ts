@@ -799,7 +799,15 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
+        <source>The logger %1 was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record of who wrote each file, %1, cannot be read or written. Until it can, a file counts as a recording&apos;s only where this session wrote it for that recording or the file itself shows it; any other file is kept, and the recording&apos;s files take a numbered name beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing of the logger %1 was saved: this home path doesn&apos;t exist: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

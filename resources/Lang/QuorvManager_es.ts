@@ -805,8 +805,16 @@ No hay ninguna dirección configurada para esta instalación. Defina &quot;maker
         <translation>No se pueden leer los archivos de texto que se van a combinar: </translation>
     </message>
     <message>
-        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
-        <translation>El último registrador leído se cerró antes de su guardado automático: no se guardó nada de su registro.</translation>
+        <source>The logger %1 was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>El registrador %1 se cerró antes de su guardado automático: no se guardó nada de su registro.</translation>
+    </message>
+    <message>
+        <source>The record of who wrote each file, %1, cannot be read or written. Until it can, a file counts as a recording&apos;s only where this session wrote it for that recording or the file itself shows it; any other file is kept, and the recording&apos;s files take a numbered name beside it.</source>
+        <translation>El registro de quién escribió cada archivo, %1, no se puede leer ni escribir. Mientras no se pueda, un archivo solo cuenta como de un registro si esta sesión lo escribió para ese registro o si el propio archivo lo muestra; cualquier otro archivo se conserva, y los archivos del registro toman a su lado un nombre numerado.</translation>
+    </message>
+    <message>
+        <source>Nothing of the logger %1 was saved: this home path doesn&apos;t exist: %2</source>
+        <translation>No se guardó nada del registrador %1: esta carpeta base no existe: %2</translation>
     </message>
 </context>
 <context>

@@ -805,8 +805,16 @@ Aucune adresse n&apos;est définie pour cette installation. Définissez &quot;ma
         <translation>Impossible de lire les fichiers texte à fusionner : </translation>
     </message>
     <message>
-        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
-        <translation>Le dernier enregistreur lu a été fermé avant son enregistrement automatique : rien de son enregistrement n&apos;a été sauvegardé.</translation>
+        <source>The logger %1 was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>L&apos;enregistreur %1 a été fermé avant son enregistrement automatique : rien de son enregistrement n&apos;a été sauvegardé.</translation>
+    </message>
+    <message>
+        <source>The record of who wrote each file, %1, cannot be read or written. Until it can, a file counts as a recording&apos;s only where this session wrote it for that recording or the file itself shows it; any other file is kept, and the recording&apos;s files take a numbered name beside it.</source>
+        <translation>Le registre de qui a écrit chaque fichier, %1, ne peut être ni lu ni écrit. Tant qu&apos;il ne peut pas l&apos;être, un fichier n&apos;appartient à un enregistrement que si cette session l&apos;a écrit pour cet enregistrement ou si le fichier lui-même le montre ; tout autre fichier est conservé, et les fichiers de l&apos;enregistrement prennent à côté un nom numéroté.</translation>
+    </message>
+    <message>
+        <source>Nothing of the logger %1 was saved: this home path doesn&apos;t exist: %2</source>
+        <translation>Rien de l&apos;enregistreur %1 n&apos;a été sauvegardé : ce dossier de base n&apos;existe pas : %2</translation>
     </message>
 </context>
 <context>

@@ -805,8 +805,16 @@ Nessun indirizzo è impostato per questa installazione. Impostare &quot;makerSer
         <translation>Impossibile leggere i file di testo da unire: </translation>
     </message>
     <message>
-        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
-        <translation>L&apos;ultimo logger letto è stato chiuso prima del salvataggio automatico: nulla della sua registrazione è stato salvato.</translation>
+        <source>The logger %1 was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>Il logger %1 è stato chiuso prima del salvataggio automatico: nulla della sua registrazione è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The record of who wrote each file, %1, cannot be read or written. Until it can, a file counts as a recording&apos;s only where this session wrote it for that recording or the file itself shows it; any other file is kept, and the recording&apos;s files take a numbered name beside it.</source>
+        <translation>Il registro di chi ha scritto ogni file, %1, non può essere letto né scritto. Finché non è possibile, un file appartiene a una registrazione solo se questa sessione lo ha scritto per quella registrazione o se il file stesso lo mostra; ogni altro file viene conservato, e i file della registrazione prendono accanto un nome numerato.</translation>
+    </message>
+    <message>
+        <source>Nothing of the logger %1 was saved: this home path doesn&apos;t exist: %2</source>
+        <translation>Nulla del logger %1 è stato salvato: questa cartella principale non esiste: %2</translation>
     </message>
 </context>
 <context>

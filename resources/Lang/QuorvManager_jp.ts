@@ -805,8 +805,16 @@ No address is set for this installation. Set &quot;makerServerAddress&quot; (an 
         <translation>結合するテキストファイルを読み込めません: </translation>
     </message>
     <message>
-        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
-        <translation>最後に読み込んだロガーは自動保存の前に閉じられました: その記録は何も保存されていません。</translation>
+        <source>The logger %1 was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>ロガー %1 は自動保存の前に閉じられました: その記録は何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>The record of who wrote each file, %1, cannot be read or written. Until it can, a file counts as a recording&apos;s only where this session wrote it for that recording or the file itself shows it; any other file is kept, and the recording&apos;s files take a numbered name beside it.</source>
+        <translation>各ファイルを誰が書いたかの記録 %1 を読み書きできません。それまでは、このセッションがその記録のために書いたファイル、またはファイル自体がそれを示すファイルだけがその記録のファイルとみなされます。その他のファイルは残され、記録のファイルはその横に番号付きの名前で保存されます。</translation>
+    </message>
+    <message>
+        <source>Nothing of the logger %1 was saved: this home path doesn&apos;t exist: %2</source>
+        <translation>ロガー %1 は何も保存されていません: このホームパスは存在しません: %2</translation>
     </message>
 </context>
 <context>

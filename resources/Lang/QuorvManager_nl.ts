@@ -805,8 +805,16 @@ Voor deze installatie is geen adres ingesteld. Stel &quot;makerServerAddress&quo
         <translation>De samen te voegen tekstbestanden kunnen niet worden gelezen: </translation>
     </message>
     <message>
-        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
-        <translation>De laatst gelezen logger is gesloten vóór het automatisch opslaan: niets van zijn registratie is opgeslagen.</translation>
+        <source>The logger %1 was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>De logger %1 is gesloten vóór het automatisch opslaan: niets van zijn registratie is opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The record of who wrote each file, %1, cannot be read or written. Until it can, a file counts as a recording&apos;s only where this session wrote it for that recording or the file itself shows it; any other file is kept, and the recording&apos;s files take a numbered name beside it.</source>
+        <translation>Het overzicht van wie elk bestand schreef, %1, kan niet worden gelezen of geschreven. Zolang dat zo is, hoort een bestand alleen bij een registratie als deze sessie het voor die registratie schreef of het bestand het zelf toont; elk ander bestand blijft bewaard, en de bestanden van de registratie krijgen ernaast een genummerde naam.</translation>
+    </message>
+    <message>
+        <source>Nothing of the logger %1 was saved: this home path doesn&apos;t exist: %2</source>
+        <translation>Niets van de logger %1 is opgeslagen: deze basismap bestaat niet: %2</translation>
     </message>
 </context>
 <context>

@@ -805,8 +805,16 @@ Dla tej instalacji nie ustawiono adresu. Ustaw &quot;makerServerAddress&quot; (a
         <translation>Nie można odczytać plików tekstowych do scalenia: </translation>
     </message>
     <message>
-        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
-        <translation>Ostatnio odczytany rejestrator został zamknięty przed automatycznym zapisem: nic z jego rejestracji nie zostało zapisane.</translation>
+        <source>The logger %1 was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>Rejestrator %1 został zamknięty przed automatycznym zapisem: nic z jego rejestracji nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The record of who wrote each file, %1, cannot be read or written. Until it can, a file counts as a recording&apos;s only where this session wrote it for that recording or the file itself shows it; any other file is kept, and the recording&apos;s files take a numbered name beside it.</source>
+        <translation>Rejestru tego, kto zapisał każdy plik, %1, nie można odczytać ani zapisać. Dopóki nie można, plik należy do rejestracji tylko wtedy, gdy ta sesja zapisała go dla tej rejestracji lub sam plik to pokazuje; każdy inny plik zostaje zachowany, a pliki rejestracji otrzymują obok numerowaną nazwę.</translation>
+    </message>
+    <message>
+        <source>Nothing of the logger %1 was saved: this home path doesn&apos;t exist: %2</source>
+        <translation>Nic z rejestratora %1 nie zostało zapisane: ta ścieżka domowa nie istnieje: %2</translation>
     </message>
 </context>
 <context>

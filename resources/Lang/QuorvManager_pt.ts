@@ -805,8 +805,16 @@ Não está definido nenhum endereço para esta instalação. Defina &quot;makerS
         <translation>Não é possível ler os ficheiros de texto a combinar: </translation>
     </message>
     <message>
-        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
-        <translation>O último registador lido foi fechado antes da gravação automática: nada da sua gravação foi guardado.</translation>
+        <source>The logger %1 was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>O registador %1 foi fechado antes da gravação automática: nada da sua gravação foi guardado.</translation>
+    </message>
+    <message>
+        <source>The record of who wrote each file, %1, cannot be read or written. Until it can, a file counts as a recording&apos;s only where this session wrote it for that recording or the file itself shows it; any other file is kept, and the recording&apos;s files take a numbered name beside it.</source>
+        <translation>O registo de quem escreveu cada ficheiro, %1, não pode ser lido nem escrito. Enquanto não puder, um ficheiro só conta como de uma gravação se esta sessão o escreveu para essa gravação ou se o próprio ficheiro o mostra; qualquer outro ficheiro é mantido, e os ficheiros da gravação tomam ao lado um nome numerado.</translation>
+    </message>
+    <message>
+        <source>Nothing of the logger %1 was saved: this home path doesn&apos;t exist: %2</source>
+        <translation>Nada do registador %1 foi guardado: esta pasta base não existe: %2</translation>
     </message>
 </context>
 <context>

@@ -805,8 +805,16 @@ Chưa đặt địa chỉ nào cho bản cài đặt này. Hãy đặt &quot;mak
         <translation>Không thể đọc các tệp văn bản cần gộp: </translation>
     </message>
     <message>
-        <source>The logger read last was closed before its automatic save: nothing of its recording was saved.</source>
-        <translation>Thiết bị ghi được đọc gần nhất đã bị đóng trước khi lưu tự động: không có gì trong bản ghi của nó được lưu.</translation>
+        <source>The logger %1 was closed before its automatic save: nothing of its recording was saved.</source>
+        <translation>Thiết bị ghi %1 đã bị đóng trước khi lưu tự động: không có gì trong bản ghi của nó được lưu.</translation>
+    </message>
+    <message>
+        <source>The record of who wrote each file, %1, cannot be read or written. Until it can, a file counts as a recording&apos;s only where this session wrote it for that recording or the file itself shows it; any other file is kept, and the recording&apos;s files take a numbered name beside it.</source>
+        <translation>Không thể đọc hoặc ghi sổ ghi ai đã ghi từng tệp, %1. Cho đến khi có thể, một tệp chỉ thuộc về một bản ghi khi phiên này đã ghi nó cho bản ghi đó hoặc chính tệp cho thấy điều đó; mọi tệp khác được giữ lại, và các tệp của bản ghi nhận một tên được đánh số bên cạnh.</translation>
+    </message>
+    <message>
+        <source>Nothing of the logger %1 was saved: this home path doesn&apos;t exist: %2</source>
+        <translation>Không có gì của thiết bị ghi %1 được lưu: đường dẫn gốc này không tồn tại: %2</translation>
     </message>
 </context>
 <context>
