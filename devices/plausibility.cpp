@@ -279,6 +279,17 @@ bool StillRecording(const Sector&)
     return false;
 }
 
+// The units up to the last written word before erased memory at erased: a record the logger
+// was writing as it stopped ends in words it never wrote.
+qint64 WordsReached(const QByteArray& bytes, qsizetype head, const CountUnit& unit, qint64 erased)
+{
+    qint64 reached = erased;
+    while (reached > erased - unit.perRecord + 1
+           && IsErasedRecord(bytes.constData() + head + unit.bytes * (reached - 1), unit.bytes))
+        --reached;
+    return reached;
+}
+
 // On a memory whose samples start inside the configuration the logger was last given, the words
 // up to erased memory there may be the configuration's: the count a stopped logger stored ends
 // its samples where it lies among them and the words after it end where the configuration does;
@@ -294,7 +305,7 @@ RecoverEnd LeaveOutConfiguration(const Sector& sector, const QByteArray& bytes, 
     // end is part of it.
     const qint64 units = (ConfigurationEnd(sector) - HeadOf(sector)) / unit.bytes;
     const qint64 configured = (units + unit.perRecord - 1) / unit.perRecord * unit.perRecord;
-    if (*written == 0 || erased > configured)
+    if (*written == 0 || erased > configured || WordsReached(bytes, HeadOf(sector), unit, erased) > units)
         return RecoverEnd::Samples;
     // A last record cut short before erased memory may be the configuration's last word alone:
     // the stored count is weighed against the words up to erased memory, not those counted.

@@ -3,6 +3,7 @@
 #include "q7lcdmudecode.h"
 
 #include "app/loggerrecord.h"
+#include "devices/plausibility.h"
 #include "devices/savedfile.h"
 
 #include <QDataStream>
@@ -64,11 +65,13 @@ bool ReadNotes(QDataStream& in, bool lenient, Q7LcdMuNotes* notes)
 // Whether the bytes of a file of a logger before 2.76 are its own data file (or a plain copy of
 // it) rather than the program's copy, told by what the program writes into a copy: the sector,
 // erased bytes to 1024, its words, then its trailer, or, cut short, nothing after the words it
-// holds. A logger writes no trailer, and its file is its whole memory, whatever bytes end it.
-// So a file is a copy where a trailer follows where a copy's counted words end (in a form the
-// program writes where the logger's words may fill the padding); a file that ends there or before
-// is a cut copy unless it is the whole memory its sector states, or every byte after the sector
-// is erased: a copy would hold only unwritten words there, the logger's words lie from byte 512.
+// holds, fewer than it counts. A logger writes no trailer; its file is its whole memory of words
+// from byte 512, whatever bytes end it, and it leaves the memory's last two words out of its count
+// until its memory is full. So a file is a copy where a trailer follows where a copy's counted
+// words end (in a form the program writes where the logger's words may fill the padding). A file
+// that ends there or before is the logger's where every byte after the sector is erased (a copy
+// would hold only unwritten words there), or where, read as the logger's memory, it holds every
+// word it counts and, read as a copy, fewer: a copy cut short; otherwise it is a copy.
 bool IsOlderLoggerFile(const QByteArray& bytes)
 {
     constexpr qsizetype padding = Q7LcdMuConfig::HeadSize - Q7LcdMuConfig::Size;
@@ -85,9 +88,14 @@ bool IsOlderLoggerFile(const QByteArray& bytes)
         Q7LcdMuSavedFile parsed;
         return !ParseQ7LcdMuSavedFile(bytes, true, &parsed) || parsed.loggerMemory;
     }
-    const qsizetype memory = sector.SampleOffset() + 2 * qsizetype(sector.Capacity());
     const QByteArray afterSector = bytes.mid(Q7LcdMuConfig::Size);
-    return bytes.size() == memory || (afterSector.size() > padding && IsErased(afterSector));
+    if (afterSector.size() > padding && IsErased(afterSector))
+        return true;
+    const qsizetype wordsEnd = sector.SampleOffset() + 2 * qsizetype(sector.nbRec);
+    const bool full = bytes.size() == wordsEnd && sector.nbRec == sector.Capacity();
+    const auto whole = [&](qsizetype head) { return CheckRecording(sector, bytes, head).usable >= sector.nbRec; };
+    return bytes.size() % 2 == 0 && (bytes.size() >= wordsEnd + 4 || full) && whole(sector.SampleOffset())
+        && !whole(Q7LcdMuConfig::HeadSize);
 }
 
 } // namespace

@@ -58,8 +58,8 @@ QByteArray Q7LcdMuSamplesAsRecorded(const QByteArray& savedFile, const Q7LcdMuCo
 // The other way: a data file's bytes with the samples where the saved copy has them, so that one
 // parser reads both. A logger's own data file, or a plain copy of it, is told by what it holds,
 // not by its name: the program's copy by its trailer after a copy's counted words, or, cut short
-// where a copy's words end or before, by not being the whole memory its sector states. Any other
-// file is given back as it is. loggerFile, when given, tells whether the bytes were a logger's
+// where a copy's words end or before, by holding fewer than it counts where a logger's file would
+// hold them whole. Any other file is given back as it is. loggerFile, when given, tells whether the bytes were a logger's
 // own file before 2.76, to be parsed by ParseQ7LcdMuLoggerFile.
 QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes, bool* loggerFile = nullptr);
 

@@ -390,6 +390,18 @@ private slots:
             << unwrittenHead(memory - 204, written.left(4)) << memory - 204 << true;
         QTest::newRow("words 208-255 0xFFFF, 1000 samples, last 4 bytes written")
             << unwrittenHead(1000, written.left(4)) << 1000 << true;
+        // A sector stating another memory than the file's (a new configuration's bytes FF AD, or
+        // none): a count within 256 words of the file's end, the memory's end erased as a logger
+        // leaves it, and written.
+        for (const QByteArray& stated : {QByteArray("\xFF\xAD", 2), QByteArray(2, '\0')}) {
+            for (const QByteArray& end : {QByteArray(), written.left(4)}) {
+                QByteArray file = logger(memory - 100, memory - 100).replace(66, 2, stated);
+                file.replace(file.size() - end.size(), end.size(), end);
+                QTest::addRow("memory less 100 words, sector stating %u words, last %d bytes written",
+                              quint8(stated[0]) | quint8(stated[1]) << 8, int(end.size()))
+                    << file << memory - 100 << true;
+            }
+        }
         const QByteArray zeros(8, '\0');
         QTest::newRow("last 8 bytes not erased, 1000 samples") << logger(1000, 1000).chopped(8) + zeros << 1000 << true;
         QTest::newRow("last 8 bytes not erased, 90 samples") << logger(90, 90).chopped(8) + zeros << 90 << true;

@@ -163,6 +163,12 @@ void TestOlderLcdMuFiles::recoverOnAnOlderMemory_data()
         << threeWords << 68 << 204 << 68 << Configuration(68);
     QTest::newRow("two words, count ends two words before byte 928") << humidity << 103 << 206 << 103
                                                                       << Configuration(103);
+    // The logger wrote two words of record 70 as it stopped, the second at byte 928, past the
+    // configuration, which its words overwrote: no word of the configuration is left.
+    QTest::newRow("three words, count ends one word before byte 928, record 70 cut past it")
+        << threeWords << 69 << 209 << 69
+        << QString("Recover counted 69 records: record 70 holds a word that was never written, so the count ends "
+                   "before it.");
     // An empty memory, erased from byte 512: nothing of a configuration is left to tell.
     const QString erased = "Recover counted 0 records: record 1 is erased memory, so the count ends before it.";
     for (const quint8 channels : {quint8(0x01), threeWords}) {
