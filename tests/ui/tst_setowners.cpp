@@ -4,7 +4,7 @@
 // while a message of an earlier one is open.
 #include <QApplication>
 
-#include "windowfixture.h"
+#include "exportsfixture.h"
 #include "modalanswerer.h"
 
 #include "dataview/configview.h"
@@ -39,43 +39,20 @@ QString TripBase(quint16 type, const LoggerDouble::Recording& recording)
 
 } // namespace
 
-class TestSetOwners : public WindowFixture
+class TestSetOwners : public ExportsFixture
 {
     Q_OBJECT
 
     QString m_otherUser; // the second user's configuration folder
 
-    // A logger of the recording plugged in, taken and, with the automation, saved.
-    std::unique_ptr<LoggerDouble> Plug(const LoggerDouble::Recording& recording)
-    {
-        auto logger = std::make_unique<LoggerDouble>(recording.label);
-        logger->WriteDataFile(recording.file);
-        CoreTick();
-        WindowTick();
-        return logger;
-    }
-    void Unplug(std::unique_ptr<LoggerDouble>& logger)
-    {
-        logger.reset();
-        CoreTick();
-        WindowTick();
-    }
-    QMap<QString, QByteArray> FolderFiles(const QString& sub = QString()) const
-    {
-        QMap<QString, QByteArray> files;
-        for (const QString& name : HomeFiles(sub))
-            files[name] = QuorvTest::ReadTestFile(m_home + sub + "/" + name);
-        return files;
-    }
+    QStringList HomeFiles() const { return Files(m_home, "*"); }
     // The program closed and started again with the same settings, by the second user: the same
     // save folder, a configuration folder of its own.
     void StartAsSecondUser()
     {
-        const AppSettings settings = m_app->m_settings;
-        m_window.reset();
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_otherUser);
-        MakeWindow();
-        m_app->m_settings = settings;
+        StoreSettings();
+        RestartProgram();
     }
     // Save As of the current record onto path, saying Yes to every question.
     void SaveAs(ModalAnswerer& answers, const QString& path)
@@ -113,22 +90,16 @@ private slots:
 
 void TestSetOwners::init()
 {
-    m_home = QDir::homePath() + "/saves";
-    m_files = QDir::homePath() + "/fixtures";
     m_otherUser = QDir::homePath() + "/otheruser";
-    for (const QString& folder : {m_home, m_files, m_otherUser}) {
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-    }
+    QDir(m_otherUser).removeRecursively();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
     QFile::remove(QSettings(QSettings::IniFormat, QSettings::UserScope, "Quorv", "QuorvManagerFiles").fileName());
-    MakeWindow();
-    m_app->m_settings.dataStatus = 0x0F;
+    OpenWindow();
 }
 
 void TestSetOwners::cleanup()
 {
-    m_window.reset();
+    CloseWindow();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
 }
 
@@ -160,7 +131,7 @@ void TestSetOwners::setFilesNotKnownAreTheRecordingsWhereTheyShowIt()
     auto logger = Plug(LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 90));
     Unplug(logger);
     logger = Plug(second);
-    QMap<QString, QByteArray> firsts = FolderFiles();
+    QMap<QString, QByteArray> firsts = FolderFiles(m_home);
     for (const QString& extension : Extensions(automation))
         QVERIFY(firsts.remove(base + "_2" + extension));
     firsts.remove(base + ".qrv");
@@ -182,7 +153,7 @@ void TestSetOwners::setFilesNotKnownAreTheRecordingsWhereTheyShowIt()
     for (const QString& extension : Extensions(automation))
         names << m_home + "/" + base + "_2" + extension;
     QCOMPARE(Status(), "Files have successfully been saved:" + names.join(", "));
-    const QMap<QString, QByteArray> now = FolderFiles();
+    const QMap<QString, QByteArray> now = FolderFiles(m_home);
     for (auto file = firsts.begin(); file != firsts.end(); ++file)
         QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key()));
     QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
@@ -428,12 +399,12 @@ void TestSetOwners::anotherLoggersTextOfTheSameStartStays()
     }
     ModalAnswerer answers;
     auto logger = Plug(first);
-    const QMap<QString, QByteArray> firsts = FolderFiles("/Store");
+    const QMap<QString, QByteArray> firsts = FolderFiles(m_home + "/Store");
     QVERIFY(!firsts.isEmpty());
     Unplug(logger);
     StartAsSecondUser();
     logger = Plug(second);
-    const QMap<QString, QByteArray> now = FolderFiles("/Store");
+    const QMap<QString, QByteArray> now = FolderFiles(m_home + "/Store");
     for (auto file = firsts.begin(); file != firsts.end(); ++file)
         QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key() + " replaced: " + Status()));
     QCOMPARE(now.size(), 2 * firsts.size());
