@@ -54,6 +54,28 @@ class TestSetOwners : public ExportsFixture
         StoreSettings();
         RestartProgram();
     }
+    // The first recording's logger plugged in and taken, every message box then opened answered:
+    // whileFirstOpen runs while the first is open. The boxes' texts.
+    QStringList PlugAnswering(const LoggerDouble::Recording& first, const std::function<void()>& whileFirstOpen)
+    {
+        QStringList texts;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            if (texts.size() == 1)
+                whileFirstOpen();
+            box->accept();
+        });
+        answer.start(5);
+        LoggerDouble logger(first.label);
+        logger.WriteDataFile(first.file);
+        CoreTick();
+        WindowTick();
+        return texts;
+    }
     // Save As of the current record onto path, saying Yes to every question.
     void SaveAs(ModalAnswerer& answers, const QString& path)
     {
@@ -302,39 +324,24 @@ void TestSetOwners::everyDownloadIsSavedInTurn()
         recordings << LoggerDouble::RecordingOf(types[i], kStart.addDays(i), 6 + i);
     const auto baseOf = [&](qsizetype i) { return TripBase(types[i], recordings[i]); };
     QVERIFY(QDir().mkpath(m_home + "/" + baseOf(0) + ".pdf"));
-    QStringList texts;
-    int boxes = 0;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        texts << box->text();
-        // Read while the first message is open, each ticked through the window: the later ones,
-        // unplugged in turn but for the last, which the user closes before its turn.
-        if (boxes++ == 0) {
-            for (qsizetype i = 1; i < recordings.size(); ++i) {
-                auto logger = std::make_unique<LoggerDouble>(recordings[i].label);
-                logger->WriteDataFile(recordings[i].file);
+    // Read while the first message is open, each ticked through the window: the later ones,
+    // unplugged in turn but for the last, which the user closes before its turn.
+    const QStringList texts = PlugAnswering(recordings[0], [&] {
+        for (qsizetype i = 1; i < recordings.size(); ++i) {
+            auto logger = std::make_unique<LoggerDouble>(recordings[i].label);
+            logger->WriteDataFile(recordings[i].file);
+            CoreTick();
+            WindowTick();
+            QCOMPARE(m_app->m_loggers.size(), 2);
+            if (i + 1 < recordings.size()) {
+                logger.reset();
                 CoreTick();
                 WindowTick();
-                QCOMPARE(m_app->m_loggers.size(), 2);
-                if (i + 1 < recordings.size()) {
-                    logger.reset();
-                    CoreTick();
-                    WindowTick();
-                } else {
-                    Invoke("on_m_actionCloseCurrentFile_triggered");
-                }
+            } else {
+                Invoke("on_m_actionCloseCurrentFile_triggered");
             }
         }
-        box->accept();
     });
-    answer.start(5);
-    LoggerDouble first(recordings[0].label);
-    first.WriteDataFile(recordings[0].file);
-    CoreTick();
-    WindowTick();
     QCOMPARE(texts.size(), 2);
     QVERIFY2(texts[0].contains(m_home + "/" + baseOf(0) + ".pdf"), qPrintable(texts[0]));
     QCOMPARE(texts[1], QString("The logger %1 was closed before its automatic save: nothing of its recording was "
@@ -448,29 +455,15 @@ void TestSetOwners::eachDownloadNotSavedForAMissingHomePathIsNamed()
     QList<LoggerDouble::Recording> recordings;
     for (int i = 0; i < types.size(); ++i)
         recordings << LoggerDouble::RecordingOf(types[i], kStart.addDays(i), 6 + i);
-    QStringList texts;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (texts.isEmpty()) {
-            for (qsizetype i = 1; i < recordings.size(); ++i) {
-                LoggerDouble logger(recordings[i].label);
-                logger.WriteDataFile(recordings[i].file);
-                CoreTick();
-                WindowTick();
-            }
+    const QStringList texts = PlugAnswering(recordings[0], [&] {
+        for (qsizetype i = 1; i < recordings.size(); ++i) {
+            LoggerDouble logger(recordings[i].label);
+            logger.WriteDataFile(recordings[i].file);
             CoreTick();
+            WindowTick();
         }
-        texts << box->text();
-        box->accept();
+        CoreTick();
     });
-    answer.start(5);
-    LoggerDouble first(recordings[0].label);
-    first.WriteDataFile(recordings[0].file);
-    CoreTick();
-    WindowTick();
     QCOMPARE(texts.size(), recordings.size());
     for (int i = 0; i < types.size(); ++i) {
         const QString serial = SerialOf(types[i], recordings[i]);
