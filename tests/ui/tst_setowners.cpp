@@ -382,9 +382,15 @@ void TestSetOwners::unreadableRecordOfWritersIsToldOnce()
 void TestSetOwners::anotherLoggersTextOfTheSameStartStays_data()
 {
     QTest::addColumn<quint16>("automation");
-    QTest::newRow("text") << quint16(AppSettings::AutoSaveTxt);
-    QTest::newRow("CSV") << quint16(AppSettings::AutoSaveCsv);
-    QTest::newRow("text and CSV") << quint16(AppSettings::AutoSaveTxt | AppSettings::AutoSaveCsv);
+    QTest::addColumn<QString>("description");
+    QTest::newRow("text") << quint16(AppSettings::AutoSaveTxt) << "Store|Box 4";
+    QTest::newRow("CSV") << quint16(AppSettings::AutoSaveCsv) << "Store|Box 4";
+    QTest::newRow("text and CSV") << quint16(AppSettings::AutoSaveTxt | AppSettings::AutoSaveCsv) << "Store|Box 4";
+    // The description names the second logger's serial as the set rule would add it.
+    QTest::newRow("text, a description ending in the other's serial")
+        << quint16(AppSettings::AutoSaveTxt) << "Store|Box_LS9A654321";
+    QTest::newRow("CSV, a description ending in the other's serial")
+        << quint16(AppSettings::AutoSaveCsv) << "Store|Box_LS9A654321";
 }
 
 // Two loggers of one description started at the same moment (a programmed start), named by
@@ -393,13 +399,14 @@ void TestSetOwners::anotherLoggersTextOfTheSameStartStays_data()
 void TestSetOwners::anotherLoggersTextOfTheSameStartStays()
 {
     QFETCH(quint16, automation);
+    QFETCH(QString, description);
     m_app->m_settings.automtion = kNoReload | automation;
     m_app->m_settings.subFolder = SubFolderBit::Description | SubFolderBit::NameAfterBar;
     LoggerDouble::Recording first = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9);
     LoggerDouble::Recording second = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9, 300, 0.7);
     for (LoggerDouble::Recording* recording : {&first, &second}) {
         Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(recording->file);
-        sector.description.SetText("Store|Box 4");
+        sector.description.SetText(description);
         if (recording == &second)
             sector.serial.SetText("LS9A654321");
         recording->file.replace(0, Q7LcdConfig::Size, LayoutBytes(sector));
