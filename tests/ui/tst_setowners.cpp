@@ -108,6 +108,8 @@ private slots:
     void sameRecordingUpdatedInPlaceWhateverTheDataTabShows_data();
     void sameRecordingUpdatedInPlaceWhateverTheDataTabShows();
     void eachDownloadNotSavedForAMissingHomePathIsNamed();
+    void sameRecordingNamedByDescriptionUpdatedInPlace_data();
+    void sameRecordingNamedByDescriptionUpdatedInPlace();
 };
 
 void TestSetOwners::init()
@@ -476,6 +478,36 @@ void TestSetOwners::eachDownloadNotSavedForAMissingHomePathIsNamed()
         const QString serial = SerialOf(types[i], recordings[i]);
         QVERIFY2(texts[i].contains(serial), qPrintable(serial + " not named: " + texts[i]));
     }
+}
+
+void TestSetOwners::sameRecordingNamedByDescriptionUpdatedInPlace_data()
+{
+    QTest::addColumn<quint16>("automation");
+    QTest::newRow("text") << quint16(AppSettings::AutoSaveTxt);
+    QTest::newRow("CSV") << quint16(AppSettings::AutoSaveCsv);
+    QTest::newRow("four files") << kFourFiles;
+}
+
+// Names by description: the automatic save's texts name no serial, nor do their names. The same
+// recording read again by a second user still finds them its own and updates them in place.
+void TestSetOwners::sameRecordingNamedByDescriptionUpdatedInPlace()
+{
+    QFETCH(quint16, automation);
+    m_app->m_settings.automtion = kNoReload | automation;
+    m_app->m_settings.subFolder = SubFolderBit::Description | SubFolderBit::NameAfterBar;
+    LoggerDouble::Recording recording = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9);
+    Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(recording.file);
+    sector.description.SetText("Store|Box 4");
+    recording.file.replace(0, Q7LcdConfig::Size, LayoutBytes(sector));
+    ModalAnswerer answers;
+    auto logger = Plug(recording);
+    const QMap<QString, QByteArray> once = FolderFiles("/Store");
+    QVERIFY(!once.isEmpty());
+    Unplug(logger);
+    StartAsSecondUser();
+    logger = Plug(recording);
+    QCOMPARE(FolderFiles("/Store").keys(), once.keys());
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
 }
 
 QUORV_TEST_WIDGETS_MAIN(TestSetOwners)
