@@ -37,6 +37,18 @@ QString TripBase(quint16 type, const LoggerDouble::Recording& recording)
     return sector.Serial() + QString::asprintf("_%04u", sector.U16(ConfigAt::TripNumber));
 }
 
+// A q7Lcd recording of 9 samples from kStart with the description and, where given, the serial.
+LoggerDouble::Recording Described(const QString& description, const QString& serial = QString(), double step = 0.5)
+{
+    LoggerDouble::Recording recording = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9, 300, step);
+    Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(recording.file);
+    sector.description.SetText(description);
+    if (!serial.isEmpty())
+        sector.serial.SetText(serial);
+    recording.file.replace(0, Q7LcdConfig::Size, LayoutBytes(sector));
+    return recording;
+}
+
 } // namespace
 
 class TestSetOwners : public ExportsFixture
@@ -404,15 +416,8 @@ void TestSetOwners::anotherLoggersTextOfTheSameStartStays()
     QFETCH(QString, description);
     m_app->m_settings.automtion = kNoReload | automation;
     m_app->m_settings.subFolder = SubFolderBit::Description | SubFolderBit::NameAfterBar;
-    LoggerDouble::Recording first = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9);
-    LoggerDouble::Recording second = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9, 300, 0.7);
-    for (LoggerDouble::Recording* recording : {&first, &second}) {
-        Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(recording->file);
-        sector.description.SetText(description);
-        if (recording == &second)
-            sector.serial.SetText("LS9A654321");
-        recording->file.replace(0, Q7LcdConfig::Size, LayoutBytes(sector));
-    }
+    const LoggerDouble::Recording first = Described(description);
+    const LoggerDouble::Recording second = Described(description, "LS9A654321", 0.7);
     ModalAnswerer answers;
     auto logger = Plug(first);
     const QMap<QString, QByteArray> firsts = FolderFiles(m_home + "/Store");
@@ -495,10 +500,7 @@ void TestSetOwners::sameRecordingNamedByDescriptionUpdatedInPlace()
     QFETCH(quint16, automation);
     m_app->m_settings.automtion = kNoReload | automation;
     m_app->m_settings.subFolder = SubFolderBit::Description | SubFolderBit::NameAfterBar;
-    LoggerDouble::Recording recording = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9);
-    Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(recording.file);
-    sector.description.SetText("Store|Box 4");
-    recording.file.replace(0, Q7LcdConfig::Size, LayoutBytes(sector));
+    const LoggerDouble::Recording recording = Described("Store|Box 4");
     ModalAnswerer answers;
     auto logger = Plug(recording);
     const QMap<QString, QByteArray> once = FolderFiles("/Store");
