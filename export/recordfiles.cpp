@@ -233,11 +233,13 @@ QStringList HeadAndLastLine(QFile& file)
     return lines << (tail.isEmpty() ? lines.last() : tail.last());
 }
 
-// Whether the file's name names the serial as the set rule names files: "<serial>_<trip>", or a
-// description's name with "_<serial>" added where another logger's files had it.
+// Whether the file's name is one the set rule gives a set named by its serial: "<serial>_<trip>",
+// with the moment where the automation adds it, numbered or not. A description's name shows no
+// logger, not even one ending in a serial: a description may read so.
 bool NameNamesSerial(const QString& path, const QString& serial)
 {
-    const QRegularExpression named("(^|_)" + QRegularExpression::escape(serial) + "(_|$)");
+    const QRegularExpression named("^" + QRegularExpression::escape(SanitizeFileName(serial))
+                                   + "_[0-9]{4}(_[0-9]{8}_[0-9]{6})?(_[0-9]+)?$");
     return !serial.isEmpty() && named.match(QFileInfo(path).completeBaseName()).hasMatch();
 }
 

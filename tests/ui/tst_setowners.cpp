@@ -120,8 +120,8 @@ private slots:
     void sameRecordingUpdatedInPlaceWhateverTheDataTabShows_data();
     void sameRecordingUpdatedInPlaceWhateverTheDataTabShows();
     void eachDownloadNotSavedForAMissingHomePathIsNamed();
-    void sameRecordingNamedByDescriptionUpdatedInPlace_data();
-    void sameRecordingNamedByDescriptionUpdatedInPlace();
+    void sameRecordingNamedByDescriptionKeepsItsFiles_data();
+    void sameRecordingNamedByDescriptionKeepsItsFiles();
 };
 
 void TestSetOwners::init()
@@ -485,7 +485,7 @@ void TestSetOwners::eachDownloadNotSavedForAMissingHomePathIsNamed()
     }
 }
 
-void TestSetOwners::sameRecordingNamedByDescriptionUpdatedInPlace_data()
+void TestSetOwners::sameRecordingNamedByDescriptionKeepsItsFiles_data()
 {
     QTest::addColumn<quint16>("automation");
     QTest::newRow("text") << quint16(AppSettings::AutoSaveTxt);
@@ -493,9 +493,11 @@ void TestSetOwners::sameRecordingNamedByDescriptionUpdatedInPlace_data()
     QTest::newRow("four files") << kFourFiles;
 }
 
-// Names by description: the automatic save's texts name no serial, nor do their names. The same
-// recording read again by a second user still finds them its own and updates them in place.
-void TestSetOwners::sameRecordingNamedByDescriptionUpdatedInPlace()
+// A text or CSV of the automatic save names no serial in its rows, nor, named by a description,
+// in its name: read again by a second user, whose record of writers knows none of them, the same
+// recording cannot be told from another logger's of the same start. Nothing is replaced; its set
+// is saved again beside, under another name.
+void TestSetOwners::sameRecordingNamedByDescriptionKeepsItsFiles()
 {
     QFETCH(quint16, automation);
     m_app->m_settings.automtion = kNoReload | automation;
@@ -503,12 +505,15 @@ void TestSetOwners::sameRecordingNamedByDescriptionUpdatedInPlace()
     const LoggerDouble::Recording recording = Described("Store|Box 4");
     ModalAnswerer answers;
     auto logger = Plug(recording);
-    const QMap<QString, QByteArray> once = FolderFiles("/Store");
+    const QMap<QString, QByteArray> once = FolderFiles(m_home + "/Store");
     QVERIFY(!once.isEmpty());
     Unplug(logger);
     StartAsSecondUser();
     logger = Plug(recording);
-    QCOMPARE(FolderFiles("/Store").keys(), once.keys());
+    const QMap<QString, QByteArray> now = FolderFiles(m_home + "/Store");
+    for (auto file = once.begin(); file != once.end(); ++file)
+        QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key()));
+    QCOMPARE(now.size(), 2 * once.size());
     QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
 }
 
