@@ -58,6 +58,18 @@ function(quorv_test_target out)
   set(${out} tests_${_folder} PARENT_SCOPE)
 endfunction()
 
+# A test's own meta-object code (its "tst_<name>.moc"), made by moc from the test file alone: a
+# test class needs nothing of the headers the file includes, and moc reading them all (the
+# program's, Qt's and the standard library's) took seconds a test.
+function(quorv_test_moc target source)
+  get_filename_component(_name ${source} NAME_WE)
+  if(_name MATCHES "^tst_")
+    set(_moc ${CMAKE_CURRENT_BINARY_DIR}/moc/${_name}.moc)
+    qt6_generate_moc(${source} ${_moc})
+    target_sources(${target} PRIVATE ${_moc})
+  endif()
+endfunction()
+
 function(quorv_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -71,12 +83,21 @@ function(quorv_add_test name)
     # link time: the millions of pointers in the sanitizers' data need no relocation at each
     # start (half a second and 80 MB of memory a start under the sanitizers).
     target_link_options(${_target} PRIVATE -no-pie)
+    # Eight tests compile as one unit: the fixtures' headers and the templates they use are read
+    # and generated once per group instead of once per test (three times less work). Each test
+    # file keeps its names in a namespace of its own, QUORV_TEST_UNIT (tests/common/testenv.h).
+    set_target_properties(${_target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8
+                          UNITY_BUILD_UNIQUE_ID QUORV_TEST_UNIT)
+    target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/moc)
     set_property(GLOBAL APPEND PROPERTY QUORV_PRECOMPILED_TARGETS ${_target})
     if(QUORV_LIBJPEG)
       target_link_libraries(${_target} PRIVATE -Wl,--push-state,--no-as-needed ${QUORV_LIBJPEG} -Wl,--pop-state)
     endif()
   endif()
   target_sources(${_target} PRIVATE ${ARG_SOURCES})
+  foreach(_source IN LISTS ARG_SOURCES)
+    quorv_test_moc(${_target} ${_source})
+  endforeach()
   target_link_libraries(${_target} PRIVATE ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${_target} ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUORV_TEST_ENVIRONMENT}" TIMEOUT 300)

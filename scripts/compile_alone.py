@@ -25,8 +25,11 @@ def unit_commands(build_dir):
     """(unit, working folder, arguments) of every unit included by a unity file."""
     with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as f:
         entries = json.load(f)
+    # The tests compile several to a unit too, but each keeps its names apart and none is built
+    # alone anywhere: only the libraries are checked.
+    tests_dir = os.path.join(os.path.abspath(build_dir), "tests") + os.sep
     for entry in entries:
-        if not UNITY_FILE.search(entry["file"]):
+        if not UNITY_FILE.search(entry["file"]) or os.path.abspath(entry["file"]).startswith(tests_dir):
             continue
         args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
         flags = []

@@ -22,6 +22,8 @@
 #include <QTranslator>
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 QSettings Store()
@@ -362,3 +364,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestCMainApp)
 #include "tst_cmainapp.moc"
+} // namespace QUORV_TEST_UNIT

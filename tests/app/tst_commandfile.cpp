@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 using QuorvTest::ReadTestFile;
 using QuorvTest::WriteTestFile;
 
@@ -129,3 +131,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCommandFile)
 #include "tst_commandfile.moc"
+} // namespace QUORV_TEST_UNIT

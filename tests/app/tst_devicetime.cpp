@@ -3,6 +3,8 @@
 #include "app/devicetime.h"
 #include "testenv.h"
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 QDateTime Local(int year, int month, int day, int hour, int minute, int second)
@@ -194,3 +196,4 @@ void TestDeviceTime::roundToInterval()
 
 QUORV_TEST_MAIN(TestDeviceTime)
 #include "tst_devicetime.moc"
+} // namespace QUORV_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // A data file head without or with the sector marker, with a model name at the offset the type
@@ -209,3 +211,4 @@ void TestFileUtils::appendAndReadText()
 
 QUORV_TEST_MAIN(TestFileUtils)
 #include "tst_fileutils.moc"
+} // namespace QUORV_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <QSettings>
 
+namespace QUORV_TEST_UNIT {
+
 class TestInstallation : public QObject
 {
     Q_OBJECT
@@ -38,3 +40,4 @@ private slots:
 
 QUORV_TEST_MAIN(TestInstallation)
 #include "tst_installation.moc"
+} // namespace QUORV_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+namespace QUORV_TEST_UNIT {
+
 class TestLanguage : public QObject
 {
     Q_OBJECT
@@ -166,3 +168,4 @@ void TestLanguage::latin1Text()
 
 QUORV_TEST_MAIN(TestLanguage)
 #include "tst_language.moc"
+} // namespace QUORV_TEST_UNIT

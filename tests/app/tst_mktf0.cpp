@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 constexpr double kDefaultEnergy = 83.1447; // kJ/mol
 }
@@ -137,3 +139,4 @@ void TestMktF0::f0ComputeRepeats()
 
 QUORV_TEST_MAIN(TestMktF0)
 #include "tst_mktf0.moc"
+} // namespace QUORV_TEST_UNIT

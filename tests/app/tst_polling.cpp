@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -443,3 +445,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstPolling)
 #include "tst_polling.moc"
+} // namespace QUORV_TEST_UNIT

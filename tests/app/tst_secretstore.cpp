@@ -12,6 +12,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QString kPassword = QStringLiteral("S3cret-Pa55 \u00e4");
@@ -106,3 +108,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstSecretStore)
 #include "tst_secretstore.moc"
+} // namespace QUORV_TEST_UNIT

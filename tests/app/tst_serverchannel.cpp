@@ -24,6 +24,8 @@
 #include <QSettings>
 #include <QUrlQuery>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const quint64 kCipherKey = 0x1122334455667788ull;
@@ -494,3 +496,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestServerChannel)
 #include "tst_serverchannel.moc"
+} // namespace QUORV_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 QJsonObject Route(int status, const QString& type, const QString& body)
@@ -198,3 +200,4 @@ private slots:
 
 QUORV_TEST_MAIN(TestServerDownloader)
 #include "tst_serverdownloader.moc"
+} // namespace QUORV_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <QTcpServer>
 #include <QtTest>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QString kUser = "lab";
@@ -153,3 +155,4 @@ private slots:
 
 QUORV_TEST_MAIN(TestServerUpload)
 #include "tst_serverupload.moc"
+} // namespace QUORV_TEST_UNIT

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QString CipherKeyText = QStringLiteral("0x0123456789ABCDEF");
@@ -968,3 +970,4 @@ void TestSettingsStore::fullDiskKeepsTheFile()
 
 QUORV_TEST_MAIN(TestSettingsStore)
 #include "tst_settingsstore.moc"
+} // namespace QUORV_TEST_UNIT

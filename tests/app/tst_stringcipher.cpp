@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 constexpr quint64 kKey = 0x0123456789ABCDEFull;
@@ -585,3 +587,4 @@ void TestStringCipher::installationKeySearchOrder()
 
 QUORV_TEST_MAIN(TestStringCipher)
 #include "tst_stringcipher.moc"
+} // namespace QUORV_TEST_UNIT

@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDate kCalDate(2026, 3, 12);
@@ -411,3 +413,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCalFiles)
 #include "tst_calfiles.moc"
+} // namespace QUORV_TEST_UNIT

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // One NIST StRD dataset as the fixtures hold it: the certified B0, B1, ... and the (x, y) data.
@@ -353,3 +355,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCalFit)
 #include "tst_calfit.moc"
+} // namespace QUORV_TEST_UNIT

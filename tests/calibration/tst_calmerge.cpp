@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // A header of the long layout with the humidity channel, then records whose words tell their
@@ -210,3 +212,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCalMerge)
 #include "tst_calmerge.moc"
+} // namespace QUORV_TEST_UNIT

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 double Local(int year, int month, int day, int hour, int minute, int second)
@@ -151,3 +153,4 @@ void TestCalReference::referenceLoggerRoute()
 
 QUORV_TEST_MAIN(TestCalReference)
 #include "tst_calreference.moc"
+} // namespace QUORV_TEST_UNIT

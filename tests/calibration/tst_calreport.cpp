@@ -13,6 +13,8 @@
 #include <cmath>
 #include <functional>
 
+namespace QUORV_TEST_UNIT {
+
 using SyntheticRun::Segment;
 
 namespace {
@@ -756,3 +758,4 @@ void TestCalReport::resultsFileRefusals()
 
 QUORV_TEST_MAIN(TestCalReport)
 #include "tst_calreport.moc"
+} // namespace QUORV_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 constexpr int kFlags = 118;       // alarm enable byte of the q7Lcd channel
@@ -383,3 +385,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCalTransfer)
 #include "tst_caltransfer.moc"
+} // namespace QUORV_TEST_UNIT

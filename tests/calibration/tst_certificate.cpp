@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 namespace {
@@ -469,3 +471,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCertificate)
 #include "tst_certificate.moc"
+} // namespace QUORV_TEST_UNIT

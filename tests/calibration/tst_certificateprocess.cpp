@@ -5,6 +5,8 @@
 
 #include "calibration/certificateprocess.h"
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 CalPlateau Fitted(double reference, double adjusted, bool fitted = true, bool steady = true)
@@ -201,3 +203,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCertificateProcess)
 #include "tst_certificateprocess.moc"
+} // namespace QUORV_TEST_UNIT

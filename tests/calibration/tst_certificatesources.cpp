@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 class TstCertificateSources : public QObject
 {
     Q_OBJECT
@@ -67,3 +69,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCertificateSources)
 #include "tst_certificatesources.moc"
+} // namespace QUORV_TEST_UNIT

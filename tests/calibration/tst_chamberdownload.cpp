@@ -19,6 +19,8 @@
 #include <cmath>
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QString kPath = "/Quorv/Quorv_lookup_tables.json";
@@ -138,3 +140,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestChamberDownload)
 #include "tst_chamberdownload.moc"
+} // namespace QUORV_TEST_UNIT

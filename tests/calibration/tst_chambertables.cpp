@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QSize kShape(10, 24);
@@ -90,3 +92,4 @@ void TestChamberTables::documentChecks()
 
 QUORV_TEST_MAIN(TestChamberTables)
 #include "tst_chambertables.moc"
+} // namespace QUORV_TEST_UNIT

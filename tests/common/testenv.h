@@ -75,6 +75,13 @@ private:
 
 } // namespace QuorvTest
 
+// A test program compiles its tests several to a unit; each test file keeps its names, its
+// anonymous namespaces and its registration apart in a namespace of its own, which the build
+// names uniquely per file. A test compiled alone takes this name.
+#ifndef QUORV_TEST_UNIT
+#define QUORV_TEST_UNIT QuorvTestUnit
+#endif
+
 namespace QuorvTest {
 
 // The tests of one folder are built into one program, which runs the test its first argument

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PlotFixtures;
 
 class TestPlotAnnotations : public QObject
@@ -316,3 +318,4 @@ void TestPlotAnnotations::wheelZoomsTheSelectedAxis()
 
 QUORV_TEST_WIDGETS_MAIN(TestPlotAnnotations)
 #include "tst_plotannotations.moc"
+} // namespace QUORV_TEST_UNIT

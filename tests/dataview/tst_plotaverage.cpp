@@ -14,6 +14,8 @@
 #include "devices/q7mu/q7mufiles.h"
 #include "export/recordfiles.h"
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PlotFixtures;
 
 namespace {
@@ -121,3 +123,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestPlotAverage)
 #include "tst_plotaverage.moc"
+} // namespace QUORV_TEST_UNIT

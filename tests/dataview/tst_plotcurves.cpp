@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PlotFixtures;
 
 namespace {
@@ -681,3 +683,4 @@ void TestPlotCurves::redrawLeavesNothingBehind()
 
 QUORV_TEST_WIDGETS_MAIN(TestPlotCurves)
 #include "tst_plotcurves.moc"
+} // namespace QUORV_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include "plotfixtures.h"
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PlotFixtures;
 
 namespace {
@@ -283,3 +285,4 @@ void TestPlotOverlays::severalRecordsHaveNoAlarmsOrBookmarks()
 
 QUORV_TEST_WIDGETS_MAIN(TestPlotOverlays)
 #include "tst_plotoverlays.moc"
+} // namespace QUORV_TEST_UNIT

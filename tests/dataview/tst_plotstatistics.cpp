@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PlotFixtures;
 
 namespace {
@@ -542,3 +544,4 @@ void TestPlotStatistics::readOutRefreshesStatisticsOnlyWhenTheWindowChanged()
 
 QUORV_TEST_WIDGETS_MAIN(TestPlotStatistics)
 #include "tst_plotstatistics.moc"
+} // namespace QUORV_TEST_UNIT

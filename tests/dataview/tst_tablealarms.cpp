@@ -11,6 +11,8 @@
 
 #include <limits>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 constexpr quint16 AlarmsOnly = 1 << 1;
@@ -376,3 +378,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestTableAlarms)
 #include "tst_tablealarms.moc"
+} // namespace QUORV_TEST_UNIT

@@ -15,6 +15,8 @@
 
 #include <limits>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2024, 3, 1), QTime(10, 0));
@@ -475,3 +477,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestTableData)
 #include "tst_tabledata.moc"
+} // namespace QUORV_TEST_UNIT

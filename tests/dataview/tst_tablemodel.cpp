@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2024, 3, 1), QTime(10, 0));
@@ -149,3 +151,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestTableModel)
 #include "tst_tablemodel.moc"
+} // namespace QUORV_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include "dataview/ctable.h"
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2024, 3, 1), QTime(10, 0));
@@ -405,3 +407,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestTableSpec)
 #include "tst_tablespec.moc"
+} // namespace QUORV_TEST_UNIT

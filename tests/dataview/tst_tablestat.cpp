@@ -16,6 +16,8 @@
 
 #include <limits>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 constexpr int A = LoggerRecord::ChannelA;
@@ -374,3 +376,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestTableStat)
 #include "tst_tablestat.moc"
+} // namespace QUORV_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include "dataview/ctable.h"
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 constexpr quint16 SummaryOnly = 1 << 2;
@@ -318,3 +320,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestTableSummary)
 #include "tst_tablesummary.moc"
+} // namespace QUORV_TEST_UNIT

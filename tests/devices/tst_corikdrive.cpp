@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 2, 1), QTime(6, 0));
@@ -209,3 +211,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCoRikDrive)
 #include "tst_corikdrive.moc"
+} // namespace QUORV_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <QDataStream>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 2, 1), QTime(6, 0));
@@ -352,3 +354,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCoRikFiles)
 #include "tst_corikfiles.moc"
+} // namespace QUORV_TEST_UNIT

@@ -16,6 +16,8 @@
 
 #include <cstring>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace TemplatePdf;
 
 namespace {
@@ -275,3 +277,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCoRikPdf)
 #include "tst_corikpdf.moc"
+} // namespace QUORV_TEST_UNIT

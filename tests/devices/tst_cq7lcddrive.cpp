@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QTimeZone>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -476,3 +478,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCq7LcdDrive)
 #include "tst_cq7lcddrive.moc"
+} // namespace QUORV_TEST_UNIT

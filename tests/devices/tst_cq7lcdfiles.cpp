@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -396,3 +398,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCq7LcdFiles)
 #include "tst_cq7lcdfiles.moc"
+} // namespace QUORV_TEST_UNIT

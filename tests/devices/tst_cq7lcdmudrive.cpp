@@ -12,6 +12,8 @@
 
 #include <QDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 using namespace Q7LcdMuBit;
@@ -363,3 +365,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCq7LcdMuDrive)
 #include "tst_cq7lcdmudrive.moc"
+} // namespace QUORV_TEST_UNIT

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 using namespace Q7LcdMuBit;
@@ -848,3 +850,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCq7LcdMuFiles)
 #include "tst_cq7lcdmufiles.moc"
+} // namespace QUORV_TEST_UNIT

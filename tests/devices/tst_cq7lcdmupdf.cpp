@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace TemplatePdf;
 
 namespace {
@@ -311,3 +313,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCq7LcdMuPdf)
 #include "tst_cq7lcdmupdf.moc"
+} // namespace QUORV_TEST_UNIT

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace TemplatePdf;
 
 namespace {
@@ -402,3 +404,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCq7LcdPdf)
 #include "tst_cq7lcdpdf.moc"
+} // namespace QUORV_TEST_UNIT

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -472,3 +474,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCq7MuDrive)
 #include "tst_cq7mudrive.moc"
+} // namespace QUORV_TEST_UNIT

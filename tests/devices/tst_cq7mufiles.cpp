@@ -11,6 +11,8 @@
 #include <QDataStream>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -477,3 +479,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCq7MuFiles)
 #include "tst_cq7mufiles.moc"
+} // namespace QUORV_TEST_UNIT

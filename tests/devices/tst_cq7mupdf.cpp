@@ -18,6 +18,8 @@
 
 #include <cstring>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace TemplatePdf;
 
 namespace {
@@ -200,3 +202,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstCq7MuPdf)
 #include "tst_cq7mupdf.moc"
+} // namespace QUORV_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 QByteArray Head(std::initializer_list<int> bytes)
@@ -127,3 +129,4 @@ void TestCq8::durations()
 
 QUORV_TEST_MAIN(TestCq8)
 #include "tst_cq8.moc"
+} // namespace QUORV_TEST_UNIT

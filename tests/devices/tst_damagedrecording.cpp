@@ -20,6 +20,8 @@
 #include <functional>
 #include <tuple>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
@@ -1355,3 +1357,4 @@ void TstDamagedRecording::damagedCopyKeepsItsTrailerUntilEdited()
 
 QUORV_TEST_MAIN(TstDamagedRecording)
 #include "tst_damagedrecording.moc"
+} // namespace QUORV_TEST_UNIT

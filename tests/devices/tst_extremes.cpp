@@ -11,6 +11,8 @@
 
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 5, 4), QTime(8, 0));
@@ -302,3 +304,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstExtremes)
 #include "tst_extremes.moc"
+} // namespace QUORV_TEST_UNIT

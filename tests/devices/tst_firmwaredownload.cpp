@@ -12,6 +12,8 @@
 
 #include "testenv.h"
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 using FirmwareFixture::KeyPair;
@@ -162,3 +164,4 @@ private slots:
 
 QUORV_TEST_MAIN(TestFirmwareDownload)
 #include "tst_firmwaredownload.moc"
+} // namespace QUORV_TEST_UNIT

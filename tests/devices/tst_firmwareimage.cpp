@@ -9,9 +9,9 @@
 
 #include "testenv.h"
 
-using namespace FirmwareFixture;
+namespace QUORV_TEST_UNIT {
 
-Q_DECLARE_METATYPE(const FirmwareFormat*)
+using namespace FirmwareFixture;
 
 class TestFirmwareImage : public QObject
 {
@@ -235,3 +235,4 @@ private slots:
 
 QUORV_TEST_MAIN(TestFirmwareImage)
 #include "tst_firmwareimage.moc"
+} // namespace QUORV_TEST_UNIT

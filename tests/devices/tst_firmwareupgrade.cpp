@@ -12,6 +12,8 @@
 
 #include "testenv.h"
 
+namespace QUORV_TEST_UNIT {
+
 using namespace FirmwareFixture;
 
 class TestFirmwareUpgrade : public QObject
@@ -160,3 +162,4 @@ private slots:
 
 QUORV_TEST_MAIN(TestFirmwareUpgrade)
 #include "tst_firmwareupgrade.moc"
+} // namespace QUORV_TEST_UNIT

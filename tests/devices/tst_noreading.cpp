@@ -24,6 +24,8 @@
 #include <cmath>
 #include <numeric>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
@@ -562,3 +564,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstNoReading)
 #include "tst_noreading.moc"
+} // namespace QUORV_TEST_UNIT

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 2, 1), QTime(6, 0));
@@ -368,3 +370,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstORikDecode)
 #include "tst_orikdecode.moc"
+} // namespace QUORV_TEST_UNIT

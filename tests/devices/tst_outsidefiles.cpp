@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 enum class Kind { Fifo, DeviceLink, Oversized };
@@ -57,8 +59,6 @@ bool Make(Kind kind, const QString& path)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Kind)
 
 class TstOutsideFiles : public QObject
 {
@@ -137,3 +137,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstOutsideFiles)
 #include "tst_outsidefiles.moc"
+} // namespace QUORV_TEST_UNIT

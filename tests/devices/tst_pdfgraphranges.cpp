@@ -8,6 +8,8 @@
 #include "devices/pdfgraphranges.h"
 #include "devices/q7lcd/cq7lcd.h"
 
+namespace QUORV_TEST_UNIT {
+
 class TstPdfGraphRanges : public QObject
 {
     Q_OBJECT
@@ -80,3 +82,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstPdfGraphRanges)
 #include "tst_pdfgraphranges.moc"
+} // namespace QUORV_TEST_UNIT

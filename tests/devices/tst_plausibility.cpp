@@ -11,14 +11,13 @@
 #include "devices/plausibility.h"
 #include "devices/q7mu/q7mudecode.h"
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
 
 enum class Family { Q7Lcd, Q7LcdMu, Q7Mu, ORik };
-} // namespace
-Q_DECLARE_METATYPE(Family)
-namespace {
 
 RecordingFit FitOf(Family family, const QByteArray& bytes)
 {
@@ -480,3 +479,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstPlausibility)
 #include "tst_plausibility.moc"
+} // namespace QUORV_TEST_UNIT

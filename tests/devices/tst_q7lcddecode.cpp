@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -447,3 +449,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstQ7LcdDecode)
 #include "tst_q7lcddecode.moc"
+} // namespace QUORV_TEST_UNIT

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 using namespace Q7LcdMuBit;
@@ -627,3 +629,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstQ7LcdMuDecode)
 #include "tst_q7lcdmudecode.moc"
+} // namespace QUORV_TEST_UNIT

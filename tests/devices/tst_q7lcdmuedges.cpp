@@ -17,6 +17,8 @@
 #include <iterator>
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 using namespace Q7LcdMuBit;
@@ -462,3 +464,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstQ7LcdMuEdges)
 #include "tst_q7lcdmuedges.moc"
+} // namespace QUORV_TEST_UNIT

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -498,3 +500,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstQ7MuDecode)
 #include "tst_q7mudecode.moc"
+} // namespace QUORV_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include "devices/driverdispatch.h"
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
@@ -231,3 +233,4 @@ void TstSavedRecording::erasedBytesAreNoTrailer()
 
 QUORV_TEST_MAIN(TstSavedRecording)
 #include "tst_savedrecording.moc"
+} // namespace QUORV_TEST_UNIT

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 Q7LcdConfig ZeroSector() { return LayoutFrom<Q7LcdConfig>(QByteArray()); }
@@ -171,3 +173,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstSectorBytes)
 #include "tst_sectorbytes.moc"
+} // namespace QUORV_TEST_UNIT

@@ -12,6 +12,8 @@
 #include "export/reassesswindow.h"
 #include "export/recoverfields.h"
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // A File > New record of the family with raw data of the given size, every word written.
@@ -206,3 +208,4 @@ void TestExportFields::graphArea()
 
 QUORV_TEST_MAIN(TestExportFields)
 #include "tst_exportfields.moc"
+} // namespace QUORV_TEST_UNIT

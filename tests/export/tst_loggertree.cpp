@@ -9,6 +9,8 @@
 
 #include <limits>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 struct SectorByte
@@ -318,3 +320,4 @@ void TestLoggerTree::recordWithoutDriverShowsItsOwnTexts()
 
 QUORV_TEST_MAIN(TestLoggerTree)
 #include "tst_loggertree.moc"
+} // namespace QUORV_TEST_UNIT

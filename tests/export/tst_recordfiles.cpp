@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -271,3 +273,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstRecordFiles)
 #include "tst_recordfiles.moc"
+} // namespace QUORV_TEST_UNIT

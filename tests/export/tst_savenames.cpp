@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 LoggerRecord Record(const QString& model, const QString& serial, const QString& description)
@@ -351,3 +353,4 @@ void TestSaveNames::atomicWriteOnFullDiskKeepsOldFile()
 
 QUORV_TEST_MAIN(TestSaveNames)
 #include "tst_savenames.moc"
+} // namespace QUORV_TEST_UNIT

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kCreated(QDate(2026, 2, 1), QTime(10, 20, 30));
@@ -78,8 +80,6 @@ TextExportTable ORikTable()
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(TextExportTable)
 
 class TestTextExport : public QObject
 {
@@ -293,3 +293,4 @@ void TestTextExport::noReadingIsAnEmptyCell()
 
 QUORV_TEST_MAIN(TestTextExport)
 #include "tst_textexport.moc"
+} // namespace QUORV_TEST_UNIT

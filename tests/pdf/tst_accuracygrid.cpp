@@ -4,6 +4,8 @@
 #include "testenv.h"
 #include "pdftools.h"
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 class TstAccuracyGrid : public QObject
@@ -109,3 +111,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstAccuracyGrid)
 #include "tst_accuracygrid.moc"
+} // namespace QUORV_TEST_UNIT

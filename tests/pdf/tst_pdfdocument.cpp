@@ -2,11 +2,10 @@
 #include "testenv.h"
 #include "pdftools.h"
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 using FontSet = CPdf::FontSet;
-
-Q_DECLARE_METATYPE(CPdf::FontSet)
-Q_DECLARE_METATYPE(CPdf::DocumentKind)
 
 class TstPdfDocument : public QObject
 {
@@ -227,3 +226,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstPdfDocument)
 #include "tst_pdfdocument.moc"
+} // namespace QUORV_TEST_UNIT

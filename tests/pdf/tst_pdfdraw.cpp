@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 class TstPdfDraw : public QObject
@@ -406,3 +408,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstPdfDraw)
 #include "tst_pdfdraw.moc"
+} // namespace QUORV_TEST_UNIT

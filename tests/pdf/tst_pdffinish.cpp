@@ -4,6 +4,8 @@
 
 #include "app/loggerrecord.h"
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 class TstPdfFinish : public QObject
@@ -121,3 +123,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstPdfFinish)
 #include "tst_pdffinish.moc"
+} // namespace QUORV_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace QUORV_TEST_UNIT {
+
 class TstPdfFormat : public QObject
 {
     Q_OBJECT
@@ -182,3 +184,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstPdfFormat)
 #include "tst_pdfformat.moc"
+} // namespace QUORV_TEST_UNIT

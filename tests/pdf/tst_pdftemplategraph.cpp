@@ -5,6 +5,8 @@
 
 #include "app/loggerrecord.h"
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 namespace {
@@ -258,3 +260,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstPdfTemplateGraph)
 #include "tst_pdftemplategraph.moc"
+} // namespace QUORV_TEST_UNIT

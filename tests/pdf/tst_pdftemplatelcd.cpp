@@ -5,6 +5,8 @@
 
 #include "devices/q7lcd/cq7lcd.h"
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 namespace {
@@ -486,3 +488,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstPdfTemplateLcd)
 #include "tst_pdftemplatelcd.moc"
+} // namespace QUORV_TEST_UNIT

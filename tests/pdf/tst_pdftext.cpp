@@ -2,11 +2,10 @@
 #include "testenv.h"
 #include "pdftools.h"
 
+namespace QUORV_TEST_UNIT {
 
 using namespace PdfTest;
 using FontSet = CPdf::FontSet;
-
-Q_DECLARE_METATYPE(CPdf::FontSet)
 
 class TstPdfText : public QObject
 {
@@ -213,3 +212,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstPdfText)
 #include "tst_pdftext.moc"
+} // namespace QUORV_TEST_UNIT

@@ -7,6 +7,8 @@
 #include <QStringEncoder>
 #include <QXmlStreamReader>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // The translations of the PDF writer's texts (context CPdf) in a language's .ts file.
@@ -216,3 +218,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstTextTable)
 #include "tst_texttable.moc"
+} // namespace QUORV_TEST_UNIT

@@ -11,9 +11,9 @@
 #include <QTemporaryFile>
 #include <QTemporaryDir>
 
-using Platform::WriteMode;
+namespace QUORV_TEST_UNIT {
 
-Q_DECLARE_METATYPE(Platform::WriteMode)
+using Platform::WriteMode;
 
 namespace {
 
@@ -192,3 +192,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstDriveFile)
 #include "tst_drivefile.moc"
+} // namespace QUORV_TEST_UNIT

@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 
+namespace QUORV_TEST_UNIT {
+
 class TstFonts : public QObject
 {
     Q_OBJECT
@@ -29,3 +31,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstFonts)
 #include "tst_fonts.moc"
+} // namespace QUORV_TEST_UNIT

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 class TstProcess : public QObject
 {
     Q_OBJECT
@@ -79,3 +81,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstProcess)
 #include "tst_process.moc"
+} // namespace QUORV_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <sched.h>
 #include <sys/mount.h>
 
+namespace QUORV_TEST_UNIT {
+
 using Platform::Volume;
 
 class TstVolumes : public QObject
@@ -131,3 +133,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstVolumes)
 #include "tst_volumes.moc"
+} // namespace QUORV_TEST_UNIT

@@ -37,6 +37,8 @@
 #include <qcustomplot.h>
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 2), QTime(8, 0));
@@ -1265,3 +1267,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstCSettings)
 #include "tst_csettings.moc"
+} // namespace QUORV_TEST_UNIT

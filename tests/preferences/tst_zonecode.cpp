@@ -4,6 +4,8 @@
 
 #include "preferences/zonecode.h"
 
+namespace QUORV_TEST_UNIT {
+
 class TstZoneCode : public QObject
 {
     Q_OBJECT
@@ -46,3 +48,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstZoneCode)
 #include "tst_zonecode.moc"
+} // namespace QUORV_TEST_UNIT

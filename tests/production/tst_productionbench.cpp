@@ -36,6 +36,8 @@
 #include <functional>
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -746,3 +748,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstProductionBench)
 #include "tst_productionbench.moc"
+} // namespace QUORV_TEST_UNIT

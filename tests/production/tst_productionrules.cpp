@@ -6,6 +6,8 @@
 #include "app/loggerrecord.h"
 #include "production/productionrules.h"
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kNow(QDate(2026, 3, 12), QTime(10, 15, 0));
@@ -257,3 +259,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstProductionRules)
 #include "tst_productionrules.moc"
+} // namespace QUORV_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include "pdf/cpdf.h"
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 namespace {
@@ -148,3 +150,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstAlarmLeds)
 #include "tst_alarmleds.moc"
+} // namespace QUORV_TEST_UNIT

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
@@ -386,3 +388,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstDamagedReports)
 #include "tst_damagedreports.moc"
+} // namespace QUORV_TEST_UNIT

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 namespace {
@@ -494,3 +496,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstListing)
 #include "tst_listing.moc"
+} // namespace QUORV_TEST_UNIT

@@ -17,6 +17,8 @@
 
 #include <QDir>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 namespace {
@@ -363,3 +365,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstMaintReports)
 #include "tst_maintreports.moc"
+} // namespace QUORV_TEST_UNIT

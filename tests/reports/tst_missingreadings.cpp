@@ -20,6 +20,8 @@
 #include <array>
 #include <limits>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 2), QTime(6, 0));
@@ -511,3 +513,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstMissingReadings)
 #include "tst_missingreadings.moc"
+} // namespace QUORV_TEST_UNIT

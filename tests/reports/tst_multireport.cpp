@@ -14,6 +14,8 @@
 #include "pdf/cpdf.h"
 #include "reports/multireport.h"
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 namespace {
@@ -399,3 +401,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstMultiReport)
 #include "tst_multireport.moc"
+} // namespace QUORV_TEST_UNIT

@@ -20,6 +20,8 @@
 #include <QSettings>
 #include <QStatusBar>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kTen(QDate(2026, 3, 1), QTime(10, 0));
@@ -279,3 +281,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstMultiReportWindow)
 #include "tst_multireportwindow.moc"
+} // namespace QUORV_TEST_UNIT

@@ -8,11 +8,11 @@
 
 #include <limits>
 
-using namespace ReportGraph;
+namespace QUORV_TEST_UNIT {
 
 using namespace ReportGraph;
 
-Q_DECLARE_METATYPE(ReportGraph::GraphAxis)
+using namespace ReportGraph;
 
 class TstReportGraph : public QObject
 {
@@ -285,3 +285,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstReportGraph)
 #include "tst_reportgraph.moc"
+} // namespace QUORV_TEST_UNIT

@@ -24,6 +24,8 @@
 #include <functional>
 #include <numeric>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 namespace {
@@ -387,3 +389,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstReportLanguages)
 #include "tst_reportlanguages.moc"
+} // namespace QUORV_TEST_UNIT

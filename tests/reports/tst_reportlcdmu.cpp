@@ -11,6 +11,8 @@
 #include "dataview/tablesheet.h"
 #include "pdf/cpdf.h"
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 namespace {
@@ -414,3 +416,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstReportLcdMu)
 #include "tst_reportlcdmu.moc"
+} // namespace QUORV_TEST_UNIT

@@ -15,6 +15,8 @@
 
 #include <limits>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 namespace {
@@ -235,3 +237,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstReportSmart)
 #include "tst_reportsmart.moc"
+} // namespace QUORV_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 using namespace ReportGraph;
 // The PDF ranges have a value axis of their own at global scope.
@@ -444,3 +446,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstTrendGraph)
 #include "tst_trendgraph.moc"
+} // namespace QUORV_TEST_UNIT

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 namespace {
@@ -186,3 +188,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstTrendGraphMu)
 #include "tst_trendgraphmu.moc"
+} // namespace QUORV_TEST_UNIT

@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 1), QTime(8, 0));
@@ -149,8 +151,6 @@ QString Latin1File(const QString& path)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Maker)
-
 class TstTripFigures : public QObject
 {
     Q_OBJECT
@@ -272,3 +272,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstTripFigures)
 #include "tst_tripfigures.moc"
+} // namespace QUORV_TEST_UNIT

@@ -15,6 +15,8 @@
 #include <QTranslator>
 #include <functional>
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 namespace {
@@ -776,3 +778,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstTripReport)
 #include "tst_tripreport.moc"
+} // namespace QUORV_TEST_UNIT

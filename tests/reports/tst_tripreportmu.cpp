@@ -12,6 +12,8 @@
 #include "devices/q7mu/q7mudecode.h"
 #include "pdf/cpdf.h"
 
+namespace QUORV_TEST_UNIT {
+
 using namespace PdfTest;
 
 class TstTripReportMu : public QObject
@@ -287,3 +289,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstTripReportMu)
 #include "tst_tripreportmu.moc"
+} // namespace QUORV_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+namespace QUORV_TEST_UNIT {
+
 class TestPictures : public QObject
 {
     Q_OBJECT
@@ -58,3 +60,4 @@ private slots:
 
 QUORV_TEST_MAIN(TestPictures)
 #include "tst_pictures.moc"
+} // namespace QUORV_TEST_UNIT

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // The folders whose sources update_translations reads.
@@ -379,3 +381,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstSourceTexts)
 #include "tst_sourcetexts.moc"
+} // namespace QUORV_TEST_UNIT

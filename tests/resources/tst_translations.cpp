@@ -12,6 +12,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 struct TsMessage
@@ -233,7 +235,6 @@ private slots:
         QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join('\n')));
     }
 
-
     // One word per concept, the domain's own: every text naming the concept in English names it
     // with that word in the language ("記録間隔" for the sampling interval, not also
     // "サンプリングレート"; "延时启动" for the start delay, not also "延时开启").
@@ -370,3 +371,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstTranslations)
 #include "tst_translations.moc"
+} // namespace QUORV_TEST_UNIT

@@ -34,7 +34,8 @@
 #include <memory>
 #include <numeric>
 
-inline QList<quint16> Words(int count, double from = 20.0)
+// Samples from a temperature, rising by 0.25 °C each.
+inline QList<quint16> RisingWords(int count, double from = 20.0)
 {
     QList<quint16> words;
     for (int i = 0; i < count; ++i)
@@ -54,7 +55,7 @@ inline Q7LcdConfig LcdSector(int count, const QString& serial, const QString& de
 inline QByteArray LcdFile(int count, const QString& serial, const QString& description = "Cold room")
 {
     const Q7LcdConfig sector = LcdSector(count, serial, description);
-    return BuildQ7LcdSavedFile(sector, LoggerDouble::DataFile(sector, Words(count)), kStart.addDays(30), QString());
+    return BuildQ7LcdSavedFile(sector, LoggerDouble::DataFile(sector, RisingWords(count)), kStart.addDays(30), QString());
 }
 
 inline QByteArray MuFile(int count, const QString& serial)
@@ -83,7 +84,7 @@ inline QByteArray LcdMuFile(int records, const QString& serial)
 {
     Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, quint16(records));
     sector.strDeviceSerial.SetText(serial);
-    const QByteArray raw = LoggerDouble::DataFileMu(sector, Words(records, 3.0));
+    const QByteArray raw = LoggerDouble::DataFileMu(sector, RisingWords(records, 3.0));
     return BuildQ7LcdMuSavedFile(sector, Q7LcdMuWords(raw, sector.SampleOffset(), records), kStart.addDays(30),
                                  QString(), Q7LcdMuNotes());
 }
@@ -108,7 +109,7 @@ inline int Count(size_t logger) { return 5 + int(logger); }
 inline QByteArray DriveRecording(quint16 type)
 {
     if (type == DeviceTypeQ7Lcd)
-        return LoggerDouble::DataFile(LcdSector(10, "DRIVE0001", "Dock"), Words(10));
+        return LoggerDouble::DataFile(LcdSector(10, "DRIVE0001", "Dock"), RisingWords(10));
     return NamedRecording(type, 10, "DRIVE0001", "Dock").file;
 }
 

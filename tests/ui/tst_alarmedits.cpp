@@ -22,6 +22,8 @@
 #include <limits>
 #include <type_traits>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // A one-temperature q7LcdMu model of the firmware version that recorded words five minutes apart,
@@ -924,3 +926,4 @@ void TestAlarmEdits::loggersPdfIsTheTemplatesConfiguration()
 
 QUORV_TEST_WIDGETS_MAIN(TestAlarmEdits)
 #include "tst_alarmedits.moc"
+} // namespace QUORV_TEST_UNIT

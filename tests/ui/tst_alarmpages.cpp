@@ -22,6 +22,8 @@
 #include <QDoubleSpinBox>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 1), QTime(8, 0));
@@ -305,3 +307,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstAlarmPages)
 #include "tst_alarmpages.moc"
+} // namespace QUORV_TEST_UNIT

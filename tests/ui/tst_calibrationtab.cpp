@@ -33,6 +33,8 @@
 #include <cstring>
 #include <qcustomplot.h>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -743,3 +745,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstCalibrationTab)
 #include "tst_calibrationtab.moc"
+} // namespace QUORV_TEST_UNIT

@@ -27,6 +27,8 @@
 
 #include <qcustomplot.h>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const double kStart = double(QDateTime(QDate(2026, 3, 2), QTime(8, 0)).toSecsSinceEpoch());
@@ -372,3 +374,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstCalReportPage)
 #include "tst_calreportpage.moc"
+} // namespace QUORV_TEST_UNIT

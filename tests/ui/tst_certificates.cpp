@@ -40,6 +40,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const double kStart = double(QDateTime(QDate(2026, 3, 2), QTime(8, 0)).toSecsSinceEpoch());
@@ -394,3 +396,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstCertificates)
 #include "tst_certificates.moc"
+} // namespace QUORV_TEST_UNIT

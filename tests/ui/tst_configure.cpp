@@ -36,6 +36,8 @@
 #include <cstddef>
 #include <functional>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -1428,3 +1430,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstConfigure)
 #include "tst_configure.moc"
+} // namespace QUORV_TEST_UNIT

@@ -24,6 +24,8 @@
 
 #include <functional>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 using namespace Q7LcdMuBit;
@@ -687,3 +689,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstConfigureLcdMu)
 #include "tst_configurelcdmu.moc"
+} // namespace QUORV_TEST_UNIT

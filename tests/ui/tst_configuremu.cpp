@@ -24,6 +24,8 @@
 
 #include <functional>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 using namespace Q7MuBit;
@@ -516,3 +518,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstConfigureMu)
 #include "tst_configuremu.moc"
+} // namespace QUORV_TEST_UNIT

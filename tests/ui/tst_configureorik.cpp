@@ -24,6 +24,8 @@
 
 #include <functional>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 using namespace ORikBit;
@@ -410,3 +412,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstConfigureORik)
 #include "tst_configureorik.moc"
+} // namespace QUORV_TEST_UNIT

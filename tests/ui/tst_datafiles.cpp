@@ -6,6 +6,8 @@
 
 #include "datafilesfixture.h"
 
+namespace QUORV_TEST_UNIT {
+
 class TestDataFiles : public DataFilesFixture
 {
     Q_OBJECT
@@ -540,3 +542,4 @@ void TestDataFiles::pluggedLoggerShowsBesideItsRecords()
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFiles)
 #include "tst_datafiles.moc"
+} // namespace QUORV_TEST_UNIT

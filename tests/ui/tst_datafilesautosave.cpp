@@ -5,6 +5,8 @@
 
 #include "datafilesfixture.h"
 
+namespace QUORV_TEST_UNIT {
+
 class TestDataFilesAutoSave : public DataFilesFixture
 {
     Q_OBJECT
@@ -427,3 +429,4 @@ void TestDataFilesAutoSave::autoSaveNotWrittenIsTold()
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFilesAutoSave)
 #include "tst_datafilesautosave.moc"
+} // namespace QUORV_TEST_UNIT

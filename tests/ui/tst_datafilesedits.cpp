@@ -4,6 +4,8 @@
 
 #include "datafilesfixture.h"
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // A recording of two channels whose second channel's High level of 40.00 its samples of 50.00
@@ -510,7 +512,6 @@ void TestDataFilesEdits::timeSetToZeroTakesTheTotalTheTabSets()
     CompareDocuments(CurrentDocuments(), edited);
 }
 
-
 void TestDataFilesEdits::levelEnabledWithoutTimesTakesTheTotalTheTabShows_data()
 {
     QTest::addColumn<QString>("label");
@@ -683,3 +684,4 @@ void TestDataFilesEdits::secondChannelLevelEditReachesEveryView()
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFilesEdits)
 #include "tst_datafilesedits.moc"
+} // namespace QUORV_TEST_UNIT

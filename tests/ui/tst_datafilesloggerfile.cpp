@@ -5,6 +5,8 @@
 
 #include "datafilesfixture.h"
 
+namespace QUORV_TEST_UNIT {
+
 class TestDataFilesLoggerFile : public DataFilesFixture
 {
     Q_OBJECT
@@ -317,3 +319,4 @@ void TestDataFilesLoggerFile::loggerFileOfEveryFirmwareByEveryRoad()
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFilesLoggerFile)
 #include "tst_datafilesloggerfile.moc"
+} // namespace QUORV_TEST_UNIT

@@ -4,6 +4,8 @@
 
 #include "datafilesfixture.h"
 
+namespace QUORV_TEST_UNIT {
+
 class TestDataFilesNoReadings : public DataFilesFixture
 {
     Q_OBJECT
@@ -341,3 +343,4 @@ void TestDataFilesNoReadings::recordingWithoutSamplesIsNoPass()
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFilesNoReadings)
 #include "tst_datafilesnoreadings.moc"
+} // namespace QUORV_TEST_UNIT

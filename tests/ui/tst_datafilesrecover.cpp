@@ -4,6 +4,8 @@
 
 #include "datafilesfixture.h"
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // The data file with its first sample undated (erased), as every family keeps it at byte 48.
@@ -655,3 +657,4 @@ void TestDataFilesRecover::undatedFileSavedAgainIsTheSameFile()
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFilesRecover)
 #include "tst_datafilesrecover.moc"
+} // namespace QUORV_TEST_UNIT

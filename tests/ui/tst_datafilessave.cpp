@@ -4,6 +4,8 @@
 
 #include "datafilesfixture.h"
 
+namespace QUORV_TEST_UNIT {
+
 class TestDataFilesSave : public DataFilesFixture
 {
     Q_OBJECT
@@ -376,3 +378,4 @@ void TestDataFilesSave::quitClosesWithoutAsking()
 
 QUORV_TEST_WIDGETS_MAIN(TestDataFilesSave)
 #include "tst_datafilessave.moc"
+} // namespace QUORV_TEST_UNIT

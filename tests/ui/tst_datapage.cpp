@@ -26,6 +26,8 @@
 
 #include <cmath>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -356,3 +358,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestDataPage)
 #include "tst_datapage.moc"
+} // namespace QUORV_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include "exportsfixture.h"
 
+namespace QUORV_TEST_UNIT {
+
 class TestExports : public ExportsFixture
 {
     Q_OBJECT
@@ -336,3 +338,4 @@ void TestExports::batchTakesEachRecordingOnce()
 
 QUORV_TEST_WIDGETS_MAIN(TestExports)
 #include "tst_exports.moc"
+} // namespace QUORV_TEST_UNIT

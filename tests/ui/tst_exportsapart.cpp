@@ -5,6 +5,8 @@
 
 #include "exportsfixture.h"
 
+namespace QUORV_TEST_UNIT {
+
 class TestExportsApart : public ExportsFixture
 {
     Q_OBJECT
@@ -431,3 +433,4 @@ void TestExportsApart::sameRecordingWrittenAgainInPlace()
 
 QUORV_TEST_WIDGETS_MAIN(TestExportsApart)
 #include "tst_exportsapart.moc"
+} // namespace QUORV_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include "exportsfixture.h"
 
+namespace QUORV_TEST_UNIT {
+
 class TestExportsDrives : public ExportsFixture
 {
     Q_OBJECT
@@ -298,3 +300,4 @@ void TestExportsDrives::aDrivesFileOpenedThroughALinkAfterItIsUnplugged()
 
 QUORV_TEST_WIDGETS_MAIN(TestExportsDrives)
 #include "tst_exportsdrives.moc"
+} // namespace QUORV_TEST_UNIT

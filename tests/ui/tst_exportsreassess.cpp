@@ -5,6 +5,8 @@
 
 #include "exportsfixture.h"
 
+namespace QUORV_TEST_UNIT {
+
 class TestExportsReassess : public ExportsFixture
 {
     Q_OBJECT
@@ -78,7 +80,7 @@ void TestExportsReassess::recoverCountsAreLimitedToTheData()
 {
     LoggerDouble logger;
     const Q7LcdConfig sector = LcdSector(0, "LOST00001", "Lost count");
-    logger.WriteDataFile(LoggerDouble::DataFile(sector, Words(1000)));
+    logger.WriteDataFile(LoggerDouble::DataFile(sector, RisingWords(1000)));
     logger.WritePdf(kStart);
     QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
     WindowTick();
@@ -137,7 +139,7 @@ void TestExportsReassess::recoverCountsAreLimitedToTheData()
 void TestExportsReassess::recoverReassessTakesNewAlarmLevels()
 {
     LoggerDouble logger;
-    logger.WriteDataFile(LoggerDouble::DataFile(LcdSector(10, "ALARM0001", "Shelf"), Words(10)));
+    logger.WriteDataFile(LoggerDouble::DataFile(LcdSector(10, "ALARM0001", "Shelf"), RisingWords(10)));
     logger.WritePdf(kStart);
     QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec"));
     WindowTick();
@@ -211,7 +213,7 @@ void TestExportsReassess::reassessmentModeReloadsAsItSays()
     windowed.reassessmentStart = 2;
     windowed.reassessmentStop = 7;
     const QByteArray file =
-        BuildQ7LcdSavedFile(windowed, LoggerDouble::DataFile(windowed, Words(10)), kStart.addDays(30), QString());
+        BuildQ7LcdSavedFile(windowed, LoggerDouble::DataFile(windowed, RisingWords(10)), kStart.addDays(30), QString());
     m_window->OpenFiles({Fixture("w.qrv", file), Fixture("b.qrv", LcdFile(4, "PLAIN0001")),
                          Fixture("c.qrv", LcdFile(5, "PLAIN0002"))});
     WindowTick();
@@ -383,3 +385,4 @@ void TestExportsReassess::pdfRangesFromTheGraph()
 
 QUORV_TEST_WIDGETS_MAIN(TestExportsReassess)
 #include "tst_exportsreassess.moc"
+} // namespace QUORV_TEST_UNIT

@@ -25,6 +25,8 @@
 
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 2, 1), QTime(9, 0));
@@ -401,3 +403,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestFirmwareDialog)
 #include "tst_firmwaredialog.moc"
+} // namespace QUORV_TEST_UNIT

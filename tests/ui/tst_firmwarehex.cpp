@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QSettings>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 1), QTime(8, 0));
@@ -237,3 +239,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestFirmwareHex)
 #include "tst_firmwarehex.moc"
+} // namespace QUORV_TEST_UNIT

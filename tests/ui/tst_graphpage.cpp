@@ -40,6 +40,8 @@
 
 #include <cmath>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 2), QTime(8, 0));
@@ -1204,3 +1206,4 @@ void TestGraphPage::saveFamilyPictures()
 
 QUORV_TEST_WIDGETS_MAIN(TestGraphPage)
 #include "tst_graphpage.moc"
+} // namespace QUORV_TEST_UNIT

@@ -42,6 +42,8 @@
 #include <cmath>
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -461,3 +463,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestLanguagePages)
 #include "tst_languagepages.moc"
+} // namespace QUORV_TEST_UNIT

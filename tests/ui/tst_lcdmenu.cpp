@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 struct MuConfig
@@ -262,3 +264,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstLcdMenu)
 #include "tst_lcdmenu.moc"
+} // namespace QUORV_TEST_UNIT

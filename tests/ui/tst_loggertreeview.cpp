@@ -26,6 +26,8 @@
 
 #include <qcustomplot.h>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -352,3 +354,4 @@ void TestLoggerTreeView::savePictures()
 
 QUORV_TEST_WIDGETS_MAIN(TestLoggerTreeView)
 #include "tst_loggertreeview.moc"
+} // namespace QUORV_TEST_UNIT

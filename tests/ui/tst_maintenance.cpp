@@ -25,6 +25,8 @@
 #include <QMap>
 #include <QRegularExpression>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 1), QTime(8, 0));
@@ -424,3 +426,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstMaintenance)
 #include "tst_maintenance.moc"
+} // namespace QUORV_TEST_UNIT

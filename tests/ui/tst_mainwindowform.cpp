@@ -29,6 +29,8 @@
 #include <QToolBar>
 #include <QTranslator>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 QStringList g_unmatchedSlots;
@@ -637,3 +639,4 @@ void TestMainWindowForm::savePagePictures()
 
 QUORV_TEST_WIDGETS_MAIN(TestMainWindowForm)
 #include "tst_mainwindowform.moc"
+} // namespace QUORV_TEST_UNIT

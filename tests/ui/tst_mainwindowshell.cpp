@@ -34,6 +34,8 @@
 
 #include <dlfcn.h>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -851,3 +853,4 @@ void TestMainWindowShell::linksLeaveOnlyAsWebAddresses()
 
 QUORV_TEST_WIDGETS_MAIN(TestMainWindowShell)
 #include "tst_mainwindowshell.moc"
+} // namespace QUORV_TEST_UNIT

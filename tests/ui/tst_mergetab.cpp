@@ -16,6 +16,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 QByteArray RunFile(qsizetype records)
@@ -144,3 +146,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstMergeTab)
 #include "tst_mergetab.moc"
+} // namespace QUORV_TEST_UNIT

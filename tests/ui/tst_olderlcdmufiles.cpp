@@ -11,6 +11,8 @@
 
 #include <QMessageBox>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QByteArray kWrittenEnd("\0\x12\x34\x56\0\0", 6);
@@ -206,3 +208,4 @@ void TestOlderLcdMuFiles::recoverOnAnOlderMemory()
 
 QUORV_TEST_WIDGETS_MAIN(TestOlderLcdMuFiles)
 #include "tst_olderlcdmufiles.moc"
+} // namespace QUORV_TEST_UNIT

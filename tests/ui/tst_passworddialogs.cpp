@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 QPushButton* OkButton(const CPass& dialog)
@@ -166,3 +168,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstPasswordDialogs)
 #include "tst_passworddialogs.moc"
+} // namespace QUORV_TEST_UNIT

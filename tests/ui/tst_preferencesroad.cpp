@@ -38,6 +38,8 @@
 #include <functional>
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -558,3 +560,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstPreferencesRoad)
 #include "tst_preferencesroad.moc"
+} // namespace QUORV_TEST_UNIT

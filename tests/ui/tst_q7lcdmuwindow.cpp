@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 using namespace Q7LcdMuBit;
@@ -360,3 +362,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstQ7LcdMuWindow)
 #include "tst_q7lcdmuwindow.moc"
+} // namespace QUORV_TEST_UNIT

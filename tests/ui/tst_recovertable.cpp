@@ -27,6 +27,8 @@
 #include <memory>
 #include <vector>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 6, 15), QTime(1, 2));
@@ -443,3 +445,4 @@ void TestRecoverTable::joinedStatusLineGoesWithItsRecording()
 
 QUORV_TEST_WIDGETS_MAIN(TestRecoverTable)
 #include "tst_recovertable.moc"
+} // namespace QUORV_TEST_UNIT

@@ -14,6 +14,8 @@
 #include <QDirIterator>
 #include <QSettings>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 constexpr quint16 kPdfOnly = AppSettings::AutoSavePdf;
@@ -519,3 +521,4 @@ void TestSetOwners::sameRecordingNamedByDescriptionKeepsItsFiles()
 
 QUORV_TEST_WIDGETS_MAIN(TestSetOwners)
 #include "tst_setowners.moc"
+} // namespace QUORV_TEST_UNIT

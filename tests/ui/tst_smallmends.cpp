@@ -14,6 +14,8 @@
 
 #include <QTreeWidget>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 constexpr quint16 kOlderVersion = Q7LcdMuConfig::LongHeadVersion - 1;
@@ -263,3 +265,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TestSmallMends)
 #include "tst_smallmends.moc"
+} // namespace QUORV_TEST_UNIT

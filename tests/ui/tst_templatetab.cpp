@@ -32,6 +32,8 @@
 #include <functional>
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // Answers the tab's dialogs: the set-password dialog gets `m_newPassword` twice (empty: Cancel),
@@ -468,3 +470,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstTemplateTab)
 #include "tst_templatetab.moc"
+} // namespace QUORV_TEST_UNIT

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QStyle>
 
+namespace QUORV_TEST_UNIT {
+
 class TstUaDialogs : public QObject
 {
     Q_OBJECT
@@ -94,3 +96,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstUaDialogs)
 #include "tst_uadialogs.moc"
+} // namespace QUORV_TEST_UNIT

@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QStatusBar>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -133,3 +135,4 @@ private slots:
 
 QUORV_TEST_WIDGETS_MAIN(TstUaRights)
 #include "tst_uarights.moc"
+} // namespace QUORV_TEST_UNIT

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 class TstUserAdminTab : public QObject
 {
     Q_OBJECT
@@ -631,3 +633,4 @@ void TstUserAdminTab::screenshots()
 
 QUORV_TEST_WIDGETS_MAIN(TstUserAdminTab)
 #include "tst_useradmintab.moc"
+} // namespace QUORV_TEST_UNIT

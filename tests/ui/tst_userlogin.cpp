@@ -22,6 +22,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 1, 1), QTime(0, 0));
@@ -592,3 +594,4 @@ void TstUserLogin::unwritableFileIsNamed()
 
 QUORV_TEST_WIDGETS_MAIN(TstUserLogin)
 #include "tst_userlogin.moc"
+} // namespace QUORV_TEST_UNIT

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 const QString kSiteKey = QStringLiteral("site key 1 of 32 bytes and a bit more");
 const QString kOtherKey = QStringLiteral("another key of 32 bytes and a bit more");
@@ -182,3 +184,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstAuditTrail)
 #include "tst_audittrail.moc"
+} // namespace QUORV_TEST_UNIT

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 UserRecord User(const QString& login, quint16 flags, const QString& first = "Mara", const QString& last = "Olsen")
@@ -177,3 +179,4 @@ void TstAuthorize::initials()
 
 QUORV_TEST_MAIN(TstAuthorize)
 #include "tst_authorize.moc"
+} // namespace QUORV_TEST_UNIT

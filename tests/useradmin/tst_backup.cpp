@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QString kToday = AuditText::FileName(QDate::currentDate());
@@ -229,3 +231,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstBackup)
 #include "tst_backup.moc"
+} // namespace QUORV_TEST_UNIT

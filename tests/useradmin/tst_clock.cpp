@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // Times an hour east of UTC, from tomorrow on: later than anything the folder saw at its making.
@@ -241,3 +243,4 @@ void TstClock::noClockThatWasAheadLocksAnybodyOut()
 
 QUORV_TEST_MAIN(TstClock)
 #include "tst_clock.moc"
+} // namespace QUORV_TEST_UNIT

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // Ids no account of the computer needs to have: the workstations' group and two of its
@@ -254,3 +256,4 @@ void TstFolderAccess::refusalNamesTheFileThisAccountCannotWrite()
 
 QUORV_TEST_MAIN(TstFolderAccess)
 #include "tst_folderaccess.moc"
+} // namespace QUORV_TEST_UNIT

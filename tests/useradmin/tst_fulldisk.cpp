@@ -10,6 +10,8 @@
 
 #include <QSettings>
 
+namespace QUORV_TEST_UNIT {
+
 class TstFullDisk : public QObject
 {
     Q_OBJECT
@@ -118,3 +120,4 @@ void TstFullDisk::settingsDraftCutShortReplacesNothing()
 
 QUORV_TEST_MAIN(TstFullDisk)
 #include "tst_fulldisk.moc"
+} // namespace QUORV_TEST_UNIT

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // A user file of the older form followed by a state map nested depth times, with or without
@@ -226,3 +228,4 @@ void TstHostileFiles::oneAcknowledgementTakesAnOlderHeadAndAGap()
 
 QUORV_TEST_MAIN(TstHostileFiles)
 #include "tst_hostilefiles.moc"
+} // namespace QUORV_TEST_UNIT

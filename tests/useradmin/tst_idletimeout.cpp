@@ -8,6 +8,8 @@
 
 #include <QSettings>
 
+namespace QUORV_TEST_UNIT {
+
 class TstIdleTimeout : public QObject
 {
     Q_OBJECT
@@ -95,3 +97,4 @@ void TstIdleTimeout::ownSettingsOnlyShortenIt()
 
 QUORV_TEST_MAIN(TstIdleTimeout)
 #include "tst_idletimeout.moc"
+} // namespace QUORV_TEST_UNIT

@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QString kAnna = QStringLiteral("Anna1234");
@@ -473,3 +475,4 @@ void TstRegulatedInstall::groupInstallationKeepsTheKey()
 
 QUORV_TEST_MAIN(TstRegulatedInstall)
 #include "tst_regulatedinstall.moc"
+} // namespace QUORV_TEST_UNIT

@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+namespace QUORV_TEST_UNIT {
+
 class TstSettingsMirror : public QObject
 {
     Q_OBJECT
@@ -146,3 +148,4 @@ private slots:
 
 QUORV_TEST_MAIN(TstSettingsMirror)
 #include "tst_settingsmirror.moc"
+} // namespace QUORV_TEST_UNIT

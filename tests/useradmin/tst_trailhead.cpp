@@ -22,6 +22,8 @@
 
 #include <limits>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QString kGood = "Winter7x";
@@ -432,3 +434,4 @@ void TstTrailHead::administrationFilesAreTheOwnersAlone()
 
 QUORV_TEST_MAIN(TstTrailHead)
 #include "tst_trailhead.moc"
+} // namespace QUORV_TEST_UNIT

@@ -7,6 +7,8 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QDateTime kExpiry(QDate(2031, 3, 1), QTime(12, 0));
@@ -248,3 +250,4 @@ void TstTwoWorkstations::twoProcessesWritingAtOnce()
 
 QUORV_TEST_MAIN(TstTwoWorkstations)
 #include "tst_twoworkstations.moc"
+} // namespace QUORV_TEST_UNIT

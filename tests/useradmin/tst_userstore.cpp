@@ -18,6 +18,8 @@
 #include <ctime>
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 const QString kGood = "Winter7x";
@@ -465,3 +467,4 @@ void TstUserStore::successfulLoginClearsTheCountForGood()
 
 QUORV_TEST_MAIN(TstUserStore)
 #include "tst_userstore.moc"
+} // namespace QUORV_TEST_UNIT

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace QUORV_TEST_UNIT {
+
 namespace {
 
 // A clock that starts at start and goes on a second at each reading.
@@ -193,3 +195,4 @@ void TstWriteOrder::entriesFollowTheOrderOfWriting()
 
 QUORV_TEST_MAIN(TstWriteOrder)
 #include "tst_writeorder.moc"
+} // namespace QUORV_TEST_UNIT
