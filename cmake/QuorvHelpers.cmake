@@ -1,7 +1,7 @@
-# The units of one folder compile together, eight at a time (a unity build): the headers and
+# The units of one folder compile together, sixteen at a time (a unity build): the headers and
 # the templates they instantiate are read once per group instead of once per unit. Names local
 # to a unit (anonymous namespaces) stay unique within its folder for this.
-set(QUORV_UNITY_SIZE 8)
+set(QUORV_UNITY_SIZE 16)
 function(quorv_unity_groups target sources)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   foreach(_source IN LISTS sources)
@@ -83,10 +83,10 @@ function(quorv_add_test name)
     # link time: the millions of pointers in the sanitizers' data need no relocation at each
     # start (half a second and 80 MB of memory a start under the sanitizers).
     target_link_options(${_target} PRIVATE -no-pie)
-    # Eight tests compile as one unit: the fixtures' headers and the templates they use are read
-    # and generated once per group instead of once per test (three times less work). Each test
-    # file keeps its names in a namespace of its own, QUORV_TEST_UNIT (tests/common/testenv.h).
-    set_target_properties(${_target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8
+    # Sixteen tests compile as one unit: the fixtures' headers and the templates they use are read
+    # and generated once per group instead of once per test. Each test file keeps its names in a
+    # namespace of its own, QUORV_TEST_UNIT (tests/common/testenv.h).
+    set_target_properties(${_target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16
                           UNITY_BUILD_UNIQUE_ID QUORV_TEST_UNIT)
     target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/moc)
     set_property(GLOBAL APPEND PROPERTY QUORV_PRECOMPILED_TARGETS ${_target})

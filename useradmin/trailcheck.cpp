@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString Failed = QStringLiteral("Audit trail check failed: ");
+const QString CheckFailed = QStringLiteral("Audit trail check failed: ");
 
 struct Entry
 {
@@ -108,7 +108,7 @@ QString TrailState::Problem() const
 {
     for (const TrailFinding& finding : findings) {
         if (!finding.acknowledged)
-            return Failed + finding.text;
+            return CheckFailed + finding.text;
     }
     return QString();
 }

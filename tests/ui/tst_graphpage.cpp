@@ -77,7 +77,7 @@ QByteArray LoggerFile(Q7LcdConfig sector, const QList<double>& celsius)
     return LoggerDouble::DataFile(sector, Words(celsius));
 }
 
-Q7LcdConfig Sector(int count, const QString& serial = "LS9A123456", const QString& description = "Cold room")
+Q7LcdConfig GraphSector(int count, const QString& serial = "LS9A123456", const QString& description = "Cold room")
 {
     Q7LcdConfig sector = LoggerDouble::RecordingSector("q7Lcd", kStart, kInterval, quint16(count));
     sector.serial.SetText(serial);
@@ -166,7 +166,7 @@ class TestGraphPage : public QObject
     // The window with a q7Lcd logger "LS1" plugged: its data file's bytes as the drive holds them.
     QByteArray PlugLoggerLS1(LoggerDouble& logger)
     {
-        const QByteArray driveBytes = LoggerFile(Sector(60, "LS1", "Plugged"), Wave(60));
+        const QByteArray driveBytes = LoggerFile(GraphSector(60, "LS1", "Plugged"), Wave(60));
         logger.WriteDataFile(driveBytes);
         MakeWindow([](AppSettings& s) { s.showTitle = true; });
         CoreTick();
@@ -302,7 +302,7 @@ void TestGraphPage::pluggedLoggerIsDrawnInTheSameTick()
     QFETCH(quint8, alarmEnable);
     QFETCH(int, bookmarks);
     const QList<double> temps = Wave(240);
-    Q7LcdConfig sector = Sector(240);
+    Q7LcdConfig sector = GraphSector(240);
     SetAlarmsAndBookmarks(sector, alarmEnable, QList<quint16>{30, 120, 200}.mid(0, bookmarks));
     LoggerDouble logger;
     logger.WriteDataFile(LoggerFile(sector, temps));
@@ -368,7 +368,7 @@ void TestGraphPage::startPageDrawsTheGraphOnce()
     QFETCH(bool, graphShownBefore);
     QFETCH(bool, statistics);
     LoggerDouble logger;
-    logger.WriteDataFile(LoggerFile(Sector(240), Wave(240)));
+    logger.WriteDataFile(LoggerFile(GraphSector(240), Wave(240)));
     MakeWindow(
         [statistics](AppSettings& s) {
             s.automtion |= AppSettings::AutoShowStartTab;
@@ -407,7 +407,7 @@ void TestGraphPage::startPageDrawsTheGraphOnce()
 void TestGraphPage::reassessmentWindowMasksTheRest()
 {
     MakeWindow();
-    Q7LcdConfig sector = Sector(120);
+    Q7LcdConfig sector = GraphSector(120);
     sector.reassessmentFlags = 1;
     sector.reassessmentStart = 30;
     sector.reassessmentStop = 90;
@@ -499,14 +499,14 @@ void TestGraphPage::q7MuSecondChannel()
 void TestGraphPage::severalRecordsInPaletteOrder()
 {
     LoggerDouble logger;
-    logger.WriteDataFile(LoggerFile(Sector(120, "LS1", "Freezer"), Wave(120, -2.0)));
+    logger.WriteDataFile(LoggerFile(GraphSector(120, "LS1", "Freezer"), Wave(120, -2.0)));
     MakeWindow([](AppSettings& s) { s.showStatisticsTable = true; });
     CoreTick();
     WindowTick();
-    Q7LcdConfig later = Sector(120, "LS2", "Van");
+    Q7LcdConfig later = GraphSector(120, "LS2", "Van");
     later.firstSampleTime.Set(kStart.addSecs(3600));
     m_app->m_loggers << OpenedFile("VAN.QRV", later, Wave(120, 4.0));
-    m_app->m_loggers << OpenedFile("SHELF.QRV", Sector(60, "LS3", "Shelf"), Wave(60, 8.0));
+    m_app->m_loggers << OpenedFile("SHELF.QRV", GraphSector(60, "LS3", "Shelf"), Wave(60, 8.0));
     m_window->RefreshControls();
     SelectAll();
 
@@ -535,7 +535,7 @@ void TestGraphPage::severalRecordsInPaletteOrder()
 void TestGraphPage::channelTickRedraws()
 {
     LoggerDouble logger;
-    logger.WriteDataFile(LoggerFile(Sector(60), Wave(60)));
+    logger.WriteDataFile(LoggerFile(GraphSector(60), Wave(60)));
     MakeWindow();
     CoreTick();
     WindowTick();
@@ -554,7 +554,7 @@ void TestGraphPage::zoomChangesCalloutsAndTable()
 {
     const QList<double> temps = Wave(240);
     LoggerDouble logger;
-    logger.WriteDataFile(LoggerFile(Sector(240), temps));
+    logger.WriteDataFile(LoggerFile(GraphSector(240), temps));
     MakeWindow([](AppSettings& s) {
         s.showStatistics = true;
         s.showStatisticsTable = true;
@@ -644,7 +644,7 @@ void TestGraphPage::calloutsNameTheDayAndClearTheLegend()
 void TestGraphPage::mouseMovesRefillTheTableOnlyWhenItChanged()
 {
     LoggerDouble logger;
-    logger.WriteDataFile(LoggerFile(Sector(120), Wave(120)));
+    logger.WriteDataFile(LoggerFile(GraphSector(120), Wave(120)));
     MakeWindow([](AppSettings& s) { s.showStatisticsTable = true; });
     CoreTick();
     WindowTick();
@@ -674,7 +674,7 @@ void TestGraphPage::mouseMovesRefillTheTableOnlyWhenItChanged()
 void TestGraphPage::aRecordsPictureKeepsTheTabsStatistics()
 {
     LoggerDouble logger;
-    logger.WriteDataFile(LoggerFile(Sector(120), Wave(120)));
+    logger.WriteDataFile(LoggerFile(GraphSector(120), Wave(120)));
     MakeWindow([](AppSettings& s) {
         s.showStatisticsTable = true;
         s.showStatistics = true;
@@ -712,7 +712,7 @@ void TestGraphPage::averageAfterSwitchingStatisticsOn()
     QFETCH(QString, entry);
     QList<double> temps(10, 5.00);
     temps[9] = 5.09;
-    Q7LcdConfig sector = Sector(int(temps.size()));
+    Q7LcdConfig sector = GraphSector(int(temps.size()));
     sector.intTemp.minValue = 500;
     sector.intTemp.maxValue = 509;
     sector.intTemp.avgValue = 500; // the logger truncates
@@ -739,7 +739,7 @@ void TestGraphPage::averageAfterSwitchingStatisticsOn()
 void TestGraphPage::unpluggingTheOnlyLoggerLeavesNothing()
 {
     LoggerDouble logger;
-    logger.WriteDataFile(LoggerFile(Sector(60), Wave(60)));
+    logger.WriteDataFile(LoggerFile(GraphSector(60), Wave(60)));
     MakeWindow([](AppSettings& s) {
         s.showStatistics = true;
         s.showStatisticsTable = true;
@@ -777,7 +777,7 @@ void TestGraphPage::emptyLoggerAfterAHumidityLogger()
     QVERIFY(!CellTexts(Form()->m_tableWidgetMultiStat, 0).value(5).isEmpty());
 
     LoggerDouble empty;
-    empty.WriteDataFile(LoggerDouble::DataFile(Sector(0, "LS9EMPTY01"), {}));
+    empty.WriteDataFile(LoggerDouble::DataFile(GraphSector(0, "LS9EMPTY01"), {}));
     CoreTick();
     WindowTick();
     QCOMPARE(m_app->m_loggers.size(), 2);
@@ -789,7 +789,7 @@ void TestGraphPage::emptyLoggerAfterAHumidityLogger()
 // shows nothing of the recording the file keeps.
 void TestGraphPage::configuredLoggerAfterItsSavedFile()
 {
-    Q7LcdConfig sector = Sector(60);
+    Q7LcdConfig sector = GraphSector(60);
     sector.status[0] = 0x46; // stopped; manual start with delay, recording duration
     sector.stopDelay = 1440;
     LoggerDouble logger;
@@ -822,11 +822,11 @@ void TestGraphPage::addEditTextSavesOnlyFilesOfThisComputer()
 {
     LoggerDouble logger;
     const QByteArray driveBytes = PlugLoggerLS1(logger);
-    m_app->m_loggers << OpenedFile("SAVED.QRV", Sector(60, "LS2", "Saved"), Wave(60));
-    LoggerRecord unsaved = OpenedFile("NEW.QRV", Sector(60, "LS3", "New"), Wave(60));
+    m_app->m_loggers << OpenedFile("SAVED.QRV", GraphSector(60, "LS2", "Saved"), Wave(60));
+    LoggerRecord unsaved = OpenedFile("NEW.QRV", GraphSector(60, "LS3", "New"), Wave(60));
     unsaved.m_dataPath.clear();
     m_app->m_loggers << unsaved;
-    LoggerRecord unwritable = OpenedFile("GONE.QRV", Sector(60, "LS4", "Gone"), Wave(60));
+    LoggerRecord unwritable = OpenedFile("GONE.QRV", GraphSector(60, "LS4", "Gone"), Wave(60));
     unwritable.m_dataPath = m_files.filePath("no such folder/GONE.QRV");
     m_app->m_loggers << unwritable;
     m_window->RefreshControls();
@@ -878,7 +878,7 @@ void TestGraphPage::addEditTextKeepsOffAReassessedLoggersDrive()
 void TestGraphPage::addEditTextNeedsTheRightToSave()
 {
     MakeWindow();
-    m_app->m_loggers << OpenedFile("RIGHTS.QRV", Sector(60, "LS2", "Saved"), Wave(60));
+    m_app->m_loggers << OpenedFile("RIGHTS.QRV", GraphSector(60, "LS2", "Saved"), Wave(60));
     m_window->RefreshControls();
     SelectAll();
     const QString path = m_files.filePath("RIGHTS.QRV");
@@ -988,7 +988,7 @@ void TestGraphPage::jpegAndClipboardPictures()
     QVERIFY(!QFile::exists(jpeg));
 
     LoggerDouble logger;
-    logger.WriteDataFile(LoggerFile(Sector(60), Wave(60)));
+    logger.WriteDataFile(LoggerFile(GraphSector(60), Wave(60)));
     CoreTick();
     WindowTick();
     QVERIFY(m_window->SaveGraphJpg(jpeg));
@@ -1008,7 +1008,7 @@ void TestGraphPage::jpegAndClipboardPictures()
 void TestGraphPage::contextMenu()
 {
     LoggerDouble logger;
-    logger.WriteDataFile(LoggerFile(Sector(60), Wave(60)));
+    logger.WriteDataFile(LoggerFile(GraphSector(60), Wave(60)));
     MakeWindow();
     CoreTick();
     WindowTick();
@@ -1059,7 +1059,7 @@ void TestGraphPage::contextMenu()
 void TestGraphPage::annotationTypedOnTheGraph()
 {
     LoggerDouble logger;
-    logger.WriteDataFile(LoggerFile(Sector(60), Wave(60)));
+    logger.WriteDataFile(LoggerFile(GraphSector(60), Wave(60)));
     MakeWindow();
     CoreTick();
     WindowTick();
@@ -1084,7 +1084,7 @@ void TestGraphPage::annotationTypedOnTheGraph()
 void TestGraphPage::legendDraggedNotAnnotated()
 {
     LoggerDouble logger;
-    logger.WriteDataFile(LoggerFile(Sector(60), Wave(60)));
+    logger.WriteDataFile(LoggerFile(GraphSector(60), Wave(60)));
     MakeWindow();
     CoreTick();
     WindowTick();
@@ -1111,7 +1111,7 @@ void TestGraphPage::savePictures()
     if (folder.isEmpty())
         QSKIP("QUORV_FORM_SHOTS not set");
     const QList<double> temps = Wave(480);
-    Q7LcdConfig sector = Sector(480);
+    Q7LcdConfig sector = GraphSector(480);
     SetAlarmsAndBookmarks(sector, 0x06, {100, 300});
     LoggerDouble logger;
     logger.WriteDataFile(LoggerFile(sector, temps));
@@ -1135,7 +1135,7 @@ void TestGraphPage::savePictures()
 
     const QStringList names{"Van 1", "Van 2", "Shelf", "Freezer"};
     for (int i = 0; i < names.size(); ++i) {
-        Q7LcdConfig other = Sector(400, QString("LS%1").arg(i + 2), names[i]);
+        Q7LcdConfig other = GraphSector(400, QString("LS%1").arg(i + 2), names[i]);
         other.firstSampleTime.Set(kStart.addSecs(1800 * (i + 1)));
         m_app->m_loggers << OpenedFile(QString("F%1.QRV").arg(i), other, Wave(400, 1.5 * (i + 1)));
     }

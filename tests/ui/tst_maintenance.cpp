@@ -68,7 +68,7 @@ const QStringList kGuardedSlots{
     "on_m_pushButtonDebugSaveAllFiles_clicked",          "on_m_pushButtonDebugCreatePDF_clicked"};
 
 // Every file on the logger's drive with its bytes.
-QMap<QString, QByteArray> DriveFiles(const LoggerDouble& logger)
+QMap<QString, QByteArray> DriveFileBytes(const LoggerDouble& logger)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(logger.RootPath(), QDir::Files, QDirIterator::Subdirectories);
@@ -348,11 +348,11 @@ private slots:
         const QString path = m_home + "/abcd.pdf";
         if (blocked)
             QVERIFY(QDir().mkpath(path));
-        const QMap<QString, QByteArray> drive = DriveFiles(logger);
+        const QMap<QString, QByteArray> drive = DriveFileBytes(logger);
         const QByteArray config = FactsOf(m_app->m_loggers[0]).config;
         ui->m_lineEditConfDeviceName->setText("Freezer 9");
         Invoke("on_m_pushButtonDebugCreatePDF_clicked");
-        QCOMPARE(DriveFiles(logger), drive);
+        QCOMPARE(DriveFileBytes(logger), drive);
         QCOMPARE(FactsOf(m_app->m_loggers[0]).config, config);
         const QString audit = Audit();
         QVERIFY2(audit.contains("\nMaintenance: Create PDF " + m_app->m_loggers[0].m_serial + ": " + path), qPrintable(audit));
@@ -382,7 +382,7 @@ private slots:
         m_app->m_settings.HomePath = logger.RootPath().chopped(1);
         ui->m_lineEditDebugStatementBatchSerial->setText("AB120001");
         ui->m_lineEditDebugStatementBatchNumber->setText("2");
-        const QMap<QString, QByteArray> drive = DriveFiles(logger);
+        const QMap<QString, QByteArray> drive = DriveFileBytes(logger);
         const QStringList commands{"on_m_pushButtonDebugCreateStatement_clicked",
                                    "on_m_pushButtonDebugCreateStatementBatch_clicked",
                                    "on_m_pushButtonDebugCreateStatementFromQrv_clicked",
@@ -392,7 +392,7 @@ private slots:
                                    "on_m_pushButtonDebugCreatePDF_clicked"};
         for (const QString& command : commands)
             Invoke(command);
-        QCOMPARE(DriveFiles(logger), drive);
+        QCOMPARE(DriveFileBytes(logger), drive);
         QCOMPARE(QDir(logger.RootPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
         QStringList refused;
         for (int row = 0; row < ui->m_listWidgetDebugInfo->count(); ++row) {
