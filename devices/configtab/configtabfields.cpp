@@ -12,12 +12,6 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr int kSecondsPerDay = 86400;
-
-} // namespace
-
 std::array<AlarmWidgets, AlarmLevelCount> IntTempAlarms(Ui::MainWindow* form)
 {
     return {{

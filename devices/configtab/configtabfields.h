@@ -23,6 +23,10 @@ class MainWindow;
 }
 struct AppSettings;
 
+constexpr int kSecondsPerDay = 86400;
+// The latest year a delayed start's date can name.
+constexpr int kLastStartDelayYear = 2099;
+
 struct AlarmWidgets
 {
     QCheckBox* enable;

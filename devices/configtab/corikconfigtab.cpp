@@ -13,14 +13,10 @@
 
 namespace {
 
-using namespace ORikBit;
-
 // The window sets the start modes by the q7Lcd numbers.
-static_assert(StartDelay == Q7LcdBit::StartDelay && StartTime == Q7LcdBit::StartTime
-              && StartTemp == Q7LcdBit::StartTemp);
+static_assert(ORikBit::StartDelay == Q7LcdBit::StartDelay && ORikBit::StartTime == Q7LcdBit::StartTime
+              && ORikBit::StartTemp == Q7LcdBit::StartTemp);
 
-constexpr int kLastStartDelayYear = 2099;
-constexpr int kSecondsPerDay = 86400;
 constexpr int kRangeLow = -40; // °C, both probes
 constexpr int kRangeHigh = 80;
 constexpr int kDeviceTimeSecond = 6; // the seconds byte of a device date-time
@@ -48,11 +44,11 @@ void CoRikConfigTab::ConfigToUi(Ui::MainWindow* form, LoggerRecord& record)
     const bool celsius = Settings().modeCelsius;
     form->m_actionProgramLogger->setEnabled(true);
     ModelToUi(form);
-    if (TestBit(m_sector.status[3], IntTempPage)) {
+    if (TestBit(m_sector.status[3], ORikBit::IntTempPage)) {
         m_sector.intTemp.rangeLow = kRangeLow;
         m_sector.intTemp.rangeHigh = kRangeHigh;
     }
-    if (TestBit(m_sector.status[3], ExtTempRange)) {
+    if (TestBit(m_sector.status[3], ORikBit::ExtTempRange)) {
         m_sector.extTemp.rangeLow = kRangeLow;
         m_sector.extTemp.rangeHigh = kRangeHigh;
     }
@@ -78,8 +74,9 @@ void CoRikConfigTab::ModelToUi(Ui::MainWindow* form)
     }
     const quint8 pages = m_sector.status[3];
     QTabWidget* tabs = form->m_tabWidgetAlarm;
-    tabs->setTabEnabled(tabs->indexOf(form->m_tabIntTemp), TestBit(pages, IntTempPage));
-    tabs->setTabEnabled(tabs->indexOf(form->m_tabIntHum), TestBit(pages, HumPage) || TestBit(pages, HumPage2));
+    tabs->setTabEnabled(tabs->indexOf(form->m_tabIntTemp), TestBit(pages, ORikBit::IntTempPage));
+    tabs->setTabEnabled(tabs->indexOf(form->m_tabIntHum),
+                        TestBit(pages, ORikBit::HumPage) || TestBit(pages, ORikBit::HumPage2));
     tabs->setTabEnabled(tabs->indexOf(form->m_tabExtTemp), false);
     tabs->setTabText(tabs->indexOf(form->m_tabIntTemp), QCoreApplication::translate("MainWindow", "Int. Temp."));
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -110,7 +107,7 @@ void CoRikConfigTab::GeneralToUi(Ui::MainWindow* form)
     form->m_lineEditConfCurrentTrip->setText(QString::number(m_sector.tripNumber));
     form->m_lineEditConfMaxTrip->setText(QString::number(m_sector.tripMax));
     // A calibrated logger links to its certificate instead of the statement of accuracy.
-    form->m_checkBoxConfStatementOfAccuracy->setChecked(!TestBit(m_sector.intTemp.alarmStatus, Calibrated));
+    form->m_checkBoxConfStatementOfAccuracy->setChecked(!TestBit(m_sector.intTemp.alarmStatus, ORikBit::Calibrated));
     CalibrationDatesToUi(form, m_sector.calDate, m_sector.calDue);
 }
 
@@ -135,12 +132,12 @@ void CoRikConfigTab::AlarmsToUi(Ui::MainWindow* form, bool celsius)
 void CoRikConfigTab::StartStopToUi(Ui::MainWindow* form, bool celsius)
 {
     const quint8 modes = m_sector.status[0];
-    form->m_checkBoxConfStartTime->setChecked(TestBit(modes, StartTime));
-    form->m_checkBoxConfStartDelay->setChecked(TestBit(modes, StartDelay));
-    form->m_checkBoxConfStopTime->setChecked(TestBit(modes, StopTime));
-    form->m_checkBoxConfStopDelay->setChecked(TestBit(modes, StopDelay));
-    form->m_checkBoxConfStartTemp->setChecked(TestBit(m_sector.status[1], StartTemp));
-    form->m_checkBoxConfStopButtonEnable->setChecked(TestBit(m_sector.status[3], StopButton));
+    form->m_checkBoxConfStartTime->setChecked(TestBit(modes, ORikBit::StartTime));
+    form->m_checkBoxConfStartDelay->setChecked(TestBit(modes, ORikBit::StartDelay));
+    form->m_checkBoxConfStopTime->setChecked(TestBit(modes, ORikBit::StopTime));
+    form->m_checkBoxConfStopDelay->setChecked(TestBit(modes, ORikBit::StopDelay));
+    form->m_checkBoxConfStartTemp->setChecked(TestBit(m_sector.status[1], ORikBit::StartTemp));
+    form->m_checkBoxConfStopButtonEnable->setChecked(TestBit(m_sector.status[3], ORikBit::StopButton));
 
     if (DurationOf(m_sector.startDelay).date().year() > kLastStartDelayYear)
         m_sector.startDelay = 0;
@@ -156,7 +153,7 @@ void CoRikConfigTab::StartStopToUi(Ui::MainWindow* form, bool celsius)
     form->m_dateTimeEditConfStartTempDelay->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0).addSecs(seconds)));
     form->m_spinBoxConfStartTemp->setRange(kRangeLow, celsius ? kRangeHigh : kRangeHigh * 9 / 5 + 32);
     form->m_spinBoxConfStartTemp->setValue(TemperatureToTab(m_sector.startTemp, celsius));
-    form->m_comboBoxConfStartTemp->setCurrentIndex(TestBit(m_sector.status[1], StartTempAbove) ? 0 : 1);
+    form->m_comboBoxConfStartTemp->setCurrentIndex(TestBit(m_sector.status[1], ORikBit::StartTempAbove) ? 0 : 1);
 }
 
 void CoRikConfigTab::StatusToUi(Ui::MainWindow* form, const LoggerRecord& record)
@@ -186,7 +183,7 @@ void CoRikConfigTab::ConfigFromUi(Ui::MainWindow* form, bool connected)
     m_sector.deviceName.SetText(form->m_lineEditConfDeviceName->text());
     m_sector.serial.SetText(form->m_lineEditConfDeviceSerial->text());
     m_sector.description.SetText(form->m_lineEditConfDeviceDescription->text());
-    m_sector.status[3] = quint8((m_sector.status[3] & 0xE1) | (1u << IntTempPage));
+    m_sector.status[3] = quint8((m_sector.status[3] & 0xE1) | (1u << ORikBit::IntTempPage));
     // The delays count samples; without an interval they cannot be converted and stay.
     const quint32 interval = quint32(DurationToSeconds(form->m_dateTimeEditConfInterval->dateTime()));
     AlarmsFromUi(form, celsius, interval);
@@ -204,7 +201,7 @@ void CoRikConfigTab::AlarmsFromUi(Ui::MainWindow* form, bool celsius, quint32 in
     } probes[] = {{IntTempAlarms(form), m_sector.intTemp}, {ExtTempAlarms(form), m_sector.extTemp}};
     for (const auto& probe : probes) {
         probe.channel.head = ORikConfig::ChannelHead;
-        SetBit(probe.channel.alarmEnable, NewConfig, true);
+        SetBit(probe.channel.alarmEnable, ORikBit::NewConfig, true);
         for (int level = 0; level < AlarmLevelCount; ++level) {
             const AlarmWidgets& w = probe.widgets[size_t(level)];
             AlarmLevelFromUi(w, probe.channel, level, TemperatureToSector(w.threshold->value(), celsius), interval);
@@ -222,18 +219,18 @@ void CoRikConfigTab::StartStopFromUi(Ui::MainWindow* form, bool celsius, quint32
     SetMoment(m_sector.stopTime, form->m_dateTimeEditConfStopTime->dateTime());
 
     quint8& modes = m_sector.status[0];
-    SetBit(modes, StartTime, form->m_checkBoxConfStartTime->isChecked());
-    SetBit(modes, StartDelay, form->m_checkBoxConfStartDelay->isChecked());
-    SetBit(modes, StopTime, form->m_checkBoxConfStopTime->isChecked());
-    SetBit(modes, StopDelay, form->m_checkBoxConfStopDelay->isChecked());
-    SetBit(m_sector.status[1], StartTemp, form->m_checkBoxConfStartTemp->isChecked());
-    SetBit(m_sector.status[3], StopButton, form->m_checkBoxConfStopButtonEnable->isChecked());
+    SetBit(modes, ORikBit::StartTime, form->m_checkBoxConfStartTime->isChecked());
+    SetBit(modes, ORikBit::StartDelay, form->m_checkBoxConfStartDelay->isChecked());
+    SetBit(modes, ORikBit::StopTime, form->m_checkBoxConfStopTime->isChecked());
+    SetBit(modes, ORikBit::StopDelay, form->m_checkBoxConfStopDelay->isChecked());
+    SetBit(m_sector.status[1], ORikBit::StartTemp, form->m_checkBoxConfStartTemp->isChecked());
+    SetBit(m_sector.status[3], ORikBit::StopButton, form->m_checkBoxConfStopButtonEnable->isChecked());
 
     QDateTime delay = form->m_dateTimeEditConfStartTempDelay->dateTime();
     delay.setDate(QDate(2000, 1, 1));
     m_sector.startTempDelay = qint16(delay.time().hour() * 60 + delay.time().minute());
     m_sector.startTemp = TemperatureToSector(form->m_spinBoxConfStartTemp->value(), celsius);
-    SetBit(m_sector.status[1], StartTempAbove, form->m_comboBoxConfStartTemp->currentIndex() == 0);
+    SetBit(m_sector.status[1], ORikBit::StartTempAbove, form->m_comboBoxConfStartTemp->currentIndex() == 0);
 }
 
 // A new recording: armed, nothing recorded, no statistics; then the unit, the export signs, the
@@ -243,10 +240,10 @@ void CoRikConfigTab::ConfigFromSettings(LoggerRecord& record)
     Q_UNUSED(record);
     const AppSettings& settings = Settings();
     quint8& modes = m_sector.status[0];
-    SetBit(modes, Armed, true);
-    SetBit(modes, Recording, false);
-    SetBit(modes, Stopped, false);
-    SetBit(modes, InDelay, false);
+    SetBit(modes, ORikBit::Armed, true);
+    SetBit(modes, ORikBit::Recording, false);
+    SetBit(modes, ORikBit::Stopped, false);
+    SetBit(modes, ORikBit::InDelay, false);
     m_sector.status[2] = 0;
     m_sector.recordCount = 0;
     for (AlarmChannel* channel : {&m_sector.intTemp, &m_sector.extTemp}) {
@@ -257,7 +254,7 @@ void CoRikConfigTab::ConfigFromSettings(LoggerRecord& record)
         channel->mkt = 0;
     }
     m_sector.bookmarkCount = 0;
-    SetBit(m_sector.status[1], Fahrenheit, !settings.modeCelsius);
+    SetBit(m_sector.status[1], ORikBit::Fahrenheit, !settings.modeCelsius);
     m_sector.csvSeparator = CsvSeparatorOf(settings);
     m_sector.decimalSign = DecimalSignOf(settings);
     m_sector.activationEnergy = float(settings.mktActivationEvergy);

@@ -12,10 +12,9 @@
 
 namespace {
 
-constexpr quint16 kCalibratedFirmware = 0x0102; // older firmware takes the default coefficients
+constexpr quint16 kLcdCalibratedFirmware = 0x0102; // older firmware takes the default coefficients
 constexpr quint16 kLcdMenuFirmware = 0x0402;
-constexpr int kLastStartDelayYear = 2099;
-constexpr std::array<quint16, 4> kBatterySteps = {290, 280, 270, 260};
+constexpr std::array<quint16, 4> kLcdBatterySteps = {290, 280, 270, 260};
 
 bool WideRangeModel(const QString& model)
 {
@@ -134,7 +133,7 @@ void Cq7LcdConfigTab::StatusToUi(Ui::MainWindow* form, const LoggerRecord& recor
         memory += QString::asprintf(" %d%% %d/%d", count * 100 / capacity, count, capacity);
     form->m_progressBarMem->setFormat(memory);
     form->m_labelBatt->setVisible(true);
-    form->m_labelBatt->setStyleSheet(BatteryPicture(m_sector.battery, kBatterySteps));
+    form->m_labelBatt->setStyleSheet(BatteryPicture(m_sector.battery, kLcdBatterySteps));
 
     ReassessmentWindowToUi(form, m_sector.WindowOn(), m_sector.reassessmentStart, m_sector.reassessmentStop,
                            m_driver.m_fullStart, record.m_interval);
@@ -254,7 +253,7 @@ void Cq7LcdConfigTab::ConfigFromSettings(LoggerRecord& record)
 
     quint8& calibration = sector.intTemp.alarmStatus;
     const quint16 version = sector.version;
-    if (version < kCalibratedFirmware) {
+    if (version < kLcdCalibratedFirmware) {
         for (int i = 0; i < 7; ++i)
             sector.calibCoef[i] = kDefaultCoefficients[i];
         SetBit(calibration, Q7LcdBit::DefaultCoefficients, true);
@@ -262,7 +261,7 @@ void Cq7LcdConfigTab::ConfigFromSettings(LoggerRecord& record)
         SetBit(calibration, Q7LcdBit::DefaultCoefficients, false);
     }
     SetBit(calibration, Q7LcdBit::RawData, settings.calRawData);
-    if (version < kCalibratedFirmware)
+    if (version < kLcdCalibratedFirmware)
         SetBit(calibration, Q7LcdBit::DefaultCoefficients, !settings.calRawData);
     SetBit(sector.status[3], Q7LcdBit::ForceLcdOn, settings.calForceLcdOn);
     sector.resetCount = 0;

@@ -20,11 +20,9 @@
 
 namespace {
 
-using namespace Q7LcdMuBit;
-
 // The window sets the start modes and the statement bit directly, by the q7Lcd numbers.
-static_assert(StartDelay == Q7LcdBit::StartDelay && StartTime == Q7LcdBit::StartTime
-              && StartTemp == Q7LcdBit::StartTemp && Statement == Q7LcdBit::Statement);
+static_assert(Q7LcdMuBit::StartDelay == Q7LcdBit::StartDelay && Q7LcdMuBit::StartTime == Q7LcdBit::StartTime
+              && Q7LcdMuBit::StartTemp == Q7LcdBit::StartTemp && Q7LcdMuBit::Statement == Q7LcdBit::Statement);
 
 constexpr quint32 kLongestInterval = 86400; // seconds
 constexpr quint32 kFallbackInterval = 300;
@@ -34,11 +32,9 @@ constexpr quint16 kLoopModeFirmware = 0x0508;
 constexpr quint16 kSensorFirmware = 0x0600;
 constexpr int kRtdFirmwareMajor = 5;
 constexpr int kBatteryReportMajor = 6; // from here the Configure button shows the resistance
-constexpr quint16 kLowBattery = 270;   // hundredths of a volt
-constexpr int kLastStartDelayYear = 2099;
-constexpr int kSecondsPerDay = 86400;
-constexpr std::array<quint16, 4> kBatterySteps = {290, 270, 250, 230};
-constexpr quint8 kUserOffsetBits = (1u << UserOffset) | (1u << Statement);
+constexpr quint16 kLcdMuLowBattery = 270;   // hundredths of a volt
+constexpr std::array<quint16, 4> kLcdMuBatterySteps = {290, 270, 250, 230};
+constexpr quint8 kUserOffsetBits = (1u << Q7LcdMuBit::UserOffset) | (1u << Q7LcdMuBit::Statement);
 
 bool EndsWithAny(const QString& name, std::initializer_list<const char*> tails)
 {
@@ -150,14 +146,15 @@ void Cq7LcdMuConfigTab::LimitsToUi(Ui::MainWindow* form, bool celsius, const QSt
     }
 
     const quint8 channels = m_sector.status[3];
-    const bool external = TestBit(channels, ExtTempChannel) || TestBit(m_sector.Sensor(), SensorSts40Ext);
+    const bool external =
+        TestBit(channels, Q7LcdMuBit::ExtTempChannel) || TestBit(m_sector.Sensor(), Q7LcdMuBit::SensorSts40Ext);
     QTabWidget* tabs = form->m_tabWidgetAlarm;
     tabs->setTabEnabled(tabs->indexOf(form->m_tabIntTemp),
-                        TestBit(channels, IntTempChannel) || TestBit(channels, HumidityChannel)
-                            || TestBit(m_sector.Sensor(), SensorSts40Ext));
+                        TestBit(channels, Q7LcdMuBit::IntTempChannel) || TestBit(channels, Q7LcdMuBit::HumidityChannel)
+                            || TestBit(m_sector.Sensor(), Q7LcdMuBit::SensorSts40Ext));
     // A logger that keeps no humidity levels has none to show or set.
     tabs->setTabEnabled(tabs->indexOf(form->m_tabIntHum),
-                        TestBit(channels, HumidityChannel) && m_sector.KeepsHumidityLevels());
+                        TestBit(channels, Q7LcdMuBit::HumidityChannel) && m_sector.KeepsHumidityLevels());
     tabs->setTabEnabled(tabs->indexOf(form->m_tabExtTemp), external);
     // Probe models show their probe on the first page, titled as the external temperature.
     const bool probeModel = EndsWithAny(model, {"E", "ET", "T1", "EL", "EC", "MuC", "-D", "brek TC", "brek TB"});
@@ -168,8 +165,8 @@ void Cq7LcdMuConfigTab::LimitsToUi(Ui::MainWindow* form, bool celsius, const QSt
 // The sensor ranges of the model, in whole degrees or percent.
 void Cq7LcdMuConfigTab::NormaliseRanges(const QString& model)
 {
-    const bool internal = TestBit(m_sector.status[3], IntTempChannel);
-    if (!internal && !TestBit(m_sector.Sensor(), SensorSts40Ext)) {
+    const bool internal = TestBit(m_sector.status[3], Q7LcdMuBit::IntTempChannel);
+    if (!internal && !TestBit(m_sector.Sensor(), Q7LcdMuBit::SensorSts40Ext)) {
         if (m_sector.HasHumidity()) {
             m_sector.intTemp.rangeLow = -40;
             m_sector.intTemp.rangeHigh = 80;
@@ -229,18 +226,18 @@ void Cq7LcdMuConfigTab::AlarmsToUi(Ui::MainWindow* form, bool celsius)
 void Cq7LcdMuConfigTab::StartStopToUi(Ui::MainWindow* form, int words, bool celsius)
 {
     const quint8 modes = m_sector.status[0];
-    form->m_checkBoxConfStartTime->setChecked(TestBit(modes, StartTime));
-    form->m_checkBoxConfStartDelay->setChecked(TestBit(modes, StartDelay));
-    form->m_checkBoxConfStartTemp->setChecked(TestBit(m_sector.status[1], StartTemp));
-    form->m_checkBoxConfStopTime->setChecked(TestBit(modes, StopTime));
-    form->m_checkBoxConfStopDelay->setChecked(TestBit(modes, StopDelay));
-    form->m_checkBoxConfLoopMode->setChecked(TestBit(m_sector.status2, LoopMode));
-    form->m_checkBoxConfStopButtonEnable->setChecked(TestBit(m_sector.status[3], StopButton));
-    form->m_checkBoxConfLcdAlwaysOn->setChecked(!TestBit(m_sector.lcdOptions, DisplayNotAlwaysOn));
+    form->m_checkBoxConfStartTime->setChecked(TestBit(modes, Q7LcdMuBit::StartTime));
+    form->m_checkBoxConfStartDelay->setChecked(TestBit(modes, Q7LcdMuBit::StartDelay));
+    form->m_checkBoxConfStartTemp->setChecked(TestBit(m_sector.status[1], Q7LcdMuBit::StartTemp));
+    form->m_checkBoxConfStopTime->setChecked(TestBit(modes, Q7LcdMuBit::StopTime));
+    form->m_checkBoxConfStopDelay->setChecked(TestBit(modes, Q7LcdMuBit::StopDelay));
+    form->m_checkBoxConfLoopMode->setChecked(TestBit(m_sector.status2, Q7LcdMuBit::LoopMode));
+    form->m_checkBoxConfStopButtonEnable->setChecked(TestBit(m_sector.status[3], Q7LcdMuBit::StopButton));
+    form->m_checkBoxConfLcdAlwaysOn->setChecked(!TestBit(m_sector.lcdOptions, Q7LcdMuBit::DisplayNotAlwaysOn));
     form->m_checkBoxConfManualRestartEnable->setVisible(m_sector.maxTrip > 1);
-    form->m_checkBoxConfManualRestartEnable->setChecked(TestBit(m_sector.status[3], ManualRestart));
+    form->m_checkBoxConfManualRestartEnable->setChecked(TestBit(m_sector.status[3], Q7LcdMuBit::ManualRestart));
     form->m_checkBoxConfManualRestartEnable->setEnabled(true);
-    form->m_checkBoxConfStatementOfAccuracy->setChecked(TestBit(m_sector.intTemp.alarmEnable, Statement));
+    form->m_checkBoxConfStatementOfAccuracy->setChecked(TestBit(m_sector.intTemp.alarmEnable, Q7LcdMuBit::Statement));
     const bool tripsMarked = m_sector.TripsMarked();
     form->m_checkBoxConfHVTEnable->setVisible(Settings().modeHVTEnable != 0);
     form->m_checkBoxConfHVTEnable->setChecked(tripsMarked);
@@ -265,7 +262,7 @@ void Cq7LcdMuConfigTab::StartStopToUi(Ui::MainWindow* form, int words, bool cels
         QDateTime(QDate(2000, 1, 1), QTime(0, 0).addSecs(int(m_sector.startTempDelay % 1440) * 60)));
     form->m_spinBoxConfStartTemp->setRange(-40, celsius ? 80 : 176);
     form->m_spinBoxConfStartTemp->setValue(TemperatureToTab(m_sector.startTemp, celsius));
-    form->m_comboBoxConfStartTemp->setCurrentIndex(TestBit(m_sector.status[1], StartTempAbove) ? 0 : 1);
+    form->m_comboBoxConfStartTemp->setCurrentIndex(TestBit(m_sector.status[1], Q7LcdMuBit::StartTempAbove) ? 0 : 1);
 }
 
 // Memory, trips, battery, sensors and the Configure button.
@@ -281,7 +278,7 @@ void Cq7LcdMuConfigTab::StatusToUi(Ui::MainWindow* form, const LoggerRecord& rec
     form->m_progressBarMem->setFormat(memory);
 
     form->m_labelBatt->setVisible(true);
-    form->m_labelBatt->setStyleSheet(BatteryPicture(m_sector.vBatt, kBatterySteps));
+    form->m_labelBatt->setStyleSheet(BatteryPicture(m_sector.vBatt, kLcdMuBatterySteps));
     form->m_pushButtonSensor->setVisible(record.m_firmwareVersion >= kSensorFirmware);
     form->m_pushButtonSensor->setToolTip(m_driver.SensorText());
 
@@ -293,7 +290,7 @@ void Cq7LcdMuConfigTab::StatusToUi(Ui::MainWindow* form, const LoggerRecord& rec
     bool configurable = false;
     QString text = tr("No more trip available.");
     if (m_sector.currentTrip < m_sector.maxTrip) {
-        if (major < kBatteryReportMajor && m_sector.vBatt < kLowBattery) {
+        if (major < kBatteryReportMajor && m_sector.vBatt < kLcdMuLowBattery) {
             text = tr("Low Batt.") + QString::asprintf("%3.2fV", volts);
         } else if (major < kBatteryReportMajor) {
             text = configure + QString::asprintf(" %3.2fV", volts);
@@ -318,8 +315,8 @@ void Cq7LcdMuConfigTab::CalibrationToUi(Ui::MainWindow* form)
 {
     const QSignalBlocker temperatureBox(form->m_checkBoxCalOffsetTempEnable);
     const QSignalBlocker humidityBox(form->m_checkBoxCalOffsetHumEnable);
-    const bool temperatureStored = TestBit(m_sector.intTemp.alarmStatus, CoefficientsValid);
-    const bool humidityStored = TestBit(m_sector.intHum.alarmStatus, CoefficientsValid);
+    const bool temperatureStored = TestBit(m_sector.intTemp.alarmStatus, Q7LcdMuBit::CoefficientsValid);
+    const bool humidityStored = TestBit(m_sector.intHum.alarmStatus, Q7LcdMuBit::CoefficientsValid);
     QListWidget* info = form->m_listWidgetCalInfo;
     if (temperatureStored || humidityStored) {
         info->clear();
@@ -348,13 +345,13 @@ void Cq7LcdMuConfigTab::CalibrationToUi(Ui::MainWindow* form)
         }
     }
 
-    const bool tempOffset = TestBit(m_sector.intTemp.alarmEnable, UserOffset);
+    const bool tempOffset = TestBit(m_sector.intTemp.alarmEnable, Q7LcdMuBit::UserOffset);
     form->m_checkBoxCalOffsetTempEnable->setChecked(tempOffset);
     form->m_spinBoxCalOffsetTemp->setEnabled(tempOffset);
     if (tempOffset)
         form->m_spinBoxCalOffsetTemp->setValue(m_sector.calibCoef[0].Get());
     const bool humidity = m_sector.HasHumidity();
-    const bool humOffset = humidity && TestBit(m_sector.intHum.alarmEnable, UserOffset);
+    const bool humOffset = humidity && TestBit(m_sector.intHum.alarmEnable, Q7LcdMuBit::UserOffset);
     form->m_checkBoxCalOffsetHumEnable->setEnabled(humidity);
     form->m_checkBoxCalOffsetHumEnable->setChecked(humOffset);
     form->m_spinBoxCalOffsetHum->setEnabled(humOffset);
@@ -394,13 +391,13 @@ void Cq7LcdMuConfigTab::ConfigFromUi(Ui::MainWindow* form, bool connected)
     m_sector.strDeviceDescription.SetText(form->m_lineEditConfDeviceDescription->text());
     m_sector.spare290 = 0;
     if (EndsWithAny(model, {"E", "EC", "EL"}))
-        SetBit(m_sector.status[1], ExternalModel, true);
-    SetBit(m_sector.intTemp.alarmEnable, NewConfig, true);
+        SetBit(m_sector.status[1], Q7LcdMuBit::ExternalModel, true);
+    SetBit(m_sector.intTemp.alarmEnable, Q7LcdMuBit::NewConfig, true);
 
     const quint32 interval = quint32(DurationToSeconds(form->m_dateTimeEditConfInterval->dateTime()));
     AlarmsFromUi(form, celsius, interval);
     StartStopFromUi(form, celsius, interval);
-    StatementFromUi(form, m_sector.intTemp.alarmEnable, Statement);
+    StatementFromUi(form, m_sector.intTemp.alarmEnable, Q7LcdMuBit::Statement);
     form->m_checkBoxConfManualResetAlarms->setVisible(false);
     CalibrationDatesFromUi(form, m_sector.calDate, m_sector.calDue);
     m_sector.currentTrip = quint16(form->m_lineEditConfCurrentTrip->text().toUInt());
@@ -445,21 +442,21 @@ void Cq7LcdMuConfigTab::StartStopFromUi(Ui::MainWindow* form, bool celsius, quin
     m_sector.stopTime.Set(form->m_dateTimeEditConfStopTime->dateTime());
 
     quint8& modes = m_sector.status[0];
-    SetBit(modes, StartDelay, form->m_checkBoxConfStartDelay->isChecked());
-    SetBit(m_sector.status[1], StartTemp, form->m_checkBoxConfStartTemp->isChecked());
-    SetBit(modes, StopDelay, form->m_checkBoxConfStopDelay->isChecked());
-    SetBit(modes, StartTime, form->m_checkBoxConfStartTime->isChecked());
-    SetBit(modes, StopTime, form->m_checkBoxConfStopTime->isChecked());
-    SetBit(m_sector.status[3], StopButton, form->m_checkBoxConfStopButtonEnable->isChecked());
-    SetBit(m_sector.status2, LoopMode, form->m_checkBoxConfLoopMode->isChecked());
-    SetBit(m_sector.status2, HvtMode, form->m_checkBoxConfHVTEnable->isChecked());
-    SetBit(m_sector.lcdOptions, DisplayNotAlwaysOn, !form->m_checkBoxConfLcdAlwaysOn->isChecked());
-    SetBit(m_sector.status[3], ManualRestart, form->m_checkBoxConfManualRestartEnable->isChecked());
+    SetBit(modes, Q7LcdMuBit::StartDelay, form->m_checkBoxConfStartDelay->isChecked());
+    SetBit(m_sector.status[1], Q7LcdMuBit::StartTemp, form->m_checkBoxConfStartTemp->isChecked());
+    SetBit(modes, Q7LcdMuBit::StopDelay, form->m_checkBoxConfStopDelay->isChecked());
+    SetBit(modes, Q7LcdMuBit::StartTime, form->m_checkBoxConfStartTime->isChecked());
+    SetBit(modes, Q7LcdMuBit::StopTime, form->m_checkBoxConfStopTime->isChecked());
+    SetBit(m_sector.status[3], Q7LcdMuBit::StopButton, form->m_checkBoxConfStopButtonEnable->isChecked());
+    SetBit(m_sector.status2, Q7LcdMuBit::LoopMode, form->m_checkBoxConfLoopMode->isChecked());
+    SetBit(m_sector.status2, Q7LcdMuBit::HvtMode, form->m_checkBoxConfHVTEnable->isChecked());
+    SetBit(m_sector.lcdOptions, Q7LcdMuBit::DisplayNotAlwaysOn, !form->m_checkBoxConfLcdAlwaysOn->isChecked());
+    SetBit(m_sector.status[3], Q7LcdMuBit::ManualRestart, form->m_checkBoxConfManualRestartEnable->isChecked());
 
     const QTime delay = form->m_dateTimeEditConfStartTempDelay->time();
     m_sector.startTempDelay = quint16(delay.hour() * 60 + delay.minute());
     m_sector.startTemp = TemperatureToSector(form->m_spinBoxConfStartTemp->value(), celsius);
-    SetBit(m_sector.status[1], StartTempAbove, form->m_comboBoxConfStartTemp->currentIndex() == 0);
+    SetBit(m_sector.status[1], Q7LcdMuBit::StartTempAbove, form->m_comboBoxConfStartTemp->currentIndex() == 0);
 }
 
 // The user offsets beside the tab: a constant added to the readings, which also asks for a
@@ -468,21 +465,21 @@ void Cq7LcdMuConfigTab::StartStopFromUi(Ui::MainWindow* form, bool celsius, quin
 void Cq7LcdMuConfigTab::OffsetsFromUi(Ui::MainWindow* form)
 {
     if (form->m_checkBoxCalOffsetTempEnable->isChecked()) {
-        SetBit(m_sector.intTemp.alarmStatus, CoefficientsValid, true);
+        SetBit(m_sector.intTemp.alarmStatus, Q7LcdMuBit::CoefficientsValid, true);
         m_sector.intTemp.alarmEnable |= kUserOffsetBits;
         m_sector.calibCoef[0] = float(form->m_spinBoxCalOffsetTemp->value());
         for (size_t i = 1; i < m_sector.calibCoef.size(); ++i)
             m_sector.calibCoef[i] = 0.0f;
     } else {
-        SetBit(m_sector.intTemp.alarmEnable, UserOffset, false);
+        SetBit(m_sector.intTemp.alarmEnable, Q7LcdMuBit::UserOffset, false);
     }
     if (form->m_checkBoxCalOffsetHumEnable->isChecked()) {
-        SetBit(m_sector.intHum.alarmStatus, CoefficientsValid, true);
+        SetBit(m_sector.intHum.alarmStatus, Q7LcdMuBit::CoefficientsValid, true);
         m_sector.intHum.alarmEnable |= kUserOffsetBits;
         m_sector.humCalibCoef[0] = float(form->m_spinBoxCalOffsetHum->value());
         m_sector.humCalibCoef[1] = 0.0f;
     } else {
-        SetBit(m_sector.intHum.alarmEnable, UserOffset, false);
+        SetBit(m_sector.intHum.alarmEnable, Q7LcdMuBit::UserOffset, false);
     }
 }
 
@@ -494,10 +491,10 @@ void Cq7LcdMuConfigTab::ConfigFromSettings(LoggerRecord& record)
 
     // A new recording: armed, nothing recorded, no statistics.
     quint8& modes = sector.status[0];
-    SetBit(modes, Armed, true);
-    SetBit(modes, Recording, false);
-    SetBit(modes, Stopped, false);
-    SetBit(modes, InDelay, false);
+    SetBit(modes, Q7LcdMuBit::Armed, true);
+    SetBit(modes, Q7LcdMuBit::Recording, false);
+    SetBit(modes, Q7LcdMuBit::Stopped, false);
+    SetBit(modes, Q7LcdMuBit::InDelay, false);
     sector.status[2] = 0;
     sector.nbRec = 0;
     sector.bookmarkCount = 0;
@@ -512,7 +509,7 @@ void Cq7LcdMuConfigTab::ConfigFromSettings(LoggerRecord& record)
     ConfigureLight(sector);
 
     sector.pdfSize = m_driver.m_pdfSize;
-    SetBit(sector.status[1], Fahrenheit, !settings.modeCelsius);
+    SetBit(sector.status[1], Q7LcdMuBit::Fahrenheit, !settings.modeCelsius);
     sector.csvSeparator = CsvSeparatorOf(settings);
     sector.decimalSign = DecimalSignOf(settings);
     sector.mktEnergy = float(settings.mktActivationEvergy);
@@ -529,16 +526,16 @@ void Cq7LcdMuConfigTab::ConfigFromSettings(LoggerRecord& record)
     if (early && minor != 0x0F) {
         for (size_t i = 0; i < sector.calibCoef.size(); ++i)
             sector.calibCoef[i] = kDefaultCoefficients[i];
-        SetBit(calibration, CoefficientsValid, true);
-    } else if (major == 1 && !early && TestBit(calibration, CoefficientsValid)
+        SetBit(calibration, Q7LcdMuBit::CoefficientsValid, true);
+    } else if (major == 1 && !early && TestBit(calibration, Q7LcdMuBit::CoefficientsValid)
                && sector.calibCoef[0].Get() == kDefaultCoefficients[0]) {
-        SetBit(calibration, CoefficientsValid, false);
+        SetBit(calibration, Q7LcdMuBit::CoefficientsValid, false);
     }
-    SetBit(calibration, RawData, settings.calRawData);
+    SetBit(calibration, Q7LcdMuBit::RawData, settings.calRawData);
     if (early)
-        SetBit(calibration, CoefficientsValid, !settings.calRawData);
+        SetBit(calibration, Q7LcdMuBit::CoefficientsValid, !settings.calRawData);
     const bool forcedOn = EndsWithAny(sector.strDeviceName.Text(), {"E", "ET", "T1", "C", "TB", "-D"});
-    SetBit(sector.status[3], ForceLcdOn, settings.calForceLcdOn || forcedOn);
+    SetBit(sector.status[3], Q7LcdMuBit::ForceLcdOn, settings.calForceLcdOn || forcedOn);
 
     if (settings.modeUAEnable) {
         sector.strName1.SetText(ConfiguringUserInitials(m_driver).left(10));
@@ -547,8 +544,8 @@ void Cq7LcdMuConfigTab::ConfigFromSettings(LoggerRecord& record)
     sector.intLight.rangeLow = 0;
     sector.intLight.rangeHigh = 240;
     const bool beepFirmware = major >= 6 && minor >= 3;
-    SetBit(sector.status2, Status2Bit3, false);
-    SetBit(sector.status2, BeepOnAlarm, beepFirmware && TestBit(quint8(settings.loggerStatus), 1));
+    SetBit(sector.status2, Q7LcdMuBit::Status2Bit3, false);
+    SetBit(sector.status2, Q7LcdMuBit::BeepOnAlarm, beepFirmware && TestBit(quint8(settings.loggerStatus), 1));
 }
 
 void Cq7LcdMuConfigTab::UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& record)
@@ -556,7 +553,7 @@ void Cq7LcdMuConfigTab::UpdateCalCertLabel(Ui::MainWindow* form, LoggerRecord& r
     const QString serial = m_sector.strDeviceSerial.Text();
     record.m_label = serial;
     const bool statement = form->m_checkBoxConfStatementOfAccuracy->isChecked();
-    SetBit(m_sector.intTemp.alarmEnable, Statement, statement);
+    SetBit(m_sector.intTemp.alarmEnable, Q7LcdMuBit::Statement, statement);
 
     // Loggers made before a model's batch M got the model's statement; later ones their own,
     // filed by the year their serial gives.

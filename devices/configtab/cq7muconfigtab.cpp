@@ -14,11 +14,10 @@
 
 namespace {
 
-constexpr quint16 kCalibratedFirmware = 0x0113; // older firmware takes the default coefficients
+constexpr quint16 kMuCalibratedFirmware = 0x0113; // older firmware takes the default coefficients
 constexpr quint16 kManualResetFirmware = 0x0302;
 constexpr quint16 kSensorButtonFirmware = 0x0600;
-constexpr int kLastStartDelayYear = 2099;
-constexpr quint16 kLowBattery = 280; // hundredths of a volt
+constexpr quint16 kMuLowBattery = 280; // hundredths of a volt
 constexpr qint16 kTemperatureLow = -40;
 constexpr qint16 kTemperatureHigh = 80;
 
@@ -326,7 +325,7 @@ void Cq7MuConfigTab::ButtonsToUi(Ui::MainWindow* form)
     if (m_sector.tripNumber >= m_sector.tripMax) {
         text = tr("No more trip available.");
         startCounts = false;
-    } else if (m_sector.battery < kLowBattery) {
+    } else if (m_sector.battery < kMuLowBattery) {
         text = tr("Low Batt.") + QString::asprintf("%3.2fV", volts);
         startCounts = false;
     } else if (!HighTemperature() && m_sector.Major() < Q7MuConfig::NewFormatsMajor) {
@@ -435,7 +434,7 @@ void Cq7MuConfigTab::ConfigFromSettings(LoggerRecord& record)
     sector.startButtonDelay = quint8(settings.startButtonDelay);
 
     quint8& calibration = sector.intTemp.alarmStatus;
-    const bool oldFirmware = sector.version < kCalibratedFirmware;
+    const bool oldFirmware = sector.version < kMuCalibratedFirmware;
     if (oldFirmware) {
         for (int i = 0; i < 7; ++i)
             sector.calibCoef[i] = kQ7MuCoefficients[i];

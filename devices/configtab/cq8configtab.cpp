@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kSecondsPerDay = 86400;
 constexpr double kThresholdScale = 100.0;
 // The internal-temperature range that a block with that channel is given.
 constexpr qint16 kIntTempLow = -40;
