@@ -6,4 +6,7 @@ install_missing_packages
 # Line tables are all the sanitizers' reports need of the debug information (-g1).
 build_tree "$ROOT/build/test" all -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUORV_ASAN=ON \
   -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
-(cd "$ROOT/build/test" && ctest --output-on-failure --parallel "${QUORV_JOBS:-$(nproc)}")
+# One test more than cores: several tests spend much of their time waiting on the program's
+# timers, locks and local servers.
+JOBS="${QUORV_JOBS:-$(nproc)}"
+(cd "$ROOT/build/test" && ctest --output-on-failure --parallel "$((JOBS + 1))")
