@@ -89,6 +89,12 @@ function(quorv_add_test name)
     set_target_properties(${_target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16
                           UNITY_BUILD_UNIQUE_ID QUORV_TEST_UNIT)
     target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/moc)
+    # Included into a unity unit, a test file is no longer the main file, and GCC takes its
+    # anonymous-namespace types for ones other units could see; none can.
+    target_compile_options(${_target} PRIVATE -Wno-subobject-linkage)
+    # Its tests' meta-object code comes from quorv_test_moc; the headers it needs moc'ed are in
+    # the libraries it links.
+    set_target_properties(${_target} PROPERTIES AUTOMOC OFF)
     set_property(GLOBAL APPEND PROPERTY QUORV_PRECOMPILED_TARGETS ${_target})
     if(QUORV_LIBJPEG)
       target_link_libraries(${_target} PRIVATE -Wl,--push-state,--no-as-needed ${QUORV_LIBJPEG} -Wl,--pop-state)
