@@ -60,12 +60,16 @@ endfunction()
 
 # A test's own meta-object code (its "tst_<name>.moc"), made by moc from the test file alone: a
 # test class needs nothing of the headers the file includes, and moc reading them all (the
-# program's, Qt's and the standard library's) took seconds a test.
+# program's, Qt's and the standard library's) took seconds a test. The file's own namespace
+# (QUORV_TEST_UNIT, tests/common/testenv.h) is no part of the test's name: the generated code is
+# included inside it.
 function(quorv_test_moc target source)
   get_filename_component(_name ${source} NAME_WE)
   if(_name MATCHES "^tst_")
     set(_moc ${CMAKE_CURRENT_BINARY_DIR}/moc/${_name}.moc)
-    qt6_generate_moc(${source} ${_moc})
+    get_filename_component(_source ${source} ABSOLUTE)
+    add_custom_command(OUTPUT ${_moc} COMMAND Qt6::moc -DQUORV_TEST_UNIT= -o ${_moc} ${_source}
+                       DEPENDS ${_source} VERBATIM)
     target_sources(${target} PRIVATE ${_moc})
   endif()
 endfunction()

@@ -968,6 +968,10 @@ void TestSettingsStore::fullDiskKeepsTheFile()
     QVERIFY(disk.OldFileKept());
 }
 
+// The next test files of this one's unity group never see these.
+#undef FIELD
+#undef COMPARE_SETTINGS
+
 QUORV_TEST_MAIN(TestSettingsStore)
 #include "tst_settingsstore.moc"
 } // namespace QUORV_TEST_UNIT
