@@ -158,19 +158,9 @@ inline void CompareDrive(const LoggerDouble& logger, const QMap<QString, QByteAr
 }
 
 
-class ExportsFixture : public QObject
+class ExportsFixture : public WindowFixture
 {
 protected:
-    std::unique_ptr<MainWindow> m_window;
-    CMainApp* m_app = nullptr;
-    QString m_home;
-    QString m_files;
-
-    void CoreTick() { QVERIFY(QMetaObject::invokeMethod(m_app, "Timer1Sec")); }
-    void WindowTick() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer")); }
-    void Invoke(const char* slot) { QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot)); }
-    Ui::MainWindow* Form() const { return m_window->ui; }
-    QString Status() const { return m_window->statusBar()->currentMessage(); }
     QString Fixture(const QString& name, const QByteArray& bytes)
     {
         const QString path = m_files + "/" + name;
@@ -293,24 +283,10 @@ protected:
         }
         return nullptr;
     }
-    // A window over home and fixture folders emptied for the test.
+    // A window over home and fixture folders emptied for the test, its Data tab's sections shown.
     void OpenWindow()
     {
-        qunsetenv("QUORV_DRIVES");
-        m_home = QDir::homePath() + "/saves";
-        m_files = QDir::homePath() + "/fixtures";
-        QDir(m_home).removeRecursively();
-        QDir(m_files).removeRecursively();
-        QDir().mkpath(m_home);
-        QDir().mkpath(m_files);
-        StoreSettings();
-        QDir(UaFixture::LocalFolder()).removeRecursively();
-        m_window = std::make_unique<MainWindow>();
-        m_app = m_window->m_app;
-        StopWindowTimers(*m_window);
-        m_app->m_settings.automtion = kNoReload;
-        m_app->m_settings.HomePath = m_home;
-        m_app->m_settings.subFolder = 0;
+        SetUpWindow();
         m_app->m_settings.dataStatus = 0x0F;
     }
     // The program closed and started again with the same settings.
@@ -322,10 +298,5 @@ protected:
         m_app = m_window->m_app;
         StopWindowTimers(*m_window);
         m_app->m_settings = settings;
-    }
-    void CloseWindow()
-    {
-        m_app->m_userAdmin->m_currentUser = -1;
-        m_window.reset();
     }
 };

@@ -270,10 +270,7 @@ void TestDataFilesLoggerFile::loggerFileOfEveryFirmwareByEveryRoad()
     const LoggerRecord read = m_app->m_loggers[0];
     QCOMPARE(read.m_values.value(0).size(), qsizetype(records));
     QCOMPARE(read.m_times.value(0).last(), double(kStart.addSecs(300 * (records - 1)).toSecsSinceEpoch()));
-    const auto shown = [&](const LoggerRecord& record) {
-        return record.m_damage + (record.m_times == read.m_times ? "at their times" : "elsewhere")
-            + (record.m_values == read.m_values ? ", as read" : ", other values");
-    };
+    const auto shown = [&](const LoggerRecord& record) { return AgainstRead(record, read); };
     const QString asRead = "at their times, as read";
 
     ModalAnswerer answers(QMessageBox::Yes);

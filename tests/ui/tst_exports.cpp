@@ -28,7 +28,7 @@ private slots:
 
 void TestExports::init() { OpenWindow(); }
 
-void TestExports::cleanup() { CloseWindow(); }
+void TestExports::cleanup() { TearDownWindow(); }
 
 // Save Text, Save Excel and Save PDF of the current record: serial and time stamp in the save
 // folder, "Saved:", an audit entry each, and the selection of two records as it was.

@@ -28,7 +28,7 @@ private slots:
 
 void TestExportsApart::init() { OpenWindow(); }
 
-void TestExportsApart::cleanup() { CloseWindow(); }
+void TestExportsApart::cleanup() { TearDownWindow(); }
 
 namespace {
 

@@ -26,7 +26,7 @@ private slots:
 
 void TestExportsDrives::init() { OpenWindow(); }
 
-void TestExportsDrives::cleanup() { CloseWindow(); }
+void TestExportsDrives::cleanup() { TearDownWindow(); }
 
 void TestExportsDrives::recordingsOnALoggersDriveWriteNothingThere_data()
 {

@@ -29,7 +29,7 @@ private slots:
 
 void TestExportsReassess::init() { OpenWindow(); }
 
-void TestExportsReassess::cleanup() { CloseWindow(); }
+void TestExportsReassess::cleanup() { TearDownWindow(); }
 
 void TestExportsReassess::newFiles_data()
 {

@@ -107,10 +107,7 @@ void TestOlderLcdMuFiles::loggerFileWhateverEndsItsMemory()
     const LoggerRecord read = m_app->m_loggers[0];
     QVERIFY(read.m_damage.isEmpty());
     QCOMPARE(read.m_sampleCount, int(LayoutFrom<Q7LcdMuConfig>(file).nbRec));
-    const auto shown = [&](const LoggerRecord& record) {
-        return record.m_damage + (record.m_times == read.m_times ? "at their times" : "elsewhere")
-            + (record.m_values == read.m_values ? ", as read" : ", other values");
-    };
+    const auto shown = [&](const LoggerRecord& record) { return AgainstRead(record, read); };
     const QString asRead = "at their times, as read";
 
     ModalAnswerer answers(QMessageBox::Yes);

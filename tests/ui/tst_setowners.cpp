@@ -137,7 +137,7 @@ void TestSetOwners::init()
 
 void TestSetOwners::cleanup()
 {
-    CloseWindow();
+    TearDownWindow();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
 }
 

@@ -273,6 +273,14 @@ protected:
         QCOMPARE(edited.saved.left(recordingBytes), read.saved.left(recordingBytes));
     }
 
+    // A record as it stands against the one the plug-in read: its damage, then whether its
+    // samples keep their times and values ("at their times, as read").
+    static QString AgainstRead(const LoggerRecord& record, const LoggerRecord& read)
+    {
+        return record.m_damage + (record.m_times == read.m_times ? "at their times" : "elsewhere")
+            + (record.m_values == read.m_values ? ", as read" : ", other values");
+    }
+
     // A window over home and fixture folders emptied for the test.
     void SetUpWindow()
     {
