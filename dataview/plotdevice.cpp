@@ -41,8 +41,9 @@ void FillPlotInfo(const Cq7LcdMu& driver, PlotDeviceInfo& info)
         info.storedAverage[1] = sector.intHum.avgValue;
     info.humidity = sector.HasHumidity();
     info.light = sector.HasLight();
-    info.channel2AlarmEnable = sector.HumidityLevels().alarmEnable; // the record holds the humidity thresholds only
-    info.humidityRange = {sector.intHum.rangeLow, sector.intHum.rangeHigh};
+    const AlarmChannel humidity = sector.HumidityLevels();
+    info.channel2AlarmEnable = humidity.alarmEnable; // the record holds the humidity thresholds only
+    info.humidityRange = {humidity.rangeLow, humidity.rangeHigh};
     info.lightRange = {sector.intLight.rangeLow, sector.intLight.rangeHigh};
     info.tripMarking = sector.TripsMarked();
     for (const TripRecord& trip : driver.m_recording.trips)

@@ -117,7 +117,7 @@ RecordingFit FitOf(const RecordingShape& shape)
                       .arg(SamplesOf(shape, shape.held));
     if (!shape.firstSample.isValid())
         damage << Plausibility::tr("its first sample has no valid date");
-    fit.damage = damage.join("; ");
+    fit.damage = damage.join(QLatin1String("; "));
     return fit;
 }
 
@@ -419,6 +419,20 @@ QString FamilyFault(quint8 typeByte, quint8 familyType)
     return Plausibility::tr("its type byte %1 is that of another logger family, not %2")
         .arg(typeByte)
         .arg(familyType);
+}
+
+QString JoinedDamage(const QString& damage, const QString& more)
+{
+    return damage.isEmpty() ? more : damage + QLatin1String("; ") + more;
+}
+
+QString UndecidedLayoutDamage(const Q7LcdMuConfig& sector)
+{
+    // The head holds the first 208 words in both.
+    const int words = qMax(1, sector.WordsPerRecord());
+    return Plausibility::tr("nothing in the file tells whether it is the logger's own file or a copy cut short, "
+                            "so its samples from sample %1 on may not be at their times")
+        .arg((Q7LcdMuConfig::Size - 512) / 2 / words + 1);
 }
 
 QString DamageMessage(const QString& label, const QString& damage)

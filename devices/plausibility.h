@@ -114,6 +114,13 @@ QString DataFileFault(const QByteArray& bytes)
 // A damaged recording's message for the user: what does not fit and that Recover Mode repairs it.
 QString DamageMessage(const QString& label, const QString& damage);
 
+// What a recording's damage says with more said of it.
+QString JoinedDamage(const QString& damage, const QString& more);
+
+// The damage of a file of a q7LcdMu before 2.76 whose bytes cannot tell the logger's own data file
+// from a copy cut short (Q7LcdMuFileKind::undecided).
+QString UndecidedLayoutDamage(const Q7LcdMuConfig& sector);
+
 // Whether a channel of the record holds readings and samples without one (NaN in its series).
 bool MissesReadings(const LoggerRecord& record);
 

@@ -120,7 +120,7 @@ void WriteSavedTrailer(QDataStream& out, const QDateTime& readTime, const QStrin
 }
 
 bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readTime, QString* note,
-                      const SavedTrailerRest& rest, bool* loggerMemory)
+                      const SavedTrailerRest& rest, bool* loggerMemory, bool loggerFileSize)
 {
     if (loggerMemory)
         *loggerMemory = false;
@@ -139,7 +139,7 @@ bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readT
         *readTime = QDateTime();
         return true;
     }
-    if (!erasedFirst && !IsLoggerMemory(tail))
+    if (!erasedFirst && !IsLoggerMemory(tail) && !loggerFileSize)
         return false;
     *readTime = QDateTime();
     note->clear();

@@ -25,9 +25,18 @@ using SavedTrailerRest = std::function<bool(QDataStream& in)>;
 // what starts with one is a logger's memory, whatever its last bytes hold.
 // loggerMemory, when given, tells whether a logger's memory followed rather than a trailer or
 // nothing: its words past the count may be samples the sector does not count yet, where a trailer
-// or the end of the file ends them.
+// or the end of the file ends them. A file of a logger's data file's size (loggerFileSize) holds
+// its memory after its count wherever no trailer is there, whatever the memory holds: words of
+// an earlier recording to its end, or words after erased ones.
 bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readTime, QString* note,
-                      const SavedTrailerRest& rest = {}, bool* loggerMemory = nullptr);
+                      const SavedTrailerRest& rest = {}, bool* loggerMemory = nullptr, bool loggerFileSize = false);
+
+// Whether a file of size bytes has the size of a logger's data file: what a configuration writes
+// to the drive (configured), or the head and the memory its sector states after it.
+inline bool IsLoggerFileSize(qsizetype size, qsizetype configured, qsizetype head, qsizetype memory)
+{
+    return size == configured || size == head + memory;
+}
 
 // Whether the bytes from offset are a trailer in a form the program writes, rest included (none:
 // nothing after the note): a valid read time or none, then the note as the empty byte string or a

@@ -79,16 +79,18 @@ quint16 KeepUsableCount(Sector& sector, const RecordingFit& fit)
 }
 
 // The driver's sector, just read, as the recording's. A damaged recording keeps the count its
-// file says, however few samples it holds, so that it is saved as it was read; the driver's own
-// sector counts the samples held.
+// file says, however few samples it holds, so that it is saved as it was read, also with a window
+// (the whole recording's count); the driver's own sector counts the samples held.
 template <class Driver>
 void KeepRecordingAsRead(Driver& driver, quint16 writtenCount)
 {
     driver.m_recorded = driver.Quorv;
     driver.m_alarmEdits = {};
     driver.m_trailerEdited = false;
-    if (!driver.m_damage.isEmpty())
+    if (!driver.m_damage.isEmpty()) {
         driver.m_recorded->RecordCount() = writtenCount;
+        driver.m_fullCount = writtenCount;
+    }
     driver.m_readRecording = driver.m_recorded;
 }
 
@@ -181,12 +183,12 @@ template <class Driver, class Saved>
 void TakeSavedFile(Driver& driver, const Saved& saved, const QByteArray& bytes, quint16 writtenCount)
 {
     driver.Quorv = saved.sector;
+    driver.m_fullCount = saved.fullCount;
     KeepRecordingAsRead(driver, writtenCount);
     driver.m_raw = bytes;
     driver.m_countBeforeTrailer = saved.loggerMemory ? -1 : writtenCount;
     driver.m_readTime = saved.readTime;
     driver.m_graphNote = saved.note;
-    driver.m_fullCount = saved.fullCount;
     driver.m_fullStart = saved.fullStart;
     driver.m_fullEnd = saved.fullEnd;
 }

@@ -7,6 +7,10 @@
 
 #include <cstddef>
 
+// What a configuration writes to a q7 logger's drive: the sector, then erased memory (a q7Mu of the
+// second generation has a larger memory).
+constexpr qsizetype kQ7DataFileSize = 65520;
+
 // Level indexes of the four alarm arrays.
 enum AlarmLevel { LevelEH = 0, LevelH = 1, LevelL = 2, LevelEL = 3, AlarmLevelCount = 4 };
 

@@ -19,7 +19,6 @@
 namespace {
 
 // A configuration written to the drive: the sector, then the erased memory of the logger.
-constexpr qsizetype kConfigFileSize = 65520;
 
 const QList<DriveLabel> kDriveLabels = {
     {"q7Lcd", "*.qrv", ".QRV"},  {"vs4Lcd", "*.jrv", ".JRV"}, {"Vs4Lcd", "*.jrv", ".JRV"},
@@ -88,7 +87,7 @@ bool Cq7Lcd::ReadDriveFile(QString path)
 bool Cq7Lcd::WriteConfig(QString path)
 {
     QByteArray bytes = LayoutBytes(Quorv);
-    bytes.append(kConfigFileSize - bytes.size(), char(0xFF));
+    bytes.append(LoggerConfig::DataFileSize - bytes.size(), char(0xFF));
     return Platform::WriteFileStaged("temp.qrv", path, bytes);
 }
 

@@ -43,6 +43,7 @@ struct Q7LcdConfig
     static constexpr quint8 Type = 17; // the type byte (1) of every file of the family
     static constexpr quint16 UnlimitedTrips = 0xFFFF; // tripMax
     static constexpr qsizetype SampleOffset = Size; // first sample word in a data file
+    static constexpr qsizetype DataFileSize = kQ7DataFileSize;
 
     quint8 marker; // 0xAA
     quint8 type;   // 17

@@ -22,8 +22,6 @@ namespace {
 
 using namespace Q7LcdMuBit;
 
-// A configuration written to the drive: the sector, then the erased memory of the logger.
-constexpr qsizetype kConfigFileSize = 65520;
 // A calibration whose constant term is this large is no calibration of this logger.
 constexpr float kImplausibleOffset = 100.0f;
 
@@ -189,7 +187,7 @@ void Cq7LcdMu::NameBrekTModels()
 bool Cq7LcdMu::WriteConfig(QString path)
 {
     QByteArray bytes = LayoutBytes(Quorv);
-    bytes.append(kConfigFileSize - bytes.size(), char(0xFF));
+    bytes.append(LoggerConfig::DataFileSize - bytes.size(), char(0xFF));
     return Platform::WriteFileStaged("temp.qrv", path, bytes);
 }
 
@@ -355,7 +353,7 @@ void Cq7LcdMu::GraphAxisRange(int channel, bool readings)
 {
     const bool celsius = Settings().modeCelsius;
     const bool configured = Quorv.nbRec == 0 || !readings || TestBit(Quorv.status[1], PdfRangeFull);
-    const AlarmChannel& block = channel == 0 ? Quorv.intTemp : Quorv.intHum;
+    const AlarmChannel block = channel == 0 ? Quorv.intTemp : Quorv.HumidityLevels();
     PdfValueAxis axis;
     if (channel == 0 && configured)
         axis = ConfiguredAxis(block.rangeLow, block.rangeHigh, celsius);
@@ -378,15 +376,17 @@ bool Cq7LcdMu::ReadSavedFile(QString path, bool ignoreWindow)
     Q7LcdMuSavedFile saved;
     QByteArray bytes;
     quint16 written = 0;
-    bool loggerFile = false;
-    const auto layout = [&](const QByteArray& read) { return Q7LcdMuSavedLayout(read, &loggerFile); };
+    Q7LcdMuFileKind kind;
+    const auto layout = [&](const QByteArray& read) { return Q7LcdMuSavedLayout(read, &kind); };
     const auto parse = [&](const QByteArray& readable) {
-        const bool parsed = loggerFile ? ParseQ7LcdMuLoggerFile(readable, ignoreWindow, &saved)
-                                       : ParseQ7LcdMuSavedFile(readable, ignoreWindow, &saved);
+        const bool parsed = kind.loggerFile ? ParseQ7LcdMuLoggerFile(readable, ignoreWindow, &saved)
+                                            : ParseQ7LcdMuSavedFile(readable, ignoreWindow, &saved);
         return parsed && RingStartHeld(saved.sector, path) ? &saved.sector : nullptr;
     };
     if (!ReadSavedRecording<LoggerConfig>(*this, path, LoggerConfig::HeadSize, 2, parse, layout, &bytes, &written))
         return false;
+    if (kind.undecided)
+        m_damage = JoinedDamage(m_damage, UndecidedLayoutDamage(saved.sector));
     TakeRead(Q7LcdMuSamplesAsRecorded(bytes, saved.sector));
     m_savedHead = bytes.left(LoggerConfig::HeadSize);
     Quorv = saved.sector;
@@ -433,6 +433,7 @@ bool Cq7LcdMu::SaveLoggerFile(QString path, const LoggerConfig& recording)
         sector.nbLoop = 0;
         sector.ClearWindow();
         sector.nbRec = quint16(words.size() / 2);
+        PutFirstWordsInHead(sector, words);
         // The trip's own times and figures, as showing it set them.
         sector.firstRecTime = Quorv.firstRecTime;
         sector.lastRecTime = Quorv.lastRecTime;

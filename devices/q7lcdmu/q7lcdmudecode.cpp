@@ -146,7 +146,7 @@ quint8 ErasedWordsWithout(const Q7LcdMuConfig& sector, bool temperatureWithoutRe
     const Q7LcdMuRecordLayout layout = sector.RecordLayout();
     const bool rawData = sector.RawData();
     quint8 words = temperatureWithoutReading ? 1 : 0;
-    if (layout.humidity && !sector.intHum.InRange(HumidityValue(kErasedWord, rawData)))
+    if (layout.humidity && !sector.HumidityLevels().InRange(HumidityValue(kErasedWord, rawData)))
         words |= quint8(1 << layout.HumidityWord());
     if (layout.light && !sector.intLight.InRange(kErasedWord))
         words |= quint8(1 << layout.LightWord());
@@ -429,14 +429,15 @@ void FillQ7LcdMuRecord(Q7LcdMuConfig& sector, const QString& dataPath, LoggerRec
     record.m_description = sector.strDeviceDescription.Text();
     record.m_password = sector.strPassword.IsEmpty() ? QString() : UnscrambleText(sector.strPassword.Bytes());
 
-    record.m_range = {sector.intTemp.rangeLow, sector.intTemp.rangeHigh, sector.intHum.rangeLow,
-                      sector.intHum.rangeHigh};
+    const AlarmChannel humidityBlock = sector.HumidityLevels();
+    record.m_range = {sector.intTemp.rangeLow, sector.intTemp.rangeHigh, humidityBlock.rangeLow,
+                      humidityBlock.rangeHigh};
     ChannelAlarms& temperature = record.m_alarms[LoggerRecord::ChannelA];
     temperature.rangeLow = sector.intTemp.rangeLow;
     temperature.rangeHigh = sector.intTemp.rangeHigh;
     ChannelAlarms& humidity = record.m_alarms[LoggerRecord::ChannelC];
-    humidity.rangeLow = sector.intHum.rangeLow;
-    humidity.rangeHigh = sector.intHum.rangeHigh;
+    humidity.rangeLow = humidityBlock.rangeLow;
+    humidity.rangeHigh = humidityBlock.rangeHigh;
 
     record.m_sampleCount = sector.nbRec;
     record.m_wordsPerRecord = sector.WordsPerRecord();
@@ -490,6 +491,7 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
 
     const bool oneChannel = layout.oneChannel;
     const bool humidity = layout.humidity;
+    const AlarmChannel humidityBlock = sector.HumidityLevels();
     const bool light = layout.light;
     const qsizetype first = !fromStart && sector.WindowOn() ? sector.reassessmentStart : 0;
     const RecordPlaces places = PlacesOf(sector, raw, first, words);
@@ -569,7 +571,7 @@ double DecodeQ7LcdMuData(Q7LcdMuConfig& sector, const QByteArray& raw, bool from
             ++readings;
         }
         if (humidity) {
-            const double h = HumidityPercent(sector.intHum, GetU16BE(at + 2 * layout.HumidityWord()), sector.RawData());
+            const double h = HumidityPercent(humidityBlock, GetU16BE(at + 2 * layout.HumidityWord()), sector.RawData());
             humidityAt[r] = h;
             if (!std::isnan(h)) {
                 sumC += h;

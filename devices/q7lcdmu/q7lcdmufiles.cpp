@@ -8,6 +8,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -62,40 +63,93 @@ bool ReadNotes(QDataStream& in, bool lenient, Q7LcdMuNotes* notes)
     return in.status() == QDataStream::Ok && in.atEnd();
 }
 
-// Whether the bytes of a file of a logger before 2.76 are its own data file (or a plain copy of
-// it) rather than the program's copy, told by what the program writes into a copy: the sector,
-// erased bytes to 1024, its words, then its trailer, or, cut short, nothing after the words it
-// holds, fewer than it counts. A logger writes no trailer; its file is its whole memory of words
-// from byte 512, whatever bytes end it, and it leaves the memory's last two words out of its count
-// until its memory is full. So a file is a copy where a trailer follows where a copy's counted
-// words end (in a form the program writes where the logger's words may fill the padding). A file
-// that ends there or before is the logger's where every byte after the sector is erased (a copy
-// would hold only unwritten words there), or where, read as the logger's memory, it holds every
-// word it counts and, read as a copy, fewer: a copy cut short; otherwise it is a copy.
-bool IsOlderLoggerFile(const QByteArray& bytes)
+// The bytes of an older logger's sector past byte 512 that the program fills in a copy, where the
+// logger keeps its first samples: the humidity block's figures, alarm settings and coefficients,
+// the ring's place and the battery level.
+struct HeadField
+{
+    qsizetype from;
+    qsizetype count;
+};
+constexpr qsizetype kHum = offsetof(Q7LcdMuConfig, intHum);
+constexpr HeadField kFilledInHead[] = {
+    {kHum + offsetof(AlarmChannel, lastValue), 2},
+    {kHum + offsetof(AlarmChannel, minValue), offsetof(AlarmChannel, alarm) - offsetof(AlarmChannel, minValue)},
+    {kHum + offsetof(AlarmChannel, alarm), sizeof(AlarmChannel) - offsetof(AlarmChannel, alarm)},
+    {offsetof(Q7LcdMuConfig, humCalibCoef), sizeof(CalibCoefficients)},
+    {offsetof(Q7LcdMuConfig, recNbLoop), 2},
+    {offsetof(Q7LcdMuConfig, battLevel), 1},
+    {offsetof(Q7LcdMuConfig, nbLoop), 2},
+};
+
+bool FilledInHead(qsizetype at)
+{
+    return std::any_of(std::begin(kFilledInHead), std::end(kFilledInHead),
+                       [at](const HeadField& f) { return at >= f.from && at < f.from + f.count; });
+}
+
+// How the words from byte 1024 repeat those from byte 512, over the counted words both places
+// hold up to byte 928, but for the bytes the program fills there.
+enum class HeadRepeat { No, Unwritten, Written };
+
+HeadRepeat RepeatOfHead(const QByteArray& bytes, qsizetype countBytes)
+{
+    constexpr qsizetype from = 512;
+    constexpr qsizetype copied = Q7LcdMuConfig::HeadSize;
+    const qsizetype span = std::min({countBytes, Q7LcdMuConfig::Size - from, bytes.size() - copied});
+    bool written = false;
+    for (qsizetype i = 0; i < span; ++i) {
+        if (FilledInHead(from + i))
+            continue;
+        if (bytes[from + i] != bytes[copied + i])
+            return HeadRepeat::No;
+        written = written || quint8(bytes[from + i]) != 0xFF;
+    }
+    return written ? HeadRepeat::Written : HeadRepeat::Unwritten;
+}
+
+// Whether the file has the size of a logger's data file: what a configuration writes, or the
+// memory its sector states.
+bool LoggerFileSize(const QByteArray& bytes, const Q7LcdMuConfig& sector)
+{
+    return IsLoggerFileSize(bytes.size(), Q7LcdMuConfig::DataFileSize, sector.SampleOffset(),
+                            2 * qsizetype(sector.Capacity()));
+}
+
+// What a file of a logger before 2.76 is: its own data file (or a plain copy of it) or the
+// program's copy, told by what only one of them holds. The logger records its words from byte
+// 512, over the last of the sector, and fills its memory to the end of the file; the program's
+// copy holds the sector, erased bytes up to 1024 and the counted words from there, then its
+// trailer, or nothing where it was cut short. So the copy repeats from byte 1024 the first words
+// its head holds from 512, but for the bytes the program fills there, where the logger's file
+// holds its words 256 on, and only the logger's file holds words in bytes 928 to 1023. Where the
+// words compared are all unwritten (or none), the copy's trailer, or the logger file's size where
+// neither is there, tells them apart; past the 208 words the head holds, nothing does.
+Q7LcdMuFileKind OlderFileKind(const QByteArray& bytes)
 {
     constexpr qsizetype padding = Q7LcdMuConfig::HeadSize - Q7LcdMuConfig::Size;
     const Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(bytes);
-    const qsizetype trailerAt = Q7LcdMuConfig::HeadSize + 2 * qsizetype(sector.nbRec);
-    if (bytes.size() > trailerAt) {
-        if (!IsErased(bytes.mid(Q7LcdMuConfig::Size, padding))) {
-            const auto notes = [](QDataStream& in) {
-                Q7LcdMuNotes notes;
-                return ReadNotes(in, false, &notes);
-            };
-            return !IsWrittenTrailer(bytes, trailerAt, notes);
-        }
-        Q7LcdMuSavedFile parsed;
-        return !ParseQ7LcdMuSavedFile(bytes, true, &parsed) || parsed.loggerMemory;
+    const qsizetype countBytes = 2 * qsizetype(sector.nbRec);
+    const qsizetype wordsEnd = Q7LcdMuConfig::HeadSize + countBytes;
+    if (!IsErased(bytes.mid(Q7LcdMuConfig::Size, padding)))
+        return {true, false};
+    const auto notes = [](QDataStream& in) {
+        Q7LcdMuNotes read;
+        return ReadNotes(in, false, &read);
+    };
+    if (bytes.size() > wordsEnd && IsWrittenTrailer(bytes, wordsEnd, notes))
+        return {false, false};
+    switch (RepeatOfHead(bytes, countBytes)) {
+    case HeadRepeat::No:
+        return {true, false};
+    case HeadRepeat::Written:
+        return {false, false};
+    case HeadRepeat::Unwritten:
+        break;
     }
-    const QByteArray afterSector = bytes.mid(Q7LcdMuConfig::Size);
-    if (afterSector.size() > padding && IsErased(afterSector))
-        return true;
-    const qsizetype wordsEnd = sector.SampleOffset() + 2 * qsizetype(sector.nbRec);
-    const bool full = bytes.size() == wordsEnd && sector.nbRec == sector.Capacity();
-    const auto whole = [&](qsizetype head) { return CheckRecording(sector, bytes, head).usable >= sector.nbRec; };
-    return bytes.size() % 2 == 0 && (bytes.size() >= wordsEnd + 4 || full) && whole(sector.SampleOffset())
-        && !whole(Q7LcdMuConfig::HeadSize);
+    if (bytes.size() > wordsEnd)
+        return {true, false};
+    return {LoggerFileSize(bytes, sector), countBytes > Q7LcdMuConfig::Size - 512};
 }
 
 } // namespace
@@ -107,6 +161,17 @@ QByteArray Q7LcdMuSamplesAsRecorded(const QByteArray& savedFile, const Q7LcdMuCo
     if (offset == Q7LcdMuConfig::HeadSize)
         return savedFile;
     return savedFile.left(offset) + savedFile.mid(Q7LcdMuConfig::HeadSize);
+}
+
+void PutFirstWordsInHead(Q7LcdMuConfig& sector, const QByteArray& words)
+{
+    const qsizetype from = sector.SampleOffset();
+    if (from >= Q7LcdMuConfig::Size)
+        return;
+    QByteArray bytes = LayoutBytes(sector);
+    const qsizetype count = qMin(words.size(), Q7LcdMuConfig::Size - from);
+    bytes.replace(from, count, words.left(count));
+    sector = LayoutFrom<Q7LcdMuConfig>(bytes);
 }
 
 QByteArray Q7LcdMuWords(const QByteArray& raw, qsizetype offset, qsizetype count)
@@ -173,9 +238,12 @@ bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSa
     const auto readNotes = [&](QDataStream& in) { return ReadNotes(in, lenient, &notes); };
     if (bytes.size() < trailerAt)
         return false;
-    if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes, &parsed.loggerMemory)) {
+    const bool loggerFileSize = LoggerFileSize(bytes, parsed.sector);
+    if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes, &parsed.loggerMemory,
+                          loggerFileSize)) {
         lenient = true;
-        if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes, &parsed.loggerMemory))
+        if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes, &parsed.loggerMemory,
+                              loggerFileSize))
             return false;
     }
     parsed.notes = notes;
@@ -199,10 +267,13 @@ bool ParseQ7LcdMuLoggerFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuS
     return true;
 }
 
-QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes, bool* loggerFile)
+QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes, Q7LcdMuFileKind* kind)
 {
-    if (loggerFile)
-        *loggerFile = false;
+    Q7LcdMuFileKind told;
+    const auto tell = qScopeGuard([&] {
+        if (kind)
+            *kind = told;
+    });
     if (bytes.size() < Q7LcdMuConfig::Size)
         return bytes;
     const Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(bytes);
@@ -210,10 +281,9 @@ QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes, bool* loggerFile)
     if (from == Q7LcdMuConfig::HeadSize)
         return bytes;
     constexpr qsizetype padding = Q7LcdMuConfig::HeadSize - Q7LcdMuConfig::Size;
-    if (!IsOlderLoggerFile(bytes))
+    told = OlderFileKind(bytes);
+    if (!told.loggerFile)
         return bytes;
-    if (loggerFile)
-        *loggerFile = true;
     return bytes.left(Q7LcdMuConfig::Size) + QByteArray(padding, char(0xFF)) + bytes.mid(from);
 }
 

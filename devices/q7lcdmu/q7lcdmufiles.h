@@ -48,6 +48,11 @@ struct Q7LcdMuSavedFile
 QByteArray BuildQ7LcdMuSavedFile(const Q7LcdMuConfig& sector, const QByteArray& words, const QDateTime& readTime,
                                  const QString& note, const Q7LcdMuNotes& notes);
 
+// A logger before 2.76 keeps its first words in the sector from byte 512: a recording of its own
+// made of other words (a trip saved alone) holds its own there, as its logger would and as its
+// copy repeats them. Nothing changes from 2.76.
+void PutFirstWordsInHead(Q7LcdMuConfig& sector, const QByteArray& words);
+
 // The words count words from offset in raw; words beyond raw's end are written as erased.
 QByteArray Q7LcdMuWords(const QByteArray& raw, qsizetype offset, qsizetype count);
 
@@ -55,13 +60,21 @@ QByteArray Q7LcdMuWords(const QByteArray& raw, qsizetype offset, qsizetype count
 // decoder reads both: a logger before 2.76 records from byte 512.
 QByteArray Q7LcdMuSamplesAsRecorded(const QByteArray& savedFile, const Q7LcdMuConfig& sector);
 
+// What a file of a logger before 2.76 is, told by what only a logger's data file or only the
+// program's copy holds, never by its name.
+struct Q7LcdMuFileKind
+{
+    // The logger's own data file, or a plain copy of it, to be parsed by ParseQ7LcdMuLoggerFile.
+    bool loggerFile = false;
+    // Nothing in its bytes tells the logger's file from a copy cut short: the two would place the
+    // samples past the 208th word (all those before are unwritten or -0.01 °C) apart.
+    bool undecided = false;
+};
+
 // The other way: a data file's bytes with the samples where the saved copy has them, so that one
-// parser reads both. A logger's own data file, or a plain copy of it, is told by what it holds,
-// not by its name: the program's copy by its trailer after a copy's counted words, or, cut short
-// where a copy's words end or before, by holding fewer than it counts where a logger's file would
-// hold them whole. Any other file is given back as it is. loggerFile, when given, tells whether the bytes were a logger's
-// own file before 2.76, to be parsed by ParseQ7LcdMuLoggerFile.
-QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes, bool* loggerFile = nullptr);
+// parser reads both. Any file but a logger's own data file before 2.76 is given back as it is;
+// kind, when given, tells what the file is.
+QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes, Q7LcdMuFileKind* kind = nullptr);
 
 // False for a file shorter than the sector, one that holds fewer words than its count or whose
 // trailer is cut or garbled. Unless ignoreWindow, a valid window is applied to the sector. The

@@ -92,6 +92,7 @@ struct Q7LcdMuConfig
     // Firmware from 2.76 keeps 1024 bytes of configuration; older loggers record from byte 512.
     static constexpr quint16 LongHeadVersion = 276;
     static constexpr qsizetype HeadSize = 1024;
+    static constexpr qsizetype DataFileSize = kQ7DataFileSize;
 
     quint8 marker; // 0xAA
     quint8 type;   // 18
@@ -196,12 +197,16 @@ struct Q7LcdMuConfig
     // A logger before 2.76 keeps its configuration in bytes 0-511 and records its samples from
     // byte 512, where a newer one keeps its humidity levels: it has none to set or to reach.
     bool KeepsHumidityLevels() const { return version >= LongHeadVersion; }
-    // The humidity block with the levels the logger keeps.
+    // The humidity block with the levels and range the logger keeps: before 2.76 its bytes hold
+    // samples, so no level and the whole range a configuration gives the channel.
     AlarmChannel HumidityLevels() const
     {
         AlarmChannel levels = intHum;
-        if (!KeepsHumidityLevels())
+        if (!KeepsHumidityLevels()) {
             levels.ClearLevels();
+            levels.rangeLow = 0;
+            levels.rangeHigh = 100;
+        }
         return levels;
     }
     // The fields the Configure tab edits directly, under the names every family's sector gives

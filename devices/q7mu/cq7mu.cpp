@@ -17,10 +17,6 @@
 
 namespace {
 
-// A configuration written to the drive: the sector, then the erased memory of the logger.
-constexpr qsizetype kConfigFileSize = 65520;
-constexpr qsizetype kSecondGenerationFileSize = 135168;
-
 const QList<DriveLabel> kDriveLabels = {
     {"q7Mu", "*.qrv", ".QRV"},     {"vs4Mu", "*.jrv", ".JRV"}, {"Vs4Mu", "*.jrv", ".JRV"},
     {"PeloraMu", "*.qrv", ".QRV"}, {"q7HT", "*.qrv", ".QRV"},  {"vs4HT", "*.jrv", ".JRV"},
@@ -75,8 +71,7 @@ bool Cq7Mu::ReadDriveFile(QString path)
 bool Cq7Mu::WriteConfig(QString path)
 {
     QByteArray bytes = LayoutBytes(Quorv);
-    const qsizetype size = Quorv.SecondGeneration() ? kSecondGenerationFileSize : kConfigFileSize;
-    bytes.append(size - bytes.size(), char(0xFF));
+    bytes.append(Quorv.DataFileSize() - bytes.size(), char(0xFF));
     return Platform::WriteFileStaged("temp.qrv", path, bytes);
 }
 

@@ -120,6 +120,8 @@ struct Q7MuConfig
 
     quint8 Major() const { return quint8(version >> 8); }
     bool SecondGeneration() const { return Major() > SecondGenerationMajor; }
+    // What a configuration writes to the drive: the sector, then the erased memory.
+    qsizetype DataFileSize() const { return SecondGeneration() ? 135168 : kQ7DataFileSize; }
     bool Layout(int bit) const { return TestBit(status[3], bit); }
     static quint8 SensorFlags(const AlarmChannel& channel) { return quint8(channel.head & 0xFF); }
     // A second channel is recorded: humidity, or the ambient probe of an HT model.

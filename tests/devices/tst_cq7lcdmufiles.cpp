@@ -173,10 +173,19 @@ private slots:
     }
 
     // One trip shown is saved as a recording of its own: its samples without the trip mark, a
-    // sector that marks no trips; the driver keeps marking them.
+    // sector that marks no trips; the driver keeps marking them. Before 2.76 the copy's head holds
+    // the trip's first words, as its logger's file would, so that the copy reads as one.
+    void singleTrip_data()
+    {
+        QTest::addColumn<quint16>("version");
+        QTest::newRow("5.08") << quint16(0x0508);
+        QTest::newRow("1.19") << quint16(0x0113);
+    }
     void singleTrip()
     {
+        QFETCH(quint16, version);
         Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 60, 5);
+        sector.version = version;
         SetBit(sector.status2, HvtMode, true);
         Cq7LcdMu driver(nullptr, m_settings);
         QVERIFY(ReadLogger(driver, sector,
@@ -201,6 +210,13 @@ private slots:
         reopened.FillRecord(trip);
         reopened.DecodeData(trip, false);
         QCOMPARE(trip.m_values.first(), (QList<double>{4.0, 5.0}));
+
+        // Cut short after the trip's first sample, it is still the trip's copy.
+        QVERIFY(WriteBytes(Path("cut.qrv"), saved.left(1024 + 2)));
+        LoggerRecord cut;
+        QVERIFY(OpenSaved(reopened, Path("cut.qrv"), cut));
+        QVERIFY(!cut.m_damage.isEmpty());
+        QCOMPARE(cut.m_values.first().first(), 4.0);
     }
 
     // A wrapped ring reopens at the same times: the file keeps the first-sample time as the
@@ -223,6 +239,29 @@ private slots:
         QVERIFY(Reopen(Path("ring.qrv"), &again));
         QCOMPARE(again.m_start, record.m_start);
         QCOMPARE(again.m_values, record.m_values);
+    }
+
+    // A two-channel logger before 2.76 keeps samples where a newer one keeps its humidity range
+    // (bytes 518 to 521): its humidity range is the whole one a configuration gives, whatever its
+    // words there. Its count runs into erased memory, which ends it, though those words would
+    // make the unwritten humidity word a reading.
+    void olderHumidityRangeIsNoneOfItsWords()
+    {
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMuH", 1 << HumidityChannel, kStart, 300, 100);
+        sector.version = 0x0110;
+        QList<quint16> words = Ramp(60, 2);
+        words[3] = LoggerDouble::HumidityWord(0.0);  // bytes 518-519
+        words[4] = LoggerDouble::Word14(0.16); // bytes 520-521, 0x0010 big-endian: 4096
+        Cq7LcdMu driver(nullptr, m_settings);
+        QVERIFY(ReadLogger(driver, sector, words));
+        LoggerRecord read;
+        driver.FillRecord(read);
+        driver.DecodeData(read, false);
+        TakeDamage(driver, read);
+        QCOMPARE(read.m_damage, QString("it counts 100 samples, the file holds 60"));
+        QCOMPARE(read.m_values.value(1).size(), qsizetype(60));
+        QCOMPARE(read.m_range[2], 0);
+        QCOMPARE(read.m_range[3], 100);
     }
 
     // A logger before firmware 2.76 records from byte 512; its saved file has the 1024-byte head
@@ -337,13 +376,11 @@ private slots:
     // Before 2.76 a logger's data file and the program's copy hold their samples at different
     // places; each is read as what it holds, whatever bytes end its memory, and the copy reopens
     // as the recording it was saved from: the samples the drive read took, at their times, with
-    // the same damage, also cut short. A logger's file cut before the words it counts end is not
-    // opened here: it cannot be told from a cut copy (opened: false).
+    // the same damage, also cut short: a logger's file cut before the words it counts end too.
     void olderFileReadAsWhatItHolds_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("samples");
-        QTest::addColumn<bool>("opened");
         const int memory = int((LoggerDouble::DataFileSize - 512) / 2);
         const auto logger = [](int records, int count, const QString& model = "q7LcdMu") {
             Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(model, 0x01, kStart, 300, quint16(count));
@@ -370,14 +407,14 @@ private slots:
         // A single sample draws as a line: two values.
         for (const int records : {1, 90, 207})
             QTest::addRow("configuration after the words, last 6 bytes written, %d samples", records)
-                << configured(records, written) << qMax(2, records) << true;
+                << configured(records, written) << qMax(2, records);
         QTest::newRow("configuration after the words, last 4 bytes written, 207 samples")
-            << configured(207, written.left(4)) << 207 << true;
+            << configured(207, written.left(4)) << 207;
         // Counts within 256 words of the memory's end, where a copy's counted words would end
         // past the file, with its last bytes written.
         for (const int less : {256, 255, 100, 3}) {
             QTest::addRow("memory less %d words, last 4 bytes written", less)
-                << logger(memory - less, memory - less).chopped(4) + written.left(4) << memory - less << true;
+                << logger(memory - less, memory - less).chopped(4) + written.left(4) << memory - less;
         }
         // Words 208 to 255 all 0xFFFF, -0.01 °C on a model that reads them (bytes 928-1023, where
         // a copy pads its head), with the memory's end erased or written.
@@ -387,11 +424,11 @@ private slots:
             return file.replace(file.size() - end.size(), end.size(), end);
         };
         QTest::newRow("words 208-255 0xFFFF, memory less 204 words")
-            << unwrittenHead(memory - 204, QByteArray()) << memory - 204 << true;
+            << unwrittenHead(memory - 204, QByteArray()) << memory - 204;
         QTest::newRow("words 208-255 0xFFFF, memory less 204 words, last 4 bytes written")
-            << unwrittenHead(memory - 204, written.left(4)) << memory - 204 << true;
+            << unwrittenHead(memory - 204, written.left(4)) << memory - 204;
         QTest::newRow("words 208-255 0xFFFF, 1000 samples, last 4 bytes written")
-            << unwrittenHead(1000, written.left(4)) << 1000 << true;
+            << unwrittenHead(1000, written.left(4)) << 1000;
         // A sector stating another memory than the file's (a new configuration's bytes FF AD, or
         // none): a count within 256 words of the file's end, the memory's end erased as a logger
         // leaves it, and written.
@@ -401,24 +438,33 @@ private slots:
                 file.replace(file.size() - end.size(), end.size(), end);
                 QTest::addRow("memory less 100 words, sector stating %u words, last %d bytes written",
                               quint8(stated[0]) | quint8(stated[1]) << 8, int(end.size()))
-                    << file << memory - 100 << true;
+                    << file << memory - 100;
             }
         }
         const QByteArray zeros(8, '\0');
-        QTest::newRow("last 8 bytes not erased, 1000 samples") << logger(1000, 1000).chopped(8) + zeros << 1000 << true;
-        QTest::newRow("last 8 bytes not erased, 90 samples") << logger(90, 90).chopped(8) + zeros << 90 << true;
+        QTest::newRow("last 8 bytes not erased, 1000 samples") << logger(1000, 1000).chopped(8) + zeros << 1000;
+        QTest::newRow("last 8 bytes not erased, 90 samples") << logger(90, 90).chopped(8) + zeros << 90;
         QTest::newRow("last 8 bytes not erased, memory less 260 words")
-            << logger(memory - 260, memory - 260).chopped(8) + zeros << memory - 260 << true;
+            << logger(memory - 260, memory - 260).chopped(8) + zeros << memory - 260;
         QTest::newRow("cut to 1024 + 2 x count bytes, 90 samples")
-            << logger(90, 90).left(1024 + 2 * 90) << 90 << true;
-        QTest::newRow("cut after 376 of 596 samples") << logger(596, 596).left(512 + 2 * 376) << 376 << false;
-        QTest::newRow("cut after 300 of 400 samples") << logger(400, 400).left(512 + 2 * 300) << 300 << false;
+            << logger(90, 90).left(1024 + 2 * 90) << 90;
+        QTest::newRow("cut after 376 of 596 samples") << logger(596, 596).left(512 + 2 * 376) << 376;
+        QTest::newRow("cut after 300 of 400 samples") << logger(400, 400).left(512 + 2 * 300) << 300;
+        // The logger file's bytes up to its counted words, as a version before saved a file it took
+        // for a cut copy: its words repeat every 256, as a copy's head and samples do, but its head
+        // holds words where a copy pads it.
+        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 300, 344);
+        sector.version = 0x0110;
+        sector.memSize = quint16(memory);
+        QByteArray before = LayoutBytes(sector).left(512);
+        for (int word = 0; word < 344; ++word)
+            before += QByteArray(1, char(0x01)) + QByteArray(1, char(word));
+        QTest::newRow("the logger file's bytes up to its count, its words repeating every 256") << before << 344;
     }
     void olderFileReadAsWhatItHolds()
     {
         QFETCH(QByteArray, file);
         QFETCH(int, samples);
-        QFETCH(bool, opened);
         QVERIFY(WriteBytes(Path("LOGGER.QRV"), file));
         Cq7LcdMu drive(nullptr, m_settings);
         LoggerRecord read;
@@ -435,13 +481,10 @@ private slots:
         const QString asRead = read.m_damage + QString(" %1 samples, at their times, as read").arg(samples);
 
         Cq7LcdMu openedFile(nullptr, m_settings);
-        QList<Cq7LcdMu*> savers{&drive};
-        if (opened) {
-            LoggerRecord again;
-            QVERIFY(OpenSaved(openedFile, Path("LOGGER.QRV"), again));
-            QCOMPARE(shown(again), asRead);
-            savers << &openedFile;
-        }
+        LoggerRecord again;
+        QVERIFY(OpenSaved(openedFile, Path("LOGGER.QRV"), again));
+        QCOMPARE(shown(again), asRead);
+        const QList<Cq7LcdMu*> savers{&drive, &openedFile};
         // The copy as written, and without its trailer: 1024 + 2 x count bytes, unless that is the
         // whole memory, which is a logger's file by what it holds.
         for (Cq7LcdMu* saver : savers) {
@@ -461,23 +504,15 @@ private slots:
         }
     }
 
-    // The program's copy is told by what the program writes into it, whatever a logger's memory
-    // would hold: a cut copy whose head holds words where a copy pads it (a recording read as a
-    // cut copy itself), and the head alone of a recording that held no sample (a two-channel
-    // drive file whose first words are erased, written words after them), each reopen as saved,
-    // with the same damage, and save again the same bytes.
+    // The program's copy is told by what only a copy holds, whatever a logger's memory would: the
+    // head alone of a recording that held no sample (a two-channel drive file whose first words
+    // are erased, written words after them) reopens as saved, with the same damage, and saves
+    // again the same bytes.
     void olderCopyReopensAsSaved_data()
     {
         QTest::addColumn<QByteArray>("copy");
         QTest::addColumn<int>("samples");
         QTest::addColumn<QString>("damage");
-        Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu("q7LcdMu", 0x01, kStart, 300, 344);
-        sector.version = 0x0110;
-        sector.memSize = quint16((LoggerDouble::DataFileSize - 512) / 2);
-        QByteArray cut = LayoutBytes(sector).left(512);
-        for (int word = 0; word < 256 + 88; ++word)
-            cut += QByteArray(1, char(0x01)) + QByteArray(1, char(word));
-        QTest::newRow("cut copy, its head holding words") << cut << 88 << "it counts 344 samples, the file holds 88";
 
         Q7LcdMuConfig two = LoggerDouble::RecordingSectorMu("q7LcdMuH", 1 << HumidityChannel, kStart, 300, 90);
         two.version = 0x00FF;
@@ -503,8 +538,6 @@ private slots:
         QVERIFY2(OpenSaved(reopened, Path("copy.qrv"), record), qPrintable(reopened.m_readFault));
         QTEST(record.m_damage, "damage");
         QCOMPARE(record.m_values.value(0).size(), qsizetype(samples));
-        if (samples > 0)
-            QCOMPARE(record.m_values.value(0).last(), 3.43); // the word 0x0157
         QVERIFY(reopened.SaveLoggerFile(Path("again.qrv")));
         QCOMPARE(FileBytes(Path("again.qrv")), copy);
     }

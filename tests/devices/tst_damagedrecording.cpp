@@ -1249,10 +1249,13 @@ void TstDamagedRecording::damagedCopyKeepsTheBytesAsRead()
         QByteArray whole = data;
         if (saved) {
             whole = SavedFileOf(type, data);
-            unerased(whole, Sector::Size, HeadOf(type));
-            // Older firmware's saved sector past byte 512 is the file's own, not the samples.
+            // Older firmware's copy pads its head, where only its logger's memory holds words; the
+            // figures it fills in past byte 512, where the logger has samples, are its own.
+            if (version == 0)
+                unerased(whole, Sector::Size, HeadOf(type));
+            const qsizetype figures = offsetof(Q7LcdMuConfig, intHum) + offsetof(AlarmChannel, minValue);
             if (version != 0)
-                unerased(whole, 700, 720);
+                unerased(whole, figures, figures + 8);
             // The read time after the samples: its day (8 bytes), milliseconds (4), then its zone byte.
             whole[HeadOf(type) + 40 * SampleBytesOf(type) + 12] = char(0xFF);
         }
