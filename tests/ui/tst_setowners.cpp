@@ -439,11 +439,12 @@ void TestSetOwners::sameRecordingUpdatedInPlaceWhateverTheDataTabShows_data()
     QTest::addColumn<quint16>("sections"); // of the Data tab
     QTest::newRow("automatic save of the PDF, specification, alarms and statistics") << kPdfOnly << quint16(0x07);
     QTest::newRow("automatic save of the PDF, no section") << kPdfOnly << quint16(0);
+    QTest::newRow("automatic save of four files, no section") << kFourFiles << quint16(0);
 }
 
-// The Data tab's sections are the user's view, and the trip report holds the recording's lines
-// whichever show: the same recording read again by a second user, whose record of writers knows
-// none of its files, finds its report its own.
+// The Data tab's sections are the user's view, and the trip report and the texts hold the
+// recording's lines whichever show: the same recording read again by a second user, whose record
+// of writers knows none of its files, finds them its own.
 void TestSetOwners::sameRecordingUpdatedInPlaceWhateverTheDataTabShows()
 {
     QFETCH(quint16, automation);
