@@ -197,6 +197,7 @@ private slots:
     void twinsOfOneSerialAndTripKeepTheirSets();
     void startsTheComputerReadsAlikeKeepTheirSets_data();
     void startsTheComputerReadsAlikeKeepTheirSets();
+    void sameLoggerRestartedKeepsTheDescriptionsNameForASecondUser();
 };
 
 void TestSetOwners::init()
@@ -722,6 +723,27 @@ void TestSetOwners::startsTheComputerReadsAlikeKeepTheirSets()
     const QString base = TripBase(DeviceTypeQ7Lcd, second);
     QCOMPARE(Status(), SavedStatus(m_home + "/" + base + "_2", automation));
     CompareKept(firsts, m_home);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+}
+
+// One logger named by its description "Store|Box 9", restarted on its trip number, its first
+// recording's report saved by one user: read by a second user, the second recording's report is
+// numbered beside it, as the same logger's, not renamed as another logger's.
+void TestSetOwners::sameLoggerRestartedKeepsTheDescriptionsNameForASecondUser()
+{
+    m_app->m_settings.automtion = kNoReload | kPdfOnly;
+    m_app->m_settings.subFolder = SubFolderBit::Description | SubFolderBit::NameAfterBar;
+    ModalAnswerer answers;
+    auto logger = Plug(Described("Store|Box 9"));
+    const QString folder = m_home + "/Store";
+    const QMap<QString, QByteArray> firsts = FolderFiles(folder);
+    Unplug(logger);
+    StartAsSecondUser();
+    logger = Plug(Described("Store|Box 9", QString(), 0.5, kStart.addDays(2), 12));
+    QCOMPARE(Status(), SavedStatus(folder + "/Box 9_2", kPdfOnly));
+    Invoke("on_m_actionSave_triggered");
+    QCOMPARE(Status(), "Saved:" + folder + "/Box 9_2.qrv");
+    CompareKept(firsts, folder);
     QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
 }
 
