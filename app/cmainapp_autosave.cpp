@@ -75,8 +75,10 @@ QString CMainApp::FileBaseOf(const LoggerRecord& record, const QString& folder, 
         return fallback;
     if (MayTakeFileBase(record, {folder, ".qrv"}, described, known, m_settings))
         return described;
+    const QString recording = RecordingKey(record);
     return UnsharedFileBase(folder, described, ConfigView(record.m_type, FactsOf(record).config).Serial(),
-                            QStringList{".qrv"} + RecordingFileExtensions(), renamed);
+                            QStringList{".qrv"} + RecordingFileExtensions(),
+                            [&](const QString& path) { return known.OfLogger(path, recording); }, renamed);
 }
 
 QString CMainApp::SetBaseOf(const LoggerRecord& record, const QString& folder, const QString& fallback,

@@ -94,8 +94,10 @@ public:
     int PixelToSampleIndexSync(int pixelX, QCustomPlot* plot, const LoggerRecord& record) const;
     static void EnableDragZoom(QCustomPlot* plot, bool on);
     static void SetWheelZoomAxes(QCustomPlot* plot);
-    // The whole picture or no change to the file; error (when given) gets the reason.
-    static bool SaveJpg(QCustomPlot* plot, const QString& fileName, QString* error = nullptr);
+    // The whole picture or no change to the file; error (when given) gets the reason. A comment
+    // given is kept in the file beside the picture.
+    static bool SaveJpg(QCustomPlot* plot, const QString& fileName, QString* error = nullptr,
+                        const QString& comment = QString());
     static void CopyToClipboard(QCustomPlot* plot);
 
     // Statistics callouts and read-out (cplot_statistics.cpp)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QImageWriter>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -120,7 +121,7 @@ void CPlot::SetWheelZoomAxes(QCustomPlot* plot)
 
 // 1024 x 768 at 96 dpi, through a temporary file so that a failed write leaves an earlier
 // picture of the same name whole.
-bool CPlot::SaveJpg(QCustomPlot* plot, const QString& fileName, QString* error)
+bool CPlot::SaveJpg(QCustomPlot* plot, const QString& fileName, QString* error, const QString& comment)
 {
     constexpr int kDotsPerMeter = int(96 / 0.0254);
     QImage image = plot->toPixmap(1024, 768, 1.0).toImage();
@@ -128,7 +129,12 @@ bool CPlot::SaveJpg(QCustomPlot* plot, const QString& fileName, QString* error)
     image.setDotsPerMeterY(kDotsPerMeter);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPG")) {
+    // Qt writes the text of this key as the JPEG's comment, and reads the comment back under it.
+    constexpr const char* kComment = "Description";
+    QImageWriter writer(&buffer, "JPG");
+    if (!comment.isEmpty())
+        writer.setText(kComment, comment);
+    if (!buffer.open(QIODevice::WriteOnly) || !writer.write(image)) {
         if (error)
             *error = tr("the picture could not be encoded");
         return false;

@@ -139,6 +139,7 @@ void CTable::FillHeader(const QList<TableSource>& sources)
     m_sources = sources;
     m_sheet.Clear();
     m_exportLabels.clear();
+    m_samplesBuilt = false;
     if (!sources.isEmpty()) {
         m_dataRows.clear();
         SetUnits();

@@ -56,6 +56,9 @@ public:
     int AddAlarms(int firstRow);
     int AddStatistics(int firstRow);
     int AddData(int firstRow);
+    // The selection's lines as the Data section merges them, whether it shows them or not: the
+    // text exports hold them. None where a selected record has no samples.
+    DataRows Lines() const;
 
     // Shows the table in view, which follows every later fill.
     void AttachView(QTableView* view);
@@ -130,6 +133,7 @@ private:
     static QString SecondTimeWithinSpecification(const TableSource& source);
     // Data
     bool BuildSampleCells();
+    void MergeLines(DataRows& rows) const;
     SampleColumn MakeColumn(const TableSource& source, int series, const SampleColumn::TextRule& rule,
                             int alarmBlock, bool temperature) const;
 
@@ -140,6 +144,7 @@ private:
     void WriteStatCell(QTableWidget* table, int row, int stat, int channel, const QString& text) const;
 
     QList<TableSource> m_sources;
+    bool m_samplesBuilt = false; // every selected record's sample cells, by the last fill
     CTableModel* m_model;
     QPointer<QTableView> m_view;
 };

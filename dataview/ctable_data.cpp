@@ -163,9 +163,24 @@ bool CTable::BuildSampleCells()
     return true;
 }
 
+void CTable::MergeLines(DataRows& rows) const
+{
+    rows.Merge(m_loggerColumns, Settings().dataStatus & OnFirstRecordBit,
+               m_sources.last().config.U32(ConfigAt::Interval));
+}
+
+DataRows CTable::Lines() const
+{
+    DataRows lines;
+    if (m_samplesBuilt)
+        MergeLines(lines);
+    return lines;
+}
+
 int CTable::AddData(int firstRow)
 {
-    if (!BuildSampleCells())
+    m_samplesBuilt = BuildSampleCells();
+    if (!m_samplesBuilt)
         return 0;
     const quint16 status = Settings().dataStatus;
     if (!(status & DataBit))
@@ -177,7 +192,7 @@ int CTable::AddData(int firstRow)
     WriteTitle(firstRow, tr("Data"), TitleSpan(last, lastTwo));
 
     const bool onFirstRecord = status & OnFirstRecordBit;
-    m_dataRows.Merge(m_loggerColumns, onFirstRecord, last.config.U32(ConfigAt::Interval));
+    MergeLines(m_dataRows);
     const int lines = int(m_dataRows.size());
     m_sheet.SetRowCount(firstRow + lines + 1);
 

@@ -5,13 +5,13 @@
 #include "dataview/configview.h"
 #include "dataview/ctable.h"
 #include "export/savenames.h"
-#include "app/language.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -83,6 +83,43 @@ void PruneOldest(QSettings& store)
         store.remove(byAge[i].second);
 }
 
+constexpr const char* kLineTimeFormat = "dd/MM/yyyy hh:mm:ss";
+
+// The logger's zone as its sector keeps it: hours, quarter hours, west of UTC, daylight saving.
+QString ZoneText(quint8 code)
+{
+    return QString::asprintf("GMT%c%d:%02d%s", TestBit(code, 2) ? '-' : '+', code >> 4, (code & 3) * 15,
+                             TestBit(code, 3) ? " DST" : "");
+}
+
+// A time since a start as the logger's clock read it: its date and time as they are, whatever the
+// computer's zone makes of them (a time in the gap of its daylight saving included), in the
+// logger's zone.
+QString AsRecorded(const QDateTime& start, qint64 since, quint8 zone)
+{
+    return QDateTime(start.date(), start.time(), Qt::UTC).addSecs(since).toString(kLineTimeFormat) + " "
+        + ZoneText(zone);
+}
+
+// The recording's start as its logger recorded it: two starts that the computer takes for one
+// instant (a logger's clock turned back, a gap of daylight saving) stay apart.
+QString StartAsRecorded(const LoggerRecord& record)
+{
+    const QDateTime& start = record.m_start;
+    return start.date().toString(Qt::ISODate) + "T" + start.time().toString(Qt::ISODateWithMs) + "|"
+        + ZoneText(ConfigView(record.m_type, FactsOf(record).config).TimeZone());
+}
+
+// A RecordingKey's family and serial: what comes before its start, and the zone after it that
+// keys of the last version lack.
+QString LoggerOfKey(const QString& key)
+{
+    qsizetype end = key.lastIndexOf('|');
+    if (key.mid(end + 1).startsWith("GMT"))
+        end = key.lastIndexOf('|', end - 1);
+    return key.left(end);
+}
+
 // The samples a decoded record holds: as many as it counts, in records of its words. A single
 // sample is drawn as a line, its point twice; the drawn point is no sample.
 QList<double> SamplesHeld(const QList<double>& series, const LoggerRecord& record)
@@ -103,8 +140,8 @@ bool StartsWith(const QList<double>& whole, const QList<double>& part)
 // Each channel's samples of part, times and values, are the first of whole's.
 bool IsPartOf(const LoggerRecord& part, const LoggerRecord& whole)
 {
-    if (part.m_serial != whole.m_serial || part.m_start != whole.m_start || part.m_times.size() != whole.m_times.size()
-        || part.m_values.size() != whole.m_values.size())
+    if (part.m_serial != whole.m_serial || StartAsRecorded(part) != StartAsRecorded(whole)
+        || part.m_times.size() != whole.m_times.size() || part.m_values.size() != whole.m_values.size())
         return false;
     const auto startsWith = [&](const QList<double>& wholeSeries, const QList<double>& partSeries) {
         return StartsWith(SamplesHeld(wholeSeries, whole), SamplesHeld(partSeries, part));
@@ -157,9 +194,6 @@ bool InBatch(const FileSet& set, const QString& base, const QStringList& batch)
     return std::any_of(batch.begin(), batch.end(), [&](const QString& path) { return keys.contains(PathKey(path)); });
 }
 
-// The time of a text export's or a report's first line.
-constexpr const char* kLineTime = "[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}";
-
 // The fields of a line of a text export as written: quoted where they hold the separator or a
 // quote, an apostrophe before what a spreadsheet would take for a formula; the empty ones that
 // line the columns up left out.
@@ -198,29 +232,53 @@ bool ShowsPartOf(const QString& firstLine, qsizetype lines, const RecordingMark&
     return firstLine == mark.firstLine && lines > 0 && lines <= mark.lines;
 }
 
-// The serial a text export's label row names: its "Serial Number:" row, in English or the
-// language the program speaks. The automatic save's texts carry summary rows, which name none.
-std::optional<QString> SerialNamedBy(const QStringList& labelRows, QChar separator)
+// The logger that a text export's label rows name, in whatever language they were written: the
+// specification's rows come first as "Device Name:", "Serial Number:", whose values are its model
+// and serial. The summary rows of the automatic save and the batch exports, a channel's maximum
+// and minimum, a reading or nothing each, name none.
+struct NamedLogger
 {
-    const char* label = "Serial Number:";
-    const QStringList labels = {label, ExportText(QCoreApplication::translate("CTable", label), label)};
-    for (const QString& row : labelRows) {
+    QString model;
+    QString serial;
+};
+std::optional<NamedLogger> LoggerNamedBy(const QStringList& labelRows, QChar separator)
+{
+    static const QRegularExpression reading(QStringLiteral("^[+-]?[0-9]+[.,][0-9]+ *(°[CF])?$"));
+    QStringList values;
+    for (const QString& row : labelRows.first(qMin<qsizetype>(2, labelRows.size()))) {
         const QStringList fields = Fields(row, separator);
-        if (fields.size() >= 2 && labels.contains(fields.first()))
-            return fields.last();
+        values << (fields.size() >= 2 ? fields.last() : QString());
     }
-    return std::nullopt;
+    if (values.size() < 2
+        || std::any_of(values.begin(), values.end(),
+                       [&](const QString& value) { return value.isEmpty() || reading.match(value).hasMatch(); }))
+        return std::nullopt;
+    return NamedLogger{values[0], values[1]};
+}
+
+// Whether the file's name is one the set rule gives a set named by its serial: "<serial>_<trip>",
+// with the moment where the automation adds it, numbered or not. A description's name shows no
+// logger, not even one ending in a serial: a description may read so. Nor does the name of a
+// serial that the name's "_" could stand for another (a serial "AB/1" is named as "AB_1" is).
+bool NameNamesSerial(const QString& path, const QString& serial)
+{
+    if (serial.isEmpty() || serial.contains('_') || SanitizeFileName(serial) != serial)
+        return false;
+    const QRegularExpression named("^" + QRegularExpression::escape(serial)
+                                   + "_[0-9]{4}(_[0-9]{8}_[0-9]{6})?(_[0-9]+)?$");
+    return named.match(QFileInfo(path).completeBaseName()).hasMatch();
 }
 
 // The lines of a text export up to its first data line, and its last line; a file that is none
-// gives no lines. Only its head and its tail are read, whatever its length.
+// gives no lines. Only its head and its tail are read, whatever its length and its lines'.
 QStringList HeadAndLastLine(QFile& file)
 {
     constexpr qsizetype kMostHeadLines = 64;
+    constexpr qint64 kMostLineBytes = 4096;
     constexpr qint64 kTail = 4096;
     QStringList lines;
     while (lines.size() < kMostHeadLines && !file.atEnd()) {
-        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        const QString line = QString::fromLatin1(file.readLine(kMostLineBytes)).trimmed();
         if (line.isEmpty())
             continue;
         lines << line;
@@ -229,26 +287,27 @@ QStringList HeadAndLastLine(QFile& file)
     }
     if (lines.size() < 2 || !lines[lines.size() - 2].startsWith('#') || !file.seek(qMax(file.pos(), file.size() - kTail)))
         return {};
-    const QStringList tail = QString::fromLatin1(file.readAll()).split(QRegularExpression("\\r?\\n"), Qt::SkipEmptyParts);
+    const QStringList tail = QString::fromLatin1(file.read(kTail)).split(QRegularExpression("\\r?\\n"), Qt::SkipEmptyParts);
     return lines << (tail.isEmpty() ? lines.last() : tail.last());
 }
 
-// Whether the file's name is one the set rule gives a set named by its serial: "<serial>_<trip>",
-// with the moment where the automation adds it, numbered or not. A description's name shows no
-// logger, not even one ending in a serial: a description may read so.
-bool NameNamesSerial(const QString& path, const QString& serial)
+// The seconds of a text line's elapsed time, "ddd hh:mm:ss".
+std::optional<qint64> ElapsedSeconds(const QString& field)
 {
-    const QRegularExpression named("^" + QRegularExpression::escape(SanitizeFileName(serial))
-                                   + "_[0-9]{4}(_[0-9]{8}_[0-9]{6})?(_[0-9]+)?$");
-    return !serial.isEmpty() && named.match(QFileInfo(path).completeBaseName()).hasMatch();
+    static const QRegularExpression form("^([0-9]+) ([0-9]{2}):([0-9]{2}):([0-9]{2})$");
+    const QRegularExpressionMatch match = form.match(field);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return ((match.captured(1).toLongLong() * 24 + match.captured(2).toInt()) * 60 + match.captured(3).toInt()) * 60
+        + match.captured(4).toInt();
 }
 
 // A text export or CSV of one recording: its label rows, the column line ("#", "Elapsed", "Date",
-// "Time" and a column per channel), then its lines numbered from 1, each with its date and time.
-// Its logger is the serial its label rows name or, where they name none (the automatic save's
-// summary rows), its name does. A file of several recordings names each logger's serial in its
-// columns and is none of one recording's.
-bool TextShows(const QString& path, const RecordingMark& mark)
+// "Time" and a column per channel), then its lines numbered from 1, each with its elapsed time,
+// date and time. Its logger is the one its label rows name or, where they name none, its name
+// does; its interval, the time its lines span over their count. A file of several recordings
+// names each logger's serial in its columns and is none of one recording's.
+bool TextShows(const QString& path, const RecordingMark& mark, bool whole)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -261,20 +320,21 @@ bool TextShows(const QString& path, const RecordingMark& mark)
     if (columnLine.size() < 2)
         return false;
     const QChar separator = columnLine[1];
-    const QRegularExpression time(QString("^1%1.*?([0-9]{2}/[0-9]{2}/[0-9]{4})%1+([0-9]{2}:[0-9]{2}:[0-9]{2})%1")
-                                      .arg(QRegularExpression::escape(separator)));
-    const QRegularExpressionMatch first = time.match(lines[columns + 1]);
-    bool numbered = false;
-    const qsizetype count = lines.last().section(separator, 0, 0).toLongLong(&numbered);
-    if (!first.hasMatch() || !numbered)
-        return false;
     const QStringList labels = Fields(columnLine, separator);
-    const bool namesSerial = std::any_of(labels.begin(), labels.end(),
-                                         [&](const QString& label) { return label.startsWith(mark.serial); });
-    const std::optional<QString> serial = SerialNamedBy(lines.mid(1, columns - 1), separator);
-    return (serial ? *serial == mark.serial : NameNamesSerial(path, mark.serial))
-        && labels.size() - 4 == mark.valueColumns && !namesSerial
-        && ShowsPartOf(first.captured(1) + " " + first.captured(2), count, mark);
+    if (std::any_of(labels.begin(), labels.end(), [&](const QString& label) { return label.startsWith(mark.serial); }))
+        return false;
+    const std::optional<NamedLogger> named = LoggerNamedBy(lines.mid(1, columns - 1), separator);
+    const bool logger =
+        named ? named->model == mark.model && named->serial == mark.serial : NameNamesSerial(path, mark.serial);
+    if (!logger || !whole)
+        return logger;
+    const QStringList first = Fields(lines[columns + 1], separator);
+    const QStringList last = Fields(lines.last(), separator);
+    bool numbered = false;
+    const qsizetype count = last.value(0).toLongLong(&numbered);
+    const std::optional<qint64> span = ElapsedSeconds(last.value(1));
+    return numbered && span && first.size() >= 4 && first[0] == "1" && labels.size() - 4 == mark.valueColumns
+        && *span == (count - 1) * qint64(mark.interval) && ShowsPartOf(first[2] + " " + first[3], count, mark);
 }
 
 // A PDF literal string from its opening parenthesis: escapes and balanced parentheses as written.
@@ -309,26 +369,78 @@ QByteArray PdfLiteral(const QByteArray& bytes, qsizetype at)
     return text;
 }
 
-// A trip report keeps its recording's mark in its document subject (ReportSubject).
-bool ReportShows(const QString& path, const RecordingMark& mark)
+// The document subject of a trip report; empty where it has none.
+QString ReportSubjectOf(const QString& path)
 {
     // libharu makes the information dictionary with the document: it lies at the file's head.
     constexpr qint64 kHead = 16384;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return QString();
     const QByteArray bytes = file.read(kHead);
     const QByteArray key = "/Subject";
     const qsizetype at = bytes.indexOf(key);
     if (at < 0)
-        return false;
+        return QString();
     const qsizetype open = bytes.indexOf('(', at + key.size());
     if (open < 0 || !bytes.mid(at + key.size(), open - at - key.size()).trimmed().isEmpty())
+        return QString();
+    return QString::fromLatin1(PdfLiteral(bytes, open));
+}
+
+// Whether words are before, a count of lines, then after, with the count that of a recording of
+// most lines or an earlier part of it.
+bool CountBetween(const QString& words, const QString& before, const QString& after, qsizetype most)
+{
+    if (words.size() <= before.size() + after.size() || !words.startsWith(before) || !words.endsWith(after))
         return false;
-    static const QRegularExpression form(QString("^Trip report of logger (.*): ([0-9]+) lines from (%1)$").arg(kLineTime));
-    const QRegularExpressionMatch match = form.match(QString::fromLatin1(PdfLiteral(bytes, open)));
-    return match.hasMatch() && match.captured(1) == mark.serial
-        && ShowsPartOf(match.captured(3), match.captured(2).toLongLong(), mark);
+    bool number = false;
+    const qsizetype lines = words.mid(before.size(), words.size() - before.size() - after.size()).toLongLong(&number);
+    return number && lines > 0 && lines <= most;
+}
+
+constexpr const char* kReportLead = "Trip report of ";
+constexpr const char* kPictureLead = "Graph of ";
+
+// What ReportSubject and PictureText say after their lead, before and after the count of lines.
+QString LoggerWords(const RecordingMark& mark)
+{
+    return QString("logger %1 (%2, every %3 s): ").arg(mark.serial, mark.model, QString::number(mark.interval));
+}
+QString StartWords(const RecordingMark& mark) { return " lines from " + mark.loggerClock; }
+QString MarkWords(const char* lead, const RecordingMark& mark)
+{
+    return lead + LoggerWords(mark) + QString::number(mark.lines) + StartWords(mark);
+}
+
+// Whether a report's subject or a picture's comment, lead then the mark's words, shows the
+// recording or, not whole, its logger.
+bool WordsShow(const QString& words, const QString& lead, const RecordingMark& mark, bool whole)
+{
+    const QString before = lead + LoggerWords(mark);
+    return whole ? CountBetween(words, before, StartWords(mark), mark.lines) : words.startsWith(before);
+}
+
+// A report of the last version names its logger by its serial alone and its first line as shown:
+// "Trip report of logger <serial>: <lines> lines from <first line>".
+bool EarlierSubjectShows(const QString& subject, const RecordingMark& mark, bool whole)
+{
+    const QString before = "Trip report of logger " + mark.serial + ": ";
+    return whole ? CountBetween(subject, before, " lines from " + mark.firstLine, mark.lines)
+                 : subject.startsWith(before);
+}
+
+bool Shows(const QString& path, const RecordingMark& mark, bool whole)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "pdf") {
+        const QString subject = ReportSubjectOf(path);
+        return WordsShow(subject, kReportLead, mark, whole) || EarlierSubjectShows(subject, mark, whole);
+    }
+    // Qt reads a JPEG's comment as its "Description".
+    if (suffix == "jpg")
+        return WordsShow(QImageReader(path).text("Description"), kPictureLead, mark, whole);
+    return (suffix == "txt" || suffix == "csv") && TextShows(path, mark, whole);
 }
 
 template <class Driver>
@@ -408,7 +520,7 @@ bool HoldsPartOfRecording(const LoggerRecord& record, const QString& path, const
 
 QString RecordingKey(const LoggerRecord& record)
 {
-    return QString::number(record.m_type) + "|" + record.m_serial + "|" + record.m_start.toString(Qt::ISODateWithMs);
+    return QString::number(record.m_type) + "|" + record.m_serial + "|" + StartAsRecorded(record);
 }
 
 WrittenFiles WrittenFilesRecord::In(const QString& folder) const
@@ -459,43 +571,61 @@ void WrittenFilesRecord::Check(const QSettings& store) const
 
 RecordingMark MarkOfTable(const LoggerRecord& record, const CTable& table)
 {
+    const ConfigView config(record.m_type, FactsOf(record).config);
     // The record's own lines, whether the Data tab shows them or not.
     DataRows rows;
     rows.Merge(table.m_loggerColumns, false, 0);
     // "#", "Elapsed" and "Time" before them.
     const qsizetype valueColumns = table.m_exportLabels.size() - 3;
-    const QString first = rows.isEmpty() ? QString() : rows.at(0).time.toString("dd/MM/yyyy hh:mm:ss");
-    return {ConfigView(record.m_type, FactsOf(record).config).Serial(), first, rows.size(), valueColumns};
+    RecordingMark mark{config.Serial(), config.DeviceName(), config.U32(ConfigAt::Interval), QString(), QString(),
+                       rows.size(), valueColumns};
+    if (!rows.isEmpty()) {
+        // The table dates the samples from the first one's time, or from 1970 where the computer's
+        // zone cannot read it.
+        const QDateTime start = config.Time(ConfigAt::FirstSample);
+        const QDateTime first = rows.at(0).time;
+        const qint64 since = first.toSecsSinceEpoch() - (start.isValid() ? start.toSecsSinceEpoch() : 0);
+        mark.firstLine = first.toString(kLineTimeFormat);
+        mark.loggerClock = AsRecorded(start, since, config.TimeZone());
+    }
+    return mark;
 }
 
-QString ReportSubject(const RecordingMark& mark)
-{
-    return QString("Trip report of logger %1: %2 lines from %3").arg(mark.serial).arg(mark.lines).arg(mark.firstLine);
-}
+QString ReportSubject(const RecordingMark& mark) { return MarkWords(kReportLead, mark); }
 
-bool ShowsRecording(const QString& path, const RecordingMark& mark)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == "pdf")
-        return ReportShows(path, mark);
-    return (suffix == "txt" || suffix == "csv") && TextShows(path, mark);
-}
+QString PictureText(const RecordingMark& mark) { return MarkWords(kPictureLead, mark); }
+
+bool ShowsRecording(const QString& path, const RecordingMark& mark) { return Shows(path, mark, true); }
+
+bool ShowsLogger(const QString& path, const RecordingMark& mark) { return Shows(path, mark, false); }
 
 KnownFiles::KnownFiles(WrittenFiles written, std::function<RecordingMark()> markOfRecording)
     : m_written(std::move(written)), m_markOfRecording(std::move(markOfRecording))
 {
 }
 
+const RecordingMark& KnownFiles::Mark() const
+{
+    if (!m_mark)
+        m_mark = m_markOfRecording ? m_markOfRecording() : RecordingMark();
+    return *m_mark;
+}
+
+// An entry of the last version names the recording without the logger's zone.
 bool KnownFiles::Holds(const QString& path, const QString& recording) const
 {
     const auto written = m_written.constFind(PathKey(path));
     if (written != m_written.cend())
-        return *written == recording;
-    if (!m_markOfRecording)
-        return false;
-    if (!m_mark)
-        m_mark = m_markOfRecording();
-    return ShowsRecording(path, *m_mark);
+        return *written == recording || *written == recording.left(recording.lastIndexOf('|'));
+    return m_markOfRecording && ShowsRecording(path, Mark());
+}
+
+bool KnownFiles::OfLogger(const QString& path, const QString& recording) const
+{
+    const auto written = m_written.constFind(PathKey(path));
+    if (written != m_written.cend())
+        return LoggerOfKey(*written) == LoggerOfKey(recording);
+    return m_markOfRecording && ShowsLogger(path, Mark());
 }
 
 const QStringList& RecordingFileExtensions()

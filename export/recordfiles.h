@@ -43,8 +43,9 @@ bool SaveRecordFile(const LoggerRecord& record, const QString& path, QString* er
 // file that does not read so holds no part of it. What a save may replace without asking.
 bool HoldsPartOfRecording(const LoggerRecord& record, const QString& path, const AppSettings& settings);
 
-// Which recording a file written for the record holds: its family, serial and start. A saved
-// copy and the logger it came from, or the logger's recording as it grew, give the same key.
+// Which recording a file written for the record holds: its family, serial and start as the
+// logger's clock read it, in the logger's zone. A saved copy and the logger it came from, or the
+// logger's recording as it grew, give the same key.
 QString RecordingKey(const LoggerRecord& record);
 
 // The files this program wrote, by PathKey, each with the RecordingKey it holds.
@@ -74,14 +75,19 @@ private:
     mutable QString m_fault;
 };
 
-// What a text export, CSV or trip report written for one recording shows of it: the logger's
-// serial, the time of its first line ("dd/MM/yyyy hh:mm:ss"), its count of lines and, in a text,
-// its count of value columns (one recording's channels; several recordings' texts have more, or
-// name a serial in their columns).
+// What a text export, CSV, trip report or graph picture written for one recording shows of it: the
+// logger's serial and model, the seconds between its lines, the time of its first line as the
+// program shows it ("dd/MM/yyyy hh:mm:ss") and as the logger's clock read it, with the logger's
+// zone (times that the computer's zone shows alike, a clock turned back or a gap of daylight
+// saving, stay apart), its count of lines and, in a text, its count of value columns (one
+// recording's channels; several recordings' texts have more, or name a serial in their columns).
 struct RecordingMark
 {
     QString serial;
+    QString model;
+    quint32 interval = 0;
     QString firstLine;
+    QString loggerClock;
     qsizetype lines = 0;
     qsizetype valueColumns = 0;
 };
@@ -89,13 +95,21 @@ struct RecordingMark
 // The mark of a recording by the table filled for it alone, as its texts and report show it.
 RecordingMark MarkOfTable(const LoggerRecord& record, const CTable& table);
 
-// The words a trip report keeps of its recording in its document subject.
+// The words a trip report keeps of its recording in its document subject, and a graph picture
+// in its comment.
 QString ReportSubject(const RecordingMark& mark);
+QString PictureText(const RecordingMark& mark);
 
-// Whether the text, CSV or report at path shows the recording of mark or an earlier part of it:
-// the same serial and first line, and no more lines. A picture, a file of several recordings or
-// one written by an older version shows none.
+// Whether the text, CSV, report or picture at path shows the recording of mark or an earlier part
+// of it: the same logger (serial and model), interval and first line, and no more lines. A text
+// shows its model where its label rows are the specification's, its interval by the time its
+// lines span; where its label rows name no logger, its name of serial and trip does. A report of
+// the last version shows serial, first line as shown and lines only. A file of several recordings,
+// or one written before that shows nothing, shows none.
 bool ShowsRecording(const QString& path, const RecordingMark& mark);
+
+// Whether the file at path shows the logger of mark as ShowsRecording tells it, whatever recording.
+bool ShowsLogger(const QString& path, const RecordingMark& mark);
 
 // Whose the files of a set are: the files written for each recording (WrittenFilesRecord::In), and
 // the mark of the recording being named, made only when a file that nobody is known to have
@@ -106,10 +120,15 @@ public:
     KnownFiles(WrittenFiles written, std::function<RecordingMark()> markOfRecording = {});
 
     // Whether the file is the recording's: written for it, or, where no recording is known to have
-    // had it written, showing it (the same serial and first line, no more lines than it has).
+    // had it written, showing it (ShowsRecording).
     bool Holds(const QString& path, const QString& recording) const;
+    // Whether the file is the logger's of the recording: written for one of its recordings, or,
+    // where no recording is known to have had it written, showing the logger (ShowsLogger).
+    bool OfLogger(const QString& path, const QString& recording) const;
 
 private:
+    const RecordingMark& Mark() const;
+
     WrittenFiles m_written;
     std::function<RecordingMark()> m_markOfRecording;
     mutable std::optional<RecordingMark> m_mark;

@@ -120,13 +120,18 @@ QString SerialOfDataFile(const QString& path)
 }
 
 QString UnsharedFileBase(const QString& folder, const QString& base, const QString& serial,
-                         const QStringList& extensions, bool* renamed)
+                         const QStringList& extensions, const std::function<bool(const QString& path)>& ours,
+                         bool* renamed)
 {
     const QString stem = folder + "/" + base;
-    const bool taken = std::any_of(extensions.begin(), extensions.end(),
-                                   [&](const QString& extension) { return QFileInfo::exists(stem + extension); });
-    const bool ours = QFileInfo::exists(stem + ".qrv") && SerialOfDataFile(stem + ".qrv") == serial;
-    *renamed = taken && !ours;
+    QStringList there;
+    for (const QString& extension : extensions) {
+        if (QFileInfo::exists(stem + extension))
+            there << stem + extension;
+    }
+    const bool loggers = QFileInfo::exists(stem + ".qrv") ? SerialOfDataFile(stem + ".qrv") == serial
+                                                          : std::all_of(there.begin(), there.end(), ours);
+    *renamed = !there.isEmpty() && !loggers;
     return *renamed ? SanitizeFileName(base + "_" + serial) : base;
 }
 

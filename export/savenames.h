@@ -52,10 +52,12 @@ bool IsWithinHome(const QString& path, const QString& home);
 QString SerialOfDataFile(const QString& path);
 
 // A description's name may be another logger's too: base stays when none of base + extensions
-// exists in folder, or when the data file base + ".qrv" there is this serial's; otherwise the
-// files are named base + "_" + serial (sanitised), and renamed is set.
+// exists in folder, or when its files there are this logger's: the data file base + ".qrv" this
+// serial's, or, without one, each file that ours takes for this logger's; otherwise the files are
+// named base + "_" + serial (sanitised), and renamed is set.
 QString UnsharedFileBase(const QString& folder, const QString& base, const QString& serial,
-                         const QStringList& extensions, bool* renamed);
+                         const QStringList& extensions, const std::function<bool(const QString& path)>& ours,
+                         bool* renamed);
 
 // A path as volumes tell files apart: absolute and cleaned, its folder's links resolved where it
 // exists, and without case, as most volumes compare names ("/home/" + "/A.pdf" is "/home/a.pdf").

@@ -50,7 +50,8 @@ bool ExportTableText(const QString& path, const QList<int>& selection, const CTa
     text.columnLabels = table.m_exportLabels;
     for (const SectionRow& row : labelRows)
         text.labelRows << TextExportLabel{row.exportLabel, row.values.value(0)};
-    const DataRows& rows = table.m_dataRows;
+    // The recordings' lines, also where the Data tab hides its Data section.
+    const DataRows rows = table.Lines();
     const QList<Second> seconds = SecondColumns(rows);
     const QList<bool> humidity = HumidityColumns(rows, seconds);
     text.lineCount = rows.size();

@@ -79,7 +79,8 @@ public:
     void UpdateGraph();
     void ShowSelection(const QList<qint32>& selection, bool resetRanges);
     bool SaveGraphJpg(const QString& path, QString* error = nullptr);
-    // The picture of the record at index drawn alone, whatever the Graph tab shows.
+    // The picture of the record at index drawn alone, whatever the Graph tab shows, its
+    // recording's mark in its comment.
     bool SaveRecordGraphJpg(int index, const QString& path, QString* error);
     void UpdateDataTable(int recordIndex, bool forced);
     void FillDataTable();
@@ -109,7 +110,7 @@ public:
     // Where File > Save puts the record's data file in the save folder: its description's name, or
     // fallback, as the set rule gives it (export/recordfiles.h DataFileBase).
     QString DataFilePathOf(const LoggerRecord& record, const QString& fallback, bool* renamed);
-    // What the record at index's text exports and trip report show of its recording.
+    // What the record at index's text exports, trip report and picture show of its recording.
     RecordingMark RecordingMarkOf(int index);
     // The trip report of the record at index, from its own rows; the whole file or nothing.
     bool WriteTripReport(int index, const QString& path, QString* error);

@@ -9,6 +9,7 @@
 #include "dataview/ctable.h"
 #include "devices/q7lcdmu/cq7lcdmu.h"
 #include "devices/driverdispatch.h"
+#include "export/recordfiles.h"
 #include "useradmin/cuseradmin.h"
 
 #include <QDir>
@@ -200,6 +201,7 @@ bool MainWindow::SaveGraphJpg(const QString& path, QString* error)
 // statistics of the tab's window too.
 bool MainWindow::SaveRecordGraphJpg(int index, const QString& path, QString* error)
 {
+    const QString mark = PictureText(RecordingMarkOf(index));
     LoggerRecord& record = m_app->m_loggers[index];
     const auto tabStatistics = std::make_pair(record.m_stats, record.m_statIndex);
     const QCustomPlot* shown = ui->m_widgetGraph;
@@ -217,7 +219,7 @@ bool MainWindow::SaveRecordGraphJpg(int index, const QString& path, QString* err
     ShowRecordStatistics(drawing, graph, record, false);
     graph.replot();
     std::tie(record.m_stats, record.m_statIndex) = tabStatistics;
-    return CPlot::SaveJpg(&graph, path, error);
+    return CPlot::SaveJpg(&graph, path, error, mark);
 }
 
 // The table shows what the records' statistics hold: it is refilled after a drawing and when a

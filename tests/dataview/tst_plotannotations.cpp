@@ -255,6 +255,12 @@ void TestPlotAnnotations::jpegFile()
     QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 96);
     const QColor corner = image.pixelColor(2, 2);
     QVERIFY2(corner.red() > 245 && corner.green() > 245 && corner.blue() > 245, qPrintable(corner.name()));
+    // A comment rides beside the same pixels.
+    const QString commented = dir.filePath("commented.jpg");
+    QVERIFY(CPlot::SaveJpg(m_widget, commented, nullptr, "Graph of logger LS9A123456"));
+    QImageReader withComment(commented);
+    QCOMPARE(withComment.text("Description"), QString("Graph of logger LS9A123456"));
+    QCOMPARE(withComment.read(), image);
 }
 
 // A picture saved over an older one on a full disk keeps the older one and says why.

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace QUORV_TEST_UNIT {
@@ -61,6 +62,51 @@ QByteArray BrekTMarkedFile(const QList<double>& celsius, bool light)
     return LoggerDouble::DataFileMu(sector, words);
 }
 
+// Where the family's sector keeps the logger's zone.
+qsizetype ZoneAt(quint16 type)
+{
+    switch (type) {
+    case DeviceTypeQ7Mu:
+        return offsetof(Q7MuConfig, gmtCode);
+    case DeviceTypeORik:
+        return offsetof(ORikConfig, gmtCode);
+    default:
+        return offsetof(Q7LcdConfig, gmtCode);
+    }
+}
+
+// The mark of a q7Lcd recording of 9 lines every 300 s from kStart, its logger's clock in GMT+1.
+RecordingMark Mark(const QString& serial)
+{
+    const QString first = kStart.toString("dd/MM/yyyy hh:mm:ss");
+    return {serial, "q7Lcd", 300, first, first + " GMT+1:00", 9, 1};
+}
+
+// A PDF whose information dictionary holds the subject.
+QByteArray Report(const QString& subject)
+{
+    return "%PDF-1.3\n1 0 obj\n<< /Producer (Haru) /Subject (" + subject.toLatin1() + ") >>\nendobj\n%%EOF\n";
+}
+
+// A text export of one recording as the automatic save writes it, its summary rows (or the
+// label rows given) before its lines every interval from kStart.
+const QStringList kSummaryRows = {"Maximum Temperature:\t+8.00\u00b0C", "Minimum Temperature:\t+4.00\u00b0C",
+                                  "Active Bookmarks:\t0"};
+QByteArray Text(int lines, const QStringList& labelRows = kSummaryRows, int interval = 300)
+{
+    QString text = "File Created at:\t01/02/26 10:00:00\r\n" + labelRows.join("\r\n")
+        + "\r\n#\tElapsed\t\tDate\t\tTime\t\tInternal T.\u00b0C\t\r\n";
+    for (int line = 0; line < lines; ++line) {
+        const int elapsed = interval * line;
+        const QDateTime time = kStart.addSecs(elapsed);
+        text += QString("%1\t%2\t%3\t%4\t 4.00\t\r\n")
+                    .arg(QString::number(line + 1),
+                         QString::asprintf("000 %02d:%02d:%02d", elapsed / 3600, elapsed / 60 % 60, elapsed % 60),
+                         time.toString("dd/MM/yyyy"), time.toString("hh:mm:ss"));
+    }
+    return text.toLatin1();
+}
+
 } // namespace
 
 class TstRecordFiles : public QObject
@@ -95,6 +141,11 @@ private slots:
             const int words = type == DeviceTypeORik ? 2 : 1;
             QTest::addRow("%s, one sample of another value", family.name)
                 << type << WithWordChanged(one, 1, words, 0, 0) << grown << false;
+            // The logger's clock set to another zone, or turned back an hour, since the part began.
+            QByteArray otherZone = one.file;
+            otherZone[ZoneAt(type)] = char(otherZone[ZoneAt(type)] ^ 0x08);
+            QTest::addRow("%s, one sample, the same clock time in another zone", family.name)
+                << type << otherZone << grown << false;
         }
         // The second channel counts as much as the first.
         const struct
@@ -159,6 +210,96 @@ private slots:
         LoggerRecord record;
         QVERIFY(ReadRecordFile(type, Write("read.qrv", recording), true, &m_drivers, m_settings, &record));
         QCOMPARE(HoldsPartOfRecording(record, Write("there.qrv", there), m_settings), part);
+    }
+
+    // A report's subject names its recording's logger, model and interval, its count of lines and
+    // its first line on the logger's clock, in the logger's zone; texts of a serial are kept as
+    // they are.
+    void reportSubjectSaysItsRecording()
+    {
+        QCOMPARE(ReportSubject(Mark("Q%1L%2")),
+                 "Trip report of logger Q%1L%2 (q7Lcd, every 300 s): 9 lines from 01/01/2026 00:00:00 GMT+1:00");
+        QCOMPARE(PictureText(Mark("LS9A123456")),
+                 "Graph of logger LS9A123456 (q7Lcd, every 300 s): 9 lines from 01/01/2026 00:00:00 GMT+1:00");
+    }
+
+    void fileShowsItsRecording_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // empty: an endless file of no line end
+        QTest::addColumn<QString>("serial");   // of the mark
+        QTest::addColumn<bool>("recording");   // ShowsRecording
+        QTest::addColumn<bool>("logger");      // ShowsLogger
+        const QString serial = "LS9A123456";
+        RecordingMark part = Mark(serial);
+        part.lines = 5;
+        RecordingMark twin = Mark(serial);
+        twin.model = "q7Mu";
+        RecordingMark later = Mark(serial);
+        later.loggerClock.replace("GMT+1:00", "GMT+0:00");
+        QTest::newRow("report") << "a.pdf" << Report(ReportSubject(Mark(serial))) << serial << true << true;
+        QTest::newRow("report of an earlier part") << "a.pdf" << Report(ReportSubject(part)) << serial << true << true;
+        QTest::newRow("report of a serial holding % and digits")
+            << "a.pdf" << Report(ReportSubject(Mark("Q%1L%2"))) << "Q%1L%2" << true << true;
+        QTest::newRow("report of another model of the serial") << "a.pdf" << Report(ReportSubject(twin)) << serial
+                                                               << false << false;
+        QTest::newRow("report of the same clock time in another zone")
+            << "a.pdf" << Report(ReportSubject(later)) << serial << false << true;
+        QTest::newRow("report of the last version")
+            << "a.pdf" << Report("Trip report of logger LS9A123456: 9 lines from 01/01/2026 00:00:00") << serial
+            << true << true;
+        QTest::newRow("report of the last version, another logger")
+            << "a.pdf" << Report("Trip report of logger LS9A654321: 9 lines from 01/01/2026 00:00:00") << serial
+            << false << false;
+        QTest::newRow("text named by serial and trip") << "LS9A123456_0003.txt" << Text(9) << serial << true << true;
+        QTest::newRow("text of another interval") << "LS9A123456_0003.txt" << Text(9, kSummaryRows, 600)
+                                                  << serial << false << true;
+        QTest::newRow("text of its logger's rows")
+            << "rows.txt" << Text(9, {"Device Name:\tq7Lcd", "Serial Number:\tLS9A123456", "Trip Number:\t3"})
+            << serial << true << true;
+        QTest::newRow("text of another model's rows")
+            << "rows.txt" << Text(9, {"Device Name:\tq7Mu", "Serial Number:\tLS9A123456", "Trip Number:\t3"})
+            << serial << false << false;
+        // "AB/1" and "AB_1" are named alike: the name tells neither.
+        QTest::newRow("text named by a serial whose name another serial takes")
+            << "AB_1_0003.txt" << Text(9) << "AB/1" << false << false;
+        QTest::newRow("text named by a serial that another serial's name takes")
+            << "AB_1_0003.txt" << Text(9) << "AB_1" << false << false;
+        QTest::newRow("endless text of no line end") << "LS9A123456_0003.txt" << QByteArray() << serial << false << false;
+    }
+    void fileShowsItsRecording()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, serial);
+        QFETCH(bool, recording);
+        QFETCH(bool, logger);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        QVERIFY(bytes.isEmpty() ? QFile::link("/dev/zero", path) : QuorvTest::WriteTestFile(path, bytes));
+        QCOMPARE(ShowsRecording(path, Mark(serial)), recording);
+        QCOMPARE(ShowsLogger(path, Mark(serial)), logger);
+    }
+
+    // An entry of the record of writers that the last version wrote names the recording without
+    // its logger's zone: it is still the recording's, and its logger's.
+    void writersOfTheLastVersionStillKnown()
+    {
+        const QTemporaryDir folder;
+        LoggerRecord record;
+        const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 8);
+        QVERIFY(ReadRecordFile(DeviceTypeQ7Lcd, Write("own.qrv", recording.file), true, &m_drivers, m_settings, &record));
+        const QString key = RecordingKey(record);
+        const QString path = folder.filePath("B.pdf");
+        const QString earlier = QString::number(DeviceTypeQ7Lcd) + "|" + record.m_serial + "|";
+        const KnownFiles lastVersion({{PathKey(path), earlier + "2026-01-01T00:00:00.000"}});
+        QVERIFY(lastVersion.Holds(path, key));
+        QVERIFY(lastVersion.OfLogger(path, key));
+        const KnownFiles anotherStart({{PathKey(path), earlier + "2026-01-02T00:00:00.000"}});
+        QVERIFY(!anotherStart.Holds(path, key));
+        QVERIFY(anotherStart.OfLogger(path, key));
+        const KnownFiles anotherLogger({{PathKey(path), "17|LS9A654321|2026-01-01T00:00:00.000"}});
+        QVERIFY(!anotherLogger.OfLogger(path, key));
     }
 
     void setBaseBesideOtherFiles_data()

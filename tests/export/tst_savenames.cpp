@@ -223,27 +223,39 @@ void TestSaveNames::serialOfDataFile()
 }
 
 // The description "Plant|Box 3" on two loggers: the first keeps "Box 3", its own later save
-// replaces it, the second gets its serial appended; and a name no file has yet stays.
+// replaces it, the second gets its serial appended; and a name no file has yet stays. Without a
+// data file, the files there are the logger's where each is taken for its.
 void TestSaveNames::sharedDescriptionNames()
 {
     QTemporaryDir folder;
-    const QStringList set = {".qrv", ".txt"};
+    const QStringList set = {".qrv", ".txt", ".pdf"};
+    const auto nobodys = [](const QString&) { return false; };
     bool renamed = true;
-    QCOMPARE(UnsharedFileBase(folder.path(), "Box 3", "A1", set, &renamed), QString("Box 3"));
+    QCOMPARE(UnsharedFileBase(folder.path(), "Box 3", "A1", set, nobodys, &renamed), QString("Box 3"));
     QVERIFY(!renamed);
     QVERIFY(QuorvTest::WriteTestFile(folder.path() + "/Box 3.qrv", SectorWithSerial("A1")));
-    QCOMPARE(UnsharedFileBase(folder.path(), "Box 3", "A1", set, &renamed), QString("Box 3"));
+    QCOMPARE(UnsharedFileBase(folder.path(), "Box 3", "A1", set, nobodys, &renamed), QString("Box 3"));
     QVERIFY(!renamed);
-    QCOMPARE(UnsharedFileBase(folder.path(), "Box 3", "B/2", set, &renamed), QString("Box 3_B_2"));
+    QCOMPARE(UnsharedFileBase(folder.path(), "Box 3", "B/2", set, nobodys, &renamed), QString("Box 3_B_2"));
     QVERIFY(renamed);
     QCOMPARE(SerialOfDataFile(folder.path() + "/Box 3.qrv"), QString("A1"));
 
     // Only a text file there: it cannot be told whose it is.
     QVERIFY(QuorvTest::WriteTestFile(folder.path() + "/Box 4.txt", "x"));
-    QCOMPARE(UnsharedFileBase(folder.path(), "Box 4", "A1", set, &renamed), QString("Box 4_A1"));
+    QCOMPARE(UnsharedFileBase(folder.path(), "Box 4", "A1", set, nobodys, &renamed), QString("Box 4_A1"));
     QVERIFY(renamed);
-    QCOMPARE(UnsharedFileBase(folder.path(), "Box 4", "A1", {".qrv"}, &renamed), QString("Box 4"));
+    QCOMPARE(UnsharedFileBase(folder.path(), "Box 4", "A1", {".qrv"}, nobodys, &renamed), QString("Box 4"));
     QVERIFY(!renamed);
+
+    // A report and a text of the logger, and then one of another logger beside them.
+    QVERIFY(QuorvTest::WriteTestFile(folder.path() + "/Box 5.pdf", "x"));
+    QVERIFY(QuorvTest::WriteTestFile(folder.path() + "/Box 5.txt", "x"));
+    const auto itsOwn = [&](const QString& path) { return path != folder.path() + "/Box 5.txt"; };
+    const auto ofTheLogger = [](const QString&) { return true; };
+    QCOMPARE(UnsharedFileBase(folder.path(), "Box 5", "A1", set, ofTheLogger, &renamed), QString("Box 5"));
+    QVERIFY(!renamed);
+    QCOMPARE(UnsharedFileBase(folder.path(), "Box 5", "A1", set, itsOwn, &renamed), QString("Box 5_A1"));
+    QVERIFY(renamed);
 }
 
 // Two spellings of one file give one key: case, a doubled "/", "..", a link to the folder; names

@@ -189,7 +189,7 @@ void TestExportsApart::restartedLoggersDataFileGoesWhereItsSetIs_data()
     QTest::addColumn<QString>("second"); // and of the second's
     const QString trip = kRestartedSerial + "_0000";
     const auto addRow = [&](const LoggerDouble::Family& family, quint16 automation, const char* writer, bool described) {
-        const QString second = !described ? trip + "_2" : automation == kPdfOnly ? "Box 4_" + kRestartedSerial : "Box 4_2";
+        const QString second = (described ? "Box 4" : trip) + "_2";
         QTest::addRow("%s, automatic save of %s, %s%s", family.name, automation == kPdfOnly ? "the PDF" : "four files",
                       writer, described ? ", described" : "")
             << family.type << automation << QString(writer) << described << (described ? "Box 4" : trip) << second;
@@ -235,12 +235,12 @@ void TestExportsApart::restartedLoggersDataFileGoesWhereItsSetIs()
     };
     Unplug(logger);
     logger = Plug(NamedRecording(type, 5, kRestartedSerial, description, restart));
-    QVERIFY2(Status().endsWith(SetNames(folder + "/" + second, autoSaved).join(", ")), qPrintable(Status()));
+    QCOMPARE(Status(), "Files have successfully been saved:" + SetNames(folder + "/" + second, autoSaved).join(", "));
 
     const QString dataFile = folder + "/" + second + ".qrv";
     if (writer == "File > Save") {
         Invoke("on_m_actionSave_triggered");
-        QVERIFY2(Status().endsWith(dataFile), qPrintable(Status()));
+        QCOMPARE(Status(), "Saved:" + dataFile);
     } else if (writer == "Save and Update Data") {
         Form()->m_actionReassessment->trigger();
         Invoke("on_m_pushButtonReassessmentUpdateData_clicked");

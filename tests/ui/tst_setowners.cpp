@@ -7,25 +7,45 @@
 #include "exportsfixture.h"
 #include "modalanswerer.h"
 
+#include "app/language.h"
 #include "dataview/configview.h"
 #include "export/recordfiles.h"
 #include "export/savenames.h"
 
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTranslator>
+
+#include <limits>
 
 namespace QUORV_TEST_UNIT {
 
 namespace {
 
+constexpr int kEnglish = 3;
+constexpr int kGerman = 2;
 constexpr quint16 kPdfOnly = AppSettings::AutoSavePdf;
 constexpr quint16 kFourFiles =
     AppSettings::AutoSaveQrv | AppSettings::AutoSaveTxt | AppSettings::AutoSaveCsv | AppSettings::AutoSavePdf;
+constexpr quint16 kTextsAndReport = AppSettings::AutoSaveTxt | AppSettings::AutoSaveCsv | AppSettings::AutoSavePdf;
+constexpr quint16 kPicture = AppSettings::AutoSaveJpg;
 
+// The files the automatic save writes, in its order.
 QStringList Extensions(quint16 automation)
 {
-    return automation == kPdfOnly ? QStringList{".pdf"} : QStringList{".qrv", ".txt", ".csv", ".pdf"};
+    QStringList extensions;
+    const std::pair<quint16, const char*> files[] = {{AppSettings::AutoSaveQrv, ".qrv"}, {AppSettings::AutoSaveTxt, ".txt"},
+                                                     {AppSettings::AutoSaveCsv, ".csv"}, {AppSettings::AutoSavePdf, ".pdf"},
+                                                     {AppSettings::AutoSaveJpg, ".jpg"}};
+    for (const auto& [bit, extension] : files) {
+        if (automation & bit)
+            extensions << extension;
+    }
+    return extensions;
 }
+
+QString AutomationName(quint16 automation) { return Extensions(automation).join(" "); }
 
 QString SerialOf(quint16 type, const LoggerDouble::Recording& recording)
 {
@@ -39,10 +59,12 @@ QString TripBase(quint16 type, const LoggerDouble::Recording& recording)
     return sector.Serial() + QString::asprintf("_%04u", sector.U16(ConfigAt::TripNumber));
 }
 
-// A q7Lcd recording of 9 samples from kStart with the description and, where given, the serial.
-LoggerDouble::Recording Described(const QString& description, const QString& serial = QString(), double step = 0.5)
+// A q7Lcd recording of 9 samples (or count) from kStart (or start) with the description and, where
+// given, the serial.
+LoggerDouble::Recording Described(const QString& description, const QString& serial = QString(), double step = 0.5,
+                                  const QDateTime& start = kStart, int count = 9)
 {
-    LoggerDouble::Recording recording = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9, 300, step);
+    LoggerDouble::Recording recording = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, start, count, 300, step);
     Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(recording.file);
     sector.description.SetText(description);
     if (!serial.isEmpty())
@@ -58,6 +80,18 @@ class TestSetOwners : public ExportsFixture
     Q_OBJECT
 
     QString m_otherUser; // the second user's configuration folder
+    QTranslator m_translator;
+
+    // The interface in the language: its translation, and the exports' labels in it.
+    void UseLanguage(int language)
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        if (language != kEnglish) {
+            QVERIFY(m_translator.load(TranslationFileForLanguage(language)));
+            QCoreApplication::installTranslator(&m_translator);
+        }
+        SetExportLanguage(language);
+    }
 
     QStringList HomeFiles() const { return Files(m_home, "*"); }
     // The program closed and started again with the same settings, by the second user: the same
@@ -67,6 +101,41 @@ class TestSetOwners : public ExportsFixture
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_otherUser);
         StoreSettings();
         RestartProgram();
+    }
+    // The files copied back from a backup: the same bytes, written anew, so that the record of
+    // writers no longer knows them.
+    void Restore(const QMap<QString, QByteArray>& files, const QString& folder)
+    {
+        for (auto file = files.begin(); file != files.end(); ++file) {
+            QVERIFY(QuorvTest::WriteTestFile(folder + "/" + file.key(), file.value()));
+            QFile restored(folder + "/" + file.key());
+            QVERIFY(restored.open(QIODevice::ReadWrite));
+            QVERIFY(restored.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        }
+    }
+    // The record of writers knows the files no more, by road: a second user reads on the same save
+    // folder, or the files are restored from a backup.
+    void ForgetWriters(const QString& road, const QMap<QString, QByteArray>& files)
+    {
+        if (road == "second user")
+            StartAsSecondUser();
+        else
+            Restore(files, m_home);
+    }
+    // What the status line says of the automatic save of a set under stem.
+    static QString SavedStatus(const QString& stem, quint16 automation)
+    {
+        QStringList names;
+        for (const QString& extension : Extensions(automation))
+            names << stem + extension;
+        return "Files have successfully been saved:" + names.join(", ");
+    }
+    // The files of folder are still those, byte for byte.
+    void CompareKept(const QMap<QString, QByteArray>& kept, const QString& folder)
+    {
+        const QMap<QString, QByteArray> now = FolderFiles(folder);
+        for (auto file = kept.begin(); file != kept.end(); ++file)
+            QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key() + " replaced: " + Status()));
     }
     // The first recording's logger plugged in and taken, every message box then opened answered:
     // whileFirstOpen runs while the first is open. The boxes' texts.
@@ -124,6 +193,11 @@ private slots:
     void eachDownloadNotSavedForAMissingHomePathIsNamed();
     void sameRecordingNamedByDescriptionKeepsItsFiles_data();
     void sameRecordingNamedByDescriptionKeepsItsFiles();
+    void twinsOfOneSerialAndTripKeepTheirSets_data();
+    void twinsOfOneSerialAndTripKeepTheirSets();
+    void startsTheComputerReadsAlikeKeepTheirSets_data();
+    void startsTheComputerReadsAlikeKeepTheirSets();
+    void sameLoggerRestartedKeepsTheDescriptionsNameForASecondUser();
 };
 
 void TestSetOwners::init()
@@ -176,24 +250,10 @@ void TestSetOwners::setFilesNotKnownAreTheRecordingsWhereTheyShowIt()
     SaveAs(answers, m_home + "/" + base + ".qrv");
     Unplug(logger);
 
-    if (road == "second user") {
-        StartAsSecondUser();
-    } else {
-        for (auto file = firsts.begin(); file != firsts.end(); ++file) {
-            QVERIFY(QuorvTest::WriteTestFile(m_home + "/" + file.key(), file.value()));
-            QFile restored(m_home + "/" + file.key());
-            QVERIFY(restored.open(QIODevice::ReadWrite));
-            QVERIFY(restored.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
-        }
-    }
+    ForgetWriters(road, firsts);
     logger = Plug(second);
-    QStringList names;
-    for (const QString& extension : Extensions(automation))
-        names << m_home + "/" + base + "_2" + extension;
-    QCOMPARE(Status(), "Files have successfully been saved:" + names.join(", "));
-    const QMap<QString, QByteArray> now = FolderFiles(m_home);
-    for (auto file = firsts.begin(); file != firsts.end(); ++file)
-        QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key()));
+    QCOMPARE(Status(), SavedStatus(m_home + "/" + base + "_2", automation));
+    CompareKept(firsts, m_home);
     QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
 }
 
@@ -201,9 +261,9 @@ void TestSetOwners::sameRecordingOfASecondUserUpdatedInPlace_data()
 {
     QTest::addColumn<quint16>("type");
     QTest::addColumn<quint16>("automation");
-    for (const quint16 automation : {kPdfOnly, kFourFiles}) {
+    for (const quint16 automation : {kPdfOnly, kFourFiles, kPicture}) {
         for (const LoggerDouble::Family& family : LoggerDouble::Families())
-            QTest::addRow("%s, automatic save of %s", family.name, automation == kPdfOnly ? "the PDF" : "four files")
+            QTest::addRow("%s, automatic save of %s", family.name, qPrintable(AutomationName(automation)))
                 << family.type << automation;
     }
 }
@@ -272,51 +332,90 @@ void TestSetOwners::textsAndReportsShowTheirRecording_data()
     QTest::addColumn<QString>("writer");
     QTest::addColumn<int>("separator"); // the CSV's, by the preferences' index
     QTest::addColumn<int>("decimalMark");
-    QTest::newRow("automatic save's text") << "auto .txt" << 0 << 0;
-    QTest::newRow("automatic save's CSV, semicolons") << "auto .csv" << 1 << 1;
-    QTest::newRow("automatic save's CSV, spaces") << "auto .csv" << 3 << 0;
-    QTest::newRow("automatic save's CSV, commas") << "auto .csv" << 2 << 1;
-    QTest::newRow("automatic save's report") << "auto .pdf" << 0 << 0;
-    QTest::newRow("Save Text") << "on_m_actionSaveTextFile_triggered" << 0 << 0;
-    QTest::newRow("Save Excel") << "on_m_actionSaveExcelFile_triggered" << 1 << 0;
-    QTest::newRow("Save PDF") << "on_m_actionSavePdfFile_triggered" << 0 << 0;
+    QTest::addColumn<int>("language"); // of the interface that writes the file
+    QTest::addColumn<bool>("firstReading"); // the first line has one
+    QTest::newRow("automatic save's text") << "auto .txt" << 0 << 0 << kEnglish << true;
+    QTest::newRow("automatic save's CSV, semicolons") << "auto .csv" << 1 << 1 << kEnglish << true;
+    QTest::newRow("automatic save's CSV, spaces") << "auto .csv" << 3 << 0 << kEnglish << true;
+    QTest::newRow("automatic save's CSV, commas") << "auto .csv" << 2 << 1 << kEnglish << true;
+    QTest::newRow("automatic save's report") << "auto .pdf" << 0 << 0 << kEnglish << true;
+    QTest::newRow("automatic save's picture") << "auto .jpg" << 0 << 0 << kEnglish << true;
+    QTest::newRow("Save Text") << "on_m_actionSaveTextFile_triggered" << 0 << 0 << kEnglish << true;
+    QTest::newRow("Save Excel") << "on_m_actionSaveExcelFile_triggered" << 1 << 0 << kEnglish << true;
+    QTest::newRow("Save PDF") << "on_m_actionSavePdfFile_triggered" << 0 << 0 << kEnglish << true;
+    // Whatever language wrote the label rows.
+    QTest::newRow("Save Text, in German") << "on_m_actionSaveTextFile_triggered" << 0 << 0 << kGerman << true;
+    QTest::newRow("Save Excel, in German") << "on_m_actionSaveExcelFile_triggered" << 1 << 1 << kGerman << true;
+    QTest::newRow("automatic save's CSV, in German") << "auto .csv" << 1 << 1 << kGerman << true;
+    // A first line without a reading ends in separators.
+    QTest::newRow("automatic save's text, no first reading") << "auto .txt" << 0 << 0 << kEnglish << false;
+    QTest::newRow("Save Text, no first reading") << "on_m_actionSaveTextFile_triggered" << 0 << 0 << kEnglish << false;
+    QTest::newRow("Save Excel, tabs, no first reading") << "on_m_actionSaveExcelFile_triggered" << 0 << 0 << kEnglish << false;
+    QTest::newRow("Save Excel, spaces, no first reading")
+        << "on_m_actionSaveExcelFile_triggered" << 3 << 0 << kEnglish << false;
 }
 
-// Each text, CSV and report the program writes for a recording shows it, whatever its separator
-// and decimal mark, and shows no other: not another logger's of the same first sample, nor a
-// later start of the same logger, nor a part of it that goes on longer than the recording.
+// Each text, CSV, report and picture the program writes for a recording shows it, whatever its
+// separator, decimal mark and language, and shows no other: not another logger's of the same
+// first sample, another model's of the same serial, a recording of another interval, a later
+// start of the same logger, nor a part of it that goes on longer than the recording.
 void TestSetOwners::textsAndReportsShowTheirRecording()
 {
     QFETCH(QString, writer);
     QFETCH(int, separator);
     QFETCH(int, decimalMark);
+    QFETCH(int, language);
+    QFETCH(bool, firstReading);
     m_app->m_settings.csvSepIndex = separator;
     m_app->m_settings.csvDecIndex = decimalMark;
-    const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9);
-    QString path;
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    // The q7LcdMuH's first record: no temperature written, a humidity above 100 %.
+    const LoggerDouble::Recording recording = firstReading
+        ? LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 9)
+        : LoggerDouble::TwoChannelRecordingOf(DeviceTypeQ7LcdMu, kStart, {none, 5, 6, 7, 8, 9, 10, 11, 12},
+                                              {101, 50, 50, 50, 50, 50, 50, 50, 50});
+    const auto shownInEnglish = qScopeGuard([this] { UseLanguage(kEnglish); });
+    UseLanguage(language);
     if (writer.startsWith("auto")) {
         const QString extension = writer.mid(5);
         m_app->m_settings.automtion = kNoReload
-            | (extension == ".txt"   ? AppSettings::AutoSaveTxt
+            | (extension == ".txt"       ? AppSettings::AutoSaveTxt
                    : extension == ".csv" ? AppSettings::AutoSaveCsv
-                                         : AppSettings::AutoSavePdf);
-        auto logger = Plug(recording);
-        path = Status().section(':', 1);
-    } else {
-        auto logger = Plug(recording);
-        Invoke(writer.toLatin1().constData());
-        path = Status().mid(QString("Saved:").size());
+                   : extension == ".pdf" ? AppSettings::AutoSavePdf
+                                         : AppSettings::AutoSaveJpg);
     }
+    auto logger = Plug(recording);
+    if (!writer.startsWith("auto"))
+        Invoke(writer.toLatin1().constData());
+    // The status line's words, then the file.
+    const QString path = Status().section(':', 1);
     QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
-    const QString serial = SerialOf(DeviceTypeQ7Lcd, recording);
+    UseLanguage(kEnglish);
+    const RecordingMark mark = m_window->RecordingMarkOf(0);
     const QString first = kStart.toString("dd/MM/yyyy hh:mm:ss");
-    QVERIFY(ShowsRecording(path, {serial, first, 9, 1}));
-    QVERIFY(ShowsRecording(path, {serial, first, 12, 1}));
-    QVERIFY(!ShowsRecording(path, {serial, first, 8, 1}));
-    QVERIFY(!ShowsRecording(path, {serial, kStart.addSecs(1).toString("dd/MM/yyyy hh:mm:ss"), 9, 1}));
-    // The automatic save's texts carry summary rows, which name no serial.
-    if (!writer.startsWith("auto .txt") && !writer.startsWith("auto .csv"))
-        QVERIFY(!ShowsRecording(path, {"OTHER0001", first, 9, 1}));
+    QCOMPARE(mark.serial, SerialOf(firstReading ? DeviceTypeQ7Lcd : DeviceTypeQ7LcdMu, recording));
+    QCOMPARE(mark.firstLine, first);
+    QVERIFY2(mark.loggerClock.startsWith(first + " GMT"), qPrintable(mark.loggerClock));
+    QCOMPARE(mark.lines, 9);
+    QCOMPARE(mark.interval, 300u);
+    QVERIFY(ShowsRecording(path, mark));
+    const auto with = [&](const std::function<void(RecordingMark&)>& change) {
+        RecordingMark other = mark;
+        change(other);
+        return other;
+    };
+    QVERIFY(ShowsRecording(path, with([](RecordingMark& m) { m.lines = 12; })));
+    QVERIFY(!ShowsRecording(path, with([](RecordingMark& m) { m.lines = 8; })));
+    QVERIFY(!ShowsRecording(path, with([](RecordingMark& m) { m.interval = 600; })));
+    QVERIFY(!ShowsRecording(path, with([](RecordingMark& m) {
+        m.firstLine = kStart.addSecs(1).toString("dd/MM/yyyy hh:mm:ss");
+        m.loggerClock.replace(":00 GMT", ":01 GMT");
+    })));
+    // The automatic save's texts carry summary rows, which name neither serial nor model.
+    if (writer.startsWith("auto .txt") || writer.startsWith("auto .csv"))
+        return;
+    QVERIFY(!ShowsRecording(path, with([](RecordingMark& m) { m.serial = "OTHER0001"; })));
+    QVERIFY(!ShowsRecording(path, with([](RecordingMark& m) { m.model = "q7Mu"; })));
 }
 
 void TestSetOwners::everyDownloadIsSavedInTurn_data()
@@ -439,11 +538,13 @@ void TestSetOwners::sameRecordingUpdatedInPlaceWhateverTheDataTabShows_data()
     QTest::addColumn<quint16>("sections"); // of the Data tab
     QTest::newRow("automatic save of the PDF, specification, alarms and statistics") << kPdfOnly << quint16(0x07);
     QTest::newRow("automatic save of the PDF, no section") << kPdfOnly << quint16(0);
+    QTest::newRow("automatic save of four files, no section") << kFourFiles << quint16(0);
+    QTest::newRow("automatic save of the texts, specification only") << kTextsAndReport << quint16(0x01);
 }
 
-// The Data tab's sections are the user's view, and the trip report holds the recording's lines
-// whichever show: the same recording read again by a second user, whose record of writers knows
-// none of its files, finds its report its own.
+// The Data tab's sections are the user's view, and the trip report and the texts hold the
+// recording's lines whichever show: the same recording read again by a second user, whose record
+// of writers knows none of its files, finds them its own.
 void TestSetOwners::sameRecordingUpdatedInPlaceWhateverTheDataTabShows()
 {
     QFETCH(quint16, automation);
@@ -516,6 +617,133 @@ void TestSetOwners::sameRecordingNamedByDescriptionKeepsItsFiles()
     for (auto file = once.begin(); file != once.end(); ++file)
         QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key()));
     QCOMPARE(now.size(), 2 * once.size());
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+}
+
+void TestSetOwners::twinsOfOneSerialAndTripKeepTheirSets_data()
+{
+    QTest::addColumn<quint16>("automation");
+    QTest::addColumn<QString>("road"); // by which the first logger's files are no longer known
+    for (const quint16 automation : {kPdfOnly, kTextsAndReport}) {
+        for (const char* road : {"second user", "files restored"})
+            QTest::addRow("automatic save of %s, %s", qPrintable(AutomationName(automation)), road)
+                << automation << QString(road);
+    }
+}
+
+// A q7Mu and a q7Lcd of one serial and trip, started at the same configured moment: the q7Mu's
+// 45 samples saved by one user, then, read by a second user or once restored from a backup, the
+// q7Lcd's 70 samples of the same interval. Its report names its model, which the q7Mu's does not
+// share: the q7Lcd's set goes beside under "_2", the q7Mu's stays byte for byte.
+void TestSetOwners::twinsOfOneSerialAndTripKeepTheirSets()
+{
+    QFETCH(quint16, automation);
+    QFETCH(QString, road);
+    m_app->m_settings.automtion = kNoReload | automation;
+    const QDateTime start(QDate(2026, 11, 25), QTime(10, 30));
+    const auto twin = [&](quint16 type, int count) {
+        LoggerDouble::Recording recording = NamedRecording(type, count, "TW44140801", QByteArray(), start);
+        recording.file[ConfigAt::TripNumber] = 1;
+        recording.file[ConfigAt::TripNumber + 1] = 0;
+        return recording;
+    };
+    const LoggerDouble::Recording mu = twin(DeviceTypeQ7Mu, 45);
+    const LoggerDouble::Recording lcd = twin(DeviceTypeQ7Lcd, 70);
+    ModalAnswerer answers;
+    auto logger = Plug(mu);
+    const QMap<QString, QByteArray> mus = FolderFiles(m_home);
+    QVERIFY2(mus.contains("TW44140801_0001.pdf"), qPrintable(mus.keys().join(", ")));
+    Unplug(logger);
+    ForgetWriters(road, mus);
+    logger = Plug(lcd);
+    QCOMPARE(Status(), SavedStatus(m_home + "/TW44140801_0001_2", automation));
+    CompareKept(mus, m_home);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+}
+
+void TestSetOwners::startsTheComputerReadsAlikeKeepTheirSets_data()
+{
+    QTest::addColumn<quint16>("automation");
+    QTest::addColumn<QString>("zone");       // of the computer, where it matters
+    QTest::addColumn<QTime>("firstStart");   // on the logger's clock, 29/03/2026
+    QTest::addColumn<quint8>("firstZone");   // the logger's, as its sector keeps it
+    QTest::addColumn<QTime>("secondStart");
+    QTest::addColumn<quint8>("secondZone");
+    constexpr quint8 kCentral = 0x10;        // GMT+1
+    constexpr quint8 kCentralSummer = 0x18;  // GMT+1, daylight saving
+    for (const quint16 automation : {kPdfOnly, kPicture}) {
+        const QByteArray files = AutomationName(automation).toLatin1();
+        QTest::addRow("%s, the logger's clock turned back an hour", files.constData())
+            << automation << QString() << QTime(10, 30) << kCentralSummer << QTime(10, 30) << kCentral;
+        QTest::addRow("%s, the users' zones differ", files.constData())
+            << automation << QString() << QTime(10, 30) << kCentral << QTime(10, 30) << quint8(0);
+    }
+    // The computer's zone skips 02:00 to 03:00 that night.
+    QTest::newRow(".pdf, starts in the gap of daylight saving")
+        << kPdfOnly << "Europe/Paris" << QTime(2, 0) << kCentral << QTime(2, 30) << kCentral;
+}
+
+// The same logger restarted on its trip number, its second start one the computer reads as the
+// first one's: on the same clock time after its clock was turned back, or by a logger configured
+// in another zone, or two times of a gap of the computer's daylight saving. Read by a second user,
+// the report and the picture of the first start still show their own, by the logger's clock.
+void TestSetOwners::startsTheComputerReadsAlikeKeepTheirSets()
+{
+    QFETCH(quint16, automation);
+    QFETCH(QString, zone);
+    QFETCH(QTime, firstStart);
+    QFETCH(quint8, firstZone);
+    QFETCH(QTime, secondStart);
+    QFETCH(quint8, secondZone);
+    const QByteArray computerZone = qgetenv("TZ");
+    const auto zoneBack = qScopeGuard([&] {
+        computerZone.isNull() ? qunsetenv("TZ") : qputenv("TZ", computerZone);
+        tzset();
+    });
+    if (!zone.isEmpty()) {
+        qputenv("TZ", zone.toLatin1());
+        tzset();
+    }
+    m_app->m_settings.automtion = kNoReload | automation;
+    const auto recording = [](const QTime& start, quint8 loggerZone, int count) {
+        LoggerDouble::Recording made =
+            LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, QDateTime(QDate(2026, 3, 29), start), count);
+        made.file[offsetof(Q7LcdConfig, gmtCode)] = char(loggerZone);
+        return made;
+    };
+    const LoggerDouble::Recording first = recording(firstStart, firstZone, 45);
+    const LoggerDouble::Recording second = recording(secondStart, secondZone, 70);
+    ModalAnswerer answers;
+    auto logger = Plug(first);
+    const QMap<QString, QByteArray> firsts = FolderFiles(m_home);
+    QCOMPARE(firsts.size(), 1);
+    Unplug(logger);
+    StartAsSecondUser();
+    logger = Plug(second);
+    const QString base = TripBase(DeviceTypeQ7Lcd, second);
+    QCOMPARE(Status(), SavedStatus(m_home + "/" + base + "_2", automation));
+    CompareKept(firsts, m_home);
+    QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
+}
+
+// One logger named by its description "Store|Box 9", restarted on its trip number, its first
+// recording's report saved by one user: read by a second user, the second recording's report is
+// numbered beside it, as the same logger's, not renamed as another logger's.
+void TestSetOwners::sameLoggerRestartedKeepsTheDescriptionsNameForASecondUser()
+{
+    m_app->m_settings.automtion = kNoReload | kPdfOnly;
+    m_app->m_settings.subFolder = SubFolderBit::Description | SubFolderBit::NameAfterBar;
+    ModalAnswerer answers;
+    auto logger = Plug(Described("Store|Box 9"));
+    const QString folder = m_home + "/Store";
+    const QMap<QString, QByteArray> firsts = FolderFiles(folder);
+    Unplug(logger);
+    StartAsSecondUser();
+    logger = Plug(Described("Store|Box 9", QString(), 0.5, kStart.addDays(2), 12));
+    QCOMPARE(Status(), SavedStatus(folder + "/Box 9_2", kPdfOnly));
+    Invoke("on_m_actionSave_triggered");
+    QCOMPARE(Status(), "Saved:" + folder + "/Box 9_2.qrv");
+    CompareKept(firsts, folder);
     QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
 }
 
