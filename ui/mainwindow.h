@@ -117,7 +117,9 @@ public:
     // Save PDF with several q7LcdMu loggers selected (ui/mainwindow_reports.cpp): the validation
     // report of the selection under its own name in a folder, then its raw dataset beside it.
     bool IsMultiSelectionReport() const;
-    QString MultiSelectionReportName(const QString& folder) const;
+    // The path in folder of a file of several recordings (the report, or Save Text's and Save
+    // Excel's text of them) with the extension: no one recording's name.
+    QString SeveralRecordingsPath(const QString& folder, const QString& extension) const;
     bool WriteMultiSelectionReport(const QString& path, QString* error, QString* dataset);
 
     // Save PDF: the current record's report into the save folder (empty path) or into the

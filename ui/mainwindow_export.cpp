@@ -1,8 +1,8 @@
-// The export commands: Save Text, Save Excel and Save PDF of the current recording into the
-// save folder, and the batch exports of every selected recording beside its data file, or in its
-// save folder when that file lies on a logger's drive. Every file is checked against the user's
-// rights, audited after its outcome and, when it was not written (never onto a logger's drive),
-// named to the user with its reason.
+// The export commands: Save Text, Save Excel and Save PDF of the current recording (or of the
+// selected ones where several are) into the save folder, and the batch exports of every selected
+// recording beside its data file, or in its save folder when that file lies on a logger's drive.
+// Every file is checked against the user's rights, audited after its outcome and, when it was not
+// written (never onto a logger's drive), named to the user with its reason.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -52,7 +52,11 @@ void MainWindow::SaveCurrentText(const QString& extension)
     const LoggerRecord& record = m_app->m_loggers[m_app->m_current];
     if (!SavesDataFile(record))
         return;
-    const QString path = SingleExportPath(record, SerialOf(record) + TimeStamp(), extension);
+    // A text of several recordings is none of the current one's set: named as the several-logger
+    // report, and recorded as written for no recording.
+    const bool several = m_app->m_selection.size() > 1;
+    const QString path = several ? SeveralRecordingsPath(m_app->GetSaveFolder(), extension)
+                                 : SingleExportPath(record, SerialOf(record) + TimeStamp(), extension);
     if (!Authorize(kExportRights, "Save file: " + path))
         return;
     QString error;
@@ -62,7 +66,7 @@ void MainWindow::SaveCurrentText(const QString& extension)
         error = tr("its name leads out of the home path");
     else
         ExportSelectionText(path, false, &error);
-    if (FinishExport(path, error))
+    if (FinishExport(path, error) && !several)
         m_app->FileWrittenFor(record, path);
 }
 
@@ -99,7 +103,7 @@ void MainWindow::SavePdf(const QString& path)
     const QString base = SerialOf(record) + TimeStamp();
     QString name;
     if (multi && !path.endsWith(".pdf"))
-        name = MultiSelectionReportName(path.isEmpty() ? m_app->GetSaveFolder() : path);
+        name = SeveralRecordingsPath(path.isEmpty() ? m_app->GetSaveFolder() : path, ".pdf");
     else if (path.isEmpty())
         name = SingleExportPath(record, base, ".pdf");
     else if (lcdMu && path.endsWith(".pdf"))

@@ -342,14 +342,16 @@ void MainWindow::on_m_actionSave_As_triggered()
         if (!record.m_connected)
             record.m_dataPath = path;
     } else if (EndsWith(path, ".txt", Qt::CaseSensitive) || EndsWith(path, ".csv", Qt::CaseSensitive) || report) {
-        // Exports and reports are copies: the record keeps its data path.
+        // Exports and reports are copies: the record keeps its data path. A text of several
+        // recordings is written for none of them.
         const bool written = report ? WriteTripReport(index, path, &error) : ExportSelectionText(path, false, &error);
         m_app->AuditFileWrite(path, error);
         if (!written) {
             ReportNotSaved(path, error);
             return;
         }
-        m_app->FileWrittenFor(record, path);
+        if (report || m_app->m_selection.size() <= 1)
+            m_app->FileWrittenFor(record, path);
         ShowStatusMessage(tr("Saved:") + path, kStatusSeconds);
     } else {
         QMessageBox::warning(this, ProgramTitle(),

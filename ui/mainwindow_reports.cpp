@@ -1,11 +1,13 @@
-// Save PDF's validation report of several q7LcdMu loggers: which selections give one, its name,
-// the rights check, the report and, only after it, its raw dataset beside it.
+// Save PDF's validation report of several q7LcdMu loggers: which selections give one, its name
+// (a text of several recordings takes one so too), the rights check, the report and, only after
+// it, its raw dataset beside it.
 #include "mainwindow.h"
 
 #include "app/cmainapp.h"
 #include "app/version.h"
 #include "dataview/ctable.h"
 #include "export/exportnames.h"
+#include "export/recordfiles.h"
 #include "export/savenames.h"
 #include "pdf/cpdf.h"
 #include "reports/multireport.h"
@@ -15,6 +17,8 @@
 #include <QDateTime>
 #include <QMessageBox>
 
+#include <algorithm>
+
 bool MainWindow::IsMultiSelectionReport() const
 {
     const int current = m_app->m_current;
@@ -23,16 +27,18 @@ bool MainWindow::IsMultiSelectionReport() const
 }
 
 // The current logger's model, without blanks, and the moment of saving; "_2", "_3" added where a
-// report or a dataset of that name is there: the report is no one recording's, and takes no
-// file of a recording's set nor another report's.
-QString MainWindow::MultiSelectionReportName(const QString& folder) const
+// file of a set of that name is there (a recording's, another report and its dataset, another
+// text of several recordings): such a file is no one recording's, and takes no file of another.
+QString MainWindow::SeveralRecordingsPath(const QString& folder, const QString& extension) const
 {
     const QString model = m_app->m_loggers.value(m_app->m_current).m_deviceName;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
-    const QString base = UntakenFileBase(SanitizeFileName(MultiReportBase(model, stamp)), [&folder](const QString& name) {
-        return FilesNamed(folder, name + ".pdf").isEmpty() && FilesNamed(folder, name + ".csv").isEmpty();
+    const QStringList setExtensions = QStringList{".qrv"} + RecordingFileExtensions();
+    const QString base = UntakenFileBase(SanitizeFileName(MultiReportBase(model, stamp)), [&](const QString& name) {
+        return std::all_of(setExtensions.begin(), setExtensions.end(),
+                           [&](const QString& ending) { return FilesNamed(folder, name + ending).isEmpty(); });
     });
-    return folder + QLatin1Char('/') + base + ".pdf";
+    return folder + QLatin1Char('/') + base + extension;
 }
 
 // The listing reads the data table's selection; the dataset follows a written report only, and

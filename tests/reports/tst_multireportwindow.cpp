@@ -124,7 +124,7 @@ private slots:
         // The report's name holds the second it is made in.
         while (QTime::currentTime().msec() > 700)
             QTest::qWait(50);
-        const QString named = MultiReport::CsvPath(m_window->MultiSelectionReportName(folder.path()));
+        const QString named = MultiReport::CsvPath(m_window->SeveralRecordingsPath(folder.path(), ".pdf"));
         if (blocked)
             QVERIFY(QDir().mkdir(named));
         ModalAnswerer answerer;
@@ -169,7 +169,7 @@ private slots:
         const QString folder = app->GetSaveFolder();
         while (QTime::currentTime().msec() > 700)
             QTest::qWait(50);
-        const QString taken = m_window->MultiSelectionReportName(folder);
+        const QString taken = m_window->SeveralRecordingsPath(folder, ".pdf");
         QMap<QString, QByteArray> there;
         for (const QString& path : {folder + "/Fridge1.pdf", folder + "/Fridge1.csv", taken, MultiReport::CsvPath(taken)}) {
             there.insert(path, "theirs " + path.toUtf8());

@@ -30,8 +30,10 @@ void TestExports::init() { OpenWindow(); }
 
 void TestExports::cleanup() { TearDownWindow(); }
 
-// Save Text, Save Excel and Save PDF of the current record: serial and time stamp in the save
-// folder, "Saved:", an audit entry each, and the selection of two records as it was.
+// Save Text, Save Excel and Save PDF with two records selected: the report of the current one
+// under its serial and time stamp, the texts of both under the model and time stamp (a text of
+// several recordings is none of the current one's), in the save folder; "Saved:", an audit entry
+// each, and the selection of two records as it was.
 void TestExports::singleExportsIntoSaveFolder()
 {
     m_window->OpenFiles({Fixture("a.qrv", LcdFile(4, "FIRST0001")), Fixture("b.qrv", LcdFile(6, "SECOND002"))});
@@ -43,10 +45,13 @@ void TestExports::singleExportsIntoSaveFolder()
     Invoke("on_m_actionSaveExcelFile_triggered");
     Invoke("on_m_actionSavePdfFile_triggered");
     QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
-    for (const char* extension : {".txt", ".csv", ".pdf"}) {
-        const QStringList files = Files(m_home, QString("*") + extension);
+    const QString model = QString(m_app->m_loggers[1].m_deviceName).remove(' ');
+    for (const QString extension : {".txt", ".csv", ".pdf"}) {
+        const QStringList files = Files(m_home, "*" + extension);
         QCOMPARE(files.size(), 1);
-        QVERIFY2(QRegularExpression(QString("^SECOND002_\\d{8}_\\d{6}\\") + extension + "$").match(files[0]).hasMatch(),
+        // The CSV of the same second as the text takes "_2".
+        const QString named = extension == ".pdf" ? "SECOND002_\\d{8}_\\d{6}" : model + "_\\d{8}_\\d{6}(_2)?";
+        QVERIFY2(QRegularExpression("^" + named + "\\" + extension + "$").match(files[0]).hasMatch(),
                  qPrintable(files[0]));
         QVERIFY2(Audit().contains("\nSave file: " + m_home + "/" + files[0] + "\n"), qPrintable(Audit()));
     }
