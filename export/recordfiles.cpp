@@ -198,12 +198,15 @@ bool ShowsPartOf(const QString& firstLine, qsizetype lines, const RecordingMark&
     return firstLine == mark.firstLine && lines > 0 && lines <= mark.lines;
 }
 
-// The serial a text export's label row names: its "Serial Number:" row, in English or the
-// language the program speaks. The automatic save's texts carry summary rows, which name none.
+// The serial a text export's label row names: its "Serial Number:" row, in whichever of the
+// program's languages it was written, whatever the language now. The automatic save's texts carry
+// summary rows, which name none.
 std::optional<QString> SerialNamedBy(const QStringList& labelRows, QChar separator)
 {
-    const char* label = "Serial Number:";
-    const QStringList labels = {label, ExportText(QCoreApplication::translate("CTable", label), label)};
+    static const QStringList labels = [] {
+        const char* context = "CTable";
+        return ExportTextsOfEveryLanguage(context, QT_TRANSLATE_NOOP("CTable", "Serial Number:"));
+    }();
     for (const QString& row : labelRows) {
         const QStringList fields = Fields(row, separator);
         if (fields.size() >= 2 && labels.contains(fields.first()))
