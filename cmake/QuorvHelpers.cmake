@@ -62,13 +62,16 @@ endfunction()
 # test class needs nothing of the headers the file includes, and moc reading them all (the
 # program's, Qt's and the standard library's) took seconds a test. The file's own namespace
 # (QUORV_TEST_UNIT, tests/common/testenv.h) is no part of the test's name: the generated code is
-# included inside it.
+# included inside it. The command makes its folder itself: Ninja makes an output's folder, the
+# Makefile generators do not.
 function(quorv_test_moc target source)
   get_filename_component(_name ${source} NAME_WE)
   if(_name MATCHES "^tst_")
-    set(_moc ${CMAKE_CURRENT_BINARY_DIR}/moc/${_name}.moc)
+    set(_folder ${CMAKE_CURRENT_BINARY_DIR}/moc)
+    set(_moc ${_folder}/${_name}.moc)
     get_filename_component(_source ${source} ABSOLUTE)
-    add_custom_command(OUTPUT ${_moc} COMMAND Qt6::moc -DQUORV_TEST_UNIT= -o ${_moc} ${_source}
+    add_custom_command(OUTPUT ${_moc} COMMAND ${CMAKE_COMMAND} -E make_directory ${_folder}
+                       COMMAND Qt6::moc -DQUORV_TEST_UNIT= -o ${_moc} ${_source}
                        DEPENDS ${_source} VERBATIM)
     target_sources(${target} PRIVATE ${_moc})
   endif()

@@ -169,6 +169,7 @@ void MainWindow::ClearConfigureTab()
             const AlarmWidgets w = Widgets(ui, channel, level);
             w.enable->setChecked(false);
             w.threshold->setValue(0);
+            w.slider->setValue(int(w.threshold->value()));
             // Only the internal-temperature durations start again from zero.
             if (channel == ChannelIT) {
                 w.delay->setDateTime(zero);

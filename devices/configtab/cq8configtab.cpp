@@ -66,7 +66,8 @@ void SetAlarmTabEnabled(Ui::MainWindow* form, QWidget* page, bool enabled)
     form->m_tabWidgetAlarm->setTabEnabled(form->m_tabWidgetAlarm->indexOf(page), enabled);
 }
 
-// A block shown anew opens on its own first page, not on the page of the record shown before.
+// A block shown anew opens on its own first page, not on the page of the record shown before; one
+// that enables no page on the first page all the same.
 void ShowFirstEnabledPage(QTabWidget* tabs)
 {
     for (int index = 0; index < tabs->count(); ++index) {
@@ -75,6 +76,7 @@ void ShowFirstEnabledPage(QTabWidget* tabs)
             return;
         }
     }
+    tabs->setCurrentIndex(0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The user's part in tests of dialogs: answering the modal dialogs that the program opens, from
-// inside the event loop they run (message boxes get the chosen button and their texts are kept,
-// colour dialogs a colour or a cancel, file dialogs a path or a cancel, any other dialog goes to
+// inside the event loop they run (message boxes get the chosen button, once what the user does
+// while one is open has run, and their texts are kept, colour dialogs a colour or a cancel, file dialogs a path or a cancel, any other dialog goes to
 // m_other), and finishing an edit as typing and leaving the field does.
 
 #include <QAbstractButton>
@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <functional>
@@ -28,6 +29,8 @@ public:
     QColor m_color; // invalid: the colour dialog is cancelled
     QString m_path; // empty: the file dialog is cancelled
     std::function<void(QWidget*)> m_other;
+    // Runs with each message box's text before the box is answered: what the user does meanwhile.
+    std::function<void(const QString&)> m_whileOpen;
     QStringList m_texts;
     int m_answered = 0;
     int m_fileDialogs = 0;
@@ -36,11 +39,16 @@ private:
     void Answer()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
+        // The user's doings may run the event loop: their box waits for them.
+        if (!modal || modal == m_busyWith)
             return;
         ++m_answered;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             m_texts << box->text();
+            if (m_whileOpen) {
+                const QScopedValueRollback<QWidget*> busy(m_busyWith, box);
+                m_whileOpen(box->text());
+            }
             QAbstractButton* button = box->button(m_button);
             button ? button->click() : box->reject();
         } else if (auto* colors = qobject_cast<QColorDialog*>(modal)) {
@@ -57,6 +65,7 @@ private:
         }
     }
     QTimer m_poll;
+    QWidget* m_busyWith = nullptr;
 };
 
 inline void FinishEditing(QLineEdit* edit, const QString& text)

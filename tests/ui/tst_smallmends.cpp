@@ -64,14 +64,19 @@ private slots:
     void q8FileShowsItsOwnAlarmPages_data()
     {
         QTest::addColumn<quint16>("version");
-        QTest::newRow("after a q7LcdMuH") << kNewerVersion;
-        QTest::newRow("after an older q7LcdMuH") << kOlderVersion;
+        QTest::addColumn<quint8>("channels"); // of the q8 block
+        const quint8 both = 1 << Q8Bit::IntTemp | 1 << Q8Bit::IntHum;
+        QTest::newRow("after a q7LcdMuH") << kNewerVersion << both;
+        QTest::newRow("after an older q7LcdMuH") << kOlderVersion << both;
+        QTest::newRow("after a q7LcdMuH, a block of no page") << kNewerVersion << quint8(0);
     }
     // A q8 block keeps no times for its humidity and external levels: opened after a record whose
-    // humidity page was shown, it shows none of that record's times, and opens on its first page.
+    // humidity page was shown, it shows none of that record's times nor its sliders' positions,
+    // and opens on its first page, also where it enables none.
     void q8FileShowsItsOwnAlarmPages()
     {
         QFETCH(quint16, version);
+        QFETCH(quint8, channels);
         LoggerDouble logger("q7LcdMu");
         PlugFile(logger, HumidityLevelsFile(version));
         QTabWidget* pages = Form()->m_tabWidgetAlarm;
@@ -79,7 +84,7 @@ private slots:
 
         Q8Config block = LayoutFrom<Q8Config>(QByteArray());
         block.mark = Q8Config::Mark;
-        block.channels = 1 << Q8Bit::IntTemp | 1 << Q8Bit::IntHum;
+        block.channels = channels;
         block.interval = 300;
         block.intHumAlarmEnable = 1 << LevelH;
         block.deviceName.SetText("q8 Fridge");
@@ -89,12 +94,13 @@ private slots:
         QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
         QCOMPARE(m_app->m_loggers[m_app->m_current].m_type, quint16(DeviceTypeQ8));
         QCOMPARE(pages->currentWidget(), Form()->m_tabIntTemp);
-        QVERIFY(pages->isTabEnabled(pages->indexOf(Form()->m_tabIntHum)));
+        QCOMPARE(pages->isTabEnabled(pages->indexOf(Form()->m_tabIntHum)), channels != 0);
         for (int page : {1, 2}) {
             for (int level = 0; level < AlarmLevelCount; ++level) {
                 const AlarmWidgets w = LevelWidgets(page, level);
                 QCOMPARE(w.enable->isChecked(), page == 1 && level == LevelH);
                 QCOMPARE(w.threshold->value(), 0.0);
+                QCOMPARE(w.slider->value(), 0);
                 QCOMPARE(w.delay->dateTime(), Zero());
                 QCOMPARE(w.total->dateTime(), Zero());
             }
