@@ -5127,6 +5127,10 @@ Restart the Application...</source>
         <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
         <translation>%1 的样本格式未知，因此不显示其数值。</translation>
     </message>
+    <message>
+        <source>nothing in the file tells whether it is the logger&apos;s own file or a copy cut short, so its samples from sample %1 on may not be at their times</source>
+        <translation>文件中没有任何内容表明它是记录仪自己的文件还是被截短的副本，因此其从第 %1 个样本起的样本可能不在其时间上</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -5127,6 +5127,10 @@ Bitte das Programm neu starten...</translation>
         <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
         <translation>Das Format der Datensätze von %1 ist unbekannt, daher werden ihre Werte nicht angezeigt.</translation>
     </message>
+    <message>
+        <source>nothing in the file tells whether it is the logger&apos;s own file or a copy cut short, so its samples from sample %1 on may not be at their times</source>
+        <translation>nichts in der Datei zeigt, ob sie die eigene Datei des Loggers oder eine gekürzte Kopie ist, daher stehen ihre Messungen ab Messung %1 womöglich nicht zu ihren Zeiten</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -5127,6 +5127,10 @@ Genstart programmet...</translation>
         <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
         <translation>Formatet af målingerne fra %1 er ukendt, så deres værdier vises ikke.</translation>
     </message>
+    <message>
+        <source>nothing in the file tells whether it is the logger&apos;s own file or a copy cut short, so its samples from sample %1 on may not be at their times</source>
+        <translation>intet i filen viser, om den er loggerens egen fil eller en afkortet kopi, så dens målinger fra måling %1 står måske ikke ved deres tider</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

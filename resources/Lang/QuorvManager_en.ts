@@ -5101,6 +5101,10 @@ Restart the Application...</source>
         <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>nothing in the file tells whether it is the logger&apos;s own file or a copy cut short, so its samples from sample %1 on may not be at their times</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

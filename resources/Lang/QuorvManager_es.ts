@@ -5127,6 +5127,10 @@ Reinicie la aplicación...</translation>
         <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
         <translation>El formato de las muestras de %1 es desconocido, así que sus valores no se muestran.</translation>
     </message>
+    <message>
+        <source>nothing in the file tells whether it is the logger&apos;s own file or a copy cut short, so its samples from sample %1 on may not be at their times</source>
+        <translation>nada en el archivo indica si es el archivo propio del registrador o una copia recortada, por lo que sus muestras desde la muestra %1 pueden no estar en sus horas</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

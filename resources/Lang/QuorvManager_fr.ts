@@ -5127,6 +5127,10 @@ Redémarrez l&apos;application...</translation>
         <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
         <translation>Le format des mesures de %1 est inconnu, leurs valeurs ne sont donc pas affichées.</translation>
     </message>
+    <message>
+        <source>nothing in the file tells whether it is the logger&apos;s own file or a copy cut short, so its samples from sample %1 on may not be at their times</source>
+        <translation>rien dans le fichier n&apos;indique s&apos;il est le fichier propre de l&apos;enregistreur ou une copie tronquée, donc ses mesures à partir de la mesure %1 peuvent ne pas être à leurs heures</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

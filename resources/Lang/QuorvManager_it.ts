@@ -5127,6 +5127,10 @@ Riavviare l&apos;applicazione...</translation>
         <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
         <translation>Il formato dei campioni di %1 è sconosciuto, quindi i loro valori non sono mostrati.</translation>
     </message>
+    <message>
+        <source>nothing in the file tells whether it is the logger&apos;s own file or a copy cut short, so its samples from sample %1 on may not be at their times</source>
+        <translation>nulla nel file indica se è il file proprio del registratore o una copia troncata, quindi i suoi campioni dal campione %1 in poi potrebbero non essere ai loro orari</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

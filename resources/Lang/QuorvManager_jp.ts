@@ -5127,6 +5127,10 @@ Restart the Application...</source>
         <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
         <translation>%1 のレコードの形式が不明なため、その値は表示されません。</translation>
     </message>
+    <message>
+        <source>nothing in the file tells whether it is the logger&apos;s own file or a copy cut short, so its samples from sample %1 on may not be at their times</source>
+        <translation>ファイルにはロガー自身のファイルか途中で切れたコピーかを示すものがないため、サンプル %1 以降のサンプルは本来の時刻にないかもしれません</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

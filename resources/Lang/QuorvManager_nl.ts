@@ -5127,6 +5127,10 @@ Start de toepassing opnieuw...</translation>
         <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
         <translation>De indeling van de metingen van %1 is onbekend, dus hun waarden worden niet getoond.</translation>
     </message>
+    <message>
+        <source>nothing in the file tells whether it is the logger&apos;s own file or a copy cut short, so its samples from sample %1 on may not be at their times</source>
+        <translation>niets in het bestand toont of het het eigen bestand van de logger is of een ingekorte kopie, dus de metingen vanaf meting %1 staan mogelijk niet op hun tijden</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

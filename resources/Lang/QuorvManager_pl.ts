@@ -5127,6 +5127,10 @@ Uruchom program ponownie...</translation>
         <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
         <translation>Format pomiarów z %1 jest nieznany, więc ich wartości nie są wyświetlane.</translation>
     </message>
+    <message>
+        <source>nothing in the file tells whether it is the logger&apos;s own file or a copy cut short, so its samples from sample %1 on may not be at their times</source>
+        <translation>nic w pliku nie wskazuje, czy jest to własny plik rejestratora, czy obcięta kopia, więc jego próbki od próbki %1 mogą nie być w swoich czasach</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -5127,6 +5127,10 @@ Reinicie a aplicação...</translation>
         <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
         <translation>O formato dos registos de %1 é desconhecido, por isso os seus valores não são mostrados.</translation>
     </message>
+    <message>
+        <source>nothing in the file tells whether it is the logger&apos;s own file or a copy cut short, so its samples from sample %1 on may not be at their times</source>
+        <translation>nada no ficheiro indica se é o ficheiro próprio do registador ou uma cópia cortada, pelo que as suas amostras a partir da amostra %1 podem não estar nas suas horas</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -5127,6 +5127,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>The layout of the records of %1 is unknown, so their values are not shown.</source>
         <translation>Định dạng các mẫu của %1 không xác định, nên các giá trị của chúng không được hiển thị.</translation>
     </message>
+    <message>
+        <source>nothing in the file tells whether it is the logger&apos;s own file or a copy cut short, so its samples from sample %1 on may not be at their times</source>
+        <translation>không có gì trong tệp cho biết đó là tệp riêng của thiết bị ghi hay một bản sao bị cắt ngắn, nên các mẫu từ mẫu %1 trở đi có thể không đúng thời điểm của chúng</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
