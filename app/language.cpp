@@ -151,12 +151,37 @@ QString Latin1Text(const QString& translated, const char* source)
     return text;
 }
 
-QString ExportText(const QString& translated, const char* source)
+namespace {
+
+QString ExportTextIn(int language, const QString& translated, const char* source)
 {
-    const bool known = g_exportLanguage >= 0 && g_exportLanguage < int(Latin1Letters.size());
-    if (known && !Latin1Letters[size_t(g_exportLanguage)])
+    const bool known = language >= 0 && language < int(Latin1Letters.size());
+    if (known && !Latin1Letters[size_t(language)])
         return QString::fromUtf8(source);
     const QString text = translated.normalized(QString::NormalizationForm_C);
     const bool latin1 = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
     return latin1 ? text : QString::fromUtf8(source);
+}
+
+} // namespace
+
+QString ExportText(const QString& translated, const char* source)
+{
+    return ExportTextIn(g_exportLanguage, translated, source);
+}
+
+QStringList ExportTextsOfEveryLanguage(const char* context, const char* source)
+{
+    QStringList texts{QString::fromUtf8(source)};
+    for (int index = 0; index < int(TranslationSuffixes.size()); ++index) {
+        QTranslator translator;
+        const QString file = TranslationFileForLanguage(index);
+        if (file.isEmpty() || !translator.load(file))
+            continue;
+        const QString translated = translator.translate(context, source);
+        const QString text = ExportTextIn(index, translated.isEmpty() ? QString::fromUtf8(source) : translated, source);
+        if (!texts.contains(text))
+            texts << text;
+    }
+    return texts;
 }

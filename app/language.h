@@ -3,6 +3,7 @@
 // file of each language. Index 3 is English, which needs no translation.
 
 #include <QString>
+#include <QStringList>
 
 // Settings written by this version number the languages differently.
 inline constexpr const char* OldLanguageNumberingVersion = "1.04.79";
@@ -42,3 +43,8 @@ QString Latin1Text(const QString& translated, const char* source);
 // all its labels in English. No mark is taken off as Latin1Text does: "Upłynęło" without its
 // marks, or "Thời gian" as "Thòi gian", would be other words.
 QString ExportText(const QString& translated, const char* source);
+
+// An export label (its translation context and source text) as each of the program's languages
+// writes it into the TXT and CSV exports, English first, each once: a file is read whatever
+// language it was written in.
+QStringList ExportTextsOfEveryLanguage(const char* context, const char* source);

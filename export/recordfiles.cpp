@@ -5,6 +5,7 @@
 #include "dataview/configview.h"
 #include "dataview/ctable.h"
 #include "export/savenames.h"
+#include "app/language.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -232,10 +233,10 @@ bool ShowsPartOf(const QString& firstLine, qsizetype lines, const RecordingMark&
     return firstLine == mark.firstLine && lines > 0 && lines <= mark.lines;
 }
 
-// The logger that a text export's label rows name, in whatever language they were written: the
-// specification's rows come first as "Device Name:", "Serial Number:", whose values are its model
-// and serial. The summary rows of the automatic save and the batch exports, a channel's maximum
-// and minimum, a reading or nothing each, name none.
+// The logger that a text export's label rows name: the specification's rows come first as
+// "Device Name:", "Serial Number:", in whichever of the program's languages the file was written,
+// their values its model and serial. Any other rows (the automatic save's and the batch exports'
+// statistics or alarms) name none, whatever their values.
 struct NamedLogger
 {
     QString model;
@@ -243,16 +244,21 @@ struct NamedLogger
 };
 std::optional<NamedLogger> LoggerNamedBy(const QStringList& labelRows, QChar separator)
 {
-    static const QRegularExpression reading(QStringLiteral("^[+-]?[0-9]+[.,][0-9]+ *(°[CF])?$"));
+    static const QList<QStringList> labels = [] {
+        const char* context = "CTable";
+        return QList<QStringList>{
+            ExportTextsOfEveryLanguage(context, QT_TRANSLATE_NOOP("CTable", "Device Name:")),
+            ExportTextsOfEveryLanguage(context, QT_TRANSLATE_NOOP("CTable", "Serial Number:"))};
+    }();
+    if (labelRows.size() < labels.size())
+        return std::nullopt;
     QStringList values;
-    for (const QString& row : labelRows.first(qMin<qsizetype>(2, labelRows.size()))) {
-        const QStringList fields = Fields(row, separator);
+    for (qsizetype row = 0; row < labels.size(); ++row) {
+        const QStringList fields = Fields(labelRows[row], separator);
+        if (fields.isEmpty() || !labels[row].contains(fields.first()))
+            return std::nullopt;
         values << (fields.size() >= 2 ? fields.last() : QString());
     }
-    if (values.size() < 2
-        || std::any_of(values.begin(), values.end(),
-                       [&](const QString& value) { return value.isEmpty() || reading.match(value).hasMatch(); }))
-        return std::nullopt;
     return NamedLogger{values[0], values[1]};
 }
 

@@ -257,6 +257,11 @@ private slots:
         QTest::newRow("text of its logger's rows")
             << "rows.txt" << Text(9, {"Device Name:\tq7Lcd", "Serial Number:\tLS9A123456", "Trip Number:\t3"})
             << serial << true << true;
+        QTest::newRow("text named by serial and trip, alarm rows")
+            << "LS9A123456_0003.txt"
+            << Text(9, {"Extra High Alarm:\tnot set", "Extra High Consecutive delay before alarm:\tnot set",
+                        "High Alarm:\tnot set"})
+            << serial << true << true;
         QTest::newRow("text of another model's rows")
             << "rows.txt" << Text(9, {"Device Name:\tq7Mu", "Serial Number:\tLS9A123456", "Trip Number:\t3"})
             << serial << false << false;

@@ -540,6 +540,8 @@ void TestSetOwners::sameRecordingUpdatedInPlaceWhateverTheDataTabShows_data()
     QTest::newRow("automatic save of the PDF, no section") << kPdfOnly << quint16(0);
     QTest::newRow("automatic save of four files, no section") << kFourFiles << quint16(0);
     QTest::newRow("automatic save of the texts, specification only") << kTextsAndReport << quint16(0x01);
+    // The texts' label rows are then the alarms', whose values ("not set") are no readings.
+    QTest::newRow("automatic save of four files, alarms without statistics") << kFourFiles << quint16(0x0B);
 }
 
 // The Data tab's sections are the user's view, and the trip report and the texts hold the
