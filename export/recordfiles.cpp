@@ -408,23 +408,23 @@ bool CountBetween(const QString& words, const QString& before, const QString& af
 constexpr const char* kReportLead = "Trip report of ";
 constexpr const char* kPictureLead = "Graph of ";
 
-// What ReportSubject and PictureText say after their lead, before and after the count of lines.
-QString LoggerWords(const RecordingMark& mark)
-{
-    return QString("logger %1 (%2, every %3 s): ").arg(mark.serial, mark.model, QString::number(mark.interval));
-}
+// What ReportSubject and PictureText say after their lead: the logger, then its recording's
+// interval, before and after the count of lines.
+QString LoggerWords(const RecordingMark& mark) { return QString("logger %1 (%2, every ").arg(mark.serial, mark.model); }
+QString IntervalWords(const RecordingMark& mark) { return QString::number(mark.interval) + " s): "; }
 QString StartWords(const RecordingMark& mark) { return " lines from " + mark.loggerClock; }
 QString MarkWords(const char* lead, const RecordingMark& mark)
 {
-    return lead + LoggerWords(mark) + QString::number(mark.lines) + StartWords(mark);
+    return lead + LoggerWords(mark) + IntervalWords(mark) + QString::number(mark.lines) + StartWords(mark);
 }
 
 // Whether a report's subject or a picture's comment, lead then the mark's words, shows the
-// recording or, not whole, its logger.
+// recording or, not whole, its logger, whatever the interval it was configured with since.
 bool WordsShow(const QString& words, const QString& lead, const RecordingMark& mark, bool whole)
 {
-    const QString before = lead + LoggerWords(mark);
-    return whole ? CountBetween(words, before, StartWords(mark), mark.lines) : words.startsWith(before);
+    const QString logger = lead + LoggerWords(mark);
+    return whole ? CountBetween(words, logger + IntervalWords(mark), StartWords(mark), mark.lines)
+                 : words.startsWith(logger);
 }
 
 // A report of the last version names its logger by its serial alone and its first line as shown:

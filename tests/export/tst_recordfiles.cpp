@@ -235,6 +235,8 @@ private slots:
         part.lines = 5;
         RecordingMark twin = Mark(serial);
         twin.model = "q7Mu";
+        RecordingMark slower = Mark(serial);
+        slower.interval = 600;
         RecordingMark later = Mark(serial);
         later.loggerClock.replace("GMT+1:00", "GMT+0:00");
         QTest::newRow("report") << "a.pdf" << Report(ReportSubject(Mark(serial))) << serial << true << true;
@@ -243,6 +245,8 @@ private slots:
             << "a.pdf" << Report(ReportSubject(Mark("Q%1L%2"))) << "Q%1L%2" << true << true;
         QTest::newRow("report of another model of the serial") << "a.pdf" << Report(ReportSubject(twin)) << serial
                                                                << false << false;
+        QTest::newRow("report of the logger at another interval")
+            << "a.pdf" << Report(ReportSubject(slower)) << serial << false << true;
         QTest::newRow("report of the same clock time in another zone")
             << "a.pdf" << Report(ReportSubject(later)) << serial << false << true;
         QTest::newRow("report of the last version")

@@ -59,12 +59,12 @@ QString TripBase(quint16 type, const LoggerDouble::Recording& recording)
     return sector.Serial() + QString::asprintf("_%04u", sector.U16(ConfigAt::TripNumber));
 }
 
-// A q7Lcd recording of 9 samples (or count) from kStart (or start) with the description and, where
-// given, the serial.
+// A q7Lcd recording of 9 samples (or count) every 300 s (or interval) from kStart (or start) with the
+// description and, where given, the serial.
 LoggerDouble::Recording Described(const QString& description, const QString& serial = QString(), double step = 0.5,
-                                  const QDateTime& start = kStart, int count = 9)
+                                  const QDateTime& start = kStart, int count = 9, quint32 interval = 300)
 {
-    LoggerDouble::Recording recording = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, start, count, 300, step);
+    LoggerDouble::Recording recording = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, start, count, interval, step);
     Q7LcdConfig sector = LayoutFrom<Q7LcdConfig>(recording.file);
     sector.description.SetText(description);
     if (!serial.isEmpty())
@@ -197,6 +197,7 @@ private slots:
     void twinsOfOneSerialAndTripKeepTheirSets();
     void startsTheComputerReadsAlikeKeepTheirSets_data();
     void startsTheComputerReadsAlikeKeepTheirSets();
+    void sameLoggerRestartedKeepsTheDescriptionsNameForASecondUser_data();
     void sameLoggerRestartedKeepsTheDescriptionsNameForASecondUser();
 };
 
@@ -728,12 +729,26 @@ void TestSetOwners::startsTheComputerReadsAlikeKeepTheirSets()
     QVERIFY2(answers.m_texts.isEmpty(), qPrintable(answers.m_texts.join('|')));
 }
 
-// One logger named by its description "Store|Box 9", restarted on its trip number, its first
-// recording's report saved by one user: read by a second user, the second recording's report is
-// numbered beside it, as the same logger's, not renamed as another logger's.
+void TestSetOwners::sameLoggerRestartedKeepsTheDescriptionsNameForASecondUser_data()
+{
+    QTest::addColumn<quint16>("automation");
+    QTest::addColumn<quint32>("interval"); // of the second recording; the first's is 300 s
+    for (const quint16 automation : {kPdfOnly, kPicture}) {
+        for (const quint32 interval : {300u, 600u})
+            QTest::addRow("automatic save of %s, every %u s", qPrintable(AutomationName(automation)), interval)
+                << automation << interval;
+    }
+}
+
+// One logger named by its description "Store|Box 9", restarted on its trip number (or configured
+// anew at another interval), its first recording's report or picture saved by one user: read by a
+// second user, the second recording's is numbered beside it, as the same logger's, not renamed as
+// another logger's.
 void TestSetOwners::sameLoggerRestartedKeepsTheDescriptionsNameForASecondUser()
 {
-    m_app->m_settings.automtion = kNoReload | kPdfOnly;
+    QFETCH(quint16, automation);
+    QFETCH(quint32, interval);
+    m_app->m_settings.automtion = kNoReload | automation;
     m_app->m_settings.subFolder = SubFolderBit::Description | SubFolderBit::NameAfterBar;
     ModalAnswerer answers;
     auto logger = Plug(Described("Store|Box 9"));
@@ -741,8 +756,8 @@ void TestSetOwners::sameLoggerRestartedKeepsTheDescriptionsNameForASecondUser()
     const QMap<QString, QByteArray> firsts = FolderFiles(folder);
     Unplug(logger);
     StartAsSecondUser();
-    logger = Plug(Described("Store|Box 9", QString(), 0.5, kStart.addDays(2), 12));
-    QCOMPARE(Status(), SavedStatus(folder + "/Box 9_2", kPdfOnly));
+    logger = Plug(Described("Store|Box 9", QString(), 0.5, kStart.addDays(2), 12, interval));
+    QCOMPARE(Status(), SavedStatus(folder + "/Box 9_2", automation));
     Invoke("on_m_actionSave_triggered");
     QCOMPARE(Status(), "Saved:" + folder + "/Box 9_2.qrv");
     CompareKept(firsts, folder);
