@@ -121,6 +121,13 @@ QString LoggerOfKey(const QString& key)
     return key.left(end);
 }
 
+// A RecordingKey's serial, which may hold "|" itself.
+QString SerialOfKey(const QString& key)
+{
+    const QString logger = LoggerOfKey(key);
+    return logger.mid(logger.indexOf('|') + 1);
+}
+
 // The samples a decoded record holds: as many as it counts, in records of its words. A single
 // sample is drawn as a line, its point twice; the drawn point is no sample.
 QList<double> SamplesHeld(const QList<double>& series, const LoggerRecord& record)
@@ -308,27 +315,50 @@ std::optional<qint64> ElapsedSeconds(const QString& field)
         + match.captured(4).toInt();
 }
 
-// A text export or CSV of one recording: its label rows, the column line ("#", "Elapsed", "Date",
-// "Time" and a column per channel), then its lines numbered from 1, each with its elapsed time,
-// date and time. Its logger is the one its label rows name or, where they name none, its name
-// does; its interval, the time its lines span over their count. A file of several recordings
-// names each logger's serial in its columns and is none of one recording's.
-bool TextShows(const QString& path, const RecordingMark& mark, bool whole)
+// A text export's head and last line (HeadAndLastLine), and the separator and labels of its
+// column line ("#", "Elapsed", "Date", "Time", then a column per channel).
+struct TextHead
+{
+    QStringList lines;
+    QChar separator;
+    QStringList labels;
+
+    qsizetype ColumnLine() const { return lines.size() - 3; }
+    QStringList ValueLabels() const { return labels.mid(4); }
+};
+
+std::optional<TextHead> ReadTextHead(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    TextHead head{HeadAndLastLine(file), QChar(), {}};
+    if (head.lines.size() < 3 || head.lines[head.ColumnLine()].size() < 2)
+        return std::nullopt;
+    const QString& columnLine = head.lines[head.ColumnLine()];
+    head.separator = columnLine[1];
+    head.labels = Fields(columnLine, head.separator);
+    return head;
+}
+
+// A text of several recordings names each logger's serial in its columns: it is none of theirs.
+bool OfSeveral(const TextHead& head, const QString& serial)
+{
+    const QStringList values = head.ValueLabels();
+    return std::any_of(values.begin(), values.end(), [&](const QString& label) { return label.startsWith(serial); });
+}
+
+// A text export or CSV of one recording: its label rows, the column line, then its lines numbered
+// from 1, each with its elapsed time, date and time. Its logger is the one its label rows name or,
+// where they name none, its name does; its interval, the time its lines span over their count.
+bool TextShows(const QString& path, const RecordingMark& mark, bool whole)
+{
+    const std::optional<TextHead> head = ReadTextHead(path);
+    if (!head || OfSeveral(*head, mark.serial))
         return false;
-    const QStringList lines = HeadAndLastLine(file);
-    if (lines.size() < 3)
-        return false;
-    const qsizetype columns = lines.size() - 3;
-    const QString& columnLine = lines[columns];
-    if (columnLine.size() < 2)
-        return false;
-    const QChar separator = columnLine[1];
-    const QStringList labels = Fields(columnLine, separator);
-    if (std::any_of(labels.begin(), labels.end(), [&](const QString& label) { return label.startsWith(mark.serial); }))
-        return false;
+    const QStringList& lines = head->lines;
+    const qsizetype columns = head->ColumnLine();
+    const QChar separator = head->separator;
     const std::optional<NamedLogger> named = LoggerNamedBy(lines.mid(1, columns - 1), separator);
     const bool logger =
         named ? named->model == mark.model && named->serial == mark.serial : NameNamesSerial(path, mark.serial);
@@ -339,8 +369,19 @@ bool TextShows(const QString& path, const RecordingMark& mark, bool whole)
     bool numbered = false;
     const qsizetype count = last.value(0).toLongLong(&numbered);
     const std::optional<qint64> span = ElapsedSeconds(last.value(1));
-    return numbered && span && first.size() >= 4 && first[0] == "1" && labels.size() - 4 == mark.valueColumns
-        && *span == (count - 1) * qint64(mark.interval) && ShowsPartOf(first[2] + " " + first[3], count, mark);
+    return numbered && span && first.size() >= 4 && first[0] == "1"
+        && head->ValueLabels().size() == mark.valueColumns && *span == (count - 1) * qint64(mark.interval)
+        && ShowsPartOf(first[2] + " " + first[3], count, mark);
+}
+
+// Whether the file is a text export or CSV of several recordings, one of them of serial.
+bool TextOfSeveral(const QString& path, const QString& serial)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != "txt" && suffix != "csv")
+        return false;
+    const std::optional<TextHead> head = ReadTextHead(path);
+    return head && OfSeveral(*head, serial);
 }
 
 // A PDF literal string from its opening parenthesis: escapes and balanced parentheses as written.
@@ -617,12 +658,14 @@ const RecordingMark& KnownFiles::Mark() const
     return *m_mark;
 }
 
-// An entry of the last version names the recording without the logger's zone.
+// An entry of the last version names the recording without the logger's zone; that version also
+// recorded a text of several recordings as the current one's, which it is not.
 bool KnownFiles::Holds(const QString& path, const QString& recording) const
 {
     const auto written = m_written.constFind(PathKey(path));
     if (written != m_written.cend())
-        return *written == recording || *written == recording.left(recording.lastIndexOf('|'));
+        return (*written == recording || *written == recording.left(recording.lastIndexOf('|')))
+            && !TextOfSeveral(path, SerialOfKey(recording));
     return m_markOfRecording && ShowsRecording(path, Mark());
 }
 

@@ -291,7 +291,8 @@ private slots:
     }
 
     // An entry of the record of writers that the last version wrote names the recording without
-    // its logger's zone: it is still the recording's, and its logger's.
+    // its logger's zone: it is still the recording's, and its logger's. That version recorded a text
+    // of several recordings as the current one's: it is none of theirs.
     void writersOfTheLastVersionStillKnown()
     {
         const QTemporaryDir folder;
@@ -309,6 +310,13 @@ private slots:
         QVERIFY(anotherStart.OfLogger(path, key));
         const KnownFiles anotherLogger({{PathKey(path), "17|LS9A654321|2026-01-01T00:00:00.000"}});
         QVERIFY(!anotherLogger.OfLogger(path, key));
+        const QString text = folder.filePath("B.txt");
+        const KnownFiles textOfLastVersion({{PathKey(text), earlier + "2026-01-01T00:00:00.000"}});
+        QVERIFY(QuorvTest::WriteTestFile(text, Text(9)));
+        QVERIFY(textOfLastVersion.Holds(text, key));
+        const QByteArray columns = (record.m_serial + "\tLS9A654321").toLatin1();
+        QVERIFY(QuorvTest::WriteTestFile(text, Text(9).replace("Internal T.\xb0" "C", columns)));
+        QVERIFY(!textOfLastVersion.Holds(text, key));
     }
 
     void setBaseBesideOtherFiles_data()
