@@ -230,6 +230,10 @@ struct Q7LcdMuConfig
     TextField<33>& DescriptionText() { return strDeviceDescription; }
     TextField<17>& PasswordText() { return strPassword; }
     quint16 Capacity() const { return memSize; }
+    bool LoggerFileSize(qsizetype size) const
+    {
+        return IsLoggerFileSize(size, DataFileSize, SampleOffset(), 2 * qsizetype(memSize));
+    }
     const DeviceTimeField& FirstSampleTime() const { return firstRecTime; }
     const DeviceTimeField& LastSampleTime() const { return lastRecTime; }
     DeviceTimeField& FirstSampleTime() { return firstRecTime; }
