@@ -44,7 +44,8 @@ void FillPlotInfo(const Cq7LcdMu& driver, PlotDeviceInfo& info)
     const AlarmChannel humidity = sector.HumidityLevels();
     info.channel2AlarmEnable = humidity.alarmEnable; // the record holds the humidity thresholds only
     info.humidityRange = {humidity.rangeLow, humidity.rangeHigh};
-    info.lightRange = {sector.intLight.rangeLow, sector.intLight.rangeHigh};
+    const AlarmChannel light = sector.LightScale();
+    info.lightRange = {light.rangeLow, light.rangeHigh};
     info.tripMarking = sector.TripsMarked();
     for (const TripRecord& trip : driver.m_recording.trips)
         info.trips.append({trip.startSeconds, trip.endSeconds});

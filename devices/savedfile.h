@@ -31,13 +31,6 @@ using SavedTrailerRest = std::function<bool(QDataStream& in)>;
 bool ReadSavedTrailer(const QByteArray& data, qsizetype offset, QDateTime* readTime, QString* note,
                       const SavedTrailerRest& rest = {}, bool* loggerMemory = nullptr, bool loggerFileSize = false);
 
-// Whether a file of size bytes has the size of a logger's data file: what a configuration writes
-// to the drive (configured), or the head and the memory its sector states after it.
-inline bool IsLoggerFileSize(qsizetype size, qsizetype configured, qsizetype head, qsizetype memory)
-{
-    return size == configured || size == head + memory;
-}
-
 // Whether the bytes from offset are a trailer in a form the program writes, rest included (none:
 // nothing after the note): a valid read time or none, then the note as the empty byte string or a
 // text of a character or more, never an empty or a null text, which a logger's words of 0.00 °C

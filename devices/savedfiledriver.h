@@ -107,8 +107,9 @@ bool ReadTemplateFile(const QString& path, Parse parse, Saved* saved)
 // A saved file of a damaged recording (fit: the check of its sector) made readable by the
 // family's parser: its count becomes what the file holds and its window goes, since it counts in
 // a recording that is not all there. What the count held beyond that goes: erased memory before
-// the trailer, or the cut record at the end of a file that has lost its trailer. head: where the
-// samples start; unit: the bytes of a count.
+// the trailer, or the cut record at the end of a file that has lost its trailer. A file of a
+// logger's data file's size keeps it, so that the parser still reads all after the samples as
+// that logger's memory. head: where the samples start; unit: the bytes of a count.
 template <class Sector>
 QByteArray ReadableSavedBytes(QByteArray bytes, const RecordingFit& fit, qsizetype head, qsizetype unit)
 {
@@ -117,10 +118,12 @@ QByteArray ReadableSavedBytes(QByteArray bytes, const RecordingFit& fit, qsizety
     Sector sector = LayoutFrom<Sector>(bytes);
     const qsizetype counted = std::min(bytes.size(), head + unit * qsizetype(sector.RecordCount()));
     const qsizetype held = std::min(counted, head + unit * qsizetype(fit.usable));
+    const bool loggerFileSize = sector.LoggerFileSize(bytes.size());
     sector.RecordCount() = fit.usable;
     sector.ClearWindow();
     bytes.replace(0, Sector::Size, LayoutBytes(sector));
-    bytes.remove(held, counted - held);
+    if (!loggerFileSize)
+        bytes.remove(held, counted - held);
     return bytes;
 }
 

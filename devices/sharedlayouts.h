@@ -11,6 +11,14 @@
 // second generation has a larger memory).
 constexpr qsizetype kQ7DataFileSize = 65520;
 
+// Whether a file of size bytes has the size of a logger's data file: what a configuration writes
+// to the drive (configured), or the head and the memory its sector states after it. Each family's
+// sector answers it for its own files (LoggerFileSize).
+inline bool IsLoggerFileSize(qsizetype size, qsizetype configured, qsizetype head, qsizetype memory)
+{
+    return size == configured || size == head + memory;
+}
+
 // Level indexes of the four alarm arrays.
 enum AlarmLevel { LevelEH = 0, LevelH = 1, LevelL = 2, LevelEL = 3, AlarmLevelCount = 4 };
 

@@ -65,11 +65,8 @@ bool ParseORikSavedFile(const QByteArray& bytes, bool asStored, ORikSavedFile* f
     parsed.sector = LayoutFrom<ORikConfig>(bytes);
     ORikConfig& sector = parsed.sector;
     const qsizetype trailerAt = ORikConfig::SampleOffset + ORikConfig::RecordSize * qsizetype(sector.recordCount);
-    // The configuration writes the head alone: the memory is the one the sector states.
-    const qsizetype memory = ORikConfig::RecordSize * qsizetype(sector.capacity);
-    const bool loggerFileSize = IsLoggerFileSize(bytes.size(), -1, ORikConfig::SampleOffset, memory);
     if (bytes.size() < trailerAt || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, {},
-                                                      &parsed.loggerMemory, loggerFileSize))
+                                                      &parsed.loggerMemory, sector.LoggerFileSize(bytes.size())))
         return false;
 
     ClearErasedTexts(sector);

@@ -129,6 +129,11 @@ struct ORikConfig
     TextField<33>& DescriptionText() { return description; }
     TextField<17>& PasswordText() { return password; }
     quint16 Capacity() const { return capacity; }
+    // The configuration writes the head alone: the memory is the one the sector states.
+    bool LoggerFileSize(qsizetype size) const
+    {
+        return IsLoggerFileSize(size, -1, SampleOffset, RecordSize * qsizetype(capacity));
+    }
 };
 
 static_assert(sizeof(ORikConfig) == ORikConfig::Size);

@@ -69,10 +69,8 @@ bool ParseQ7LcdSavedFile(const QByteArray& bytes, bool whole, Q7LcdSavedFile* fi
     parsed.sector = LayoutFrom<Q7LcdConfig>(bytes);
     Q7LcdConfig& sector = parsed.sector;
     const qsizetype trailerAt = Q7LcdConfig::SampleOffset + 2 * qsizetype(sector.recordCount);
-    const bool loggerFileSize = IsLoggerFileSize(bytes.size(), Q7LcdConfig::DataFileSize, Q7LcdConfig::SampleOffset,
-                                                 2 * qsizetype(sector.capacity));
     if (bytes.size() < trailerAt || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, {},
-                                                      &parsed.loggerMemory, loggerFileSize))
+                                                      &parsed.loggerMemory, sector.LoggerFileSize(bytes.size())))
         return false;
 
     ClearErasedTexts(sector);

@@ -108,14 +108,6 @@ HeadRepeat RepeatOfHead(const QByteArray& bytes, qsizetype countBytes)
     return written ? HeadRepeat::Written : HeadRepeat::Unwritten;
 }
 
-// Whether the file has the size of a logger's data file: what a configuration writes, or the
-// memory its sector states.
-bool LoggerFileSize(const QByteArray& bytes, const Q7LcdMuConfig& sector)
-{
-    return IsLoggerFileSize(bytes.size(), Q7LcdMuConfig::DataFileSize, sector.SampleOffset(),
-                            2 * qsizetype(sector.Capacity()));
-}
-
 // What a file of a logger before 2.76 is: its own data file (or a plain copy of it) or the
 // program's copy, told by what only one of them holds. The logger records its words from byte
 // 512, over the last of the sector, and fills its memory to the end of the file; the program's
@@ -149,7 +141,7 @@ Q7LcdMuFileKind OlderFileKind(const QByteArray& bytes)
     }
     if (bytes.size() > wordsEnd)
         return {true, false};
-    return {LoggerFileSize(bytes, sector), countBytes > Q7LcdMuConfig::Size - 512};
+    return {sector.LoggerFileSize(bytes.size()), countBytes > Q7LcdMuConfig::Size - 512};
 }
 
 } // namespace
@@ -238,7 +230,7 @@ bool ParseQ7LcdMuSavedFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuSa
     const auto readNotes = [&](QDataStream& in) { return ReadNotes(in, lenient, &notes); };
     if (bytes.size() < trailerAt)
         return false;
-    const bool loggerFileSize = LoggerFileSize(bytes, parsed.sector);
+    const bool loggerFileSize = parsed.sector.LoggerFileSize(bytes.size());
     if (!ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, readNotes, &parsed.loggerMemory,
                           loggerFileSize)) {
         lenient = true;

@@ -209,6 +209,17 @@ struct Q7LcdMuConfig
         }
         return levels;
     }
+    // The light block with the scale the logger keeps: before 2.76 its bytes hold samples, so the
+    // whole scale a configuration gives the channel.
+    AlarmChannel LightScale() const
+    {
+        AlarmChannel scale = intLight;
+        if (!KeepsHumidityLevels()) {
+            scale.rangeLow = 0;
+            scale.rangeHigh = 240;
+        }
+        return scale;
+    }
     // The fields the Configure tab edits directly, under the names every family's sector gives
     // them.
     U16LE& TripNumber() { return currentTrip; }
@@ -219,6 +230,10 @@ struct Q7LcdMuConfig
     TextField<33>& DescriptionText() { return strDeviceDescription; }
     TextField<17>& PasswordText() { return strPassword; }
     quint16 Capacity() const { return memSize; }
+    bool LoggerFileSize(qsizetype size) const
+    {
+        return IsLoggerFileSize(size, DataFileSize, SampleOffset(), 2 * qsizetype(memSize));
+    }
     const DeviceTimeField& FirstSampleTime() const { return firstRecTime; }
     const DeviceTimeField& LastSampleTime() const { return lastRecTime; }
     DeviceTimeField& FirstSampleTime() { return firstRecTime; }

@@ -98,10 +98,8 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
     parsed.sector = LayoutFrom<Q7MuConfig>(bytes);
     Q7MuConfig& sector = parsed.sector;
     const qsizetype trailerAt = Q7MuConfig::SampleOffset + 2 * qsizetype(sector.recordCount);
-    const bool loggerFileSize = IsLoggerFileSize(bytes.size(), sector.DataFileSize(), Q7MuConfig::SampleOffset,
-                                                 2 * qsizetype(sector.capacity));
-    if (bytes.size() < trailerAt
-        || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, {}, &parsed.loggerMemory, loggerFileSize))
+    if (bytes.size() < trailerAt || !ReadSavedTrailer(bytes, trailerAt, &parsed.readTime, &parsed.note, {},
+                                                      &parsed.loggerMemory, sector.LoggerFileSize(bytes.size())))
         return false;
 
     ClearErasedTexts(sector);

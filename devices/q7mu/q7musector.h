@@ -145,6 +145,10 @@ struct Q7MuConfig
     TextField<33>& DescriptionText() { return description; }
     TextField<17>& PasswordText() { return password; }
     quint16 Capacity() const { return capacity; }
+    bool LoggerFileSize(qsizetype size) const
+    {
+        return IsLoggerFileSize(size, DataFileSize(), SampleOffset, 2 * qsizetype(capacity));
+    }
     const DeviceTimeField& FirstSampleTime() const { return firstSampleTime; }
     const DeviceTimeField& LastSampleTime() const { return endTime; }
     DeviceTimeField& FirstSampleTime() { return firstSampleTime; }

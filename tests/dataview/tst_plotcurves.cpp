@@ -7,6 +7,8 @@
 
 #include "plotfixtures.h"
 
+#include "devices/q7lcdmu/cq7lcdmu.h"
+
 #include <QScopeGuard>
 
 #include <cmath>
@@ -63,6 +65,8 @@ private slots:
     void oneRecordRanges();
     void defaultAxisCoversEveryCurve_data();
     void defaultAxisCoversEveryCurve();
+    void lightScaleTheLoggerKeeps_data();
+    void lightScaleTheLoggerKeeps();
     void fitValueRange_data();
     void fitValueRange();
     void severalRecordsOverlaid();
@@ -239,6 +243,41 @@ void TestPlotCurves::defaultAxisCoversEveryCurve()
     plot.BuildGraph(&records, {0}, m_widget, s, true, false);
     QVERIFY(qFuzzyCompare(m_widget->yAxis->range().lower, lower));
     QVERIFY(qFuzzyCompare(m_widget->yAxis->range().upper, upper));
+}
+
+// A q7LcdMu light logger's graph spans the light scale its logger keeps. Before 2.76 the bytes
+// where a newer one keeps it (598 to 601) hold samples, here 200 lux and 21.48 °C, which read as
+// a scale would take the axis to -14336 and 25608: its scale is the whole one a configuration
+// gives, 0 to 240 lux.
+void TestPlotCurves::lightScaleTheLoggerKeeps_data()
+{
+    QTest::addColumn<quint16>("version");
+    QTest::newRow("2.76, its scale") << quint16(0x0114);
+    QTest::newRow("1.19, samples where 2.76 keeps the scale") << quint16(0x0113);
+}
+
+void TestPlotCurves::lightScaleTheLoggerKeeps()
+{
+    QFETCH(quint16, version);
+    Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(QByteArray());
+    sector.version = version;
+    sector.status[3] = 1 << Q7LcdMuBit::IntTempChannel | 1 << Q7LcdMuBit::LightChannel;
+    sector.intLight.rangeHigh = 240;
+    QByteArray bytes = LayoutBytes(sector);
+    if (!sector.KeepsHumidityLevels()) {
+        SetU16BE(bytes.data() + 598, 200);
+        SetU16BE(bytes.data() + 600, 2148);
+    }
+    AppSettings s = Settings();
+    Cq7LcdMu driver(nullptr, s);
+    driver.Quorv = LayoutFrom<Q7LcdMuConfig>(bytes);
+    LoggerRecord record = TwoChannelQ7LcdMu(6, Ramp(10, 20.0, 0.5), Ramp(10, 100.0, 10.0));
+    record.m_q7LcdMu = &driver;
+    CPlot plot;
+    const QList<LoggerRecord> records{record};
+    plot.BuildGraph(&records, {0}, m_widget, s, true, false);
+    QCOMPARE(m_widget->yAxis->range().lower, -40.001);
+    QCOMPARE(m_widget->yAxis->range().upper, 240.001);
 }
 
 void TestPlotCurves::fitValueRange_data()

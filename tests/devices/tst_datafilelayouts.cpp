@@ -27,9 +27,10 @@ const QDateTime kStart(QDate(2026, 5, 4), QTime(6, 0));
 constexpr quint32 kInterval = 120;
 constexpr int kSmallMemory = 272; // counts: past the 256 words an older q7LcdMu copy's head spans
 
-enum class Tail { Erased, Written, Earlier, LastBytes, Hole };
+enum class Tail { Erased, Written, Earlier, LastBytes, Hole, ErasedRecordBeforeEarlier };
 const char* const kTailNames[] = {"erased", "written", "an earlier recording's words", "only its last bytes written",
-                                  "a word never written inside the count"};
+                                  "a word never written inside the count",
+                                  "an earlier recording's words, a record never written inside the count"};
 
 // A family's form: its model, channels and firmware, and how its records are counted and held.
 struct Form
@@ -139,16 +140,39 @@ QByteArray LoggerFile(const Form& form, int memory, int count, Tail tail)
     const auto put = [&](const QByteArray& bytes) { file.replace(head, bytes.size(), bytes); };
     if (tail == Tail::Written)
         put(Records(form, memory, 0.0));
-    if (tail == Tail::Earlier)
+    if (tail == Tail::Earlier || tail == Tail::ErasedRecordBeforeEarlier)
         put(Records(form, memory, 60.0));
     put(Records(form, qMin(count, memory), 0.0));
     if (tail == Tail::LastBytes)
         file.replace(file.size() - 4, 4, QByteArray("\x12\x34\x56\x00", 4));
-    if (tail == Tail::Hole) {
+    if (tail == Tail::Hole || tail == Tail::ErasedRecordBeforeEarlier) {
         const qsizetype record = qMin(count, memory) / form.perRecord / 2 * form.perRecord;
-        file.replace(head + record * form.unitBytes, 2, QByteArray(2, char(0xFF)));
+        const qsizetype bytes = tail == Tail::Hole ? 2 : form.perRecord * form.unitBytes;
+        file.replace(head + record * form.unitBytes, bytes, QByteArray(bytes, char(0xFF)));
     }
     return file;
+}
+
+// The forms of every family: one and two channels and the form that reads 0xFFFF as a value of
+// the q7LcdMu in two older versions and a newer one, and each other family.
+QList<std::pair<const char*, Form>> Forms()
+{
+    const quint8 humidity = 1 << Q7LcdMuBit::HumidityChannel;
+    return {
+        {"q7LcdMu 1.16", {DeviceTypeQ7LcdMu, "q7LcdMu", 0x01, 0x0110}},
+        {"q7LcdMuH 1.16", {DeviceTypeQ7LcdMu, "q7LcdMuH", humidity, 0x0110, 2, 2}},
+        {"q7LcdMuC 1.16", {DeviceTypeQ7LcdMu, "q7LcdMuC", 0x01, 0x0110, 2, 1, true}},
+        {"q7LcdMu 1.19", {DeviceTypeQ7LcdMu, "q7LcdMu", 0x01, 0x0113}},
+        {"q7LcdMuH 1.19", {DeviceTypeQ7LcdMu, "q7LcdMuH", humidity, 0x0113, 2, 2}},
+        {"q7LcdMuC 1.19", {DeviceTypeQ7LcdMu, "q7LcdMuC", 0x01, 0x0113, 2, 1, true}},
+        {"q7LcdMu 1.20", {DeviceTypeQ7LcdMu, "q7LcdMu", 0x01, 0x0114}},
+        {"q7LcdMuH 1.20", {DeviceTypeQ7LcdMu, "q7LcdMuH", humidity, 0x0114, 2, 2}},
+        {"q7LcdMuC 1.20", {DeviceTypeQ7LcdMu, "q7LcdMuC", 0x01, 0x0114, 2, 1, true}},
+        {"q7Lcd", {DeviceTypeQ7Lcd, "q7Lcd"}},
+        {"q7Mu", {DeviceTypeQ7Mu, "q7Mu", 0x01, 0x0101}},
+        {"q7Mu second generation", {DeviceTypeQ7Mu, "q7MuV5", 0x01, 0x0501}},
+        {"oRik", {DeviceTypeORik, "oRik", 0x01, 0, 4}},
+    };
 }
 
 // Which counts of a memory a row takes: every one, those near both ends and one past, or a few of
@@ -360,23 +384,7 @@ private slots:
         QTest::addColumn<Form>("form");
         QTest::addColumn<int>("memory");
         QTest::addColumn<CountSet>("counts");
-        const quint8 humidity = 1 << Q7LcdMuBit::HumidityChannel;
-        const QList<std::pair<const char*, Form>> forms{
-            {"q7LcdMu 1.16", {DeviceTypeQ7LcdMu, "q7LcdMu", 0x01, 0x0110}},
-            {"q7LcdMuH 1.16", {DeviceTypeQ7LcdMu, "q7LcdMuH", humidity, 0x0110, 2, 2}},
-            {"q7LcdMuC 1.16", {DeviceTypeQ7LcdMu, "q7LcdMuC", 0x01, 0x0110, 2, 1, true}},
-            {"q7LcdMu 1.19", {DeviceTypeQ7LcdMu, "q7LcdMu", 0x01, 0x0113}},
-            {"q7LcdMuH 1.19", {DeviceTypeQ7LcdMu, "q7LcdMuH", humidity, 0x0113, 2, 2}},
-            {"q7LcdMuC 1.19", {DeviceTypeQ7LcdMu, "q7LcdMuC", 0x01, 0x0113, 2, 1, true}},
-            {"q7LcdMu 1.20", {DeviceTypeQ7LcdMu, "q7LcdMu", 0x01, 0x0114}},
-            {"q7LcdMuH 1.20", {DeviceTypeQ7LcdMu, "q7LcdMuH", humidity, 0x0114, 2, 2}},
-            {"q7LcdMuC 1.20", {DeviceTypeQ7LcdMu, "q7LcdMuC", 0x01, 0x0114, 2, 1, true}},
-            {"q7Lcd", {DeviceTypeQ7Lcd, "q7Lcd"}},
-            {"q7Mu", {DeviceTypeQ7Mu, "q7Mu", 0x01, 0x0101}},
-            {"q7Mu second generation", {DeviceTypeQ7Mu, "q7MuV5", 0x01, 0x0501}},
-            {"oRik", {DeviceTypeORik, "oRik", 0x01, 0, 4}},
-        };
-        for (const auto& [name, form] : forms) {
+        for (const auto& [name, form] : Forms()) {
             // Every count of the older q7LcdMu's small memory, and those its file holds in a full
             // memory of one older version.
             const bool older = form.OlderQ7LcdMu() && form.version == 0x0113;
@@ -391,24 +399,57 @@ private slots:
         QFETCH(Form, form);
         QFETCH(int, memory);
         QFETCH(CountSet, counts);
-        m_faults.clear();
+        CheckLoggerFiles(form, memory, Counts(form, memory, counts),
+                         {Tail::Erased, Tail::Written, Tail::Earlier, Tail::LastBytes, Tail::Hole});
+        VerifyNoFault();
+    }
+
+    // A logger's file damaged by a record it never wrote inside its count, with an earlier
+    // recording's words after the count to the end of its memory: File > Open reads it as the
+    // drive read does, in every family, and its copies as they were saved.
+    void damagedFileWithWordsAfterItsCount_data()
+    {
+        QTest::addColumn<Form>("form");
+        for (const auto& [name, form] : Forms())
+            QTest::newRow(name) << form;
+    }
+    void damagedFileWithWordsAfterItsCount()
+    {
+        QFETCH(Form, form);
+        for (const int memory : {kSmallMemory, form.FullMemory()}) {
+            const int whole = memory / form.perRecord * form.perRecord;
+            CheckLoggerFiles(form, memory, {whole / 2, whole - form.perRecord}, {Tail::ErasedRecordBeforeEarlier});
+        }
+        VerifyNoFault();
+    }
+
+private:
+    // Each count of a memory with each tail after it, every layout of its logger's file.
+    void CheckLoggerFiles(const Form& form, int memory, const QList<int>& counts, const QList<Tail>& tails)
+    {
         int cut = 0;
-        for (const int count : Counts(form, memory, counts)) {
-            for (const Tail tail : {Tail::Erased, Tail::Written, Tail::Earlier, Tail::LastBytes, Tail::Hole}) {
+        for (const int count : counts) {
+            for (const Tail tail : tails) {
                 if (tail == Tail::Hole && count < 2 * form.perRecord)
                     continue;
                 // The cuts run through 1 to 300 counts over the table.
                 cut = cut % 300 + 1;
-                const QString what = QString("count %1, after it %2").arg(count).arg(kTailNames[int(tail)]);
+                const QString what = QString("count %1 of %2, after it %3").arg(count).arg(memory).arg(kTailNames[int(tail)]);
                 const QByteArray logger = LoggerFile(form, memory, count, tail);
                 DispatchType(form.type, [&](auto tag) {
                     CheckLayouts<typename decltype(tag)::Type>(form, what, logger, count, cut);
                 });
             }
         }
-        for (const QString& fault : m_faults.mid(0, 60))
+    }
+
+    void VerifyNoFault()
+    {
+        const QStringList faults = m_faults;
+        m_faults.clear();
+        for (const QString& fault : faults.mid(0, 60))
             qInfo("%s", qPrintable(fault));
-        QVERIFY2(m_faults.isEmpty(), qPrintable(QString("%1 layouts read otherwise").arg(m_faults.size())));
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 layouts read otherwise").arg(faults.size())));
     }
 };
 
