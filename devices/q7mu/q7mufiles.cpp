@@ -29,6 +29,13 @@ void ClearErasedTexts(Q7MuConfig& sector)
 // (every word erased), never past end, where the samples stop. As in a drive read, a record with
 // a word the logger left unwritten beside a written one is a sample, and the memory holds at least
 // what the file has room for: a sector that says capacity 0 cuts nothing off.
+// Whether a logger's memory after its count ends in erased memory: it starts erased, or its
+// words go on up to erased memory that lasts to its end.
+bool EndsInErasedMemory(const QByteArray& memory)
+{
+    return memory.isEmpty() || quint8(memory.front()) == 0xFF || IsLoggerMemory(memory);
+}
+
 quint16 CountWords(const QByteArray& bytes, qsizetype end, int wordsPerRecord)
 {
     const qsizetype words = qMax(1, wordsPerRecord);
@@ -108,13 +115,15 @@ bool ParseQ7MuSavedFile(const QByteArray& bytes, bool whole, Q7MuSavedFile* file
     parsed.fullStart = sector.firstSampleTime.Get();
     parsed.fullEnd = sector.endTime.Get();
     ComputeLastRecordTime(sector);
-    // A stale count is counted again where the logger's memory follows it; before a trailer, or
-    // the end of the file, the count is that of the words the file was saved with: a word 0xFFFF
-    // among them can be a reading (-0.01 °C).
+    // A stale count is counted again where the logger's memory follows it up to erased memory;
+    // before a trailer, or the end of the file, the count is that of the words the file was saved
+    // with: a word 0xFFFF among them can be a reading (-0.01 °C). Where an earlier recording's
+    // words fill the memory after it, nothing tells where this one ends: the count stays, as the
+    // drive read takes it.
     const quint8 modes = sector.status[0];
     if (sector.recordCount <= kStaleCount
         && (TestBit(modes, Q7MuBit::Recording) || TestBit(modes, Q7MuBit::KeepEndTime))) {
-        if (parsed.loggerMemory) {
+        if (parsed.loggerMemory && EndsInErasedMemory(bytes.mid(trailerAt))) {
             sector.recordCount = CountWords(bytes, bytes.size(), LayoutOf(sector).wordsPerSample);
             parsed.fullCount = sector.recordCount;
         }

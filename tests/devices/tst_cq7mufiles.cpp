@@ -176,33 +176,44 @@ private slots:
         QVERIFY(!driver->ReadSavedFile(Path("missing.qrv"), false));
     }
 
-    // A logger's data file copied while it recorded: its count is stale, its words are counted
-    // and its figures recomputed on decoding.
+    // A logger's data file copied while it recorded: its count is stale, its words are counted up
+    // to erased memory and its figures recomputed on decoding. Where an earlier recording's words
+    // fill the memory after them, nothing tells where its samples end: the count stays, as the
+    // drive read takes it.
     void recordingSavedWhileRunning_data()
     {
         QTest::addColumn<quint8>("modes");
         QTest::addColumn<quint16>("count");
+        QTest::addColumn<bool>("earlierAfter");
         QTest::addColumn<int>("expected");
-        QTest::newRow("recording, count 2") << quint8(0x01) << quint16(2) << 40;
-        QTest::newRow("stopped keeping its end, count 3") << quint8(0x40) << quint16(3) << 40;
-        QTest::newRow("recording, count 4") << quint8(0x01) << quint16(4) << 4;
-        QTest::newRow("armed, count 2") << quint8(0x20) << quint16(2) << 2;
+        QTest::newRow("recording, count 2") << quint8(0x01) << quint16(2) << false << 40;
+        QTest::newRow("stopped keeping its end, count 3") << quint8(0x40) << quint16(3) << false << 40;
+        QTest::newRow("recording, count 4") << quint8(0x01) << quint16(4) << false << 4;
+        QTest::newRow("armed, count 2") << quint8(0x20) << quint16(2) << false << 2;
+        QTest::newRow("recording, count 2, an earlier recording to the memory's end")
+            << quint8(0x01) << quint16(2) << true << 2;
     }
     void recordingSavedWhileRunning()
     {
         QFETCH(quint8, modes);
         QFETCH(quint16, count);
+        QFETCH(bool, earlierAfter);
         QFETCH(int, expected);
         Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector("q7Mu", kStart, 60, count);
         sector.status[0] = modes;
         sector.intTemp.maxValue = 1234;
         sector.version = 0x0501;
-        WriteBytes(Path("RUN.QRV"), LoggerDouble::Q7MuDataFile(sector, QList<quint16>(40, LoggerDouble::Word14(7.5))));
+        QByteArray file = LoggerDouble::Q7MuDataFile(sector, QList<quint16>(40, LoggerDouble::Word14(7.5)),
+                                                     sector.DataFileSize());
+        if (earlierAfter)
+            file.replace(1024 + 80, file.size() - 1024 - 80, QByteArray(file.size() - 1024 - 80, char(0x02)));
+        WriteBytes(Path("RUN.QRV"), file);
         Cq7Mu read(nullptr, m_settings);
         QVERIFY(read.ReadSavedFile(Path("RUN.QRV"), false));
         QCOMPARE(int(read.Quorv.recordCount), expected);
         QCOMPARE(int(read.m_fullCount), expected);
-        QCOMPARE(read.m_reassessNeeded, expected != count);
+        // A stale count's figures are recomputed whatever it counts.
+        QCOMPARE(read.m_reassessNeeded, count <= 3 && (modes & 0x41) != 0);
         LoggerRecord record;
         read.FillRecord(record);
         read.DecodeData(record, false);
