@@ -191,8 +191,8 @@ void CMainApp::AutoSaveDownload(const Download& download)
 }
 
 // The downloads go under the home path; a save folder that could not be made is reported once per
-// download, and one on a logger's drive by the automatic save's refusal of each file. Nothing here opens a message:
-// the list may hold a lent record.
+// download, and one on a logger's drive by the automatic save's refusal of each file. Nothing here
+// opens a message: the list may hold a lent record.
 CMainApp::AutoSaveOutcome CMainApp::SaveDownload(qint32 index)
 {
     AutoSaveOutcome outcome;
