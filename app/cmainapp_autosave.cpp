@@ -54,9 +54,9 @@ QString CMainApp::SaveFolderOf(const LoggerRecord* record)
         folder += "/" + sub;
     // Files are named by this folder: a home path typed with a trailing "/" names them alike.
     folder = QDir::cleanPath(folder);
-    // One level only: the sub-folder, or without one the home path's last level, is made where its
-    // parent is; a home path whose parent is missing stays missing, and the callers say so. A
-    // logger's drive gains no folder either: the callers refuse to write there.
+    // One level only, where its parent is: the sub-folder, or without one the home path's last
+    // level. A folder that could not be made stays missing, and the callers say so. A logger's
+    // drive gains no folder either: the callers refuse to write there.
     if (!QFileInfo::exists(folder) && !m_loggerDrives.Hold(folder))
         QDir().mkdir(folder);
     return folder;
@@ -191,8 +191,8 @@ void CMainApp::AutoSaveDownload(const Download& download)
 }
 
 // The downloads go under the home path; a save folder that could not be made is reported once per
-// download, and one on a logger's drive by the automatic save's refusal of each file. Nothing here opens a message:
-// the list may hold a lent record.
+// download, and one on a logger's drive by the automatic save's refusal of each file. Nothing here
+// opens a message: the list may hold a lent record.
 CMainApp::AutoSaveOutcome CMainApp::SaveDownload(qint32 index)
 {
     AutoSaveOutcome outcome;

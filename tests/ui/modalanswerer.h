@@ -1,8 +1,9 @@
 #pragma once
 // The user's part in tests of dialogs: answering the modal dialogs that the program opens, from
 // inside the event loop they run (message boxes get the chosen button, once what the user does
-// while one is open has run, and their texts are kept, colour dialogs a colour or a cancel, file dialogs a path or a cancel, any other dialog goes to
-// m_other), and finishing an edit as typing and leaving the field does.
+// while one is open has run, and their texts are kept, colour dialogs a colour or a cancel, file
+// dialogs a path or a cancel, any other dialog goes to m_other), and finishing an edit as typing
+// and leaving the field does.
 
 #include <QAbstractButton>
 #include <QApplication>

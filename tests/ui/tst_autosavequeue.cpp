@@ -1,7 +1,8 @@
-// The automatic saves of loggers read while a message of an earlier one is open: each saved in
-// the order read, a logger unplugged before its turn from its record as read, lent to the list
-// only while its files are written and never while a message is open, under which the window's
-// timers go on ticking; and the notice on the record of writers told only once a save is done.
+// The automatic saves of loggers read while a message of an earlier one is open, or before the
+// window's next tick: each saved in the order read, a logger unplugged before its turn from its
+// record as read, lent to the list only while its files are written and never while a message is
+// open, under which the window's timers go on ticking; and the notice on the record of writers
+// told only once a save is done.
 #include <QApplication>
 
 #include "exportsfixture.h"
@@ -95,30 +96,57 @@ private slots:
         QCOMPARE(Listed(), QStringList({serials[0], serials[2]}));
     }
 
-    // The first logger's text cannot be written (a folder of its name): its message is open while
-    // two recordings of one logger, restarted on the same trip number, are read, the earlier one
-    // unplugged before the later one is plugged in. Each is saved in the order read, the later one
-    // under the numbered name, whether its logger is still there or not, and the earlier one's
-    // record leaves the list once saved.
+    void downloadsSavedInTheOrderRead_data()
+    {
+        QTest::addColumn<bool>("underMessage");
+        QTest::newRow("read under the message of an earlier save") << true;
+        QTest::newRow("read before the window's next tick") << false;
+    }
+    // Two recordings of one logger, restarted on the same trip number, are read, the earlier one
+    // unplugged before the later one is plugged in: while the first logger's message is open (its
+    // text cannot be written: a folder of its name), or before the window's next tick, which a box
+    // of the window's own work holds back (the configuration of Get, Set & Configure). Each is
+    // saved in the order read, the later one under the numbered name, whether its logger is still
+    // there or not, and the earlier one's record leaves the list once saved.
     void downloadsSavedInTheOrderRead()
     {
+        QFETCH(bool, underMessage);
         m_app->m_settings.automtion = kNoReload | AppSettings::AutoSaveQrv | AppSettings::AutoSaveTxt;
         const LoggerDouble::Recording first = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 6);
-        QVERIFY(QDir().mkpath(m_home + "/" + TripBase(first, DeviceTypeQ7Lcd) + ".txt"));
+        if (underMessage)
+            QVERIFY(QDir().mkpath(m_home + "/" + TripBase(first, DeviceTypeQ7Lcd) + ".txt"));
         const QList<LoggerDouble::Recording> later{LoggerDouble::RecordingOf(DeviceTypeQ7Mu, kStart.addDays(1), 7),
                                                    LoggerDouble::RecordingOf(DeviceTypeQ7Mu, kStart.addDays(2), 8)};
         const QString base = TripBase(later[0], DeviceTypeQ7Mu);
         QCOMPARE(TripBase(later[1], DeviceTypeQ7Mu), base);
         std::unique_ptr<LoggerDouble> plugged;
-        ModalAnswerer answers;
-        answers.m_whileOpen = [&](const QString&) {
-            auto unplugged = Plug(later[0]);
-            Unplug(unplugged);
-            plugged = Plug(later[1]);
+        // The later recordings read, the earlier one unplugged before the later one is plugged in;
+        // the window's tick follows each step only under the message.
+        const auto readLater = [&] {
+            const auto tick = [&] {
+                CoreTick();
+                if (underMessage)
+                    WindowTick();
+            };
+            auto unplugged = std::make_unique<LoggerDouble>(later[0].label);
+            unplugged->WriteDataFile(later[0].file);
+            tick();
+            unplugged.reset();
+            tick();
+            plugged = std::make_unique<LoggerDouble>(later[1].label);
+            plugged->WriteDataFile(later[1].file);
+            tick();
         };
+        ModalAnswerer answers;
+        if (underMessage)
+            answers.m_whileOpen = [&](const QString&) { readLater(); };
         auto logger = Plug(first);
+        if (!underMessage) {
+            readLater();
+            WindowTick();
+        }
 
-        QCOMPARE(answers.m_texts.size(), 1);
+        QCOMPARE(answers.m_texts.size(), underMessage ? 1 : 0);
         QCOMPARE(Listed(), QStringList({SerialOf(first, DeviceTypeQ7Lcd), SerialOf(later[1], DeviceTypeQ7Mu)}));
         for (qsizetype i = 0; i < later.size(); ++i) {
             const QString name = m_home + "/" + base + (i == 0 ? "" : "_2") + ".qrv";

@@ -109,21 +109,43 @@ private slots:
         QCOMPARE(Files(m_home + "/Store", "*"), QStringList{"Box 4.txt"});
     }
 
-    // File > Save of the current one of two selected recordings, where a text of its set's name
-    // lies that nobody is known to have written: the mark made to judge it fills the table of the
-    // Data tab with the current recording alone, which then shows the selection again.
+    void dataTabShowsTheSelectionAfterAMark_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("File > Save of the current one") << false;
+        QTest::newRow("the automatic save of a download, not current") << true;
+    }
+    // Two recordings selected, a text of a set's name lying there that nobody is known to have
+    // written: the mark made to judge it, for the current recording at File > Save or for a
+    // download that the rebuilt tree leaves not current, fills the table of the Data tab with
+    // that recording alone, which then shows the window's selection again.
     void dataTabShowsTheSelectionAfterAMark()
     {
+        QFETCH(bool, download);
         ModalAnswerer answers;
         OpenTwoSelected();
         Form()->m_tabWidget->setCurrentWidget(Form()->m_table);
         const QStringList shown = ShownDataTab();
         QVERIFY(!shown.isEmpty());
-        QuorvTest::WriteTestFile(m_home + "/LX0000001_0003.txt", "a text of someone else's");
-
-        Invoke("on_m_actionSave_triggered");
-        QCOMPARE(Status(), "Saved:" + m_home + "/LX0000001_0003_2.qrv");
-        QCOMPARE(ShownDataTab(), shown);
+        std::unique_ptr<LoggerDouble> logger;
+        if (download) {
+            m_app->m_settings.automtion = kNoReload | AppSettings::AutoSaveQrv;
+            const LoggerDouble::Recording recording = LoggerDouble::RecordingOf(DeviceTypeQ7Lcd, kStart, 6);
+            const ConfigView sector(DeviceTypeQ7Lcd, recording.file);
+            const QString base =
+                m_home + "/" + sector.Serial() + QString::asprintf("_%04u", sector.U16(ConfigAt::TripNumber));
+            QuorvTest::WriteTestFile(base + ".txt", "a text of someone else's");
+            logger = Plug(recording);
+            QCOMPARE(Status(), "Files have successfully been saved:" + base + "_2.qrv");
+        } else {
+            QuorvTest::WriteTestFile(m_home + "/LX0000001_0003.txt", "a text of someone else's");
+            Invoke("on_m_actionSave_triggered");
+            QCOMPARE(Status(), "Saved:" + m_home + "/LX0000001_0003_2.qrv");
+            QCOMPARE(ShownDataTab(), shown);
+        }
+        const QStringList after = ShownDataTab();
+        m_window->UpdateDataTable(m_app->m_current, true);
+        QCOMPARE(after, ShownDataTab());
     }
 };
 
