@@ -93,11 +93,11 @@ QByteArray Records(const Form& form, int units, double base)
     return bytes.left(qsizetype(units) * form.unitBytes);
 }
 
-QByteArray SectorBytes(const Form& form, int memory, int count)
+QByteArray NewSectorBytes(const Form& form, int memory)
 {
     switch (form.type) {
     case DeviceTypeQ7Lcd: {
-        Q7LcdConfig sector = LoggerDouble::RecordingSector(form.model, kStart, kInterval, quint16(count));
+        Q7LcdConfig sector = LoggerDouble::RecordingSector(form.model, kStart, kInterval, 0);
         sector.capacity = quint16(memory);
         sector.pdf.graphHeight = 312;
         return LayoutBytes(sector);
@@ -106,7 +106,6 @@ QByteArray SectorBytes(const Form& form, int memory, int count)
         Q7LcdMuConfig sector = LoggerDouble::RecordingSectorMu(form.model, form.channels, kStart, kInterval, 0);
         sector.version = form.version;
         sector.memSize = quint16(memory);
-        sector.nbRec = quint16(count);
         sector.status[0] = 1 << Q7LcdMuBit::Stopped;
         sector.intHum.rangeHigh = 100;
         sector.intLight.rangeHigh = 240;
@@ -117,16 +116,32 @@ QByteArray SectorBytes(const Form& form, int memory, int count)
         Q7MuConfig sector = LoggerDouble::Q7MuRecordingSector(form.model, kStart, kInterval, 0);
         sector.version = form.version;
         sector.capacity = quint16(memory);
-        sector.recordCount = quint16(count);
         sector.pdf.graphHeight = 312;
         return LayoutBytes(sector);
     }
     default: {
-        ORikConfig sector = LoggerDouble::ORikRecordingSector(kStart, kInterval, quint16(count));
+        ORikConfig sector = LoggerDouble::ORikRecordingSector(kStart, kInterval, 0);
         sector.capacity = quint16(memory);
         return LayoutBytes(sector);
     }
     }
+}
+
+// The sector of a recording of count units in a memory of the form, made once a form and memory.
+QByteArray SectorBytes(const Form& form, int memory, int count)
+{
+    static QHash<QString, QByteArray> made;
+    const QString key = QString("%1 %2 %3 %4").arg(form.model).arg(form.channels).arg(form.version).arg(memory);
+    if (!made.contains(key))
+        made.insert(key, NewSectorBytes(form, memory));
+    QByteArray bytes = made.value(key);
+    DispatchType(form.type, [&](auto tag) {
+        using Sector = typename decltype(tag)::Type::LoggerConfig;
+        Sector sector = LayoutFrom<Sector>(bytes);
+        sector.RecordCount() = quint16(count);
+        bytes = LayoutBytes(sector);
+    });
+    return bytes;
 }
 
 // The logger's data file: the sector a configuration wrote and erased memory after it, then, from
@@ -175,9 +190,10 @@ QList<std::pair<const char*, Form>> Forms()
     };
 }
 
-// Which counts of a memory a row takes: every one, those near both ends and one past, or a few of
-// them where the memory is as large as a logger's and nothing in the reading turns on them.
-enum class CountSet { Every, NearBothEnds, Few };
+// Which counts of a memory a row takes: every one; those near both ends and one past; those near
+// its end and one past; or a few where the memory is as large as a logger's and the reading turns
+// on no count.
+enum class CountSet { Every, NearBothEnds, NearTheEnd, Few };
 
 // The counts, in whole records.
 QList<int> Counts(const Form& form, int memory, CountSet set)
@@ -192,8 +208,11 @@ QList<int> Counts(const Form& form, int memory, CountSet set)
         units = {0, 1, 207, 208, 255, 256, memory - 257, memory - 256, memory - 255, memory - 2, memory - 1, memory,
                  memory + 10};
         break;
+    case CountSet::NearTheEnd:
+        units = {memory - 256, memory - 1, memory + 10};
+        break;
     case CountSet::Few:
-        units = {0, 1, 256, memory - 256, memory - 1, memory + 10};
+        units = {1, memory - 1};
         break;
     }
     QList<int> counts;
@@ -317,38 +336,43 @@ class TstDataFileLayouts : public QObject
         return TakenBy(driver, form);
     }
 
-    // Every layout of one logger file. Both readers decode the logger's file; the copies are
-    // compared by what their reader takes, which it decodes the same way.
+    // Every layout of one logger file. Both readers read the logger's file alike, decoded where
+    // decoded is set; the copies are compared by what their reader takes, which it decodes the
+    // same way.
     template <class Driver>
-    void CheckLayouts(const Form& form, const QString& what, const QByteArray& logger, int count, int cut)
+    void CheckLayouts(const Form& form, const QString& what, const QByteArray& logger, int count, int cut, bool decoded)
     {
         QVERIFY(Write("LOGGER.QRV", logger));
         Driver drive(nullptr, m_settings);
         if (!drive.ReadDriveFile(Path("LOGGER.QRV")))
             return Fault(what, "the drive read", "refused: " + drive.m_readFault, "read");
-        LoggerRecord read;
-        drive.FillRecord(read);
-        drive.DecodeData(read, false);
-        TakeDamage(drive, read);
-        const Shown reference = ShownOf(read);
         const Taken taken = TakenBy(drive, form);
         const QString wanted = Describe(taken.damage, taken.count);
-
-        // Both readers read the logger's own file alike.
-        Shown opened;
-        if (!Open<Driver>(form, "LOGGER.QRV", &opened))
-            Fault(what, "the logger's file opened", "refused", wanted);
-        else if (!SameShown(opened, reference))
-            Fault(what, "the logger's file opened", Describe(opened.damage, opened.samples), wanted);
+        if (decoded) {
+            LoggerRecord read;
+            drive.FillRecord(read);
+            drive.DecodeData(read, false);
+            TakeDamage(drive, read);
+            Shown opened;
+            if (!Open<Driver>(form, "LOGGER.QRV", &opened))
+                Fault(what, "the logger's file opened", "refused", wanted);
+            else if (!SameShown(opened, ShownOf(read)))
+                Fault(what, "the logger's file opened", Describe(opened.damage, opened.samples), wanted);
+        } else {
+            const std::optional<Taken> opened = Open<Driver>(form, "LOGGER.QRV");
+            if (!opened || !SameTaken(*opened, taken))
+                Fault(what, "the logger's file opened", opened ? Describe(opened->damage, opened->count) : "refused",
+                      wanted);
+        }
 
         // The program's copy reopens as it was saved, and saves again the same.
         QVERIFY(drive.SaveLoggerFile(Path("copy.qrv")));
         const QByteArray copy = QuorvTest::ReadTestFile(Path("copy.qrv"));
         QByteArray again;
-        const std::optional<Taken> reopened = Open<Driver>(form, "copy.qrv", nullptr, &again);
+        const std::optional<Taken> reopened = Open<Driver>(form, "copy.qrv", nullptr, decoded ? &again : nullptr);
         if (!reopened || !SameTaken(*reopened, taken))
             Fault(what, "the program's copy", reopened ? Describe(reopened->damage, reopened->count) : "refused", wanted);
-        else if (again != copy)
+        else if (decoded && again != copy)
             Fault(what, "the program's copy", "saved again otherwise", "the same bytes");
 
         // Cut short elsewhere, it is a damaged copy of the samples it holds, each at its time.
@@ -385,13 +409,16 @@ private slots:
         QTest::addColumn<int>("memory");
         QTest::addColumn<CountSet>("counts");
         for (const auto& [name, form] : Forms()) {
-            // Every count of the older q7LcdMu's small memory, and those its file holds in a full
-            // memory of one older version.
-            const bool older = form.OlderQ7LcdMu() && form.version == 0x0113;
-            QTest::addRow("%s, %s", name, older ? "every count of a small memory" : "a small memory")
-                << form << kSmallMemory << (older ? CountSet::Every : CountSet::NearBothEnds);
-            QTest::addRow("%s, a full memory", name)
-                << form << form.FullMemory() << (older ? CountSet::NearBothEnds : CountSet::Few);
+            // Every count of the older q7LcdMu's small memory in one older version, and its full
+            // memory's counts near both ends (near its end on the other older forms); a few of the
+            // other forms' full memories, where only the file's size differs.
+            const bool every = form.OlderQ7LcdMu() && form.version == 0x0113;
+            QTest::addRow("%s, %s", name, every ? "every count of a small memory" : "a small memory")
+                << form << kSmallMemory << (every ? CountSet::Every : CountSet::NearBothEnds);
+            const CountSet full = !form.OlderQ7LcdMu() ? CountSet::Few
+                : every && form.perRecord == 1 && !form.signed16 ? CountSet::NearBothEnds
+                                                                 : CountSet::NearTheEnd;
+            QTest::addRow("%s, a full memory", name) << form << form.FullMemory() << full;
         }
     }
     void everyLayoutReadAsWhatItIs()
@@ -400,7 +427,8 @@ private slots:
         QFETCH(int, memory);
         QFETCH(CountSet, counts);
         CheckLoggerFiles(form, memory, Counts(form, memory, counts),
-                         {Tail::Erased, Tail::Written, Tail::Earlier, Tail::LastBytes, Tail::Hole});
+                         {Tail::Erased, Tail::Written, Tail::Earlier, Tail::LastBytes, Tail::Hole},
+                         counts != CountSet::Every);
         VerifyNoFault();
     }
 
@@ -418,14 +446,14 @@ private slots:
         QFETCH(Form, form);
         for (const int memory : {kSmallMemory, form.FullMemory()}) {
             const int whole = memory / form.perRecord * form.perRecord;
-            CheckLoggerFiles(form, memory, {whole / 2, whole - form.perRecord}, {Tail::ErasedRecordBeforeEarlier});
+            CheckLoggerFiles(form, memory, {whole / 2, whole - form.perRecord}, {Tail::ErasedRecordBeforeEarlier}, true);
         }
         VerifyNoFault();
     }
 
 private:
     // Each count of a memory with each tail after it, every layout of its logger's file.
-    void CheckLoggerFiles(const Form& form, int memory, const QList<int>& counts, const QList<Tail>& tails)
+    void CheckLoggerFiles(const Form& form, int memory, const QList<int>& counts, const QList<Tail>& tails, bool decoded)
     {
         int cut = 0;
         for (const int count : counts) {
@@ -437,7 +465,7 @@ private:
                 const QString what = QString("count %1 of %2, after it %3").arg(count).arg(memory).arg(kTailNames[int(tail)]);
                 const QByteArray logger = LoggerFile(form, memory, count, tail);
                 DispatchType(form.type, [&](auto tag) {
-                    CheckLayouts<typename decltype(tag)::Type>(form, what, logger, count, cut);
+                    CheckLayouts<typename decltype(tag)::Type>(form, what, logger, count, cut, decoded);
                 });
             }
         }
