@@ -6,7 +6,9 @@
 #include "app/appsettings.h"
 #include "pdf/cpdf.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,7 +25,7 @@ struct ToolResult
     QByteArray err;
 };
 
-inline ToolResult RunTool(const QString& program, const QStringList& arguments)
+inline ToolResult RunProgram(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -33,6 +35,28 @@ inline ToolResult RunTool(const QString& program, const QStringList& arguments)
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
+    return result;
+}
+
+// What pdftotext prints depends on the file's bytes alone, and the window tests read the same
+// report, written anew by several roads, many times over: each text is extracted once a test.
+inline ToolResult RunTool(const QString& program, const QStringList& arguments)
+{
+    if (program != QLatin1String("pdftotext") || arguments.value(arguments.size() - 1) != QLatin1String("-"))
+        return RunProgram(program, arguments);
+    QCryptographicHash key(QCryptographicHash::Sha256);
+    for (const QString& argument : arguments) {
+        QFile file(argument);
+        key.addData(argument != QLatin1String("-") && file.open(QIODevice::ReadOnly) ? file.readAll() : argument.toUtf8());
+        key.addData(QByteArrayView("\0", 1));
+    }
+    static QHash<QByteArray, ToolResult> extracted;
+    const QByteArray hash = key.result();
+    if (const auto known = extracted.constFind(hash); known != extracted.cend())
+        return *known;
+    const ToolResult result = RunProgram(program, arguments);
+    if (result.exitCode == 0)
+        extracted.insert(hash, result);
     return result;
 }
 
