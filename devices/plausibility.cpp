@@ -428,11 +428,11 @@ QString JoinedDamage(const QString& damage, const QString& more)
 
 QString UndecidedLayoutDamage(const Q7LcdMuConfig& sector)
 {
-    // The head holds the first 208 words in both.
+    // The head holds the first words in both.
     const int words = qMax(1, sector.WordsPerRecord());
     return Plausibility::tr("nothing in the file tells whether it is the logger's own file or a copy cut short, "
                             "so its samples from sample %1 on may not be at their times")
-        .arg((Q7LcdMuConfig::Size - 512) / 2 / words + 1);
+        .arg(Q7LcdMuConfig::OlderWordsInHead / words + 1);
 }
 
 QString DamageMessage(const QString& label, const QString& damage)

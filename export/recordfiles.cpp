@@ -2,10 +2,10 @@
 
 #include "devices/driverdispatch.h"
 #include "devices/q8/cq8.h"
+#include "app/language.h"
 #include "dataview/configview.h"
 #include "dataview/ctable.h"
 #include "export/savenames.h"
-#include "app/language.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -183,15 +183,6 @@ bool IsDataFileOf(const LoggerRecord& record, const QString& path, const AppSett
 {
     return (!record.m_dataPath.isEmpty() && PathKey(path) == PathKey(record.m_dataPath))
         || HoldsPartOfRecording(record, path, settings);
-}
-
-// The files of the set named base in its folder, whatever their case: its data files first.
-QStringList SetFilesNamed(const FileSet& set, const QString& base)
-{
-    QStringList paths = FilesNamed(set.folder, base + set.dataExtension);
-    for (const QString& extension : RecordingFileExtensions())
-        paths << FilesNamed(set.folder, base + extension);
-    return paths;
 }
 
 bool InBatch(const FileSet& set, const QString& base, const QStringList& batch)
@@ -511,6 +502,14 @@ bool ReadWith(const QString& path, bool whole, QObject* parent, const AppSetting
 }
 
 } // namespace
+
+QStringList SetFilesNamed(const FileSet& set, const QString& base)
+{
+    QStringList paths = FilesNamed(set.folder, base + set.dataExtension);
+    for (const QString& extension : RecordingFileExtensions())
+        paths << FilesNamed(set.folder, base + extension);
+    return paths;
+}
 
 bool ReadRecordFile(quint16 type, const QString& path, bool whole, QObject* parent, const AppSettings& settings,
                     LoggerRecord* record, QString* fault)

@@ -146,6 +146,9 @@ struct FileSet
     QString dataExtension;
 };
 
+// The files of the set named base in its folder, whatever their case: its data files first.
+QStringList SetFilesNamed(const FileSet& set, const QString& base);
+
 // The base under which the record's set replaces no file of another recording: base, or the first
 // of base + "_2", "_3", ... whose names (compared by PathKey) are none of batch, the files of one
 // batch so far, and where the data file holds the record's recording or an earlier part of it and

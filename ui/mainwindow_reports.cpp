@@ -17,8 +17,6 @@
 #include <QDateTime>
 #include <QMessageBox>
 
-#include <algorithm>
-
 bool MainWindow::IsMultiSelectionReport() const
 {
     const int current = m_app->m_current;
@@ -33,10 +31,8 @@ QString MainWindow::SeveralRecordingsPath(const QString& folder, const QString& 
 {
     const QString model = m_app->m_loggers.value(m_app->m_current).m_deviceName;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
-    const QStringList setExtensions = QStringList{".qrv"} + RecordingFileExtensions();
     const QString base = UntakenFileBase(SanitizeFileName(MultiReportBase(model, stamp)), [&](const QString& name) {
-        return std::all_of(setExtensions.begin(), setExtensions.end(),
-                           [&](const QString& ending) { return FilesNamed(folder, name + ending).isEmpty(); });
+        return SetFilesNamed({folder, ".qrv"}, name).isEmpty();
     });
     return folder + QLatin1Char('/') + base + extension;
 }

@@ -18,8 +18,6 @@
 
 namespace {
 
-// A configuration written to the drive: the sector, then the erased memory of the logger.
-
 const QList<DriveLabel> kDriveLabels = {
     {"q7Lcd", "*.qrv", ".QRV"},  {"vs4Lcd", "*.jrv", ".JRV"}, {"Vs4Lcd", "*.jrv", ".JRV"},
     {"Vs4LcdSu", "*.jrv", ".JRV"}, {"Pelora", "*.qrv", ".QRV"},

@@ -8,7 +8,6 @@
 
 #include <QDataStream>
 #include <QIODevice>
-#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -94,7 +93,7 @@ enum class HeadRepeat { No, Unwritten, Written };
 
 HeadRepeat RepeatOfHead(const QByteArray& bytes, qsizetype countBytes)
 {
-    constexpr qsizetype from = 512;
+    constexpr qsizetype from = Q7LcdMuConfig::OlderSampleOffset;
     constexpr qsizetype copied = Q7LcdMuConfig::HeadSize;
     const qsizetype span = std::min({countBytes, Q7LcdMuConfig::Size - from, bytes.size() - copied});
     bool written = false;
@@ -141,7 +140,7 @@ Q7LcdMuFileKind OlderFileKind(const QByteArray& bytes)
     }
     if (bytes.size() > wordsEnd)
         return {true, false};
-    return {sector.LoggerFileSize(bytes.size()), countBytes > Q7LcdMuConfig::Size - 512};
+    return {sector.LoggerFileSize(bytes.size()), sector.nbRec > Q7LcdMuConfig::OlderWordsInHead};
 }
 
 } // namespace
@@ -261,11 +260,8 @@ bool ParseQ7LcdMuLoggerFile(const QByteArray& bytes, bool ignoreWindow, Q7LcdMuS
 
 QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes, Q7LcdMuFileKind* kind)
 {
-    Q7LcdMuFileKind told;
-    const auto tell = qScopeGuard([&] {
-        if (kind)
-            *kind = told;
-    });
+    if (kind)
+        *kind = {};
     if (bytes.size() < Q7LcdMuConfig::Size)
         return bytes;
     const Q7LcdMuConfig sector = LayoutFrom<Q7LcdMuConfig>(bytes);
@@ -273,7 +269,9 @@ QByteArray Q7LcdMuSavedLayout(const QByteArray& bytes, Q7LcdMuFileKind* kind)
     if (from == Q7LcdMuConfig::HeadSize)
         return bytes;
     constexpr qsizetype padding = Q7LcdMuConfig::HeadSize - Q7LcdMuConfig::Size;
-    told = OlderFileKind(bytes);
+    const Q7LcdMuFileKind told = OlderFileKind(bytes);
+    if (kind)
+        *kind = told;
     if (!told.loggerFile)
         return bytes;
     return bytes.left(Q7LcdMuConfig::Size) + QByteArray(padding, char(0xFF)) + bytes.mid(from);

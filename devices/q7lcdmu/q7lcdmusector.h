@@ -92,6 +92,9 @@ struct Q7LcdMuConfig
     // Firmware from 2.76 keeps 1024 bytes of configuration; older loggers record from byte 512.
     static constexpr quint16 LongHeadVersion = 276;
     static constexpr qsizetype HeadSize = 1024;
+    static constexpr qsizetype OlderSampleOffset = 512;
+    // The words an older logger records into the sector, from OlderSampleOffset to its end.
+    static constexpr int OlderWordsInHead = int(Size - OlderSampleOffset) / 2;
     static constexpr qsizetype DataFileSize = kQ7DataFileSize;
 
     quint8 marker; // 0xAA
@@ -193,7 +196,7 @@ struct Q7LcdMuConfig
     // 16-bit words the logger writes per sampling moment; 0 for a sector without channels.
     int WordsPerRecord() const { return RecordLayout().words; }
     // Byte offset of the first sample word in the logger's data file.
-    qsizetype SampleOffset() const { return version >= LongHeadVersion ? HeadSize : 512; }
+    qsizetype SampleOffset() const { return version >= LongHeadVersion ? HeadSize : OlderSampleOffset; }
     // A logger before 2.76 keeps its configuration in bytes 0-511 and records its samples from
     // byte 512, where a newer one keeps its humidity levels: it has none to set or to reach.
     bool KeepsHumidityLevels() const { return version >= LongHeadVersion; }

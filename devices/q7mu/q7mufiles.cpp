@@ -25,10 +25,6 @@ void ClearErasedTexts(Q7MuConfig& sector)
     }
 }
 
-// The words of the whole records from the first sample up to the first record of erased memory
-// (every word erased), never past end, where the samples stop. As in a drive read, a record with
-// a word the logger left unwritten beside a written one is a sample, and the memory holds at least
-// what the file has room for: a sector that says capacity 0 cuts nothing off.
 // Whether a logger's memory after its count ends in erased memory: it starts erased, or its
 // words go on up to erased memory that lasts to its end.
 bool EndsInErasedMemory(const QByteArray& memory)
@@ -36,6 +32,10 @@ bool EndsInErasedMemory(const QByteArray& memory)
     return memory.isEmpty() || quint8(memory.front()) == 0xFF || IsLoggerMemory(memory);
 }
 
+// The words of the whole records from the first sample up to the first record of erased memory
+// (every word erased), never past end, where the samples stop. As in a drive read, a record with
+// a word the logger left unwritten beside a written one is a sample, and the memory holds at least
+// what the file has room for: a sector that says capacity 0 cuts nothing off.
 quint16 CountWords(const QByteArray& bytes, qsizetype end, int wordsPerRecord)
 {
     const qsizetype words = qMax(1, wordsPerRecord);
